@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "foundation/ui/qt_services.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lunardestro"));
+    QApplication::setOrganizationName(QStringLiteral("Lunardestro"));
+    ServiziQt servizi;
+    ImpostaServizi(&servizi);
+    return 0;
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+#include "foundation/recordset.h"
+
+struct ConnessioneSqlite;
+
+// What the list fillers write into: any list with an AddItem operation.
+class ListaVoci {
+public:
+    virtual ~ListaVoci() = default;
+    virtual void AddItem(const QString& voce) = 0;
+};
+
+// What the grid fillers write into: a flexible grid addressed by Row / Col, with a
+// header row 0, AddItem of a Tab-separated row and RemoveItem.
+class GrigliaFlex {
+public:
+    virtual ~GrigliaFlex() = default;
+    virtual int Cols() const = 0;
+    virtual void SetCols(int n) = 0;
+    virtual int Rows() const = 0;
+    virtual void SetRows(int n) = 0;
+    virtual void SetCol(int c) = 0;
+    virtual void SetRow(int r) = 0;
+    virtual void SetText(const QString& testo) = 0;   // cell at (Row, Col)
+    virtual void SetColWidth(int c, int twips) = 0;
+    virtual void AddItem(const QString& rigaTab) = 0;
+    virtual void RemoveItem(int riga) = 0;
+};
+
+// One database connection: the system's only access path to its databases.
+//
+// The files keep the catalogue's names ("Motori.mdb") but are SQLite databases. The
+// statements stay in the catalogue engine's dialect, as the windows write them; this
+// class translates them in one place (see jet_sql.h) and registers the functions
+// they call (Format, cCur, ...). Text compares case-insensitively.
+//
+// Result convention: every operation that touches the database returns -1 (True)
+// on success or an error number; it never throws. The builders return text.
+class CLasseDataBase {
+public:
+    CLasseDataBase();
+    ~CLasseDataBase();
+    CLasseDataBase(const CLasseDataBase&) = delete;
+    CLasseDataBase& operator=(const CLasseDataBase&) = delete;
+
+    // --- properties ---
+    const QString& DataBaseName() const { return dataBaseName_; }
+    void SetDataBaseName(const QString& nome) { dataBaseName_ = nome; }
+    const QString& SQL() const { return sql_; }
+    void SetSQL(const QString& sql) { sql_ = sql; }
+    RecordsetPtr SQLResult() const { return sqlResult_; }
+    void SetSQLResult(RecordsetPtr rs) { sqlResult_ = std::move(rs); }
+    qint32 SQLRows() const { return sqlRows_; }   // 0 for an empty result, 1 for any other
+    qint32 SQLCols() const { return sqlCols_; }
+    qint16 Tabella_Rows() const { return tabellaRows_; }
+    qint16 Tabella_Cols() const { return tabellaCols_; }
+    void SetTabella_Cols(qint16 n) { tabellaCols_ = n; }
+    RecordsetPtr TabellaResult() const { return tabellaResult_; }
+    void SetTabellaResult(RecordsetPtr rs) { tabellaResult_ = std::move(rs); }
+    const QString& View() const { return view_; }
+    void SetView(const QString& v) { view_ = v; }
+    QVariant RestituisciView() const { return {}; }
+
+    // --- connection ---
+    // Opens DataBaseName for exclusive use; the connect string's password, if any,
+    // is accepted and ignored.
+    short Collega(const QString& connect = {});
+    short Scollega();
+    bool Collegato() const;
+
+    // --- statements ---
+    short SQLEsegui(const QString& nomeQuery = {});
+    short SQLClose();
+    short TabellaASQL(const QString& istruzione);
+    short SQLDelete(const QString& nomeQuery);
+    short ExecudeView(const QString& criterio);
+    QString VisitaFirst();
+    QString VisitaNext();
+
+    // --- whole tables, in stored order ---
+    short CollegaTabella(const QString& tabella);
+    short CollegaTabella2(const QString& tabella);
+    short ScollegaTabella();
+    short ScollegaTabella2();
+
+    // --- SELECT builders: one SELECT per comma-separated table, joined by " UNION " ---
+    static QString CreaSQL(const QString& tabelle, const QString& campi);
+    static QString CreaSQLNODISTICT(const QString& tabelle, const QString& campi);
+    static QString CreaSQLWhere(const QString& tabelle, const QString& campi, const QString& condizione);
+    static QString CreaSQLWhereNODISTINCT(const QString& tabelle, const QString& campi, const QString& condizione);
+    static QString CreaSQLOrder(const QString& tabelle, const QString& campi, const QString& ordine);
+    static QString CreaSQLOrderNODISTINCT(const QString& tabelle, const QString& campi, const QString& ordine);
+    static QString CreaSQLWhereOrder(const QString& tabelle, const QString& campi, const QString& condizione,
+                                     const QString& ordine);
+    static QString CreaSQLWhereOrderNODISTINCT(const QString& tabelle, const QString& campi,
+                                               const QString& condizione, const QString& ordine);
+
+    // --- list and grid fillers ---
+    short InsComboSQL(ListaVoci& combo);
+    short InsComboSQLRiga(ListaVoci& combo, qint16 colonna);
+    short InsComboSQLBis(ListaVoci& combo);
+    short InsComboSQLBisEasy(ListaVoci& combo);
+    short InsComboSQLPlus(ListaVoci& combo);
+    short InsComboSQLPlusEstra(ListaVoci& combo);
+    short InsTabellaCombo(ListaVoci& combo, qint16 colonna);
+    short InsTextComboSQL(ListaVoci& combo);
+    short InsSQLGrid(GrigliaFlex& griglia, const QString& marca);
+    short InsSQLGrid2(GrigliaFlex& griglia);
+
+    // Description of the last failure of an operation of this object (for messages).
+    const QString& UltimoErrore() const { return ultimoErrore_; }
+
+private:
+    short Fallito(const ErroreRuntime& e);
+
+    QString dataBaseName_;
+    std::shared_ptr<ConnessioneSqlite> db_;
+    QString sql_;
+    RecordsetPtr sqlResult_;
+    qint32 sqlRows_ = 0;
+    qint32 sqlCols_ = 0;
+    qint16 tabellaRows_ = 0;
+    RecordsetPtr tabellaResult_;
+    RecordsetPtr tabella2Result_;
+    qint16 tabellaCols_ = 0;
+    QString view_;
+    QString criterio_;
+    QString ultimoErrore_;
+};
+
+// A text as an SQL literal between single quotes, with its quotes doubled, so that
+// no typed or catalogue text can break or change a statement. For the usual
+// "Col = '" & value & "'" conditions: "Col = " + SqlTesto(value).
+QString SqlTesto(const QString& testo);

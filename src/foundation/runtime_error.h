@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// A failure of the kind the original run time raised as an error with a number and
+// a description. Procedures that trap errors catch it and show or return them.
+class ErroreRuntime : public std::runtime_error {
+public:
+    ErroreRuntime(int numero, const QString& descrizione)
+        : std::runtime_error(descrizione.toStdString()), numero_(numero), descrizione_(descrizione) {}
+    int Numero() const { return numero_; }
+    const QString& Descrizione() const { return descrizione_; }
+
+private:
+    int numero_;
+    QString descrizione_;
+};
+
+// Error numbers the rest of the system may test for. Success is -1 (True).
+namespace NumeroErrore {
+inline constexpr int Overflow = 6;
+inline constexpr int FileNonTrovato = 53;
+inline constexpr int UsoNonValidoNull = 94;
+inline constexpr int NessunRecordCorrente = 3021;
+inline constexpr int DatabaseInUso = 3045;   // opened exclusively elsewhere
+inline constexpr int FileDatabaseNonTrovato = 3024;
+inline constexpr int ErroreSintassi = 3075;
+inline constexpr int TabellaNonTrovata = 3078;
+inline constexpr int CampoNonTrovato = 3265; // item not found in this collection
+inline constexpr int ParametriMancanti = 3061; // a name the engine could not resolve
+inline constexpr int OggettoNonValido = 3420;  // record set or database already closed
+inline constexpr int AggiornamentoNonRiuscito = 3022;
+inline constexpr int ErroreGenerico = 3000;
+} // namespace NumeroErrore

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/ui_services.h"
+
+// The services of the program with windows: QMessageBox, QDesktopServices, exit.
+class ServiziQt final : public ServiziInterfaccia {
+public:
+    Risposta MostraMessaggio(const QString& testo, Pulsanti pulsanti, const QString& titolo,
+                             IconaMessaggio icona) override;
+    bool ApriUrl(const QUrl& url) override;
+    void TerminaProgramma(int codice) override;
+};

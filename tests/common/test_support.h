@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "foundation/ui_services.h"
+
+// Answers message boxes with a set reply and keeps every text shown, so a test can
+// check what the user would have read. Installed for the life of the object.
+class ServiziRegistrati final : public ServiziInterfaccia {
+public:
+    explicit ServiziRegistrati(Risposta risposta = Risposta::No);
+    ~ServiziRegistrati() override;
+    Risposta MostraMessaggio(const QString& testo, Pulsanti pulsanti, const QString& titolo,
+                             IconaMessaggio icona) override;
+    bool ApriUrl(const QUrl& url) override;
+    void TerminaProgramma(int codice) override;
+
+    Risposta risposta;
+    QStringList messaggi;
+    QStringList urlAperti;
+    int terminazioni = 0;
+
+private:
+    ServiziInterfaccia* precedenti_;
+};
+
+// The folder of the generated sample catalogue.
+QString CartellaCatalogo();
+
+// A copy of a file or folder of the sample catalogue in a fresh temporary folder, so
+// that a test can change it freely. Returns the path of the copy.
+QString CopiaInTemporanea(const QTemporaryDir& dir, const QString& percorsoOrigine);
