@@ -1,0 +1,11 @@
+// Parts of the catalogue not written yet; each moves to its own file when it is.
+#include "context.h"
+
+void GeneraSerie(const Contesto&) {}
+void GeneraMotori(const Contesto&) {}
+void GeneraApplicazioni(const Contesto&) {}
+void GeneraTabelleGenerali(const Contesto&) {}
+void GeneraLingue(const Contesto&) {}
+void GeneraImmagini(const Contesto&) {}
+void GeneraDisegni(const Contesto&) {}
+void GeneraHelp(const Contesto&) {}
