@@ -3,8 +3,6 @@
 
 void GeneraSerie(const Contesto&) {}
 void GeneraMotori(const Contesto&) {}
-void GeneraApplicazioni(const Contesto&) {}
-void GeneraTabelleGenerali(const Contesto&) {}
 void GeneraLingue(const Contesto&) {}
 void GeneraImmagini(const Contesto&) {}
 void GeneraDisegni(const Contesto&) {}
