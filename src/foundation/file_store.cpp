@@ -1,0 +1,301 @@
+#include "foundation/file_store.h"
+
+#include "foundation/environment.h"
+#include "foundation/ui_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+#include <QUrl>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace {
+
+std::function<QString()>& LettoreSerieCorrente()
+{
+    static std::function<QString()> lettore;
+    return lettore;
+}
+
+QString SerieCorrente()
+{
+    const auto& lettore = LettoreSerieCorrente();
+    return lettore ? lettore() : QString();
+}
+
+bool SerieValida(const QString& serie)
+{
+    static const QStringList serie_ = {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("F"),
+                                       QStringLiteral("S"), QStringLiteral("KZ")};
+    return serie_.contains(serie);
+}
+
+QString ConBarra(const QString& cartella)
+{
+    return cartella.isEmpty() || cartella.endsWith(u'/') ? cartella : cartella + u'/';
+}
+
+// The name without any folder part, whichever separator the caller used.
+QString NomeNudo(const QString& nome)
+{
+    const qsizetype barra = std::max(nome.lastIndexOf(u'\\'), nome.lastIndexOf(u'/'));
+    return nome.mid(barra + 1);
+}
+
+bool FileVisibile(const QFileInfo& info)
+{
+    return info.isFile() && !info.isHidden();
+}
+
+// One entry of a folder whose name matches case-insensitively: the exact spelling
+// first, else the first by name.
+QString VoceInCartella(const QString& cartella, const QString& nome, bool file)
+{
+    const QFileInfo esatto(cartella + nome);
+    if (file ? FileVisibile(esatto) : esatto.isDir())
+        return nome;
+    const QDir::Filters filtri = file ? QDir::Files : (QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList voci = QDir(cartella).entryList(filtri, QDir::Name);
+    for (const QString& voce : voci) {
+        if (voce.compare(nome, Qt::CaseInsensitive) == 0)
+            return voce;
+    }
+    return {};
+}
+
+QString CartellaTemporanea()
+{
+    return PathProgramma.isEmpty() ? QString() : ConBarra(PathProgramma) + QStringLiteral("Disegni/TMP/");
+}
+
+QString Estrai(const QString& archivioRelativo, const QString& nome)
+{
+    const QString archivio = CercaFileInCartella(PathDati, archivioRelativo);
+    const QString cartella = CartellaTemporanea();
+    if (archivio.isEmpty() || cartella.isEmpty())
+        return {};
+    QString estratto;
+    return EstraiFileArchivio(archivio, cartella, nome, estratto) == EsitoEstrazione::Riuscita ? estratto : QString();
+}
+
+// Tries each (folder, relative path) in order.
+QString PrimoTrovato(std::initializer_list<std::pair<QString, QString>> posti)
+{
+    for (const auto& [cartella, relativo] : posti) {
+        QString trovato = CercaFileInCartella(cartella, relativo);
+        if (!trovato.isEmpty())
+            return trovato;
+    }
+    return {};
+}
+
+struct ChiudiArchivio {
+    void operator()(zip_t* archivio) const { zip_discard(archivio); }
+};
+struct ChiudiMembro {
+    void operator()(zip_file_t* membro) const { zip_fclose(membro); }
+};
+
+short EsitoApertura(int errore)
+{
+    switch (errore) {
+    case ZIP_ER_NOENT:
+    case ZIP_ER_OPEN:
+    case ZIP_ER_NOZIP:
+        return EsitoEstrazione::ArchivioNonTrovato;
+    default:
+        return EsitoEstrazione::ArchivioDanneggiato;
+    }
+}
+
+short EsitoLettura(zip_error_t* errore)
+{
+    switch (zip_error_code_zip(errore)) {
+    case ZIP_ER_COMPNOTSUPP:
+        return EsitoEstrazione::CompressioneNonSupportata;
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return EsitoEstrazione::MembroCifrato;
+    default:
+        return EsitoEstrazione::ArchivioDanneggiato;
+    }
+}
+
+void Avvisa(const QString& italiano, const QString& inglese)
+{
+    const bool it = LinguaEffettiva(LinguaCorrente) == LinguaItaliano;
+    MsgBox(it ? QStringLiteral("ATTENZIONE!!! ") + italiano : QStringLiteral("WARNING!!! ") + inglese, Pulsanti::Ok,
+           {}, IconaMessaggio::Avviso);
+}
+
+} // namespace
+
+QString CercaFileInCartella(const QString& cartella, const QString& relativo)
+{
+    if (cartella.isEmpty())
+        return {};
+    const QStringList parti = relativo.split(u'/', Qt::SkipEmptyParts);
+    if (parti.isEmpty())
+        return {};
+    QString percorso = ConBarra(cartella);
+    for (qsizetype i = 0; i < parti.size(); ++i) {
+        const bool ultima = i == parti.size() - 1;
+        const QString voce = VoceInCartella(percorso, parti[i], ultima);
+        if (voce.isEmpty())
+            return {};
+        percorso += ultima ? voce : voce + u'/';
+    }
+    return percorso;
+}
+
+void ImpostaLettoreSerie(std::function<QString()> lettore)
+{
+    LettoreSerieCorrente() = std::move(lettore);
+}
+
+QString CercaFileWmf(const QString& nome)
+{
+    return CercaFileWmf(nome, SerieCorrente());
+}
+
+QString CercaFileWmf(const QString& nome, const QString& serie)
+{
+    const QString n = NomeNudo(nome);
+    if (n.isEmpty())
+        return {};
+    const QString trovato = PrimoTrovato({{PathDati, QStringLiteral("Disegni/WMF/") + n},
+                                          {PathProgramma, n},
+                                          {CartellaTemporanea(), n}});
+    if (!trovato.isEmpty() || !SerieValida(serie))
+        return trovato;
+    return Estrai(QStringLiteral("Disegni/WMF/W") + serie + QStringLiteral(".DAT"), n);
+}
+
+QString CercaFileDxf(const QString& nome)
+{
+    return CercaFileDxf(nome, SerieCorrente());
+}
+
+QString CercaFileDxf(const QString& nome, const QString& serie)
+{
+    const QString n = NomeNudo(nome);
+    if (n.isEmpty())
+        return {};
+    const QString trovato = PrimoTrovato({{PathDati, QStringLiteral("Disegni/DXF/") + n}, {PathProgramma, n}});
+    if (!trovato.isEmpty() || !SerieValida(serie))
+        return trovato;
+    return Estrai(QStringLiteral("Disegni/DXF/D") + serie + QStringLiteral(".DAT"), n);
+}
+
+QString CercaFileBmpGif(const QString& nome)
+{
+    const QString n = NomeNudo(nome);
+    if (n.isEmpty())
+        return {};
+    const QString trovato = PrimoTrovato({{PathProgramma, n},
+                                          {PathDati, QStringLiteral("Disegni/BMP_GIF/") + n},
+                                          {CartellaTemporanea(), n}});
+    if (!trovato.isEmpty())
+        return trovato;
+    return Estrai(QStringLiteral("Disegni/BMP_GIF/BMP_GIF.DAT"), n);
+}
+
+QString CercaFileHelp(const QString& nome)
+{
+    const QString n = NomeNudo(nome);
+    if (n.isEmpty())
+        return {};
+    const QString trovato = PrimoTrovato({{PathDati, n}, {PathProgramma, n}, {CartellaTemporanea(), n}});
+    if (!trovato.isEmpty())
+        return trovato;
+    return Estrai(QStringLiteral("HELP.DAT"), n);
+}
+
+short EstraiFileArchivio(const QString& archivio, const QString& cartella, const QString& membro,
+                         QString& percorsoEstratto)
+{
+    percorsoEstratto.clear();
+    QString nomeMembro = membro;
+    SostituisciTesto(nomeMembro, QStringLiteral("\\"), QStringLiteral("/"));
+    const QString base = NomeNudo(nomeMembro);
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+        return EsitoEstrazione::MembroNonTrovato;
+
+    int erroreApertura = 0;
+    std::unique_ptr<zip_t, ChiudiArchivio> zip(
+        zip_open(QFile::encodeName(archivio).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erroreApertura));
+    if (!zip)
+        return EsitoApertura(erroreApertura);
+    const zip_int64_t indice = zip_name_locate(zip.get(), nomeMembro.toUtf8().constData(), ZIP_FL_NOCASE);
+    if (indice < 0)
+        return EsitoEstrazione::MembroNonTrovato;
+    std::unique_ptr<zip_file_t, ChiudiMembro> dati(zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(indice), 0));
+    if (!dati)
+        return EsitoLettura(zip_get_error(zip.get()));
+
+    const QString cartellaFinale = ConBarra(cartella);
+    if (!QDir().mkpath(cartellaFinale))
+        return EsitoEstrazione::ScritturaFallita;
+    const QString destinazione = cartellaFinale + base;
+    QSaveFile file(destinazione);
+    if (!file.open(QIODevice::WriteOnly))
+        return EsitoEstrazione::ScritturaFallita;
+    std::array<char, 64 * 1024> blocco{};
+    for (;;) {
+        const zip_int64_t letti = zip_fread(dati.get(), blocco.data(), blocco.size());
+        if (letti < 0) {
+            file.cancelWriting();
+            return EsitoLettura(zip_file_get_error(dati.get()));
+        }
+        if (letti == 0)
+            break;
+        if (file.write(blocco.data(), letti) != letti) {
+            file.cancelWriting();
+            return EsitoEstrazione::ScritturaFallita;
+        }
+    }
+    if (!file.commit())
+        return EsitoEstrazione::ScritturaFallita;
+    percorsoEstratto = destinazione;
+    return EsitoEstrazione::Riuscita;
+}
+
+QString SostituisciTesto(QString& testo, const QString& cerca, const QString& sostituto)
+{
+    if (!cerca.isEmpty())
+        testo.replace(cerca, sostituto, Qt::CaseSensitive);
+    return testo;
+}
+
+void ApriHelp()
+{
+    const QString nome = LinguaEffettiva(LinguaCorrente) == LinguaItaliano ? QStringLiteral("Hlpindex2.pdf")
+                                                                            : QStringLiteral("Hlpindex3.pdf");
+    const QString percorso = CercaFileHelp(nome);
+    if (percorso.isEmpty()) {
+        Avvisa(QStringLiteral("Documento di aiuto non trovato: ") + nome,
+               QStringLiteral("Help document not found: ") + nome);
+        return;
+    }
+    const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+    if (!Servizi().ApriUrl(QUrl::fromLocalFile(assoluto))) {
+        Avvisa(QStringLiteral("Nessun programma può aprire il documento ") + assoluto,
+               QStringLiteral("No program can open the document ") + assoluto);
+    }
+}
+
+void ApriEmail(const QString& indirizzo)
+{
+    if (!Servizi().ApriUrl(QUrl(QStringLiteral("mailto:") + indirizzo))) {
+        Avvisa(QStringLiteral("Nessun programma di posta per scrivere a ") + indirizzo,
+               QStringLiteral("No mail program to write to ") + indirizzo);
+    }
+}

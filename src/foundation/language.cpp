@@ -1,0 +1,71 @@
+#include "foundation/language.h"
+
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+
+namespace {
+
+QString NomeLingua(qint32 lingua)
+{
+    switch (LinguaEffettiva(lingua)) {
+    case LinguaInglese:
+        return QStringLiteral("INGLESE");
+    case LinguaFrancese:
+        return QStringLiteral("FRANCESE");
+    case LinguaTedesco:
+        return QStringLiteral("TEDESCO");
+    default:
+        return QStringLiteral("ITALIANO");
+    }
+}
+
+TestoEAiuto Leggi(const QString& tabella, const QString& chiave)
+{
+    if (!DBLingue.Collegato())
+        return {};
+    const QString lingua = NomeLingua(LinguaCorrente);
+    const QString campi = QStringLiteral("[Testo ") + lingua + QStringLiteral("],[Help ") + lingua + QStringLiteral("]");
+    DBLingue.SetSQL(CLasseDataBase::CreaSQLWhere(tabella, campi, QStringLiteral("KEY = ") + SqlTesto(chiave)));
+    const short esito = DBLingue.SQLEsegui();
+    ControllaEsitoDB(esito);
+    if (esito != -1 || DBLingue.SQLRows() <= 0)
+        return {};
+    const RecordsetPtr righe = DBLingue.SQLResult();
+    if (!righe)
+        return {};
+    try {
+        righe->MoveFirst();
+        if (righe->Eof())
+            return {};
+        return {righe->Text(0), righe->Text(1)};
+    } catch (const ErroreRuntime&) {
+        return {};
+    }
+}
+
+QString Colonna(const TestoEAiuto& letto, bool aiuto)
+{
+    return aiuto ? letto.aiuto : letto.testo;
+}
+
+} // namespace
+
+QString LeggiTestoBreve(const QString& chiave, bool aiuto)
+{
+    return Colonna(Leggi(QStringLiteral("Testi_Brevi"), chiave), aiuto);
+}
+
+QString LeggiMessaggio(const QString& chiave, bool aiuto)
+{
+    return Colonna(Leggi(QStringLiteral("Messaggi"), chiave), aiuto);
+}
+
+QString LeggiFrase(const QString& chiave, bool aiuto)
+{
+    return Colonna(Leggi(QStringLiteral("Frasi"), chiave), aiuto);
+}
+
+TestoEAiuto LeggiTestoEAiutoBreve(const QString& chiave)
+{
+    return Leggi(QStringLiteral("Testi_Brevi"), chiave);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Captions, tool tips, messages and phrases in the current language, from the
+// language database on DBLingue (tables Testi_Brevi, Messaggi, Frasi; columns KEY,
+// "[Testo <LINGUA>]", "[Help <LINGUA>]").
+//
+// `aiuto` true reads the help column (tool tip), false the text column. A key that
+// is missing, or a Null column, gives "". A language code other than 10, 20, 30, 40
+// reads the Italian columns. When DBLingue is not open (its failed opening was
+// reported at start-up) the texts are "" and nothing is asked again; a failed query
+// goes through ControllaEsitoDB. Each lookup leaves DBLingue's SQLResult open.
+
+QString LeggiTestoBreve(const QString& chiave, bool aiuto);
+QString LeggiMessaggio(const QString& chiave, bool aiuto);
+QString LeggiFrase(const QString& chiave, bool aiuto);
+
+// Both columns of one key of Testi_Brevi with one query (a window's caption and its
+// tool tip).
+struct TestoEAiuto {
+    QString testo;
+    QString aiuto;
+};
+TestoEAiuto LeggiTestoEAiutoBreve(const QString& chiave);
