@@ -3,7 +3,6 @@
 
 void GeneraSerie(const Contesto&) {}
 void GeneraMotori(const Contesto&) {}
-void GeneraLingue(const Contesto&) {}
 void GeneraImmagini(const Contesto&) {}
 void GeneraDisegni(const Contesto&) {}
 void GeneraHelp(const Contesto&) {}
