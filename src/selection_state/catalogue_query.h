@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "foundation/database.h"
+
+// The reading pattern of the selection state on a catalogue connection: run one
+// statement, hand a failure to ControllaEsitoDB, read the first row, close.
+
+// Runs the statement; the record set when it has rows, else null. A failed
+// execution goes to ControllaEsitoDB unless `controlla` is false.
+RecordsetPtr Interroga(CLasseDataBase& db, const QString& sql, bool controlla = true);
+// Closes the record set of the last statement, when one is open, and checks the result.
+void ChiudiInterrogazione(CLasseDataBase& db);
+// A field of the current row by name; an invalid value when there is no such field.
+QVariant Campo(const RecordsetPtr& rs, const QString& nome);

@@ -1,0 +1,286 @@
+#include "selection_state/saved_list.h"
+
+#include "foundation/connections.h"
+#include "foundation/numbers.h"
+#include "foundation/ui_services.h"
+#include "selection_state/snapshot.h"
+#include "selection_state/text_forms.h"
+
+#include <span>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+const QString Tabella = QStringLiteral("SaveSelezioni");
+
+using CampoTesto = QString RecIstantaneaSelezione::*;
+using R = RecIstantaneaSelezione;
+
+// The snapshot texts by column: 10-63 on every row, 64-67 on application rows.
+const std::pair<int, CampoTesto> ColonneSelezione[] = {
+    {10, &R::Serie}, {11, &R::TipoForma}, {12, &R::TipoIngresso}, {13, &R::AdattatoreIngresso},
+    {14, &R::FrequenzaRete}, {15, &R::Polarita}, {16, &R::GiriIngresso}, {18, &R::ValoreCoppiaPotenza},
+    {19, &R::Potenza}, {20, &R::ValoreRiservato}, {21, &R::FattoreServizio}, {22, &R::Fs}, {23, &R::FsBis},
+    {24, &R::Rn2}, {25, &R::GiriUscita}, {26, &R::N2}, {27, &R::N2Bis}, {28, &R::M2}, {29, &R::M2Bis},
+    {30, &R::Rapporto}, {31, &R::SecondaForma}, {32, &R::FormaUscita}, {33, &R::Albero}, {34, &R::Grandezza},
+    {35, &R::Flangia}, {36, &R::LatiFlangia}, {37, &R::QuotaFlangia1}, {38, &R::QuotaFlangia2},
+    {39, &R::Limitatore}, {40, &R::FlangiaIec}, {41, &R::Peso}, {42, &R::PosizioneMontaggio},
+    {43, &R::PosizioneMorsettiera}, {44, &R::OpzioniRiduttore}, {45, &R::DescrizioniAccessori},
+    {46, &R::CodiciAccessori}, {47, &R::NotaAdattatore}, {48, &R::Motore}, {49, &R::Esecuzione},
+    {50, &R::TipoIngressoRiga}, {51, &R::Freno}, {52, &R::Tensione}, {53, &R::Protezione},
+    {54, &R::Isolamento}, {55, &R::FormaFlangia}, {56, &R::CoppiaFreno}, {57, &R::Raddrizzatore},
+    {58, &R::Alimentazione}, {59, &R::Leva}, {60, &R::ClasseCarico}, {61, &R::OreGiorno},
+    {62, &R::AvviamentiOra}, {63, &R::OpzioniMotore},
+};
+const std::pair<int, CampoTesto> ColonneApplicazione[] = {
+    {64, &R::GruppoApplicazione}, {65, &R::TipoApplicazione}, {66, &R::CodiceApplicazione},
+    {67, &R::FileSchemaApplicazione},
+};
+constexpr int ColonnaTipo = 6;
+constexpr int ColonnaPerCoppia = 17;
+constexpr int ColonnaNumeroApplicazione = 68;
+constexpr int PrimaColonnaListe = 69;
+constexpr qsizetype ColonnaPiena = 60;
+
+QString Chiave(const QString& nomeLista, qint32 numero)
+{
+    return QStringLiteral("NomeLista = ") + SqlTesto(nomeLista) + QStringLiteral(" AND NumSelezione = ")
+        + QString::number(numero);
+}
+
+// A database-class result that must be success.
+void Richiedi(short esito, const CLasseDataBase& db)
+{
+    if (esito != -1)
+        throw ErroreRuntime(esito, db.UltimoErrore());
+}
+
+// The rows of the key, as an editable record set (possibly empty).
+RecordsetPtr CercaRiga(CLasseDataBase& db, const QString& nomeLista, qint32 numero)
+{
+    db.SetSQL(CLasseDataBase::CreaSQLWhereNODISTINCT(Tabella, QStringLiteral("*"), Chiave(nomeLista, numero)));
+    Richiedi(db.SQLEsegui(), db);
+    return db.SQLResult();
+}
+
+// The four application lists in their stored order (element 0 unused).
+template <class Snapshot>
+auto Liste(Snapshot& s)
+{
+    using Testo = std::conditional_t<std::is_const_v<Snapshot>, const QString, QString>;
+    return std::array<std::span<Testo>, 4>{s.DatiApplicazione, s.RisultatiApplicazione, s.RisultatiVerifica,
+                                           s.RisultatiDinamica};
+}
+
+// Each list from element 1 to its end mark, in "|"-joined columns: a column is
+// closed after the end mark or once it holds 60 characters or more; an empty first
+// element is written as one blank.
+void ScriviListe(Recordset& rs, const RecIstantaneaSelezione& s, int& posizione)
+{
+    posizione = PrimaColonnaListe;
+    for (const auto elementi : Liste(s)) {
+        QString colonna;
+        bool nuova = true;
+        for (std::size_t e = 1;; ++e) {
+            if (e >= elementi.size())
+                throw ErroreRuntime(NumeroErrore::ErroreGenerico, QStringLiteral("lista senza fine"));
+            const QString& elemento = elementi[e];
+            if (nuova)
+                colonna = elemento.isEmpty() ? QStringLiteral(" ") : elemento;
+            else
+                colonna += QLatin1Char('|') + elemento;
+            nuova = false;
+            if (elemento == FineLista || colonna.size() >= ColonnaPiena) {
+                rs.SetValue(posizione, colonna);
+                ++posizione;
+                nuova = true;
+                if (elemento == FineLista)
+                    break;
+            }
+        }
+    }
+}
+
+// A column that must hold a value: a Null makes the row unreadable.
+QVariant Valore(const Recordset& rs, int posizione)
+{
+    if (posizione >= rs.FieldCount() || rs.IsNull(posizione))
+        throw ErroreRuntime(NumeroErrore::UsoNonValidoNull, QStringLiteral("colonna vuota"));
+    return rs.Value(posizione);
+}
+
+void LeggiListe(const Recordset& rs, RecIstantaneaSelezione& s)
+{
+    int posizione = PrimaColonnaListe;
+    for (const auto elementi : Liste(s)) {
+        std::size_t e = 1;
+        for (bool fine = false; !fine;) {
+            const QString testo = Valore(rs, posizione++).toString();
+            for (qint16 n = 1;; ++n) {
+                if (e >= elementi.size())
+                    throw ErroreRuntime(NumeroErrore::ErroreGenerico, QStringLiteral("lista troppo lunga"));
+                const QString campo = SottoStringaPipe(testo, n);
+                elementi[e] = campo;
+                if (campo == QLatin1String("|"))
+                    break; // the next column goes on from this element
+                ++e;
+                if (campo == FineLista) {
+                    fine = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void LeggiRiga(const Recordset& rs, RecIstantaneaSelezione& s)
+{
+    s.TipoSelezione = Valore(rs, ColonnaTipo).toString();
+    for (const auto& [posizione, campo] : ColonneSelezione)
+        s.*campo = Valore(rs, posizione).toString();
+    s.SelezionePerCoppia = Valore(rs, ColonnaPerCoppia).toInt() != 0 ? -1 : 0;
+    if (s.TipoSelezione == TipoSelezioneApplicazione) {
+        for (const auto& [posizione, campo] : ColonneApplicazione)
+            s.*campo = Valore(rs, posizione).toString();
+        s.NumeroApplicazione = static_cast<qint16>(Valore(rs, ColonnaNumeroApplicazione).toInt());
+        LeggiListe(rs, s);
+    }
+}
+
+} // namespace
+
+bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& designazione,
+                    const QString& quantita, const QString& prezzo, const QString& sconto,
+                    const QString& codice)
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    int posizione = 0;
+    bool inTransazione = false;
+    try {
+        // The old row goes only together with the new one: a failure anywhere rolls
+        // both back.
+        Richiedi(db.TabellaASQL(QStringLiteral("BEGIN TRANSACTION")), db);
+        inTransazione = true;
+        Richiedi(db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ")
+                                + Chiave(nomeLista, numero)), db);
+        const RecordsetPtr rs = CercaRiga(db, nomeLista, numero);
+        rs->AddNew();
+        CreaIstantaneaSelezione();
+        const RecIstantaneaSelezione& s = IstantaneaSelezione;
+
+        const std::pair<int, QVariant> testa[] = {
+            {0, nomeLista}, {1, numero}, {2, designazione}, {3, quantita}, {4, prezzo}, {5, sconto},
+            {ColonnaTipo, s.TipoSelezione}, {7, codice}, {8, QStringLiteral("Estra3")}, {9, QStringLiteral("V2.0")},
+        };
+        for (const auto& [p, valore] : testa) {
+            posizione = p;
+            rs->SetValue(p, valore);
+        }
+        for (const auto& [p, campo] : ColonneSelezione) {
+            posizione = p;
+            rs->SetValue(p, s.*campo);
+        }
+        posizione = ColonnaPerCoppia;
+        rs->SetValue(ColonnaPerCoppia, static_cast<int>(s.SelezionePerCoppia));
+        if (SelezioneDaApplicazione == -1) {
+            for (const auto& [p, campo] : ColonneApplicazione) {
+                posizione = p;
+                rs->SetValue(p, s.*campo);
+            }
+            posizione = ColonnaNumeroApplicazione;
+            rs->SetValue(ColonnaNumeroApplicazione, static_cast<int>(s.NumeroApplicazione));
+            ScriviListe(*rs, s, posizione);
+        }
+        rs->Update();
+        Richiedi(db.TabellaASQL(QStringLiteral("COMMIT TRANSACTION")), db);
+        inTransazione = false;
+    } catch (const ErroreRuntime& e) {
+        if (inTransazione)
+            db.TabellaASQL(QStringLiteral("ROLLBACK TRANSACTION"));
+        db.SQLClose();
+        MsgBox(QStringLiteral("Errore durante il salvataggio dei dati in pos ") + QString::number(posizione)
+               + QStringLiteral("    -->") + e.Descrizione());
+        return false;
+    }
+    db.SQLClose();
+    return true;
+}
+
+bool SalvaTestiRigaLista(const QString& nomeLista, qint32 numero, const QString& designazione,
+                         const QString& quantita, const QString& prezzo, const QString& sconto,
+                         const QString& codice)
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    int posizione = 0;
+    try {
+        const RecordsetPtr rs = CercaRiga(db, nomeLista, numero);
+        if (rs->Eof()) {
+            db.SQLClose();
+            return false;
+        }
+        rs->MoveFirst();
+        rs->Edit();
+        const std::pair<int, QString> testi[] = {
+            {2, designazione}, {3, quantita}, {4, prezzo}, {5, sconto}, {7, codice},
+        };
+        for (const auto& [p, testo] : testi) {
+            posizione = p;
+            rs->SetValue(p, testo);
+        }
+        rs->Update();
+    } catch (const ErroreRuntime& e) {
+        db.SQLClose();
+        MsgBox(QStringLiteral("Errore durante il salvataggio dei dati in pos ") + QString::number(posizione)
+               + QStringLiteral("    -->") + e.Descrizione());
+        return false;
+    }
+    db.SQLClose();
+    return true;
+}
+
+bool LeggiRigaLista(const QString& nomeLista, qint32 numero)
+{
+    if (numero < 1)
+        return false;
+    CLasseDataBase& db = DBSaveSelezioni;
+    // Read into a copy: the snapshot changes only when the whole row was read.
+    RecIstantaneaSelezione letta = IstantaneaSelezione;
+    bool trovata = false;
+    try {
+        const RecordsetPtr rs = CercaRiga(db, nomeLista, numero);
+        if (!rs->Eof()) {
+            rs->MoveFirst();
+            LeggiRiga(*rs, letta);
+            trovata = true;
+        }
+    } catch (const ErroreRuntime&) {
+        trovata = false;
+    }
+    db.SQLClose();
+    if (trovata)
+        IstantaneaSelezione = letta;
+    return trovata;
+}
+
+void EliminaRigaLista(const QString& nomeLista, qint16 numero)
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    if (db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ") + Chiave(nomeLista, numero)) != -1)
+        MsgBox(QStringLiteral("Errore durante l'eliminazione dalla lista ") + db.UltimoErrore());
+}
+
+void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo)
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    if (db.TabellaASQL(QStringLiteral("UPDATE ") + Tabella + QStringLiteral(" SET NumSelezione = ")
+                       + QString::number(nuovo) + QStringLiteral(" WHERE ") + Chiave(nomeLista, vecchio)) != -1)
+        MsgBox(QStringLiteral("Errore durante la modifica della posizione dalla lista ") + db.UltimoErrore());
+}
+
+void SvuotaLista(const QString& nomeLista)
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    ControllaEsitoDB(db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE NomeLista = ")
+                                    + SqlTesto(nomeLista)));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The saved-selection list: table "SaveSelezioni" of the database on DBSaveSelezioni
+// (the working "SaveSelezioni.mdb" or a list file, a copy of it). A row is the pair
+// (list name, number), kept unique; every caller uses the list name "NomeLista".
+// Columns are read and written by position: 0-5 and 7 the list texts, 6 the kind,
+// 8 "Estra3", 9 "V2.0", 10-68 the snapshot, 69 on the packed application lists.
+
+// Stores the working selection (packed with CreaIstantaneaSelezione) as row
+// `numero`, replacing the row with that key in one transaction: after a failure the
+// old row is still there. False after the message "Errore durante il salvataggio
+// dei dati in pos ...".
+bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& designazione,
+                    const QString& quantita, const QString& prezzo, const QString& sconto,
+                    const QString& codice);
+// Stores only the list texts of row `numero` (designation, quantity, price,
+// discount, code), leaving its selection as it was: for edits of a list cell.
+// False when the row does not exist or cannot be written.
+bool SalvaTestiRigaLista(const QString& nomeLista, qint32 numero, const QString& designazione,
+                         const QString& quantita, const QString& prezzo, const QString& sconto,
+                         const QString& codice);
+// Reads row `numero` into IstantaneaSelezione. False, with the snapshot untouched,
+// for a number below 1, a missing row or a damaged one.
+bool LeggiRigaLista(const QString& nomeLista, qint32 numero);
+// Deletes the row(s) with the key.
+void EliminaRigaLista(const QString& nomeLista, qint16 numero);
+// Gives row `vecchio` the number `nuovo`.
+void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo);
+// Deletes every row of the list.
+void SvuotaLista(const QString& nomeLista);

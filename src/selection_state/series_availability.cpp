@@ -1,0 +1,91 @@
+#include "selection_state/series_availability.h"
+
+#include "foundation/connections.h"
+#include "foundation/numbers.h"
+#include "foundation/ui_services.h"
+#include "selection_state/catalogue_query.h"
+#include "selection_state/records.h"
+
+#include <utility>
+
+void ImpostaSerieAbilitate(qint16 valore)
+{
+    SerieAbilitataA = SerieAbilitataC = SerieAbilitataS = SerieAbilitataF = SerieAbilitataKZ = valore;
+}
+
+void LeggiSerieAbilitate(const QString& codice, const QString& tabella)
+{
+    struct Colonna {
+        const char* nome;
+        const char* serie;
+        qint16* flag;
+        int voce; // in SerieAbilitate: 1 A, 2 S, 3 C, 4 F, 5 KZ
+    };
+    const Colonna colonne[] = {
+        {"SerieA", "A", &SerieAbilitataA, 1}, {"SerieC", "C", &SerieAbilitataC, 3},
+        {"SerieS", "S", &SerieAbilitataS, 2}, {"SerieF", "F", &SerieAbilitataF, 4},
+        {"SerieKZ", "KZ", &SerieAbilitataKZ, 5},
+    };
+
+    const RecordsetPtr rs = Interroga(DBApplicazioni, CLasseDataBase::CreaSQLWhere(
+        tabella, QStringLiteral("*"), QStringLiteral("Tipo = ") + SqlTesto(codice)));
+    if (!rs) {
+        ChiudiInterrogazione(DBApplicazioni);
+        MsgBox(QStringLiteral("nessuna serie abilitata"));
+        return;
+    }
+    rs->MoveFirst();
+    for (const Colonna& c : colonne) {
+        const QVariant v = Campo(rs, QString::fromLatin1(c.nome));
+        if (!v.isValid() || v.isNull()) {
+            *c.flag = 0;
+        } else {
+            SerieAbilitate[c.voce].Codice = QString::fromLatin1(c.serie);
+            SerieAbilitate[c.voce].Forme = v.toString();
+        }
+    }
+    ChiudiInterrogazione(DBApplicazioni);
+}
+
+QString TabellaPotenzePoli(const QString& polarita)
+{
+    static const std::pair<const char*, const char*> tabelle[] = {
+        {"2/4/6", "Potenze"}, {"2/4", "Potenze2_4"}, {"2/6", "Potenze2_6"},
+        {"2/8", "Potenze2_8"}, {"2/12", "Potenze2_12"},
+    };
+    for (const auto& [poli, tabella] : tabelle)
+        if (polarita == QLatin1String(poli))
+            return QString::fromLatin1(tabella);
+    return {};
+}
+
+QString NomeTabellaPotenze(const QString& tabella, const QString& potenza, const QString& polarita)
+{
+    if (potenza.isEmpty())
+        return {};
+    QString condizione;
+    if (polarita == QLatin1String("2/4/6")) {
+        const QString kw = NormalizzaNumero(potenza);
+        if (kw.isEmpty())
+            return {};
+        condizione = QStringLiteral("Kw = ") + kw;
+    } else {
+        QString prima;
+        QString seconda;
+        DividiCoppia(potenza, prima, seconda);
+        const QString kwMax = NormalizzaNumero(prima);
+        const QString kwMin = NormalizzaNumero(seconda);
+        if (kwMax.isEmpty() || kwMin.isEmpty())
+            return {};
+        condizione = QStringLiteral("KwMax = ") + kwMax + QStringLiteral(" AND KwMin = ") + kwMin;
+    }
+    const RecordsetPtr rs =
+        Interroga(DBSerie, CLasseDataBase::CreaSQLWhere(tabella, QStringLiteral("[NomeTabella]"), condizione));
+    QString nome;
+    if (rs) {
+        rs->MoveFirst();
+        nome = rs->Text(0);
+    }
+    ChiudiInterrogazione(DBSerie);
+    return nome;
+}
