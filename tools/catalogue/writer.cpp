@@ -34,12 +34,20 @@ QString Identificatore(const QString& nome)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-ScrittoreDb::ScrittoreDb(const QString& percorso)
+ScrittoreDb::ScrittoreDb(const QString& percorso, Apertura apertura)
 {
-    QFile::remove(percorso);
-    if (sqlite3_open_v2(percorso.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK)
-        Fallisci(db_, QStringLiteral("cannot create ") + percorso);
+    int modo = SQLITE_OPEN_READWRITE;
+    if (apertura == Apertura::Nuovo) {
+        QFile::remove(percorso);
+        modo |= SQLITE_OPEN_CREATE;
+    }
+    if (sqlite3_open_v2(percorso.toUtf8().constData(), &db_, modo, nullptr) != SQLITE_OK) {
+        // A handle is returned even when opening fails; it must still be closed.
+        const std::string errore = (QStringLiteral("cannot open ") + percorso + QStringLiteral(": ")
+                                    + QString::fromUtf8(sqlite3_errmsg(db_))).toStdString();
+        sqlite3_close(db_);
+        throw std::runtime_error(errore);
+    }
     Esegui(QStringLiteral("PRAGMA journal_mode=OFF"));
     Esegui(QStringLiteral("PRAGMA synchronous=OFF"));
     Esegui(QStringLiteral("BEGIN"));

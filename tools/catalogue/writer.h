@@ -16,12 +16,14 @@ struct Colonna {
     enum Tipo { Testo, Numero, Intero, Booleano, Memo } tipo = Testo;
 };
 
-// Writes one SQLite database of the catalogue. The file is created afresh; rows
-// keep the order of insertion (the program reads some tables in stored order).
+// Writes one SQLite database of the catalogue. The file is created afresh, or, with
+// Apertura::Esistente, a file an earlier part wrote is opened to take more tables;
+// rows keep the order of insertion (the program reads some tables in stored order).
 // Any failure throws std::runtime_error with the SQLite message.
 class ScrittoreDb {
 public:
-    explicit ScrittoreDb(const QString& percorso);
+    enum class Apertura { Nuovo, Esistente };
+    explicit ScrittoreDb(const QString& percorso, Apertura apertura = Apertura::Nuovo);
     ~ScrittoreDb();
     ScrittoreDb(const ScrittoreDb&) = delete;
     ScrittoreDb& operator=(const ScrittoreDb&) = delete;

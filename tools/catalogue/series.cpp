@@ -1,0 +1,22 @@
+// The five series databases, LunardestroA/C/F/S/kz.mdb, each expanded from its text
+// source in data/series and the motors of data/motors.
+#include "context.h"
+#include "series_parts.h"
+
+void GeneraSerie(const Contesto& c)
+{
+    const CatalogoMotori& motori = Motori(c.sorgenti);
+    for (const QString& codice : {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("S"),
+                                  QStringLiteral("KZ")}) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(c.sorgenti, codice);
+        const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
+        ScrittoreDb db(c.uscita.filePath(s->database));
+        ScriviImmagini(db, *s);
+        ScriviGriglie(db, *s, tabelle, motori);
+        ScriviSelezioneVeloce(db, *s);
+        ScriviUscita(db, *s);
+        ScriviOpzioni(db, *s);
+        ScriviPrezzi(db, *s);
+        ScriviPesiQuote(db, *s, motori);
+    }
+}

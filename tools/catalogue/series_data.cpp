@@ -1,0 +1,321 @@
+#include "series_data.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "physics.h"
+
+namespace {
+
+QStringList Barre(const QString& testo)
+{
+    return testo.isEmpty() ? QStringList() : testo.split(QLatin1Char('/'));
+}
+
+QList<double> NumeriBarre(const QString& testo, const QString& origine)
+{
+    QList<double> r;
+    for (const QString& p : Barre(testo))
+        r << NumeroTesto(p, origine);
+    return r;
+}
+
+void LeggiGruppo(DatiSerie& s, const DirettivaSorgente& d)
+{
+    GruppoRapporti g;
+    g.codice = d.Campo(0);
+    g.rapporti = NumeriBarre(d.Testo(QStringLiteral("ratios")), d.origine);
+    g.a = d.Numero(QStringLiteral("eta"));
+    g.b = d.Numero(QStringLiteral("slope"));
+    g.c = d.Numero(QStringLiteral("speed"), 0);
+    g.pre = d.Numero(QStringLiteral("pre"), 1);
+    g.esponenteCoppia = d.Numero(QStringLiteral("torque"), 0);
+    if (!std::is_sorted(g.rapporti.cbegin(), g.rapporti.cend()))
+        d.Errore(QStringLiteral("ratios must ascend"));
+    s.gruppi << g;
+}
+
+void LeggiForma(DatiSerie& s, const DirettivaSorgente& d)
+{
+    FormaUscita f;
+    f.codice = d.Campo(0);
+    f.descrizione = d.Campo(1);
+    const QStringList taglie = d.Testo(QStringLiteral("sizes")).split(QLatin1Char('-'));
+    if (taglie.size() != 2)
+        d.Errore(QStringLiteral("sizes=<min>-<max>"));
+    f.min = static_cast<int>(NumeroTesto(taglie.at(0), d.origine));
+    f.max = static_cast<int>(NumeroTesto(taglie.at(1), d.origine));
+    f.sostituta = d.Testo(QStringLiteral("subst"), {});
+    f.cava = d.campi.mid(2).contains(QStringLiteral("hollow"));
+    if (d.campi.mid(2).contains(QStringLiteral("flange")))
+        f.flangia = QStringLiteral("1");
+    f.flangia = d.Testo(QStringLiteral("flange"), f.flangia);
+    f.posizioni = Barre(d.Testo(QStringLiteral("positions")));
+    if (f.posizioni.size() > 6)
+        d.Errore(QStringLiteral("at most six mounting positions"));
+    if (f.codice.size() > 1 && f.codice.at(0) == QLatin1Char('E') && f.codice.at(1).isDigit())
+        d.Errore(QStringLiteral("a form must not read as an exponent"));
+    s.forme << f;
+}
+
+void LeggiTaglia(DatiSerie& s, const DirettivaSorgente& d)
+{
+    TagliaRiduttore t;
+    t.grandezza = static_cast<int>(d.NumeroCampo(0));
+    t.gruppi = Barre(d.Testo(QStringLiteral("groups")));
+    const QList<double> m2 = NumeriBarre(d.Testo(QStringLiteral("m2")), d.origine);
+    const QList<double> p1 = NumeriBarre(d.Testo(QStringLiteral("p1")), d.origine);
+    if (m2.size() != t.gruppi.size() || p1.size() != t.gruppi.size())
+        d.Errore(QStringLiteral("m2 and p1 need one value per group"));
+    for (int k = 0; k < t.gruppi.size(); ++k) {
+        s.Gruppo(t.gruppi.at(k));   // must exist
+        t.m2.insert(t.gruppi.at(k), m2.at(k));
+        t.p1.insert(t.gruppi.at(k), p1.at(k));
+    }
+    t.iec = Barre(d.Testo(QStringLiteral("iec")));
+    t.iecB14 = Barre(d.Testo(QStringLiteral("b14"), {}));
+    t.pamDef = d.Testo(QStringLiteral("def"));
+    t.compatti = Barre(d.Testo(QStringLiteral("comp"), {}));
+    t.rn2 = d.Numero(QStringLiteral("rn2"));
+    t.rn1 = d.Numero(QStringLiteral("rn1"));
+    t.kg = d.Numero(QStringLiteral("kg"));
+    t.prezzo = d.Numero(QStringLiteral("price"));
+    t.olio = d.Numero(QStringLiteral("oil"));
+    const QStringList flange = Barre(d.Testo(QStringLiteral("flange"), {}));
+    for (int k = 0; k < flange.size() && k < 3; ++k)
+        t.flange[static_cast<size_t>(k)] = flange.at(k) == QLatin1String("-") ? 0 : NumeroTesto(flange.at(k), d.origine);
+    t.nFlange = static_cast<int>(d.Numero(QStringLiteral("nfl"), 1));
+    t.alberi = Barre(d.Testo(QStringLiteral("shafts"), {}));
+    t.opzioni = Barre(d.Testo(QStringLiteral("opts"), {}));
+    t.poli = d.Testo(QStringLiteral("poles"));
+    t.costanti = d.campi.mid(1).contains(QStringLiteral("const"));
+    t.antiretro = !d.campi.mid(1).contains(QStringLiteral("nobackstop"));
+    t.serie = s.codice;
+    t.origine = d.origine;
+    s.taglie << t;
+}
+
+// The ratings of a unit at the four input speeds, as the catalogue states them.
+void Valuta(Riduttore& r, const DatiSerie& s)
+{
+    const GruppoRapporti& g = *r.gruppo;
+    const TagliaRiduttore& t = *r.taglia;
+    const double fattoreRapporto =
+        g.esponenteCoppia == 0 ? 1.0 : std::clamp(std::pow(r.i / g.pre / 10.0, g.esponenteCoppia), 0.6, 1.6);
+    for (size_t k = 0; k < 4; ++k) {
+        const double n1 = fisica::kGiriIngresso[k];
+        const double n2 = fisica::GiriUscita(n1, r.i);
+        const double eta = fisica::Arrotonda(g.Rendimento(r.i, n1), 3);
+        const double coppiaAmmessa = t.m2.value(g.codice) * s.fattoreGiri[k] * fattoreRapporto;
+        const double potenzaAmmessa = t.p1.value(g.codice) * std::pow(n1 / 1400.0, 0.8);
+        const double m2 = fisica::ArrotondaCoppia(
+            std::min(coppiaAmmessa, fisica::CoppiaUscita(potenzaAmmessa, eta, n2)));
+        r.n2[k] = fisica::ArrotondaGiri(n2);
+        r.m2[k] = m2;
+        r.kw1[k] = fisica::ArrotondaPotenza(fisica::PotenzaIngresso(m2, n2, eta));
+        r.rn2[k] = fisica::ArrotondaA(t.rn2 * std::clamp(std::cbrt(100.0 / n2), 0.6, 2.0), 10);
+        r.rn1[k] = fisica::ArrotondaA(t.rn1 * std::cbrt(1400.0 / n1), 10);
+        r.rd[k] = eta;
+    }
+}
+
+} // namespace
+
+int GruppoRapporti::Stadi() const
+{
+    bool ok = false;
+    const int n = codice.toInt(&ok);
+    return ok ? n : 0;
+}
+
+double GruppoRapporti::Rendimento(double i, double n1) const
+{
+    const double eta = a - b * std::log(i / pre) + c * std::log(n1 / (1400.0 * pre));
+    return std::clamp(eta, 0.3, 0.99);
+}
+
+QList<int> TagliaRiduttore::TelaiIec() const
+{
+    QList<int> r;
+    for (const QString& voce : iec) {
+        bool ok = false;
+        const int n = SenzaMarcatura(voce).remove(QLatin1Char('P')).toInt(&ok);
+        if (ok)
+            r << n;
+    }
+    return r;
+}
+
+QString SenzaMarcatura(const QString& voce)
+{
+    QString v = voce;
+    while (v.endsWith(QLatin1Char('*')) || v.endsWith(QLatin1Char('#')))
+        v.chop(1);
+    return v;
+}
+
+QString Riduttore::Tipo() const
+{
+    return Chiave() + QLatin1Char('_');
+}
+
+QString Riduttore::Chiave() const
+{
+    const QString g = QString::number(taglia->grandezza);
+    if (gruppo->Stadi() == 0)
+        return gruppo->codice + QLatin1Char(' ') + g;
+    return taglia->serie + g + gruppo->codice;
+}
+
+QString Riduttore::TipoRiduttore() const
+{
+    QString k = Chiave();
+    return k.remove(QLatin1Char(' '));
+}
+
+const GruppoRapporti& DatiSerie::Gruppo(const QString& c) const
+{
+    for (const GruppoRapporti& g : gruppi)
+        if (g.codice == c)
+            return g;
+    throw std::runtime_error((codice + QStringLiteral(": no ratio group ") + c).toStdString());
+}
+
+const FormaUscita* DatiSerie::Forma(const QString& c) const
+{
+    for (const FormaUscita& f : forme)
+        if (f.codice == c)
+            return &f;
+    return nullptr;
+}
+
+const TagliaRiduttore* DatiSerie::Taglia(int grandezza) const
+{
+    for (const TagliaRiduttore& t : taglie)
+        if (t.grandezza == grandezza)
+            return &t;
+    return nullptr;
+}
+
+QList<FormaUscita> DatiSerie::FormeDi(int grandezza) const
+{
+    QList<FormaUscita> r;
+    for (const FormaUscita& f : forme)
+        if (f.Esiste(grandezza))
+            r << f;
+    return r;
+}
+
+QStringList DatiSerie::Posizioni() const
+{
+    QStringList r;
+    for (const FormaUscita& f : forme)
+        for (const QString& p : f.posizioni)
+            if (!r.contains(p))
+                r << p;
+    return r;
+}
+
+QList<const Riduttore*> DatiSerie::RiduttoriDi(const QString& tipo) const
+{
+    QList<const Riduttore*> r;
+    for (const Riduttore& u : riduttori)
+        if (u.Tipo() == tipo)
+            r << &u;
+    return r;
+}
+
+bool DatiSerie::Caso(const QString& nome, const QStringList& argomenti) const
+{
+    for (const CasoSpeciale& c : casi)
+        if (c.nome == nome && c.argomenti.mid(0, argomenti.size()) == argomenti)
+            return true;
+    return false;
+}
+
+QList<QStringList> DatiSerie::Casi(const QString& nome) const
+{
+    QList<QStringList> r;
+    for (const CasoSpeciale& c : casi)
+        if (c.nome == nome)
+            r << c.argomenti;
+    return r;
+}
+
+std::unique_ptr<DatiSerie> DatiSerie::Leggi(const QDir& sorgenti, const QString& codice)
+{
+    auto s = std::make_unique<DatiSerie>();
+    s->sorgente = SorgenteTesto::Leggi(sorgenti.filePath(QStringLiteral("series/%1.txt").arg(codice)));
+    s->comune = SorgenteTesto::Leggi(sorgenti.filePath(QStringLiteral("series/common.txt")));
+    const DirettivaSorgente& serie = s->sorgente.Unica(QStringLiteral("series"));
+    s->codice = serie.Campo(0);
+    if (s->codice != codice)
+        serie.Errore(QStringLiteral("the file of series %1 names series %2").arg(codice, s->codice));
+    s->database = serie.Testo(QStringLiteral("database"));
+    s->etichettaCompatto = serie.Testo(QStringLiteral("compact-input"), QStringLiteral("S+MOT. COMP"));
+    const DirettivaSorgente& giri = s->sorgente.Unica(QStringLiteral("speeds"));
+    for (size_t k = 0; k < 4; ++k)
+        s->fattoreGiri[k] = giri.NumeroCampo(static_cast<int>(k));
+    const DirettivaSorgente& fs = s->sorgente.Unica(QStringLiteral("fs"));
+    s->fsMin = fs.NumeroCampo(0);
+    s->fsMax = fs.NumeroCampo(1);
+
+    for (const DirettivaSorgente& d : s->sorgente.Tutte(QStringLiteral("group")))
+        LeggiGruppo(*s, d);
+    for (const DirettivaSorgente& d : s->sorgente.Tutte(QStringLiteral("form")))
+        LeggiForma(*s, d);
+    if (s->forme.size() > 9)
+        serie.Errore(QStringLiteral("at most nine output forms"));
+    for (const DirettivaSorgente& d : s->sorgente.Tutte(QStringLiteral("size")))
+        LeggiTaglia(*s, d);
+    for (const DirettivaSorgente& d : s->sorgente.Tutte(QStringLiteral("case")))
+        s->casi << CasoSpeciale{d.Campo(0), d.campi.mid(1)};
+
+    for (const TagliaRiduttore& t : s->taglie)
+        for (const QString& g : t.gruppi) {
+            const GruppoRapporti& gruppo = s->Gruppo(g);
+            for (double i : gruppo.rapporti) {
+                Riduttore r;
+                r.taglia = &t;
+                r.gruppo = &gruppo;
+                r.i = i;
+                Valuta(r, *s);
+                s->riduttori << r;
+            }
+        }
+
+    // Quick-selection and ratio-list patterns match types with "*" on both sides: no
+    // size text of the series may stand inside another type.
+    QStringList tipi;
+    for (const Riduttore& r : s->riduttori)
+        if (!tipi.contains(r.Tipo()))
+            tipi << r.Tipo();
+    for (const QString& t : tipi) {
+        const QString nucleo = t.mid(s->Kz() ? 0 : s->codice.size()).chopped(1);   // "412", "KZ 44"
+        for (const QString& altro : tipi)
+            if (altro != t && altro.contains(nucleo))
+                serie.Errore(QStringLiteral("size text %1 stands inside type %2").arg(nucleo, altro));
+    }
+    return s;
+}
+
+QList<TipoSerie> TipiSerie(const DatiSerie& s)
+{
+    QList<TipoSerie> r;
+    for (const Riduttore& u : s.riduttori) {
+        if (r.isEmpty() || r.back().tipo != u.Tipo()) {
+            TipoSerie t;
+            t.tipo = u.Tipo();
+            t.tipoRiduttore = u.TipoRiduttore();
+            t.chiave = u.Chiave();
+            t.taglia = u.taglia;
+            t.gruppo = u.gruppo;
+            r << t;
+        }
+        r.back().riduttori << &u;
+    }
+    return r;
+}

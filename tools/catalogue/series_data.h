@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QDir>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "motors_data.h"
+#include "text_source.h"
+
+// One series read from data/series/<code>.txt and expanded into its gear units.
+
+// A ratio group: the stage count ("2", "3", "4") or, in series KZ, the variant ("KZ", "KZR").
+struct GruppoRapporti {
+    QString codice;
+    QList<double> rapporti;
+    double a = 0, b = 0, c = 0;   // efficiency = a - b ln(i/pre) + c ln(n1/(1400 pre))
+    double pre = 1;               // pre-stage ratio (KZR)
+    double esponenteCoppia = 0;   // rated torque grows as (i/pre/10)^g
+
+    int Stadi() const;            // 2, 3, 4; 0 in series KZ (no stage digit)
+    bool Kzr() const { return codice == QLatin1String("KZR"); }
+    double Rendimento(double i, double n1) const;
+};
+
+struct FormaUscita {
+    QString codice;
+    QString descrizione;
+    int min = 0, max = 0;         // sizes in which the form exists
+    QString sostituta;            // form used outside the range
+    bool cava = false;            // hollow shaft: AlberiCavo rows
+    QString flangia;              // output flange: "" none; KZ: flange positions "1", "2", "1/2"
+    QStringList posizioni;        // mounting positions
+    bool Esiste(int taglia) const { return taglia >= min && taglia <= max; }
+};
+
+struct TagliaRiduttore {
+    int grandezza = 0;
+    QStringList gruppi;                 // ratio groups of the size
+    QMap<QString, double> m2, p1;       // per group: rated torque at 1400, highest input power at 1400
+    QStringList iec;                    // adapter frames, with markers "*" / "#" ("63", "71*", "P27")
+    QStringList iecB14;                 // KZ: frames available as B14 (with markers); empty = Null
+    QString pamDef;
+    QStringList compatti;               // compact sizes "1", "2" ...
+    double rn2 = 0, rn1 = 0, kg = 0, prezzo = 0, olio = 0;
+    std::array<double, 3> flange = {0, 0, 0};   // 0 = flange type absent
+    int nFlange = 1;
+    QStringList alberi;                 // hollow-shaft diameters
+    QStringList opzioni;                // gear-unit options
+    QString poli;                       // quick-selection pole entries, "\"-joined
+    bool costanti = false;              // Costanti_Riduttore rows
+    bool antiretro = true;              // Antiretro rows
+    QString serie;                      // series code, for the type texts
+    QString origine;                    // "file:line" of the size line
+
+    QList<int> TelaiIec() const;        // frame numbers the adapter takes
+    bool PrendeCompatto(int taglia) const { return compatti.contains(QString::number(taglia)); }
+};
+
+// One gear unit: a size, a ratio group and a ratio; the rows of TabellaPam / TabellaHs.
+struct Riduttore {
+    const TagliaRiduttore* taglia = nullptr;
+    const GruppoRapporti* gruppo = nullptr;
+    double i = 0;
+    // Ratings per input speed (index of fisica::kGiriIngresso), rounded as stored.
+    std::array<double, 4> n2{}, m2{}, kw1{}, rn2{}, rn1{}, rd{};
+
+    QString Tipo() const;            // catalogue type: "C412_", "KZ 44_", "KZR 44_"
+    QString Chiave() const;          // price key K: "C412", "KZ 44"
+    QString TipoRiduttore() const;   // "C412", "KZ44", "KZR44"
+    int Grandezza() const { return taglia->grandezza; }
+};
+
+struct CasoSpeciale {
+    QString nome;
+    QStringList argomenti;
+};
+
+struct DatiSerie {
+    QString codice;                  // "C", "KZ"
+    QString database;
+    QString etichettaCompatto;       // quick-selection input of kind S: "S+MOT. COMP" or "S+MOT."
+    QList<GruppoRapporti> gruppi;
+    QList<FormaUscita> forme;
+    QList<TagliaRiduttore> taglie;
+    QList<Riduttore> riduttori;      // by size, group, ratio
+    std::array<double, 4> fattoreGiri{};
+    double fsMin = 0.8, fsMax = 12;
+    QList<CasoSpeciale> casi;
+    SorgenteTesto sorgente;          // data/series/<code>.txt
+    SorgenteTesto comune;            // data/series/common.txt
+
+    bool Kz() const { return codice == QLatin1String("KZ"); }
+    const GruppoRapporti& Gruppo(const QString& codice) const;
+    const FormaUscita* Forma(const QString& codice) const;
+    const TagliaRiduttore* Taglia(int grandezza) const;
+    QList<FormaUscita> FormeDi(int grandezza) const;
+    QStringList Posizioni() const;   // every mounting position of the series, in first-seen order
+    QList<const Riduttore*> RiduttoriDi(const QString& tipo) const;
+
+    bool Caso(const QString& nome, const QStringList& argomenti = {}) const;
+    QList<QStringList> Casi(const QString& nome) const;
+
+    static std::unique_ptr<DatiSerie> Leggi(const QDir& sorgenti, const QString& codice);
+
+    DatiSerie() = default;
+    DatiSerie(const DatiSerie&) = delete;   // units point into taglie and gruppi
+    DatiSerie& operator=(const DatiSerie&) = delete;
+};
+
+// The catalogue types (by TipoRiduttore) of a series, each with its units, in size order.
+struct TipoSerie {
+    QString tipo;             // "C412_"
+    QString tipoRiduttore;    // "C412"
+    QString chiave;           // "C412"
+    const TagliaRiduttore* taglia = nullptr;
+    const GruppoRapporti* gruppo = nullptr;
+    QList<const Riduttore*> riduttori;
+};
+QList<TipoSerie> TipiSerie(const DatiSerie& s);
+
+// A frame entry without its marker: "71*" -> "71".
+QString SenzaMarcatura(const QString& voce);

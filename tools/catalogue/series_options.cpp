@@ -1,0 +1,62 @@
+// The options tab: backstops, gear-unit options, accessories and the option helps.
+#include "series_parts.h"
+#include "text_source.h"
+
+namespace {
+
+QVariant Nullo() { return {}; }
+
+// One row per type that takes a backstop: the type under the input kinds that offer it
+// (the compact input only where the size takes compact motors), the codes, the pictures
+// by input kind (PAM, S, HS, P) and the position, which must not be empty.
+void ScriviAntiretro(ScrittoreDb& db, const DatiSerie& s)
+{
+    const QString nome = QStringLiteral("Antiretro");
+    db.Tabella(nome, {ColonnaTesto(QStringLiteral("TipoS")), ColonnaTesto(QStringLiteral("TipoP")),
+                      ColonnaTesto(QStringLiteral("TipoHS")), ColonnaTesto(QStringLiteral("Codici")),
+                      ColonnaTesto(QStringLiteral("FilePAM")), ColonnaTesto(QStringLiteral("FileS")),
+                      ColonnaTesto(QStringLiteral("FileHS")), ColonnaTesto(QStringLiteral("FileP")),
+                      ColonnaTesto(QStringLiteral("Posizione"))});
+    const QString immagine = QStringLiteral("Antiretro%1_%2.bmp");
+    for (const TipoSerie& t : TipiSerie(s)) {
+        if (!t.taglia->antiretro || t.gruppo->Stadi() > 3)
+            continue;
+        const bool compatto = !s.Kz() && !t.taglia->compatti.isEmpty();
+        const bool senzaPosizione = s.Caso(QStringLiteral("backstop-no-position"), {t.tipoRiduttore});
+        db.Riga(nome, {compatto || s.Kz() ? QVariant(t.tipoRiduttore) : Nullo(), t.tipoRiduttore, t.tipoRiduttore,
+                       QStringLiteral("AL/AR"), immagine.arg(s.codice, QStringLiteral("PAM")),
+                       immagine.arg(s.codice, QStringLiteral("S")), immagine.arg(s.codice, QStringLiteral("HS")),
+                       immagine.arg(s.codice, QStringLiteral("P")),
+                       senzaPosizione ? QStringLiteral("") : QStringLiteral("1")});
+    }
+}
+
+// Options by size, in stored order; the first row of the size with codes counts.
+void ScriviOpzioniRiduttore(ScrittoreDb& db, const DatiSerie& s)
+{
+    const QString nome = QStringLiteral("Opzioni_riduttore");
+    db.Tabella(nome, {ColonnaTesto(QStringLiteral("Grandezza")), ColonnaTesto(QStringLiteral("Codici"))});
+    for (const TagliaRiduttore& t : s.taglie) {
+        const QString g = QString::number(t.grandezza);
+        if (s.Caso(QStringLiteral("options-empty-first"), {g}))
+            db.Riga(nome, {g, QStringLiteral("")});
+        db.Riga(nome, {g, t.opzioni.join(QLatin1Char('/'))});
+    }
+}
+
+} // namespace
+
+void ScriviOpzioni(ScrittoreDb& db, const DatiSerie& s)
+{
+    ScriviAntiretro(db, s);
+    ScriviOpzioniRiduttore(db, s);
+    std::vector<Colonna> accessori;
+    for (const char* c : {"Italiano", "AiutoItaliano", "Inglese", "AiutoInglese", "Tedesco", "AiutoTedesco",
+                          "Francese", "AiutoFrancese"})
+        accessori.push_back(ColonnaTesto(QString::fromLatin1(c)));
+    ScriviTabellaLetterale(db, s.comune.Tabella(QStringLiteral("Accessori_riduttore")), accessori);
+    ScriviTabellaLetterale(db, s.comune.Tabella(QStringLiteral("Help_Opzioni_riduttore")),
+                           {ColonnaTesto(QStringLiteral("Codice")), ColonnaTesto(QStringLiteral("Italiano")),
+                            ColonnaTesto(QStringLiteral("Inglese")), ColonnaTesto(QStringLiteral("Tedesco")),
+                            ColonnaTesto(QStringLiteral("Francese"))});
+}

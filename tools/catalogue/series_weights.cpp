@@ -1,0 +1,214 @@
+// Weights and dimensions: one table per input side serves both the weight ("KG" & output
+// form) and the dimension readers (every other column is a dimension, named as the
+// drawing variables name it), plus the size and size-and-form dimension tables and the
+// radial-load constants.
+//
+// Dimension columns: TabComune H H1 L L1 B B1 M N; TabComuniforme D LD E P Q S T Z;
+// TabPam LA (base length, drawing variable "7") P1 N1 M1 S1; TabHs LH (base length,
+// drawing variable "8" of series KZ) D2 L2 E2; TabCompatti_HT* LC AC HC.
+#include <QSet>
+
+#include <cmath>
+
+#include "physics.h"
+#include "series_parts.h"
+
+namespace {
+
+double FattoreMassa(const GruppoRapporti& g)
+{
+    switch (g.Stadi()) {
+    case 3: return 1.12;
+    case 4: return 1.25;
+    case 0: return g.Kzr() ? 1.2 : 1.0;
+    default: return 1.0;
+    }
+}
+
+double FattoreForma(const DatiSerie& s, const FormaUscita& f)
+{
+    if (&f == &s.forme.front())
+        return 1.0;
+    return f.cava ? 0.95 : f.flangia.isEmpty() ? 1.02 : 1.07;
+}
+
+std::vector<Colonna> ConPesi(const DatiSerie& s, std::vector<Colonna> chiavi, const QString& tabella)
+{
+    for (const FormaUscita& f : s.forme)
+        if (!s.Caso(QStringLiteral("no-weight-column"), {tabella, f.codice}))
+            chiavi.push_back(ColonnaNumero(QStringLiteral("KG") + f.codice));
+    return chiavi;
+}
+
+// The weights of a type in every form column of the table, "extra" kg added.
+void AggiungiPesi(std::vector<QVariant>& v, const DatiSerie& s, const TipoSerie& t, const QString& tabella,
+                  double extra)
+{
+    const double massa = t.taglia->kg * FattoreMassa(*t.gruppo);
+    for (const FormaUscita& f : s.forme) {
+        if (s.Caso(QStringLiteral("no-weight-column"), {tabella, f.codice}))
+            continue;
+        const bool nullo = s.Caso(QStringLiteral("null-weight"), {tabella, t.tipoRiduttore, f.codice});
+        v.push_back(nullo ? QVariant() : QVariant(fisica::Arrotonda(massa * FattoreForma(s, f) + extra, 1)));
+    }
+}
+
+void ScriviCompatti(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori)
+{
+    struct Tabella {
+        const char* nome;
+        const char* variante;
+        double massaFreno;
+    };
+    static const Tabella tabelle[] = {
+        {"TabCompatti_HT", "NO", 1.0}, {"TabCompatti_HT_FA", "FA", 1.25}, {"TabCompatti_HT_FD", "FD", 1.3}};
+    for (const Tabella& tb : tabelle) {
+        const QString nome = QString::fromLatin1(tb.nome);
+        std::vector<Colonna> colonne = ConPesi(s, {ColonnaTesto(QStringLiteral("Tipo")), ColonnaTesto(QStringLiteral("Entrata")),
+                                                   ColonnaTesto(QStringLiteral("Motore"))}, nome);
+        for (const char* c : {"LC", "AC", "HC"})
+            colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
+        db.Tabella(nome, colonne);
+        for (const TipoSerie& t : TipiSerie(s))
+            for (const TelaioMotore& m : motori.telai) {
+                if (!m.compatto || !m.Offre(QString::fromLatin1(tb.variante)) || !t.taglia->PrendeCompatto(m.numero))
+                    continue;
+                std::vector<QVariant> v = {t.tipoRiduttore, QStringLiteral("S%1").arg(m.numero), m.tipo};
+                AggiungiPesi(v, s, t, nome, m.kg * tb.massaFreno);
+                const double g = t.taglia->grandezza;
+                v.insert(v.end(), {std::round(1.8 * g + 95 + 12 * m.numero + (tb.massaFreno > 1 ? 40 : 0)),
+                                   std::round(90 + 18.0 * m.numero), std::round(0.9 * g + 60)});
+                db.Riga(nome, v);
+            }
+    }
+}
+
+void ScriviPam(ScrittoreDb& db, const DatiSerie& s)
+{
+    const QString nome = QStringLiteral("TabPam");
+    std::vector<Colonna> colonne = ConPesi(s, {ColonnaTesto(QStringLiteral("Tipo")), ColonnaNumero(QStringLiteral("Flangia")),
+                                               ColonnaTesto(QStringLiteral("FormaCostruttiva"))}, nome);
+    for (const char* c : {"LA", "P1", "N1", "M1", "S1"})
+        colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
+    db.Tabella(nome, colonne);
+    for (const TipoSerie& t : TipiSerie(s)) {
+        QList<int> b14;
+        for (const QString& voce : t.taglia->iecB14)
+            b14 << SenzaMarcatura(voce).toInt();
+        for (int telaio : t.taglia->TelaiIec()) {
+            QStringList forme = {QStringLiteral("B5")};
+            // Series KZ takes the B14 forms of its list; elsewhere one deliberate pair.
+            if (b14.contains(telaio) || s.Caso(QStringLiteral("pam-pair"), {t.tipoRiduttore, QString::number(telaio)}))
+                forme << QStringLiteral("B14");
+            for (const QString& forma : forme) {
+                std::vector<QVariant> v = {t.tipoRiduttore, telaio, forma};
+                AggiungiPesi(v, s, t, nome, 0.4 + 0.015 * telaio);
+                const double g = t.taglia->grandezza;
+                const double p = fisica::FlangiaB5(telaio) - (forma == QLatin1String("B14") ? 40 : 0);
+                v.insert(v.end(), {std::round(1.6 * g + 40 + 0.6 * telaio), p, p - 50, p - 30,
+                                   telaio >= 100 ? 14.0 : telaio >= 80 ? 11.0 : 9.0});
+                db.Riga(nome, v);
+            }
+        }
+    }
+}
+
+void ScriviHs(ScrittoreDb& db, const DatiSerie& s)
+{
+    const QString nome = QStringLiteral("TabHs");
+    std::vector<Colonna> colonne = ConPesi(s, {ColonnaTesto(QStringLiteral("Tipo"))}, nome);
+    for (const char* c : {"LH", "D2", "L2", "E2"})
+        colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
+    db.Tabella(nome, colonne);
+    for (const TipoSerie& t : TipiSerie(s)) {
+        std::vector<QVariant> v = {t.tipoRiduttore};
+        AggiungiPesi(v, s, t, nome, 0.3);
+        const double g = t.taglia->grandezza;
+        const double d = std::round(0.25 * g + 9);
+        v.insert(v.end(), {std::round(1.5 * g + 45), d, std::round(2.0 * d + 10), std::round(0.8 * g + 20)});
+        db.Riga(nome, v);
+    }
+}
+
+void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
+{
+    const QString comune = QStringLiteral("TabComune");
+    std::vector<Colonna> colonne = {ColonnaTesto(QStringLiteral("Grandezza"))};
+    for (const char* c : {"H", "H1", "L", "L1", "B", "B1", "M", "N"})
+        colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
+    db.Tabella(comune, colonne);
+    const QString perForma = QStringLiteral("TabComuniforme");
+    std::vector<Colonna> colonneForma = {ColonnaTesto(QStringLiteral("Grandezza")), ColonnaTesto(QStringLiteral("Forma"))};
+    for (const char* c : {"D", "LD", "E", "P", "Q", "S", "T", "Z"})
+        colonneForma.push_back(ColonnaNumero(QString::fromLatin1(c)));
+    db.Tabella(perForma, colonneForma);
+
+    for (const TagliaRiduttore& t : s.taglie) {
+        const QString chiave = s.codice + QString::number(t.grandezza);
+        const double g = t.grandezza;
+        if (!s.Caso(QStringLiteral("no-tabcomune"), {QString::number(t.grandezza)}))
+            db.Riga(comune, {chiave, std::round(1.2 * g + 40), std::round(0.6 * g + 20), std::round(2.4 * g + 60),
+                             std::round(1.1 * g + 30), std::round(1.5 * g + 40), std::round(1.2 * g + 25),
+                             std::round(0.8 * g), std::round(0.5 * g + 6)});
+        // Output codes the drawings ask for: every form, the form with each flange code
+        // (letter, or the side in series KZ), "F" and the letter, and series C's quick
+        // output code with an output flange (form and "F").
+        QStringList codici;
+        auto aggiungi = [&](const QString& c) {
+            if (!codici.contains(c))
+                codici << c;
+        };
+        for (const FormaUscita& f : s.FormeDi(t.grandezza)) {
+            aggiungi(f.codice);
+            if (f.flangia.isEmpty())
+                continue;
+            if (s.Kz()) {
+                for (const QString& lato : f.flangia.split(QLatin1Char('/')))
+                    aggiungi(f.codice + lato);
+                continue;
+            }
+            for (int k = 0; k < 3; ++k)
+                if (t.flange[static_cast<size_t>(k)] > 0) {
+                    const QChar lettera(u'A' + k);
+                    aggiungi(f.codice + lettera);
+                    aggiungi(QStringLiteral("F") + lettera);
+                }
+            if (s.codice == QLatin1String("C"))
+                aggiungi(f.codice + QLatin1Char('F'));
+        }
+        for (int k = 0; k < codici.size(); ++k) {
+            const double d = std::round(0.3 * g + 10 + (t.alberi.isEmpty() ? 0 : 2));
+            db.Riga(perForma, {chiave, codici.at(k), d, std::round(2.2 * d + 10), std::round(0.9 * g + 25 + 5 * k),
+                               std::round(1.4 * g + 60), std::round(0.4 * g + 8), std::round(0.2 * g + 6),
+                               std::round(0.12 * g + 3), std::round(0.7 * g + 15)});
+        }
+    }
+}
+
+// Rn2(x) = a * Rn2 / (b + x): the permissible load at x mm from the shoulder of a shaft
+// whose load point lies at c / 2; some types only.
+void ScriviCostanti(ScrittoreDb& db, const DatiSerie& s)
+{
+    const QString nome = QStringLiteral("Costanti_Riduttore");
+    db.Tabella(nome, {ColonnaTesto(QStringLiteral("Tipo")), ColonnaNumero(QStringLiteral("a")),
+                      ColonnaNumero(QStringLiteral("b")), ColonnaNumero(QStringLiteral("c"))});
+    for (const TipoSerie& t : TipiSerie(s)) {
+        if (!t.taglia->costanti)
+            continue;
+        const double c = std::round(0.9 * t.taglia->grandezza + 20);
+        const double b = std::round(0.8 * c);
+        db.Riga(nome, {t.chiave, b + c / 2, b, c});
+    }
+}
+
+} // namespace
+
+void ScriviPesiQuote(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori)
+{
+    if (!s.Kz())
+        ScriviCompatti(db, s, motori);
+    ScriviPam(db, s);
+    ScriviHs(db, s);
+    ScriviComune(db, s);
+    ScriviCostanti(db, s);
+}
