@@ -160,7 +160,7 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
     try {
         // The old row goes only together with the new one: a failure anywhere rolls
         // both back.
-        Richiedi(db.TabellaASQL(QStringLiteral("BEGIN TRANSACTION")), db);
+        Richiedi(db.IniziaTransazione(), db);
         inTransazione = true;
         Richiedi(db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ")
                                 + Chiave(nomeLista, numero)), db);
@@ -193,11 +193,11 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
             ScriviListe(*rs, s, posizione);
         }
         rs->Update();
-        Richiedi(db.TabellaASQL(QStringLiteral("COMMIT TRANSACTION")), db);
+        Richiedi(db.ConfermaTransazione(), db);
         inTransazione = false;
     } catch (const ErroreRuntime& e) {
         if (inTransazione)
-            db.TabellaASQL(QStringLiteral("ROLLBACK TRANSACTION"));
+            db.AnnullaTransazione();
         db.SQLClose();
         MsgBox(QStringLiteral("Errore durante il salvataggio dei dati in pos ") + QString::number(posizione)
                + QStringLiteral("    -->") + e.Descrizione());

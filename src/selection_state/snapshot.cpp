@@ -94,7 +94,7 @@ void PackApplicazione(RecIstantaneaSelezione& s)
             if constexpr (std::is_same_v<T, QString>)
                 t = a.*campo;
             else if constexpr (std::is_same_v<T, float>)
-                t = TestoNumero(a.*campo);
+                t = TestoNumeroSalvato(a.*campo);
             else
                 t = QString::number(a.*campo);
         }, e.campo);
@@ -115,11 +115,11 @@ void PackApplicazione(RecIstantaneaSelezione& s)
 
     int k = 1;
     for (const float* v : RisultatiVerificaGlobali)
-        s.RisultatiVerifica[k++] = TestoNumero(*v);
+        s.RisultatiVerifica[k++] = TestoNumeroSalvato(*v);
     s.RisultatiVerifica[k] = FineLista;
     k = 1;
     for (const float* v : RisultatiDinamicaGlobali)
-        s.RisultatiDinamica[k++] = TestoNumero(*v);
+        s.RisultatiDinamica[k++] = TestoNumeroSalvato(*v);
     s.RisultatiDinamica[k] = FineLista;
 }
 
@@ -152,15 +152,15 @@ void UnpackApplicazione(const RecIstantaneaSelezione& s)
         const QString& t = s.RisultatiApplicazione[e.elemento];
         std::visit([&](auto v) {
             if constexpr (std::is_same_v<decltype(v), QString*>)
-                *v = TestoNumero(ConvertiNumero(t));
+                *v = TestoNumeroSalvato(ConvertiNumero(t));
             else
                 *v = ConvertiNumero(t);
         }, e.valore);
     }
-    PotenzaRichiesta = TestoNumero(ConvertiNumero(
+    PotenzaRichiesta = TestoNumeroSalvato(ConvertiNumero(
         FormatoPotenza(ConvertiNumero(s.RisultatiApplicazione[ElementoPotenzaRichiesta]))));
     for (int k = 1; k <= 5; ++k)
-        PotenzaSerieApplicazione[k] = TestoNumero(ConvertiNumero(s.RisultatiApplicazione[PrimaPotenzaSerie + k]));
+        PotenzaSerieApplicazione[k] = TestoNumeroSalvato(ConvertiNumero(s.RisultatiApplicazione[PrimaPotenzaSerie + k]));
 
     int k = 1;
     for (float* v : RisultatiVerificaGlobali)
@@ -231,18 +231,18 @@ void CreaIstantaneaSelezione()
     s.GiriIngresso = QString::number(st.GiriIngresso);
     s.SelezionePerCoppia = st.SelezionePerCoppia;
     s.ValoreCoppiaPotenza = st.ValoreCoppiaPotenza;
-    s.Potenza = st.Potenza.isEmpty() ? TestoNumero(r.Kw1) : st.Potenza;
+    s.Potenza = st.Potenza.isEmpty() ? TestoNumeroSalvato(r.Kw1) : st.Potenza;
     s.ValoreRiservato = st.ValoreRiservato;
-    s.FattoreServizio = TestoNumero(st.FattoreServizio);
-    s.Fs = TestoNumero(r.Fs);
-    s.FsBis = TestoNumero(r.FsBis);
-    s.Rn2 = TestoNumero(r.Rn2);
-    s.GiriUscita = TestoNumero(st.GiriUscita);
-    s.N2 = TestoNumero(r.N2);
-    s.N2Bis = TestoNumero(r.N2Bis);
-    s.M2 = TestoNumero(r.M2);
-    s.M2Bis = TestoNumero(r.M2Bis);
-    s.Rapporto = TestoNumero(r.Rapporto);
+    s.FattoreServizio = TestoNumeroSalvato(st.FattoreServizio);
+    s.Fs = TestoNumeroSalvato(r.Fs);
+    s.FsBis = TestoNumeroSalvato(r.FsBis);
+    s.Rn2 = TestoNumeroSalvato(r.Rn2);
+    s.GiriUscita = TestoNumeroSalvato(st.GiriUscita);
+    s.N2 = TestoNumeroSalvato(r.N2);
+    s.N2Bis = TestoNumeroSalvato(r.N2Bis);
+    s.M2 = TestoNumeroSalvato(r.M2);
+    s.M2Bis = TestoNumeroSalvato(r.M2Bis);
+    s.Rapporto = TestoNumeroSalvato(r.Rapporto);
     s.SecondaForma = r.SecondaForma;
     s.FormaUscita = st.FormaUscita;
     s.Albero = r.Albero;
@@ -317,7 +317,7 @@ void RipristinaIstantaneaSelezione()
     st.GiriIngresso = InteroLungo(s.GiriIngresso);
     st.ValoreCoppiaPotenza = s.ValoreCoppiaPotenza;
     st.Potenza = s.Potenza;
-    st.ValoreRiservato = TestoNumero(ConvertiNumero(s.ValoreRiservato));
+    st.ValoreRiservato = TestoNumeroSalvato(ConvertiNumero(s.ValoreRiservato));
     st.FattoreServizio = ConvertiNumero(s.FattoreServizio);
     r.Fs = ConvertiNumero(s.Fs);
     r.FsBis = ConvertiNumero(s.FsBis);

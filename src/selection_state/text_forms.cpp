@@ -78,9 +78,19 @@ QString FormatoIntero(double valore)
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
+QString TestoNumeroSalvato(float valore)
+{
+    for (int cifre = 7; cifre < 9; ++cifre) {
+        QString t = QString::number(static_cast<double>(valore), 'G', cifre);
+        if (t.toFloat() == valore)
+            return t.replace(QLatin1Char('.'), SeparatoreDecimale);
+    }
+    return QString::number(static_cast<double>(valore), 'G', 9).replace(QLatin1Char('.'), SeparatoreDecimale);
+}
+
 QString TestoRisultato(float valore)
 {
-    return TestoNumero(valore);
+    return TestoNumeroSalvato(valore);
 }
 
 QString TestoRisultato(const QString& valore)

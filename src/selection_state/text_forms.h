@@ -28,6 +28,11 @@ QString FormatoUnDecimale(float valore);
 // than nothing below one half.
 QString FormatoIntero(double valore);
 
+// A Single as a saved number text: the system's general format (seven significant
+// digits, its decimal separator), with the one or two digits more that some values
+// need to read back as the very same Single.
+QString TestoNumeroSalvato(float valore);
+
 // A result value as the saved lists hold it: numbers as number texts, texts as they are.
 QString TestoRisultato(float valore);
 QString TestoRisultato(const QString& valore);
