@@ -2,6 +2,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "context.h"
 #include "motors_data.h"
@@ -91,6 +92,7 @@ void ScriviMotori(ScrittoreDb& db, const QString& tabella, const QList<Motore>& 
 
 void ScriviPrezzi(ScrittoreDb& db, const CatalogoMotori& c)
 {
+    QSet<QString> lasciati;   // deliberate gaps taken up
     struct Tabella {
         const char* nome;
         bool compatto, doppia, autofrenante;
@@ -112,8 +114,12 @@ void ScriviPrezzi(ScrittoreDb& db, const CatalogoMotori& c)
             const bool offerto = t.autofrenante
                                      ? (m.telaio->Offre(QStringLiteral("FD")) || m.telaio->Offre(QStringLiteral("FA")))
                                      : m.telaio->Offre(QStringLiteral("NO"));
-            if (!offerto || c.senzaPrezzo.contains(nome + QLatin1Char('|') + m.Testo()))
+            if (!offerto)
                 continue;
+            if (c.senzaPrezzo.contains(nome + QLatin1Char('|') + m.Testo())) {
+                lasciati.insert(nome + QLatin1Char('|') + m.Testo());
+                continue;
+            }
             const double prezzo = t.autofrenante ? m.PrezzoAutofrenante() : m.PrezzoNormale();
             if (t.doppia)
                 db.Riga(nome, {m.Testo(), prezzo});
@@ -121,6 +127,10 @@ void ScriviPrezzi(ScrittoreDb& db, const CatalogoMotori& c)
                 db.Riga(nome, {m.Testo(), m.pn, prezzo});
         }
     }
+    for (const QString& g : c.senzaPrezzo)
+        if (!lasciati.contains(g))
+            throw std::runtime_error((QStringLiteral("motors: noprice ") + g + QStringLiteral(" matches no price row"))
+                                         .toStdString());
 }
 
 void ScriviFreni(ScrittoreDb& db, const CatalogoMotori& c)

@@ -18,5 +18,6 @@ void GeneraSerie(const Contesto& c)
         ScriviOpzioni(db, *s);
         ScriviPrezzi(db, *s);
         ScriviPesiQuote(db, *s, motori);
+        s->ControllaCasiUsati();
     }
 }

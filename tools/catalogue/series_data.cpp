@@ -230,19 +230,31 @@ QList<const Riduttore*> DatiSerie::RiduttoriDi(const QString& tipo) const
 
 bool DatiSerie::Caso(const QString& nome, const QStringList& argomenti) const
 {
+    bool trovato = false;
     for (const CasoSpeciale& c : casi)
         if (c.nome == nome && c.argomenti.mid(0, argomenti.size()) == argomenti)
-            return true;
-    return false;
+            trovato = c.usato = true;
+    return trovato;
 }
 
 QList<QStringList> DatiSerie::Casi(const QString& nome) const
 {
     QList<QStringList> r;
     for (const CasoSpeciale& c : casi)
-        if (c.nome == nome)
+        if (c.nome == nome) {
+            c.usato = true;
             r << c.argomenti;
+        }
     return r;
+}
+
+void DatiSerie::ControllaCasiUsati() const
+{
+    for (const CasoSpeciale& c : casi)
+        if (!c.usato)
+            throw std::runtime_error((c.origine + QStringLiteral(": case ") + c.nome + QLatin1Char(' ')
+                                      + c.argomenti.join(QLatin1Char(' ')) + QStringLiteral(" matches nothing"))
+                                         .toStdString());
 }
 
 std::unique_ptr<DatiSerie> DatiSerie::Leggi(const QDir& sorgenti, const QString& codice)
@@ -272,7 +284,7 @@ std::unique_ptr<DatiSerie> DatiSerie::Leggi(const QDir& sorgenti, const QString&
     for (const DirettivaSorgente& d : s->sorgente.Tutte(QStringLiteral("size")))
         LeggiTaglia(*s, d);
     for (const DirettivaSorgente& d : s->sorgente.Tutte(QStringLiteral("case")))
-        s->casi << CasoSpeciale{d.Campo(0), d.campi.mid(1)};
+        s->casi << CasoSpeciale{d.Campo(0), d.campi.mid(1), d.origine};
 
     for (const TagliaRiduttore& t : s->taglie)
         for (const QString& g : t.gruppi) {

@@ -79,6 +79,8 @@ struct Riduttore {
 struct CasoSpeciale {
     QString nome;
     QStringList argomenti;
+    QString origine;
+    mutable bool usato = false;   // a case that matches nothing is a slip in the source
 };
 
 struct DatiSerie {
@@ -105,6 +107,7 @@ struct DatiSerie {
 
     bool Caso(const QString& nome, const QStringList& argomenti = {}) const;
     QList<QStringList> Casi(const QString& nome) const;
+    void ControllaCasiUsati() const;   // throws on a case that no table took up
 
     static std::unique_ptr<DatiSerie> Leggi(const QDir& sorgenti, const QString& codice);
 

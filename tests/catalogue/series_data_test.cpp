@@ -1,0 +1,439 @@
+// The data of the series databases and of Motori.mdb agree with themselves: gearmotor
+// rows follow the formulas from their gear unit and motor, every motor and every unit
+// type a grid offers has the rows the program looks up, and the deliberate gaps and
+// special cases that drive the program's paths are present.
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "series_support.h"
+
+namespace {
+
+double Num(const QVariant& v) { return v.toDouble(); }
+
+// Rating column of a pole count: 2 -> 2800, 4 -> 1400, 6 -> 900, more -> 500.
+QString Suffisso(int poli)
+{
+    return poli <= 2 ? QStringLiteral("_2800") : poli == 4 ? QStringLiteral("_1400") : poli == 6 ? QStringLiteral("_900") : QStringLiteral("_500");
+}
+
+// "HT71B4" -> ("HT71B", "4"); "HT90S2/8" -> ("HT90S", "2/8").
+QPair<QString, QString> DividiMotore(const QString& testo)
+{
+    static const QRegularExpression poli(QStringLiteral(R"((\d+/\d+|\d)$)"));
+    const auto m = poli.match(testo);
+    return {testo.left(m.capturedStart()), m.captured(1)};
+}
+
+// Motor-size key of the voltage and brake tables: a compact motor outside series KZ by
+// its first two characters, any other by the number after them.
+QString ChiaveTaglia(const QString& motore, bool compattoFuoriKz)
+{
+    if (compattoFuoriKz)
+        return motore.left(2);
+    static const QRegularExpression numero(QStringLiteral(R"(^\d+)"));
+    return numero.match(motore.mid(2)).captured(0);
+}
+
+struct RigaGriglia {
+    QString serie, tabella, tipo, motore;
+    bool motcom = false;   // the motor stands in Motcom
+    double kw = 0, kwMin = 0;
+    bool doppia = false;
+};
+
+// Every motor row of every gearmotor table, with the power of its index row.
+QList<RigaGriglia> RigheMotori()
+{
+    QList<RigaGriglia> r;
+    for (const QString& serie : CodiciSerie()) {
+        for (const auto& [indice, polarita] : IndiciPotenze()) {
+            const TabellaLetta idx = LeggiTabella(FileSerie(serie), indice);
+            const bool doppia = polarita != QLatin1String("2/4/6");
+            for (size_t k = 0; k < idx.righe.size(); ++k) {
+                const QString nome = idx.Valore(k, QStringLiteral("NomeTabella")).toString();
+                if (nome.isEmpty())
+                    continue;
+                const TabellaLetta t = LeggiTabella(FileSerie(serie), nome);
+                for (size_t i = 0; i < t.righe.size(); ++i)
+                    for (const bool motcom : {true, false}) {
+                        const QString m = t.Valore(i, motcom ? QStringLiteral("Motcom") : QStringLiteral("Motpam")).toString();
+                        if (m.isEmpty())
+                            continue;
+                        RigaGriglia g;
+                        g.serie = serie;
+                        g.tabella = nome;
+                        g.tipo = t.Valore(i, motcom ? serie : serie + QLatin1Char('1')).toString();
+                        g.motore = m;
+                        g.motcom = motcom;
+                        g.doppia = doppia;
+                        g.kw = Num(idx.Valore(k, doppia ? QStringLiteral("KwMax") : QStringLiteral("Kw")));
+                        g.kwMin = doppia ? Num(idx.Valore(k, QStringLiteral("KwMin"))) : 0;
+                        r << g;
+                    }
+            }
+        }
+    }
+    return r;
+}
+
+const QList<RigaGriglia>& Griglie()
+{
+    static const QList<RigaGriglia> r = RigheMotori();
+    return r;
+}
+
+struct Caso {
+    const char* serie;   // series code, or "M" for Motori.mdb
+    const char* sql;
+    QVariant atteso;
+    const char* perche;
+};
+
+} // namespace
+
+// n2 = n1 / i, M2 = 9550 P eta / n2, Fs = rated M2 of the unit at the rating speed / M2,
+// within the catalogue's rounding, for both speeds of a two-speed motor; rows by n2.
+TEST(DatiSerie, GearmotorRowsFollowTheFormulasFromUnitAndMotor)
+{
+    int righe = 0;
+    for (const QString& serie : CodiciSerie()) {
+        const TabellaLetta hs = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaHs"));
+        QMap<QString, size_t> unita;
+        for (size_t r = 0; r < hs.righe.size(); ++r)
+            unita.insert(hs.Valore(r, QStringLiteral("size")).toString() + QLatin1Char('|') + hs.Valore(r, QStringLiteral("i")).toString(), r);
+        const bool kz = serie == QLatin1String("KZ");
+        for (const auto& [indice, polarita] : IndiciPotenze()) {
+            const bool doppia = polarita != QLatin1String("2/4/6");
+            const TabellaLetta idx = LeggiTabella(FileSerie(serie), indice);
+            for (size_t k = 0; k < idx.righe.size(); ++k) {
+                const QString nome = idx.Valore(k, QStringLiteral("NomeTabella")).toString();
+                if (nome.isEmpty())
+                    continue;
+                const double kw[2] = {Num(idx.Valore(k, doppia ? QStringLiteral("KwMax") : QStringLiteral("Kw"))),
+                                      doppia ? Num(idx.Valore(k, QStringLiteral("KwMin"))) : 0.0};
+                const TabellaLetta t = LeggiTabella(FileSerie(serie), nome);
+                double n2Prima = 0;
+                for (size_t r = 0; r < t.righe.size(); ++r, ++righe) {
+                    SCOPED_TRACE(QStringLiteral("%1 row %2").arg(nome).arg(r).toStdString());
+                    const bool motpam = !t.Valore(r, QStringLiteral("Motpam")).isNull();
+                    const QString tipo = t.Valore(r, motpam ? serie + QLatin1Char('1') : serie).toString();
+                    const QString motore = t.Valore(r, motpam ? QStringLiteral("Motpam") : QStringLiteral("Motcom")).toString();
+                    const QStringList poli = DividiMotore(motore).second.split(QLatin1Char('/'));
+                    const double i = Num(t.Valore(r, QStringLiteral("i")));
+                    const auto u = unita.find(tipo + QLatin1Char('|') + t.Valore(r, QStringLiteral("i")).toString());
+                    ASSERT_NE(u, unita.end()) << "no TabellaHs row for " << tipo.toStdString() << " i " << i;
+                    EXPECT_GE(Num(t.Valore(r, QStringLiteral("n2"))), n2Prima);
+                    n2Prima = Num(t.Valore(r, QStringLiteral("n2")));
+                    for (int v = 0; v < (doppia ? 2 : 1); ++v) {
+                        const QString p = v == 0 ? QString() : QStringLiteral("'");
+                        const QString s = Suffisso(poli.at(v).toInt());
+                        const double n1 = Num(t.Valore(r, QStringLiteral("n1") + p));
+                        const double n2 = Num(t.Valore(r, QStringLiteral("n2") + p));
+                        const double m2 = Num(t.Valore(r, QStringLiteral("M2") + p));
+                        QVariant eta = v == 0 || kz ? t.Valore(r, QStringLiteral("Rendimento") + p) : QVariant();
+                        if (eta.isNull())   // a deliberate Null, or the second speed outside KZ
+                            eta = hs.Valore(*u, kz ? QStringLiteral("RD") + s : QStringLiteral("RD"));
+                        const double n2Esatto = n1 / i;
+                        EXPECT_NEAR(n2, n2Esatto, n2Esatto < 10 ? 0.0051 : 0.051);
+                        EXPECT_NEAR(m2, 9550.0 * kw[v] * Num(eta) / n2Esatto, 0.51);
+                        EXPECT_NEAR(Num(t.Valore(r, QStringLiteral("Fs") + p)), Num(hs.Valore(*u, QStringLiteral("M2") + s)) / m2, 0.051);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(righe, 20000) << "the grids are meant to be of a real catalogue's size";
+}
+
+// One common power list: the single-speed index equals the motors' Pn, the two-speed
+// indexes the motors' (Pn, Pn1) pairs, in every series (series A lists no 2/12 motor).
+TEST(DatiSerie, PowerIndexesListTheMotorsPowers)
+{
+    QList<double> pn;
+    for (const QVariant& v : LeggiTabella(FileMotori(), QStringLiteral("Motori_Singoli")).ValoriColonna(QStringLiteral("Pn")))
+        if (!pn.contains(Num(v)))
+            pn << Num(v);
+    std::sort(pn.begin(), pn.end());
+    const TabellaLetta doppi = LeggiTabella(FileMotori(), QStringLiteral("Motori_Doppia_Polarita"));
+    for (const QString& serie : CodiciSerie()) {
+        SCOPED_TRACE(serie.toStdString());
+        QList<double> kw;
+        for (const QVariant& v : LeggiTabella(FileSerie(serie), QStringLiteral("Potenze")).ValoriColonna(QStringLiteral("Kw")))
+            kw << Num(v);
+        EXPECT_TRUE(kw == pn);
+        for (const auto& [indice, polarita] : IndiciPotenze()) {
+            if (polarita == QLatin1String("2/4/6"))
+                continue;
+            QSet<QPair<double, double>> motori, indice2;
+            for (size_t r = 0; r < doppi.righe.size(); ++r)
+                if (doppi.Valore(r, QStringLiteral("Poli")).toString() == polarita)
+                    motori.insert({Num(doppi.Valore(r, QStringLiteral("Pn"))), Num(doppi.Valore(r, QStringLiteral("Pn1")))});
+            const TabellaLetta t = LeggiTabella(FileSerie(serie), indice);
+            for (size_t r = 0; r < t.righe.size(); ++r)
+                indice2.insert({Num(t.Valore(r, QStringLiteral("KwMax"))), Num(t.Valore(r, QStringLiteral("KwMin")))});
+            if (serie == QLatin1String("A") && polarita == QLatin1String("2/12")) {
+                EXPECT_TRUE(indice2.isEmpty());
+            } else {
+                EXPECT_TRUE(indice2 == motori) << indice.toStdString();
+            }
+        }
+    }
+}
+
+// Every motor a grid offers has its motor row (type without poles, poles, power), its
+// list prices, its voltages, its brake torques and its dimensions under the keys the
+// program derives from the motor text.
+TEST(DatiSerie, EveryMotorOfTheGridsHasItsMotorTableRows)
+{
+    const QString m = FileMotori();
+    QSet<QString> visti;
+    for (const RigaGriglia& g : Griglie()) {
+        const QString chiave = g.serie + QLatin1Char('|') + g.motore + QLatin1Char('|') + QString::number(g.kw);
+        if (visti.contains(chiave))
+            continue;
+        visti.insert(chiave);
+        SCOPED_TRACE((g.tabella + QLatin1Char(' ') + g.motore).toStdString());
+        const auto [tipo, poli] = DividiMotore(g.motore);
+        const QString tabella = g.doppia ? QStringLiteral("Motori_Doppia_Polarita") : QStringLiteral("Motori_Singoli");
+        const QString varianti = Scalare(m, QStringLiteral("SELECT MotoreTipo FROM %1 WHERE Tipo = '%2' AND Poli = '%3' AND Pn = %4%5")
+                                                .arg(tabella, tipo, poli, QString::number(g.kw),
+                                                     g.doppia ? QStringLiteral(" AND Pn1 = %1").arg(g.kwMin) : QString()))
+                                     .toString();
+        ASSERT_FALSE(varianti.isEmpty()) << "no motor row";
+
+        const bool compatto = g.motcom && g.serie != QLatin1String("KZ");
+        const QString famiglia = compatto ? QStringLiteral("Comp") : QStringLiteral("IEC");
+        const QString dp = g.doppia ? QStringLiteral("_DP") : QString();
+        const QString kw = g.doppia ? QString() : QStringLiteral(" AND KW = %1").arg(g.kw);
+        if (varianti.contains(QLatin1String("NO"))) {
+            EXPECT_EQ(Scalare(m, QStringLiteral("SELECT COUNT(*) FROM Prezzi_%1_Normali%2 WHERE MOTORE = '%3'%4").arg(famiglia, dp, g.motore, kw)).toInt(), 1);
+        }
+        const bool lasciato = g.motore == QLatin1String("HT100LB4");   // the deliberate gap of the motor prices
+        if ((varianti.contains(QLatin1String("FD")) || varianti.contains(QLatin1String("FA"))) && !lasciato) {
+            EXPECT_EQ(Scalare(m, QStringLiteral("SELECT COUNT(*) FROM Prezzi_%1_%2%3 WHERE MOTORE = '%4'%5")
+                                     .arg(famiglia, compatto ? QStringLiteral("autof") : QStringLiteral("Autof"), dp, g.motore, kw))
+                          .toInt(),
+                      1);
+        }
+
+        const QString taglia = g.doppia ? QStringLiteral("DOPPIA") : ChiaveTaglia(g.motore, compatto);
+        EXPECT_GT(Scalare(m, QStringLiteral("SELECT COUNT(*) FROM \"Tensione Motori_50\" WHERE Taglia = '%1'").arg(taglia)).toInt(), 0);
+        EXPECT_GT(Scalare(m, QStringLiteral("SELECT COUNT(*) FROM \"Tensione Motori_60\" WHERE Taglia = '%1'").arg(taglia)).toInt(), 0);
+
+        QString freno = ChiaveTaglia(g.motore, compatto);
+        if (freno == QLatin1String("90"))
+            freno = g.motore.contains(QLatin1String("90L")) ? QStringLiteral("90L") : QStringLiteral("90S");
+        for (const QString& colonna : {QStringLiteral("Tipo CC"), QStringLiteral("Tipo CA")}) {
+            const QString modello = Scalare(m, QStringLiteral("SELECT \"%1\" FROM %2 WHERE Tipo = '%3' AND Poli = '%4'").arg(colonna, tabella, tipo, poli)).toString();
+            if (!modello.isEmpty()) {
+                EXPECT_EQ(Scalare(m, QStringLiteral("SELECT COUNT(*) FROM \"Coppia Frenante\" WHERE Taglia = '%1' AND Freno = '%2'").arg(freno, modello)).toInt(), 1)
+                    << modello.toStdString();
+            }
+        }
+
+        if (!compatto) {
+            static const QString finali = QStringLiteral("ABC246");
+            const QString dimensioni = finali.contains(tipo.back()) ? tipo.chopped(1) : tipo;
+            EXPECT_EQ(Scalare(m, QStringLiteral("SELECT COUNT(*) FROM DIMENSIOI_IEC_B5_HT WHERE Motore = '%1'").arg(dimensioni)).toInt(), 1);
+        }
+    }
+    EXPECT_GT(visti.size(), 300);
+}
+
+// Every gear-unit type of the grids has the rows the program looks up under the keys it
+// derives from the type: prices, weights, sizes and forms, oil and plugs, quick
+// selection. The deliberate gaps are named.
+TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
+{
+    for (const QString& serie : CodiciSerie()) {
+        const QString f = FileSerie(serie);
+        const bool kz = serie == QLatin1String("KZ");
+        const TabellaLetta pam = LeggiTabella(f, QStringLiteral("TabellaPam"));
+        QSet<QString> fatti;
+        for (size_t r = 0; r < pam.righe.size(); ++r) {
+            const QString tipo = pam.Valore(r, QStringLiteral("size")).toString();   // "C412_", "KZR 44_"
+            if (fatti.contains(tipo))
+                continue;
+            fatti.insert(tipo);
+            SCOPED_TRACE(tipo.toStdString());
+            const QString k = tipo.chopped(1);                                        // price key "C412", "KZR 44"
+            const QString tr = QString(k).remove(QLatin1Char(' '));                   // "C412", "KZR44"
+            static const QRegularExpression numero(QStringLiteral(R"(\d+)"));
+            const QString cifre = numero.match(k).captured(0);
+            const QString taglia = kz ? cifre : cifre.chopped(1);
+            auto conta = [&](const QString& sql) { return Scalare(f, sql).toInt(); };
+
+            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabellaHs WHERE size = '%1'").arg(tipo)),
+                      conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPam WHERE size = '%1'").arg(tipo)));
+            if (k != QLatin1String("C202")) {   // the deliberate type without price row
+                EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM \"PrezziHS/PAM/Com\" WHERE Tipo = '%1'").arg(k)), 0);
+            }
+            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabHs WHERE Tipo = '%1'").arg(tr)), 1);
+            const QString telai = pam.Valore(r, kz ? QStringLiteral("PAM B5") : QStringLiteral("PAM")).toString();
+            for (const QString& t : telai.split(QLatin1Char('/'))) {
+                EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM TabPam WHERE Tipo = '%1' AND Flangia = %2")
+                                    .arg(tr, QString(t).remove(QLatin1Char('*')).remove(QLatin1Char('#')))),
+                          0);
+            }
+            if (!(serie == QLatin1String("C") && taglia == QLatin1String("160"))) {   // the deliberate gap
+                EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabComune WHERE Grandezza = '%1%2'").arg(serie, taglia)), 1);
+            }
+            EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM TabComuniforme WHERE Grandezza = '%1%2'").arg(serie, taglia)), 0);
+            EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM Olio WHERE Tipo = '%1'").arg(tr)), 0);
+            if (!kz) {
+                EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LubrificanteNomeFile WHERE Tipo = '%1'").arg(tr)), 1);
+            } else if (taglia != QLatin1String("87")) {
+                EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM LubrificanteNomeFile WHERE Grandezze LIKE '%/%1/%'").arg(taglia)), 0);
+            }
+            const QString veloce = kz ? taglia : cifre;
+            EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM Selezione_Veloce WHERE Grandezza = %1").arg(veloce)), 0);
+        }
+        EXPECT_GT(fatti.size(), 9u) << serie.toStdString();
+    }
+}
+
+// The deliberate gaps and special cases: each one drives a path of the program.
+TEST(DatiSerie, DeliberateGapsAndSpecialCasesArePresent)
+{
+    const QList<Caso> casi = {
+        // grids
+        {"C", "SELECT COUNT(*) FROM C_110 WHERE C1 = 'C633_' AND i = 59.6 AND n2 = 23.5 AND M2 = 410 AND Fs = 1.3 AND n1 = 1400", 1, "worked row, 60 Hz rounding"},
+        {"C", "SELECT COUNT(*) FROM C_009", 0, "an empty gearmotor table"},
+        {"C", "SELECT Motore FROM Potenze WHERE Kw = 0.09", QStringLiteral("P"), "the index offers the empty table"},
+        {"S", "SELECT NomeTabella FROM Potenze WHERE Kw = 45", QStringLiteral(""), "a power without a table"},
+        {"A", "SELECT COUNT(*) FROM Potenze2_12", 0, "an empty two-speed index"},
+        {"C", "SELECT COUNT(*) > 3 FROM Potenze2_8", 1, "a full two-speed index"},
+        {"C", "SELECT COUNT(*) > 0 FROM Potenze WHERE Motore = 'S/P'", 1, "powers with both motors"},
+        {"C", "SELECT COUNT(*) > 0 FROM C_037 WHERE Motcom IS NULL", 1, "rows with the IEC motor only"},
+        {"C", "SELECT COUNT(*) > 0 FROM C_037 WHERE Motpam IS NULL", 1, "rows with the compact motor only"},
+        {"C", "SELECT COUNT(*) > 0 FROM C_037 WHERE Motpam LIKE '%6'", 1, "6-pole rows"},
+        {"C", "SELECT COUNT(*) > 0 FROM (SELECT n2 FROM C_037 GROUP BY n2 HAVING COUNT(*) > 1)", 1, "equal n2"},
+        {"C", "SELECT COUNT(*) > 0 FROM C_037 WHERE Rn2 IS NULL", 1, "Null Rn2"},
+        {"C", "SELECT COUNT(*) > 0 FROM C_037 WHERE Rendimento IS NULL", 1, "Null efficiency"},
+        {"C", "SELECT COUNT(*) FROM TabellaPam WHERE n2_1400 IS NULL", 1, "a Null n2_1400"},
+        {"C", "SELECT PAM FROM TabellaPam WHERE size = 'C412_'", QStringLiteral("63/71*/80#/90/100"), "adapter markers"},
+        {"C", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'C202_' AND PAM_DEF = '80' AND PAM NOT LIKE '%80%' AND COMP = '1/2'", 1, "default adapter outside its list, COMP 1/2"},
+        {"C", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'c412_'", 1, "text keys compare case-insensitively"},
+        {"KZ", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'KZR 44_'", 1, "the size the KZ list leaves out"},
+        {"KZ", "SELECT COUNT(*) FROM TabellaPam WHERE \"PAM B14\" = '#'", 1, "a row the KZ list leaves out"},
+        {"KZ", "SELECT \"PAM B5\" || '|' || \"PAM B14\" FROM TabellaPam WHERE size = 'KZ 44_'", QStringLiteral("63/71#|63*"), "KZ adapter markers"},
+        {"KZ", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'KZ 72_' AND \"PAM B14\" IS NULL", 1, "no B14 list"},
+        {"KZ", "SELECT \"PAM B5\" FROM TabellaHs WHERE size = 'KZ 27_'", QStringLiteral("P27"), "frame 27 of the quick motor list"},
+        {"KZ", "SELECT COUNT(*) FROM Rendimenti WHERE i IN (10, 20)", 2, "efficiencies of ratios 10 and 20"},
+        {"KZ", "SELECT COUNT(*) FROM TabellaHs WHERE size LIKE '%KZ 185%'", 0, "a size only RapportiEstra lists"},
+        {"KZ", "SELECT i FROM RapportiEstra WHERE size = 'KZ 185_'", QStringLiteral("25/37.5"), "extra ratios"},
+        {"KZ", "SELECT COUNT(DISTINCT Tipo) FROM Selezione_Veloce", 2, "quick rows of both variants"},
+        {"KZ", "SELECT COUNT(*) FROM Selezione_Veloce WHERE Grandezza = 72 AND FormaCostruttiva LIKE '%FH28/FH%'", 2, "the shaft code 28"},
+        {"KZ", "SELECT COUNT(*) > 0 FROM Selezione_Veloce WHERE Poli = '2\\4\\2/4'", 1, "pole entries with a two-speed pair"},
+        {"A", "SELECT COUNT(*) > 0 FROM Selezione_Veloce WHERE Ingresso = 'P+MOT. IEC/P/S+MOT./HS'", 1, "compact input S+MOT."},
+        {"C", "SELECT COUNT(*) > 0 FROM Selezione_Veloce WHERE Grandezza = 412 AND Ingresso = 'P+MOT. IEC/P/S+MOT. COMP/HS'", 1, "quick size with its stage digit"},
+        {"F", "SELECT COUNT(*) FROM FILTRI WHERE Colonna = 'Taglia'", 1, "a filter column absent from the grid"},
+        // pictures
+        {"C", "SELECT COUNT(*) FROM BMP_OUT", 9, "nine output forms"},
+        {"C", "SELECT COUNT(*) > 0 FROM BMP_OUT WHERE Sostituta <> Uscita", 1, "a form with a substitute"},
+        {"F", "SELECT File FROM BMP_OUT WHERE Uscita = 'UD'", QStringLiteral("NULL"), "a NULL output picture"},
+        {"C", "SELECT FileTreStadi FROM BMP_IN WHERE Tipo = 'HS'", QStringLiteral("NULL"), "a NULL input picture"},
+        {"KZ", "SELECT group_concat(Chiave, '/') FROM BMPIniziale", QStringLiteral("P/PAM/HS"), "three start pictures in KZ"},
+        {"F", "SELECT COUNT(*) FROM BMPIniziale WHERE Chiave = 'PATH' AND File IS NULL", 1, "a folder row with a Null folder"},
+        {"S", "SELECT COUNT(*) FROM BMPIniziale WHERE Chiave = 'PATH' AND File = ''", 1, "a folder row with an empty folder"},
+        {"KZ", "SELECT COUNT(*) FROM Bmp_KZ WHERE Grandezze LIKE '%/87/%'", 0, "a size without output pictures"},
+        {"KZ", "SELECT COUNT(DISTINCT Entrata) * 10 + COUNT(DISTINCT SottoTipo) FROM Bmp_KZ", 42, "all inputs, both variants"},
+        {"KZ", "SELECT COUNT(*) > 0 FROM Bmp_KZ WHERE FileAdd12Lim2 IS NOT NULL AND FileAdd2Lim1 IS NOT NULL", 1, "every add-on column"},
+        // output side and options
+        {"C", "SELECT COUNT(*) FROM Flangie WHERE Tipo IN ('C412UF', 'C412UFF')", 2, "series C under both keys"},
+        {"C", "SELECT COUNT(*) > 0 FROM Flangie WHERE FA IS NOT NULL AND FB IS NULL AND FC IS NULL", 1, "flange A only"},
+        {"F", "SELECT COUNT(*) > 0 FROM Flangie WHERE FA IS NULL AND FB IS NOT NULL", 1, "flange B without A"},
+        {"A", "SELECT COUNT(*) > 0 FROM Flangie WHERE N_flangie = 2 AND FA IS NOT NULL AND FB IS NULL AND FC IS NOT NULL", 1, "flanges A and C on either side"},
+        {"KZ", "SELECT COUNT(DISTINCT Posizione) FROM FlangieKZ", 3, "flange positions 1, 2, 1/2"},
+        {"KZ", "SELECT COUNT(*) FROM FlangieKZ WHERE Tipo IN ('KZ 72FH', 'KZ 72')", 2, "a hollow form under both keys"},
+        {"C", "SELECT COUNT(*) > 0 FROM AlberiCavo WHERE D3 IS NULL", 1, "two hollow-shaft diameters"},
+        {"C", "SELECT COUNT(*) > 0 FROM AlberiCavo WHERE length(D3) = 3", 1, "three diameters, one of three digits"},
+        {"A", "SELECT COUNT(*) FROM AlberiCavo WHERE Tipo IN ('A402NH', 'A402UH')", 2, "series A keys with the position"},
+        {"C", "SELECT Posizioni IS NULL FROM Posizioni_Montaggio WHERE Ingresso = 'S' AND Uscita = 'UP' ORDER BY rowid LIMIT 1", 1, "a Null row before the valid one"},
+        {"F", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Posizioni LIKE 'H1/B5/B3%'", 1, "H1 before B5 and B3"},
+        {"S", "SELECT COUNT(*) FROM Posizioni_Montaggio WHERE Ingresso = 'HS'", 0, "an input without positions"},
+        {"A", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Uscita = 'HF1/2'", 1, "series A with flange sides"},
+        {"C", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Uscita = 'UFF'", 1, "series C quick output with flange"},
+        {"C", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Uscita = 'H'", 1, "quick hollow forms as H"},
+        {"KZ", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Uscita = 'FA1' AND SottoTipo = 'KR'", 1, "KZ with flange side"},
+        {"KZ", "SELECT COUNT(*) FROM LubrificanteNomeFile WHERE Grandezze LIKE '%/87/%'", 0, "a KZ unit without plug template"},
+        {"C", "SELECT COUNT(DISTINCT Numero) FROM Lubrificazione WHERE Numero IN ('D', 'F')", 2, "plug letters D and F"},
+        {"C", "SELECT COUNT(*) FROM Lubrificazione WHERE Montaggio = 'V6'", 0, "a position without plug rows"},
+        {"C", "SELECT COUNT(*) FROM Olio WHERE Tipo = 'C412' AND V6 IS NULL", 1, "a Null oil quantity"},
+        {"C", "SELECT Posizione FROM Antiretro WHERE TipoP = 'C302'", QStringLiteral(""), "a backstop row without position"},
+        {"C", "SELECT Codici FROM Opzioni_riduttore WHERE Grandezza = '50' ORDER BY rowid LIMIT 1", QStringLiteral(""), "an empty option row first"},
+        {"F", "SELECT group_concat(Grandezza, '/') FROM Opzioni_riduttore", QStringLiteral("30/40/50/60/70/80/90/110"), "sizes 60, 70, 90 before larger ones"},
+        {"KZ", "SELECT Codici FROM Opzioni_riduttore WHERE Grandezza = '27'", QStringLiteral("AL/AR/VV"), "backstop codes among the options"},
+        {"C", "SELECT group_concat(Italiano, '/') FROM Accessori_riduttore", QStringLiteral("Braccio di reazione/Albero lento semplice/Albero lento doppio/Kit antivibrante"), "the four accessories"},
+        // prices
+        {"C", "SELECT COUNT(*) FROM \"PrezziHS/PAM/Com\" WHERE Tipo = 'C202'", 0, "a type without price row"},
+        {"C", "SELECT COUNT(*) > 0 FROM \"PrezziHS/PAM/Com\" WHERE Tipo LIKE 'C41%' AND Compatto IS NULL AND Com_M2 IS NOT NULL", 1, "Null Compatto with Com_M2"},
+        {"C", "SELECT COUNT(*) FROM ColonnePrezziPam WHERE Grandezza = '56'", 0, "an adapter frame without price column"},
+        {"C", "SELECT COUNT(*) FROM pragma_table_info('Maggiorazioni_Forme') WHERE name IN ('FCC', 'FCB')", 1, "a missing surcharge column"},
+        {"C", "SELECT COUNT(*) FROM ColonnePrezziOpzioni WHERE Chiave IN ('AL', 'VV', 'AL/VV', 'AR/PV')", 3, "option keys, one combination missing"},
+        {"C", "SELECT COUNT(*) FROM pragma_table_info('PrezziOpzione_LO') WHERE name IN ('B3', 'B5', 'H1')", 3, "LO prices by position"},
+        {"KZ", "SELECT COUNT(*) FROM PrezzoOpzioni WHERE Tipo IN ('KZ 44FA', 'KZ44FA')", 2, "KZ option prices under both keys"},
+        {"KZ", "SELECT MIN(Tipo) || '-' || MAX(Tipo) FROM PrezziLimitatoreRilevatore", QStringLiteral("44.0-86.0"), "limiter prices 44-86"},
+        // weights and dimensions
+        {"C", "SELECT COUNT(*) FROM pragma_table_info('TabHs') WHERE name IN ('KGUT', 'KGUH')", 1, "a missing weight column"},
+        {"C", "SELECT COUNT(*) > 0 FROM TabPam WHERE Tipo = 'C412' AND KGUF IS NULL", 1, "a Null weight"},
+        {"C", "SELECT group_concat(FormaCostruttiva, '/') FROM TabPam WHERE Tipo = 'C412' AND Flangia = 71", QStringLiteral("B5/B14"), "two rows for one adapter"},
+        {"C", "SELECT COUNT(*) FROM TabComune WHERE Grandezza = 'C160'", 0, "a size without common dimensions"},
+        {"C", "SELECT COUNT(*) > 0 AND COUNT(*) < 20 FROM Costanti_Riduttore", 1, "radial-load constants for some types"},
+        // motors
+        {"M", "SELECT COUNT(DISTINCT MotoreTipo) FROM Motori_Singoli WHERE MotoreTipo IN ('NO', 'FD/FA', 'NO/FD/FA')", 3, "executions"},
+        {"M", "SELECT COUNT(*) > 0 FROM Motori_Singoli WHERE \"Z0 Nb CC\" IS NOT NULL AND \"Z0 Sb CC\" IS NULL", 1, "NB rectifier only"},
+        {"M", "SELECT COUNT(*) > 0 FROM Motori_Singoli WHERE Pn1 IS NULL AND n1 IS NULL", 1, "Null second speed in single rows"},
+        {"M", "SELECT COUNT(*) FROM \"Coppia Frenante\" WHERE Taglia IN ('90L', '90S')", 4, "brake keys 90L and 90S"},
+        {"M", "SELECT COUNT(*) > 0 FROM \"Coppia Frenante\" WHERE Mb1 = 0 AND Mb2 = 0 AND Mb3 = 0", 1, "a brake without torques"},
+        {"M", "SELECT COUNT(*) > 0 FROM \"Coppia Frenante\" WHERE Mb3 = 0 AND Mb2 > 0", 1, "two torques"},
+        {"M", "SELECT COUNT(*) FROM \"Tensione Motori_50\" WHERE Taglia = '80' AND Speciale = '0'", 2, "two general rows of a key"},
+        {"M", "SELECT COUNT(*) FROM \"Tensione Motori_50\" WHERE Taglia = 'DOPPIA'", 2, "two-speed voltage rows"},
+        {"M", "SELECT COUNT(*) FROM \"Tensione Motori_50\" WHERE Taglia = 'T7'", 2, "the special compact motor"},
+        {"M", "SELECT COUNT(*) FROM Motori_Singoli WHERE Tipo = 'T7GD'", 2, "special motor, 4 and 6 poles"},
+        {"M", "SELECT COUNT(*) FROM Prezzi_IEC_Autof WHERE MOTORE = 'HT100LB4'", 0, "a motor without price"},
+        {"M", "SELECT COUNT(*) > 0 AND COUNT(*) < 10 FROM DatiVolano", 1, "flywheels for some frames"},
+        {"M", "SELECT COUNT(*) FROM \"Forma Costruttiva\" WHERE Serie = 'KZ' OR FormeS IS NULL", 2, "a KZ row and a Null list"},
+        {"M", "SELECT COUNT(*) FROM Doppia_Estr WHERE Tipo IN ('HT80', 'HT90S', 'HT225M4')", 3, "second shaft keys by frame"},
+        {"M", "SELECT COUNT(*) FROM FattoreKd", 5, "brake-life factors"},
+    };
+    for (const Caso& c : casi) {
+        const QString serie = QString::fromLatin1(c.serie);
+        const QString file = serie == QLatin1String("M") ? FileMotori() : FileSerie(serie);
+        const QVariant v = Scalare(file, QString::fromUtf8(c.sql));
+        SCOPED_TRACE(c.perche);
+        if (c.atteso.typeId() == QMetaType::QString) {
+            EXPECT_EQ(v.toString(), c.atteso.toString()) << c.sql;
+        } else {
+            EXPECT_EQ(v.toLongLong(), c.atteso.toLongLong()) << c.sql;
+        }
+    }
+}
+
+// Same sources, same bytes: the generator depends on nothing but its sources.
+TEST(DatiSerie, GeneratingAgainGivesTheSameBytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess p;
+    p.start(QStringLiteral(LUNAR_CATALOGUE_GEN),
+            {QStringLiteral("--data"), QStringLiteral(LUNAR_DATA_DIR), QStringLiteral("--out"), dir.path()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QStringList file = {QStringLiteral("Motori.mdb")};
+    for (const QString& s : CodiciSerie())
+        file << QFileInfo(FileSerie(s)).fileName();
+    for (const QString& f : file) {
+        QFile a(QDir(CartellaCatalogo()).filePath(f)), b(QDir(dir.path()).filePath(f));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << f.toStdString();
+        EXPECT_TRUE(a.readAll() == b.readAll()) << f.toStdString();
+    }
+}
