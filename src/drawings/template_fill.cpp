@@ -1,0 +1,167 @@
+#include "drawings/template_fill.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+#include "drawings/drawing_variables.h"
+#include "drawings/metafile_class.h"
+#include "foundation/ui_services.h"
+
+namespace {
+
+bool StessoFile(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+enum class Messaggi { Nessuno, Apertura, BiancoNero };
+
+// Open the source, start the copy, change it, write it, release the source.
+bool Copia(const QString& sorgente, const QString& destinazione, const std::function<qint16(qint32)>& cambia,
+           Messaggi messaggi)
+{
+    if (StessoFile(sorgente, destinazione))
+        return false;
+    QFile::remove(destinazione);
+    qint32 origine = 0;
+    if (GestoreWmf.MTFOpen(sorgente, origine) != 0) {
+        // Without a source no copy can be started: said as the copy's own failure.
+        if (messaggi == Messaggi::BiancoNero)
+            MsgBox(QStringLiteral("Errore durante la creazione del file temporaneo per la modificazione del colore ")
+                   + QString::number(1));
+        if (messaggi == Messaggi::Apertura
+            && MsgBox(QStringLiteral("Errore durante la apertura del file originale in calcella colore,chiudere il programma"),
+                      Pulsanti::SiNo) == Risposta::Si)
+            Servizi().TerminaProgramma(0);
+        return false;
+    }
+    qint32 copia = 0;
+    if (GestoreWmf.MTFNew(destinazione, copia, origine) != 0) {
+        if (messaggi == Messaggi::BiancoNero)
+            MsgBox(QStringLiteral("Errore durante la creazione del file temporaneo per la modificazione del colore ")
+                   + QString::number(1));
+        GestoreWmf.MTFClose(origine);
+        return false;
+    }
+    if (cambia(copia) != 0 && messaggi == Messaggi::BiancoNero)
+        MsgBox(QStringLiteral("errore durante la modifica del colore nel WMF ") + QString::number(1));
+    const bool scritto = GestoreWmf.MTFClose(copia) == 0;
+    GestoreWmf.MTFClose(origine);
+    return scritto;
+}
+
+} // namespace
+
+bool CopiaWmfSenzaColore(const QString& sorgente, const QString& destinazione, qint32 colore)
+{
+    return Copia(sorgente, destinazione, [colore](qint32 h) { return GestoreWmf.WMFEliminaColore(colore, h); },
+                 Messaggi::Apertura);
+}
+
+bool CopiaWmfAccendiColore(const QString& sorgente, const QString& destinazione, qint32 colore)
+{
+    return Copia(sorgente, destinazione, [colore](qint32 h) { return GestoreWmf.WMFaccendiColore(colore, h); },
+                 Messaggi::Nessuno);
+}
+
+bool CopiaWmfCambiaColore(const QString& sorgente, const QString& destinazione, qint32 vecchio, qint32 nuovo)
+{
+    return Copia(sorgente, destinazione,
+                 [vecchio, nuovo](qint32 h) { return GestoreWmf.WMFModificaColore(vecchio, nuovo, h); },
+                 Messaggi::Nessuno);
+}
+
+bool CopiaWmfBN(const QString& sorgente, const QString& destinazione)
+{
+    return Copia(sorgente, destinazione, [](qint32 h) { return GestoreWmf.WMFConvertiBN(h); }, Messaggi::BiancoNero);
+}
+
+QString PulisciTestoWmf(const QString& buffer)
+{
+    const qsizetype fine = buffer.indexOf(QChar(u'\0'));
+    return (fine < 0 ? buffer : buffer.left(fine)).trimmed();
+}
+
+bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva)
+{
+    qint32 prova = 0;
+    if (GestoreWmf.MTFOpen(modello, prova) != 0) {
+        MsgBox(QStringLiteral("Modifica Wmf File assente ") + modello, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return false;
+    }
+    GestoreWmf.MTFClose(prova);
+    if (StessoFile(modello, destinazione)) {   // the template itself would be overwritten
+        MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + destinazione, Pulsanti::Ok, {},
+               IconaMessaggio::Critico);
+        return false;
+    }
+    QFile::remove(destinazione);
+
+    const QString cartella = CartellaDisegniTemporanei();
+    QDir().mkpath(cartella);
+    const QString tmp1 = cartella + QStringLiteral("TMP1.WMF");
+    const QString tmp = cartella + QStringLiteral("TMP.WMF");
+    const auto ciano = static_cast<qint32>(kColoreLevaCiano), blu = static_cast<qint32>(kColoreLevaBlu);
+    if (!leva.isEmpty()) {
+        CopiaWmfCambiaColore(modello, tmp1, ciano, static_cast<qint32>(kNero));
+        CopiaWmfCambiaColore(tmp1, tmp, blu, static_cast<qint32>(kNero));
+    } else {
+        CopiaWmfSenzaColore(modello, tmp1, ciano);
+        CopiaWmfSenzaColore(tmp1, tmp, blu);
+    }
+
+    qint32 origine = 0;
+    if (GestoreWmf.MTFOpen(tmp, origine) != 0) {
+        MsgBox(QStringLiteral("Modifica Wmf File assente TMP.WMF "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return false;
+    }
+    qint32 copia = 0;
+    if (GestoreWmf.MTFNew(destinazione, copia, origine) != 0) {
+        MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + destinazione, Pulsanti::Ok, {},
+               IconaMessaggio::Critico);
+        GestoreWmf.MTFClose(origine);
+        return false;
+    }
+
+    bool completo = true;
+    QString vuoto;
+    if (GestoreWmf.IN_OUT_Testi(copia, vuoto, ClasseWMF::TestoRicomincia) == 0) {
+        for (;;) {
+            QString buffer(10, QLatin1Char(' '));
+            if (GestoreWmf.IN_OUT_Testi(copia, buffer, ClasseWMF::TestoSuccessivo) != 0)
+                break;
+            const QString testo = PulisciTestoWmf(buffer);
+            QString scritto;
+            if (testo == QLatin1String("<") && leva.isEmpty()) {
+                scritto = QStringLiteral(" ");
+            } else if (const int i = IndiceVariabileWmf(testo); i >= 0) {
+                const QString& valore = TabellaVariabiliWmf[static_cast<size_t>(i)].Valore;
+                scritto = valore.isEmpty() ? QStringLiteral(" ") : valore;
+            } else {
+                if (!testo.isEmpty())
+                    MsgBox(QStringLiteral("Variabile WMF #") + testo + QStringLiteral("# Sconosciutanel disegno") + modello);
+                scritto = testo;
+            }
+            if (GestoreWmf.IN_OUT_Testi(copia, scritto, ClasseWMF::TestoSostituisci) != 0) {
+                MsgBox(QStringLiteral("Errore durante la scrittura della variabile ") + scritto
+                       + QStringLiteral(" in disegno ") + destinazione);
+                completo = false;
+                break;
+            }
+        }
+    }
+
+    if (GestoreWmf.MTFClose(origine) != 0)
+        MsgBox(QStringLiteral("Errore durante la chiusura del file 1"));
+    if (GestoreWmf.MTFClose(copia) != 0) {
+        MsgBox(QStringLiteral("Errore durante la chiusura del file 2"));
+        completo = false;
+    }
+    if (!completo)
+        QFile::remove(destinazione);   // a half-filled drawing must not be taken for this unit's
+    return completo;
+}
