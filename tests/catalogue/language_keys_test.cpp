@@ -19,14 +19,15 @@ namespace {
 struct ChiaveUsata {
     QString tabella;
     QString chiave;
-    QString dove; // file:line, for the failure message
+    QString dove;           // file:line, for the failure message
+    bool prefisso = false;  // the literal is the start of keys built at run time ("INIZIO L1 " + i)
 };
 
 // What may stand before the key's literal: a Qt string wrapper, or nothing.
 const QString& AperturaLetterale()
 {
     static const QString a = QStringLiteral(
-        R"re((?:(?:QStringLiteral|QLatin1String|QLatin1StringView|QString::fromUtf8|QString)\s*\(\s*)?u?"((?:[^"\\\n]|\\.)*)")re");
+        R"re((?:(QStringLiteral|QLatin1String|QLatin1StringView|QString::fromUtf8|QString)\s*\(\s*)?u?"((?:[^"\\\n]|\\.)*)")re");
     return a;
 }
 
@@ -37,9 +38,29 @@ QString SenzaEscape(QString s)
     return s;
 }
 
+// Whether the literal that ends at `fine` is followed by "+": a key built at run time
+// from that start. A wrapper's closing parenthesis comes first.
+bool SeguitoDaPiu(const QString& testo, qsizetype fine, bool involucro)
+{
+    qsizetype i = fine;
+    auto salta = [&] {
+        while (i < testo.size() && testo[i].isSpace())
+            ++i;
+    };
+    salta();
+    if (involucro) {
+        if (i >= testo.size() || testo[i] != QLatin1Char(')'))
+            return false;
+        ++i;
+        salta();
+    }
+    return i < testo.size() && testo[i] == QLatin1Char('+');
+}
+
 // The keys a piece of C++ looks up: the first argument of the three lookups (and of
 // the caption-and-tip lookup) and the second argument of ImpostaTag, when written as
-// a string literal. Keys held in variables are not seen: the code writes them literally.
+// a string literal, or as a literal start followed by "+". Keys held in variables are
+// not seen: the code writes them literally.
 std::vector<ChiaveUsata> ChiaviNelTesto(const QString& testo, const QString& file)
 {
     static const QRegularExpression lettura(
@@ -47,18 +68,20 @@ std::vector<ChiaveUsata> ChiaviNelTesto(const QString& testo, const QString& fil
     static const QRegularExpression tag(QStringLiteral(R"re(\bImpostaTag\s*\([^;]*?,\s*)re") + AperturaLetterale());
     std::vector<ChiaveUsata> chiavi;
     auto riga = [&](qsizetype pos) { return file + QLatin1Char(':') + QString::number(testo.left(pos).count(QLatin1Char('\n')) + 1); };
+    auto aggiungi = [&](const QRegularExpressionMatch& m, const QString& tabella, int involucro, int chiave) {
+        chiavi.push_back({tabella, SenzaEscape(m.captured(chiave)), riga(m.capturedStart()),
+                          SeguitoDaPiu(testo, m.capturedEnd(), m.hasCaptured(involucro))});
+    };
     for (auto it = lettura.globalMatch(testo); it.hasNext();) {
         const auto m = it.next();
         const QString funzione = m.captured(1);
         const QString tabella = funzione == QLatin1String("LeggiMessaggio") ? QStringLiteral("Messaggi")
                                 : funzione == QLatin1String("LeggiFrase")   ? QStringLiteral("Frasi")
                                                                             : QStringLiteral("Testi_Brevi");
-        chiavi.push_back({tabella, SenzaEscape(m.captured(2)), riga(m.capturedStart())});
+        aggiungi(m, tabella, 2, 3);
     }
-    for (auto it = tag.globalMatch(testo); it.hasNext();) {
-        const auto m = it.next();
-        chiavi.push_back({QStringLiteral("Testi_Brevi"), SenzaEscape(m.captured(1)), riga(m.capturedStart())});
-    }
+    for (auto it = tag.globalMatch(testo); it.hasNext();)
+        aggiungi(it.next(), QStringLiteral("Testi_Brevi"), 1, 2);
     return chiavi;
 }
 
@@ -147,13 +170,16 @@ TEST(ChiaviDiLingua, LoScannerTrovaLeChiaviScritteNelCodice)
         {R"c(ImpostaTag(ui->etichetta, QStringLiteral("OFFERTA Lint ")); ImpostaTag(lista.at(1, 2), "VIEWAPP  TR 0");)c",
          {{"Testi_Brevi", "OFFERTA Lint "}, {"Testi_Brevi", "VIEWAPP  TR 0"}}},
         {R"c(const auto t = LeggiTestoEAiutoBreve(QStringLiteral("FORM1 STAB L9 1"));)c", {{"Testi_Brevi", "FORM1 STAB L9 1"}}},
+        // A key built at run time from a literal start; a result joined to more text is not.
+        {R"c(ImpostaTag(l[i], QStringLiteral("INIZIO L1 ") + QString::number(i)); m = LeggiMessaggio("FORM1 MESFil1") + " ";)c",
+         {{"Testi_Brevi", "INIZIO L1 +"}, {"Messaggi", "FORM1 MESFil1"}}},
         // A declaration or a key in a variable is not a literal key.
         {R"c(QString LeggiTestoBreve(const QString& chiave, bool aiuto); LeggiMessaggio(chiave, false);)c", {}},
     };
     for (const auto& caso : casi) {
         std::vector<std::pair<QString, QString>> trovate, attese;
         for (const ChiaveUsata& c : ChiaviNelTesto(QString::fromUtf8(caso.codice), QStringLiteral("x.cpp")))
-            trovate.push_back({c.tabella, c.chiave});
+            trovate.push_back({c.tabella, c.prefisso ? c.chiave + QLatin1Char('+') : c.chiave});
         for (const auto& [t, k] : caso.attese)
             attese.push_back({QLatin1String(t), QString::fromUtf8(k)});
         std::sort(trovate.begin(), trovate.end());
@@ -170,6 +196,19 @@ TEST(ChiaviDiLingua, OgniChiaveDelCodiceHaUnTestoInQuattroLingue)
     for (const ChiaveUsata& c : ChiaviNelCodice()) {
         if (lacune.count({c.tabella, c.chiave}))
             continue;
+        if (c.prefisso) {
+            int trovate = 0;
+            const auto t = Lingue().find(c.tabella);
+            if (t != Lingue().end())
+                for (const auto& [chiave, riga] : t->second)
+                    if (chiave.startsWith(c.chiave) && !lacune.count({c.tabella, chiave})) {
+                        ++trovate;
+                        EXPECT_TRUE(TestiMancanti(riga).isEmpty()) << c.dove.toStdString() << ": key \"" << chiave.toStdString()
+                                                                   << "\" lacks a text";
+                    }
+            EXPECT_GT(trovate, 0) << c.dove.toStdString() << ": no key starts with \"" << c.chiave.toStdString() << "\"";
+            continue;
+        }
         const auto* riga = Riga(c.tabella, c.chiave);
         if (!riga) {
             ADD_FAILURE() << c.dove.toStdString() << ": key \"" << c.chiave.toStdString() << "\" is not in table "
@@ -179,6 +218,48 @@ TEST(ChiaviDiLingua, OgniChiaveDelCodiceHaUnTestoInQuattroLingue)
         const QStringList mancanti = TestiMancanti(*riga);
         EXPECT_TRUE(mancanti.isEmpty()) << c.dove.toStdString() << ": key \"" << c.chiave.toStdString()
                                         << "\" has no " << mancanti.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// Keys kept in tables of the code (a window's list of its captions) reach the lookups
+// through variables: every literal shaped like a key must be one, or the start of keys
+// built at run time ("+ n", "%1").
+TEST(ChiaviDiLingua, OgniLetteraleConFormaDiChiaveEsiste)
+{
+    static const QRegularExpression letterale(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+    static const QRegularExpression forma(QStringLiteral(
+        R"re(^(INIZIO|SELEZIONE|SETUP_PERCENTUALI|FORM1|APPLICAZIONE|VIEWAPP|VIEW APP|FATT_APP|VELOCE|RIASS|OFFERTA|APP) )re"));
+    const auto lacune = Lacune();
+    auto esiste = [&](const QString& chiave, bool prefisso) {
+        for (const auto& [tabella, righe] : Lingue()) {
+            if (lacune.count({tabella, chiave}))
+                return true;
+            for (const auto& [k, riga] : righe)
+                if (prefisso ? k.startsWith(chiave) : k == chiave)
+                    return true;
+        }
+        return false;
+    };
+    QDirIterator it(QStringLiteral(LUNAR_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString testo = QString::fromUtf8(f.readAll());
+        for (auto m = letterale.globalMatch(testo); m.hasNext();) {
+            const auto trovato = m.next();
+            QString chiave = SenzaEscape(trovato.captured(1));
+            if (!forma.match(chiave).hasMatch())
+                continue;
+            bool prefisso = SeguitoDaPiu(testo, trovato.capturedEnd(), false) || SeguitoDaPiu(testo, trovato.capturedEnd(), true);
+            if (chiave.contains(QLatin1Char('%'))) {
+                chiave = chiave.left(chiave.indexOf(QLatin1Char('%')));
+                prefisso = true;
+            }
+            EXPECT_TRUE(esiste(chiave, prefisso))
+                << f.fileName().toStdString() << ": \"" << chiave.toStdString() << "\" is not a language key"
+                << (prefisso ? " start" : "") << " (add it to data/languages)";
+        }
     }
 }
 
