@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "foundation/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
 
 int main(int argc, char* argv[])
@@ -9,5 +10,5 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Lunardestro"));
     ServiziQt servizi;
     ImpostaServizi(&servizi);
-    return 0;
+    return EseguiLunardestro();
 }

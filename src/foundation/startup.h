@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// Start-up and shutdown of the program, the openers of the shared connections and
+// the user settings. No windows here: the main frame calls these steps in order.
+//
+//   Main()                        before any window: folders, decimal mark, the seven
+//                                 start-up databases, defaults
+//   CaricaFramePrincipale()       main frame's load, first half: folders, temporary
+//                                 folder, language, address book
+//   (the frame loads the series choice window hidden)
+//   PreparaSelezioni()            all series enabled, working list emptied
+//   (the frame shows the start screen)
+//   ControllaConversioneNumeri()  the decimal-mark checks
+//   ScaricaFramePrincipale()      main frame's unload: connections closed, language stored
+//
+// Every database is opened from a known folder, never from the process's current
+// folder: the catalogue's databases from the data folder, the working list and the
+// address book from folders the user can write.
+
+// --- settings: QSettings("Lunardestro", "Lunardestro"), group "Settings" ---
+inline QString ChiavePathData() { return QStringLiteral("PathData"); }
+inline QString ChiaveLingua() { return QStringLiteral("Lingua"); }
+inline QString ChiaveTipoInstallazione() { return QStringLiteral("TipoInstallazione"); }
+// The stored text of a key, or `predefinito` when it is not stored.
+QString LeggiImpostazione(const QString& chiave, const QString& predefinito = {});
+bool ImpostazionePresente(const QString& chiave);
+void ScriviImpostazione(const QString& chiave, const QString& valore);
+
+// --- folders ---
+// A folder text as the program keeps it: "/" separators, ending with "/" ("" stays "").
+QString NormalizzaCartella(const QString& cartella);
+// The folder where the program writes its working files (temporary drawings, the
+// working list, saved selections): the user's data folder of the program.
+QString CartellaProgrammaUtente();
+// The sample catalogue installed with the program, "" when there is none: a
+// "catalogue" folder beside the executable, then the shared data folder of an
+// installation, then the catalogue of the build.
+QString CartellaCatalogoInstallato();
+// Replaces the look-up above (tests); an empty text restores it.
+void ImpostaCatalogoInstallato(const QString& cartella);
+// True when the folder holds at least one of the catalogue's databases.
+bool CartellaConCatalogo(const QString& cartella);
+// The folder of the address book: "Talvex_support/" in the parent folder of the data
+// folder, or in the program's folder when that one cannot be written.
+QString CartellaSupporto();
+
+// --- start and stop ---
+// The start procedure. Returns false when the program must end (no catalogue, or
+// the user chose to stop after a failed database); the reason was shown.
+bool Main();
+// Defaults of the search tolerances and of the selection records.
+void ImpostaValoriIniziali();
+// Main frame's load, window-free steps.
+void CaricaFramePrincipale();
+void PreparaSelezioni();
+// "12.12" must read as a number between 12 and 14 and survive a conversion to text
+// and back; otherwise the user is told and the program ends (false).
+bool ControllaConversioneNumeri();
+// Main frame's unload: closes the connections and stores the language.
+void ScaricaFramePrincipale();
+
+// Back to the start screen from anywhere: clears the print, new-selection and edit
+// flags and the list file name, unloads the summary window when it is loaded, and
+// shows the start screen.
+void TornaInizio();
+
+// --- the shared connections ---
+void ApriDBRelazioniForme();
+void ApriDBApplicazioni();
+void ApriDBMotori();
+void ApriDBSaveSelezioni();
+void ApriDBGenerale();
+void ApriDBLingue();
+void ApriDBUpgrade();
+void ApriDBClienti();
+// Connects DBSerie (DBSerie2) to the catalogue of a series: "A", "C", "F", "S", "KZ",
+// and for DBSerie also "Motore" (the motor database). Another code reopens the file
+// opened last. Returns -1 or the error number, for ControllaEsitoDB.
+short CollegaDBSerie(const QString& serie);
+short CollegaDBSerie2(const QString& serie);
+// Closes every open connection, DBSerie2 included; connections never opened are skipped.
+void ChiudiDataBase();
+
+// The working list file ("SaveSelezioni.mdb" in the program's folder).
+QString FileListaDiLavoro();
+// Loads a list file (a saved copy of the working list) in place of the working list.
+// Refuses the program's own databases ("System file, do not open!") and files that
+// are not lists; on any failure the working list stays as it was, open, and the user
+// is told why. True when the working list now holds the chosen file's rows.
+bool CaricaFileLista(const QString& file);
+// The names of the program's own databases, which are never taken as list files.
+const QStringList& NomiFileDiSistema();
+
+// --- search tolerances, as the tolerance window steps them ---
+// The rows of the window top to bottom, then the three it keeps hidden.
+enum class RigaTolleranza {
+    PosizionamentoFs,      // PercPosizionamentoFs, 5..200
+    PosizionamentoN2,      // PercPosizionamentoN2, 5..100
+    FiltroPercentuale1,    // PercentualiFiltro(1), 5..90, copied into both selection rows
+    FiltroPercentuale2,    // PercentualiFiltro(2), 5..90, copied into both selection rows
+    SerieCompatibili,      // StatoSelezione.PercSerieCompatibili, 5..250
+    RangeN2PamHs,          // PercRangeN2PamHs, 5..100
+    FiltroN2PamHs,         // PercFiltroN2PamHs, 5..100
+    FiltroM2PamHs,         // PercFiltroM2PamHs, 5..100 (hidden)
+    FiltroKWPamHs,         // PercFiltroKWPamHs, 5..100 (hidden)
+    FiltroIPamHs,          // PercFiltroIPamHs, 5..100 (hidden)
+};
+// One up or down click: +-5 when the row's rule allows it (tested on the value
+// before the step). False when the click did nothing.
+bool PassoTolleranza(RigaTolleranza riga, bool su);
+// The row's display text: "± " & value & " %".
+QString TestoTolleranza(RigaTolleranza riga);

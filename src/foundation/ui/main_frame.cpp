@@ -1,0 +1,205 @@
+#include "foundation/ui/main_frame.h"
+
+#include "foundation/navigation.h"
+#include "foundation/startup.h"
+#include "foundation/ui/series_choice.h"
+#include "foundation/ui/start_screen.h"
+#include "foundation/ui/tolerance_window.h"
+#include "foundation/ui/window_pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+
+namespace {
+
+MDIForm1* frameCorrente = nullptr;
+
+} // namespace
+
+MDIForm1::MDIForm1() : area_(new QMdiArea(this))
+{
+    setWindowTitle(QStringLiteral("LUNARDESTRO GROUP"));
+    setObjectName(QStringLiteral("MDIForm1"));
+    area_->setObjectName(QStringLiteral("AreaSchermate"));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    resize(1024, 768);
+    frameCorrente = this;
+
+    RegistraComando(Comandi::MostraInizio(), [this](const QString&) { MostraFiglia(FormInizio(), 0, 0); });
+    RegistraComando(Comandi::MostraSelezione(), [this](const QString&) { MostraFiglia(FormSelezione(), 0, 0); });
+    RegistraComando(Comandi::MostraSelezioneApplicazioni(), [this](const QString&) {
+        Selezione* selezione = FormSelezione();
+        selezione->AbilitaXApplicazioni();
+        MostraFiglia(selezione, 0, 0);
+    });
+    RegistraComando(Comandi::MostraSetup(), [this](const QString&) {
+        Setup_Percentuali* setup = FormSetup();
+        setup->show();
+        setup->raise();
+        setup->activateWindow();
+    });
+}
+
+MDIForm1::~MDIForm1()
+{
+    for (const QString& comando : {Comandi::MostraInizio(), Comandi::MostraSelezione(),
+                                   Comandi::MostraSelezioneApplicazioni(), Comandi::MostraSetup()})
+        RegistraComando(comando, {});
+    if (frameCorrente == this)
+        frameCorrente = nullptr;
+}
+
+bool MDIForm1::MDIForm_Load()
+{
+    CaricaFramePrincipale();
+    FormSelezione();
+    PreparaSelezioni();
+    TornaInizio();
+    return ControllaConversioneNumeri();
+}
+
+QMdiSubWindow* MDIForm1::Figlia(const QWidget* schermata) const
+{
+    for (QMdiSubWindow* figlia : area_->subWindowList()) {
+        if (figlia->widget() == schermata)
+            return figlia;
+    }
+    return nullptr;
+}
+
+QMdiSubWindow* MDIForm1::Aggiungi(QWidget* schermata)
+{
+    QMdiSubWindow* figlia = Figlia(schermata);
+    if (!figlia) {
+        // Fixed border and a caption, without the control box of the window.
+        figlia = area_->addSubWindow(schermata, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        figlia->setSystemMenu(nullptr);
+        figlia->setWindowTitle(schermata->windowTitle());
+        figlia->setFixedSize(figlia->sizeHint());
+        figlia->hide();
+    }
+    return figlia;
+}
+
+void MDIForm1::MostraFiglia(QWidget* schermata, int sinistraTwips, int altoTwips)
+{
+    if (!schermata)
+        return;
+    QMdiSubWindow* figlia = Aggiungi(schermata);
+    figlia->move(Px(sinistraTwips), Px(altoTwips));
+    schermata->show();
+    figlia->show();
+    figlia->raise();
+    area_->setActiveSubWindow(figlia);
+}
+
+void MDIForm1::NascondiFiglia(QWidget* schermata)
+{
+    if (QMdiSubWindow* figlia = Figlia(schermata))
+        figlia->hide();
+}
+
+void MDIForm1::ScaricaFiglia(QWidget* schermata)
+{
+    if (QMdiSubWindow* figlia = Figlia(schermata)) {
+        area_->removeSubWindow(figlia);
+        figlia->deleteLater();
+    }
+    if (schermata)
+        schermata->deleteLater();
+}
+
+bool MDIForm1::FigliaVisibile(const QWidget* schermata) const
+{
+    const QMdiSubWindow* figlia = Figlia(schermata);
+    return figlia && figlia->isVisible();
+}
+
+Inizio* MDIForm1::FormInizio()
+{
+    if (!inizio_)
+        inizio_ = new Inizio(this);
+    return inizio_;
+}
+
+Selezione* MDIForm1::FormSelezione()
+{
+    if (!selezione_) {
+        selezione_ = new Selezione(this);
+        // Loaded hidden: made a child window now, shown when a screen asks for it.
+        Aggiungi(selezione_);
+    }
+    return selezione_;
+}
+
+Setup_Percentuali* MDIForm1::FormSetup()
+{
+    if (!setup_)
+        setup_ = new Setup_Percentuali(this);
+    return setup_;
+}
+
+void MDIForm1::ScaricaSelezione()
+{
+    if (selezione_) {
+        Selezione* vecchia = selezione_;
+        selezione_.clear();
+        ScaricaFiglia(vecchia);
+    }
+}
+
+void MDIForm1::closeEvent(QCloseEvent* evento)
+{
+    if (!scaricato_) {
+        scaricato_ = true;
+        ScaricaFramePrincipale();
+    }
+    evento->accept();
+    QApplication::quit();
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* evento)
+{
+    QMainWindow::resizeEvent(evento);
+    area_->setBackground(ImmaginiFinestre::SfondoFrame(area_->viewport()->size()));
+}
+
+MDIForm1* FramePrincipale()
+{
+    return frameCorrente;
+}
+
+void MostraSchermata(QWidget* schermata, int sinistraTwips, int altoTwips)
+{
+    if (MDIForm1* frame = FramePrincipale())
+        frame->MostraFiglia(schermata, sinistraTwips, altoTwips);
+}
+
+void NascondiSchermata(QWidget* schermata)
+{
+    if (MDIForm1* frame = FramePrincipale())
+        frame->NascondiFiglia(schermata);
+}
+
+void ScaricaSchermata(QWidget* schermata)
+{
+    if (MDIForm1* frame = FramePrincipale())
+        frame->ScaricaFiglia(schermata);
+}
+
+int EseguiLunardestro()
+{
+    if (!Main())
+        return 1;
+    MDIForm1 frame;
+    frame.showMaximized();
+    if (!frame.MDIForm_Load())
+        return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class Inizio;
+class Selezione;
+class Setup_Percentuali;
+
+// The main frame: the one window of the program in which every screen is shown as a
+// child window (at the fixed sizes and places of the catalogue's layouts), with the
+// workspace background and a status bar. Dialogs and viewers are separate windows.
+class MDIForm1 final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MDIForm1();
+    ~MDIForm1() override;
+
+    // The frame's load, after Main(): folders, address book, the series choice window
+    // loaded hidden, every series enabled, the working list emptied, the start screen
+    // shown, the decimal-mark checks. False when the program must end.
+    bool MDIForm_Load();
+
+    // A screen as a child window at a place in twips; made a child on first use.
+    void MostraFiglia(QWidget* schermata, int sinistraTwips = 0, int altoTwips = 0);
+    void NascondiFiglia(QWidget* schermata);
+    // Unloads a screen: its child window and the screen go.
+    void ScaricaFiglia(QWidget* schermata);
+    bool FigliaVisibile(const QWidget* schermata) const;
+
+    // The foundation's screens, each loaded on first use.
+    Inizio* FormInizio();
+    Selezione* FormSelezione();
+    Setup_Percentuali* FormSetup();
+    void ScaricaSelezione();
+
+    QMdiArea* Area() const { return area_; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    QMdiSubWindow* Figlia(const QWidget* schermata) const;
+    QMdiSubWindow* Aggiungi(QWidget* schermata);
+
+    QMdiArea* area_;
+    QPointer<Inizio> inizio_;
+    QPointer<Selezione> selezione_;
+    QPointer<Setup_Percentuali> setup_;
+    bool scaricato_ = false;
+};
+
+// The running main frame (nullptr when there is none).
+MDIForm1* FramePrincipale();
+
+// For the screens of every subsystem: show or hide a screen inside the main frame.
+void MostraSchermata(QWidget* schermata, int sinistraTwips = 0, int altoTwips = 0);
+void NascondiSchermata(QWidget* schermata);
+void ScaricaSchermata(QWidget* schermata);
+
+// The whole program after the QApplication is made: Main, the frame, its load and
+// the event loop. Returns the process's exit code.
+int EseguiLunardestro();

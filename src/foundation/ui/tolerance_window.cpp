@@ -1,0 +1,249 @@
+#include "foundation/ui/tolerance_window.h"
+
+#include "foundation/environment.h"
+#include "foundation/startup.h"
+#include "foundation/ui/clickable_label.h"
+#include "foundation/ui/translate.h"
+#include "foundation/ui/window_pictures.h"
+#include "foundation/ui_services.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+struct RigaFinestra {
+    RigaTolleranza riga;
+    const char* didascalia;
+    const char* chiave;
+};
+
+// The visible rows, top to bottom.
+const RigaFinestra RigheFinestra[Setup_Percentuali::Righe] = {
+    {RigaTolleranza::PosizionamentoFs, "Percentuale filtro valore di  s in posizionamento", "SETUP_PERCENTUALI 1"},
+    {RigaTolleranza::PosizionamentoN2, "Percentuale filtro valore di n2 in posizionamento", "SETUP_PERCENTUALI 2"},
+    {RigaTolleranza::FiltroPercentuale1, "Percentuale di M2", "SETUP_PERCENTUALI 3"},
+    {RigaTolleranza::FiltroPercentuale2, "Percentuale di ricerca Fattore di Servizio", "SETUP_PERCENTUALI 4"},
+    {RigaTolleranza::SerieCompatibili, "Percentuale di ricerca serie compatibili", "SETUP_PERCENTUALI 5"},
+    {RigaTolleranza::RangeN2PamHs, "Percentuale range valore di  n2  in selezione PAM HS", "SETUP_PERCENTUALI 6"},
+    {RigaTolleranza::FiltroN2PamHs, "Percentuale di posizionamento n2 in PAM e HS", "SETUP_PERCENTUALI 7"},
+};
+
+bool Italiano()
+{
+    return LinguaEffettiva(LinguaCorrente) == LinguaItaliano;
+}
+
+} // namespace
+
+Setup_Percentuali::Setup_Percentuali(QWidget* genitore) : QWidget(genitore)
+{
+    setObjectName(QStringLiteral("Setup_Percentuali"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("LUNARDESTRO GROUP"));
+    setFixedSize(Px(7695), Px(5295));
+
+    QFont grassetto = font();
+    grassetto.setBold(true);
+    for (int r = 0; r < Righe; ++r) {
+        const int alto = 16 + r * 40;
+        didascalie[r] = new QLabel(QString::fromLatin1(RigheFinestra[r].didascalia), this);
+        ImpostaTag(didascalie[r], QString::fromLatin1(RigheFinestra[r].chiave));
+        didascalie[r]->setWordWrap(true);
+        didascalie[r]->setGeometry(16, alto, 330, 34);
+        valori[r] = new QLabel(this);
+        valori[r]->setFont(grassetto);
+        valori[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valori[r]->setFrameShape(QFrame::StyledPanel);
+        valori[r]->setGeometry(356, alto + 5, 90, 24);
+        su[r] = new QToolButton(this);
+        su[r]->setArrowType(Qt::UpArrow);
+        su[r]->setGeometry(452, alto + 5, 22, 12);
+        giu[r] = new QToolButton(this);
+        giu[r]->setArrowType(Qt::DownArrow);
+        giu[r]->setGeometry(452, alto + 17, 22, 12);
+        connect(su[r], &QToolButton::clicked, this, [this, r] { Passo(r, true); });
+        connect(giu[r], &QToolButton::clicked, this, [this, r] { Passo(r, false); });
+    }
+    valori[4]->setToolTip(QStringLiteral("Indicare lo scostamento percentuale dal numero di giri n2 selezionato"));
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setGeometry(width() - 110, height() - 44, 90, 28);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    Label14 = new EtichettaCliccabile(this);
+    Label14->setGeometry(width() - Px(465), 0, Px(465), Px(375));
+    Label14->doppioClic = [this] { Label14_DblClick(); };
+
+    TraduciForm(this);
+    VisualizaPercentuali();
+}
+
+void Setup_Percentuali::VisualizaPercentuali()
+{
+    for (int r = 0; r < Righe; ++r)
+        valori[r]->setText(TestoTolleranza(RigheFinestra[r].riga));
+}
+
+void Setup_Percentuali::Passo(int riga, bool versoSu)
+{
+    if (riga < 0 || riga >= Righe)
+        return;
+    if (PassoTolleranza(RigheFinestra[riga].riga, versoSu))
+        valori[riga]->setText(TestoTolleranza(RigheFinestra[riga].riga));
+}
+
+void Setup_Percentuali::Command1_Click()
+{
+    hide();
+}
+
+void Setup_Percentuali::Label14_DblClick()
+{
+    if (!installazione)
+        installazione = new Form_installazioone(this);
+    installazione->show();
+    installazione->raise();
+    installazione->activateWindow();
+}
+
+// ---------------------------------------------------------------- installation window
+
+Form_installazioone::Form_installazioone(QWidget* genitore) : QWidget(genitore)
+{
+    setObjectName(QStringLiteral("Form_installazioone"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Installazione LUNARDESTRO GROUP 2.0"));
+    setFixedSize(Px(6060), Px(4065));
+
+    modello_ = new QFileSystemModel(this);
+    modello_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    modello_->setRootPath(QStringLiteral("/"));
+    Dir1 = new QTreeView(this);
+    Dir1->setModel(modello_);
+    for (int colonna = 1; colonna < modello_->columnCount(); ++colonna)
+        Dir1->hideColumn(colonna);
+    Dir1->header()->hide();
+    Dir1->setGeometry(12, 12, 250, 178);
+
+    Drive1 = new QComboBox(this);
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && !volume.rootPath().startsWith(QLatin1String("/proc")) &&
+            !volume.rootPath().startsWith(QLatin1String("/sys")) && !volume.rootPath().startsWith(QLatin1String("/dev")))
+            Drive1->addItem(volume.rootPath());
+    }
+    Drive1->setGeometry(12, 198, 250, 26);
+
+    Text1 = new QLineEdit(this);
+    Text1->setGeometry(12, 234, width() - 24, 26);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setGeometry(width() - 120, 12, 108, 30);
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
+    Command2->setGeometry(width() - 120, 50, 108, 30);
+
+    ImpostaCartella(ImpostazionePathData);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Drive1, &QComboBox::activated, this, [this](int indice) { Drive1_Change(indice); });
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Dir1_Change(); });
+}
+
+QString Form_installazioone::Cartella() const
+{
+    return Text1->text();
+}
+
+void Form_installazioone::ImpostaCartella(const QString& cartella)
+{
+    Text1->setText(cartella);
+    // The lists open on the folder being edited (or the user's home), never on the
+    // folder the program happened to start from.
+    const QString inizio = QFileInfo(cartella).isDir() ? cartella : QDir::homePath();
+    const QModelIndex indice = modello_->index(QDir::cleanPath(inizio));
+    if (indice.isValid()) {
+        Dir1->setCurrentIndex(indice);
+        Dir1->scrollTo(indice);
+    }
+    for (int i = Drive1->count() - 1; i >= 0; --i) {
+        if (QDir::cleanPath(inizio).startsWith(Drive1->itemText(i))) {
+            Drive1->setCurrentIndex(i);
+            break;
+        }
+    }
+    Text1->setText(cartella);
+}
+
+void Form_installazioone::Drive1_Change(int indice)
+{
+    const QString radice = Drive1->itemText(indice);
+    const QStorageInfo volume(radice);
+    if (!volume.isReady() || !QFileInfo(radice).isReadable()) {
+        MsgBox(QStringLiteral("Periferica non disponibile"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        return;
+    }
+    const QModelIndex cartella = modello_->index(radice);
+    Dir1->setCurrentIndex(cartella);
+    Dir1->scrollTo(cartella);
+    Text1->setText(NormalizzaCartella(radice));
+}
+
+void Form_installazioone::Dir1_Change()
+{
+    const QString percorso = modello_->filePath(Dir1->currentIndex());
+    if (!percorso.isEmpty())
+        Text1->setText(percorso);
+}
+
+bool Form_installazioone::Command1_Click()
+{
+    const QString cartella = NormalizzaCartella(Text1->text());
+    if (cartella.isEmpty()) {
+        MsgBox(Italiano() ? QStringLiteral("Indicare la cartella dei dati.") : QStringLiteral("Enter the data folder."));
+        return false;
+    }
+    if (!QFileInfo(cartella).isDir()) {
+        MsgBox(Italiano() ? QStringLiteral("La cartella \"%1\" non esiste.").arg(cartella)
+                          : QStringLiteral("The folder \"%1\" does not exist.").arg(cartella));
+        return false;
+    }
+    if (!CartellaConCatalogo(cartella)) {
+        const QString domanda =
+            Italiano() ? QStringLiteral("La cartella \"%1\" non contiene il catalogo. Memorizzarla comunque ?").arg(cartella)
+                       : QStringLiteral("The folder \"%1\" holds no catalogue. Store it anyway?").arg(cartella);
+        if (MsgBox(domanda, Pulsanti::SiNo, {}, IconaMessaggio::Domanda) != Risposta::Si)
+            return false;
+    }
+    ImpostazionePathData = cartella;
+    ScriviImpostazione(ChiavePathData(), cartella);
+    ScriviImpostazione(ChiaveTipoInstallazione(), QString::number(TipoInstallazione));
+    close();
+    return true;
+}
+
+void Form_installazioone::Command2_Click()
+{
+    close();
+}
+
+void Form_installazioone::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape) {
+        Command2_Click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}

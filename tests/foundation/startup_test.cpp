@@ -1,0 +1,341 @@
+#include "startup_fixture.h"
+
+#include "foundation/navigation.h"
+#include "foundation/tolerances.h"
+#include "selection_state/records.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+QString Impostazione(const QString& chiave)
+{
+    return LeggiImpostazione(chiave, QStringLiteral("<assente>"));
+}
+
+CLasseDataBase* const Avvio[] = {&DBRelazioniForme, &DBApplicazioni, &DBMotori, &DBSaveSelezioni,
+                                 &DBGenerale,       &DBLingue,       &DBUpgrade};
+
+} // namespace
+
+TEST_F(AmbienteAvvio, WithNoSettingsTheInstalledCatalogueIsTheDataFolder)
+{
+    ASSERT_TRUE(Avvia());
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(PathDataBase, catalogo);
+    EXPECT_EQ(PathDati, catalogo);
+    EXPECT_EQ(ImpostazionePathData, catalogo);
+    EXPECT_EQ(LinguaCorrente, LinguaItaliano);
+    for (CLasseDataBase* db : Avvio)
+        EXPECT_TRUE(db->Collegato()) << db->DataBaseName().toStdString();
+    EXPECT_TRUE(DBLingue.DataBaseName().startsWith(catalogo));
+
+    // Working files where the user can write, never in the catalogue or the current folder.
+    const QString programma = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
+    EXPECT_EQ(PathProgramma, programma);
+    EXPECT_EQ(DBSaveSelezioni.DataBaseName(), programma + QStringLiteral("SaveSelezioni.mdb"));
+    EXPECT_TRUE(QFileInfo(programma + QStringLiteral("Disegni/TMP")).isDir());
+    EXPECT_TRUE(QFileInfo(programma + QStringLiteral("SaveSelezioni")).isDir());
+    // The address book beside the data folder, copied there on first use.
+    const QString rubrica = dir.filePath(QStringLiteral("installato/Talvex_support/DataClienti.mdb"));
+    EXPECT_EQ(DBClienti.DataBaseName(), rubrica);
+    EXPECT_TRUE(DBClienti.Collegato());
+    EXPECT_FALSE(DBSerie.Collegato());
+
+    EXPECT_EQ(PercPosizionamentoN2, 20);
+    EXPECT_EQ(PercPosizionamentoFs, 100);
+    EXPECT_EQ(PercRangeN2PamHs, 80);
+    EXPECT_EQ(PercFiltroM2PamHs, 30);
+    EXPECT_EQ(PercFiltroKWPamHs, 30);
+    EXPECT_EQ(PercentualiFiltro[1], QStringLiteral("10"));
+    EXPECT_EQ(StatoSelezione.PercRangeN2, QStringLiteral("50"));
+    EXPECT_EQ(StatoSelezione.PercSerieCompatibili, QStringLiteral("10"));
+    EXPECT_EQ(RigheSelezione[1].SecondaForma, QStringLiteral("N"));
+    EXPECT_EQ(RigheSelezione[2].SecondaForma, QStringLiteral("N"));
+}
+
+TEST_F(AmbienteAvvio, AStoredDataFolderAndLanguageAreUsed)
+{
+    const QString dati = CopiaCatalogo(QStringLiteral("Cat/Dati"));
+    ScriviImpostazione(ChiavePathData(), dir.filePath(QStringLiteral("Cat/Dati")));   // no final "/"
+    ScriviImpostazione(ChiaveLingua(), QStringLiteral("40"));
+    ASSERT_TRUE(Avvia());
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
+    EXPECT_EQ(PathDataBase, dati);
+    EXPECT_EQ(ImpostazionePathData, dati);
+    EXPECT_TRUE(DBMotori.DataBaseName().startsWith(dati));
+    EXPECT_EQ(LinguaCorrente, LinguaTedesco);
+    EXPECT_EQ(DBClienti.DataBaseName(), dir.filePath(QStringLiteral("Cat/Talvex_support/DataClienti.mdb")));
+    EXPECT_TRUE(QFileInfo::exists(DBClienti.DataBaseName()));
+}
+
+TEST_F(AmbienteAvvio, AStoredLanguageThatIsNoLanguageReadsItalian)
+{
+    for (const QString& lingua : {QStringLiteral("99"), QStringLiteral("abc"), QStringLiteral("")}) {
+        ScriviImpostazione(ChiaveLingua(), lingua);
+        ASSERT_TRUE(Avvia());
+        EXPECT_EQ(LinguaCorrente, LinguaItaliano) << lingua.toStdString();
+    }
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
+}
+
+TEST_F(AmbienteAvvio, AMissingDataFolderIsReportedOnceAndTheInstalledCatalogueServes)
+{
+    const QString mancante = dir.filePath(QStringLiteral("nessuna/cartella/"));
+    ScriviImpostazione(ChiavePathData(), mancante);
+    ASSERT_TRUE(Avvia());
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi.front().contains(mancante));
+    EXPECT_EQ(PathDataBase, catalogo);
+    // The stored folder stays what the installation window shows and may correct.
+    EXPECT_EQ(ImpostazionePathData, mancante);
+    EXPECT_EQ(Impostazione(ChiavePathData()), mancante);
+    for (CLasseDataBase* db : Avvio)
+        EXPECT_TRUE(db->Collegato());
+}
+
+TEST_F(AmbienteAvvio, NoCatalogueAnywhereEndsTheStartWithAClearMessage)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("vuota")));
+    ImpostaCatalogoInstallato(dir.filePath(QStringLiteral("vuota")));
+    EXPECT_FALSE(Main());
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi.front().startsWith(QStringLiteral("Catalogo non trovato")));
+    for (CLasseDataBase* db : Avvio)
+        EXPECT_FALSE(db->Collegato());
+}
+
+TEST_F(AmbienteAvvio, MissingDatabasesAreNamedInOnePromptThatMayStopTheProgram)
+{
+    QFile::remove(catalogo + QStringLiteral("Lingue.mdb"));
+    QFile::remove(catalogo + QStringLiteral("Upgrade.mdb"));
+    ASSERT_TRUE(Main());   // answered No: go on without them
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi.front().contains(QStringLiteral("Lingue.mdb, Upgrade.mdb")));
+    EXPECT_FALSE(DBLingue.Collegato());
+    EXPECT_FALSE(DBUpgrade.Collegato());
+    EXPECT_TRUE(DBMotori.Collegato());
+
+    ChiudiDataBase();
+    servizi.messaggi.clear();
+    servizi.risposta = Risposta::Si;
+    EXPECT_FALSE(Main());
+    EXPECT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_FALSE(DBMotori.Collegato());
+}
+
+TEST_F(AmbienteAvvio, StartUpEmptiesTheTemporaryFolderButKeepsHiddenFiles)
+{
+    const QString tmp = dir.filePath(QStringLiteral("xdg/Lunardestro/Disegni/TMP/"));
+    QDir().mkpath(tmp);
+    for (const char* nome : {"Disegno1.wmf", "Hlpindex2.pdf", ".nascosto"}) {
+        QFile f(tmp + QString::fromLatin1(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(Avvia());
+    EXPECT_EQ(QDir(tmp).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".nascosto")});
+}
+
+TEST_F(AmbienteAvvio, TheWorkingListIsCopiedOnceAndKeptAcrossStarts)
+{
+    ASSERT_TRUE(Avvia());
+    const QString lista = FileListaDiLavoro();
+    ASSERT_TRUE(QFileInfo(lista).isWritable());
+    ChiudiDataBase();
+    QFile::remove(catalogo + QStringLiteral("SaveSelezioni.mdb"));
+    ASSERT_TRUE(Avvia());   // the catalogue's empty list is no longer needed
+    EXPECT_TRUE(DBSaveSelezioni.Collegato());
+    EXPECT_EQ(DBSaveSelezioni.DataBaseName(), lista);
+}
+
+TEST_F(AmbienteAvvio, ExitStoresTheLanguageAndClosesEveryConnectionSilently)
+{
+    ASSERT_TRUE(Avvia());
+    QFile::copy(catalogo + QStringLiteral("Generale.mdb"), catalogo + QStringLiteral("LunardestroC.mdb"));   // when not generated
+    ASSERT_EQ(CollegaDBSerie2(QStringLiteral("C")), -1);
+    DBClienti.Scollega();   // one that is not open at exit
+    LinguaCorrente = LinguaFrancese;
+    const QString tmp = PathProgramma + QStringLiteral("Disegni/TMP/");
+    QFile aiuto(tmp + QStringLiteral("Hlpindex3.pdf"));
+    ASSERT_TRUE(aiuto.open(QIODevice::WriteOnly));
+    aiuto.close();
+    QFile aiutoSciolto(catalogo + QStringLiteral("Hlpindex3.pdf"));
+    ASSERT_TRUE(aiutoSciolto.open(QIODevice::WriteOnly));
+    aiutoSciolto.close();
+
+    ScaricaFramePrincipale();
+    EXPECT_EQ(Impostazione(ChiaveLingua()), QStringLiteral("30"));
+    for (CLasseDataBase* db : Avvio)
+        EXPECT_FALSE(db->Collegato());
+    EXPECT_FALSE(DBSerie2.Collegato());
+    EXPECT_FALSE(DBClienti.Collegato());
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(tmp + QStringLiteral("Hlpindex3.pdf")));
+    EXPECT_TRUE(QFileInfo::exists(catalogo + QStringLiteral("Hlpindex3.pdf")));   // the catalogue's own copy stays
+}
+
+TEST_F(AmbienteAvvio, TheSeriesConnectionFollowsTheCodeAndKeepsTheLastFileForOthers)
+{
+    ASSERT_TRUE(Avvia());
+    QFile::copy(catalogo + QStringLiteral("Generale.mdb"), catalogo + QStringLiteral("Lunardestrokz.mdb"));
+    QFile::remove(catalogo + QStringLiteral("LunardestroF.mdb"));
+    ASSERT_EQ(CollegaDBSerie(QStringLiteral("KZ")), -1);
+    EXPECT_EQ(DBSerie.DataBaseName(), catalogo + QStringLiteral("Lunardestrokz.mdb"));
+    ASSERT_EQ(CollegaDBSerie(QStringLiteral("X")), -1);
+    EXPECT_EQ(DBSerie.DataBaseName(), catalogo + QStringLiteral("Lunardestrokz.mdb"));
+    EXPECT_NE(CollegaDBSerie(QStringLiteral("F")), -1);   // no such catalogue in the folder
+}
+
+TEST_F(AmbienteAvvio, TheDecimalChecksPassOnAnUsualLocaleAndStopOnABrokenOne)
+{
+    for (const char* segno : {".", ","}) {
+        SeparatoreDecimale = QString::fromLatin1(segno);
+        EXPECT_TRUE(ControllaConversioneNumeri());
+    }
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
+    // A mark the number reader does not know: 12.12 written back reads as 12.
+    SeparatoreDecimale = QStringLiteral("\u066B");
+    EXPECT_FALSE(ControllaConversioneNumeri());
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("Errore di conversione, impossibile continuare.")});
+    EXPECT_EQ(servizi.terminazioni, 1);
+    LinguaCorrente = LinguaInglese;
+    EXPECT_FALSE(ControllaConversioneNumeri());
+    EXPECT_EQ(servizi.messaggi.back(), QStringLiteral("Conversion error, don't work."));
+}
+
+TEST_F(AmbienteAvvio, TornaInizioClearsTheRoadFlagsAndShowsTheStartScreen)
+{
+    QStringList eseguiti;
+    RegistraComando(Comandi::MostraInizio(), [&](const QString&) { eseguiti << QStringLiteral("inizio"); });
+    RegistraComando(Comandi::ScaricaRiassunto(), [&](const QString&) { eseguiti << QStringLiteral("riassunto"); });
+    StampaInCorso = NuovaSelezioneInCorso = ModificaSelezione = -1;
+    FileListaCorrente = QStringLiteral("lista.mdb");
+    TornaInizio();
+    EXPECT_EQ(eseguiti, QStringList{QStringLiteral("inizio")});
+    EXPECT_EQ(StampaInCorso, 0);
+    EXPECT_EQ(NuovaSelezioneInCorso, 0);
+    EXPECT_EQ(ModificaSelezione, 0);
+    EXPECT_TRUE(FileListaCorrente.isEmpty());
+    RiassuntoAperto = -1;
+    TornaInizio();
+    EXPECT_EQ(eseguiti.mid(1), (QStringList{QStringLiteral("riassunto"), QStringLiteral("inizio")}));
+    RiassuntoAperto = 0;
+    RegistraComando(Comandi::MostraInizio(), {});
+    RegistraComando(Comandi::ScaricaRiassunto(), {});
+    EXPECT_FALSE(EseguiComando(Comandi::MostraInizio()));
+}
+
+// ---------------------------------------------------------------- list files
+
+class CaricamentoLista : public AmbienteAvvio {
+protected:
+    void SetUp() override
+    {
+        AmbienteAvvio::SetUp();
+        ASSERT_TRUE(Avvia());
+        QFile::copy(FileListaDiLavoro(), dir.filePath(QStringLiteral("offerta.mdb")));
+    }
+};
+
+TEST_F(CaricamentoLista, TheProgramsOwnDatabasesAreRefusedWhateverTheirCase)
+{
+    for (const char* nome : {"LunardestroKZ.mdb", "Lunardestrokz.mdb", "Lingue.mdb", "MOTORI.MDB"}) {
+        const QString file = dir.filePath(QString::fromLatin1(nome));
+        QFile::copy(dir.filePath(QStringLiteral("offerta.mdb")), file);
+        servizi.messaggi.clear();
+        EXPECT_FALSE(CaricaFileLista(file)) << nome;
+        EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("System file, do not open!")});
+    }
+    EXPECT_TRUE(DBSaveSelezioni.Collegato());
+}
+
+TEST_F(CaricamentoLista, AFileThatIsNoListLeavesTheWorkingListOpen)
+{
+    const QString intruso = dir.filePath(QStringLiteral("altro.mdb"));
+    QFile::copy(catalogo + QStringLiteral("Generale.mdb"), intruso);
+    const QString testo = dir.filePath(QStringLiteral("testo.mdb"));
+    QFile f(testo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a database");
+    f.close();
+    for (const QString& file : {intruso, testo, dir.filePath(QStringLiteral("nessuno.mdb"))}) {
+        servizi.messaggi.clear();
+        EXPECT_FALSE(CaricaFileLista(file));
+        EXPECT_EQ(servizi.messaggi.size(), 1);
+        EXPECT_TRUE(DBSaveSelezioni.Collegato());
+        EXPECT_EQ(DBSaveSelezioni.DataBaseName(), FileListaDiLavoro());
+    }
+    EXPECT_FALSE(CaricaFileLista(QString()));   // a cancelled dialog
+}
+
+TEST_F(CaricamentoLista, AListFileReplacesTheWorkingList)
+{
+    const QString lista = dir.filePath(QStringLiteral("offerta.mdb"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(lista.toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "INSERT INTO SaveSelezioni (NomeLista, NumSelezione) VALUES ('NomeLista', 7)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    ASSERT_TRUE(CaricaFileLista(lista));
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
+    ASSERT_TRUE(DBSaveSelezioni.Collegato());
+    EXPECT_EQ(DBSaveSelezioni.DataBaseName(), FileListaDiLavoro());
+    ASSERT_EQ(DBSaveSelezioni.CollegaTabella(QStringLiteral("SaveSelezioni")), -1);
+    EXPECT_EQ(DBSaveSelezioni.TabellaResult()->RecordCount(), 1);
+    DBSaveSelezioni.ScollegaTabella();
+    EXPECT_FALSE(QFileInfo::exists(FileListaDiLavoro() + QStringLiteral(".precedente")));
+}
+
+// ---------------------------------------------------------------- tolerances
+
+TEST(Tolleranze, EachRowStepsByFiveWithinItsBounds)
+{
+    ImpostaValoriIniziali();
+    struct Caso {
+        RigaTolleranza riga;
+        int su;                 // up clicks from the default
+        const char* atteso;     // display after them
+    };
+    const Caso casi[] = {
+        {RigaTolleranza::PosizionamentoN2, 18, "± 100 %"}, {RigaTolleranza::PosizionamentoN2, 30, "± 100 %"},
+        {RigaTolleranza::PosizionamentoN2, -3, "± 5 %"},   {RigaTolleranza::PosizionamentoN2, -9, "± 5 %"},
+        {RigaTolleranza::PosizionamentoFs, 20, "± 200 %"}, {RigaTolleranza::PosizionamentoFs, 25, "± 200 %"},
+        {RigaTolleranza::FiltroPercentuale1, 1, "± 15 %"}, {RigaTolleranza::FiltroPercentuale2, 20, "± 90 %"},
+        {RigaTolleranza::SerieCompatibili, -1, "± 5 %"},   {RigaTolleranza::SerieCompatibili, -4, "± 5 %"},
+        {RigaTolleranza::SerieCompatibili, 60, "± 250 %"}, {RigaTolleranza::RangeN2PamHs, 10, "± 100 %"},
+        {RigaTolleranza::FiltroIPamHs, -10, "± 5 %"},      {RigaTolleranza::FiltroN2PamHs, 0, "± 30 %"},
+    };
+    for (const Caso& c : casi) {
+        ImpostaValoriIniziali();
+        for (int i = 0; i < std::abs(c.su); ++i)
+            PassoTolleranza(c.riga, c.su > 0);
+        EXPECT_EQ(TestoTolleranza(c.riga), QString::fromUtf8(c.atteso)) << static_cast<int>(c.riga) << " " << c.su;
+    }
+}
+
+TEST(Tolleranze, AClickAtTheLimitDoesNothing)
+{
+    ImpostaValoriIniziali();
+    PercPosizionamentoN2 = 100;
+    EXPECT_FALSE(PassoTolleranza(RigaTolleranza::PosizionamentoN2, true));
+    EXPECT_TRUE(PassoTolleranza(RigaTolleranza::PosizionamentoN2, false));
+    EXPECT_EQ(PercPosizionamentoN2, 95);
+    EXPECT_EQ(TestoTolleranza(RigaTolleranza::PosizionamentoN2), QStringLiteral("± 95 %"));
+}
+
+TEST(Tolleranze, TheGearmotorBandsAreCopiedIntoBothSelectionRows)
+{
+    ImpostaValoriIniziali();
+    for (int i = 0; i < 20; ++i)
+        PassoTolleranza(RigaTolleranza::FiltroPercentuale1, true);
+    PassoTolleranza(RigaTolleranza::FiltroPercentuale2, false);
+    EXPECT_EQ(PercentualiFiltro[1], QStringLiteral("90"));
+    for (int riga : {1, 2}) {
+        EXPECT_EQ(RigheSelezione[riga].PercFiltriPercentuale[1], QStringLiteral("90"));
+        EXPECT_EQ(RigheSelezione[riga].PercFiltriPercentuale[2], QStringLiteral("5"));
+    }
+}

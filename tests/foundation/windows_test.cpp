@@ -1,0 +1,294 @@
+#include "startup_fixture.h"
+
+#include "foundation/language.h"
+#include "foundation/navigation.h"
+#include "foundation/series_pictures.h"
+#include "foundation/tolerances.h"
+#include "foundation/ui/clickable_label.h"
+#include "foundation/ui/main_frame.h"
+#include "foundation/ui/series_choice.h"
+#include "foundation/ui/start_screen.h"
+#include "foundation/ui/tolerance_window.h"
+#include "selection_state/records.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+void Mouse(QWidget* w, QEvent::Type tipo, QPoint punto, Qt::MouseButton tasto = Qt::LeftButton)
+{
+    const QPointF locale(punto);
+    QMouseEvent e(tipo, locale, w->mapToGlobal(locale), tasto,
+                  tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(tasto), Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Clic(QWidget* w, QPoint punto = {3, 3})
+{
+    Mouse(w, QEvent::MouseButtonPress, punto);
+    Mouse(w, QEvent::MouseButtonRelease, punto);
+}
+
+} // namespace
+
+class Finestre : public AmbienteAvvio {
+protected:
+    void SetUp() override
+    {
+        AmbienteAvvio::SetUp();
+        ASSERT_TRUE(Main());
+        frame = std::make_unique<MDIForm1>();
+        frame->show();
+        ASSERT_TRUE(frame->MDIForm_Load());
+        inizio = frame->FormInizio();
+        selezione = frame->FormSelezione();
+    }
+    void TearDown() override
+    {
+        for (const QString& comando : {Comandi::ApriSelezioneGuidata(), Comandi::ApriSelezioneVeloce(),
+                                       Comandi::ApriListaRiassunto(), Comandi::MostraApplicazioni()})
+            RegistraComando(comando, {});
+        frame.reset();
+        AmbienteAvvio::TearDown();
+    }
+
+    std::unique_ptr<MDIForm1> frame;
+    Inizio* inizio = nullptr;
+    Selezione* selezione = nullptr;
+};
+
+TEST_F(Finestre, TheFrameLoadsToTheStartScreenWithTheSeriesChoiceHidden)
+{
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("LUNARDESTRO GROUP"));
+    EXPECT_TRUE(frame->FigliaVisibile(inizio));
+    EXPECT_FALSE(frame->FigliaVisibile(selezione));
+    EXPECT_EQ(inizio->size(), QSize(800, 600));
+    EXPECT_EQ(frame->Area()->subWindowList().size(), 2);
+    EXPECT_EQ(SerieAbilitataA, -1);
+    EXPECT_EQ(SerieAbilitataKZ, -1);
+    EXPECT_EQ(inizio->Label5->text(), QStringLiteral("I"));
+    EXPECT_NE(inizio->Label4[1]->text(), QStringLiteral("?"));   // the release of Upgrade.mdb
+}
+
+TEST_F(Finestre, TheFlagsSwitchEveryCaptionOfTheStartScreen)
+{
+    const qint32 lingue[4] = {LinguaItaliano, LinguaInglese, LinguaTedesco, LinguaFrancese};
+    const char* const sigle[4] = {"I", "UK", "D", "F"};
+    for (int bandiera : {1, 2, 3, 0}) {
+        Clic(inizio->Image3[bandiera]);
+        EXPECT_EQ(LinguaCorrente, lingue[bandiera]);
+        EXPECT_EQ(inizio->Label5->text(), QString::fromLatin1(sigle[bandiera]));
+        for (int i = 0; i < 4; ++i) {
+            const QString atteso = LeggiTestoBreve(QStringLiteral("INIZIO L1 ") + QString::number(i), false);
+            if (!atteso.isEmpty()) {
+                EXPECT_EQ(inizio->Label1[i]->text(), atteso) << bandiera << " " << i;
+            }
+        }
+    }
+    EXPECT_NE(LeggiTestoBreve(QStringLiteral("INIZIO L1 2"), false), QString());
+}
+
+TEST_F(Finestre, TheSelectionEntryShowsTheSeriesChoice)
+{
+    SerieAbilitataF = 0;   // narrowed by an earlier application
+    SelezioneDaApplicazione = -1;
+    Clic(inizio->Image1[2]);
+    EXPECT_FALSE(frame->FigliaVisibile(inizio));
+    EXPECT_TRUE(frame->FigliaVisibile(selezione));
+    EXPECT_EQ(SelezioneDaApplicazione, 0);
+    EXPECT_EQ(SerieAbilitataF, -1);
+    EXPECT_TRUE(selezione->comandi[Selezione::Archivio].immagine->isVisibleTo(selezione));
+
+    // Back to the start screen; a new selection from the summary hides the archive.
+    selezione->ImageNext_Click();
+    EXPECT_TRUE(frame->FigliaVisibile(inizio));
+    NuovaSelezioneInCorso = -1;
+    inizio->Image1_Click(2);
+    EXPECT_FALSE(selezione->comandi[Selezione::Archivio].immagine->isVisibleTo(selezione));
+    NuovaSelezioneInCorso = 0;
+}
+
+TEST_F(Finestre, AnEntryWhoseWindowIsNotInTheProgramLeavesTheStartScreen)
+{
+    inizio->Image1_Click(1);   // applications
+    EXPECT_TRUE(frame->FigliaVisibile(inizio));
+    inizio->Image1_Click(3);   // formula handbook, not on the sample catalogue
+    EXPECT_TRUE(frame->FigliaVisibile(inizio));
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi.front().startsWith(QStringLiteral("File not found")));
+}
+
+TEST_F(Finestre, PickingASeriesConnectsItsCatalogueAndOpensTheWizard)
+{
+    QFile::copy(catalogo + QStringLiteral("Generale.mdb"), catalogo + QStringLiteral("LunardestroF.mdb"));
+    if (!QFileInfo::exists(catalogo + QStringLiteral("LunardestroC.mdb")))
+        GTEST_SKIP() << "the sample catalogue has no series C yet";
+    inizio->Image1_Click(2);
+    // Without the wizard in the program the pick connects the series and stays.
+    Mouse(selezione->Image1[1], QEvent::MouseButtonPress, {20, 20}, Qt::RightButton);
+    EXPECT_EQ(StatoSelezione.Serie, QStringLiteral("C"));
+    EXPECT_EQ(RiferimentoConfronto.Serie, QStringLiteral("C"));
+    EXPECT_TRUE(DBSerie.Collegato());
+    EXPECT_TRUE(DBSerie.DataBaseName().endsWith(QStringLiteral("LunardestroC.mdb")));
+    EXPECT_GT(NumImmaginiIniziali + NumBmpUscita, 0);
+    EXPECT_TRUE(frame->FigliaVisibile(selezione));
+
+    int aperture = 0;
+    RegistraComando(Comandi::ApriSelezioneGuidata(), [&](const QString&) { ++aperture; });
+    Mouse(selezione->Image1[1], QEvent::MouseButtonPress, {20, 20});
+    EXPECT_EQ(aperture, 1);
+    EXPECT_FALSE(frame->FigliaVisibile(selezione));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+TEST_F(Finestre, CommandButtonsActOnlyWhenReleasedInside)
+{
+    inizio->Image1_Click(2);
+    QLabel* rapida = selezione->comandi[Selezione::Rapida].immagine;
+    QLabel* didascalia = selezione->comandi[Selezione::Rapida].didascalia;
+    const QPoint posto = didascalia->pos();
+    // Released outside: nothing but the pictures and the caption restored.
+    Mouse(rapida, QEvent::MouseButtonPress, {5, 5});
+    EXPECT_EQ(didascalia->pos(), posto + QPoint(3, 3));
+    Mouse(rapida, QEvent::MouseButtonRelease, {rapida->width() + 5, 5});
+    EXPECT_EQ(StatoSelezione.SelezioneGuidata, -1);
+    EXPECT_EQ(didascalia->pos(), posto);
+    // Pressed on the caption, released inside the image: quick mode.
+    Mouse(didascalia, QEvent::MouseButtonPress, {2, 2});
+    Mouse(didascalia, QEvent::MouseButtonRelease, {2, 2});
+    EXPECT_EQ(StatoSelezione.SelezioneGuidata, 0);
+    EXPECT_EQ(didascalia->pos(), posto);
+    // A release without a press (a double click's second one) does nothing.
+    Mouse(selezione->comandi[Selezione::Guidata].immagine, QEvent::MouseButtonRelease, {5, 5});
+    EXPECT_EQ(StatoSelezione.SelezioneGuidata, 0);
+    Clic(selezione->comandi[Selezione::Guidata].immagine, {5, 5});
+    EXPECT_EQ(StatoSelezione.SelezioneGuidata, -1);
+}
+
+TEST_F(Finestre, ASeriesThatCannotBeChosenIsMarkedAndTakesNoPress)
+{
+    inizio->Image1_Click(2);
+    SerieAbilitataA = 0;
+    selezione->grab();   // a repaint
+    EXPECT_FALSE(selezione->Image1[3]->isVisibleTo(selezione));
+    EXPECT_TRUE(selezione->Image1[1]->isVisibleTo(selezione));
+    SerieAbilitataA = -1;
+    selezione->grab();
+    EXPECT_TRUE(selezione->Image1[3]->isVisibleTo(selezione));
+}
+
+TEST_F(Finestre, ApplicationModeOffersOnlySetupAndForcesTheWizard)
+{
+    StatoSelezione.SelezioneGuidata = 0;
+    ASSERT_TRUE(EseguiComando(Comandi::MostraSelezioneApplicazioni()));
+    EXPECT_TRUE(frame->FigliaVisibile(selezione));
+    EXPECT_EQ(StatoSelezione.SelezioneGuidata, -1);
+    for (int b : {Selezione::Guidata, Selezione::Rapida, Selezione::Archivio})
+        EXPECT_FALSE(selezione->comandi[b].immagine->isVisibleTo(selezione));
+    EXPECT_TRUE(selezione->comandi[Selezione::Setup].immagine->isVisibleTo(selezione));
+    // Back goes to the application window, when the program has one.
+    SelezioneDaApplicazione = -1;
+    int mostrata = 0;
+    RegistraComando(Comandi::MostraApplicazioni(), [&](const QString&) { ++mostrata; });
+    selezione->ImageNext_Click();
+    EXPECT_EQ(mostrata, 1);
+    EXPECT_FALSE(frame->FigliaVisibile(selezione));
+    SelezioneDaApplicazione = 0;
+}
+
+TEST_F(Finestre, TheArchiveLoadsAListIntoTheSummaryOrLeavesEverythingOnCancel)
+{
+    inizio->Image1_Click(2);
+    QStringList aperte;
+    RegistraComando(Comandi::ApriListaRiassunto(), [&](const QString& file) { aperte << file; });
+    selezione->sceltaFile = [] { return QString(); };
+    selezione->CaricaSelezione();
+    EXPECT_TRUE(aperte.isEmpty());
+    EXPECT_TRUE(DBSaveSelezioni.Collegato());
+    EXPECT_TRUE(frame->FigliaVisibile(selezione));
+
+    const QString lista = dir.filePath(QStringLiteral("offerta.mdb"));
+    QFile::copy(FileListaDiLavoro(), lista);
+    selezione->sceltaFile = [&] { return lista; };
+    selezione->CaricaSelezione();
+    EXPECT_EQ(aperte, QStringList{lista});
+    EXPECT_EQ(FileListaCorrente, lista);
+    EXPECT_TRUE(DBSaveSelezioni.Collegato());
+    QApplication::processEvents();   // the unloaded series choice goes
+    EXPECT_NE(frame->FormSelezione(), nullptr);
+    EXPECT_EQ(StatoSelezione.SelezioneGuidata, -1);
+    TornaInizio();
+}
+
+TEST_F(Finestre, TheToleranceWindowStepsAndShowsTheValues)
+{
+    ASSERT_TRUE(EseguiComando(Comandi::MostraSetup()));
+    Setup_Percentuali* setup = frame->FormSetup();
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(setup->size(), QSize(513, 353));
+    EXPECT_EQ(setup->valori[1]->text(), QStringLiteral("± 20 %"));
+    setup->su[1]->click();
+    EXPECT_EQ(setup->valori[1]->text(), QStringLiteral("± 25 %"));
+    EXPECT_EQ(PercPosizionamentoN2, 25);
+    setup->giu[4]->click();
+    setup->giu[4]->click();
+    EXPECT_EQ(StatoSelezione.PercSerieCompatibili, QStringLiteral("5"));
+    EXPECT_EQ(setup->valori[4]->text(), QStringLiteral("± 5 %"));
+    setup->Command1->click();
+    EXPECT_FALSE(setup->isVisible());
+}
+
+TEST_F(Finestre, TheInstallationWindowStoresTheFolderOnOkOnly)
+{
+    Setup_Percentuali* setup = frame->FormSetup();
+    setup->Label14_DblClick();
+    ASSERT_NE(setup->installazione.data(), nullptr);
+    Form_installazioone* finestra = setup->installazione.data();
+    EXPECT_EQ(finestra->Cartella(), catalogo);
+
+    // Annulla: nothing changes, not even for the rest of the run.
+    const QString altra = CopiaCatalogo(QStringLiteral("Altra"));
+    finestra->Text1->setText(altra);
+    finestra->Command2->click();
+    EXPECT_EQ(LeggiImpostazione(ChiavePathData(), QStringLiteral("<assente>")), QStringLiteral("<assente>"));
+    EXPECT_EQ(ImpostazionePathData, catalogo);
+    QApplication::processEvents();
+
+    setup->Label14_DblClick();
+    finestra = setup->installazione.data();
+    ASSERT_NE(finestra, nullptr);
+    finestra->Text1->clear();
+    EXPECT_FALSE(finestra->Command1_Click());   // an empty folder is refused
+    finestra->Text1->setText(dir.filePath(QStringLiteral("non/esiste")));
+    EXPECT_FALSE(finestra->Command1_Click());
+    EXPECT_EQ(servizi.messaggi.size(), 2);
+    finestra->Text1->setText(dir.filePath(QStringLiteral("Altra")));
+    EXPECT_TRUE(finestra->Command1_Click());
+    EXPECT_EQ(LeggiImpostazione(ChiavePathData()), altra);
+    EXPECT_EQ(LeggiImpostazione(ChiaveTipoInstallazione()), QStringLiteral("0"));
+    // This run goes on with the folder it started with.
+    EXPECT_EQ(PathDataBase, catalogo);
+    EXPECT_EQ(PathDati, catalogo);
+}
+
+TEST_F(Finestre, ExitStoresTheLanguageAndClosesTheConnections)
+{
+    Clic(inizio->Image3[1]);
+    Clic(inizio->Label3);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(LeggiImpostazione(ChiaveLingua()), QStringLiteral("20"));
+    EXPECT_FALSE(DBLingue.Collegato());
+    EXPECT_FALSE(DBClienti.Collegato());
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
+}
