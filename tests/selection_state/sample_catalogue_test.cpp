@@ -215,4 +215,72 @@ TEST_F(CatalogoDiProva, DesignazioneDatiPrezzoEPesoDiOgniSerie)
     }
 }
 
+// The deliberate gaps of the sample catalogue: a price the catalogue cannot give is
+// shown as missing, never as a smaller total.
+TEST_F(CatalogoDiProva, LacuneDelListino)
+{
+    DBSerie.SetDataBaseName(Copia("LunardestroC.mdb"));
+    ASSERT_EQ(DBSerie.Collega(), -1);
+    DBMotori.SetDataBaseName(Copia("Motori.mdb"));
+    ASSERT_EQ(DBMotori.Collega(), -1);
+    const auto prepara = [](const char* ingresso, const char* tipo, const char* forma, const char* motore,
+                            const char* potenza) {
+        ResetStatoGlobaleSelezione();
+        StatoSelezione.Serie = QStringLiteral("C");
+        StatoSelezione.TipoIngresso = QString::fromLatin1(ingresso);
+        StatoSelezione.Polarita = QStringLiteral("2/4/6");
+        StatoSelezione.Potenza = QString::fromLatin1(potenza);
+        RecSelezione& r = RigheSelezione[1];
+        r.TipoIngresso = StatoSelezione.TipoIngresso;
+        r.Tipo = QString::fromLatin1(tipo);
+        r.FormaUscita = QString::fromLatin1(forma);
+        r.TipoForma = r.Tipo.chopped(1) + r.FormaUscita;
+        r.Motore = QString::fromLatin1(motore);
+        ConfigMotore.Esecuzione = QStringLiteral("Normale");
+        return &r;
+    };
+
+    // No price row for the compact unit: the unit is unpriced, silently; the motor is priced.
+    RecSelezione* r = prepara("S", "C202_", "UP", "M2B4", "0.37");
+    CalcolaPrezziRiga(1);
+    EXPECT_EQ(r->PrezziMancanti & (PrezzoMancanteRiduttore | PrezzoMancanteMotore), PrezzoMancanteRiduttore);
+    EXPECT_EQ(r->PrezzoMotore, 167);
+    EXPECT_FALSE(PrezzoTotaleDisponibile(*r));
+    EXPECT_TRUE(servizi_.messaggi.isEmpty());
+
+    // A Null compact price is read from the column of the motor's size.
+    r = prepara("S", "C413_", "UP", "M3B2", "1.1");
+    CalcolaPrezziRiga(1);
+    EXPECT_EQ(r->PrezzoRiduttore, 407);
+    EXPECT_EQ(r->PrezzoTotale, 407 + 270);
+
+    // No surcharge column "FCC": the surcharge is unknown, the options are still priced.
+    r = prepara("HS", "C302_", "FC", "", "");
+    r->Uscita.Flangia = QStringLiteral("C");
+    OpzioniRiduttore[0] = QStringLiteral("VV");
+    CalcolaPrezziRiga(1);
+    EXPECT_EQ(r->PrezzoOpzioniRiduttore, 10);
+    EXPECT_EQ(r->PrezziMancanti, PrezzoMancanteRiduttore | PrezzoMancanteTotale);
+
+    // No key for "AR/PV": PV is priced alone and AR stays unpriced.
+    r = prepara("HS", "C412_", "UP", "", "");
+    OpzioniRiduttore[2] = QStringLiteral("AR");
+    OpzioniRiduttore[4] = QStringLiteral("PV");
+    CalcolaPrezziRiga(1);
+    EXPECT_EQ(r->PrezzoOpzioniRiduttore, 11);
+    EXPECT_EQ(r->PrezziMancanti, PrezzoMancanteOpzioniRiduttore | PrezzoMancanteTotale);
+    EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(u'|').toStdString();
+
+    // Weights: no column for the form, and a Null weight, both read "0".
+    StatoSelezione.TipoIngresso = QStringLiteral("HS");
+    EXPECT_EQ(LeggiPesoRiduttore(QStringLiteral("C412"), QStringLiteral("HS"), {}, QStringLiteral("UT")),
+              QStringLiteral("0"));
+    StatoSelezione.TipoIngresso = QStringLiteral("PAM");
+    EXPECT_EQ(LeggiPesoRiduttore(QStringLiteral("C412"), QStringLiteral("PAM"), QStringLiteral("71"),
+                                 QStringLiteral("UF")),
+              QStringLiteral("0"));
+    DBSerie.Scollega();
+    DBMotori.Scollega();
+}
+
 } // namespace
