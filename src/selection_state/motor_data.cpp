@@ -48,11 +48,12 @@ struct ColonneFreno {
     const char* z01;
     const char* jm;
     const char* kg;
+    bool coppiaScelta; // a brake torque already chosen stays (DC brakes)
 };
-const ColonneFreno SenzaFreno = {"", "", "", "", "Jm SF", "Kg SF"};
-const ColonneFreno FrenoCA = {"Tipo CA", "Mb CA", "Z0 CA", "Z0 CA1", "Jm CFA", "Kg CFA"};
-const ColonneFreno FrenoCCNB = {"Tipo CC", "Mb CC", "Z0 Nb CC", "Z0 Nb CC1", "Jm CFD", "Kg CFD"};
-const ColonneFreno FrenoCCSB = {"Tipo CC", "Mb CC", "Z0 Sb CC", "Z0 Sb CC1", "Jm CFD", "Kg CFD"};
+const ColonneFreno SenzaFreno = {"", "", "", "", "Jm SF", "Kg SF", false};
+const ColonneFreno FrenoCA = {"Tipo CA", "Mb CA", "Z0 CA", "Z0 CA1", "Jm CFA", "Kg CFA", false};
+const ColonneFreno FrenoCCNB = {"Tipo CC", "Mb CC", "Z0 Nb CC", "Z0 Nb CC1", "Jm CFD", "Kg CFD", true};
+const ColonneFreno FrenoCCSB = {"Tipo CC", "Mb CC", "Z0 Sb CC", "Z0 Sb CC1", "Jm CFD", "Kg CFD", true};
 
 double Numero(const QVariant& valore)
 {
@@ -85,11 +86,10 @@ void Copia(QString& campo, const RecordsetPtr& rs, const char* colonna)
 void CopiaDatiFreno(RecConfigMotore& m, const RecordsetPtr& rs, const ColonneFreno& c, bool doppia)
 {
     Copia(m.TipoFreno, rs, c.tipo);
-    // A brake torque already chosen for a DC brake stays.
-    if (&c == &FrenoCA || &c == &SenzaFreno || m.Mb.isEmpty())
+    if (!c.coppiaScelta || m.Mb.isEmpty())
         Copia(m.Mb, rs, c.mb);
     Copia(m.Z0, rs, c.z0);
-    if (doppia && &c != &SenzaFreno)
+    if (doppia)
         Copia(m.Z01, rs, c.z01);
     Copia(m.Jm, rs, c.jm);
     Copia(m.Kg, rs, c.kg);
