@@ -139,8 +139,6 @@ QString Campo(const QString& testo, qint16 campo, QStringView separatore, FineCa
 
 float ConvertiNumero(const QVariant& valore)
 {
-    if (!valore.isValid())
-        return 0;
     if (valore.isNull())
         return ErroreConversione(UsoNonValidoNull);
     const QString testo = TestoDaConvertire(valore);

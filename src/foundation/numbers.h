@@ -16,10 +16,10 @@
 // A typed text or a table value as a number, whatever its decimal mark: "," and "."
 // are both read as the mark, the first one counts and later ones are skipped;
 // characters before the first digit are skipped; a character after a digit ends the
-// number; "E" (capital only) begins an exponent. An empty value (invalid QVariant),
-// "" or a single NUL give 0. A failure ("-" alone, "E5", a Null value, an overflow)
-// shows "Errore durante la conversione dei numeri ..." and gives 0.
-// A Null value is a valid QVariant that isNull() (a database Null).
+// number; "E" (capital only) begins an exponent. "" or a single NUL give 0. A failure
+// ("-" alone, "E5", a Null value, an overflow) shows "Errore durante la conversione
+// dei numeri ..." and gives 0. Null is any QVariant that isNull(), as a record set
+// gives it (read a column with Recordset::Text to take Null as "").
 // The result does not depend on SeparatoreDecimale: the mark is read internally.
 float ConvertiNumero(const QVariant& valore);
 

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include "common/test_support.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Membri = std::vector<std::pair<std::string, std::string>>; // name, content
+
+// A zip archive made with the same library the program reads it with. Stored
+// members keep their bytes as they are, so a test can damage them.
+void CreaZip(const QString& percorso, const Membri& membri, bool memorizzati = false)
+{
+    QDir().mkpath(QFileInfo(percorso).absolutePath());
+    int errore = 0;
+    zip_t* zip = zip_open(QFile::encodeName(percorso).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [nome, contenuto] : membri) {
+        zip_source_t* sorgente = zip_source_buffer(zip, contenuto.data(), contenuto.size(), 0);
+        ASSERT_NE(sorgente, nullptr);
+        const zip_int64_t indice = zip_file_add(zip, nome.c_str(), sorgente, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(indice, 0) << nome;
+        if (memorizzati)
+            zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_STORE, 0);
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+void Scrivi(const QString& percorso, const QByteArray& contenuto)
+{
+    QDir().mkpath(QFileInfo(percorso).absolutePath());
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contenuto);
+}
+
+QByteArray Leggi(const QString& percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A data folder and a program folder of their own for each test; the folders and the
+// language are restored afterwards.
+class ArchivioFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        salvati_ = {PathDati, PathProgramma};
+        lingua_ = LinguaCorrente;
+        PathDati = dir_.filePath(QStringLiteral("dati")) + u'/';
+        PathProgramma = dir_.filePath(QStringLiteral("programma")) + u'/';
+        QDir().mkpath(PathDati);
+        QDir().mkpath(Tmp());
+    }
+    void TearDown() override
+    {
+        PathDati = salvati_.first;
+        PathProgramma = salvati_.second;
+        LinguaCorrente = lingua_;
+        ImpostaLettoreSerie({});
+    }
+    static QString Tmp() { return PathProgramma + QStringLiteral("Disegni/TMP/"); }
+    QString Percorso(const QString& relativo) const { return dir_.filePath(relativo); }
+
+    QTemporaryDir dir_;
+
+private:
+    std::pair<QString, QString> salvati_;
+    qint32 lingua_ = 10;
+};
+
+// Each look-up takes its places in a fixed order: with the file in every place the
+// first wins; taking it away from there hands the turn to the next.
+TEST_F(ArchivioFile, LookUpOrderOfEveryKind)
+{
+    struct Ordine {
+        const char* nome;
+        std::function<QString(const QString&)> cerca;
+        std::vector<QString> posti; // loose copies, in order of precedence
+        QString archivio;           // relative to the data folder
+    };
+    const auto wmf = [](const QString& n) { return CercaFileWmf(n, QStringLiteral("C")); };
+    const auto dxf = [](const QString& n) { return CercaFileDxf(n, QStringLiteral("C")); };
+    const std::vector<Ordine> ordini = {
+        {"wmf", wmf, {PathDati + QStringLiteral("Disegni/WMF/f.wmf"), PathProgramma + QStringLiteral("f.wmf"), Tmp() + QStringLiteral("f.wmf")},
+         QStringLiteral("Disegni/WMF/WC.DAT")},
+        {"dxf", dxf, {PathDati + QStringLiteral("Disegni/DXF/f.dxf"), PathProgramma + QStringLiteral("f.dxf")},
+         QStringLiteral("Disegni/DXF/DC.DAT")},
+        {"bmp", CercaFileBmpGif, {PathProgramma + QStringLiteral("f.bmp"), PathDati + QStringLiteral("Disegni/BMP_GIF/f.bmp"), Tmp() + QStringLiteral("f.bmp")},
+         QStringLiteral("Disegni/BMP_GIF/BMP_GIF.DAT")},
+        {"help", CercaFileHelp, {PathDati + QStringLiteral("f.pdf"), PathProgramma + QStringLiteral("f.pdf"), Tmp() + QStringLiteral("f.pdf")},
+         QStringLiteral("HELP.DAT")},
+    };
+    ServiziRegistrati servizi;
+    for (const Ordine& o : ordini) {
+        const QString nome = QFileInfo(o.posti.front()).fileName();
+        for (const QString& posto : o.posti)
+            Scrivi(posto, posto.toUtf8());
+        CreaZip(PathDati + o.archivio, {{nome.toStdString(), "dall'archivio"}});
+        for (const QString& posto : o.posti) {
+            EXPECT_EQ(o.cerca(nome), posto) << o.nome;
+            QFile::remove(posto);
+        }
+        // Nowhere loose: extracted into the temporary folder under its bare name.
+        const QString estratto = o.cerca(QStringLiteral("Disegni\\qualunque\\") + nome);
+        EXPECT_EQ(estratto, Tmp() + nome) << o.nome;
+        EXPECT_EQ(Leggi(estratto), QByteArray("dall'archivio")) << o.nome;
+        QFile::remove(estratto);
+    }
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
+}
+
+TEST_F(ArchivioFile, NamesAndFoldersMatchWhateverTheirCase)
+{
+    Scrivi(PathDati + QStringLiteral("disegni/wmf/FOO.WMF"), "sciolto");
+    EXPECT_EQ(CercaFileWmf(QStringLiteral("foo.wmf"), QStringLiteral("C")), PathDati + QStringLiteral("disegni/wmf/FOO.WMF"));
+
+    CreaZip(PathDati + QStringLiteral("disegni/wmf/wkz.dat"), {{"Bar.WMF", "bar"}});
+    const QString estratto = CercaFileWmf(QStringLiteral("Disegni/WMF/bar.wmf"), QStringLiteral("KZ"));
+    EXPECT_EQ(estratto, Tmp() + QStringLiteral("bar.wmf"));
+    EXPECT_EQ(Leggi(estratto), QByteArray("bar"));
+    // Found in the temporary folder from now on, whatever the spelling asked.
+    EXPECT_EQ(CercaFileWmf(QStringLiteral("BAR.wmf"), QStringLiteral("KZ")), Tmp() + QStringLiteral("bar.wmf"));
+}
+
+TEST_F(ArchivioFile, TheCurrentSeriesChoosesTheArchive)
+{
+    CreaZip(PathDati + QStringLiteral("Disegni/WMF/WKZ.DAT"), {{"k.wmf", "wmf kz"}});
+    CreaZip(PathDati + QStringLiteral("Disegni/DXF/DKZ.DAT"), {{"k.dxf", "dxf kz"}});
+    QString serie;
+    ImpostaLettoreSerie([&serie] { return serie; });
+
+    EXPECT_EQ(CercaFileWmf(QStringLiteral("k.wmf")), QString());
+    EXPECT_EQ(CercaFileDxf(QStringLiteral("k.dxf")), QString());
+    EXPECT_FALSE(QFileInfo::exists(Tmp() + QStringLiteral("k.wmf")));
+
+    serie = QStringLiteral("KZ");
+    EXPECT_EQ(CercaFileWmf(QStringLiteral("k.wmf")), Tmp() + QStringLiteral("k.wmf"));
+    EXPECT_EQ(CercaFileDxf(QStringLiteral("k.dxf")), Tmp() + QStringLiteral("k.dxf"));
+    EXPECT_EQ(Leggi(Tmp() + QStringLiteral("k.dxf")), QByteArray("dxf kz"));
+
+    // A DXF drawing is not taken from the temporary folder: it is extracted afresh.
+    Scrivi(Tmp() + QStringLiteral("k.dxf"), "vecchio");
+    EXPECT_EQ(CercaFileDxf(QStringLiteral("k.dxf")), Tmp() + QStringLiteral("k.dxf"));
+    EXPECT_EQ(Leggi(Tmp() + QStringLiteral("k.dxf")), QByteArray("dxf kz"));
+    QFile::remove(PathDati + QStringLiteral("Disegni/DXF/DKZ.DAT"));
+    EXPECT_EQ(CercaFileDxf(QStringLiteral("k.dxf")), QString());
+}
+
+TEST_F(ArchivioFile, WhatCannotBeHadIsAnEmptyPathNeverTheNameAsGiven)
+{
+    ServiziRegistrati servizi;
+    CreaZip(PathDati + QStringLiteral("Disegni/BMP_GIF/BMP_GIF.DAT"), {{"altro.bmp", "x"}});
+    EXPECT_EQ(CercaFileBmpGif(QStringLiteral("Disegni\\BMP_GIF\\manca.bmp")), QString());
+    EXPECT_EQ(CercaFileHelp(QStringLiteral("Hlpindex2.pdf")), QString()); // no HELP.DAT
+    Scrivi(PathDati + QStringLiteral("HELP.DAT"), "questo non è un archivio zip");
+    EXPECT_EQ(CercaFileHelp(QStringLiteral("Hlpindex2.pdf")), QString());
+    EXPECT_EQ(CercaFileWmf(QString(), QStringLiteral("C")), QString());
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
+}
+
+TEST_F(ArchivioFile, TheProcessWorkingFolderIsNeverSearched)
+{
+    const QString lavoro = Percorso(QStringLiteral("lavoro"));
+    Scrivi(lavoro + QStringLiteral("/intruso.bmp"), "x");
+    Scrivi(lavoro + QStringLiteral("/Disegni/TMP/intruso.bmp"), "x");
+    const QString prima = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(lavoro));
+    EXPECT_EQ(CercaFileBmpGif(QStringLiteral("intruso.bmp")), QString());
+    PathProgramma.clear();
+    PathDati.clear();
+    EXPECT_EQ(CercaFileBmpGif(QStringLiteral("intruso.bmp")), QString());
+    EXPECT_EQ(CercaFileHelp(QStringLiteral("intruso.bmp")), QString());
+    QDir::setCurrent(prima);
+}
+
+TEST_F(ArchivioFile, ExtractionResults)
+{
+    const QString archivio = Percorso(QStringLiteral("a.zip"));
+    CreaZip(archivio, {{"Foo.WMF", "nuovo"}, {"sotto/cartella.wmf", "annidato"}});
+    const QString cartella = Percorso(QStringLiteral("fuori/dentro"));
+    QString estratto = QStringLiteral("precedente");
+
+    // Overwrites, with the caller's spelling, making the folder.
+    Scrivi(cartella + QStringLiteral("/foo.wmf"), "vecchio");
+    EXPECT_EQ(EstraiFileArchivio(archivio, cartella, QStringLiteral("foo.wmf"), estratto), EsitoEstrazione::Riuscita);
+    EXPECT_EQ(estratto, cartella + QStringLiteral("/foo.wmf"));
+    EXPECT_EQ(Leggi(estratto), QByteArray("nuovo"));
+
+    // "\" between folders of the member; the file lands under its base name.
+    EXPECT_EQ(EstraiFileArchivio(archivio, cartella, QStringLiteral("SOTTO\\cartella.wmf"), estratto),
+              EsitoEstrazione::Riuscita);
+    EXPECT_EQ(estratto, cartella + QStringLiteral("/cartella.wmf"));
+    EXPECT_EQ(Leggi(estratto), QByteArray("annidato"));
+
+    struct Fallimento {
+        QString archivio;
+        QString membro;
+        short esito;
+    };
+    const QString corrotto = Percorso(QStringLiteral("corrotto.zip"));
+    Scrivi(corrotto, QByteArray(200, 'x'));
+    const std::vector<Fallimento> fallimenti = {
+        {archivio, QStringLiteral("manca.wmf"), EsitoEstrazione::MembroNonTrovato},
+        {archivio, QStringLiteral("cartella.wmf"), EsitoEstrazione::MembroNonTrovato}, // whole name counts
+        {archivio, QStringLiteral("sotto/"), EsitoEstrazione::MembroNonTrovato},
+        {archivio, QString(), EsitoEstrazione::MembroNonTrovato},
+        {Percorso(QStringLiteral("assente.zip")), QStringLiteral("foo.wmf"), EsitoEstrazione::ArchivioNonTrovato},
+        {corrotto, QStringLiteral("foo.wmf"), EsitoEstrazione::ArchivioNonTrovato},
+    };
+    for (const auto& f : fallimenti) {
+        estratto = QStringLiteral("precedente");
+        EXPECT_EQ(EstraiFileArchivio(f.archivio, cartella, f.membro, estratto), f.esito) << f.membro.toStdString();
+        EXPECT_EQ(estratto, QString());
+    }
+}
+
+TEST_F(ArchivioFile, ADamagedMemberLeavesNoFileBehind)
+{
+    const QString archivio = Percorso(QStringLiteral("danneggiato.zip"));
+    const std::string contenuto = "CONTENUTO-INTEGRO-0123456789-0123456789";
+    CreaZip(archivio, {{"d.wmf", contenuto}}, true);
+    QByteArray byte = Leggi(archivio);
+    const qsizetype posizione = byte.indexOf(QByteArray::fromStdString(contenuto));
+    ASSERT_GE(posizione, 0);
+    byte[posizione + 5] = '#';
+    Scrivi(archivio, byte);
+
+    const QString cartella = Percorso(QStringLiteral("uscita"));
+    QString estratto;
+    EXPECT_EQ(EstraiFileArchivio(archivio, cartella, QStringLiteral("d.wmf"), estratto),
+              EsitoEstrazione::ArchivioDanneggiato);
+    EXPECT_EQ(estratto, QString());
+    EXPECT_TRUE(QDir(cartella).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(ArchivioFile, HostileMemberNamesStayInsideTheFolder)
+{
+    const QString archivio = Percorso(QStringLiteral("ostile.zip"));
+    const QString assoluto = Percorso(QStringLiteral("assoluto.wmf"));
+    CreaZip(archivio, {{"../../fuga.wmf", "fuga"}, {assoluto.toStdString(), "assoluto"}});
+    const QString cartella = Percorso(QStringLiteral("a/b"));
+    QString estratto;
+
+    EXPECT_EQ(EstraiFileArchivio(archivio, cartella, QStringLiteral("../../fuga.wmf"), estratto),
+              EsitoEstrazione::Riuscita);
+    EXPECT_EQ(estratto, cartella + QStringLiteral("/fuga.wmf"));
+    EXPECT_FALSE(QFileInfo::exists(Percorso(QStringLiteral("fuga.wmf"))));
+    EXPECT_FALSE(QFileInfo::exists(Percorso(QStringLiteral("a/fuga.wmf"))));
+
+    EXPECT_EQ(EstraiFileArchivio(archivio, cartella, assoluto, estratto), EsitoEstrazione::Riuscita);
+    EXPECT_EQ(estratto, cartella + QStringLiteral("/assoluto.wmf"));
+    EXPECT_FALSE(QFileInfo::exists(assoluto));
+
+    // A look-up by bare name does not pick up a member stored under a path.
+    CreaZip(PathDati + QStringLiteral("Disegni/WMF/WC.DAT"), {{"../fuga.wmf", "fuga"}});
+    EXPECT_EQ(CercaFileWmf(QStringLiteral("fuga.wmf"), QStringLiteral("C")), QString());
+    EXPECT_FALSE(QFileInfo::exists(PathProgramma + QStringLiteral("Disegni/fuga.wmf")));
+}
+
+TEST(SostituisciTesto, ReplacesEveryOccurrenceOnce)
+{
+    QString testo = QStringLiteral("Disegni\\WMF\\C412.wmf");
+    EXPECT_EQ(SostituisciTesto(testo, QStringLiteral("\\"), QStringLiteral("/")), QStringLiteral("Disegni/WMF/C412.wmf"));
+    EXPECT_EQ(testo, QStringLiteral("Disegni/WMF/C412.wmf"));
+    // A replacement holding the searched text is not searched again.
+    QString banana = QStringLiteral("banana");
+    EXPECT_EQ(SostituisciTesto(banana, QStringLiteral("a"), QStringLiteral("aa")), QStringLiteral("baanaanaa"));
+    QString invariato = QStringLiteral("abc");
+    EXPECT_EQ(SostituisciTesto(invariato, QString(), QStringLiteral("x")), QStringLiteral("abc"));
+}
+
+TEST_F(ArchivioFile, ApriHelpOpensTheDocumentOfTheLanguageOrSaysWhy)
+{
+    CreaZip(PathDati + QStringLiteral("HELP.DAT"), {{"Hlpindex2.pdf", "it"}, {"Hlpindex3.pdf", "altre"}});
+    struct Caso {
+        qint32 lingua;
+        const char* documento;
+    };
+    for (const Caso c : {Caso{10, "Hlpindex2.pdf"}, Caso{20, "Hlpindex3.pdf"}, Caso{30, "Hlpindex3.pdf"},
+                         Caso{40, "Hlpindex3.pdf"}}) {
+        ServiziRegistrati servizi;
+        LinguaCorrente = c.lingua;
+        ApriHelp();
+        ASSERT_EQ(servizi.urlAperti.size(), 1);
+        EXPECT_EQ(servizi.urlAperti.front(), QUrl::fromLocalFile(Tmp() + QString::fromLatin1(c.documento)).toString());
+        EXPECT_TRUE(servizi.messaggi.isEmpty());
+    }
+
+    QFile::remove(PathDati + QStringLiteral("HELP.DAT"));
+    QFile::remove(Tmp() + QStringLiteral("Hlpindex3.pdf"));
+    ServiziRegistrati servizi;
+    LinguaCorrente = 20;
+    ApriHelp();
+    EXPECT_TRUE(servizi.urlAperti.isEmpty());
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi.front().contains(QStringLiteral("Hlpindex3.pdf")));
+}
+
+TEST(ApriEmail, OpensAMailtoLink)
+{
+    ServiziRegistrati servizi;
+    ApriEmail(QStringLiteral("info@example.com"));
+    ASSERT_EQ(servizi.urlAperti.size(), 1);
+    EXPECT_EQ(servizi.urlAperti.front(), QStringLiteral("mailto:info@example.com"));
+}
+
+} // namespace
