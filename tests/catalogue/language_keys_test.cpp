@@ -2,7 +2,6 @@
 // in the four languages, and the database holds the layout and the texts the windows
 // rely on.
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -88,13 +87,8 @@ std::vector<ChiaveUsata> ChiaviNelTesto(const QString& testo, const QString& fil
 std::vector<ChiaveUsata> ChiaviNelCodice()
 {
     std::vector<ChiaveUsata> chiavi;
-    QDirIterator it(QStringLiteral(LUNAR_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const auto trovate = ChiaviNelTesto(QString::fromUtf8(f.readAll()), f.fileName());
+    for (const FileSorgente& f : FileSorgenti(QStringLiteral(LUNAR_SOURCE_DIR))) {
+        const auto trovate = ChiaviNelTesto(f.testo, f.percorso);
         chiavi.insert(chiavi.end(), trovate.begin(), trovate.end());
     }
     return chiavi;
@@ -240,12 +234,8 @@ TEST(ChiaviDiLingua, OgniLetteraleConFormaDiChiaveEsiste)
         }
         return false;
     };
-    QDirIterator it(QStringLiteral(LUNAR_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString testo = QString::fromUtf8(f.readAll());
+    for (const FileSorgente& f : FileSorgenti(QStringLiteral(LUNAR_SOURCE_DIR))) {
+        const QString& testo = f.testo;
         for (auto m = letterale.globalMatch(testo); m.hasNext();) {
             const auto trovato = m.next();
             QString chiave = SenzaEscape(trovato.captured(1));
@@ -257,7 +247,7 @@ TEST(ChiaviDiLingua, OgniLetteraleConFormaDiChiaveEsiste)
                 prefisso = true;
             }
             EXPECT_TRUE(esiste(chiave, prefisso))
-                << f.fileName().toStdString() << ": \"" << chiave.toStdString() << "\" is not a language key"
+                << f.percorso.toStdString() << ": \"" << chiave.toStdString() << "\" is not a language key"
                 << (prefisso ? " start" : "") << " (add it to data/languages)";
         }
     }

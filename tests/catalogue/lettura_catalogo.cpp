@@ -1,5 +1,6 @@
 #include "lettura_catalogo.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -120,4 +121,16 @@ QStringList Testi(std::initializer_list<const char*> testi)
     for (const char* t : testi)
         l << QString::fromUtf8(t);
     return l;
+}
+
+std::vector<FileSorgente> FileSorgenti(const QString& cartella)
+{
+    std::vector<FileSorgente> file;
+    QDirIterator it(cartella, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            file.push_back({f.fileName(), QString::fromUtf8(f.readAll())});
+    }
+    return file;
 }

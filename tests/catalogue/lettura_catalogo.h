@@ -38,5 +38,12 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
+// The C++ files of a source folder and its subfolders, with their text.
+struct FileSorgente {
+    QString percorso;
+    QString testo;
+};
+std::vector<FileSorgente> FileSorgenti(const QString& cartella);
+
 // A list of texts from literals (the project builds without implicit conversions).
 QStringList Testi(std::initializer_list<const char*> testi);

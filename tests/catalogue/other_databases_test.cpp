@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "common/test_support.h"
@@ -186,6 +187,21 @@ TEST(AltriDatabase, MotoriADuePolaritaDelleApplicazioni)
     }
     EXPECT_TRUE(duplicatiConsecutivi);
     EXPECT_TRUE(potenzaNulla);
+    // The first power is the high-speed power of a two-speed power table of the series.
+    const QString serie = File(QStringLiteral("LunardestroC.mdb"));
+    for (size_t r = 0; r < t.righe.size(); ++r) {
+        const QString potenze = t.Valore(r, QStringLiteral("Potenze")).toString();
+        if (potenze.isEmpty())
+            continue;
+        const QString indice = QStringLiteral("Potenze") + t.Valore(r, QStringLiteral("Poli")).toString().replace(QLatin1Char('/'), QLatin1Char('_'));
+        const TabellaLetta p = LeggiTabella(serie, indice);
+        if (p.colonne.isEmpty())
+            GTEST_SKIP() << "series C without its two-speed power tables yet";
+        bool trovata = false;
+        for (const QVariant& v : p.ValoriColonna(QStringLiteral("KwMax")))
+            trovata |= std::abs(v.toDouble() - potenze.section(QLatin1Char('/'), 0, 0).toDouble()) < 1e-9;
+        EXPECT_TRUE(trovata) << indice.toStdString() << " has no KwMax " << potenze.toStdString();
+    }
 }
 
 TEST(AltriDatabase, FattoriDiServizioGrigliaCompleta)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,21 @@ TEST(Immagini, OgniImmagineNominataSiTrova)
             EXPECT_EQ(Immagini().count(chiave), 1u) << r.dove.toStdString() << ": " << r.nome.toStdString();
         }
     }
+}
+
+// The pictures the program's code names literally (window resources, fixed names).
+TEST(Immagini, OgniImmagineNominataDalCodiceSiTrova)
+{
+    static const QRegularExpression nome(QStringLiteral(R"re("([A-Za-z0-9_]+\.(?:bmp|BMP|gif|GIF))")re"));
+    const auto eccezioni = Eccezioni();
+    for (const FileSorgente& f : FileSorgenti(QStringLiteral(LUNAR_SOURCE_DIR)))
+        for (auto m = nome.globalMatch(f.testo); m.hasNext();) {
+            const QString immagine = m.next().captured(1);
+            const QString chiave = immagine.toLower();
+            const bool trovata = Immagini().count(chiave) || eccezioni.count(chiave);
+            EXPECT_TRUE(trovata) << f.percorso.toStdString() << ": " << immagine.toStdString()
+                                 << " is not drawn (list it in data/pictures/risorse.tsv)";
+        }
 }
 
 // The archive rules the file store relies on: members at the root, one per name
