@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 #include "foundation/recordset.h"
 
@@ -68,13 +69,29 @@ public:
     QVariant RestituisciView() const { return {}; }
 
     // --- connection ---
-    // Opens DataBaseName for exclusive use; the connect string's password, if any,
-    // is accepted and ignored.
+    // Opens DataBaseName for exclusive use: while it is connected no other object or
+    // process can open the same file (3045). A missing file fails (3024); it is never
+    // created. A write-protected file (a catalogue on read-only media) opens for
+    // reading. The connect string's password, if any, is accepted and ignored.
+    // Connecting a connected object closes its previous database first.
     short Collega(const QString& connect = {});
+    // Closes the database; its record sets fail from then on (3420). 91 when the object
+    // was never connected, 3420 when it is already closed.
     short Scollega();
     bool Collegato() const;
 
-    // --- statements ---
+    // --- transactions: several writes that must happen together or not at all ---
+    // (record sets read before a rollback still show the rolled-back rows)
+    short IniziaTransazione();
+    short ConfermaTransazione();
+    short AnnullaTransazione();
+
+    // --- statements (in the catalogue engine's dialect, translated by jet_sql.h) ---
+    // Runs SQL into SQLResult. SQLRows is then 0 for an empty result and 1 for any
+    // other; SQLCols the number of fields. A failure leaves both 0 and returns the
+    // error number; a statement rejected for its text keeps the previous SQLResult, any
+    // other failure empties it. A plain SELECT on one table gives an editable set.
+    // A non-empty query name also stores the statement as a view of that name.
     short SQLEsegui(const QString& nomeQuery = {});
     short SQLClose();
     short TabellaASQL(const QString& istruzione);
@@ -83,7 +100,9 @@ public:
     QString VisitaFirst();
     QString VisitaNext();
 
-    // --- whole tables, in stored order ---
+    // --- whole tables, in stored order (rowid), editable ---
+    // Tabella_Rows is 16-bit: a table of more than 32767 rows fails with 6 (overflow)
+    // after TabellaResult was replaced, Tabella_Rows and Tabella_Cols keeping their values.
     short CollegaTabella(const QString& tabella);
     short CollegaTabella2(const QString& tabella);
     short ScollegaTabella();
@@ -101,7 +120,9 @@ public:
     static QString CreaSQLWhereOrderNODISTINCT(const QString& tabelle, const QString& campi,
                                                const QString& condizione, const QString& ordine);
 
-    // --- list and grid fillers ---
+    // --- list and grid fillers: they add, never clear ---
+    // The grid fillers return 0 on an empty result, -1 after filling, or the error
+    // number (the grid stays partly filled and SQLResult open).
     short InsComboSQL(ListaVoci& combo);
     short InsComboSQLRiga(ListaVoci& combo, qint16 colonna);
     short InsComboSQLBis(ListaVoci& combo);
@@ -118,6 +139,18 @@ public:
 
 private:
     short Fallito(const ErroreRuntime& e);
+    std::shared_ptr<ConnessioneSqlite> Connessione() const;
+    RecordsetPtr ApriTabella(const QString& tabella) const;
+    RecordsetPtr RichiediSQLResult() const;
+    short Transazione(const char* comando);
+    std::vector<bool> Corrispondenze();
+    QString Visita(bool dallInizio);
+    static QString CampoBarra(const QString& testo, qint16 campo);
+    static QString CampoSeparatore(const QString& testo, qint16 campo, const QString& separatore);
+    short InsComboDiviso(ListaVoci& combo, bool barra);
+    short InsComboValori(ListaVoci& combo, int colonna);
+    short InsComboUnito(ListaVoci& combo, QLatin1String separatore, QLatin1String suffisso);
+    short Chiudi(const RecordsetPtr& rs);
 
     QString dataBaseName_;
     std::shared_ptr<ConnessioneSqlite> db_;
@@ -132,6 +165,7 @@ private:
     QString view_;
     QString criterio_;
     QString ultimoErrore_;
+    bool eraCollegato_ = false;
 };
 
 // A text as an SQL literal between single quotes, with its quotes doubled, so that
