@@ -17,7 +17,7 @@ const char* TipoSql(Colonna::Tipo t)
 {
     switch (t) {
     case Colonna::Testo: return "TEXT COLLATE NOCASE";
-    case Colonna::Memo: return "MEMO COLLATE NOCASE";
+    case Colonna::Memo: return "MEMO TEXT COLLATE NOCASE"; // TEXT: keeps "007" a text
     case Colonna::Numero: return "DOUBLE";
     case Colonna::Intero: return "INTEGER";
     case Colonna::Booleano: return "BOOLEAN";
