@@ -516,7 +516,8 @@ bool CaricaFileLista(const QString& file)
         return false;
     }
     RendiScrivibile(nuovo);
-    ControllaEsitoDB(DBSaveSelezioni.Scollega());
+    if (DBSaveSelezioni.Collegato())
+        ControllaEsitoDB(DBSaveSelezioni.Scollega());
     const bool avevaLavoro = QFileInfo::exists(lavoro);
     if ((avevaLavoro && !QFile::rename(lavoro, precedente)) || !QFile::rename(nuovo, lavoro)) {
         if (avevaLavoro && !QFileInfo::exists(lavoro))

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -22,7 +23,7 @@ protected:
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("xdg")).toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
         QDir().mkpath(dir.filePath(QStringLiteral("installato")));
-        catalogo = CopiaCatalogo(QStringLiteral("installato/catalogue"));
+        catalogo = CopiaCatalogo(QStringLiteral("installato/catalogue"), ConImmagini());
         ImpostaCatalogoInstallato(catalogo);
         ChiudiDataBase();
         PathDataBase.clear();
@@ -39,17 +40,27 @@ protected:
         ImpostaCatalogoInstallato({});
     }
 
-    // A copy of the sample catalogue at a path inside the sandbox; returns it with "/".
-    QString CopiaCatalogo(const QString& relativo)
+    // A copy of the sample catalogue's databases (and, when asked, its pictures) at a
+    // path inside the sandbox; returns it with "/".
+    QString CopiaCatalogo(const QString& relativo, bool conImmagini = false)
     {
-        const QString destinazione = dir.filePath(relativo);
-        QDir().mkpath(destinazione);
-        for (const QString& nome : QDir(CartellaCatalogo()).entryList(QDir::Files)) {
-            QFile::copy(CartellaCatalogo() + QLatin1Char('/') + nome, destinazione + QLatin1Char('/') + nome);
-            QFile(destinazione + QLatin1Char('/') + nome).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QString destinazione = dir.filePath(relativo) + QLatin1Char('/');
+        const QString origine = CartellaCatalogo() + QLatin1Char('/');
+        QStringList file = QDir(origine).entryList(QDir::Files);
+        if (conImmagini) {
+            for (const QString& immagine : QDir(origine + QStringLiteral("Disegni/BMP_GIF")).entryList(QDir::Files))
+                file << QStringLiteral("Disegni/BMP_GIF/") + immagine;
         }
-        return destinazione + QLatin1Char('/');
+        for (const QString& nome : file) {
+            QDir().mkpath(QFileInfo(destinazione + nome).path());
+            QFile::copy(origine + nome, destinazione + nome);
+            QFile(destinazione + nome).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        return destinazione;
     }
+
+    // Windows tests show the catalogue's pictures.
+    virtual bool ConImmagini() const { return false; }
 
     // Start-up as the program runs it, up to the windows.
     bool Avvia()

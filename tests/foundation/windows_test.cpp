@@ -43,6 +43,8 @@ void Clic(QWidget* w, QPoint punto = {3, 3})
 
 class Finestre : public AmbienteAvvio {
 protected:
+    bool ConImmagini() const override { return true; }
+
     void SetUp() override
     {
         AmbienteAvvio::SetUp();

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace {
@@ -40,6 +41,8 @@ MDIForm1::MDIForm1() : area_(new QMdiArea(this))
     });
     RegistraComando(Comandi::MostraSetup(), [this](const QString&) {
         Setup_Percentuali* setup = FormSetup();
+        if (!setup->isVisible())
+            setup->move(geometry().center() - setup->rect().center());
         setup->show();
         setup->raise();
         setup->activateWindow();
@@ -198,6 +201,9 @@ int EseguiLunardestro()
     if (!Main())
         return 1;
     MDIForm1 frame;
+    // Maximised, also where no window manager does it (a bare X display).
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        frame.setGeometry(schermo->availableGeometry());
     frame.showMaximized();
     if (!frame.MDIForm_Load())
         return 1;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QToolButton>
 #include <QTreeView>
@@ -110,8 +111,10 @@ void Setup_Percentuali::Command1_Click()
 
 void Setup_Percentuali::Label14_DblClick()
 {
-    if (!installazione)
+    if (!installazione) {
         installazione = new Form_installazioone(this);
+        installazione->move(geometry().center() - installazione->rect().center());
+    }
     installazione->show();
     installazione->raise();
     installazione->activateWindow();
@@ -135,6 +138,8 @@ Form_installazioone::Form_installazioone(QWidget* genitore) : QWidget(genitore)
     for (int colonna = 1; colonna < modello_->columnCount(); ++colonna)
         Dir1->hideColumn(colonna);
     Dir1->header()->hide();
+    Dir1->setSortingEnabled(true);
+    Dir1->sortByColumn(0, Qt::AscendingOrder);
     Dir1->setGeometry(12, 12, 250, 178);
 
     Drive1 = new QComboBox(this);
@@ -160,6 +165,7 @@ Form_installazioone::Form_installazioone(QWidget* genitore) : QWidget(genitore)
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Drive1, &QComboBox::activated, this, [this](int indice) { Drive1_Change(indice); });
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Dir1_Change(); });
+    connect(modello_, &QFileSystemModel::directoryLoaded, this, [this] { MostraInizioLista(); });
 }
 
 QString Form_installazioone::Cartella() const
@@ -172,19 +178,33 @@ void Form_installazioone::ImpostaCartella(const QString& cartella)
     Text1->setText(cartella);
     // The lists open on the folder being edited (or the user's home), never on the
     // folder the program happened to start from.
-    const QString inizio = QFileInfo(cartella).isDir() ? cartella : QDir::homePath();
-    const QModelIndex indice = modello_->index(QDir::cleanPath(inizio));
-    if (indice.isValid()) {
-        Dir1->setCurrentIndex(indice);
-        Dir1->scrollTo(indice);
-    }
+    inizioLista_ = QDir::cleanPath(QFileInfo(cartella).isDir() ? cartella : QDir::homePath());
     for (int i = Drive1->count() - 1; i >= 0; --i) {
-        if (QDir::cleanPath(inizio).startsWith(Drive1->itemText(i))) {
+        if (inizioLista_.startsWith(Drive1->itemText(i))) {
             Drive1->setCurrentIndex(i);
+            driveCorrente_ = i;
             break;
         }
     }
-    Text1->setText(cartella);
+    modello_->setRootPath(inizioLista_);   // read that folder first
+    MostraInizioLista();
+}
+
+// The folder model reads folders in the background: the starting folder is selected
+// again as each folder on its way is read, until the user chooses one, without
+// counting as the user's choice.
+void Form_installazioone::MostraInizioLista()
+{
+    if (inizioLista_.isEmpty())
+        return;
+    const QModelIndex indice = modello_->index(inizioLista_);
+    if (!indice.isValid())
+        return;
+    const QSignalBlocker blocco(Dir1->selectionModel());
+    for (QModelIndex genitore = indice.parent(); genitore.isValid(); genitore = genitore.parent())
+        Dir1->expand(genitore);
+    Dir1->setCurrentIndex(indice);
+    Dir1->scrollTo(indice, QAbstractItemView::PositionAtCenter);
 }
 
 void Form_installazioone::Drive1_Change(int indice)
@@ -193,8 +213,10 @@ void Form_installazioone::Drive1_Change(int indice)
     const QStorageInfo volume(radice);
     if (!volume.isReady() || !QFileInfo(radice).isReadable()) {
         MsgBox(QStringLiteral("Periferica non disponibile"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        Drive1->setCurrentIndex(driveCorrente_);
         return;
     }
+    driveCorrente_ = indice;
     const QModelIndex cartella = modello_->index(radice);
     Dir1->setCurrentIndex(cartella);
     Dir1->scrollTo(cartella);
@@ -203,6 +225,7 @@ void Form_installazioone::Drive1_Change(int indice)
 
 void Form_installazioone::Dir1_Change()
 {
+    inizioLista_.clear();
     const QString percorso = modello_->filePath(Dir1->currentIndex());
     if (!percorso.isEmpty())
         Text1->setText(percorso);

@@ -70,6 +70,9 @@ protected:
 private:
     void Drive1_Change(int indice);
     void Dir1_Change();
+    void MostraInizioLista();
 
     QFileSystemModel* modello_ = nullptr;
+    QString inizioLista_;   // the folder to select once the folder list has read it
+    int driveCorrente_ = 0;
 };
