@@ -286,7 +286,10 @@ QString ColonnaAggiuntivaKZ(const QString& limitatore, const QString& latiFlangi
 {
     const bool lato1 = latiFlangia.contains(u'1');
     const bool lato2 = latiFlangia.contains(u'2');
-    const QString lati = lato1 && lato2 ? QStringLiteral("12") : lato1 ? QStringLiteral("1") : lato2 ? QStringLiteral("2") : QString();
+    const QString lati = lato1 && lato2 ? QStringLiteral("12")
+                         : lato1        ? QStringLiteral("1")
+                         : lato2        ? QStringLiteral("2")
+                                        : QString();
     if (limitatore.isEmpty())
         return lati.isEmpty() ? QString() : QStringLiteral("FileAdd") + lati;
     if (limitatore == QLatin1String("L1") || limitatore == QLatin1String("L2")) {

@@ -6,6 +6,7 @@
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
+#include "foundation/working_list.h"
 #include "foundation/navigation.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
@@ -67,11 +68,6 @@ bool ItalianoPerMessaggi()
     return LinguaEffettiva(LinguaCorrente) == LinguaItaliano;
 }
 
-void Avvisa(const QString& italiano, const QString& inglese, IconaMessaggio icona = IconaMessaggio::Avviso)
-{
-    MsgBox(ItalianoPerMessaggi() ? italiano : inglese, Pulsanti::Ok, {}, icona);
-}
-
 void Apri(CLasseDataBase& db, const QString& cartella, const QString& file, bool password)
 {
     if (db.Collegato())
@@ -103,19 +99,21 @@ bool RisolviCartellaDati()
         }
         cartellaDatiAvvio = installato;
         if (!installato.isEmpty()) {
-            Avvisa(QStringLiteral("La cartella dati \"%1\" non contiene il catalogo. Si usa il catalogo installato "
-                                  "\"%2\". Scegliere la cartella dati nella finestra di installazione.")
-                       .arg(impostata, installato),
-                   QStringLiteral("The data folder \"%1\" holds no catalogue. The installed catalogue \"%2\" is used. "
-                                  "Choose the data folder in the installation window.")
-                       .arg(impostata, installato));
+            AvvisaInLingua(
+                QStringLiteral("La cartella dati \"%1\" non contiene il catalogo. Si usa il catalogo "
+                               "installato \"%2\". Scegliere la cartella dati nella finestra di installazione.")
+                    .arg(impostata, installato),
+                QStringLiteral("The data folder \"%1\" holds no catalogue. The installed catalogue \"%2\" is used. "
+                               "Choose the data folder in the installation window.")
+                    .arg(impostata, installato));
         }
     }
     if (cartellaDatiAvvio.isEmpty()) {
-        Avvisa(QStringLiteral("Catalogo non trovato: nessuna cartella dati contiene i database del programma. "
-                              "Impossibile continuare."),
-               QStringLiteral("Catalogue not found: no data folder holds the program's databases. Cannot go on."),
-               IconaMessaggio::Critico);
+        AvvisaInLingua(
+            QStringLiteral("Catalogo non trovato: nessuna cartella dati contiene i database del programma. "
+                           "Impossibile continuare."),
+            QStringLiteral("Catalogue not found: no data folder holds the program's databases. Cannot go on."),
+            IconaMessaggio::Critico);
         return false;
     }
     return true;
@@ -165,6 +163,11 @@ void SvuotaCartellaTemporanea()
 }
 
 } // namespace
+
+void AvvisaInLingua(const QString& italiano, const QString& inglese, IconaMessaggio icona)
+{
+    MsgBox(ItalianoPerMessaggi() ? italiano : inglese, Pulsanti::Ok, {}, icona);
+}
 
 // ---------------------------------------------------------------- settings
 
@@ -343,18 +346,20 @@ bool ControllaConversioneNumeri()
 {
     const float v = ConvertiNumero(QStringLiteral("12.12"));
     if (!(v >= 12 && v <= 14)) {
-        Avvisa(QStringLiteral("Attenzione. Sistema non idoneo, problemi con il separatore decimale, impossibile "
-                              "continuare, modificare il settaggio: \",\" come separatore decimale, \".\" come "
-                              "raggruppamento cifre dal pannello di controllo di Windows"),
-               QStringLiteral("Warning. Setting from control panel: \",\" decimal separator, \".\" thousand separator"),
-               IconaMessaggio::Nessuna);
+        AvvisaInLingua(
+            QStringLiteral(
+                "Attenzione. Sistema non idoneo, problemi con il separatore decimale, "
+                "impossibile continuare, modificare il settaggio: \",\" come separatore decimale, \".\" come "
+                "raggruppamento cifre dal pannello di controllo di Windows"),
+            QStringLiteral("Warning. Setting from control panel: \",\" decimal separator, \".\" thousand separator"),
+            IconaMessaggio::Nessuna);
         Servizi().TerminaProgramma(1);
         return false;
     }
     const float w = ConvertiNumero(TestoNumero(v));
     if (w != v) {
-        Avvisa(QStringLiteral("Errore di conversione, impossibile continuare."),
-               QStringLiteral("Conversion error, don't work."), IconaMessaggio::Nessuna);
+        AvvisaInLingua(QStringLiteral("Errore di conversione, impossibile continuare."),
+                       QStringLiteral("Conversion error, don't work."), IconaMessaggio::Nessuna);
         Servizi().TerminaProgramma(1);
         return false;
     }
@@ -447,157 +452,4 @@ void ChiudiDataBase()
         if (db->Collegato())
             db->Scollega();
     }
-}
-
-// ---------------------------------------------------------------- list files
-
-const QStringList& NomiFileDiSistema()
-{
-    static const QStringList nomi = {
-        QStringLiteral("Motori.mdb"),         QStringLiteral("LunardestroC.mdb"), QStringLiteral("DataClienti.mdb"),
-        QStringLiteral("RelazioniForme.mdb"), QStringLiteral("LunardestroKZ.mdb"), QStringLiteral("LunardestroF.mdb"),
-        QStringLiteral("Generale.mdb"),       QStringLiteral("LunardestroA.mdb"), QStringLiteral("lingue.mdb"),
-        QStringLiteral("SaveSelezioni.mdb"),  QStringLiteral("Applicazioni.mdb"), QStringLiteral("Upgrade.mdb"),
-        QStringLiteral("LunardestroS.mdb")};
-    return nomi;
-}
-
-namespace {
-
-bool FileDiLista(const QString& file)
-{
-    CLasseDataBase prova;
-    prova.SetDataBaseName(file);
-    if (prova.Collega(QString()) != -1)
-        return false;
-    bool valido = false;
-    if (prova.CollegaTabella(QStringLiteral("SaveSelezioni")) == -1) {
-        const RecordsetPtr tabella = prova.TabellaResult();
-        valido = tabella && tabella->FieldIndex(u"NomeLista") >= 0 && tabella->FieldIndex(u"NumSelezione") >= 0;
-        prova.ScollegaTabella();
-    }
-    prova.Scollega();
-    return valido;
-}
-
-void ListaNonCaricata(const QString& file, const QString& motivo, const QString& reason)
-{
-    Avvisa(QStringLiteral("Impossibile caricare la lista \"%1\": %2.").arg(file, motivo),
-           QStringLiteral("Cannot load the list \"%1\": %2.").arg(file, reason));
-}
-
-} // namespace
-
-bool CaricaFileLista(const QString& file)
-{
-    if (file.isEmpty())
-        return false;
-    const QString nome = QFileInfo(file).fileName();
-    for (const QString& sistema : NomiFileDiSistema()) {
-        if (nome.compare(sistema, Qt::CaseInsensitive) == 0) {
-            MsgBox(QStringLiteral("System file, do not open!"));
-            return false;
-        }
-    }
-    if (!FileDiLista(file)) {
-        ListaNonCaricata(file, QStringLiteral("il file non è una lista di selezioni salvate"),
-                         QStringLiteral("the file is not a list of saved selections"));
-        return false;
-    }
-    // The chosen file is copied beside the working list first, so that a failed copy
-    // leaves the working list as it was; only then is the list closed and replaced.
-    const QString lavoro = FileListaDiLavoro();
-    const QString nuovo = lavoro + QStringLiteral(".nuovo");
-    const QString precedente = lavoro + QStringLiteral(".precedente");
-    QFile::remove(nuovo);
-    QFile::remove(precedente);
-    if (!QFile::copy(file, nuovo)) {
-        ListaNonCaricata(file, QStringLiteral("copia non riuscita"), QStringLiteral("the copy failed"));
-        return false;
-    }
-    RendiScrivibile(nuovo);
-    if (DBSaveSelezioni.Collegato())
-        ControllaEsitoDB(DBSaveSelezioni.Scollega());
-    const bool avevaLavoro = QFileInfo::exists(lavoro);
-    if ((avevaLavoro && !QFile::rename(lavoro, precedente)) || !QFile::rename(nuovo, lavoro)) {
-        if (avevaLavoro && !QFileInfo::exists(lavoro))
-            QFile::rename(precedente, lavoro);
-        QFile::remove(nuovo);
-        ApriDBSaveSelezioni();
-        ListaNonCaricata(file, QStringLiteral("la lista di lavoro non può essere sostituita"),
-                         QStringLiteral("the working list cannot be replaced"));
-        return false;
-    }
-    ApriDBSaveSelezioni();
-    if (!DBSaveSelezioni.Collegato()) {
-        QFile::remove(lavoro);
-        QFile::rename(precedente, lavoro);
-        ApriDBSaveSelezioni();
-        ListaNonCaricata(file, QStringLiteral("la lista non si apre"), QStringLiteral("the list does not open"));
-        return false;
-    }
-    QFile::remove(precedente);
-    return true;
-}
-
-// ---------------------------------------------------------------- tolerances
-
-namespace {
-
-struct RegolaTolleranza {
-    float* reale = nullptr;     // a real value, or
-    QString* testo = nullptr;   // a value kept as text
-    float massimo = 0;
-    bool intero = false;        // text read as an integer for the rule
-};
-
-RegolaTolleranza Regola(RigaTolleranza riga)
-{
-    switch (riga) {
-    case RigaTolleranza::PosizionamentoFs: return {&PercPosizionamentoFs, nullptr, 200, false};
-    case RigaTolleranza::PosizionamentoN2: return {&PercPosizionamentoN2, nullptr, 100, false};
-    case RigaTolleranza::FiltroPercentuale1: return {nullptr, &PercentualiFiltro[1], 90, true};
-    case RigaTolleranza::FiltroPercentuale2: return {nullptr, &PercentualiFiltro[2], 90, true};
-    case RigaTolleranza::SerieCompatibili: return {nullptr, &StatoSelezione.PercSerieCompatibili, 250, false};
-    case RigaTolleranza::RangeN2PamHs: return {&PercRangeN2PamHs, nullptr, 100, false};
-    case RigaTolleranza::FiltroN2PamHs: return {&PercFiltroN2PamHs, nullptr, 100, false};
-    case RigaTolleranza::FiltroM2PamHs: return {&PercFiltroM2PamHs, nullptr, 100, false};
-    case RigaTolleranza::FiltroKWPamHs: return {&PercFiltroKWPamHs, nullptr, 100, false};
-    case RigaTolleranza::FiltroIPamHs: return {&PercFiltroIPamHs, nullptr, 100, false};
-    }
-    return {};
-}
-
-} // namespace
-
-bool PassoTolleranza(RigaTolleranza riga, bool su)
-{
-    const RegolaTolleranza r = Regola(riga);
-    if (r.reale) {
-        float& v = *r.reale;
-        if (su ? !(v < r.massimo) : !(v > 5))
-            return false;
-        v += su ? 5 : -5;
-        return true;
-    }
-    float v = ConvertiNumero(*r.testo);
-    if (r.intero)
-        v = static_cast<float>(qRound(v));
-    if (su ? !(v < r.massimo) : !(v > 5))
-        return false;
-    v += su ? 5 : -5;
-    *r.testo = r.intero ? QString::number(qRound(v)) : TestoNumero(v);
-    if (riga == RigaTolleranza::FiltroPercentuale1 || riga == RigaTolleranza::FiltroPercentuale2) {
-        const int k = riga == RigaTolleranza::FiltroPercentuale1 ? 1 : 2;
-        RigheSelezione[2].PercFiltriPercentuale[k] = *r.testo;
-        RigheSelezione[1].PercFiltriPercentuale[k] = *r.testo;
-    }
-    return true;
-}
-
-QString TestoTolleranza(RigaTolleranza riga)
-{
-    const RegolaTolleranza r = Regola(riga);
-    const QString valore = r.reale ? TestoNumero(*r.reale) : *r.testo;
-    return QStringLiteral("± ") + valore + QStringLiteral(" %");
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "foundation/ui_services.h"
+
 // Start-up and shutdown of the program, the openers of the shared connections and
 // the user settings. No windows here: the main frame calls these steps in order.
 //
@@ -20,6 +22,9 @@
 // Every database is opened from a known folder, never from the process's current
 // folder: the catalogue's databases from the data folder, the working list and the
 // address book from folders the user can write.
+
+// A message in the user's language: Italian for Italian, English for the others.
+void AvvisaInLingua(const QString& italiano, const QString& inglese, IconaMessaggio icona = IconaMessaggio::Avviso);
 
 // --- settings: QSettings("Lunardestro", "Lunardestro"), group "Settings" ---
 inline QString ChiavePathData() { return QStringLiteral("PathData"); }
@@ -84,33 +89,3 @@ short CollegaDBSerie(const QString& serie);
 short CollegaDBSerie2(const QString& serie);
 // Closes every open connection, DBSerie2 included; connections never opened are skipped.
 void ChiudiDataBase();
-
-// The working list file ("SaveSelezioni.mdb" in the program's folder).
-QString FileListaDiLavoro();
-// Loads a list file (a saved copy of the working list) in place of the working list.
-// Refuses the program's own databases ("System file, do not open!") and files that
-// are not lists; on any failure the working list stays as it was, open, and the user
-// is told why. True when the working list now holds the chosen file's rows.
-bool CaricaFileLista(const QString& file);
-// The names of the program's own databases, which are never taken as list files.
-const QStringList& NomiFileDiSistema();
-
-// --- search tolerances, as the tolerance window steps them ---
-// The rows of the window top to bottom, then the three it keeps hidden.
-enum class RigaTolleranza {
-    PosizionamentoFs,      // PercPosizionamentoFs, 5..200
-    PosizionamentoN2,      // PercPosizionamentoN2, 5..100
-    FiltroPercentuale1,    // PercentualiFiltro(1), 5..90, copied into both selection rows
-    FiltroPercentuale2,    // PercentualiFiltro(2), 5..90, copied into both selection rows
-    SerieCompatibili,      // StatoSelezione.PercSerieCompatibili, 5..250
-    RangeN2PamHs,          // PercRangeN2PamHs, 5..100
-    FiltroN2PamHs,         // PercFiltroN2PamHs, 5..100
-    FiltroM2PamHs,         // PercFiltroM2PamHs, 5..100 (hidden)
-    FiltroKWPamHs,         // PercFiltroKWPamHs, 5..100 (hidden)
-    FiltroIPamHs,          // PercFiltroIPamHs, 5..100 (hidden)
-};
-// One up or down click: +-5 when the row's rule allows it (tested on the value
-// before the step). False when the click did nothing.
-bool PassoTolleranza(RigaTolleranza riga, bool su);
-// The row's display text: "± " & value & " %".
-QString TestoTolleranza(RigaTolleranza riga);

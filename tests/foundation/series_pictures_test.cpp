@@ -83,7 +83,8 @@ TEST_F(ImmaginiSerie, ASeriesLoadsItsStartInputAndOutputPictures)
     c.Esegui("INSERT INTO BMPIniziale VALUES ('StartS.bmp','S'),('Cartella/','PATH'),('StartP.bmp','P');"
              "INSERT INTO BMP_IN VALUES ('S2.bmp','S3.bmp','S','MOTORE'),('P2.bmp','P3.bmp','P','MOTORE'),"
              " ('Pam2.bmp','Pam3.bmp','PAM','PAM'),('Hs2.bmp','Hs3.bmp','HS','HS'),('X','X','X','ALTRO');"
-             "INSERT INTO BMP_OUT VALUES ('UH.bmp','UH','41-81','UB','add.bmp'),('FA.bmp','FA','41-81','FB','add2.bmp');");
+             "INSERT INTO BMP_OUT VALUES ('UH.bmp','UH','41-81','UB','add.bmp'),"
+             " ('FA.bmp','FA','41-81','FB','add2.bmp');");
     Carica(QStringLiteral("C"), c);
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
     EXPECT_EQ(NumImmaginiIniziali, 2);

@@ -1,6 +1,8 @@
 #include "startup_fixture.h"
 
 #include "foundation/navigation.h"
+#include "foundation/tolerance_steps.h"
+#include "foundation/working_list.h"
 #include "foundation/tolerances.h"
 #include "selection_state/records.h"
 
@@ -153,7 +155,8 @@ TEST_F(AmbienteAvvio, TheWorkingListIsCopiedOnceAndKeptAcrossStarts)
 TEST_F(AmbienteAvvio, ExitStoresTheLanguageAndClosesEveryConnectionSilently)
 {
     ASSERT_TRUE(Avvia());
-    QFile::copy(catalogo + QStringLiteral("Generale.mdb"), catalogo + QStringLiteral("LunardestroC.mdb"));   // when not generated
+    // (a stand-in when the sample catalogue has no series C)
+    QFile::copy(catalogo + QStringLiteral("Generale.mdb"), catalogo + QStringLiteral("LunardestroC.mdb"));
     ASSERT_EQ(CollegaDBSerie2(QStringLiteral("C")), -1);
     DBClienti.Scollega();   // one that is not open at exit
     LinguaCorrente = LinguaFrancese;

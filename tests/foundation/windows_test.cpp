@@ -2,6 +2,7 @@
 
 #include "foundation/language.h"
 #include "foundation/navigation.h"
+#include "foundation/working_list.h"
 #include "foundation/series_pictures.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui/clickable_label.h"

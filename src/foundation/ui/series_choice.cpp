@@ -6,6 +6,7 @@
 #include "foundation/navigation.h"
 #include "foundation/series_pictures.h"
 #include "foundation/startup.h"
+#include "foundation/working_list.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/main_frame.h"
 #include "foundation/ui/translate.h"

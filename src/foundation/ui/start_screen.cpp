@@ -301,7 +301,8 @@ void Inizio::Label6_Click(int indice)
         ApriEmail(IndirizzoEmail());
         break;
     case 2:
-        ApriCollegamento(IndirizzoSitoWeb() + (Italiano() ? QStringLiteral("/aggiornamento") : QStringLiteral("/update")));
+        ApriCollegamento(IndirizzoSitoWeb() +
+                         (Italiano() ? QStringLiteral("/aggiornamento") : QStringLiteral("/update")));
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "foundation/environment.h"
 #include "foundation/startup.h"
+#include "foundation/tolerance_steps.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"
@@ -144,9 +145,10 @@ Form_installazioone::Form_installazioone(QWidget* genitore) : QWidget(genitore)
 
     Drive1 = new QComboBox(this);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && !volume.rootPath().startsWith(QLatin1String("/proc")) &&
-            !volume.rootPath().startsWith(QLatin1String("/sys")) && !volume.rootPath().startsWith(QLatin1String("/dev")))
-            Drive1->addItem(volume.rootPath());
+        const QString radice = volume.rootPath();
+        if (volume.isValid() && !radice.startsWith(QLatin1String("/proc")) &&
+            !radice.startsWith(QLatin1String("/sys")) && !radice.startsWith(QLatin1String("/dev")))
+            Drive1->addItem(radice);
     }
     Drive1->setGeometry(12, 198, 250, 26);
 
@@ -235,7 +237,8 @@ bool Form_installazioone::Command1_Click()
 {
     const QString cartella = NormalizzaCartella(Text1->text());
     if (cartella.isEmpty()) {
-        MsgBox(Italiano() ? QStringLiteral("Indicare la cartella dei dati.") : QStringLiteral("Enter the data folder."));
+        MsgBox(Italiano() ? QStringLiteral("Indicare la cartella dei dati.")
+                          : QStringLiteral("Enter the data folder."));
         return false;
     }
     if (!QFileInfo(cartella).isDir()) {
@@ -245,8 +248,9 @@ bool Form_installazioone::Command1_Click()
     }
     if (!CartellaConCatalogo(cartella)) {
         const QString domanda =
-            Italiano() ? QStringLiteral("La cartella \"%1\" non contiene il catalogo. Memorizzarla comunque ?").arg(cartella)
-                       : QStringLiteral("The folder \"%1\" holds no catalogue. Store it anyway?").arg(cartella);
+            Italiano()
+                ? QStringLiteral("La cartella \"%1\" non contiene il catalogo. Memorizzarla comunque ?").arg(cartella)
+                : QStringLiteral("The folder \"%1\" holds no catalogue. Store it anyway?").arg(cartella);
         if (MsgBox(domanda, Pulsanti::SiNo, {}, IconaMessaggio::Domanda) != Risposta::Si)
             return false;
     }

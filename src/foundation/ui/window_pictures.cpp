@@ -154,7 +154,8 @@ QPixmap SfondoSelezione()
 QPixmap Barra(bool grande)
 {
     const QSize dimensione(grande ? Px(8610) : Px(3075), Px(660));
-    QPixmap barra = Catalogo(grande ? QStringLiteral("BarraGrande.bmp") : QStringLiteral("BarraPiccola.bmp"), dimensione);
+    QPixmap barra =
+        Catalogo(grande ? QStringLiteral("BarraGrande.bmp") : QStringLiteral("BarraPiccola.bmp"), dimensione);
     if (!barra.isNull())
         return barra;
     barra = QPixmap(dimensione);
