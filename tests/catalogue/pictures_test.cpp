@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <map>
 
 #include "common/test_support.h"
+#include "general_files.h"
 #include "lettura_archivio.h"
 #include "lettura_catalogo.h"
 #include "pictures_gif.h"
@@ -271,6 +273,27 @@ TEST(Immagini, GifRiletteUgualiAlPixel)
         }
     EXPECT_LT(errore / (256 * 64 * 3), 6.0) << "mean error per channel";
     EXPECT_EQ(CodificaGif(sfumata), CodificaGif(sfumata));
+}
+
+// A later part adds its files to an earlier part's archive: same-name members (any
+// case) are replaced, the order and the dates stay those of a fresh archive.
+TEST(Immagini, AggiuntaAdUnArchivio)
+{
+    QTemporaryDir dir;
+    const QString archivio = dir.filePath(QStringLiteral("PROVA.DAT"));
+    ScriviArchivio(archivio, {{QStringLiteral("b.bmp"), QByteArray("bi")}, {QStringLiteral("a.gif"), QByteArray("a vecchio")}});
+    AggiungiAdArchivio(archivio, {{QStringLiteral("A.GIF"), QByteArray("a nuovo")}, {QStringLiteral("move.wmf"), QByteArray("m")}});
+    const std::vector<MembroLetto> membri = LeggiArchivio(archivio);
+    ASSERT_EQ(membri.size(), 3u);
+    EXPECT_EQ(membri[0].nome, QStringLiteral("A.GIF"));
+    EXPECT_EQ(membri[0].dati, QByteArray("a nuovo"));
+    EXPECT_EQ(membri[1].nome, QStringLiteral("b.bmp"));
+    EXPECT_EQ(membri[2].nome, QStringLiteral("move.wmf"));
+    EXPECT_EQ(membri[2].data, membri[0].data);
+    const QByteArray primo = LeggiFile(archivio);
+    ScriviArchivio(archivio, {{QStringLiteral("A.GIF"), QByteArray("a nuovo")}, {QStringLiteral("b.bmp"), QByteArray("bi")},
+                              {QStringLiteral("move.wmf"), QByteArray("m")}});
+    EXPECT_EQ(LeggiFile(archivio), primo) << "the same bytes as the archive written whole";
 }
 
 TEST(Aiuto, ArchivioConLeDueGuide)

@@ -6,6 +6,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -154,6 +155,43 @@ void ScriviArchivio(const QString& percorso, const std::vector<MembroArchivio>& 
         zip_discard(za);
         ErroreDati(percorso + QStringLiteral(": ") + e);
     }
+}
+
+void AggiungiAdArchivio(const QString& percorso, const std::vector<MembroArchivio>& nuovi)
+{
+    std::vector<MembroArchivio> membri;
+    int codice = 0;
+    zip_t* za = zip_open(QFile::encodeName(percorso).constData(), ZIP_RDONLY, &codice);
+    if (!za)
+        ErroreDati(QStringLiteral("cannot open ") + percorso);
+    const zip_int64_t n = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        zip_file_t* f = zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) == 0
+                            ? zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0)
+                            : nullptr;
+        if (!f) {
+            zip_close(za);
+            ErroreDati(percorso + QStringLiteral(": cannot read a member"));
+        }
+        QByteArray dati(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+        const zip_int64_t letti = zip_fread(f, dati.data(), st.size);
+        zip_fclose(f);
+        if (letti != static_cast<zip_int64_t>(st.size)) {
+            zip_close(za);
+            ErroreDati(percorso + QStringLiteral(": cannot read a member"));
+        }
+        membri.push_back({QString::fromUtf8(st.name), dati});
+    }
+    zip_close(za);
+    for (const MembroArchivio& nuovo : nuovi) {
+        std::erase_if(membri, [&](const MembroArchivio& m) { return m.nome.compare(nuovo.nome, Qt::CaseInsensitive) == 0; });
+        membri.push_back(nuovo);
+    }
+    std::sort(membri.begin(), membri.end(),
+              [](const MembroArchivio& a, const MembroArchivio& b) { return a.nome.toLower() < b.nome.toLower(); });
+    ScriviArchivio(percorso, membri);
 }
 
 QByteArray LeggiFile(const QString& percorso)

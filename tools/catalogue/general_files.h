@@ -57,6 +57,12 @@ struct MembroArchivio {
 // members always give the same bytes. Throws std::runtime_error on failure.
 void ScriviArchivio(const QString& percorso, const std::vector<MembroArchivio>& membri);
 
+// Adds members to an archive written before (a later part adding its files to an
+// earlier part's archive): a member of the same name, compared without regard to case,
+// is replaced, and the archive is written again with its members in name order, as
+// ScriviArchivio writes them. Throws std::runtime_error on failure.
+void AggiungiAdArchivio(const QString& percorso, const std::vector<MembroArchivio>& nuovi);
+
 // The bytes of a file; throws when it cannot be read.
 QByteArray LeggiFile(const QString& percorso);
 // Writes a file whole, creating its folder; throws when it cannot be written.

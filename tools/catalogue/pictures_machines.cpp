@@ -276,8 +276,12 @@ void Rulliera(QPainter& p, const QRectF& a, const Codice& c)
     Carico(p, QRectF(a.left() + a.width() * 0.3, y - r - u * 0.16, u * 0.3, u * 0.16));
     const QRectF mr(a.left() + a.width() * 0.4, y + u * 0.14, u * 0.32, u * 0.13);
     Motoriduttore(p, mr);
-    if (c.cifra >= 5)
+    if (c.cifra >= 5) {
         Trasmissione(p, QPointF(mr.left() + 6, mr.center().y()), QPointF(a.left() + a.width() * 0.37, y), u * 0.03, r);
+    } else {
+        p.setPen(QPen(Contorno, 1.5, Qt::DashLine));
+        p.drawLine(QPointF(mr.left() + 4, mr.center().y()), QPointF(a.left() + a.width() * 0.37, y));
+    }
     Terreno(p, a.left() + 6, a.right() - 6, a.bottom() - 10);
 }
 

@@ -72,8 +72,7 @@ void Uscita(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
 {
     Sfondo(p, area);
     const QString forma = r.codice;
-    const bool cavo = forma.contains(QLatin1Char('H')) || forma == QLatin1String("US") || forma == QLatin1String("UT")
-                      || (r.serie == QLatin1String("KZ") && forma.startsWith(QLatin1Char('F')));
+    const bool cavo = forma.contains(QLatin1Char('H')) || forma == QLatin1String("US") || forma == QLatin1String("UT");
     const bool flangia = r.variante == QLatin1String("flangia") || forma.contains(QLatin1Char('F'));
     const bool doppio = forma.contains(QLatin1Char('D'));
     const bool braccio = forma.contains(QLatin1Char('T'));
