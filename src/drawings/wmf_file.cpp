@@ -47,9 +47,10 @@ std::optional<RecordWmf> Nascosto(const QByteArray& p, bool& conSostituto)
 {
     if (p.size() < 4 + kDatiNascosto || U16(p, 0) != wmf::EscapeCommento)
         return std::nullopt;
-    const quint16 lunghezza = U16(p, 2);
-    if (lunghezza < kDatiNascosto || lunghezza > p.size() - 4 || lunghezza % 2 != 0
-        || QByteArrayView(p).sliced(4, 4) != QByteArrayView(kFirma, 4))
+    // The escape's own byte count is 16 bits and cannot say how long a large record
+    // is: the record's size does.
+    const qsizetype lunghezza = p.size() - 4;
+    if (QByteArrayView(p).sliced(4, 4) != QByteArrayView(kFirma, 4))
         return std::nullopt;
     RecordWmf r;
     conSostituto = (U16(p, 8) & kConSostituto) != 0;
@@ -215,7 +216,7 @@ QByteArray ScriviWmf(const FileWmf& file)
         }
         QByteArray avvolto;
         Metti16(avvolto, wmf::EscapeCommento);
-        Metti16(avvolto, static_cast<quint16>(kDatiNascosto + parametri.size()));
+        Metti16(avvolto, static_cast<quint16>(std::min<qsizetype>(kDatiNascosto + parametri.size(), 0xFFFF)));
         avvolto.append(kFirma, 4);
         Metti16(avvolto, LineaConSostituto(r) ? kConSostituto : 0);
         Metti32(avvolto, r.coloreNascosto);

@@ -37,6 +37,22 @@ TEST(ColoriWmf, HiddenPartsStayInTheFileAndShowAgainAsTheyWere)
     EXPECT_EQ(ScriviWmf(riletto), ScriviWmf(originale));
 }
 
+TEST(ColoriWmf, ARecordLargerThanAnEscapeCanCountStaysHiddenAndShowsAgain)
+{
+    CostruttoreWmf c(QRect(0, 0, 20000, 100));
+    c.Seleziona(c.Penna(kColoreLevaCiano));
+    QList<QPoint> punti;
+    for (int k = 0; k < 17000; ++k)   // 68 000 bytes of points: more than 16 bits count
+        punti << QPoint(k, k % 100);
+    c.Polilinea(punti);
+    FileWmf f = c.File();
+    ASSERT_EQ(NascondiColore(f, kColoreLevaCiano), 1);
+    FileWmf riletto = PassaPerIlFile(f);
+    EXPECT_EQ(riletto, f);
+    MostraColore(riletto, kColoreLevaCiano);
+    EXPECT_EQ(riletto, c.File());
+}
+
 TEST(ColoriWmf, OtherPlayersSeeHiddenPartsOnlyAsComments)
 {
     FileWmf f = DisegnoCampione();
