@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "drawings/wmf_file.h"
+
+struct DatiSerie;
+class ScrittoreDb;
+
+// The WMF side of the catalogue's drawings: the tables that name the templates and
+// their placeholders (written into the series databases), and the templates
+// themselves, drawn with the program's own metafile writer.
+
+// One drawing variable of a part: the dimension column, the placeholder text the
+// template shows, the row tag of series C, A and F ("FULL", "F1", "F2").
+struct VariabileDisegno {
+    QString colonna;
+    QString segnaposto;
+    QString riga;
+};
+
+// How a series is built, which decides the outline of its dimension drawings.
+enum class Disposizione {
+    Coassiale,   // C, KZ: motor and output shaft on one axis
+    Parallelo,   // F: output hollow shaft beside the motor axis
+    Angolare,    // A: bevel, output shaft across the motor axis
+    Vite,        // S: worm, round wheel housing
+};
+
+// One dimension-drawing template.
+struct ModelloQuote {
+    enum Vista {
+        Laterale,     // part 1: the unit and its input (motor, adapter, shaft) from the side
+        Uscita,       // the output side seen end on: shaft, flange
+        Pianta,       // series A, last part: the unit from above
+        IngressoKZ,   // series KZ, part 2: the input flange or shaft end on
+    } vista = Laterale;
+    Disposizione disposizione = Disposizione::Coassiale;
+    QString ingresso;          // "S", "P", "PAM", "HS"
+    bool flangia = false;      // output flange drawn
+    bool cava = false;         // hollow output shaft
+    bool grande = false;       // series KZ with pre-stage: a longer housing
+    bool piccolo = false;      // series KZ size 27
+    QStringList segnaposti;    // the texts it shows, every one a placeholder
+};
+
+// The templates of one series' dimension drawings, with what each holds.
+struct ModelloNominato {
+    QString nome;
+    ModelloQuote modello;
+};
+
+FileWmf DisegnaModelloQuote(const ModelloQuote& m);
+// Accessory and motor-option drawings: a simple part with one dimension per text.
+enum class TipoAccessorio { Braccio, Albero, AlberoDoppio, Kit, Flangia, Viti, Limitatore, Rb, Tettuccio,
+                            DoppiaEstremita, Servoventilazione };
+FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti);
+// A mounting-position drawing: the unit in that position and the four terminal-box
+// places in their marker colours.
+FileWmf DisegnaPosizione(const QString& posizione);
+// A lubrication drawing: the fourteen plugs in their colours, each labelled.
+FileWmf DisegnaTappi(bool preStadio);
+// The maker's logos and the shrink disc, loose in Disegni/WMF.
+FileWmf DisegnaLogo(bool orizzontale);
+FileWmf DisegnaCalettatore();
+
+// An accessory or motor-option template and its texts (the columns of its table).
+struct ModelloAccessorio {
+    QString nome;
+    TipoAccessorio tipo;
+    QStringList segnaposti;
+};
+
+// Writes the drawing tables of a series into its database (TabellaWmf, the variable
+// tables, the accessory tables) and returns the templates they name.
+struct ModelliSerie {
+    std::vector<ModelloNominato> quote;
+    std::vector<ModelloAccessorio> accessori;
+};
+ModelliSerie ScriviTabelleDisegni(ScrittoreDb& db, const DatiSerie& s);
