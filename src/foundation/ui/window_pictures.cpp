@@ -23,13 +23,13 @@ QPixmap Catalogo(const QString& file, QSize dimensione)
     return p.scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void Marchio(QPainter& p, QPoint punto, int altezza)
+void Marchio(QPainter& p, QPoint punto, int altezza, const QColor& colore)
 {
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
     f.setPixelSize(altezza);
     p.setFont(f);
-    p.setPen(Blu);
+    p.setPen(colore);
     p.drawText(punto, QStringLiteral("LUNARDESTRO GROUP"));
 }
 
@@ -121,7 +121,7 @@ QPixmap SfondoSelezione()
     g.setColorAt(0, QColor(32, 62, 120));
     g.setColorAt(1, QColor(12, 28, 64));
     p.fillRect(sfondo.rect(), g);
-    Marchio(p, QPoint(14, 32), 22);
+    Marchio(p, QPoint(14, 32), 22, Qt::white);
 
     struct Quadro {
         QRect area;
