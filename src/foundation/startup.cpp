@@ -288,6 +288,8 @@ bool Main()
 
     if (DBSerie.Collegato())
         DBSerie.Scollega();
+    // Drawings are looked up in the archives of the series being selected.
+    ImpostaLettoreSerie([] { return StatoSelezione.Serie; });
 
     ImpostaValoriIniziali();
     return true;
