@@ -1,0 +1,248 @@
+#include "selection_wizard/wizard_logic.h"
+
+#include "foundation/numbers.h"
+#include "foundation/ui_services.h"
+#include "selection_state/series_availability.h"
+#include "selection_wizard/typed_input.h"
+#include "selection_wizard/wizard_globals.h"
+
+namespace {
+
+bool Motoriduttore(const QString& tipoIngresso)
+{
+    return tipoIngresso == QLatin1String("S") || tipoIngresso == QLatin1String("P");
+}
+
+QString MessaggioNumero()
+{
+    return TestoAvviso("ATTENZIONE!!! Il valore scritto non è un numero", "WARNING!!! The value typed is not a number");
+}
+
+// A box that may stay empty (read 0) but, when filled, must hold a number.
+bool LeggiFacoltativo(const QString& testo, float& valore)
+{
+    if (testo.trimmed().isEmpty()) {
+        valore = 0;
+        return true;
+    }
+    const std::optional<float> v = LeggiNumeroDigitato(testo);
+    if (!v)
+        return false;
+    valore = *v;
+    return true;
+}
+
+QString MessaggioNessunaTabella()
+{
+    return TestoAvviso("ATTENZIONE!!! Nessuna tabella di motoriduttori per la potenza scelta",
+                       "WARNING!!! No gearmotor table for the chosen power");
+}
+
+} // namespace
+
+bool PolaritaDueVelocita(const QString& polarita)
+{
+    return !polarita.isEmpty() && polarita != QLatin1String("2/4/6");
+}
+
+ProceduraSelezione::ProceduraSelezione() = default;
+
+QStringList ProceduraSelezione::CaricaProcedura()
+{
+    AzzeraSelezione();
+    StatoSelezione.FrequenzaRete = 50;
+    StatoSelezione.Polarita = QStringLiteral("2/4/6");
+    StatoSelezione.PoliAttivi = {QString(), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")};
+    TabellaPotenze = QStringLiteral("Potenze");
+    MessaggiAbilitati = -1;
+    RileggiColonneFiltri();
+    return LoadTab1();
+}
+
+QStringList ProceduraSelezione::LoadTab1()
+{
+    ConfigMotore.Esecuzione = QStringLiteral("Normale");
+    FattoreServizioDigitato = 0;
+    StatoSelezione.FormaUscita.clear();
+    if (SelezioneDaApplicazione != -1)
+        for (int k = 1; k <= 5; ++k)
+            SerieAbilitate[static_cast<size_t>(k)].Codice.clear();
+    return CaricaPotenze();
+}
+
+QStringList ProceduraSelezione::CaricaPotenze()
+{
+    return CaricaPotenzeCombo(TabellaPotenze, StatoSelezione.Polarita, StatoSelezione.TipoIngresso).voci;
+}
+
+QStringList ProceduraSelezione::ScegliTipoIngresso(const QString& tipoIngresso)
+{
+    AzzeraSelezione();
+    RigheSelezione[1].Motore.clear();
+    RigheSelezione[1].FormaUscita.clear();
+    RigheSelezione[1].N2 = 0;
+    WhereGriglia.clear();
+    RigheSelezione[1].IngressoCambiato = 0;
+    RigheSelezione[2].IngressoCambiato = 0;
+    StatoSelezione.TipoIngresso = tipoIngresso;
+    FattoreServizioDigitato = 0;
+    if (!Motoriduttore(tipoIngresso)) {
+        StatoSelezione.FrequenzaRete = 50;
+        return {};
+    }
+    AvvisoFsAttivo = -1;
+    return CaricaPotenze();
+}
+
+QStringList ProceduraSelezione::ScegliFrequenza(qint16 frequenza)
+{
+    if (frequenza == 60) {
+        StatoSelezione.FrequenzaRete = 60;
+        ScegliPolarita(QStringLiteral("2/4/6"));
+        ConfigMotore.Opzioni[OpzionePN] = QStringLiteral("PN");
+    } else {
+        StatoSelezione.FrequenzaRete = 50;
+        ConfigMotore.Opzioni[OpzionePN].clear();
+    }
+    RileggiColonneFiltri();
+    return CaricaPotenze();
+}
+
+QStringList ProceduraSelezione::ScegliPolarita(const QString& polarita)
+{
+    StatoSelezione.Polarita = polarita;
+    TabellaPotenze = TabellaPotenzePoli(polarita);
+    return CaricaPotenze();
+}
+
+bool ProceduraSelezione::ScegliPotenza(const QString& voce)
+{
+    if (voce.isEmpty())
+        return false;
+    StatoSelezione.Potenza = voce;
+    if (PolaritaDueVelocita(StatoSelezione.Polarita))
+        DividiCoppia(voce, StatoSelezione.PotenzaPrimaPolarita, StatoSelezione.PotenzaSecondaPolarita);
+    FattoreServizioDigitato = 0;
+    const QString tabella = NomeTabellaPotenze(TabellaPotenze, voce, StatoSelezione.Polarita);
+    if (tabella.isEmpty()) {
+        MsgBox(MessaggioNessunaTabella(), Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        return false;
+    }
+    return CalcoloRange_N2(tabella);
+}
+
+QString ProceduraSelezione::ImpostaFattoreServizio(const QString& testo)
+{
+    const std::optional<float> fs = LeggiNumeroDigitato(testo);
+    FattoreServizioDigitato = fs ? *fs : 0;
+    if (FattoreServizioDigitato != 0)
+        CalcoloRangeN2_Finale(NomeTabellaPotenze(TabellaPotenze, StatoSelezione.Potenza, StatoSelezione.Polarita),
+                              FattoreServizioDigitato);
+    return TestoRangeN2();
+}
+
+bool ProceduraSelezione::ConfermaIngressiMotoriduttore(const QString& testoFs, const QString& testoN2)
+{
+    float fs = 0;
+    float n2 = 0;
+    if (!LeggiFacoltativo(testoFs, fs) || !LeggiFacoltativo(testoN2, n2)) {
+        MsgBox(MessaggioNumero(), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return false;
+    }
+    RigheSelezione[1].N2 = n2;
+    StatoSelezione.GiriUscita = n2;
+    StatoSelezione.FattoreServizio = fs;
+    StatoSelezione.SchedaMassima = 1;
+    return true;
+}
+
+QString ProceduraSelezione::ScegliGiriIngresso(qint32 giriIngresso, bool perCoppia)
+{
+    StatoSelezione.GiriIngresso = giriIngresso;
+    StatoSelezione.ValoreCoppiaPotenza.clear();
+    return ScegliSelezionePer(perCoppia);
+}
+
+void ProceduraSelezione::ScegliModoGriglia(bool filtra)
+{
+    filtra_ = filtra;
+    if (!filtra)
+        StatoSelezione.ValoreCoppiaPotenza.clear();
+}
+
+QString ProceduraSelezione::ScegliSelezionePer(bool perCoppia)
+{
+    StatoSelezione.SelezionePerCoppia = perCoppia ? -1 : 0;
+    RangeRiduttori = TrovaRangeM2_PW(perCoppia, StatoSelezione.GiriIngresso, StatoSelezione.TipoIngresso);
+    if (!RangeRiduttori.trovato)
+        return {};
+    return TestoRangeCoppiaPotenza(RangeRiduttori, perCoppia);
+}
+
+QString ProceduraSelezione::ImpostaValoreCoppiaPotenza(const QString& testo)
+{
+    const ValoreRichiesto v = ::VerificaValoreCoppiaPotenza(testo, RangeRiduttori);
+    if (v.esito != EsitoValore::Valido) {
+        StatoSelezione.ValoreCoppiaPotenza.clear();
+        return {};
+    }
+    StatoSelezione.ValoreCoppiaPotenza = TestoNumero(v.valore);
+    return CalcolaRangeFsPAM_HS(v.valore, RangeRiduttori);
+}
+
+bool ProceduraSelezione::VerificaValoreCoppiaPotenza(const QString& testo)
+{
+    const ValoreRichiesto v = ::VerificaValoreCoppiaPotenza(testo, RangeRiduttori);
+    if (v.esito == EsitoValore::Valido)
+        return true;
+    MsgBox(MessaggioValoreCoppiaPotenza(v.esito, StatoSelezione.SelezionePerCoppia != 0));
+    return false;
+}
+
+RangeN2Riduttori ProceduraSelezione::ImpostaFattoreServizioRiduttore(const QString& testo)
+{
+    if (testo.trimmed().isEmpty())
+        return {};
+    const std::optional<float> fs = LeggiNumeroDigitato(testo);
+    if (!fs)
+        return {};
+    StatoSelezione.FattoreServizio = *fs;
+    AvvisoFsAttivo = -1;
+    const RichiestaRiduttore richiesta = RichiestaDaStato();
+    if (!(richiesta.valore > 0)) {
+        MsgBox(MessaggioValoreCoppiaPotenza(EsitoValore::Vuoto, richiesta.perCoppia));
+        return {};
+    }
+    RangeN2Riduttori range = CalcolaRangeN2ByM2_PW(richiesta);
+    if (range.giri.isEmpty())
+        MsgBox(QStringLiteral("Nessun Valore di n2 trovati con questo valore di S"), Pulsanti::Ok, {},
+               IconaMessaggio::Critico);
+    return range;
+}
+
+bool ProceduraSelezione::ConfermaIngressiRiduttore(const QString& testoFs, const QString& testoN2)
+{
+    float fs = 0;
+    float n2 = 0;
+    if (!LeggiFacoltativo(testoFs, fs) || !LeggiFacoltativo(testoN2, n2)) {
+        MsgBox(MessaggioNumero(), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return false;
+    }
+    if (filtra_) {
+        const RichiestaRiduttore richiesta = RichiestaDaStato();
+        if (!(richiesta.valore > 0)) {
+            MsgBox(MessaggioValoreCoppiaPotenza(EsitoValore::Vuoto, richiesta.perCoppia));
+            return false;
+        }
+    }
+    FiltroGriglia = filtra_ ? -1 : 0;
+    RigheSelezione[1].N2 = n2;
+    StatoSelezione.FattoreServizio = fs;
+    StatoSelezione.SchedaMassima = 4;
+    return true;
+}
+
+void ProceduraSelezione::RileggiColonneFiltri()
+{
+    InizializzaStringhe(Colonne, StatoSelezione.FrequenzaRete);
+}

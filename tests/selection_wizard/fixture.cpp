@@ -1,0 +1,118 @@
+#include "fixture.h"
+
+#include "application_sizing/application_record.h"
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/navigation.h"
+#include "foundation/tolerances.h"
+#include "selection_state/records.h"
+#include "selection_wizard/wizard_globals.h"
+
+#include <QDir>
+
+#include <map>
+
+#include <sqlite3.h>
+
+namespace {
+
+// One copy of each series file per test program: the catalogue is opened exclusively.
+QString CopiaSerie(const QString& serie)
+{
+    static QTemporaryDir cartella;
+    static std::map<QString, QString> copie;
+    auto it = copie.find(serie);
+    if (it == copie.end())
+        it = copie.emplace(serie, CopiaInTemporanea(cartella, FileSerie(serie))).first;
+    return it->second;
+}
+
+} // namespace
+
+QStringList Lista(const std::vector<const char*>& testi)
+{
+    QStringList l;
+    for (const char* t : testi)
+        l << QString::fromUtf8(t);
+    return l;
+}
+
+QString FileSerie(const QString& serie)
+{
+    const QString nome = serie == QLatin1String("KZ") ? QStringLiteral("Lunardestrokz.mdb")
+                                                      : QLatin1String("Lunardestro") + serie + QLatin1String(".mdb");
+    return QDir(CartellaCatalogo()).filePath(nome);
+}
+
+void ProvaProcedura::SetUp()
+{
+    ResetStatoGlobaleSelezione();
+    AzzeraStatoProcedura();
+    RiferimentoConfronto = {};
+    SeparatoreDecimale = QStringLiteral(".");
+    LinguaCorrente = LinguaItaliano;
+    PercPosizionamentoN2 = 20;
+    PercPosizionamentoFs = 100;
+    PercRangeN2PamHs = 80;
+    PercFiltroM2PamHs = PercFiltroIPamHs = PercFiltroN2PamHs = PercFiltroKWPamHs = 30;
+    PercentualiFiltro = {QString(), QStringLiteral("10"), QStringLiteral("10"), QString(), QString()};
+}
+
+void ProvaProcedura::TearDown()
+{
+    if (DBSerie.Collegato())
+        DBSerie.Scollega();
+}
+
+void ProvaProcedura::CollegaSerie(const QString& serie)
+{
+    file_ = CopiaSerie(serie);
+    DBSerie.SetDataBaseName(file_);
+    ASSERT_EQ(DBSerie.Collega(), -1) << file_.toStdString();
+    StatoSelezione.Serie = serie;
+}
+
+void ProvaProcedura::CollegaProva(const QStringList& istruzioni)
+{
+    prova_ = std::make_unique<QTemporaryDir>();
+    file_ = prova_->filePath(QStringLiteral("Prova.mdb"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
+    for (const QString& s : istruzioni) {
+        char* errore = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, &errore), SQLITE_OK)
+            << s.toStdString() << ": " << (errore ? errore : "");
+        sqlite3_free(errore);
+    }
+    sqlite3_close(db);
+    DBSerie.SetDataBaseName(file_);
+    ASSERT_EQ(DBSerie.Collega(), -1);
+}
+
+std::vector<QStringList> ProvaProcedura::Sqlite(const QString& sql)
+{
+    // A second, read-only connection: the database class holds only a shared lock.
+    std::vector<QStringList> righe;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file_.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK) << sql.toStdString();
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        QStringList r;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        righe.push_back(r);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return righe;
+}
+
+QStringList ProvaProcedura::ErroriDatabase() const
+{
+    QStringList e;
+    for (const QString& m : servizi_.messaggi)
+        if (m.startsWith(QLatin1String("Errore")))
+            e << m;
+    return e;
+}

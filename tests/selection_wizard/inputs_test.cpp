@@ -1,0 +1,275 @@
+#include "fixture.h"
+
+#include "application_sizing/application_record.h"
+#include "foundation/environment.h"
+#include "foundation/navigation.h"
+#include "foundation/numbers.h"
+#include "foundation/tolerances.h"
+#include "selection_state/records.h"
+#include "selection_wizard/required_ranges.h"
+#include "selection_wizard/typed_input.h"
+#include "selection_wizard/wizard_globals.h"
+#include "selection_wizard/wizard_logic.h"
+
+namespace {
+
+// The worked examples' catalogue: the range row of 30 / 900 Nm at 1400 min^-1 and
+// two gear units.
+QStringList CatalogoEsempi()
+{
+    return {
+        QStringLiteral("CREATE TABLE RangeM2Pw (Tipo TEXT COLLATE NOCASE, a1 REAL, a2 REAL, b1 REAL, b2 REAL, "
+                       "c1 REAL, c2 REAL, d1 REAL, d2 REAL, e1 REAL, e2 REAL, f1 REAL, f2 REAL, g1 REAL, g2 REAL, "
+                       "h1 REAL, h2 REAL)"),
+        QStringLiteral("INSERT INTO RangeM2Pw VALUES ('PAM', 60, 1800, 30, 900, 20, 600, 10, 300, "
+                       "0.4, 40, 0.2, 20, 0.1, 10, 0.05, 5)"),
+        QStringLiteral("CREATE TABLE TabellaPam (size TEXT COLLATE NOCASE, i REAL, n2_1400 REAL, M2_1400 REAL, "
+                       "kW1_1400 REAL, Rn2_1400 REAL, RD REAL, PAM TEXT, PAM_DEF TEXT)"),
+        QStringLiteral("INSERT INTO TabellaPam VALUES ('C412_', 20, 70, 800, 3.2, 1000, 0.95, '63/71', '71'), "
+                       "('C413_', 30, 46.7, 600, 3.3, 1200, 0.94, '71', '71'), "
+                       "('C502_', 40, 35, 300, 1.2, 1500, 0.93, '80', '80'), "
+                       "('C503_', 60, 23.3, 1100, 2.9, 1800, 0.92, '80', '80')"),
+        QStringLiteral("CREATE TABLE Potenze (IndiceKw INTEGER, Kw REAL, Motore TEXT COLLATE NOCASE, "
+                       "NomeTabella TEXT COLLATE NOCASE)"),
+        QStringLiteral("INSERT INTO Potenze VALUES (1, 0.09, 'P', 'T_009'), (2, 0.18, 'S/P', 'T_018'), "
+                       "(3, 0.37, 'S/P', 'T_037'), (4, 9.2, 'P', 'T_920'), (5, 11, 'P', 'T_1100')"),
+        QStringLiteral("CREATE TABLE Potenze2_8 (IndiceKw INTEGER, KwMax REAL, KwMin REAL, Motore TEXT COLLATE NOCASE, "
+                       "NomeTabella TEXT COLLATE NOCASE)"),
+        QStringLiteral("INSERT INTO Potenze2_8 VALUES (2, 1.1, 0.37, 'S/P', 'T8_110'), (1, 0.37, 0.09, 'P', 'T8_037')"),
+    };
+}
+
+class Ingressi : public ProvaProcedura {};
+
+TEST_F(Ingressi, PowerListsFollowPoleSetAndInputKind)
+{
+    CollegaProva(CatalogoEsempi());
+    struct Caso {
+        const char* tabella;
+        const char* polarita;
+        const char* tipo;
+        const char* sql;
+        std::vector<const char*> voci;
+    };
+    const Caso casi[] = {
+        {"Potenze", "2/4/6", "S", "SELECT Kw FROM Potenze WHERE Motore LIKE '*S*' ORDER BY IndiceKw ASC;",
+         {"0.18", "0.37"}},
+        {"Potenze", "2/4/6", "P", "SELECT Kw FROM Potenze WHERE Motore LIKE '*P*' ORDER BY IndiceKw ASC;",
+         {"0.09", "0.18", "0.37", "9.2", "11"}},
+        {"Potenze", "2/4/6", "", "SELECT Kw FROM Potenze ORDER BY IndiceKw ASC;", {"0.09", "0.18", "0.37", "9.2", "11"}},
+        // Two-speed: one entry per row, the higher power first, in IndiceKw order.
+        {"Potenze2_8", "2/8", "", "SELECT KwMax,KwMin FROM Potenze2_8 ORDER BY IndiceKw ASC;",
+         {"0.37 / 0.09", "1.1 / 0.37"}},
+        {"Potenze2_8", "2/8", "S", "SELECT KwMax,KwMin FROM Potenze2_8 WHERE Motore LIKE '*S*' ORDER BY IndiceKw ASC;",
+         {"1.1 / 0.37"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.tabella) + " " + c.tipo);
+        const ListaPotenze l = CaricaPotenzeCombo(QLatin1String(c.tabella), QLatin1String(c.polarita),
+                                                  QLatin1String(c.tipo));
+        EXPECT_EQ(l.sql, QLatin1String(c.sql));
+        EXPECT_EQ(l.voci, Lista(c.voci));
+    }
+}
+
+TEST_F(Ingressi, StandardPowerIsTheFirstNotBelowNinetyPercent)
+{
+    CollegaProva(CatalogoEsempi());
+    struct Caso {
+        const char* potenza;
+        const char* polarita;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {"0.3", "2/4/6", "0.37"},
+        {"0.2", "2/4/6", "0.18"},   // exactly 0.9 times: accepted
+        {"0.41", "2/4/6", "0.37"},  // 0.369 <= 0.37
+        {"0.42", "2/4/6", "9.2"},
+        {"13", "2/4/6", ""},        // 11.7 is above every power
+        {"1", "2/8", "1.1 / 0.37"},
+        {"0.3", "2/8", "0.37 / 0.09"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(TrovaPotenzaUnificata(QLatin1String(c.potenza), QLatin1String(c.polarita)), QLatin1String(c.attesa))
+            << c.potenza;
+    // 7.5 x 0.95 / 0.75 = 9.5, then the first power of at least 8.55.
+    EXPECT_EQ(CalcolaKW_Applicazioni_KZ(QStringLiteral("7.5"), QStringLiteral("2/4/6")), QStringLiteral("9.2"));
+}
+
+TEST_F(Ingressi, GearUnitRangeAndServiceFactorRange)
+{
+    CollegaProva(CatalogoEsempi());
+    const RangeCoppiaPotenza coppia = TrovaRangeM2_PW(true, 1400, QStringLiteral("PAM"));
+    ASSERT_TRUE(coppia.trovato);
+    EXPECT_EQ(TestoRangeCoppiaPotenza(coppia, true), QStringLiteral("10 < M2 < 1000"));
+    EXPECT_FLOAT_EQ(coppia.RangeMinimo, 30);
+    EXPECT_FLOAT_EQ(coppia.RangeMassimo, 900);
+    const RangeCoppiaPotenza potenza = TrovaRangeM2_PW(false, 1400, QStringLiteral("PAM"));
+    EXPECT_EQ(TestoRangeCoppiaPotenza(potenza, false), QStringLiteral("0.07 < Pn < 22.22"));
+    EXPECT_FALSE(TrovaRangeM2_PW(true, 1500, QStringLiteral("PAM")).trovato);
+
+    struct Caso {
+        float valore;
+        const char* attesa;
+    };
+    for (const Caso& c : {Caso{100, "0.9 < S < 9.0"}, Caso{10, "3.0 < S < 20.0"}, Caso{1000, "0.9 < S < 0.9"},
+                          Caso{0, ""}})
+        EXPECT_EQ(CalcolaRangeFsPAM_HS(c.valore, coppia), QLatin1String(c.attesa)) << c.valore;
+}
+
+TEST_F(Ingressi, FittingGearUnitSpeedsAndBaseConditionOfTheWorkedExample)
+{
+    CollegaProva(CatalogoEsempi());
+    const RichiestaRiduttore r{QStringLiteral("PAM"), 1400, true, 400, 1.5f};
+    EXPECT_EQ(ImpostaCondizioneSchermata1PAM_HS({}, r),
+              QStringLiteral(" ( M2_1400 BETWEEN 120 AND 1080 )  AND ([M2_1400] / 400) > 0.8"));
+    EXPECT_EQ(ImpostaCondizioneSchermata1PAM_HS(QStringLiteral("X = 1"), r),
+              QStringLiteral("X = 1 AND  ( M2_1400 BETWEEN 120 AND 1080 )  AND ([M2_1400] / 400) > 0.8"));
+    const RangeN2Riduttori giri = CalcolaRangeN2ByM2_PW(r);
+    EXPECT_EQ(giri.sql, QStringLiteral("SELECT DISTINCT n2_1400 FROM TabellaPam WHERE M2_1400 BETWEEN 120 AND 1080 "
+                                       "AND ([M2_1400] / 400) > 0.8 ORDER BY n2_1400 ASC;"));
+    // 800 and 600 Nm lie in the band; 1100 Nm above it, 300 Nm below it.
+    EXPECT_EQ(giri.giri, Lista({"46.7", "70"}));
+    EXPECT_EQ(giri.minimo, QStringLiteral("46.7"));
+    EXPECT_EQ(giri.massimo, QStringLiteral("70"));
+
+    const RangeN2Riduttori nessuno = CalcolaRangeN2ByM2_PW({QStringLiteral("PAM"), 1400, true, 4000, 1.5f});
+    EXPECT_EQ(nessuno.minimo, QStringLiteral("0"));
+    EXPECT_EQ(nessuno.massimo, QStringLiteral("0"));
+    EXPECT_TRUE(nessuno.giri.isEmpty());
+}
+
+TEST_F(Ingressi, ATypedTorqueOrPowerOfZeroIsNeverDividedBy)
+{
+    CollegaProva(CatalogoEsempi());
+    // No statement is built with a divisor of 0.
+    EXPECT_TRUE(ImpostaCondizioneSchermata1PAM_HS({}, {QStringLiteral("PAM"), 1400, true, 0, 1.5f}).isEmpty());
+    EXPECT_TRUE(CalcolaRangeN2ByM2_PW({QStringLiteral("PAM"), 1400, true, 0, 1.5f}).sql.isEmpty());
+
+    const RangeCoppiaPotenza range = TrovaRangeM2_PW(true, 1400, QStringLiteral("PAM"));
+    struct Caso {
+        const char* testo;
+        EsitoValore esito;
+    };
+    const Caso casi[] = {
+        {"", EsitoValore::Vuoto},         {"  ", EsitoValore::Vuoto},       {"0", EsitoValore::Zero},
+        {"0,0", EsitoValore::Zero},       {"abc", EsitoValore::NonNumerico}, {"12-3", EsitoValore::NonNumerico},
+        {"1 000", EsitoValore::NonNumerico}, {"2E3", EsitoValore::NonNumerico}, {"-5", EsitoValore::NonNumerico},
+        {"5", EsitoValore::FuoriRange},   {"1001", EsitoValore::FuoriRange}, {"10", EsitoValore::Valido},
+        {"250,5", EsitoValore::Valido},   {" 1000 ", EsitoValore::Valido},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(VerificaValoreCoppiaPotenza(QLatin1String(c.testo), range).esito, c.esito) << c.testo;
+    EXPECT_EQ(MessaggioValoreCoppiaPotenza(EsitoValore::FuoriRange, true), QStringLiteral("Valore Esterno al Range"));
+}
+
+TEST_F(Ingressi, TheWizardRefusesAMissingTorqueWithAClearMessage)
+{
+    CollegaProva(CatalogoEsempi());
+    ProceduraSelezione p;
+    p.ScegliTipoIngresso(QStringLiteral("PAM"));
+    EXPECT_EQ(p.ScegliGiriIngresso(1400, true), QStringLiteral("10 < M2 < 1000"));
+    p.ScegliModoGriglia(true);
+
+    // Typing: an out-of-range or zero value is not stored and shows no fs range.
+    EXPECT_EQ(p.ImpostaValoreCoppiaPotenza(QStringLiteral("0")), QString());
+    EXPECT_TRUE(StatoSelezione.ValoreCoppiaPotenza.isEmpty());
+    EXPECT_EQ(p.ImpostaValoreCoppiaPotenza(QStringLiteral("5000")), QString());
+    EXPECT_TRUE(StatoSelezione.ValoreCoppiaPotenza.isEmpty());
+    // Leaving the box tells why.
+    EXPECT_FALSE(p.VerificaValoreCoppiaPotenza(QStringLiteral("0")));
+    EXPECT_FALSE(p.VerificaValoreCoppiaPotenza(QStringLiteral("5000")));
+    EXPECT_EQ(servizi_.messaggi, Lista({"ATTENZIONE!!! Scrivere una coppia M2 maggiore di zero",
+                                              "Valore Esterno al Range"}));
+    // Next and the grid load refuse to go on without it.
+    servizi_.messaggi.clear();
+    EXPECT_FALSE(p.ConfermaIngressiRiduttore(QStringLiteral("1.5"), QStringLiteral("70")));
+    EXPECT_EQ(FiltroGriglia, 0);
+    FiltroGriglia = -1;
+    EXPECT_FALSE(p.LoadTab5({}));
+    EXPECT_EQ(p.GrigliaRiduttori().Righe(), 0);
+    EXPECT_EQ(servizi_.messaggi.size(), 2);
+    EXPECT_TRUE(ErroriDatabase().isEmpty());
+
+    // A valid value is kept as the text of its number and gives the fs range.
+    LinguaCorrente = LinguaInglese;
+    EXPECT_EQ(p.ImpostaValoreCoppiaPotenza(QStringLiteral("100")), QStringLiteral("0.9 < S < 9.0"));
+    EXPECT_EQ(StatoSelezione.ValoreCoppiaPotenza, QStringLiteral("100"));
+    EXPECT_FALSE(p.VerificaValoreCoppiaPotenza(QStringLiteral("abc")));
+    EXPECT_EQ(servizi_.messaggi.last(), QStringLiteral("WARNING!!! The value typed is not a number"));
+}
+
+TEST_F(Ingressi, GearUnitServiceFactorFillsTheOutputSpeeds)
+{
+    CollegaProva(CatalogoEsempi());
+    ProceduraSelezione p;
+    p.ScegliTipoIngresso(QStringLiteral("PAM"));
+    p.ScegliGiriIngresso(1400, true);
+    p.ScegliModoGriglia(true);
+    p.ImpostaValoreCoppiaPotenza(QStringLiteral("400"));
+    const RangeN2Riduttori giri = p.ImpostaFattoreServizioRiduttore(QStringLiteral("1.5"));
+    EXPECT_EQ(giri.giri, Lista({"46.7", "70"}));
+    EXPECT_FLOAT_EQ(StatoSelezione.FattoreServizio, 1.5f);
+    EXPECT_TRUE(p.ImpostaFattoreServizioRiduttore(QStringLiteral("20")).giri.isEmpty());
+    EXPECT_EQ(servizi_.messaggi, Lista({"Nessun Valore di n2 trovati con questo valore di S"}));
+    EXPECT_TRUE(p.ConfermaIngressiRiduttore(QStringLiteral("1.5"), QStringLiteral("46.7")));
+    EXPECT_EQ(FiltroGriglia, -1);
+    EXPECT_FLOAT_EQ(RigheSelezione[1].N2, 46.7f);
+}
+
+TEST_F(Ingressi, GearmotorSpeedRangeForTheTypedServiceFactor)
+{
+    CollegaSerie(QStringLiteral("C"));
+    const auto attesi = Sqlite(QStringLiteral("SELECT MIN(n2) FROM C_110 WHERE Fs BETWEEN 0.3 AND 1.7 "
+                                              "UNION ALL SELECT MAX(n2) FROM C_110"));
+    ProceduraSelezione p;
+    p.CaricaProcedura();
+    p.ScegliTipoIngresso(QStringLiteral("P"));
+    ASSERT_TRUE(p.ScegliPotenza(QStringLiteral("1.1")));
+    EXPECT_EQ(p.ImpostaFattoreServizio(QStringLiteral("1")),
+              TestoNumero(attesi[0][0].toFloat()) + QLatin1String(" < n2 < ") + TestoNumero(attesi[1][0].toFloat()));
+    EXPECT_EQ(p.ImpostaFattoreServizio(QString()), QString());
+    // No row in the band: both ends 0.
+    EXPECT_EQ(p.ImpostaFattoreServizio(QStringLiteral("100")), QStringLiteral("0 < n2 < 0"));
+    EXPECT_EQ(servizi_.messaggi, Lista({"ATTENZIONE!!! Fattore di Applicazione troppo elevato"}));
+    EXPECT_FLOAT_EQ(GiriUscitaMinimi, 0);
+    // A text that is no number is refused at Next, not read as something else.
+    EXPECT_FALSE(p.ConfermaIngressiMotoriduttore(QStringLiteral("1,2"), QStringLiteral("12-3")));
+    EXPECT_TRUE(p.ConfermaIngressiMotoriduttore(QStringLiteral("1,2"), QStringLiteral("40")));
+    EXPECT_FLOAT_EQ(StatoSelezione.FattoreServizio, 1.2f);
+    EXPECT_FLOAT_EQ(RigheSelezione[1].N2, 40);
+    // A power without gearmotor table is refused.
+    servizi_.messaggi.clear();
+    EXPECT_FALSE(p.ScegliPotenza(QStringLiteral("0.5")));
+    EXPECT_EQ(servizi_.messaggi.size(), 1);
+}
+
+TEST_F(Ingressi, CommitWarnings)
+{
+    StatoSelezione.Serie = QStringLiteral("C");
+    RiferimentoConfronto.Serie = QStringLiteral("A");
+    RiferimentoConfronto.n2 = 50;
+    // On the band edge no warning; outside it the comparison warning, but the result stays false.
+    EXPECT_FALSE(LanciaMesaggio(60, 20));
+    EXPECT_TRUE(servizi_.messaggi.isEmpty());
+    EXPECT_FALSE(LanciaMesaggio(61, 20));
+    EXPECT_EQ(servizi_.messaggi.size(), 1);
+    // In application mode the result tells the warning.
+    SelezioneDaApplicazione = -1;
+    GiriRichiesti = QStringLiteral("100");
+    EXPECT_FALSE(LanciaMesaggio(80, 20));
+    EXPECT_TRUE(LanciaMesaggio(79, 20));
+    GiriRichiesti.clear();
+
+    // The service-factor warning is shown once per typed factor but still reported.
+    servizi_.messaggi.clear();
+    StatoSelezione.FattoreServizio = 1;
+    qint16 avviso = -1;
+    EXPECT_FALSE(LanciaMesaggioFS(2, avviso));
+    EXPECT_TRUE(LanciaMesaggioFS(2.5f, avviso));
+    EXPECT_TRUE(LanciaMesaggioFS(3, avviso));
+    EXPECT_EQ(servizi_.messaggi.size(), 1);
+    EXPECT_EQ(avviso, 0);
+}
+
+} // namespace
