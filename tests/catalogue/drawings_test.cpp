@@ -12,13 +12,17 @@
 
 #include <gtest/gtest.h>
 
+#include "drawings/drawing_parts.h"
 #include "drawings/drawing_variables.h"
 #include "drawings/metafile_class.h"
 #include "drawings/template_fill.h"
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_painter.h"
 #include "drawings/wmf_records.h"
+#include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "selection_state/records.h"
 #include "lettura_archivio.h"
 #include "series_support.h"
 
@@ -287,6 +291,61 @@ TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
     EXPECT_NE(immagine.pixel(400, 250), QColor(Qt::white).rgb());   // the housing is drawn
     TabellaVariabiliWmf.clear();
     PathProgramma = precedente;
+}
+
+TEST(DisegniCatalogo, TheDrawingsPartsAreFoundThroughTheProgramsOwnLookUp)
+{
+    ServiziRegistrati servizi(Risposta::No);
+    QTemporaryDir programma;
+    const QString dati = PathDati, prog = PathProgramma;
+    PathDati = CartellaCatalogo() + QLatin1Char('/');
+    PathProgramma = programma.path() + QLatin1Char('/');
+    const struct {
+        const char* serie;
+        const char* tipo;
+        qint16 grandezza;
+        const char* tipoRiduttore;
+        const char* uscita;
+        const char* flangia;
+        int parti;
+    } casi[] = {{"C", "P", 41, "C412", "UP", "", 2}, {"A", "PAM", 40, "A402", "NH", "", 2},
+                {"A", "HS", 50, "A502", "US", "B", 2}, {"F", "HS", 50, "F502", "UH", "A", 2},
+                {"S", "S", 30, "S302", "P", "", 2},  {"KZ", "P", 44, "KZ44", "FA", "2", 2},
+                {"KZ", "HS", 49, "KZR49", "FA", "", 2}, {"KZ", "PAM", 86, "KZ86", "V", "", 2}};
+    for (const auto& c : casi) {
+        DBSerie.SetDataBaseName(FileSerie(QString::fromLatin1(c.serie)));
+        ASSERT_EQ(DBSerie.Collega(), -1);
+        StatoSelezione = {};
+        SelezioneCorrente = {};
+        StatoSelezione.Serie = QString::fromLatin1(c.serie);
+        StatoSelezione.TipoIngresso = QString::fromLatin1(c.tipo);
+        SelezioneCorrente.TipoIngressoRiga = QString::fromLatin1(c.tipo);
+        SelezioneCorrente.CodiceIngresso = QString::fromLatin1(c.tipo);
+        SelezioneCorrente.Grandezza = c.grandezza;
+        SelezioneCorrente.TipoRiduttore = QString::fromLatin1(c.tipoRiduttore);
+        SelezioneCorrente.Uscita = QString::fromLatin1(c.uscita);
+        SelezioneCorrente.Flangia = QString::fromLatin1(c.flangia);
+        SelezioneCorrente.LatiFlangia = QString::fromLatin1(*c.flangia ? "1" : "");
+        QString lista = TrovaFileWmf();
+        FiltraListaParti(lista);
+        const QStringList parti = lista.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        EXPECT_EQ(parti.size(), c.parti) << c.serie << " " << lista.toStdString();
+        for (const QString& p : parti)
+            EXPECT_FALSE(CercaFileWmf(p, QString::fromLatin1(c.serie)).isEmpty()) << p.toStdString();
+        if (StatoSelezione.Serie == QLatin1String("S") || StatoSelezione.Serie == QLatin1String("KZ")) {
+            EXPECT_TRUE(CaricaRelazioniQuote(QStringLiteral("Normale"), QString()));
+        } else {
+            QString uscita = SelezioneCorrente.Uscita;
+            EXPECT_TRUE(CaricaAssociazioniWmf(QStringLiteral("Normale"), QString(), uscita, 1));
+            EXPECT_TRUE(CaricaAssociazioniWmf(QStringLiteral("Normale"), QString(), uscita, 2));
+        }
+        EXPECT_GT(TabellaVariabiliWmf.size(), 10u);
+        DBSerie.Scollega();
+    }
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
+    TabellaVariabiliWmf.clear();
+    PathDati = dati;
+    PathProgramma = prog;
 }
 
 // Same sources, same templates: the archives and loose files come out byte for byte.

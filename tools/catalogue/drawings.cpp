@@ -117,7 +117,7 @@ void GeneraDisegniWmf(const Contesto& c)
             a.Rinomina(QStringLiteral("C_IN_HS.WMF"), QStringLiteral("c_in_hs.wmf"));
         // A template may lie loose beside the archives instead of inside.
         if (codice == QLatin1String("A")) {
-            const MembroArchivio sciolto = a.Togli(QStringLiteral("A_TOP.WMF"));
+            const MembroArchivio sciolto = a.Togli(QStringLiteral("A_IN_HS.WMF"));
             ScriviFile(cartella + QLatin1Char('/') + sciolto.nome, sciolto.dati);
         }
         ScriviArchivio(cartella + QStringLiteral("/W") + codice + QStringLiteral(".DAT"), a.Membri());

@@ -273,10 +273,6 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, Modelli& modelli)
                     file << modelli.Aggiungi(QStringLiteral("A_%1_F1.WMF").arg(f.codice), VistaDiUscita(f, true, pieno + f1));
                     file << modelli.Aggiungi(QStringLiteral("A_%1_F2.WMF").arg(f.codice), VistaDiUscita(f, true, pieno + f2));
                     file << modelli.Aggiungi(QStringLiteral("A_%1_F12.WMF").arg(f.codice), VistaDiUscita(f, true, pieno + f1 + f2));
-                    ModelloQuote pianta;
-                    pianta.vista = ModelloQuote::Pianta;
-                    pianta.segnaposti = {QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("Z")};
-                    file << modelli.Aggiungi(QStringLiteral("A_TOP.WMF"), pianta);
                     for (const QString& lato : {QStringLiteral("N"), QStringLiteral("U")})
                         RigaWmf(db, ingresso, lato + f.codice, size, Nullo(), file);
                     continue;
