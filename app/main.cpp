@@ -2,6 +2,7 @@
 
 #include "foundation/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
+#include "selection_wizard/ui/wizard_registration.h"
 
 int main(int argc, char* argv[])
 {
@@ -10,5 +11,6 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Lunardestro"));
     ServiziQt servizi;
     ImpostaServizi(&servizi);
+    RegistraSelezioneGuidata();
     return EseguiLunardestro();
 }

@@ -39,6 +39,8 @@ inline QString ApriSelezioneVeloce() { return QStringLiteral("Selezione_Veloce.A
 inline QString MostraApplicazioni() { return QStringLiteral("Form2.Mostra"); }
 // Summary window: unload it (only run while RiassuntoAperto is set).
 inline QString ScaricaRiassunto() { return QStringLiteral("Form_Riassunto.Scarica"); }
+// Summary window after the wizard's last tab: load it, place at (0, 0), show (not modal).
+inline QString MostraRiassunto() { return QStringLiteral("Form_Riassunto.Mostra"); }
 // Summary window on its list page for the list file in the argument, loaded afresh:
 // caption "LUNARDESTRO GROUP (" & file & ")", (0, 0), ResettaLista, SchermataLista,
 // CaricaListaSalvataGrid, show.

@@ -1,0 +1,528 @@
+// The gear selection window driven through its controls, as a user would, on the
+// sample catalogue: the input tab, the lists, the row commits, the moves between tabs
+// and screens, and bad input.
+#include "foundation/startup_fixture.h"
+
+#include "application_sizing/application_record.h"
+#include "foundation/language.h"
+#include "foundation/navigation.h"
+#include "foundation/ui/clickable_label.h"
+#include "foundation/ui/main_frame.h"
+#include "foundation/ui/series_choice.h"
+#include "foundation/ui/start_screen.h"
+#include "selection_state/designations.h"
+#include "selection_state/records.h"
+#include "selection_state/saved_list.h"
+#include "selection_state/snapshot.h"
+#include "selection_wizard/catalogue_sql.h"
+#include "selection_wizard/ui/row_commit.h"
+#include "selection_wizard/ui/wizard_extensions.h"
+#include "selection_wizard/ui/wizard_flags.h"
+#include "selection_wizard/ui/wizard_registration.h"
+#include "selection_wizard/ui/wizard_window.h"
+#include "selection_wizard/wizard_globals.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableView>
+
+#include <memory>
+
+namespace {
+
+void Clic(QWidget* w)
+{
+    const QPointF punto(3, 3);
+    QMouseEvent giu(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w, &giu);
+    QMouseEvent su(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(w, &su);
+}
+
+// Typing replaces the box's text, key by key, as the keyboard does.
+void Digita(QLineEdit* box, const QString& testo)
+{
+    box->selectAll();
+    if (testo.isEmpty()) {
+        QKeyEvent canc(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(box, &canc);
+    }
+    for (const QChar c : testo) {
+        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &tasto);
+    }
+}
+
+void Scegli(QComboBox* lista, int indice)
+{
+    ASSERT_GE(indice, 0);
+    ASSERT_LT(indice, lista->count());
+    lista->setCurrentIndex(indice);
+    Q_EMIT lista->activated(indice);
+}
+
+void Scegli(QComboBox* lista, const QString& voce)
+{
+    Scegli(lista, lista->findText(voce));
+}
+
+QString Cella(const ModelloGriglia& g, int riga, const char* colonna)
+{
+    return g.Testo(riga, g.PosizionaColonna(QString::fromLatin1(colonna)));
+}
+
+} // namespace
+
+class FinestraSelezione : public AmbienteAvvio {
+protected:
+    void SetUp() override
+    {
+        AmbienteAvvio::SetUp();
+        ResetStatoGlobaleSelezione();
+        ResetStatoApplicazione();
+        AzzeraStatoProcedura();
+        CaricamentoInCorso = 0;
+        SelezioneAvviata = 0;
+        Estensioni() = {};
+        ASSERT_TRUE(Main());
+        frame = std::make_unique<MDIForm1>();
+        frame->show();
+        ASSERT_TRUE(frame->MDIForm_Load());
+        RegistraSelezioneGuidata();
+    }
+    void TearDown() override
+    {
+        for (const QString& c : {Comandi::ApriSelezioneGuidata(), Comandi::MostraRiassunto()})
+            RegistraComando(c, {});
+        Estensioni() = {};
+        frame.reset();
+        AmbienteAvvio::TearDown();
+    }
+
+    // "Selezione" on the start screen, then the series (0 KZ, 1 C, 2 S, 3 A, 4 F).
+    Form1* Apri(int serie = 1)
+    {
+        frame->FormInizio()->Image1_Click(2);
+        frame->FormSelezione()->Image1_MouseDown(serie);
+        return FormSelezioneGuidata();
+    }
+
+    // A gearmotor up to the list: kind (1 S, 2 P), pole set, power, fs, n2, Next.
+    void Motoriduttore(Form1* f, int tipo, int polarita, const QString& potenza, const QString& fs,
+                       const QString& n2)
+    {
+        Clic(f->Command8[tipo]);
+        if (polarita != 0)
+            f->Option1[polarita]->click();
+        if (potenza.isEmpty())
+            Scegli(f->ComboPotenze, 0);
+        else
+            Scegli(f->ComboPotenze, potenza);
+        Digita(f->Text_FA, fs);
+        Digita(f->Text_n2, n2);
+        Clic(f->Image6[0]);
+    }
+
+    // A gear unit up to the list: kind (3 PAM, 4 HS), input speed, filtered by torque or whole.
+    void Riduttore(Form1* f, int tipo, int giri, bool filtra, const QString& coppia = {}, const QString& fs = {})
+    {
+        Clic(f->Command8[tipo]);
+        f->Option3[giri]->click();
+        f->Option4[filtra ? 0 : 1]->click();
+        if (filtra) {
+            f->Option_Selezione[0]->click();
+            Digita(f->Text1, coppia);
+            Digita(f->Text2, fs);
+            Scegli(f->Combo1, 0);
+        }
+        Clic(f->Image6[0]);
+    }
+
+    std::unique_ptr<MDIForm1> frame;
+};
+
+TEST(CommitRiga, AbilitaComPamFollowsTheMotorsOfTheRow)
+{
+    const struct {
+        const char* tipo;
+        qint16 cambiato;
+        bool compatto, iec;
+        const char* atteso;
+        qint16 cambiatoDopo;
+        bool etichettaCompatto, etichettaIec;
+    } casi[] = {
+        {"S", 0, true, true, "S", 0, true, true},
+        {"S", 0, false, true, "P", -1, false, true},    // no compact motor: the IEC one
+        {"P", 0, true, false, "S", -1, true, false},
+        {"P", -1, true, true, "S", 0, true, true},      // the kind switched last time goes back first
+        {"P", 0, false, true, "P", 0, false, true},
+        {"PAM", 0, false, false, "PAM", 0, true, true}, // gear units are left alone
+    };
+    for (const auto& c : casi) {
+        const MotoriRiga m = AbilitaComPam(QString::fromLatin1(c.tipo), c.cambiato, c.compatto, c.iec);
+        EXPECT_EQ(m.tipoIngresso, QString::fromLatin1(c.atteso)) << c.tipo << c.compatto << c.iec;
+        EXPECT_EQ(m.ingressoCambiato, c.cambiatoDopo) << c.tipo;
+        EXPECT_EQ(m.compattoAbilitato, c.etichettaCompatto) << c.tipo;
+        EXPECT_EQ(m.iecAbilitato, c.etichettaIec) << c.tipo;
+    }
+}
+
+TEST_F(FinestraSelezione, AGearmotorWithIecMotorCommitsTheNearestRowAndShowsItsDesignation)
+{
+    Form1* f = Apri();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaIngresso);
+    EXPECT_EQ(f->size(), QSize(793, 578));
+    EXPECT_EQ(f->Frame4[0]->geometry(), QRect(726, 423, 61, 106));
+    EXPECT_FALSE(f->Frame_motoriduttori->isVisibleTo(f));
+
+    Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("03 LUNARDESTRO GROUP"));
+    const ModelloGriglia& g = f->Procedura().GrigliaMotoriduttori();
+    ASSERT_GT(g.Righe(), 10);
+    EXPECT_EQ(f->MSFlexGrid1->model(), &g);   // the view shows the query's rows, not copies
+
+    // The nearest row to n2 30 and fs 1.2 is committed as the primary selection.
+    const RecSelezione& r = RigheSelezione[1];
+    EXPECT_EQ(r.Valida, -1);
+    EXPECT_EQ(r.RigaGriglia, f->RigaCorrente(*f->MSFlexGrid1));
+    EXPECT_NEAR(r.N2, 30, 30 * 0.2);
+    EXPECT_EQ(r.Motore, Cella(g, r.RigaGriglia, "Motpam"));
+    EXPECT_EQ(r.Tipo, Cella(g, r.RigaGriglia, "C1"));
+    EXPECT_EQ(r.FormaUscita, StatoSelezione.FormaUscita);
+    EXPECT_FALSE(r.FormaUscita.isEmpty());
+    EXPECT_EQ(r.TipoForma, r.Tipo.chopped(1) + r.FormaUscita);
+    EXPECT_FALSE(f->Label14->text().isEmpty());
+    EXPECT_EQ(f->Label14->text(), SelezioneCorrente.DesignazioneRiduttore);
+    EXPECT_TRUE(f->Label15->text().startsWith(SelezioneCorrente.FamigliaMotore));
+    EXPECT_TRUE(f->Image6[1]->isVisibleTo(f));
+
+    // A click on another row makes it the selection.
+    const int altra = r.RigaGriglia == 3 ? 4 : 3;
+    f->MSFlexGrid1->setCurrentIndex(g.index(altra - 1, 0));
+    Q_EMIT f->MSFlexGrid1->clicked(g.index(altra - 1, 0));
+    EXPECT_EQ(RigheSelezione[1].RigaGriglia, altra);
+    EXPECT_EQ(RigheSelezione[1].Rapporto, Cella(g, altra, "i").toFloat());
+    EXPECT_EQ(f->Label14->text(), CreaDesignazioneRiduttore());
+
+    // Forward to the motor tab and back; coming back to the list commits its row again.
+    Clic(f->Image6[1]);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    Clic(f->Image6[2]);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaMotore);
+    EXPECT_FALSE(f->Frame2->isVisibleTo(f));
+    Clic(f->Image7[3]);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    EXPECT_EQ(f->CaricaSchedaRiduttore, 0);
+    Clic(f->Image7[2]);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
+    EXPECT_EQ(RigheSelezione[1].RigaGriglia, altra);
+    EXPECT_EQ(g.Righe(), f->MSFlexGrid1->model()->rowCount());
+    Clic(f->Image7[1]);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaIngresso);
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+TEST_F(FinestraSelezione, AValueFilterNarrowsTheListAndTheResetBringsItBack)
+{
+    Form1* f = Apri();
+    Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    const ModelloGriglia& g = f->Procedura().GrigliaMotoriduttori();
+    const int tutte = g.Righe();
+    int slot = 0;
+    for (int i = 1; i <= 5 && slot == 0; ++i)
+        if (f->Procedura().Colonne.ColonneFiltriSemplici[static_cast<size_t>(i)] == QLatin1String("i"))
+            slot = i;
+    ASSERT_GT(slot, 0);
+    QComboBox* lista = f->ComboFiltro[slot];
+    ASSERT_GT(lista->count(), 1);
+    EXPECT_TRUE(f->Image14[slot]->isVisibleTo(f));
+    // The list stands under its column.
+    const int colonna = g.PosizionaColonna(QStringLiteral("i"));
+    EXPECT_NEAR(lista->x(), f->MSFlexGrid1->columnViewportPosition(colonna), 3);
+
+    const QString valore = lista->itemText(1);
+    Scegli(lista, 1);
+    ASSERT_GT(g.Righe(), 0);
+    EXPECT_LT(g.Righe(), tutte);
+    for (int r = 1; r <= g.Righe(); ++r)
+        EXPECT_EQ(Cella(g, r, "i"), valore);
+    EXPECT_EQ(RigheSelezione[1].Rapporto, valore.toFloat());
+
+    Clic(f->Label29);
+    EXPECT_EQ(g.Righe(), tutte);
+    EXPECT_EQ(RigheSelezione[1].Valida, -1);
+}
+
+TEST_F(FinestraSelezione, SixtyHertzAndTwoSpeedGearmotorsReadTheirOwnColumns)
+{
+    Form1* f = Apri();
+    Clic(f->Command8[2]);
+    f->Option50[1]->click();
+    EXPECT_EQ(StatoSelezione.FrequenzaRete, 60);
+    EXPECT_FALSE(f->Option1[1]->isEnabled());
+    Scegli(f->ComboPotenze, QStringLiteral("1.1"));
+    Digita(f->Text_FA, QStringLiteral("1.2"));
+    Digita(f->Text_n2, QStringLiteral("35"));
+    Clic(f->Image6[0]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    const ModelloGriglia& g = f->Procedura().GrigliaMotoriduttori();
+    EXPECT_EQ(g.PosizionaColonna(QStringLiteral("n2")), -1);
+    const int riga = RigheSelezione[1].RigaGriglia;
+    ASSERT_GT(riga, 0);
+    EXPECT_FLOAT_EQ(RigheSelezione[1].N2, NumeroCampo(g.Valore(riga, g.PosizionaColonna(QStringLiteral("n260")))));
+    EXPECT_FLOAT_EQ(RigheSelezione[1].N1, NumeroCampo(g.Valore(riga, g.PosizionaColonna(QStringLiteral("n160")))));
+    EXPECT_TRUE(f->Label15->text().contains(QStringLiteral("PN")));
+
+    // Back on the input tab: 50 Hz again, and a two-speed motor.
+    Clic(f->Image7[1]);
+    f->Option50[0]->click();
+    EXPECT_TRUE(f->Option1[1]->isEnabled());
+    Motoriduttore(f, 2, 1, {}, QStringLiteral("1"), QStringLiteral("20"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_TRUE(StatoSelezione.Potenza.contains(QStringLiteral(" / ")));
+    EXPECT_EQ(RigheSelezione[1].Valida, -1);
+    EXPECT_GT(RigheSelezione[1].N2Bis, 0);
+    EXPECT_GT(RigheSelezione[1].N1Bis, 0);
+    EXPECT_EQ(f->Frame7->title(), QStringLiteral("n2 max [min-1]"));
+}
+
+TEST_F(FinestraSelezione, GearUnitsWithAdapterAndWithInputShaftGoThroughTheirOwnList)
+{
+    Form1* f = Apri();
+    Clic(f->Command8[3]);
+    EXPECT_FALSE(f->Option3[3]->isVisibleTo(f));   // 500 min-1 is not offered with an adapter
+    Riduttore(f, 3, 1, true, QStringLiteral("250"), QStringLiteral("1.5"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaRiduttori) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(FiltroGriglia, -1);
+    const ModelloGriglia& g = f->Procedura().GrigliaRiduttori();
+    ASSERT_GT(g.Righe(), 0);
+    EXPECT_EQ(f->MSFlexGrid2->width(), 7245 / 15);
+    EXPECT_EQ(RigheSelezione[1].Valida, -1);
+    EXPECT_EQ(RigheSelezione[1].TipoIngresso, QStringLiteral("PAM"));
+    EXPECT_FALSE(RigheSelezione[1].Tipo.isEmpty());
+    EXPECT_FALSE(f->Label14->text().isEmpty());
+    EXPECT_TRUE(f->Label15->text().isEmpty());
+    // The filtered list has no filters of its own.
+    EXPECT_FALSE(f->Label66->isVisibleTo(f));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+
+    // The road of a gear unit: 4, 2 and back; the gearmotor tabs are never entered.
+    f->ImpostaScheda(Form1::SchedaMotoriduttori);
+    f->ImpostaScheda(Form1::SchedaMotore);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaRiduttori);
+    Clic(f->Image6[4]);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    Clic(f->Image7[2]);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaRiduttori);
+    Clic(f->Image7[4]);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaIngresso);
+
+    // Solid input shaft, whole list: Next at once, the first row committed.
+    Riduttore(f, 4, 3, false);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaRiduttori) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(FiltroGriglia, 0);
+    EXPECT_EQ(StatoSelezione.GiriIngresso, 500);
+    EXPECT_EQ(RigheSelezione[1].TipoIngresso, QStringLiteral("HS"));
+    EXPECT_EQ(RigheSelezione[1].RigaGriglia, 1);
+    EXPECT_EQ(f->MSFlexGrid2->width(), 11300 / 15);
+    EXPECT_TRUE(f->Image30->isVisibleTo(f));   // positioning by size on the whole list
+}
+
+TEST_F(FinestraSelezione, BadGearmotorInputIsRefusedWithAMessageAndTheWizardStays)
+{
+    const struct {
+        const char* fs;
+        const char* n2;
+        const char* messaggio;
+    } casi[] = {
+        {"abc", "30", "non è un numero"},
+        {"1.2", "trenta", "non è un numero"},
+        {"0", "30", "fattore di servizio maggiore di 0"},
+        {"1.2", "0", "velocità di uscita n2 maggiore di 0"},
+        {"", "30", "fattore di servizio maggiore di 0"},
+    };
+    Form1* f = Apri();
+    for (const auto& c : casi) {
+        servizi.messaggi.clear();
+        Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QString::fromUtf8(c.fs), QString::fromUtf8(c.n2));
+        EXPECT_EQ(f->Scheda(), Form1::SchedaIngresso) << c.fs << " " << c.n2;
+        ASSERT_EQ(servizi.messaggi.size(), 1) << c.fs << " " << c.n2;
+        EXPECT_TRUE(servizi.messaggi[0].contains(QString::fromUtf8(c.messaggio)))
+            << servizi.messaggi[0].toStdString();
+    }
+    // An empty output speed gives no Next at all.
+    Digita(f->Text_FA, QStringLiteral("1.2"));
+    Digita(f->Text_n2, QString());
+    EXPECT_FALSE(f->Image6[0]->isVisibleTo(f));
+}
+
+TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
+{
+    const struct {
+        const char* valore;
+        const char* messaggio;
+    } casi[] = {
+        {"abc", ""},
+        {"0", ""},
+        {"99999999", "Valore Esterno al Range"},
+    };
+    Form1* f = Apri();
+    Clic(f->Command8[3]);
+    f->Option3[1]->click();
+    f->Option4[0]->click();
+    f->Option_Selezione[0]->click();
+    for (const auto& c : casi) {
+        servizi.messaggi.clear();
+        Digita(f->Text1, QString::fromLatin1(c.valore));
+        EXPECT_FALSE(f->Frame15->isVisibleTo(f)) << c.valore;
+        EXPECT_TRUE(StatoSelezione.ValoreCoppiaPotenza.isEmpty()) << c.valore;
+        Q_EMIT f->Text1->editingFinished();
+        ASSERT_EQ(servizi.messaggi.size(), 1) << c.valore;
+        EXPECT_TRUE(servizi.messaggi[0].contains(QString::fromLatin1(c.messaggio))) << servizi.messaggi[0].toStdString();
+        EXPECT_FALSE(f->Image6[0]->isVisibleTo(f));
+    }
+    // A good value opens the service factor; a service factor that is no number says so.
+    Digita(f->Text1, QStringLiteral("250"));
+    EXPECT_TRUE(f->Frame15->isVisibleTo(f));
+    servizi.messaggi.clear();
+    Digita(f->Text2, QStringLiteral("x"));
+    Q_EMIT f->Text2->editingFinished();
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("non è un numero")));
+    EXPECT_EQ(f->Combo1->count(), 0);
+    // A service factor of 0 fits no output speed: the catalogue's message.
+    servizi.messaggi.clear();
+    Digita(f->Text2, QStringLiteral("0"));
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_EQ(servizi.messaggi[0], QStringLiteral("Nessun Valore di n2 trovati con questo valore di S"));
+    EXPECT_FALSE(f->Image6[0]->isVisibleTo(f));
+}
+
+TEST_F(FinestraSelezione, ACommitThatFailsLeavesThePreviousSelectionAsItWas)
+{
+    Form1* f = Apri();
+    Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    ASSERT_EQ(RigheSelezione[1].Valida, -1);
+    const RecSelezione prima = RigheSelezione[1];
+    const RecStatoSelezione statoPrima = StatoSelezione;
+    const QString designazione = f->Label14->text();
+    ModelloGriglia& g = f->Procedura().GrigliaMotoriduttori();
+    const int altra = prima.RigaGriglia == 2 ? 3 : 2;
+
+    // A failure half-way through the follow-ups (here the pricing)...
+    Estensioni().AggiornaPrezzoMotoriduttore = [](Form1&, qint16) {
+        throw ErroreRuntime(3021, QStringLiteral("Nessun record corrente."));
+    };
+    f->MSFlexGrid1->setCurrentIndex(g.index(altra - 1, 0));
+    f->MSFlexGrid1_Click();
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Nessun record corrente.")));
+    EXPECT_EQ(RigheSelezione[1], prima);
+    EXPECT_EQ(StatoSelezione, statoPrima);
+    EXPECT_EQ(f->Label14->text(), designazione);
+    EXPECT_EQ(f->RigaCorrente(*f->MSFlexGrid1), prima.RigaGriglia);
+    EXPECT_EQ(CaricamentoInCorso, 0);
+
+    // ...and a row that cannot be read at all (its list lacks the motor columns).
+    Estensioni() = {};
+    servizi.messaggi.clear();
+    g.ImpostaRecordset(EseguiSuSerie(QStringLiteral("SELECT n2, M2, Fs, i, n1 FROM C_110 ORDER BY n2")));
+    f->MSFlexGrid1->setCurrentIndex(g.index(0, 0));
+    f->MSFlexGrid1_Click();
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("non ha la colonna")));
+    EXPECT_EQ(RigheSelezione[1], prima);
+}
+
+TEST_F(FinestraSelezione, AListThatCannotLoadIsEmptiedAndNothingIsCommitted)
+{
+    Form1* f = Apri(2);   // series S: its 45 kW has no gearmotor table
+    Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    const RecSelezione prima = RigheSelezione[1];
+    Clic(f->Image7[1]);
+
+    servizi.messaggi.clear();
+    f->ComboPotenze->addItem(QStringLiteral("45"));   // listed by the index without a table
+    Scegli(f->ComboPotenze, QStringLiteral("45"));
+    ASSERT_FALSE(servizi.messaggi.isEmpty());   // told at once: no fs box to go on with
+    EXPECT_FALSE(f->Frame22->isVisibleTo(f));
+    // Even pushed on, the list is emptied and says so, and nothing is committed.
+    servizi.messaggi.clear();
+    f->Text_FA->setText(QStringLiteral("1.2"));
+    f->Text_n2->setText(QStringLiteral("30"));
+    f->Image6_Click(0);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
+    EXPECT_EQ(f->Procedura().GrigliaMotoriduttori().Righe(), 0);
+    EXPECT_FALSE(f->MSFlexGrid1->isEnabled());
+    EXPECT_FALSE(f->Image6[1]->isVisibleTo(f));
+    ASSERT_FALSE(servizi.messaggi.isEmpty());
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Nessuna tabella")));
+    EXPECT_EQ(RigheSelezione[1].Tipo, prima.Tipo);
+    EXPECT_EQ(RigheSelezione[1].RigaGriglia, prima.RigaGriglia);
+}
+
+TEST_F(FinestraSelezione, BackAsksBeforeLeavingAndExitEmptiesTheWorkingList)
+{
+    Form1* f = Apri();
+    servizi.risposta = Risposta::No;
+    Clic(f->Image7[0]);
+    EXPECT_EQ(servizi.messaggi.value(0), LeggiMessaggio(QStringLiteral("FORM1 MES1"), false));
+    EXPECT_EQ(FormSelezioneGuidata(), f);
+    EXPECT_TRUE(frame->FigliaVisibile(f));
+
+    servizi.risposta = Risposta::Si;
+    Clic(f->Image7[0]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FormSelezioneGuidata(), nullptr);
+    EXPECT_TRUE(frame->FigliaVisibile(frame->FormSelezione()));
+
+    f = Apri();
+    Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    CreaIstantaneaSelezione();
+    ASSERT_TRUE(SalvaRigaLista(QStringLiteral("NomeLista"), 1, f->Label14->text(), QStringLiteral("1"), {}, {}, {}));
+    ASSERT_TRUE(LeggiRigaLista(QStringLiteral("NomeLista"), 1));
+    servizi.messaggi.clear();
+    Clic(f->Image8[1]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(servizi.messaggi.isEmpty());   // no question
+    EXPECT_FALSE(LeggiRigaLista(QStringLiteral("NomeLista"), 1));
+    EXPECT_EQ(FormSelezioneGuidata(), nullptr);
+    EXPECT_TRUE(frame->FigliaVisibile(frame->FormInizio()));
+}
+
+TEST_F(FinestraSelezione, NextAfterTheLastTabHandsTheWeighedUnitToTheSummary)
+{
+    int riassunti = 0;
+    RegistraComando(Comandi::MostraRiassunto(), [&riassunti](const QString&) { ++riassunti; });
+    Form1* f = Apri();
+    Riduttore(f, 4, 1, false);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaRiduttori);
+    Clic(f->Image6[4]);
+    Clic(f->Image6[2]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(riassunti, 1);
+    EXPECT_FALSE(RigheSelezione[1].Peso.isEmpty());
+    EXPECT_EQ(FormSelezioneGuidata(), nullptr);
+}
+
+TEST_F(FinestraSelezione, CaptionsFollowTheLanguage)
+{
+    LinguaCorrente = LinguaInglese;
+    Form1* f = Apri();
+    EXPECT_EQ(f->Frame1->title(), LeggiTestoBreve(QStringLiteral("FORM1 F1"), false));
+    EXPECT_EQ(f->Frame1->title(), QStringLiteral("Gear unit designation"));
+    EXPECT_EQ(f->DidascaliaCommand8[2]->text(), QStringLiteral("Gearmotor with IEC motor"));
+    EXPECT_EQ(f->Option4[1]->text(), QStringLiteral("Show all"));
+    EXPECT_EQ(f->Label29->text(), QStringLiteral("Reset filters"));
+}
