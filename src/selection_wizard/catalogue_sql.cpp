@@ -73,6 +73,14 @@ QVariant ValoreRiga(const RecordsetPtr& rs, int riga, int campo)
     return rs->RigaAt(p).valori[static_cast<size_t>(campo)];
 }
 
+int PosizioneRiga(const RecordsetPtr& rs, int riga)
+{
+    if (!Leggibile(rs) || riga < 0)
+        return -1;
+    const int p = PosizioneInMemoria(*rs, riga);
+    return p < rs->RigheInMemoria() ? p : -1;
+}
+
 qint64 RowidRiga(const RecordsetPtr& rs, int riga)
 {
     if (!Leggibile(rs) || riga < 0)

@@ -18,6 +18,9 @@ int ContaRighe(const RecordsetPtr& rs);
 // Value of field `campo` of row `riga` (0-based among the rows not deleted); a null
 // QVariant for Null or for a missing field.
 QVariant ValoreRiga(const RecordsetPtr& rs, int riga, int campo);
+// The place in memory of row `riga` (0-based among the rows not deleted), for direct
+// reads through Recordset::RigaAt; -1 outside the set.
+int PosizioneRiga(const RecordsetPtr& rs, int riga);
 // The table row a row of a plain single-table query came from; 0 when not known.
 qint64 RowidRiga(const RecordsetPtr& rs, int riga);
 

@@ -216,13 +216,20 @@ private:
     void RicaricaBande(const RecSelezione& lasciata, const RecSelezione& entrata, bool riduttori);
     // The requested columns of the grid's rows, in the grid's order: from the grid when
     // it has them all and shows exactly `condizione`, else from `sqlCompagno` row by row.
+    // Values are read in place, never copied.
     struct RigheGriglia {
-        std::vector<std::vector<QVariant>> valori;
-        std::vector<int> righe;   // grid row of each element
+        RecordsetPtr sorgente;
+        std::vector<int> campi;       // field of each requested column in `sorgente`
+        std::vector<int> posizioni;   // row of `sorgente` of each element
+        std::vector<int> righe;       // grid row of each element
+        size_t size() const { return righe.size(); }
+        bool empty() const { return righe.empty(); }
+        QVariant Valore(size_t k, size_t colonna) const;
     };
     RigheGriglia LeggiRigheGriglia(bool riduttori, const QStringList& colonne, const QString& condizione,
                                    const QString& sqlCompagno) const;
     int Risultato(const RigheGriglia& r, int indice) const;
+    static std::vector<RigaRicercaRiduttore> RigheRiduttori(const RigheGriglia& g, size_t valore, int size = -1);
 
     ModelloGriglia grigliaMotoriduttori_;
     ModelloGriglia grigliaRiduttori_;

@@ -37,19 +37,6 @@ QString Suffisso()
     return u'_' + QString::number(StatoSelezione.GiriIngresso);
 }
 
-// The rows of a gear-unit search: n2 of the input speed (Null skips the row), the
-// quantity in column `valore`, the size in column `size` when there is one.
-std::vector<RigaRicercaRiduttore> RigheRiduttori(const std::vector<std::vector<QVariant>>& valori, size_t valore,
-                                                 int size = -1)
-{
-    std::vector<RigaRicercaRiduttore> righe;
-    righe.reserve(valori.size());
-    for (const std::vector<QVariant>& v : valori)
-        righe.push_back({NumeroFacoltativo(v[0]), NumeroCampo(v[valore]),
-                         size < 0 ? QString() : v[static_cast<size_t>(size)].toString()});
-    return righe;
-}
-
 // The statement of a gear-unit search: ordered by ratio when the grid is filtered,
 // in the table's order otherwise.
 QString SqlRicercaRiduttori(const QString& tabella, const QString& campi, const QString& condizione)
@@ -63,6 +50,15 @@ QString SqlRicercaRiduttori(const QString& tabella, const QString& campi, const 
 
 } // namespace
 
+QVariant ProceduraSelezione::RigheGriglia::Valore(size_t k, size_t colonna) const
+{
+    // Positions and fields were checked when the rows were gathered.
+    const int campo = campi[colonna];
+    if (campo < 0)
+        return {};
+    return sorgente->RigaAt(posizioni[k]).valori[static_cast<size_t>(campo)];
+}
+
 ProceduraSelezione::RigheGriglia ProceduraSelezione::LeggiRigheGriglia(bool riduttori, const QStringList& colonne,
                                                                        const QString& condizione,
                                                                        const QString& sqlCompagno) const
@@ -73,18 +69,14 @@ ProceduraSelezione::RigheGriglia ProceduraSelezione::LeggiRigheGriglia(bool ridu
     const RecordsetPtr& rs = griglia.Recordset();
     if (!Leggibile(rs))
         return out;
-
-    std::vector<int> campi;
-    for (const QString& c : colonne)
-        campi.push_back(rs->FieldIndex(c));
-    const bool tutte = std::find(campi.begin(), campi.end(), -1) == campi.end();
     const int righe = ContaRighe(rs);
-    if (tutte && condizione == condizioneGriglia) {
+
+    for (const QString& c : colonne)
+        out.campi.push_back(rs->FieldIndex(c));
+    if (std::find(out.campi.begin(), out.campi.end(), -1) == out.campi.end() && condizione == condizioneGriglia) {
+        out.sorgente = rs;
         for (int r = 0; r < righe; ++r) {
-            std::vector<QVariant> v;
-            for (const int c : campi)
-                v.push_back(ValoreRiga(rs, r, c));
-            out.valori.push_back(std::move(v));
+            out.posizioni.push_back(PosizioneRiga(rs, r));
             out.righe.push_back(r + 1);
         }
         return out;
@@ -94,37 +86,57 @@ ProceduraSelezione::RigheGriglia ProceduraSelezione::LeggiRigheGriglia(bool ridu
     // grid, the torque behind the computed columns) or shows other rows: the search's
     // statement gives the values, matched to the grid's rows by table row, so the row
     // chosen is always one the grid shows where it shows it.
-    const RecordsetPtr compagno = EseguiSuSerie(sqlCompagno);
-    if (!compagno)
+    out.sorgente = EseguiSuSerie(sqlCompagno);
+    out.campi.clear();
+    if (!out.sorgente)
         return out;
-    std::vector<int> campiCompagno;
     for (const QString& c : colonne)
-        campiCompagno.push_back(compagno->FieldIndex(c));
-    const int righeCompagno = ContaRighe(compagno);
-    QHash<qint64, int> perRowid;
+        out.campi.push_back(out.sorgente->FieldIndex(c));
+    const int righeCompagno = ContaRighe(out.sorgente);
     bool conRowid = righeCompagno > 0;
-    for (int r = 0; r < righeCompagno && conRowid; ++r) {
-        const qint64 id = RowidRiga(compagno, r);
-        conRowid = id != 0;
-        perRowid.insert(id, r);
-    }
     for (int r = 0; r < righe && conRowid; ++r)
         conRowid = RowidRiga(rs, r) != 0;
-    for (int r = 0; r < (conRowid ? righe : righeCompagno); ++r) {
+    if (!conRowid) {
+        for (int r = 0; r < righeCompagno; ++r) {
+            out.posizioni.push_back(PosizioneRiga(out.sorgente, r));
+            out.righe.push_back(r + 1);
+        }
+        return out;
+    }
+    // Usually both list the same rows in the same order: then no look-up is needed.
+    bool allineate = righe == righeCompagno;
+    for (int r = 0; r < righe && allineate; ++r)
+        allineate = RowidRiga(rs, r) == RowidRiga(out.sorgente, r);
+    QHash<qint64, int> perRowid;
+    if (!allineate) {
+        perRowid.reserve(righeCompagno);
+        for (int r = 0; r < righeCompagno; ++r)
+            perRowid.insert(RowidRiga(out.sorgente, r), r);
+    }
+    for (int r = 0; r < righe; ++r) {
         int rc = r;
-        if (conRowid) {
+        if (!allineate) {
             const auto it = perRowid.constFind(RowidRiga(rs, r));
             if (it == perRowid.constEnd())
                 continue;
             rc = it.value();
         }
-        std::vector<QVariant> v;
-        for (const int c : campiCompagno)
-            v.push_back(ValoreRiga(compagno, rc, c));
-        out.valori.push_back(std::move(v));
+        out.posizioni.push_back(PosizioneRiga(out.sorgente, rc));
         out.righe.push_back(r + 1);
     }
     return out;
+}
+
+// The rows of a gear-unit search: n2 of the input speed (column 0, Null skips the
+// row), the quantity of column `valore`, the size of column `size` when there is one.
+std::vector<RigaRicercaRiduttore> ProceduraSelezione::RigheRiduttori(const RigheGriglia& g, size_t valore, int size)
+{
+    std::vector<RigaRicercaRiduttore> righe;
+    righe.reserve(g.size());
+    for (size_t k = 0; k < g.size(); ++k)
+        righe.push_back({NumeroFacoltativo(g.Valore(k, 0)), NumeroCampo(g.Valore(k, valore)),
+                         size < 0 ? QString() : g.Valore(k, static_cast<size_t>(size)).toString()});
+    return righe;
 }
 
 int ProceduraSelezione::Risultato(const RigheGriglia& r, int indice) const
@@ -141,14 +153,15 @@ int ProceduraSelezione::PoszionaFiltroRiga(const QString& condizione, float n2, 
         condizione,
         CLasseDataBase::CreaSQLWhereOrderNODISTINCT(NomeTabellaGriglia, QStringLiteral("n2,Motpam,Motcom,Fs,M2"),
                                                     condizione, QStringLiteral("n2 ASC")));
-    if (g.valori.empty()) {
+    if (g.empty()) {
         NessunRecord();
         return 0;
     }
     std::vector<RigaRicercaMotoriduttore> righe;
-    righe.reserve(g.valori.size());
-    for (const std::vector<QVariant>& v : g.valori)
-        righe.push_back({NumeroCampo(v[0]), NumeroCampo(v[3]), TestoFacoltativo(v[2]), TestoFacoltativo(v[1])});
+    righe.reserve(g.size());
+    for (size_t k = 0; k < g.size(); ++k)
+        righe.push_back({NumeroCampo(g.Valore(k, 0)), NumeroCampo(g.Valore(k, 3)), TestoFacoltativo(g.Valore(k, 2)),
+                         TestoFacoltativo(g.Valore(k, 1))});
     const ParametriRicercaMotoriduttore p{StatoSelezione.TipoIngresso, StatoSelezione.Serie, PercPosizionamentoN2,
                                           PercPosizionamentoFs};
     return Risultato(g, CercaRigaMotoriduttore(righe, n2, fs, p));
@@ -160,11 +173,11 @@ int ProceduraSelezione::PoszionaFiltroRigaPAM_HS(const QString& condizione, floa
     const RigheGriglia g = LeggiRigheGriglia(
         true, {QLatin1String("n2") + s, QLatin1String("M2") + s}, condizione,
         SqlRicercaRiduttori(NomeTabellaGriglia, QLatin1String("n2") + s + QLatin1String(",M2") + s, condizione));
-    if (g.valori.empty()) {
+    if (g.empty()) {
         NessunRecord();
         return 0;
     }
-    return Risultato(g, CercaRigaRiduttore(RigheRiduttori(g.valori, 1), n2, m2, PercPosizionamentoN2));
+    return Risultato(g, CercaRigaRiduttore(RigheRiduttori(g, 1), n2, m2, PercPosizionamentoN2));
 }
 
 int ProceduraSelezione::PosizionaFiltroRiga_2_PAM_HS(const QString& condizione, float n2, float fs)
@@ -173,11 +186,11 @@ int ProceduraSelezione::PosizionaFiltroRiga_2_PAM_HS(const QString& condizione, 
     // The grid's own rows under the grid's own statement, whatever condition is passed.
     const RigheGriglia g = LeggiRigheGriglia(true, {QLatin1String("n2") + Suffisso(), QStringLiteral("Fs")},
                                              condizioneRiduttori_, StatoSelezione.SQLGriglia);
-    if (g.valori.empty()) {
+    if (g.empty()) {
         NessunRecord();
         return 0;
     }
-    return Risultato(g, CercaRigaRiduttore(RigheRiduttori(g.valori, 1), n2, fs, PercPosizionamentoN2));
+    return Risultato(g, CercaRigaRiduttore(RigheRiduttori(g, 1), n2, fs, PercPosizionamentoN2));
 }
 
 int ProceduraSelezione::PoszionaFiltroRigaTipoPAM_HS(const QString& condizione, const QString& size, float n2,
@@ -190,11 +203,11 @@ int ProceduraSelezione::PoszionaFiltroRigaTipoPAM_HS(const QString& condizione, 
                             : CLasseDataBase::CreaSQLWhereNODISTINCT(NomeTabellaGriglia, campi, condizione);
     const RigheGriglia g = LeggiRigheGriglia(
         true, {QLatin1String("n2") + s, QStringLiteral("size"), QLatin1String("M2") + s}, condizione, sql);
-    if (g.valori.empty()) {
+    if (g.empty()) {
         NessunRecord();
         return 0;
     }
-    return Risultato(g, CercaRigaRiduttoreTaglia(RigheRiduttori(g.valori, 2, 1), size, n2, m2, PercFiltroN2PamHs));
+    return Risultato(g, CercaRigaRiduttoreTaglia(RigheRiduttori(g, 2, 1), size, n2, m2, PercFiltroN2PamHs));
 }
 
 int ProceduraSelezione::PosizionaRiga(qint16 modo)
