@@ -102,10 +102,20 @@ QString TrovaPotenzaUnificata(const QString& potenza, const QString& polarita)
     return {};
 }
 
+QString TrovaPotenzaUnificata(const QString& potenza)
+{
+    return TrovaPotenzaUnificata(potenza, StatoSelezione.Polarita);
+}
+
 QString CalcolaKW_Applicazioni_KZ(const QString& potenza, const QString& polarita)
 {
     const float p = ConvertiNumero(potenza) * static_cast<float>(0.95 / 0.75);
     return TrovaPotenzaUnificata(Formatta(p, "#0.##"), polarita);
+}
+
+QString CalcolaKW_Applicazioni_KZ(const QString& potenza)
+{
+    return CalcolaKW_Applicazioni_KZ(potenza, StatoSelezione.Polarita);
 }
 
 RangeCoppiaPotenza TrovaRangeM2_PW(bool perCoppia, qint32 giriIngresso, const QString& tipoIngresso)

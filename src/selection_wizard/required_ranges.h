@@ -23,9 +23,12 @@ ListaPotenze CaricaPotenzeCombo(const QString& tabella, const QString& polarita,
 // The first catalogue power, in IndiceKw order, not below 0.9 times `potenza`; ""
 // when there is none. Two-speed pole sets answer "KwMax / KwMin".
 QString TrovaPotenzaUnificata(const QString& potenza, const QString& polarita);
+// The same for the pole set of StatoSelezione.
+QString TrovaPotenzaUnificata(const QString& potenza);
 // Series KZ in application mode: the suggested power times 0.95 / 0.75, raised to
-// the standard power.
+// the standard power (of the pole set of StatoSelezione when none is given).
 QString CalcolaKW_Applicazioni_KZ(const QString& potenza, const QString& polarita);
+QString CalcolaKW_Applicazioni_KZ(const QString& potenza);
 
 // --- gear-unit inputs (PAM, HS) ---
 

@@ -109,48 +109,75 @@ TEST(RicercaSalvata, TheSavedUnitOrNothing)
     EXPECT_FALSE(StessoNumeroSalvato(27.0f, 27.1f));
 }
 
+struct CasoGriglia {
+    const char* serie;
+    const char* tipo;
+    const char* polarita;
+    const char* potenza;
+};
+
 class RicercaGriglia : public ProvaProcedura {
 protected:
-    // The gearmotor grid of C 1.5 kW, IEC motors, at the frequency given.
-    void CaricaMotoriduttori(ProceduraSelezione& p, qint16 hz, float n2, float fs)
+    // The gearmotor grid of a case at the frequency given, with the required n2 and fs.
+    void CaricaMotoriduttori(ProceduraSelezione& p, const CasoGriglia& c, qint16 hz, float n2, float fs)
     {
-        CollegaSerie(QStringLiteral("C"));
+        CollegaSerie(QLatin1String(c.serie));
         p.CaricaProcedura();
-        p.ScegliTipoIngresso(QStringLiteral("P"));
+        p.ScegliTipoIngresso(QLatin1String(c.tipo));
         p.ScegliFrequenza(hz);
-        ASSERT_TRUE(p.ScegliPotenza(QStringLiteral("1.5")));
+        p.ScegliPolarita(QLatin1String(c.polarita));
+        ASSERT_TRUE(p.ScegliPotenza(QLatin1String(c.potenza)));
         ASSERT_TRUE(p.ConfermaIngressiMotoriduttore(QString::number(fs), QString::number(n2)));
     }
+    void CaricaMotoriduttori(ProceduraSelezione& p, qint16 hz, float n2, float fs)
+    {
+        CaricaMotoriduttori(p, {"C", "P", "2/4/6", "1.5"}, hz, n2, fs);
+    }
 };
+
+std::optional<QString> Motore(const ModelloGriglia& g, int riga, const char* colonna)
+{
+    const QVariant v = g.Valore(riga, g.PosizionaColonna(QLatin1String(colonna)));
+    return v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
+}
 
 // The row the grid lands on is the row the search evaluated: the search walks the
 // grid's own rows, so ties in n2 cannot send the commit to another unit, and at 60 Hz
 // it still compares the 50 Hz values and lands on the same unit.
 TEST_F(RicercaGriglia, TheGridLandsOnTheRowTheSearchChose)
 {
-    for (const float n2 : {1.54f, 1.67f, 12.0f, 40.0f, 150.0f, 1000.0f}) {
-        SCOPED_TRACE(n2);
-        ProceduraSelezione a50;
-        CaricaMotoriduttori(a50, 50, n2, 1.0f);
-        const int riga50 = a50.EntraSchedaMotoriduttori();
-        ASSERT_GT(riga50, 0);
-        const qint64 id50 = a50.GrigliaMotoriduttori().Rowid(riga50);
-        ASSERT_NE(id50, 0);
-        // The same rule on the grid's rows, read from the grid itself.
-        const ModelloGriglia& g = a50.GrigliaMotoriduttori();
-        Righe righe;
-        for (int r = 1; r <= g.Righe(); ++r)
-            righe.push_back({g.Valore(r, g.PosizionaColonna(QStringLiteral("n2"))).toFloat(),
-                             g.Valore(r, g.PosizionaColonna(QStringLiteral("Fs"))).toFloat(), std::nullopt,
-                             g.Valore(r, g.PosizionaColonna(QStringLiteral("Motpam"))).toString()});
-        EXPECT_EQ(riga50, CercaRigaMotoriduttore(righe, n2, 1.0f, IecC));
+    const CasoGriglia casi[] = {
+        {"C", "P", "2/4/6", "1.5"}, {"C", "S", "2/4/6", "0.37"}, {"KZ", "S", "2/4/6", "1.1"},
+        {"C", "P", "2/4", "1.1 / 0.75"}, {"A", "S", "2/8", "0.55 / 0.12"},
+    };
+    for (const CasoGriglia& c : casi) {
+        for (const float n2 : {1.54f, 12.0f, 40.0f, 150.0f, 1000.0f}) {
+            SCOPED_TRACE(std::string(c.serie) + " " + c.tipo + " " + c.potenza + " n2 " + std::to_string(n2));
+            ProceduraSelezione a50;
+            CaricaMotoriduttori(a50, c, 50, n2, 1.0f);
+            const int riga50 = a50.EntraSchedaMotoriduttori();
+            ASSERT_GT(riga50, 0);
+            const qint64 id50 = a50.GrigliaMotoriduttori().Rowid(riga50);
+            ASSERT_NE(id50, 0);
+            // The same rule on the grid's rows, read from the grid itself.
+            const ModelloGriglia& g = a50.GrigliaMotoriduttori();
+            Righe righe;
+            for (int r = 1; r <= g.Righe(); ++r)
+                righe.push_back({g.Valore(r, g.PosizionaColonna(QStringLiteral("n2"))).toFloat(),
+                                 g.Valore(r, g.PosizionaColonna(QStringLiteral("Fs"))).toFloat(),
+                                 Motore(g, r, "Motcom"), Motore(g, r, "Motpam")});
+            const ParametriRicercaMotoriduttore parametri{QLatin1String(c.tipo), QLatin1String(c.serie), 20, 100};
+            EXPECT_EQ(riga50, CercaRigaMotoriduttore(righe, n2, 1.0f, parametri));
+            if (QLatin1String(c.polarita) != QLatin1String("2/4/6"))
+                continue;   // 60 Hz takes the single-speed pole set
 
-        ProceduraSelezione a60;
-        CaricaMotoriduttori(a60, 60, n2, 1.0f);
-        const int riga60 = a60.EntraSchedaMotoriduttori();
-        ASSERT_GT(riga60, 0);
-        EXPECT_EQ(a60.GrigliaMotoriduttori().Rowid(riga60), id50);
-        EXPECT_TRUE(ErroriDatabase().isEmpty());
+            ProceduraSelezione a60;
+            CaricaMotoriduttori(a60, c, 60, n2, 1.0f);
+            const int riga60 = a60.EntraSchedaMotoriduttori();
+            ASSERT_GT(riga60, 0);
+            EXPECT_EQ(a60.GrigliaMotoriduttori().Rowid(riga60), id50);
+            EXPECT_TRUE(ErroriDatabase().isEmpty());
+        }
     }
 }
 
