@@ -17,6 +17,7 @@ void GeneraMotori(const Contesto& c);         // Motori.mdb
 void GeneraApplicazioni(const Contesto& c);   // Applicazioni.mdb
 void GeneraTabelleGenerali(const Contesto& c); // RelazioniForme, Generale, Upgrade, SaveSelezioni, DataClienti
 void GeneraLingue(const Contesto& c);         // Lingue.mdb
+void GeneraListe(const Contesto& c);          // list files of saved selections, rows made by the program's code
 void GeneraImmagini(const Contesto& c);       // pictures, then Disegni/BMP_GIF/BMP_GIF.DAT
 void GeneraDisegni(const Contesto& c);        // WMF templates and DXF drawings, then their archives
 void GeneraHelp(const Contesto& c);           // Hlpindex2.pdf, Hlpindex3.pdf, then HELP.DAT

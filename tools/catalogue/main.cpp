@@ -31,6 +31,7 @@ int main(int argc, char* argv[])
         GeneraApplicazioni(c);
         GeneraTabelleGenerali(c);
         GeneraLingue(c);
+        GeneraListe(c);
         GeneraImmagini(c);
         GeneraDisegni(c);
         GeneraHelp(c);

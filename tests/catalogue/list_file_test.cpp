@@ -1,0 +1,244 @@
+// The list files of the sample catalogue: the working list's layout, the rows the
+// summary and the quotation need, and rows that read back to the very selection they
+// were written from.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "application_sizing/application_record.h"
+#include "common/test_support.h"
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "lettura_catalogo.h"
+#include "lists.h"
+#include "selection_state/records.h"
+#include "selection_state/saved_list.h"
+#include "selection_state/snapshot.h"
+
+namespace {
+
+const SorgentiListe& Sorgenti()
+{
+    static const SorgentiListe s = LeggiSorgentiListe(QDir(QStringLiteral(LUNAR_DATA_DIR "/lists")));
+    return s;
+}
+
+QString NelCatalogo(const QString& nome)
+{
+    return QDir(CartellaCatalogo()).filePath(nome);
+}
+
+const QString EsempioLista = QStringLiteral("Liste/Esempio lista.mdb");
+const QString ListaOfferta = QStringLiteral("Liste/Lista offerta.mdb");
+
+TEST(FileLista, HannoLaStrutturaDellaListaDiLavoroERigheNumerate)
+{
+    const auto schema = [](const QString& file) {
+        return Scalare(file, QStringLiteral("SELECT group_concat(type || name || sql, ';') FROM sqlite_master")).toString();
+    };
+    const QString lavoro = NelCatalogo(QStringLiteral("SaveSelezioni.mdb"));
+    ASSERT_FALSE(schema(lavoro).isEmpty());
+    EXPECT_EQ(Scalare(lavoro, QStringLiteral("SELECT count(*) FROM SaveSelezioni")).toInt(), 0);
+    ASSERT_EQ(Sorgenti().liste.size(), 2);
+    for (const ListaSorgente& lista : Sorgenti().liste) {
+        SCOPED_TRACE(lista.file.toStdString());
+        const QString file = NelCatalogo(lista.file);
+        EXPECT_EQ(schema(file), schema(lavoro));
+        const TabellaLetta t = LeggiTabella(file, QStringLiteral("SaveSelezioni"));
+        ASSERT_EQ(t.righe.size(), static_cast<size_t>(lista.righe.size()));
+        for (size_t i = 0; i < t.righe.size(); ++i) {
+            EXPECT_EQ(t.Valore(i, QStringLiteral("NomeLista")).toString(), QStringLiteral("NomeLista"));
+            EXPECT_EQ(t.Valore(i, QStringLiteral("NumSelezione")).toInt(), static_cast<int>(i + 1));
+            EXPECT_EQ(t.righe[i][8].toString() + t.righe[i][9].toString(), QStringLiteral("Estra3V2.0"));
+        }
+    }
+}
+
+// What the summary, the document pages and the quotation must find in the sample lists.
+TEST(FileLista, ContengonoLeRigheCheServonoAlleStampe)
+{
+    struct Caso {
+        const char* cosa;
+        const QString& file;
+        const char* condizione;
+        int almeno;
+    };
+    const Caso casi[] = {
+        {"compact gearmotor", EsempioLista, "TipoSelezione = 'Normale' AND TipoIngresso = 'S' AND Motore <> ''", 1},
+        {"IEC gearmotor", EsempioLista, "TipoSelezione = 'Normale' AND TipoIngresso = 'P' AND Motore <> ''", 1},
+        {"gear unit with adapter", EsempioLista, "TipoSelezione = 'Normale' AND TipoIngresso = 'PAM'", 1},
+        {"gear unit with input shaft", EsempioLista, "TipoSelezione = 'Normale' AND TipoIngresso = 'HS'", 1},
+        {"application, a packed column of 60 or more, an empty first element",
+         EsempioLista,
+         "TipoSelezione = 'Applicazione' AND NumeroApplicazione BETWEEN 1 AND 14 "
+         "AND max(length(ListeApplicazione1), length(ListeApplicazione2), length(ListeApplicazione3)) >= 60 "
+         "AND (substr(ListeApplicazione2, 1, 2) = ' |' OR substr(ListeApplicazione3, 1, 2) = ' |')",
+         1},
+        {"quick selection", EsempioLista, "TipoSelezione = 'Veloce'", 1},
+        {"series A with accessories", EsempioLista, "Serie = 'A' AND DescrizioniAccessori <> ''", 1},
+        {"series KZ with accessories", EsempioLista, "Serie = 'KZ' AND DescrizioniAccessori <> ''", 1},
+        {"series F with accessories", EsempioLista, "Serie = 'F' AND DescrizioniAccessori <> ''", 1},
+        {"torque limiter", EsempioLista, "Limitatore <> ''", 1},
+        {"RB option", EsempioLista, "'/' || OpzioniRiduttore || '/' LIKE '%/RB/%'", 1},
+        {"brake motor with PS, RC and U1", EsempioLista,
+         "Esecuzione = 'Autofrenante' AND '/' || OpzioniMotore || '/' LIKE '%/PS/%' "
+         "AND '/' || OpzioniMotore || '/' LIKE '%/RC/%' AND '/' || OpzioniMotore || '/' LIKE '%/U1/%'",
+         1},
+        {"adapter note", EsempioLista, "NotaAdattatore <> ''", 1},
+        {"rows of several print sheets", ListaOfferta, "1", 40},
+        {"code of more than 21 characters", ListaOfferta, "length(Estra2) > 21", 1},
+        {"designation without line feed", ListaOfferta, "instr(Designazione, char(10)) = 0", 1},
+        {"designation with its accessory line", ListaOfferta, "Designazione LIKE '%' || char(10, 13) || '_%'", 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        const QVariant n = Scalare(NelCatalogo(c.file), QStringLiteral("SELECT count(*) FROM SaveSelezioni WHERE ")
+                                                            + QString::fromUtf8(c.condizione));
+        ASSERT_TRUE(n.isValid());
+        EXPECT_GE(n.toInt(), c.almeno);
+    }
+}
+
+// The working records as far as a saved row can hold them, and the snapshot that
+// packs them (which also covers the application results).
+struct Selezione {
+    RecStatoSelezione stato;
+    RecSelezione riga;
+    RecConfigMotore motore;
+    QString montaggio;
+    QString morsettiera;
+    std::array<QString, 11> opzioni;
+    std::array<QString, 6> descrizioni;
+    std::array<QString, 6> codici;
+    QString nota;
+    qint16 daApplicazione = 0;
+    RecApplicazione applicazione;
+    RecIstantaneaSelezione istantanea;
+
+    static Selezione Attuale()
+    {
+        CreaIstantaneaSelezione();
+        return {StatoSelezione, RigheSelezione[1], ConfigMotore, PosizioneMontaggio, PosizioneMorsettiera,
+                OpzioniRiduttore, DescrizioniAccessori, CodiciAccessori, NotaAdattatore, SelezioneDaApplicazione,
+                ApplicazioneCorrente, IstantaneaSelezione};
+    }
+};
+
+class RigheDellaLista : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(cartella_.filePath(QStringLiteral("Liste")));
+        for (const char* nome : {"Motori.mdb", "Lingue.mdb", "LunardestroA.mdb", "LunardestroC.mdb", "LunardestroF.mdb",
+                                 "LunardestroS.mdb", "Lunardestrokz.mdb", "Liste/Esempio lista.mdb",
+                                 "Liste/Lista offerta.mdb"}) {
+            const QString copia = cartella_.filePath(QString::fromLatin1(nome));
+            ASSERT_TRUE(QFile::copy(NelCatalogo(QString::fromLatin1(nome)), copia)) << nome;
+            QFile(copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        SeparatoreDecimale = QStringLiteral(".");
+        LinguaCorrente = LinguaItaliano;
+        Collega(DBMotori, QStringLiteral("Motori.mdb"));
+        Collega(DBLingue, QStringLiteral("Lingue.mdb"));
+    }
+    void TearDown() override
+    {
+        for (CLasseDataBase* db : {&DBSaveSelezioni, &DBSerie, &DBMotori, &DBLingue})
+            if (db->Collegato())
+                db->Scollega();
+        ResetStatoGlobaleSelezione();
+    }
+    void Collega(CLasseDataBase& db, const QString& nome)
+    {
+        db.SetDataBaseName(cartella_.filePath(nome));
+        ASSERT_EQ(db.Collega(), -1) << nome.toStdString();
+    }
+
+    QTemporaryDir cartella_;
+    ServiziRegistrati servizi_;
+};
+
+TEST_F(RigheDellaLista, OgniRigaTornaAllaSelezioneDaCuiFuScritta)
+{
+    for (const ListaSorgente& lista : Sorgenti().liste) {
+        Collega(DBSaveSelezioni, lista.file);
+        for (qint32 n = 1; n <= lista.righe.size(); ++n) {
+            const VoceLista& voce = lista.righe.at(n - 1);
+            SCOPED_TRACE(voce.origine.toStdString());
+            ResetStatoGlobaleSelezione();
+            PreparaRigaLista(voce, Sorgenti(), QDir(cartella_.path()));
+            Selezione scritta = Selezione::Attuale();
+
+            // Read back over the very records: every field the row holds comes back as it was.
+            ASSERT_TRUE(LeggiRigaLista(QStringLiteral("NomeLista"), n));
+            EXPECT_EQ(IstantaneaSelezione, scritta.istantanea);
+            RipristinaIstantaneaSelezione();
+            // Written empty, these come back in the form a restore gives them.
+            scritta.stato.ValoreRiservato = scritta.istantanea.ValoreRiservato = QStringLiteral("0");
+            if (scritta.motore.Tensione.isEmpty())
+                scritta.motore.Tensione = QStringLiteral("-50");
+            const Selezione letta = Selezione::Attuale();
+            EXPECT_EQ(letta.stato, scritta.stato);
+            EXPECT_EQ(letta.riga, scritta.riga);
+            EXPECT_EQ(letta.motore, scritta.motore);
+            EXPECT_EQ(letta.istantanea, scritta.istantanea);
+
+            // Read back into a fresh program: the choices and the application come back whole.
+            ResetStatoGlobaleSelezione();
+            ASSERT_TRUE(LeggiRigaLista(QStringLiteral("NomeLista"), n));
+            RipristinaIstantaneaSelezione();
+            // The torque-or-power choice is not put back: the replay reads it from the row.
+            StatoSelezione.SelezionePerCoppia = scritta.stato.SelezionePerCoppia;
+            const Selezione nuova = Selezione::Attuale();
+            EXPECT_EQ(nuova.istantanea, scritta.istantanea);
+            EXPECT_EQ(nuova.montaggio, scritta.montaggio);
+            EXPECT_EQ(nuova.morsettiera, scritta.morsettiera);
+            EXPECT_EQ(nuova.opzioni, scritta.opzioni);
+            EXPECT_EQ(nuova.descrizioni, scritta.descrizioni);
+            EXPECT_EQ(nuova.codici, scritta.codici);
+            EXPECT_EQ(nuova.nota, scritta.nota);
+            EXPECT_EQ(nuova.daApplicazione, scritta.daApplicazione);
+            EXPECT_EQ(nuova.applicazione, scritta.applicazione);
+        }
+        DBSaveSelezioni.Scollega();
+    }
+    EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(u'|').toStdString();
+}
+
+// A list source that asks for what the catalogue does not offer stops the build at its line.
+TEST_F(RigheDellaLista, UnaRigaCheIlCatalogoNonOffreFermaLaGenerazione)
+{
+    const char* righe[] = {
+        "riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH colore=blu",
+        "riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.8 motore=HT90S4 forma=UH",
+        "riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH opzioni=RB",
+        "riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH opzionimotore=CF",
+        "riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH tensione=110",
+        "riga Normale serie=C ingresso=PAM unita=C412_ i=5 forma=UF adattatore=112",
+        "riga Normale serie=A ingresso=P potenza=0.75 unita=A603_ i=45 motore=HT80B4 forma=H flangia=A",
+        "riga Normale serie=C ingresso=HS unita=C412_ i=5 forma=UF limitatore=L1",
+    };
+    for (const char* testo : righe) {
+        SCOPED_TRACE(testo);
+        QTemporaryDir sorgente;
+        QFile file(sorgente.filePath(QStringLiteral("prova.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("lista \"Liste/Prova.mdb\"\n");
+        file.write(testo);
+        file.close();
+        const SorgentiListe s = LeggiSorgentiListe(QDir(sorgente.path()));
+        ResetStatoGlobaleSelezione();
+        try {
+            PreparaRigaLista(s.liste.front().righe.front(), s, QDir(cartella_.path()));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QLatin1String("prova.txt:2: "))) << e.what();
+        }
+    }
+}
+
+} // namespace
