@@ -36,6 +36,12 @@ TEST_F(Griglie, GearmotorStatementsOfTheWorkedExample)
               QStringLiteral("SELECT Format([n2]*1.15,\"####0.0\") as n260 , cCur(Format([M2]*0.8,\"####\")) as M260 , "
                              "cCur(Format([Fs]*1.2,\"###0.0\")) as Fs60 , i , Rn2 , Campo6 , A , SM , Motcom , A1 , "
                              "P , Motpam , cCur(Format([n1]*1.15,\"####\")) as n160 , Rendimento FROM T ORDER BY n2 ASC;"));
+    // The filters add their terms after the base condition, value terms before bands.
+    EXPECT_EQ(SqlGrigliaMotoriduttori(QStringLiteral("T"), QStringLiteral("*"),
+                                      CombinaCondizioni({QStringLiteral("B"), QStringLiteral("C = 'X'"),
+                                                         QStringLiteral("M2 BETWEEN 90 AND 110")})),
+              QStringLiteral("SELECT * FROM T WHERE B AND C = 'X' AND M2 BETWEEN 90 AND 110 ORDER BY n2 ASC;"));
+    EXPECT_EQ(CombinaCondizioni({QString(), QStringLiteral("C = 'X'"), QString()}), QStringLiteral("C = 'X'"));
     // The factors keep their point whatever the system's decimal mark.
     SeparatoreDecimale = QStringLiteral(",");
     EXPECT_TRUE(RestituisciColonne60(QStringLiteral("KZ")).contains(QLatin1String("[n2]*1.15,")));
