@@ -263,6 +263,38 @@ TEST_F(FinestraSelezione, AValueFilterNarrowsTheListAndTheResetBringsItBack)
     EXPECT_EQ(RigheSelezione[1].Valida, -1);
 }
 
+TEST_F(FinestraSelezione, EverySeriesCommitsAGearmotorOfBothKindsAndAGearUnit)
+{
+    // Series by their place on the series choice window, and their code.
+    const std::pair<int, const char*> serie[] = {{0, "KZ"}, {1, "C"}, {2, "S"}, {3, "A"}, {4, "F"}};
+    for (const auto& [indice, codice] : serie) {
+        Form1* f = Apri(indice);
+        ASSERT_NE(f, nullptr) << codice;
+        // Series KZ has no compact-motor button: its pictures start from the IEC one.
+        EXPECT_EQ(f->Command8[1]->isVisibleTo(f), QLatin1String(codice) != QLatin1String("KZ")) << codice;
+        for (int tipo : {1, 2}) {
+            if (!f->Command8[tipo]->isVisibleTo(f))
+                continue;
+            Motoriduttore(f, tipo, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("40"));
+            ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << codice << tipo;
+            EXPECT_EQ(RigheSelezione[1].Valida, -1) << codice << tipo;
+            EXPECT_TRUE(f->Label14->text().startsWith(QLatin1String(codice))) << codice << f->Label14->text().toStdString();
+            EXPECT_FALSE(f->Label15->text().isEmpty()) << codice;
+            Clic(f->Image7[1]);
+        }
+        Riduttore(f, 3, 1, false);
+        ASSERT_EQ(f->Scheda(), Form1::SchedaRiduttori) << codice;
+        EXPECT_EQ(RigheSelezione[1].TipoIngresso, QStringLiteral("PAM")) << codice;
+        EXPECT_TRUE(f->Label14->text().startsWith(QLatin1String(codice))) << codice << f->Label14->text().toStdString();
+        servizi.risposta = Risposta::Si;
+        Clic(f->Image7[4]);
+        Clic(f->Image7[0]);
+        servizi.risposta = Risposta::No;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(FormSelezioneGuidata(), nullptr) << codice;
+    }
+}
+
 TEST_F(FinestraSelezione, SixtyHertzAndTwoSpeedGearmotorsReadTheirOwnColumns)
 {
     Form1* f = Apri();
@@ -307,6 +339,11 @@ TEST_F(FinestraSelezione, GearUnitsWithAdapterAndWithInputShaftGoThroughTheirOwn
     const ModelloGriglia& g = f->Procedura().GrigliaRiduttori();
     ASSERT_GT(g.Righe(), 0);
     EXPECT_EQ(f->MSFlexGrid2->width(), 7245 / 15);
+    // The committed row, far down the list, is in sight and selected.
+    EXPECT_GT(RigheSelezione[1].RigaGriglia, 20);
+    const QModelIndex scelta = f->MSFlexGrid2->currentIndex();
+    EXPECT_EQ(scelta.row() + 1, RigheSelezione[1].RigaGriglia);
+    EXPECT_TRUE(f->MSFlexGrid2->viewport()->rect().contains(f->MSFlexGrid2->visualRect(scelta)));
     EXPECT_EQ(RigheSelezione[1].Valida, -1);
     EXPECT_EQ(RigheSelezione[1].TipoIngresso, QStringLiteral("PAM"));
     EXPECT_FALSE(RigheSelezione[1].Tipo.isEmpty());

@@ -102,6 +102,11 @@ QTableView* Griglia(QWidget* genitore, const QString& nome, QRect posto)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setWordWrap(false);
+    // Narrow columns (the two-speed lists) show their figures cut, never replaced by "...".
+    g->setTextElideMode(Qt::ElideNone);
+    QFont f = g->font();
+    f.setPointSize(8);
+    g->setFont(f);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return g;

@@ -216,8 +216,14 @@ void Form1::SelezionaRiga(QTableView* griglia, int riga)
         return;
     }
     // The row becomes the top one when it lies above the view or more than four rows below its top.
+    // A list just loaded has not laid out its rows yet: it does so first, or it could not scroll.
+    griglia->doItemsLayout();
     const int alto = griglia->rowAt(0) + 1;
-    const QModelIndex indice = modello->index(riga - 1, 0);
+    // A hidden column can be neither current nor scrolled to (the gear-unit list hides its first).
+    int colonna = 0;
+    while (colonna < modello->columnCount() - 1 && griglia->isColumnHidden(colonna))
+        ++colonna;
+    const QModelIndex indice = modello->index(riga - 1, colonna);
     if (alto < 1 || alto < riga - 4 || alto > riga)
         griglia->scrollTo(indice, QAbstractItemView::PositionAtTop);
     griglia->selectionModel()->setCurrentIndex(
