@@ -20,4 +20,5 @@ void GeneraLingue(const Contesto& c);         // Lingue.mdb
 void GeneraListe(const Contesto& c);          // list files of saved selections, rows made by the program's code
 void GeneraImmagini(const Contesto& c);       // pictures, then Disegni/BMP_GIF/BMP_GIF.DAT
 void GeneraDisegni(const Contesto& c);        // WMF templates and DXF drawings, then their archives
+void GeneraDxf(const Contesto& c);            // DXF tables of the series, DXF drawings and their archives
 void GeneraHelp(const Contesto& c);           // Hlpindex2.pdf, Hlpindex3.pdf, then HELP.DAT

@@ -133,5 +133,5 @@ void GeneraDisegniWmf(const Contesto& c)
 void GeneraDisegni(const Contesto& c)
 {
     GeneraDisegniWmf(c);
-    // DXF drawings: written here, after the WMF templates.
+    GeneraDxf(c);   // DXF tables and drawings, after the WMF templates
 }
