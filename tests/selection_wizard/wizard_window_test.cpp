@@ -214,6 +214,15 @@ TEST_F(FinestraSelezione, AGearmotorWithIecMotorCommitsTheNearestRowAndShowsItsD
     EXPECT_EQ(RigheSelezione[1].Rapporto, Cella(g, altra, "i").toFloat());
     EXPECT_EQ(f->Label14->text(), CreaDesignazioneRiduttore());
 
+    // Another output form: the row is committed again with it.
+    const QString forma = f->Label7[2]->text();
+    ASSERT_FALSE(forma.isEmpty());
+    Clic(f->Label7[2]);
+    EXPECT_EQ(RigheSelezione[1].FormaUscita, forma);
+    EXPECT_EQ(RigheSelezione[1].TipoForma, RigheSelezione[1].Tipo.chopped(1) + forma);
+    EXPECT_EQ(RigheSelezione[1].RigaGriglia, altra);
+    EXPECT_TRUE(f->Label14->text().contains(u' ' + forma + u' ')) << f->Label14->text().toStdString();
+
     // Forward to the motor tab and back; coming back to the list commits its row again.
     Clic(f->Image6[1]);
     EXPECT_EQ(f->Scheda(), Form1::SchedaOpzioni);

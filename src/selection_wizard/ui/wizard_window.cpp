@@ -259,7 +259,8 @@ void Form1::EntraSchedaLista(bool riduttori)
         ModelloGriglia& griglia = riduttori ? procedura_.GrigliaRiduttori() : procedura_.GrigliaMotoriduttori();
         QTableView* vista = riduttori ? MSFlexGrid2 : MSFlexGrid1;
         const int riga = RigaCorrente(*vista);
-        griglia.ImpostaRecordset(EseguiSuSerie(StatoSelezione.SQLGriglia));
+        if (!StatoSelezione.SQLGriglia.isEmpty())
+            griglia.ImpostaRecordset(EseguiSuSerie(StatoSelezione.SQLGriglia));
         if (riduttori) {
             MostraGrigliaRiduttori();
             SelezionaRiga(vista, riga);
