@@ -224,7 +224,7 @@ private:
         std::vector<int> righe;       // grid row of each element
         size_t size() const { return righe.size(); }
         bool empty() const { return righe.empty(); }
-        QVariant Valore(size_t k, size_t colonna) const;
+        const QVariant& Valore(size_t k, size_t colonna) const;
     };
     RigheGriglia LeggiRigheGriglia(bool riduttori, const QStringList& colonne, const QString& condizione,
                                    const QString& sqlCompagno) const;

@@ -50,12 +50,13 @@ QString SqlRicercaRiduttori(const QString& tabella, const QString& campi, const 
 
 } // namespace
 
-QVariant ProceduraSelezione::RigheGriglia::Valore(size_t k, size_t colonna) const
+const QVariant& ProceduraSelezione::RigheGriglia::Valore(size_t k, size_t colonna) const
 {
     // Positions and fields were checked when the rows were gathered.
+    static const QVariant nullo;
     const int campo = campi[colonna];
     if (campo < 0)
-        return {};
+        return nullo;
     return sorgente->RigaAt(posizioni[k]).valori[static_cast<size_t>(campo)];
 }
 
@@ -70,6 +71,8 @@ ProceduraSelezione::RigheGriglia ProceduraSelezione::LeggiRigheGriglia(bool ridu
     if (!Leggibile(rs))
         return out;
     const int righe = ContaRighe(rs);
+    out.posizioni.reserve(static_cast<size_t>(righe));
+    out.righe.reserve(static_cast<size_t>(righe));
 
     for (const QString& c : colonne)
         out.campi.push_back(rs->FieldIndex(c));
