@@ -56,10 +56,12 @@ QStringList Calcolate(const QString& serie)
 Variabili MotoreIec(const QString& serie)
 {
     Variabili v = Adattatore() + V({{"LB", "LB"}, {"AC", "AC"}, {"LF", "<"}});
-    for (const QString& c : Calcolate(serie))
-        v.push_back({QStringLiteral("**"), c, kPieno});
+    // Before the computed ones: the template shows them in this order, and the motor
+    // row gives "0" only as its text is met (series A's "1" reads it).
     if (serie == QLatin1String("A") || serie == QLatin1String("F"))
         v += V({{"AD", "0"}});
+    for (const QString& c : Calcolate(serie))
+        v.push_back({QStringLiteral("**"), c, kPieno});
     return v;
 }
 

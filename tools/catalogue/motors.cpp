@@ -153,8 +153,10 @@ QString ChiaveDimensioni(const QString& tipo)
 
 void ScriviDimensioni(ScrittoreDb& db, const CatalogoMotori& c)
 {
+    // The motor flange's P, M and N are named FP, FM and FN: a motor row's column
+    // overwrites the drawing variable of a gear-unit column of the same name.
     const std::vector<Colonna> colonne = {Tx("Motore"), Nu("LB"), Nu("AC"), Nu("VV"), Nu("LL"), Nu("AD"),
-                                          Nu("HD"), Nu("P"), Nu("M"), Nu("N"), Nu("LF")};
+                                          Nu("HD"), Nu("FP"), Nu("FM"), Nu("FN"), Nu("LF")};
     struct Variante {
         const char* tabella;
         const char* freno;   // "" = no brake

@@ -176,6 +176,22 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
             if (s.codice == QLatin1String("C"))
                 aggiungi(f.codice + QLatin1Char('F'));
         }
+        // The codes the dimension readers build besides: series C reads part 1 by "U"
+        // and its quick output code is any form and "F"; series A, and size 72 of
+        // series KZ, add the hollow shaft's diameter to the form; series KZ reads FR as FC.
+        const bool perDiametro = s.codice == QLatin1String("A") || (s.Kz() && t.grandezza == 72);
+        for (const FormaUscita& f : s.FormeDi(t.grandezza)) {
+            if (s.codice == QLatin1String("C")) {
+                if (f.codice.contains(QLatin1Char('U')))
+                    aggiungi(QStringLiteral("U"));
+                aggiungi(f.codice + QLatin1Char('F'));
+            }
+            if (f.cava && perDiametro)
+                for (const QString& d : t.alberi)
+                    aggiungi(f.codice + d);
+            if (s.Kz() && f.codice == QLatin1String("FR"))
+                aggiungi(QStringLiteral("FC"));
+        }
         for (int k = 0; k < codici.size(); ++k) {
             const double d = std::round(0.3 * g + 10 + (t.alberi.isEmpty() ? 0 : 2));
             db.Riga(perForma, {chiave, codici.at(k), d, std::round(2.2 * d + 10), std::round(0.9 * g + 25 + 5 * k),
