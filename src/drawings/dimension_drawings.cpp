@@ -1,0 +1,196 @@
+#include "drawings/dimension_drawings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "drawings/dimension_values.h"
+#include "drawings/drawing_parts.h"
+#include "drawings/metafile_class.h"
+#include "drawings/template_fill.h"
+#include "foundation/file_store.h"
+#include "foundation/numbers.h"
+#include "foundation/ui_services.h"
+#include "selection_state/records.h"
+
+qint16 UltimaParteDisegno = 0;
+
+namespace {
+
+bool Serie(const char* codice)
+{
+    return StatoSelezione.Serie == QLatin1String(codice);
+}
+
+QString Temporaneo(const char* nome)
+{
+    return CartellaDisegniTemporanei() + QString::fromLatin1(nome);
+}
+
+// A drawing that could not be finished: its count must not make the viewers take
+// the parts already overwritten, or older ones, for a whole drawing.
+qint16 Fallito()
+{
+    UltimaParteDisegno = 0;
+    return 0;
+}
+
+// A file copied over whatever had that name, writable whatever the source was.
+bool Copia(const QString& sorgente, const QString& destinazione)
+{
+    QFile::remove(destinazione);
+    if (!QFile::copy(sorgente, destinazione))
+        return false;
+    QFile(destinazione).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+// The work copy of the part's template lives only while its part is made.
+class CopiaDiLavoro {
+public:
+    CopiaDiLavoro() : percorso_(Temporaneo("FileTmpWMF.wmf")) {}
+    ~CopiaDiLavoro() { QFile::remove(percorso_); }
+    CopiaDiLavoro(const CopiaDiLavoro&) = delete;
+    CopiaDiLavoro& operator=(const CopiaDiLavoro&) = delete;
+    const QString& Percorso() const { return percorso_; }
+
+private:
+    QString percorso_;
+};
+
+bool LeggiParte(qint16 parte, const QString& modello, const QString& esecuzione, const QString& freno,
+                const CodiciParteDisegno& codici)
+{
+    if (Serie("A") || Serie("F"))
+        return parte == 1 ? LeggiQuoteSerieAF(modello, esecuzione, freno, codici.uscita)
+                          : LeggiQuoteSerieAF_Disegno2(modello, esecuzione, freno, codici.uscita, codici.forma1,
+                                                       codici.forma2);
+    if (Serie("C"))
+        return parte == 1 ? LeggiQuoteSerieC(modello, esecuzione, freno, codici.uscita)
+                          : LeggiQuoteSerieC_Disegno2(modello, esecuzione, freno, codici.uscita, codici.forma1,
+                                                      codici.forma2);
+    return LeggiQuote(modello, esecuzione, freno, codici.uscita);
+}
+
+} // namespace
+
+QString FileParteDisegno(int parte, bool biancoNero)
+{
+    return CartellaDisegniTemporanei() + (biancoNero ? QStringLiteral("DisegnoBN") : QStringLiteral("Disegno"))
+        + QString::number(parte) + QStringLiteral(".wmf");
+}
+
+void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codici)
+{
+    const RecSelezioneCorrente& c = SelezioneCorrente;
+    const QString f = QStringLiteral("F");
+    if (Serie("C")) {
+        codici.forma1.clear();
+        codici.forma2.clear();
+        if (parte == 1) {
+            codici.uscita = c.Uscita.contains(QLatin1Char('U')) ? QStringLiteral("U") : c.Uscita + c.Flangia;
+        } else if (parte == 2) {
+            if (c.Uscita == QLatin1String("UP")) {
+                codici.uscita = codici.forma1 = QStringLiteral("UP");
+            } else if (c.Uscita == QLatin1String("UF")) {
+                codici.uscita = codici.forma2 = QStringLiteral("UF") + c.Flangia;
+            } else if (c.Uscita == QLatin1String("UPF")) {
+                codici.uscita = QStringLiteral("UPF");
+                codici.forma1 = QStringLiteral("UP");
+                codici.forma2 = QStringLiteral("UF") + c.Flangia;
+            } else if (c.Flangia.isEmpty()) {
+                codici.uscita = c.Uscita;
+            }
+        } else {
+            // Later parts are views named by what they show.
+            const QString nome = QFileInfo(voce).fileName();
+            if (nome.contains(QLatin1String("UP")))
+                codici.uscita = QStringLiteral("UP");
+            else if (nome.contains(QLatin1String("UF")))
+                codici.uscita = QStringLiteral("UF") + c.Flangia;
+        }
+    } else if (Serie("A") || Serie("F")) {
+        if (Serie("A")) {
+            codici.uscita = c.Uscita.mid(1) + (c.Uscita.contains(QLatin1Char('H')) ? c.Albero : QString());
+            if (!c.Flangia.isEmpty() && parte == 3)
+                codici.uscita = f + c.Flangia.left(1);
+            if (!c.Flangia.isEmpty() && parte == 4)
+                codici.uscita = f + c.Flangia.right(1);
+        } else {
+            codici.uscita = c.Uscita == QLatin1String("H") ? QStringLiteral("H") + c.Albero : c.Uscita;
+        }
+        codici.forma1.clear();
+        codici.forma2.clear();
+        if (!c.Flangia.isEmpty()) {
+            if (c.LatiFlangia.contains(QLatin1Char('1')))
+                codici.forma1 = f + c.Flangia.left(1);
+            if (c.LatiFlangia.contains(QLatin1Char('2')))
+                codici.forma2 = f + c.Flangia.right(1);
+        }
+    } else if (Serie("KZ")) {
+        codici.uscita = c.Uscita == QLatin1String("FR") ? QStringLiteral("FC") : c.Uscita;
+        if (c.Grandezza == 72)
+            codici.uscita += c.Albero;
+    } else {
+        codici.uscita = c.Uscita + c.Flangia;
+    }
+}
+
+qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
+{
+    const bool variabiliPerParte = Serie("C") || Serie("A") || Serie("F");
+    QString lista = TrovaFileWmf();
+    FiltraListaParti(lista);
+    if (lista.isEmpty()) {
+        MsgBox(QStringLiteral("WMF Database assente"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return Fallito();
+    }
+    if (!variabiliPerParte && !CaricaRelazioniQuote(esecuzione, freno))
+        return Fallito();
+
+    QDir().mkpath(CartellaDisegniTemporanei());
+    const CopiaDiLavoro copia;
+    CodiciParteDisegno codici;
+    for (qint16 n = 1;; ++n) {
+        QFile::remove(copia.Percorso());
+        const QString voce = SottoStringa(lista, n, QStringLiteral("|"));
+        if (voce.isEmpty()) {
+            UltimaParteDisegno = static_cast<qint16>(n - 1);
+            return UltimaParteDisegno;
+        }
+        // No file of an earlier drawing may stand for this part if it fails.
+        const QString disegno = FileParteDisegno(n), biancoNero = FileParteDisegno(n, true);
+        QFile::remove(disegno);
+        QFile::remove(biancoNero);
+
+        const QString trovato = CercaFileWmf(voce, StatoSelezione.Serie);
+        if (trovato.isEmpty() || !QFileInfo(trovato).isFile()) {
+            MsgBox(QStringLiteral("disegno non trovato, file ") + voce + QStringLiteral(" Inesistente"));
+            return Fallito();
+        }
+        // Always a copy: the readers and the fill never work on a template of the catalogue.
+        if (!Copia(trovato, copia.Percorso())) {
+            MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + copia.Percorso(), Pulsanti::Ok, {},
+                   IconaMessaggio::Critico);
+            return Fallito();
+        }
+        CodiciUscitaParte(n, voce, codici);
+        if (variabiliPerParte) {
+            QString uscita = SelezioneCorrente.Uscita;
+            if (!CaricaAssociazioniWmf(esecuzione, freno, uscita, n))
+                return Fallito();
+        }
+        if (!LeggiParte(n, copia.Percorso(), esecuzione, freno, codici))
+            return Fallito();
+        if (!ModificaWmf(copia.Percorso(), disegno, ConfigMotore.Leva))
+            return Fallito();
+        const QString tmpBn = Temporaneo("TMPBN.wmf");
+        if (!Copia(disegno, tmpBn)) {
+            MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + tmpBn, Pulsanti::Ok, {},
+                   IconaMessaggio::Critico);
+            return Fallito();
+        }
+        if (!CopiaWmfBN(tmpBn, biancoNero))
+            return Fallito();
+    }
+}

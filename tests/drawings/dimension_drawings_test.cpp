@@ -1,0 +1,371 @@
+// The dimension drawing of a real selection of every series of the sample catalogue:
+// found, filled with the unit's values, written, read back and painted; and the
+// driver's failures.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <map>
+
+#include "common/test_support.h"
+#include "drawings/dimension_drawings.h"
+#include "drawings/drawing_parts.h"
+#include "drawings/drawing_variables.h"
+#include "drawings/metafile_class.h"
+#include "drawings/wmf_edit.h"
+#include "drawings/wmf_painter.h"
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "foundation/numbers.h"
+#include "selection_state/designations.h"
+#include "selection_state/records.h"
+
+namespace {
+
+// The first row of a statement on a series database with the motor database attached
+// as "m", column by column ("" for Null).
+std::map<QString, QString> Riga(const QString& serie, const QString& motori, const QString& sql)
+{
+    std::map<QString, QString> riga;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(serie.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const QString attach = QStringLiteral("ATTACH DATABASE '%1' AS m").arg(motori);
+    sqlite3_exec(db, attach.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            riga[QString::fromUtf8(sqlite3_column_name(st, c))] = t ? QString::fromUtf8(t) : QString();
+        }
+    else
+        ADD_FAILURE() << sql.toStdString() << ": " << sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return riga;
+}
+
+QStringList Testi(const QString& percorso)
+{
+    QStringList testi;
+    const std::optional<FileWmf> f = LeggiFileWmf(percorso);
+    EXPECT_TRUE(f) << percorso.toStdString();
+    if (f)
+        for (const size_t i : ElementiTesto(*f))
+            testi << TestoElemento(f->record[i]).value_or(QString());
+    return testi;
+}
+
+double Numero(const QString& testo, bool* ok)
+{
+    return QString(testo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(ok);
+}
+
+// A value of the drawing checked against the catalogue: part, placeholder, and the
+// statement that computes it from the catalogue's cells.
+struct Controllo {
+    int parte;
+    const char* segnaposto;
+    const char* sql;
+};
+
+// A gearmotor of the sample catalogue: its grid row, the output configuration chosen
+// beside the grid, and what its drawing must show.
+struct Caso {
+    const char* serie;
+    const char* file;
+    const char* griglia;        // the grid row the user clicks
+    const char* forma;
+    const char* secondaForma;   // series A: flange position
+    const char* albero;
+    const char* flangia;
+    const char* lati;
+    const char* formaFlangia;
+    int parti;
+    std::vector<Controllo> controlli;
+};
+
+const Caso Casi[] = {
+    {"C", "LunardestroC.mdb", "SELECT * FROM C_110 WHERE C1 = 'C633_' AND i = 59.6 AND Motpam = 'HT90S4'", "UH", "",
+     "40", "", "", "", 2,
+     {{1, "A", "SELECT H FROM TabComune WHERE Grandezza = 'C63'"},
+      {1, "L", "SELECT LD FROM TabComuniforme WHERE Grandezza = 'C63' AND Forma = 'U'"},
+      {1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'C633' AND Flangia = 90"},
+      {1, "#", "SELECT p.LA + d.LB FROM TabPam p, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'C633' AND p.Flangia = 90 "
+               "AND d.Motore = 'HT90S'"},
+      // size 63: below 70, L comes off
+      {1, "3", "SELECT p.LA - c.H1 - c.L1 - c.B1 - f.LD + d.VV + d.LL / 2 FROM TabPam p, TabComune c, "
+               "TabComuniforme f, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'C633' AND p.Flangia = 90 AND "
+               "c.Grandezza = 'C63' AND f.Grandezza = 'C63' AND f.Forma = 'U' AND d.Motore = 'HT90S'"},
+      {2, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'C63' AND Forma = 'UH'"}}},
+    {"A", "LunardestroA.mdb", "SELECT * FROM A_110 WHERE A1 = 'A803_' AND i = 200 AND Motpam = 'HT90S4'", "H", "N",
+     "50", "A", "1", "", 2,
+     {{1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'A803' AND Flangia = 90"},
+      {1, "1", "SELECT c.L1 + d.AD / 2 FROM TabComune c, m.DIMENSIOI_IEC_B5_HT d WHERE c.Grandezza = 'A80' AND "
+               "d.Motore = 'HT90S'"},
+      {2, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'A80' AND Forma = 'H50'"},
+      {2, "FP1", "SELECT P FROM TabComuniforme WHERE Grandezza = 'A80' AND Forma = 'FA'"}}},
+    {"F", "LunardestroF.mdb", "SELECT * FROM F_110 WHERE F1 = 'F703_' AND i = 200 AND Motpam = 'HT90S4'", "UH", "",
+     "50", "B", "1", "", 2,
+     {{1, "4", "SELECT p.LA + d.VV + d.LL / 2 FROM TabPam p, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'F703' AND "
+               "p.Flangia = 90 AND d.Motore = 'HT90S'"},
+      // part 1 reads no size-and-form row: R counts 0
+      {1, "1", "SELECT c.B1 + d.AD / 2 FROM TabComune c, m.DIMENSIOI_IEC_B5_HT d WHERE c.Grandezza = 'F70' AND "
+               "d.Motore = 'HT90S'"},
+      {2, "E", "SELECT E FROM TabComuniforme WHERE Grandezza = 'F70' AND Forma = 'UH'"},
+      {2, "FP1", "SELECT P FROM TabComuniforme WHERE Grandezza = 'F70' AND Forma = 'FB'"}}},
+    {"S", "LunardestroS.mdb", "SELECT * FROM S_037 WHERE S1 = 'S303_' AND i = 63 AND Motpam = 'HT71B4'", "P", "", "",
+     "", "", "", 2,
+     {{1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'S303' AND Flangia = 71"},
+      {1, "2", "SELECT 108.5 + AC / 2 FROM m.DIMENSIOI_IEC_B5_HT WHERE Motore = 'HT71'"},
+      {1, "1", "SELECT f.LD + d.AC / 2 FROM TabComuniforme f, m.DIMENSIOI_IEC_B5_HT d WHERE f.Grandezza = 'S30' "
+               "AND f.Forma = 'P' AND d.Motore = 'HT71'"},
+      {2, "P", "SELECT P FROM TabComuniforme WHERE Grandezza = 'S30' AND Forma = 'P'"}}},
+    {"KZ", "Lunardestrokz.mdb", "SELECT * FROM KZ_110 WHERE KZ1 = 'KZR 150_' AND i = 37.5 AND Motpam = 'HT90S4'", "FA",
+     "", "", "", "", "B5", 2,
+     {{1, "5", "SELECT p.LA - c.H1 - c.L1 - c.M + d.VV + d.LL / 2 FROM TabPam p, TabComune c, "
+               "m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'KZR150' AND p.Flangia = 90 AND p.FormaCostruttiva = 'B5' "
+               "AND c.Grandezza = 'KZ150' AND d.Motore = 'HT90S'"},
+      {1, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'KZ150' AND Forma = 'FA'"},
+      {2, "P1", "SELECT P1 FROM TabPam WHERE Tipo = 'KZR150' AND Flangia = 90 AND FormaCostruttiva = 'B5'"}}},
+};
+
+class DisegniQuotatiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetStatoGlobaleSelezione();
+        salvati_ = {PathDati, PathProgramma, SeparatoreDecimale};
+        PathDati = CartellaCatalogo() + QLatin1Char('/');
+        PathProgramma = programma_.path() + QLatin1Char('/');
+        SeparatoreDecimale = QStringLiteral(".");
+        motori_ = Copia("Motori.mdb");
+        DBMotori.SetDataBaseName(motori_);
+        ASSERT_EQ(DBMotori.Collega(), -1);
+        aperti_ = MetafileAperti();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(MetafileAperti(), aperti_) << "a metafile was left open";
+        DBSerie.Scollega();
+        DBMotori.Scollega();
+        PathDati = salvati_[0];
+        PathProgramma = salvati_[1];
+        SeparatoreDecimale = salvati_[2];
+        TabellaVariabiliWmf.clear();
+    }
+    QString Copia(const char* file)
+    {
+        return CopiaInTemporanea(dati_, QDir(CartellaCatalogo()).filePath(QString::fromLatin1(file)));
+    }
+    // Commits the grid row into selection row 1 as the wizard does, with the output
+    // configuration, and makes it the current selection.
+    QString Seleziona(const Caso& c)
+    {
+        const QString serie = Copia(c.file);
+        DBSerie.SetDataBaseName(serie);
+        EXPECT_EQ(DBSerie.Collega(), -1);
+        std::map<QString, QString> g = Riga(serie, motori_, QString::fromLatin1(c.griglia));
+        RecStatoSelezione& st = StatoSelezione;
+        st.SelezioneGuidata = -1;
+        st.Serie = QString::fromLatin1(c.serie);
+        st.TipoIngresso = QStringLiteral("P");
+        st.FormaUscita = QString::fromLatin1(c.forma);
+        st.FrequenzaRete = 50;
+        st.Polarita = QStringLiteral("2/4/6");
+        st.NumeroStadi = 2;
+        RecSelezione& r = RigheSelezione[1];
+        r.Valida = -1;
+        r.RigaGriglia = 1;
+        r.NumeroStadi = 2;
+        r.TipoIngresso = st.TipoIngresso;
+        r.N2 = g[QStringLiteral("n2")].toFloat();
+        r.M2 = g[QStringLiteral("M2")].toFloat();
+        r.Fs = g[QStringLiteral("Fs")].toFloat();
+        r.Rapporto = g[QStringLiteral("i")].toFloat();
+        r.Rn2 = g[QStringLiteral("Rn2")].toFloat();
+        r.Tipo = g[st.Serie + QLatin1Char('1')];
+        r.TipoForma = r.Tipo.chopped(1) + st.FormaUscita;
+        r.FormaUscita = st.FormaUscita;
+        r.AdattatoreIngresso = g[QStringLiteral("P")];
+        r.Motore = g[QStringLiteral("Motpam")];
+        r.SecondaForma = QString::fromLatin1(c.secondaForma);
+        r.Albero = QString::fromLatin1(c.albero);
+        r.Uscita.Flangia = QString::fromLatin1(c.flangia);
+        r.Uscita.LatiFlangia = QString::fromLatin1(c.lati);
+        ConfigMotore.Esecuzione = QStringLiteral("Normale");
+        ConfigMotore.FormaFlangia = QString::fromLatin1(c.formaFlangia);
+        PosizioneMontaggio = QStringLiteral("B3");
+        CaricaRigaSelezione(1);
+        return serie;
+    }
+
+    QTemporaryDir programma_, dati_;
+    QString motori_;
+    std::vector<QString> salvati_;
+    int aperti_ = 0;
+};
+
+} // namespace
+
+TEST_F(DisegniQuotatiTest, ADrawingOfEverySeriesShowsTheUnitsValues)
+{
+    // Set LUNAR_PNG_DISEGNI to a folder to look at the painted drawings.
+    const QString cartellaPng = qEnvironmentVariable("LUNAR_PNG_DISEGNI");
+    for (const Caso& c : Casi) {
+        SCOPED_TRACE(c.serie);
+        ServiziRegistrati servizi(Risposta::No);
+        const QString serie = Seleziona(c);
+        QString lista = TrovaFileWmf();
+        FiltraListaParti(lista);
+        UltimaParteDisegno = 9;
+        ASSERT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), c.parti);
+        EXPECT_EQ(UltimaParteDisegno, c.parti);
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(QFile::exists(CartellaDisegniTemporanei() + QStringLiteral("FileTmpWMF.wmf")));
+
+        for (int n = 1; n <= c.parti; ++n) {
+            SCOPED_TRACE(n);
+            // Text by text, the template's placeholder against what the drawing shows.
+            const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|")), QString::fromLatin1(c.serie));
+            // Without a release lever the lever mark "<" is hidden with the lever.
+            QStringList segnaposti = Testi(modello);
+            segnaposti.removeAll(QStringLiteral("<"));
+            const QStringList valori = Testi(FileParteDisegno(n));
+            ASSERT_EQ(valori.size(), segnaposti.size());
+            ASSERT_FALSE(valori.isEmpty());
+            for (qsizetype i = 0; i < valori.size(); ++i) {
+                const QString& p = segnaposti.at(i);
+                if (p == QLatin1String("$")) {
+                    EXPECT_EQ(valori.at(i), ValoreFormaFlangia(ConfigMotore.FormaFlangia));
+                } else {
+                    bool numero = false;
+                    Numero(valori.at(i), &numero);
+                    EXPECT_TRUE(numero && valori.at(i) != p) << p.toStdString() << " -> " << valori.at(i).toStdString();
+                }
+            }
+            for (const Controllo& k : c.controlli) {
+                if (k.parte != n)
+                    continue;
+                const qsizetype i = segnaposti.indexOf(QString::fromLatin1(k.segnaposto));
+                ASSERT_GE(i, 0) << k.segnaposto;
+                const QString atteso = Riga(serie, motori_, QString::fromLatin1(k.sql)).begin()->second;
+                bool ok = false;
+                EXPECT_NEAR(Numero(valori.at(i), &ok), atteso.toDouble(), 0.051) << k.segnaposto << " " << k.sql;
+            }
+            EXPECT_TRUE(LeggiFileWmf(FileParteDisegno(n, true))) << "no black-and-white twin";
+
+            QImage immagine(1300, 800, QImage::Format_RGB32);
+            immagine.fill(Qt::white);
+            {
+                QPainter pittore(&immagine);
+                ASSERT_TRUE(DisegnaFileWmf(pittore, FileParteDisegno(n), QRectF(0, 0, 1300, 800)));
+            }
+            int segni = 0;
+            for (int y = 0; y < immagine.height(); y += 2)
+                for (int x = 0; x < immagine.width(); x += 2)
+                    segni += immagine.pixel(x, y) != qRgb(255, 255, 255);
+            EXPECT_GT(segni, 2000);
+            if (!cartellaPng.isEmpty())
+                immagine.save(QDir(cartellaPng).filePath(QStringLiteral("disegno_%1_%2.png").arg(QLatin1String(c.serie)).arg(n)));
+        }
+        DBSerie.Scollega();
+    }
+}
+
+TEST_F(DisegniQuotatiTest, AFailedDrawingCountsNoPartAndSaysWhy)
+{
+    ServiziRegistrati servizi(Risposta::No);
+    Caso c = Casi[0];
+    // No TabComune row for size 160.
+    Seleziona(c);
+    RigheSelezione[1].TipoForma = QStringLiteral("C1603UH");
+    CaricaRigaSelezione(1);
+    UltimaParteDisegno = 2;
+    EXPECT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), 0);
+    EXPECT_EQ(UltimaParteDisegno, 0);
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("Disegno non abilitato per dimensioni in ciclo 2")});
+    EXPECT_FALSE(QFile::exists(FileParteDisegno(1)));
+
+    // No template row for the output code.
+    servizi.messaggi.clear();
+    SelezioneCorrente.Uscita = QStringLiteral("XX");
+    EXPECT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), 0);
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("WMF Database assente")});
+
+    // The templates cannot be found: the data folder holds no drawings (and a new
+    // program folder no copies extracted before).
+    servizi.messaggi.clear();
+    CaricaRigaSelezione(1);
+    const QTemporaryDir vuota, nuovoProgramma;
+    PathDati = vuota.path() + QLatin1Char('/');
+    PathProgramma = nuovoProgramma.path() + QLatin1Char('/');
+    EXPECT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), 0);
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("disegno non trovato, file ") + PathDati
+                                            + QStringLiteral("Disegni/WMF/C_IN_P.WMF Inesistente")});
+
+    // A brake motor of series C with an AC brake reads the motor table of that brake.
+    servizi.messaggi.clear();
+    PathDati = CartellaCatalogo() + QLatin1Char('/');
+    ConfigMotore.Esecuzione = QStringLiteral("Autofrenante");
+    ConfigMotore.Freno = QStringLiteral("FA");
+    RigheSelezione[1].TipoForma = QStringLiteral("C633UH");
+    CaricaRigaSelezione(1);
+    EXPECT_EQ(CreaDisegniQuotati(QStringLiteral("Autofrenante"), QStringLiteral("FA")), 2);
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(CodiciDisegno, EachSeriesReadsItsPartsWithItsOutputAndFormCodes)
+{
+    struct Caso {
+        const char* serie;
+        const char* uscita;
+        const char* flangia;
+        const char* lati;
+        const char* albero;
+        qint16 grandezza;
+        int parte;
+        const char* voce;
+        const char* attesi;   // output code | form code 1 | form code 2
+    };
+    const Caso casi[] = {
+        {"C", "UH", "A", "1", "", 41, 1, "", "U||"},
+        {"C", "FA", "A", "1", "", 41, 1, "", "FAA||"},
+        {"C", "UPF", "B", "1", "", 41, 2, "", "UPF|UP|UFB"},
+        {"C", "UF", "B", "1", "", 41, 2, "", "UFB||UFB"},
+        {"C", "UH", "B", "1", "", 41, 2, "", "U||"},   // with a flange the code of part 1 stays
+        {"C", "UH", "", "", "", 41, 2, "", "UH||"},
+        {"C", "UH", "B", "1", "", 41, 3, "/UP/C_UF_X.WMF", "UFB||"},   // by the file name, not the folder
+        {"A", "NH", "AB", "1/2", "50", 80, 2, "", "H50|FA|FB"},
+        {"A", "US", "AB", "1/2", "", 80, 3, "", "FA|FA|FB"},
+        {"A", "US", "AB", "2", "", 80, 4, "", "FB||FB"},
+        {"F", "H", "", "", "40", 50, 1, "", "H40||"},
+        {"F", "UH", "C", "1", "40", 50, 2, "", "UH|FC|"},
+        // series KZ and S set no form codes: they keep what they held
+        {"KZ", "FR", "", "", "A", 72, 1, "", "FCA|old|old"},
+        {"KZ", "FR", "", "", "A", 50, 1, "", "FC|old|old"},
+        {"S", "H", "A", "1", "", 30, 2, "", "HA|old|old"},
+    };
+    for (const Caso& c : casi) {
+        StatoSelezione.Serie = QString::fromLatin1(c.serie);
+        SelezioneCorrente.Uscita = QString::fromLatin1(c.uscita);
+        SelezioneCorrente.Flangia = QString::fromLatin1(c.flangia);
+        SelezioneCorrente.LatiFlangia = QString::fromLatin1(c.lati);
+        SelezioneCorrente.Albero = QString::fromLatin1(c.albero);
+        SelezioneCorrente.Grandezza = c.grandezza;
+        CodiciParteDisegno codici{QStringLiteral("U"), QStringLiteral("old"), QStringLiteral("old")};
+        CodiciUscitaParte(c.parte, QString::fromLatin1(c.voce), codici);
+        EXPECT_EQ(codici.uscita + QLatin1Char('|') + codici.forma1 + QLatin1Char('|') + codici.forma2,
+                  QString::fromLatin1(c.attesi))
+            << c.serie << " " << c.uscita << " part " << c.parte;
+    }
+    StatoSelezione = {};
+    SelezioneCorrente = {};
+}
