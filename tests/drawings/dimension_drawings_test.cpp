@@ -283,16 +283,17 @@ TEST_F(DisegniQuotatiTest, ADrawingOfEverySeriesShowsTheUnitsValues)
 TEST_F(DisegniQuotatiTest, AFailedDrawingCountsNoPartAndSaysWhy)
 {
     ServiziRegistrati servizi(Risposta::No);
-    Caso c = Casi[0];
-    // No TabComune row for size 160.
-    Seleziona(c);
+    Seleziona(Casi[0]);
+    ASSERT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), 2);
+    // Another unit without a TabComune row (size 160): the parts of the drawing before
+    // are gone, and the count no longer names them.
     RigheSelezione[1].TipoForma = QStringLiteral("C1603UH");
     CaricaRigaSelezione(1);
-    UltimaParteDisegno = 2;
     EXPECT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), 0);
     EXPECT_EQ(UltimaParteDisegno, 0);
     EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("Disegno non abilitato per dimensioni in ciclo 2")});
     EXPECT_FALSE(QFile::exists(FileParteDisegno(1)));
+    EXPECT_FALSE(QFile::exists(FileParteDisegno(1, true)));
 
     // No template row for the output code.
     servizi.messaggi.clear();
