@@ -1,0 +1,132 @@
+#include "application_sizing/box_reader.h"
+
+#include "foundation/language.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A message of the language database, or the Italian text when the key has none.
+QString Testo(const char* chiave, const char* italiano)
+{
+    const QString t = LeggiMessaggio(QString::fromLatin1(chiave), false);
+    return t.isEmpty() ? QString::fromUtf8(italiano) : t;
+}
+
+} // namespace
+
+QString DescrizioneCampo(Campo campo)
+{
+    QString testo = campo.chiave ? LeggiTestoBreve(QString::fromLatin1(campo.chiave), false) : QString();
+    if (testo.trimmed().isEmpty())
+        testo = QString::fromUtf8(campo.didascalia);
+    testo = testo.simplified();
+    while (testo.endsWith(u':'))
+        testo = testo.chopped(1).trimmed();
+    return testo;
+}
+
+bool LeggiNumeroDigitato(const QString& testo, double& valore)
+{
+    static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    QString t = testo.trimmed();
+    if (!forma.match(t).hasMatch())
+        return false;
+    t.replace(u',', u'.');
+    bool ok = false;
+    valore = QLocale::c().toDouble(t, &ok);
+    return ok && std::isfinite(valore);
+}
+
+bool LettoreCaselle::Legge(const QString& testo, Campo campo, double& valore)
+{
+    valore = 0;
+    if (!Ok())
+        return false;
+    if (testo.trimmed().isEmpty()) {
+        Fallisci(campo, ProblemaCampo::Vuoto());
+        return false;
+    }
+    if (!LeggiNumeroDigitato(testo, valore)) {
+        Fallisci(campo, ProblemaCampo::NonNumero());
+        return false;
+    }
+    if (std::fabs(valore) > static_cast<double>(std::numeric_limits<float>::max())) {
+        Fallisci(campo, ProblemaCampo::TroppoGrande());
+        return false;
+    }
+    return true;
+}
+
+float LettoreCaselle::Numero(const QString& testo, Campo campo, Vincolo vincolo)
+{
+    double valore = 0;
+    if (!Legge(testo, campo, valore))
+        return 0;
+    const float v = static_cast<float>(valore);
+    switch (vincolo) {
+    case Vincolo::NonNegativo:
+        Verifica(v >= 0, campo, ProblemaCampo::Negativo());
+        break;
+    case Vincolo::Positivo:
+        Verifica(v > 0, campo, ProblemaCampo::NonPositivo());
+        break;
+    case Vincolo::Frazione:
+        Verifica(v > 0 && v <= 1, campo, ProblemaCampo::NonFrazione());
+        break;
+    }
+    return Ok() ? v : 0;
+}
+
+qint16 LettoreCaselle::Intero(const QString& testo, Campo campo, Vincolo vincolo)
+{
+    double valore = 0;
+    if (!Legge(testo, campo, valore))
+        return 0;
+    const double intero = std::nearbyint(valore);   // halves to even
+    if (std::fabs(intero) > std::numeric_limits<qint16>::max()) {
+        Fallisci(campo, ProblemaCampo::TroppoGrande());
+        return 0;
+    }
+    const auto v = static_cast<qint16>(intero);
+    if (vincolo == Vincolo::NonNegativo)
+        Verifica(v >= 0, campo, ProblemaCampo::Negativo());
+    else
+        Verifica(v > 0, campo, ProblemaCampo::NonPositivo());
+    return Ok() ? v : 0;
+}
+
+void LettoreCaselle::Verifica(bool condizione, Campo campo, const QString& problema)
+{
+    if (!condizione && Ok())
+        Fallisci(campo, problema);
+}
+
+void LettoreCaselle::Fallisci(Campo campo, const QString& problema)
+{
+    errore_ = DescrizioneCampo(campo) + QStringLiteral(": ") + problema;
+}
+
+namespace ProblemaCampo {
+QString Vuoto() { return Testo("APPLICAZIONE ERR 1", "inserire un valore"); }
+QString NonNumero() { return Testo("APPLICAZIONE ERR 2", "il valore non è un numero"); }
+QString NonPositivo() { return Testo("APPLICAZIONE ERR 3", "il valore deve essere maggiore di zero"); }
+QString Negativo() { return Testo("APPLICAZIONE ERR 4", "il valore non può essere negativo"); }
+QString NonFrazione() { return Testo("APPLICAZIONE ERR 5", "il valore deve essere maggiore di 0 e al massimo 1"); }
+QString TroppoGrande() { return Testo("APPLICAZIONE ERR 6", "valore troppo grande"); }
+QString OltreVincolo() { return Testo("APPLICAZIONE ERR 7", "non può superare la distanza L del vincolo"); }
+} // namespace ProblemaCampo
+
+QString MessaggioNessunaPotenza()
+{
+    return Testo("APPLICAZIONE ERR 8", "i dati inseriti non danno una potenza da trasmettere");
+}
+
+QString MessaggioScegliPolarita()
+{
+    return Testo("APPLICAZIONE ERR 9", "scegliere la polarità del motore a due velocità");
+}

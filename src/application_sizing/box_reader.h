@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Reading the numbers typed into the boxes of the application window. A box is read
+// strictly: blanks around, an optional sign, digits with at most one "," or "." as
+// the decimal mark; anything else (letters, two marks, an empty box where a value is
+// needed) is refused with a message that names the box, so that no computation runs
+// on a value the user did not mean.
+
+// What a value must satisfy.
+enum class Vincolo {
+    NonNegativo,   // 0 or more
+    Positivo,      // more than 0 (a divisor, a speed, a diameter)
+    Frazione,      // more than 0 and at most 1 (an efficiency)
+};
+
+// A box as messages name it: the language key of its label (nullptr for labels
+// without one) and the label's design caption.
+struct Campo {
+    const char* chiave;
+    const char* didascalia;
+};
+
+// The caption of a box's label in the current language, without the trailing colon
+// or blanks; the design caption when the language has none.
+QString DescrizioneCampo(Campo campo);
+
+// Strict reading of a typed number; false for anything that is not one.
+bool LeggiNumeroDigitato(const QString& testo, double& valore);
+
+// Reads the boxes of one OK. The first failure is kept and every later read returns
+// 0, so a caller reads all its boxes and then asks Ok().
+class LettoreCaselle {
+public:
+    // A number stored as the catalogue's single precision.
+    float Numero(const QString& testo, Campo campo, Vincolo vincolo);
+    // A whole number (diameters, screw lead, pulley count, bevel ratio): rounded half
+    // to even and kept within 16 bits.
+    qint16 Intero(const QString& testo, Campo campo, Vincolo vincolo);
+    // A condition between boxes; false records `problema` (a text of ProblemaCampo)
+    // against the box.
+    void Verifica(bool condizione, Campo campo, const QString& problema);
+
+    bool Ok() const { return errore_.isEmpty(); }
+    // "<box>: <problem>", in the current language.
+    const QString& Errore() const { return errore_; }
+
+private:
+    bool Legge(const QString& testo, Campo campo, double& valore);
+    void Fallisci(Campo campo, const QString& problema);
+
+    QString errore_;
+};
+
+// The problems a box can have, as message texts of the current language.
+namespace ProblemaCampo {
+QString Vuoto();          // nothing typed
+QString NonNumero();      // not a number
+QString NonPositivo();    // must be more than 0
+QString Negativo();       // must not be below 0
+QString NonFrazione();    // must lie above 0 and up to 1
+QString TroppoGrande();   // beyond what the field can hold
+QString OltreVincolo();   // an overhang beyond the outer support
+} // namespace ProblemaCampo
+
+// Messages of a whole OK that no single box explains.
+QString MessaggioNessunaPotenza();     // the data give no power to transmit
+QString MessaggioScegliPolarita();     // "Doppia" chosen but no pole pair
