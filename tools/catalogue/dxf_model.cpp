@@ -12,17 +12,6 @@
 
 namespace {
 
-enum { X = 0, Y = 1, Z = 2 };
-
-// AutoCAD colour indexes.
-enum Colore { Rosso = 1, Giallo = 2, Verde = 3, Ciano = 4, Blu = 5, Magenta = 6, Bianco = 7, Grigio = 8 };
-
-Punto3 Sposta(Punto3 p, int asse, double d)
-{
-    p[static_cast<size_t>(asse)] += d;
-    return p;
-}
-
 double& C(Punto3& p, int asse) { return p[static_cast<size_t>(asse)]; }
 
 // Where the parts of a housing go: the input face (motor axis along +x) and the
@@ -30,7 +19,7 @@ double& C(Punto3& p, int asse) { return p[static_cast<size_t>(asse)]; }
 struct Unita {
     Punto3 min{}, max{};        // the housing
     Punto3 ingresso{};          // centre of the input face
-    int asseUscita = X;
+    int asseUscita = 0;         // 0 x, 1 y
     Punto3 uscita{};            // a point of the output axis
     double faccia[2] = {0, 0};  // output faces along the output axis, side 1 and side 2
     int verso[2] = {-1, 1};     // outward along the output axis
@@ -50,14 +39,14 @@ struct Unita {
         return p;
     }
     // The axis across the output axis that lies level: y for an output along x.
-    int Traverso() const { return asseUscita == X ? Y : X; }
+    int Traverso() const { return asseUscita == 0 ? 1 : 0; }
 };
 
-class Costruttore {
+class Costruttore : public Tracciatore {
 public:
-    Costruttore(const DisegnoDxf& d, const DatiSerie& s) : d_(d), s_(s) {}
+    Costruttore(const DisegnoDxf& d, const DatiSerie& s, ModelloDxf& m) : Tracciatore(m), d_(d), s_(s) {}
 
-    ModelloDxf Costruisci()
+    void Costruisci()
     {
         Carcassa();
         for (const QString& l : d_.layer)
@@ -69,47 +58,9 @@ public:
                         .arg(d_.verticale ? QStringLiteral(" V") : QString(), QString(d_.vista));
         if (d_.verticale)
             m_.Ruota();
-        return std::move(m_);
     }
 
 private:
-    // --- primitives --------------------------------------------------------------
-
-    void Scatola(int stile, Punto3 a, Punto3 b)
-    {
-        m_.primitive << Primitiva{.tipo = Primitiva::Scatola, .a = a, .b = b, .stile = stile};
-    }
-    // A cylinder along `asse` from `inizio`, `lunghezza` long (negative: backwards).
-    void Cilindro(int stile, int asse, Punto3 inizio, double lunghezza, double r, bool quotata = false)
-    {
-        m_.primitive << Primitiva{.tipo = Primitiva::Cilindro, .a = inizio, .b = Sposta(inizio, asse, lunghezza), .r = r,
-                                  .asse = asse, .quotata = quotata, .stile = stile};
-    }
-    void Cerchio(int stile, int asse, Punto3 centro, double r, bool soloDiFronte = false)
-    {
-        m_.primitive << Primitiva{.tipo = Primitiva::Cerchio, .a = centro, .r = r, .asse = asse,
-                                  .soloDiFronte = soloDiFronte, .stile = stile};
-    }
-    void Segmento(int stile, Punto3 a, Punto3 b)
-    {
-        m_.primitive << Primitiva{.tipo = Primitiva::Segmento, .a = a, .b = b, .stile = stile};
-    }
-    void Foro(int stile, int asse, Punto3 centro, double r)
-    {
-        m_.primitive << Primitiva{.tipo = Primitiva::Foro, .a = centro, .r = r, .asse = asse, .stile = stile};
-    }
-    // Four bolt holes around an axis, in the plane across it.
-    void QuattroFori(int stile, int asse, Punto3 centro, double raggio, double r)
-    {
-        const int a1 = asse == X ? Y : X;
-        const int a2 = asse == Z ? Y : Z;
-        const double k = raggio * std::sqrt(0.5);
-        for (const double s1 : {-1.0, 1.0})
-            for (const double s2 : {-1.0, 1.0})
-                Cerchio(stile, asse, Sposta(Sposta(centro, a1, s1 * k), a2, s2 * k), r, true);
-    }
-    Punto3 P(double x, double y, double z) const { return {x, y, z}; }
-
     // --- housings ----------------------------------------------------------------
 
     // The size as the drawings see it: series S and KZ number their sizes on another scale.
@@ -258,14 +209,8 @@ private:
             return;
         if (const auto f = flangia_.match(layer); f.hasMatch())
             return FlangiaUscita(layer, f.captured(1), f.captured(2).isEmpty() ? 0 : f.captured(2).toInt() - 1);
-        if (const auto mt = motore_.match(layer); mt.hasMatch()) {
-            if (mt.captured(1) == QLatin1String("IEC"))
-                return Iec(layer, mt.captured(2).toInt(), mt.captured(3));
-            if (mt.captured(1) == QLatin1String("PAM"))
-                return Pam(layer, mt.captured(2).toInt(), mt.captured(3));
-            return Compatto(layer, mt.captured(5).toInt(), mt.captured(6));
-        }
-        Sconosciuto(layer);
+        if (!DisegnaIngresso(m_, u_.ingresso, layer, d_.nome))
+            Sconosciuto(layer);
     }
 
     [[noreturn]] void Sconosciuto(const QString& layer) const
@@ -543,169 +488,10 @@ private:
         }
     }
 
-    // --- motors and adapters -----------------------------------------------------
-
-    // Proportions of a motor of IEC frame n (shaft height in mm).
-    struct Motore {
-        double n, rB, tFlangiaRid, tFlangiaMot, lCassa, lCoperchio, lVentola, lFrenoFd, lFrenoFa;
-        explicit Motore(double frame)
-            : n(frame), rB(std::round(0.9 * frame + 8)), tFlangiaRid(std::round(0.08 * frame + 4)),
-              tFlangiaMot(std::round(0.07 * frame + 4)), lCassa(std::round(1.8 * frame + 40)),
-              lCoperchio(std::round(0.2 * frame + 6)), lVentola(std::round(0.7 * frame + 10)),
-              lFrenoFd(std::round(0.45 * frame + 10)), lFrenoFa(std::round(0.55 * frame + 12))
-        {
-        }
-    };
-
-    // The flange form a part name ends with, after `base`: "_B5", "_B14" or "".
-    QString Forma(const QString& layer, const QString& parte, const QString& base) const
-    {
-        const QString f = parte.mid(base.size());
-        if (!f.isEmpty() && f != QLatin1String("_B5") && f != QLatin1String("_B14"))
-            Sconosciuto(layer);
-        return f;
-    }
-
-    void Iec(const QString& layer, int telaio, const QString& parte)
-    {
-        const Motore m(telaio);
-        const Punto3 o = u_.ingresso;
-        const double xCassa = m.tFlangiaRid + m.tFlangiaMot;
-        if (parte.startsWith(QLatin1String("FLANGIA_RIDUTTORE"))) {
-            const int s = m_.Stile(layer, Blu);
-            const double k = (Forma(layer, parte, QStringLiteral("FLANGIA_RIDUTTORE")) == QLatin1String("_B14") ? 0.9 : 1.1) * m.rB;
-            Scatola(s, P(o[0], -k, o[2] - k), P(o[0] + m.tFlangiaRid, k, o[2] + k));
-            return;
-        }
-        if (parte.startsWith(QLatin1String("FLANGIA_MOTORE"))) {
-            const int s = m_.Stile(layer, Blu);
-            const bool b14 = Forma(layer, parte, QStringLiteral("FLANGIA_MOTORE")) == QLatin1String("_B14");
-            const Punto3 p = Sposta(o, X, m.tFlangiaRid);
-            Cilindro(s, X, p, m.tFlangiaMot, (b14 ? 0.95 : 1.22) * m.rB);
-            QuattroFori(s, X, Sposta(p, X, m.tFlangiaMot), (b14 ? 0.8 : 1.05) * m.rB, std::round(0.05 * m.n + 2));
-            return;
-        }
-        if (!CorpoMotore(layer, m, Sposta(o, X, xCassa), parte))
-            Sconosciuto(layer);
-    }
-
-    void Compatto(const QString& layer, int grandezza, const QString& parte)
-    {
-        const Motore m(56 + 9 * std::min(grandezza, 5));
-        const Punto3 o = u_.ingresso;
-        if (parte == QLatin1String("CASSA"))   // the compact motor closes the gear unit: a collar first
-            Cilindro(m_.Stile(layer, Blu), X, o, std::round(0.1 * m.n), 0.8 * m.rB);
-        if (!CorpoMotore(layer, m, Sposta(o, X, std::round(0.1 * m.n)), parte))
-            Sconosciuto(layer);
-    }
-
-    // Body, end cover, fan cover (with the brake of a brake motor) and terminal boxes of a
-    // motor whose body starts at `inizio`.
-    bool CorpoMotore(const QString& layer, const Motore& m, const Punto3& inizio, const QString& parte)
-    {
-        const Punto3 coperchio = Sposta(inizio, X, m.lCassa);
-        const Punto3 ventola = Sposta(coperchio, X, m.lCoperchio);
-        if (parte == QLatin1String("CASSA")) {
-            const int s = m_.Stile(layer, Blu);
-            Cilindro(s, X, inizio, m.lCassa, m.rB);
-            // Cooling fins along the body, seen from the side and from above.
-            for (const double k : {-0.55 * m.rB, 0.55 * m.rB})
-                Segmento(s, Sposta(Sposta(Sposta(inizio, X, 0.08 * m.lCassa), Y, k), Z, k),
-                         Sposta(Sposta(Sposta(inizio, X, 0.92 * m.lCassa), Y, k), Z, k));
-            return true;
-        }
-        if (parte == QLatin1String("COPERCHIO")) {
-            Cilindro(m_.Stile(layer, Blu), X, coperchio, m.lCoperchio, 0.93 * m.rB);
-            return true;
-        }
-        if (parte.startsWith(QLatin1String("COPRIVENTOLA"))) {
-            const int s = m_.Stile(layer, Blu);
-            double x = 0;
-            if (parte == QLatin1String("COPRIVENTOLA_FD")) {
-                Cilindro(s, X, ventola, m.lFrenoFd, 0.95 * m.rB);
-                // The release lever.
-                Segmento(s, Sposta(Sposta(ventola, X, 0.3 * m.lFrenoFd), Z, 0.95 * m.rB),
-                         Sposta(Sposta(ventola, X, 0.3 * m.lFrenoFd + 0.5 * m.n), Z, 1.35 * m.rB));
-                x = m.lFrenoFd;
-            } else if (parte == QLatin1String("COPRIVENTOLA_FA")) {
-                Scatola(s, Sposta(Sposta(Sposta(ventola, Y, -m.rB), Z, -m.rB), X, 0),
-                        Sposta(Sposta(Sposta(ventola, Y, m.rB), Z, m.rB), X, m.lFrenoFa));
-                x = m.lFrenoFa;
-            } else if (parte != QLatin1String("COPRIVENTOLA")) {
-                return false;
-            }
-            const Punto3 cuffia = Sposta(ventola, X, x);
-            Cilindro(s, X, cuffia, m.lVentola, 0.88 * m.rB);
-            for (const double k : {0.6, 0.3})
-                Cerchio(s, X, Sposta(cuffia, X, m.lVentola), k * m.rB, true);
-            return true;
-        }
-        const auto mt = morsetti_.match(parte);
-        if (!mt.hasMatch())
-            return false;
-        Morsettiera(m_.Stile(layer, Ciano), m, Sposta(inizio, X, 0.4 * m.lCassa), mt.captured(2).at(0),
-                    !mt.captured(1).isEmpty());
-        return true;
-    }
-
-    // The terminal box on the body: N on top, S below, E and O (W) at the sides; a brake
-    // motor's box is larger (it holds the rectifier).
-    void Morsettiera(int s, const Motore& m, const Punto3& centro, QChar posizione, bool freno)
-    {
-        const double k = freno ? 1.2 : 1.0;
-        const double lx = k * (0.75 * m.n + 10), lt = k * (0.7 * m.n + 10), h = k * (0.45 * m.n + 8);
-        const int asse = posizione == QLatin1Char('N') || posizione == QLatin1Char('S') ? Z : Y;
-        const double verso = posizione == QLatin1Char('N') || posizione == QLatin1Char('E') ? 1 : -1;
-        const int traverso = asse == Z ? Y : Z;
-        auto box = [&](double base, double altezza, double fx, double ft) {
-            Punto3 p = centro, q = centro;
-            p[0] -= fx * lx / 2;
-            q[0] += fx * lx / 2;
-            C(p, traverso) -= ft * lt / 2;
-            C(q, traverso) += ft * lt / 2;
-            C(p, asse) = centro[static_cast<size_t>(asse)] + verso * base;
-            C(q, asse) = centro[static_cast<size_t>(asse)] + verso * (base + altezza);
-            Scatola(s, p, q);
-        };
-        box(0.85 * m.rB, h, 1, 1);
-    }
-
-    // An adapter: bell, coupling inside it (hidden), IEC flange, and the outline of the motor.
-    void Pam(const QString& layer, int telaio, const QString& parte)
-    {
-        const Motore m(telaio);
-        const Punto3 o = u_.ingresso;
-        const double lLanterna = std::round(0.9 * m.n + 20);
-        const Punto3 flangia = Sposta(o, X, lLanterna);
-        if (parte == QLatin1String("LANTERNA")) {
-            Cilindro(m_.Stile(layer, Blu), X, o, lLanterna, 0.8 * m.rB);
-        } else if (parte == QLatin1String("GIUNTO")) {
-            Cilindro(m_.Stile(layer, Blu, QStringLiteral("DASHED")), X, Sposta(o, X, 0.15 * lLanterna), 0.7 * lLanterna,
-                     0.32 * m.n);
-        } else if (parte.startsWith(QLatin1String("FLANGIA"))) {
-            const bool b14 = Forma(layer, parte, QStringLiteral("FLANGIA")) == QLatin1String("_B14");
-            const int s = m_.Stile(layer, Blu);
-            Cilindro(s, X, flangia, m.tFlangiaMot, (b14 ? 0.95 : 1.22) * m.rB);
-            QuattroFori(s, X, Sposta(flangia, X, m.tFlangiaMot), (b14 ? 0.8 : 1.05) * m.rB, std::round(0.05 * m.n + 2));
-        } else if (parte == QLatin1String("MOTORE")) {
-            const int s = m_.Stile(layer, Grigio, QStringLiteral("DASHED"));
-            const Punto3 corpo = Sposta(flangia, X, m.tFlangiaMot);
-            Cilindro(s, X, corpo, m.lCassa + m.lCoperchio, m.rB);
-            Cilindro(s, X, Sposta(corpo, X, m.lCassa + m.lCoperchio), m.lVentola, 0.88 * m.rB);
-            Morsettiera(s, m, Sposta(corpo, X, 0.4 * m.lCassa), QLatin1Char('N'), false);
-        } else {
-            Sconosciuto(layer);
-        }
-    }
-
-    // Names of the parts drawn for a motor, an adapter, a flange, a terminal box (one set
-    // per drawing: the drawings are built on several threads).
-    const QRegularExpression motore_{QStringLiteral(R"(^(IEC|PAM)(\d+)_(.+)$|^COMP_([A-Z])(\d)_(.+)$)")};
+    // Names of the output flanges (one per drawing: the drawings are built on several threads).
     const QRegularExpression flangia_{QStringLiteral(R"(^USC_FLANGIA(?:_(A|B|C|R|CR))?(?:_([12]))?$)")};
-    const QRegularExpression morsetti_{QStringLiteral(R"(^MORS_(FRENO_)?([ONES])(_VF|_VB)?$)")};
     const DisegnoDxf& d_;
     const DatiSerie& s_;
-    ModelloDxf m_;
     Unita u_;
     int carcassa_ = 0;
 };
@@ -728,11 +514,56 @@ void ModelloDxf::Ruota()
     for (Primitiva& p : primitive) {
         p.a = ruota(p.a);
         p.b = ruota(p.b);
-        p.asse = p.asse == X ? Z : p.asse == Z ? X : Y;
+        p.asse = p.asse == 0 ? 2 : p.asse == 2 ? 0 : 1;
     }
 }
 
 ModelloDxf CostruisciModello(const DisegnoDxf& d, const DatiSerie& s)
 {
-    return Costruttore(d, s).Costruisci();
+    ModelloDxf m;
+    Costruttore(d, s, m).Costruisci();
+    return m;
+}
+
+Punto3 Tracciatore::Sposta(Punto3 p, int asse, double d)
+{
+    p[static_cast<size_t>(asse)] += d;
+    return p;
+}
+
+void Tracciatore::Scatola(int stile, Punto3 a, Punto3 b)
+{
+    m_.primitive << Primitiva{.tipo = Primitiva::Scatola, .a = a, .b = b, .stile = stile};
+}
+
+void Tracciatore::Cilindro(int stile, int asse, Punto3 inizio, double lunghezza, double r, bool quotata)
+{
+    m_.primitive << Primitiva{.tipo = Primitiva::Cilindro, .a = inizio, .b = Sposta(inizio, asse, lunghezza), .r = r,
+                              .asse = asse, .quotata = quotata, .stile = stile};
+}
+
+void Tracciatore::Cerchio(int stile, int asse, Punto3 centro, double r, bool soloDiFronte)
+{
+    m_.primitive << Primitiva{.tipo = Primitiva::Cerchio, .a = centro, .r = r, .asse = asse, .soloDiFronte = soloDiFronte,
+                              .stile = stile};
+}
+
+void Tracciatore::Segmento(int stile, Punto3 a, Punto3 b)
+{
+    m_.primitive << Primitiva{.tipo = Primitiva::Segmento, .a = a, .b = b, .stile = stile};
+}
+
+void Tracciatore::Foro(int stile, int asse, Punto3 centro, double r)
+{
+    m_.primitive << Primitiva{.tipo = Primitiva::Foro, .a = centro, .r = r, .asse = asse, .stile = stile};
+}
+
+void Tracciatore::QuattroFori(int stile, int asse, Punto3 centro, double raggio, double r)
+{
+    const int a1 = asse == X ? Y : X;
+    const int a2 = asse == Z ? Y : Z;
+    const double k = raggio * std::sqrt(0.5);
+    for (const double s1 : {-1.0, 1.0})
+        for (const double s2 : {-1.0, 1.0})
+            Cerchio(stile, asse, Sposta(Sposta(centro, a1, s1 * k), a2, s2 * k), r, true);
 }

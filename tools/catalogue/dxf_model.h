@@ -47,5 +47,36 @@ struct ModelloDxf {
     void Ruota();
 };
 
+// Adds solids to a model: what every part of a drawing is drawn with.
+class Tracciatore {
+public:
+    explicit Tracciatore(ModelloDxf& m) : m_(m) {}
+
+protected:
+    static constexpr int X = 0, Y = 1, Z = 2;
+    // AutoCAD colour indexes.
+    enum Colore { Rosso = 1, Giallo = 2, Verde = 3, Ciano = 4, Blu = 5, Magenta = 6, Bianco = 7, Grigio = 8 };
+
+    static Punto3 Sposta(Punto3 p, int asse, double d);
+    static Punto3 P(double x, double y, double z) { return {x, y, z}; }
+    int Stile(const QString& layer, int colore, const QString& tratto = QString()) { return m_.Stile(layer, colore, tratto); }
+
+    void Scatola(int stile, Punto3 a, Punto3 b);
+    // A cylinder along `asse` from `inizio`, `lunghezza` long (negative: backwards).
+    void Cilindro(int stile, int asse, Punto3 inizio, double lunghezza, double r, bool quotata = false);
+    void Cerchio(int stile, int asse, Punto3 centro, double r, bool soloDiFronte = false);
+    void Segmento(int stile, Punto3 a, Punto3 b);
+    void Foro(int stile, int asse, Punto3 centro, double r);
+    // Four bolt holes around an axis, in the plane across it.
+    void QuattroFori(int stile, int asse, Punto3 centro, double raggio, double r);
+
+    ModelloDxf& m_;
+};
+
 // Builds the unit of a drawing from its layers; throws on a layer that names no part.
 ModelloDxf CostruisciModello(const DisegnoDxf& d, const DatiSerie& s);
+
+// Draws the motor or adapter part a layer names ("IEC71_CASSA", "COMP_M1_MORS_N",
+// "PAM80_FLANGIA_B14") from the centre of the input face along +x. False when the layer
+// names no motor or adapter; throws when it names no part of one (`disegno` for the message).
+bool DisegnaIngresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno);

@@ -1,0 +1,209 @@
+// The input side of a DXF drawing: IEC and compact motors with their flanges, covers,
+// brakes and terminal boxes, and the adapters of gear units without motor, drawn from
+// the centre of the housing's input face along +x.
+#include "dxf_model.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+double& C(Punto3& p, int asse) { return p[static_cast<size_t>(asse)]; }
+
+class Ingresso : public Tracciatore {
+public:
+    Ingresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno)
+        : Tracciatore(m), o_(ingresso), layer_(layer), disegno_(disegno)
+    {
+    }
+
+    bool Disegna()
+    {
+        const auto mt = motore_.match(layer_);
+        if (!mt.hasMatch())
+            return false;
+        if (mt.captured(1) == QLatin1String("IEC"))
+            Iec(mt.captured(2).toInt(), mt.captured(3));
+        else if (mt.captured(1) == QLatin1String("PAM"))
+            Pam(mt.captured(2).toInt(), mt.captured(3));
+        else
+            Compatto(mt.captured(5).toInt(), mt.captured(6));
+        return true;
+    }
+
+private:
+    [[noreturn]] void Sconosciuto() const
+    {
+        throw std::runtime_error(
+            QStringLiteral("dxf: %1 names layer %2, which names no part").arg(disegno_, layer_).toStdString());
+    }
+
+    // Proportions of a motor of IEC frame n (shaft height in mm).
+    struct Motore {
+        double n, rB, tFlangiaRid, tFlangiaMot, lCassa, lCoperchio, lVentola, lFrenoFd, lFrenoFa;
+        explicit Motore(double frame)
+            : n(frame), rB(std::round(0.9 * frame + 8)), tFlangiaRid(std::round(0.08 * frame + 4)),
+              tFlangiaMot(std::round(0.07 * frame + 4)), lCassa(std::round(1.8 * frame + 40)),
+              lCoperchio(std::round(0.2 * frame + 6)), lVentola(std::round(0.7 * frame + 10)),
+              lFrenoFd(std::round(0.45 * frame + 10)), lFrenoFa(std::round(0.55 * frame + 12))
+        {
+        }
+    };
+
+    // The flange form a part name ends with, after `base`: "_B5", "_B14" or "".
+    QString Forma(const QString& parte, const QString& base) const
+    {
+        const QString f = parte.mid(base.size());
+        if (!f.isEmpty() && f != QLatin1String("_B5") && f != QLatin1String("_B14"))
+            Sconosciuto();
+        return f;
+    }
+
+    void Iec(int telaio, const QString& parte)
+    {
+        const Motore m(telaio);
+        const Punto3& o = o_;
+        const double xCassa = m.tFlangiaRid + m.tFlangiaMot;
+        if (parte.startsWith(QLatin1String("FLANGIA_RIDUTTORE"))) {
+            const int s = Stile(layer_, Blu);
+            const double k = (Forma(parte, QStringLiteral("FLANGIA_RIDUTTORE")) == QLatin1String("_B14") ? 0.9 : 1.1) * m.rB;
+            Scatola(s, P(o[0], -k, o[2] - k), P(o[0] + m.tFlangiaRid, k, o[2] + k));
+            return;
+        }
+        if (parte.startsWith(QLatin1String("FLANGIA_MOTORE"))) {
+            const int s = Stile(layer_, Blu);
+            const bool b14 = Forma(parte, QStringLiteral("FLANGIA_MOTORE")) == QLatin1String("_B14");
+            const Punto3 p = Sposta(o, X, m.tFlangiaRid);
+            Cilindro(s, X, p, m.tFlangiaMot, (b14 ? 0.95 : 1.22) * m.rB);
+            QuattroFori(s, X, Sposta(p, X, m.tFlangiaMot), (b14 ? 0.8 : 1.05) * m.rB, std::round(0.05 * m.n + 2));
+            return;
+        }
+        if (!CorpoMotore(m, Sposta(o, X, xCassa), parte))
+            Sconosciuto();
+    }
+
+    void Compatto(int grandezza, const QString& parte)
+    {
+        const Motore m(56 + 9 * std::min(grandezza, 5));
+        const Punto3& o = o_;
+        if (parte == QLatin1String("CASSA"))   // the compact motor closes the gear unit: a collar first
+            Cilindro(Stile(layer_, Blu), X, o, std::round(0.1 * m.n), 0.8 * m.rB);
+        if (!CorpoMotore(m, Sposta(o, X, std::round(0.1 * m.n)), parte))
+            Sconosciuto();
+    }
+
+    // Body, end cover, fan cover (with the brake of a brake motor) and terminal boxes of a
+    // motor whose body starts at `inizio`.
+    bool CorpoMotore(const Motore& m, const Punto3& inizio, const QString& parte)
+    {
+        const Punto3 coperchio = Sposta(inizio, X, m.lCassa);
+        const Punto3 ventola = Sposta(coperchio, X, m.lCoperchio);
+        if (parte == QLatin1String("CASSA")) {
+            const int s = Stile(layer_, Blu);
+            Cilindro(s, X, inizio, m.lCassa, m.rB);
+            // Cooling fins along the body, seen from the side and from above.
+            for (const double k : {-0.55 * m.rB, 0.55 * m.rB})
+                Segmento(s, Sposta(Sposta(Sposta(inizio, X, 0.08 * m.lCassa), Y, k), Z, k),
+                         Sposta(Sposta(Sposta(inizio, X, 0.92 * m.lCassa), Y, k), Z, k));
+            return true;
+        }
+        if (parte == QLatin1String("COPERCHIO")) {
+            Cilindro(Stile(layer_, Blu), X, coperchio, m.lCoperchio, 0.93 * m.rB);
+            return true;
+        }
+        if (parte.startsWith(QLatin1String("COPRIVENTOLA"))) {
+            const int s = Stile(layer_, Blu);
+            double x = 0;
+            if (parte == QLatin1String("COPRIVENTOLA_FD")) {
+                Cilindro(s, X, ventola, m.lFrenoFd, 0.95 * m.rB);
+                // The release lever.
+                Segmento(s, Sposta(Sposta(ventola, X, 0.3 * m.lFrenoFd), Z, 0.95 * m.rB),
+                         Sposta(Sposta(ventola, X, 0.3 * m.lFrenoFd + 0.5 * m.n), Z, 1.35 * m.rB));
+                x = m.lFrenoFd;
+            } else if (parte == QLatin1String("COPRIVENTOLA_FA")) {
+                Scatola(s, Sposta(Sposta(Sposta(ventola, Y, -m.rB), Z, -m.rB), X, 0),
+                        Sposta(Sposta(Sposta(ventola, Y, m.rB), Z, m.rB), X, m.lFrenoFa));
+                x = m.lFrenoFa;
+            } else if (parte != QLatin1String("COPRIVENTOLA")) {
+                return false;
+            }
+            const Punto3 cuffia = Sposta(ventola, X, x);
+            Cilindro(s, X, cuffia, m.lVentola, 0.88 * m.rB);
+            for (const double k : {0.6, 0.3})
+                Cerchio(s, X, Sposta(cuffia, X, m.lVentola), k * m.rB, true);
+            return true;
+        }
+        const auto mt = morsetti_.match(parte);
+        if (!mt.hasMatch())
+            return false;
+        Morsettiera(Stile(layer_, Ciano), m, Sposta(inizio, X, 0.4 * m.lCassa), mt.captured(2).at(0),
+                    !mt.captured(1).isEmpty());
+        return true;
+    }
+
+    // The terminal box on the body: N on top, S below, E and O (W) at the sides; a brake
+    // motor's box is larger (it holds the rectifier).
+    void Morsettiera(int s, const Motore& m, const Punto3& centro, QChar posizione, bool freno)
+    {
+        const double k = freno ? 1.2 : 1.0;
+        const double lx = k * (0.75 * m.n + 10), lt = k * (0.7 * m.n + 10), h = k * (0.45 * m.n + 8);
+        const int asse = posizione == QLatin1Char('N') || posizione == QLatin1Char('S') ? Z : Y;
+        const double verso = posizione == QLatin1Char('N') || posizione == QLatin1Char('E') ? 1 : -1;
+        const int traverso = asse == Z ? Y : Z;
+        auto box = [&](double base, double altezza, double fx, double ft) {
+            Punto3 p = centro, q = centro;
+            p[0] -= fx * lx / 2;
+            q[0] += fx * lx / 2;
+            C(p, traverso) -= ft * lt / 2;
+            C(q, traverso) += ft * lt / 2;
+            C(p, asse) = centro[static_cast<size_t>(asse)] + verso * base;
+            C(q, asse) = centro[static_cast<size_t>(asse)] + verso * (base + altezza);
+            Scatola(s, p, q);
+        };
+        box(0.85 * m.rB, h, 1, 1);
+    }
+
+    // An adapter: bell, coupling inside it (hidden), IEC flange, and the outline of the motor.
+    void Pam(int telaio, const QString& parte)
+    {
+        const Motore m(telaio);
+        const Punto3& o = o_;
+        const double lLanterna = std::round(0.9 * m.n + 20);
+        const Punto3 flangia = Sposta(o, X, lLanterna);
+        if (parte == QLatin1String("LANTERNA")) {
+            Cilindro(Stile(layer_, Blu), X, o, lLanterna, 0.8 * m.rB);
+        } else if (parte == QLatin1String("GIUNTO")) {
+            Cilindro(Stile(layer_, Blu, QStringLiteral("DASHED")), X, Sposta(o, X, 0.15 * lLanterna), 0.7 * lLanterna,
+                     0.32 * m.n);
+        } else if (parte.startsWith(QLatin1String("FLANGIA"))) {
+            const bool b14 = Forma(parte, QStringLiteral("FLANGIA")) == QLatin1String("_B14");
+            const int s = Stile(layer_, Blu);
+            Cilindro(s, X, flangia, m.tFlangiaMot, (b14 ? 0.95 : 1.22) * m.rB);
+            QuattroFori(s, X, Sposta(flangia, X, m.tFlangiaMot), (b14 ? 0.8 : 1.05) * m.rB, std::round(0.05 * m.n + 2));
+        } else if (parte == QLatin1String("MOTORE")) {
+            const int s = Stile(layer_, Grigio, QStringLiteral("DASHED"));
+            const Punto3 corpo = Sposta(flangia, X, m.tFlangiaMot);
+            Cilindro(s, X, corpo, m.lCassa + m.lCoperchio, m.rB);
+            Cilindro(s, X, Sposta(corpo, X, m.lCassa + m.lCoperchio), m.lVentola, 0.88 * m.rB);
+            Morsettiera(s, m, Sposta(corpo, X, 0.4 * m.lCassa), QLatin1Char('N'), false);
+        } else {
+            Sconosciuto();
+        }
+    }
+
+    const QRegularExpression motore_{QStringLiteral(R"(^(IEC|PAM)(\d+)_(.+)$|^COMP_([A-Z])(\d)_(.+)$)")};
+    const QRegularExpression morsetti_{QStringLiteral(R"(^MORS_(FRENO_)?([ONES])(_VF|_VB)?$)")};
+    const Punto3 o_;
+    const QString& layer_;
+    const QString& disegno_;
+};
+
+} // namespace
+
+bool DisegnaIngresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno)
+{
+    return Ingresso(m, ingresso, layer, disegno).Disegna();
+}
