@@ -1,0 +1,219 @@
+#include "drawings/dxf_filter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "drawings/cp1252.h"
+
+namespace {
+
+const QByteArray kLayer = QByteArrayLiteral("LAYER");
+const QByteArray kZero = QByteArrayLiteral("  0");
+const QByteArray kOtto = QByteArrayLiteral("  8");
+const QByteArray kFineTabella = QByteArrayLiteral("ENDTAB");
+const QByteArray kEntita = QByteArrayLiteral("ENTITIES");
+const QByteArray kFineSezione = QByteArrayLiteral("ENDSEC");
+
+// The lines not yet decided: an entity is kept or dropped only once its layer is read.
+constexpr qsizetype kRigheInSospeso = 10;
+
+class Filtro {
+public:
+    Filtro(QFile& sorgente, QSaveFile& destinazione) : in_(sorgente), out_(destinazione) {}
+
+    // The next line without its end (LF or CR LF); false at the end of the source.
+    bool Leggi(QByteArray& riga)
+    {
+        if (in_.atEnd())
+            return false;
+        riga = in_.readLine();
+        if (riga.isEmpty() && in_.error() != QFileDevice::NoError)
+            return false;
+        if (riga.endsWith('\n'))
+            riga.chop(1);
+        if (riga.endsWith('\r'))
+            riga.chop(1);
+        return true;
+    }
+    bool Scrivi(const QByteArray& riga)
+    {
+        return out_.write(riga) == riga.size() && out_.write("\r\n", 2) == 2;
+    }
+    // Copies lines up to and including `marca`; false when it never comes.
+    bool CopiaFinoA(const QByteArray& marca)
+    {
+        QByteArray riga;
+        while (Leggi(riga)) {
+            if (!Scrivi(riga))
+                return false;
+            if (riga == marca)
+                return true;
+        }
+        return false;
+    }
+    // Drops lines up to the next "  0", which becomes the only pending line.
+    bool ScartaFinoAZero()
+    {
+        QByteArray riga;
+        while (Leggi(riga))
+            if (riga == kZero) {
+                sospese_ = {riga};
+                return true;
+            }
+        return false;
+    }
+    bool Sospendi(const QByteArray& riga)
+    {
+        if (sospese_.size() >= kRigheInSospeso)
+            return false;
+        sospese_.append(riga);
+        return true;
+    }
+    bool ScriviSospese()
+    {
+        for (const QByteArray& r : sospese_)
+            if (!Scrivi(r))
+                return false;
+        sospese_.clear();
+        return true;
+    }
+    QList<QByteArray>& Sospese() { return sospese_; }
+
+private:
+    QFile& in_;
+    QSaveFile& out_;
+    QList<QByteArray> sospese_;
+};
+
+} // namespace
+
+void MAIN_dxf::SetInsLayer(const QString& elenco)
+{
+    insLayer_ = elenco;
+    elenco_.clear();
+    qsizetype inizio = 0;
+    while (inizio < elenco.size()) {
+        const qsizetype virgola = elenco.indexOf(QLatin1Char(','), inizio);
+        if (virgola < 0) {
+            elenco_.append(elenco.mid(inizio));
+            break;
+        }
+        elenco_.append(elenco.mid(inizio, virgola - inizio));
+        inizio = virgola + 1;
+    }
+    elencoByte_.clear();
+    for (const QString& nome : elenco_)
+        elencoByte_.append(ACp1252(nome));
+}
+
+bool MAIN_dxf::EsisteLayer(const QByteArray& riga) const
+{
+    return elencoByte_.contains(riga);
+}
+
+qint16 MAIN_dxf::DxfOut(const QString& destinazione)
+{
+    // The source is never written over.
+    const QString origine = QFileInfo(dxfName_).canonicalFilePath();
+    if (!origine.isEmpty() && origine == QFileInfo(destinazione).canonicalFilePath())
+        return 1;
+    QFile sorgente(dxfName_);
+    QSaveFile uscita(destinazione);
+    if (dxfName_.isEmpty() || !sorgente.open(QIODevice::ReadOnly) || !uscita.open(QIODevice::WriteOnly)) {
+        QFile::remove(destinazione);
+        return 1;
+    }
+    Filtro f(sorgente, uscita);
+    // Neither a part of this drawing nor an earlier one may stand under the target's name.
+    const auto fallito = [&uscita, &destinazione] {
+        uscita.cancelWriting();
+        QFile::remove(destinazione);
+        return qint16(1);
+    };
+
+    // Header and the head of the layer table, up to its first entry.
+    if (!f.CopiaFinoA(kLayer))
+        return fallito();
+    QByteArray riga;
+    for (;;) {
+        if (!f.Leggi(riga))
+            return fallito();
+        if (riga == kZero) {
+            f.Sospendi(riga);
+            break;
+        }
+        if (!f.Scrivi(riga))
+            return fallito();
+    }
+
+    // Layer table: an entry is written only when its name is listed.
+    for (;;) {
+        if (!f.Leggi(riga))
+            return fallito();
+        if (riga == kLayer) {
+            QByteArray codice, nome;
+            if (!f.Sospendi(riga) || !f.Leggi(codice) || !f.Sospendi(codice) || !f.Leggi(nome))
+                return fallito();
+            if (EsisteLayer(nome)) {
+                if (!f.ScriviSospese() || !f.Scrivi(nome))
+                    return fallito();
+            } else if (!f.ScartaFinoAZero()) {
+                return fallito();
+            }
+        } else if (riga == kFineTabella) {
+            if (!f.ScriviSospese() || !f.Scrivi(riga))
+                return fallito();
+            break;
+        } else if (riga == kZero) {
+            if (!f.Sospendi(riga))
+                return fallito();
+        } else if (!f.Scrivi(riga)) {
+            return fallito();
+        }
+    }
+
+    // Other tables and the blocks, whatever their layers.
+    if (!f.CopiaFinoA(kEntita))
+        return fallito();
+
+    // Entities: each is held back from its "  0" until its layer is known.
+    bool passa = true;
+    for (;;) {
+        // A section that never ends is a damaged drawing, not a complete one.
+        if (!f.Leggi(riga))
+            return fallito();
+        if (riga == kOtto) {
+            QByteArray nome;
+            if (!f.Sospendi(riga) || !f.Leggi(nome))
+                return fallito();
+            if (EsisteLayer(nome)) {
+                if (!f.ScriviSospese() || !f.Scrivi(LayerUnico))
+                    return fallito();
+                passa = true;
+            } else {
+                if (!f.ScartaFinoAZero())
+                    return fallito();
+                passa = false;
+            }
+        } else if (riga == kFineSezione) {
+            if (!f.ScriviSospese() || !f.Scrivi(riga))
+                return fallito();
+            break;
+        } else if (passa && riga != kZero) {
+            if (!f.Scrivi(riga))
+                return fallito();
+        } else {
+            if (!f.Sospendi(riga))
+                return fallito();
+            passa = false;
+        }
+    }
+
+    while (f.Leggi(riga))
+        if (!f.Scrivi(riga))
+            return fallito();
+    if (sorgente.error() != QFileDevice::NoError)
+        return fallito();
+    return uscita.commit() ? 0 : 1;
+}

@@ -1,0 +1,123 @@
+#include "selection_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <map>
+#include <memory>
+
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "selection_state/designations.h"
+#include "selection_state/records.h"
+
+namespace {
+
+// One copy of each database per test program: a connection holds its file exclusively.
+std::unique_ptr<QTemporaryDir>& Copie()
+{
+    static std::unique_ptr<QTemporaryDir> copie;
+    return copie;
+}
+
+QString Copia(const QString& nome)
+{
+    const QString copia = Copie()->filePath(nome);
+    if (!QFile::exists(copia))
+        CopiaInTemporanea(*Copie(), QDir(CartellaCatalogo()).filePath(nome));
+    return copia;
+}
+
+const std::map<QString, QString>& FileSerie()
+{
+    static const std::map<QString, QString> file = {
+        {QStringLiteral("A"), QStringLiteral("LunardestroA.mdb")}, {QStringLiteral("C"), QStringLiteral("LunardestroC.mdb")},
+        {QStringLiteral("F"), QStringLiteral("LunardestroF.mdb")}, {QStringLiteral("S"), QStringLiteral("LunardestroS.mdb")},
+        {QStringLiteral("KZ"), QStringLiteral("Lunardestrokz.mdb")}};
+    return file;
+}
+
+} // namespace
+
+QString FileSerieProva(const QString& serie)
+{
+    return Copia(FileSerie().at(serie));
+}
+
+void CatalogoDisegni::SetUpTestSuite()
+{
+    Copie() = std::make_unique<QTemporaryDir>();
+}
+
+void CatalogoDisegni::TearDownTestSuite()
+{
+    Copie().reset();
+}
+
+void CatalogoDisegni::SetUp()
+{
+    pathDati_ = PathDati;
+    pathProgramma_ = PathProgramma;
+    PathDati = CartellaCatalogo() + QLatin1Char('/');
+    PathProgramma = programma_.path() + QLatin1Char('/');
+    SeparatoreDecimale = QStringLiteral(".");
+    LinguaCorrente = LinguaItaliano;
+    ResetStatoGlobaleSelezione();
+    ImpostaLettoreSerie([] { return StatoSelezione.Serie; });
+    DBMotori.SetDataBaseName(Copia(QStringLiteral("Motori.mdb")));
+    ASSERT_EQ(DBMotori.Collega(), -1);
+    DBLingue.SetDataBaseName(Copia(QStringLiteral("Lingue.mdb")));
+    ASSERT_EQ(DBLingue.Collega(), -1);
+}
+
+void CatalogoDisegni::TearDown()
+{
+    DBSerie.Scollega();
+    DBMotori.Scollega();
+    DBLingue.Scollega();
+    ImpostaLettoreSerie({});
+    PathDati = pathDati_;
+    PathProgramma = pathProgramma_;
+}
+
+void CatalogoDisegni::Seleziona(const UnitaProva& u)
+{
+    const QString serie = QString::fromLatin1(u.serie);
+    DBSerie.SetDataBaseName(FileSerieProva(serie));
+    ASSERT_EQ(DBSerie.Collega(), -1);
+
+    RecStatoSelezione& st = StatoSelezione;
+    st.SelezioneGuidata = -1;
+    st.Serie = serie;
+    st.TipoIngresso = QString::fromLatin1(u.ingresso);
+    st.FormaUscita = QString::fromLatin1(u.forma);
+    st.FrequenzaRete = 50;
+    st.Polarita = QStringLiteral("2/4/6");
+    RecSelezione& r = RigheSelezione[1];
+    r = RecSelezione{};
+    r.Valida = -1;
+    r.TipoIngresso = st.TipoIngresso;
+    r.Tipo = QString::fromLatin1(u.tipo);
+    r.FormaUscita = st.FormaUscita;
+    r.TipoForma = r.Tipo.chopped(1) + st.FormaUscita;
+    r.SecondaForma = QString::fromLatin1(u.secondaForma);
+    r.AdattatoreIngresso = QString::fromLatin1(u.adattatore);
+    r.Motore = QString::fromLatin1(u.motore);
+    r.FlangiaIec = QString::fromLatin1(u.flangiaIec);
+    r.Limitatore = QString::fromLatin1(u.limitatore);
+    r.Uscita.Flangia = QString::fromLatin1(u.flangia);
+    r.Uscita.LatiFlangia = QString::fromLatin1(u.latiFlangia);
+    r.SceltaUscita = -1;
+    PosizioneMontaggio = QStringLiteral("B3");
+    PosizioneMorsettiera = QStringLiteral("W");
+    ConfigMotore.Esecuzione = QStringLiteral("Normale");
+    ConfigMotore.FormaFlangia = serie == QLatin1String("KZ") && st.TipoIngresso != QLatin1String("HS") ? QStringLiteral("B5")
+                                                                                                      : QString();
+    CaricaRigaSelezione(1);
+}
+
+QString CatalogoDisegni::Tmp(const QString& nome) const
+{
+    return PathProgramma + QStringLiteral("Disegni/TMP/") + nome;
+}
