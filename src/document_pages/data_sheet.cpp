@@ -1,0 +1,267 @@
+#include "document_pages/pages.h"
+
+#include "application_sizing/application_record.h"
+#include "document_pages/canvas.h"
+#include "foundation/language.h"
+#include "foundation/numbers.h"
+#include "selection_state/records.h"
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+
+QString Messaggio(const char* chiave)
+{
+    return LeggiMessaggio(QString::fromLatin1(chiave), false);
+}
+
+QString Numero(float valore)
+{
+    return TestoNumeroPagina(valore);
+}
+
+// The left column of the data sheet: rows of a caption and a value at the running
+// row r, each 100 below the one before; a row that is not shown takes no room.
+class Colonna {
+public:
+    Colonna(TelaPagina& tela, int r, bool dueVelocita) : tela_(tela), r_(r), dueVelocita_(dueVelocita) {}
+
+    int& r() { return r_; }
+    int Y() const { return YRiga(r_); }
+
+    void Titolo(const QString& testo)
+    {
+        tela_.Font(kArial, 40, 700);
+        tela_.Scrivi(350, Y(), testo);
+        r_ += 150;
+        tela_.Font(kArial, 35, 400);
+    }
+
+    void Riga(const QString& didascalia, const QString& valore, const QString& esponente = {},
+              int passoSingolo = 17)
+    {
+        tela_.Scrivi(100, Y(), didascalia);
+        tela_.Scrivi(500, Y(), valore);
+        if (!esponente.isEmpty())
+            ScriviEsponente(tela_, 500, YRiga(r_ - 10), valore, dueVelocita_ ? 15 : passoSingolo, esponente);
+        r_ += 100;
+    }
+
+    // A caption followed by the Greek letter phi (the power-factor row).
+    void RigaFi(const QString& didascalia, const QString& valore)
+    {
+        tela_.Scrivi(100, Y(), didascalia);
+        tela_.Scrivi(161, Y(), QString(QChar(0x03C6)));
+        tela_.Scrivi(500, Y(), valore);
+        r_ += 100;
+    }
+
+    // A composer text under its heading.
+    void Testo(const char* chiave, const QString& testo)
+    {
+        tela_.Font(kArial, 35, 700);
+        tela_.Scrivi(100, Y(), LeggiTestoBreve(QString::fromLatin1(chiave), false));
+        r_ += 75;
+        tela_.Font(kArial, 35, 400);
+        for (const QString& riga : RigheTesto(testo)) {
+            tela_.Scrivi(100, Y(), riga);
+            r_ += 50;
+        }
+    }
+
+private:
+    TelaPagina& tela_;
+    int r_;
+    bool dueVelocita_;
+};
+
+QString Valore(const QString& testo, const QString& unita = {})
+{
+    return QStringLiteral("= ") + testo + unita;
+}
+
+// "a" for one speed, "a / b" for two.
+QString Coppia(bool dueVelocita, const QString& a, const QString& b)
+{
+    return dueVelocita ? a + QStringLiteral(" / ") + b : a;
+}
+
+void RigheRiduttore(Colonna& c, bool motoriduttore, bool dueVelocita)
+{
+    const RecSelezione& s = RigheSelezione[1];
+    const RecConfigMotore& m = ConfigMotore;
+    const QString min = QStringLiteral(" min");
+    const QString meno1 = QStringLiteral("-1");
+
+    if (s.M2 != 0)
+        c.Riga(Messaggio(motoriduttore ? "RIASS FR1 LRID 0" : "RIASS FR1 LRID 0B"),
+               Valore(Coppia(motoriduttore && dueVelocita, Numero(s.M2), Numero(s.M2Bis)), QStringLiteral(" Nm")));
+    if (motoriduttore && s.N2 != 0)
+        c.Riga(Messaggio("RIASS FR1 LRID 1"), Valore(Coppia(dueVelocita, Numero(s.N2), Numero(s.N2Bis)), min), meno1);
+    // A gear unit chosen by torque carries no input power: "= 0 kW" would mislead.
+    if (!motoriduttore && s.N2 != 0 && s.Kw1 != 0)
+        c.Riga(Messaggio("RIASS FR1 LRID 1B"), Valore(Numero(s.Kw1), QStringLiteral(" kW")));
+    if (motoriduttore && s.Fs != 0)
+        c.Riga(Messaggio("RIASS FR1 LRID 2"), Valore(Numero(s.Fs)));
+    if (!motoriduttore && s.Rapporto != 0)
+        c.Riga(Messaggio("RIASS FR1 LRID 2B"), Valore(Numero(s.Rapporto)));
+    if (s.Rn2 != 0)
+        c.Riga(Messaggio("RIASS FR1 LRID 3"), Valore(Numero(s.Rn2), QStringLiteral(" N")));
+    if (!motoriduttore) {
+        const QString giri = s.N1 != 0 ? Numero(s.N1) : TestoNumeroPagina(int(StatoSelezione.GiriIngresso));
+        c.Riga(Messaggio("RIASS FR1 LRID 4"), Valore(giri, min), meno1);
+    }
+    if (!m.Jm.isEmpty())
+        c.Riga(Messaggio("RIASS FR1 LRID 5"), Valore(m.Jm, QStringLiteral(" kg m² *10")), QStringLiteral("-4"), 16);
+    if (!s.Peso.isEmpty()) {
+        double peso = ConvertiNumero(s.Peso);
+        if (motoriduttore)
+            peso += ConvertiNumero(m.Kg);
+        c.Riga(Messaggio("RIASS E MORE MES 78"), Valore(TestoNumeroPagina(Arrotonda(peso)), QStringLiteral(" kg")));
+    }
+    if (!m.AvviamentiOra.isEmpty() && m.AvviamentiOra != QLatin1String("0"))
+        c.Riga(Messaggio("RIASS FR1 LRID 11"), Valore(m.AvviamentiOra));
+    if (!m.OreGiorno.isEmpty() && m.OreGiorno != QLatin1String("0"))
+        c.Riga(Messaggio("RIASS FR1 LRID 12"), Valore(m.OreGiorno));
+    if (!m.ClasseCarico.isEmpty()) {
+        const char* classe = m.ClasseCarico == QLatin1String("0")   ? "RIASS FR1 LRID 13A"
+                             : m.ClasseCarico == QLatin1String("1") ? "RIASS FR1 LRID 13B"
+                             : m.ClasseCarico == QLatin1String("2") ? "RIASS FR1 LRID 13C"
+                                                                    : nullptr;
+        c.Riga(Messaggio("RIASS FR1 LRID 13"), Valore(classe ? Messaggio(classe) : QString()));
+    }
+}
+
+// "230/400-50" as "230/400 V  50 Hz ± 10 %"; a supply without its frequency stands
+// alone before " V".
+QString Alimentazione()
+{
+    const QString& tensione = ConfigMotore.Tensione;
+    const qsizetype trattino = tensione.indexOf(u'-');
+    if (trattino < 0)
+        return Valore(tensione, QStringLiteral(" V"));
+    const bool t7gd4 = SelezioneCorrente.TipoMotore == QLatin1String("T7GD") && SelezioneCorrente.PoliMotore == QLatin1String("4");
+    return Valore(tensione.left(trattino) + QStringLiteral(" V  ") + tensione.mid(trattino + 1) +
+                  (t7gd4 ? QStringLiteral(" Hz ± 5 %") : QStringLiteral(" Hz ± 10 %")));
+}
+
+void RigheMotore(Colonna& c, bool dueVelocita)
+{
+    const RecSelezione& s = RigheSelezione[1];
+    const RecConfigMotore& m = ConfigMotore;
+
+    if (!StatoSelezione.Potenza.isEmpty())
+        c.Riga(Messaggio("RIASS FR1 LMOT 0"), Valore(StatoSelezione.Potenza, QStringLiteral(" kW")));
+    if (!(s.N1 == 0 && m.N.isEmpty())) {
+        QString giri;
+        if (dueVelocita)
+            giri = !m.N.isEmpty() ? Coppia(true, m.N, m.N1) : Coppia(true, Numero(s.N1), Numero(s.N1Bis));
+        else if (StatoSelezione.GiriIngresso != 0)
+            giri = TestoNumeroPagina(int(StatoSelezione.GiriIngresso));
+        else
+            giri = s.N1 != 0 ? Numero(s.N1) : m.N;
+        c.Riga(Messaggio("RIASS FR1 LMOT 1"), Valore(giri, QStringLiteral(" min")), QStringLiteral("-1"));
+    }
+    if (!m.Tensione.isEmpty())
+        c.Riga(Messaggio("RIASS E MORE MES 77"), Alimentazione());
+    if (!m.Cosphi.isEmpty())
+        c.RigaFi(Messaggio("RIASS FR1 LMOT 2"), Valore(Coppia(dueVelocita, m.Cosphi, m.Cosphi1)));
+    if (!m.In.isEmpty())
+        c.Riga(Messaggio("RIASS FR1 LMOT 3"), Valore(Coppia(dueVelocita, m.In, m.In1), QStringLiteral(" A")));
+    if (!m.IsIn.isEmpty())
+        c.Riga(Messaggio("RIASS FR1 LMOT 4"), Valore(Coppia(dueVelocita, m.IsIn, m.IsIn1)));
+    if (!m.MsMn.isEmpty())
+        c.Riga(Messaggio("RIASS FR1 LMOT 5"), Valore(Coppia(dueVelocita, m.MsMn, m.MsMn1)));
+}
+
+void RigheFreno(Colonna& c, bool dueVelocita)
+{
+    const RecConfigMotore& m = ConfigMotore;
+    const QString quattro = QStringLiteral("####");
+    if (!m.Freno.isEmpty())
+        c.Riga(Messaggio("RIASS E MORE MES 79"), Valore(m.Freno));
+    if (!m.Mb.isEmpty())
+        c.Riga(Messaggio("RIASS FR1 LMOT 7"), Valore(m.Mb, QStringLiteral(" Nm")));
+    if (!m.Z0.isEmpty())
+        c.Riga(Messaggio("RIASS FR1 LMOT 9"), Valore(Coppia(dueVelocita, m.Z0, m.Z01), QStringLiteral(" 1/h")));
+    if (DurataFreno != 0) {
+        c.Riga(Messaggio("RIASS E MORE MES 87"), Valore(TestoMaschera(DurataFreno, quattro), QStringLiteral(" h")));
+        c.Riga(QStringLiteral("I"), Valore(TestoMaschera(PercentualeFattoreKd, quattro), QStringLiteral(" %")));
+        c.Riga(QStringLiteral("Z"), Valore(TestoMaschera(AvviamentiOraAmmessi, quattro), QStringLiteral(" 1/h")));
+    }
+}
+
+// Mounting position, lubrication plugs and release lever, at places fixed whatever
+// the left column holds: the printing lays the drawings into the room between them.
+void ColonnaDestra(TelaPagina& tela, const DatiPagineOfferta& dati)
+{
+    tela.Font(kArial, 40, 700);
+    tela.Scrivi(1220, YRiga(1030),
+                LeggiTestoBreve(QStringLiteral("FORM1 STAB F9"), false) + QLatin1Char(' ') + PosizioneMontaggio);
+    if (!dati.FileDisegnoLubrificante.isEmpty()) {
+        tela.Scrivi(1220, YRiga(3030), LeggiTestoBreve(QStringLiteral("FORM1 STAB CK3"), false));
+        tela.Font(kArial, 35, 400);
+        const QString& quantita = dati.QuantitaLubrificante;
+        const qsizetype uguale = quantita.indexOf(u'=');
+        tela.Scrivi(1220, YRiga(4130), quantita.left(uguale + 1));
+        tela.Scrivi(1620, YRiga(4130), quantita.mid(uguale + 1));
+        int r = 4230;
+        for (qint16 i = 1;; ++i) {
+            const QString lettera = SottoStringa(dati.LivelliTappi, i, QStringLiteral("\\"));
+            if (lettera.isEmpty())
+                break;
+            const char* chiave = lettera == QLatin1String("S")   ? "FORM1 MES OL 2"
+                                 : lettera == QLatin1String("T") ? "FORM1 MES OL 3"
+                                 : lettera == QLatin1String("C") ? "FORM1 MES OL 4"
+                                 : lettera == QLatin1String("L") ? "FORM1 MES OL 5"
+                                                                 : nullptr;
+            tela.Scrivi(1220, YRiga(r), lettera + QStringLiteral(" = ") + (chiave ? Messaggio(chiave) : QString()));
+            tela.Scrivi(1620, YRiga(r), SottoStringa(dati.LegendaTappi, i, QStringLiteral("\\")) + QStringLiteral(" \""));
+            r += 100;
+        }
+    }
+    if (!ConfigMotore.Leva.isEmpty()) {
+        tela.Font(kArial, 40, 700);
+        tela.Scrivi(1220, YRiga(4700), Messaggio("FORM1 LEVA SBL"));
+    }
+}
+
+} // namespace
+
+PaginaDocumento CreaPaginaSelezione(const QString& titolo, const QString& piePagina,
+                                    const DatiPagineOfferta& dati)
+{
+    const QString& ingresso = StatoSelezione.TipoIngresso;
+    const bool motoriduttore = ingresso == QLatin1String("S") || ingresso == QLatin1String("P");
+    const bool dueVelocita = StatoSelezione.Polarita != QLatin1String("2/4/6");
+
+    TelaPagina tela = ApriPagina(QStringLiteral("Selezione"), CorniceFoglio, 1540, 0);
+    ScriviTitoloPagina(tela, 50, -80, titolo, 50, -2735, piePagina);
+    ScriviDesignazioni(tela, 100, YRiga(375));
+
+    Colonna c(tela, 975, dueVelocita);
+    if (!dati.AccessoriDati.isEmpty()) {
+        c.Testo("FORM1 STAB F6", dati.AccessoriDati);
+        c.r() += 50;
+    }
+    if (!dati.TestoDati.isEmpty()) {
+        c.r() += 100;
+        c.Testo("OFFERTA FR2 L17", dati.TestoDati);
+    }
+    c.r() += 150;
+
+    c.Titolo(Messaggio(motoriduttore ? "RIASS E MORE MES 69" : "RIASS E MORE MES 70"));
+    RigheRiduttore(c, motoriduttore, dueVelocita);
+    c.r() += 50;
+    if (motoriduttore) {
+        c.Titolo(Messaggio("RIASS E MORE MES 71"));
+        RigheMotore(c, dueVelocita);
+        if (ConfigMotore.Esecuzione != QLatin1String("Normale")) {
+            c.r() += 50;
+            c.Titolo(Messaggio("RIASS E MORE MES 72"));
+            RigheFreno(c, dueVelocita);
+        }
+    }
+    ColonnaDestra(tela, dati);
+    return tela.Chiudi();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+// What the quotation pages take from the quotation composer, which fills one value
+// of this kind from its boxes, its address book and its notes, and from the drawings
+// it has made for the current selection. The selection itself (rows, motor, options,
+// application and check results) the pages read from the selection state.
+
+// An address-book entry: the sender or the addressee of a quotation.
+struct RecCliente {
+    QString Identificativo;   // the entry's key, its name in the book
+    QString Nome;
+    QString Via;
+    QString Prov;
+    QString CAP;
+    QString Localita;
+    QString Nazione;
+    QString Tel;
+    QString Fax;
+    QString EMail;
+    QString Signor;           // the person to the attention of whom
+
+    bool operator==(const RecCliente&) const = default;
+};
+
+struct DatiPagineOfferta {
+    // Drawing sheets (heading page): the accessory lines and the free text.
+    QString AccessoriDisegni;
+    QString TestoDisegni;
+    // Data pages (data sheet, application page): the accessory lines and the free text.
+    QString AccessoriDati;
+    QString TestoDati;
+
+    // Cover page.
+    RecCliente Mittente;
+    RecCliente Destinatario;
+    QString Oggetto;          // subject line
+    QString Data;             // date line
+    QString FileNota;         // path of the chosen initial note's text file; "" for none
+
+    // Lubrication of the current selection, left by the making of its mounting-position
+    // and plug drawings: the plug drawing's file ("" when the selection has none), the
+    // lubricant line ("<caption> =  <quantity> [l]"), the plug letters and the texts
+    // beside them, each list joined with "\".
+    QString FileDisegnoLubrificante;
+    QString QuantitaLubrificante;
+    QString LivelliTappi;
+    QString LegendaTappi;
+
+    bool operator==(const DatiPagineOfferta&) const = default;
+};
+
+// The accessory lines of the current selection, one accessory a line (the composer's
+// accessory boxes start from this text).
+QString TestoAccessoriSelezione();
