@@ -1,0 +1,358 @@
+#include "drawings/position_drawings.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
+
+#include "drawings/accessory_drawings.h"
+#include "drawings/metafile_class.h"
+#include "drawings/template_fill.h"
+#include "drawings/wmf_records.h"
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "foundation/language.h"
+#include "foundation/numbers.h"
+#include "foundation/ui_services.h"
+#include "selection_state/catalogue_query.h"
+#include "selection_state/records.h"
+
+QString FileDisegnoPosizione;
+QString FileDisegnoLubrificante;
+QString QuantitaLubrificante;
+QString LegendaTappi;
+QString LivelliTappi;
+
+namespace {
+
+// Terminal-box markers of a mounting-position template.
+constexpr quint32 kBlu = ColoreRgb(0, 143, 224);       // N
+constexpr quint32 kGiallo = ColoreRgb(254, 248, 0);    // E
+constexpr quint32 kVerde = ColoreRgb(127, 196, 36);    // S
+constexpr quint32 kArancio = ColoreRgb(247, 198, 0);   // W
+
+struct Variante {
+    quint32 tenuto;
+    std::array<quint32, 3> nascosti;   // in the order they are hidden
+};
+// Indexed by variant number.
+constexpr std::array<Variante, 4> kVarianti = {{
+    {kArancio, {kBlu, kVerde, kGiallo}},
+    {kBlu, {kGiallo, kArancio, kVerde}},
+    {kGiallo, {kBlu, kArancio, kVerde}},
+    {kVerde, {kBlu, kArancio, kGiallo}},
+}};
+
+// The fourteen plug colours of a plug template, plug 1 first: near-identical pale
+// blue-greys, each matched exactly.
+constexpr std::array<quint32, 14> kColoriTappi = {
+    ColoreRgb(130, 197, 197), ColoreRgb(131, 197, 198), ColoreRgb(132, 197, 198), ColoreRgb(134, 197, 198),
+    ColoreRgb(137, 198, 199), ColoreRgb(139, 198, 200), ColoreRgb(142, 198, 201), ColoreRgb(146, 200, 202),
+    ColoreRgb(154, 200, 204), ColoreRgb(151, 201, 205), ColoreRgb(155, 203, 207), ColoreRgb(160, 205, 209),
+    ColoreRgb(150, 201, 213), ColoreRgb(164, 207, 210),
+};
+
+// Letters that stand for plug numbers; "F" is a second name of 13, not 15.
+QString NumeroDellaLettera(const QString& testo)
+{
+    static const std::array<std::pair<const char*, const char*>, 6> lettere = {
+        {{"A", "10"}, {"B", "11"}, {"C", "12"}, {"D", "13"}, {"E", "14"}, {"F", "13"}}};
+    for (const auto& [lettera, numero] : lettere)
+        if (testo == QLatin1String(lettera))
+            return QLatin1String(numero);
+    return testo;
+}
+
+// The plug (1..14) of a catalogue number or letter; 0 for anything else.
+int Tappo(const QString& numero)
+{
+    bool ok = false;
+    const int n = NumeroDellaLettera(numero).toInt(&ok);
+    return ok && n >= 1 && n <= 14 ? n : 0;
+}
+
+QString Cartella()
+{
+    const QString cartella = CartellaDisegniTemporanei();
+    QDir().mkpath(cartella);
+    return cartella;
+}
+
+QString Uguale(const char* colonna, const QString& valore)
+{
+    return QLatin1String(colonna) + QStringLiteral(" = ") + SqlTesto(valore);
+}
+
+QString E()
+{
+    return QStringLiteral(" AND ");
+}
+
+bool SerieKZ()
+{
+    return StatoSelezione.Serie == QLatin1String("KZ");
+}
+
+QString GrandezzaInLista()
+{
+    return QStringLiteral("Grandezze LIKE ")
+           + SqlTesto(QStringLiteral("*/") + QString::number(SelezioneCorrente.Grandezza) + QStringLiteral("/*"));
+}
+
+QString Entrata()
+{
+    return Uguale("Entrata", StatoSelezione.TipoIngresso == QLatin1String("HS") ? QStringLiteral("HS") : QStringLiteral("P"));
+}
+
+struct RigaTappo {
+    QString numero, leggenda, livello;
+};
+
+std::vector<RigaTappo> LeggiTappi(const QString& posizione)
+{
+    const RecSelezioneCorrente& s = SelezioneCorrente;
+    const QString condizione = SerieKZ() ? Uguale("Montaggio", posizione) + E() + GrandezzaInLista() + E()
+                                               + Uguale("Uscita", s.Uscita) + E() + Entrata()
+                                         : Uguale("Tipo", s.TipoRiduttore) + E() + Uguale("Montaggio", posizione);
+    std::vector<RigaTappo> righe;
+    if (const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhere(QStringLiteral("Lubrificazione"),
+                                                                                 QStringLiteral("*"), condizione)))
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            righe.push_back({TestoValoreCatalogo(Campo(rs, QStringLiteral("Numero"))),
+                             TestoValoreCatalogo(Campo(rs, QStringLiteral("Leggenda"))),
+                             TestoValoreCatalogo(Campo(rs, QStringLiteral("Livello")))});
+    ChiudiInterrogazione(DBSerie);
+    return righe;
+}
+
+// A template of the documents, located in the catalogue; worked on as a copy in the
+// temporary folder when the catalogue lies elsewhere. A missing one is told.
+QString Localizza(const QString& percorso, const QString& inizioMessaggio)
+{
+    const QString trovato = CercaFileWmf(percorso);
+    if (PathDati == PathProgramma)
+        return trovato.isEmpty() ? percorso : trovato;
+    if (trovato.isEmpty() || !QFile::exists(trovato)) {
+        MsgBox(inizioMessaggio + percorso + QStringLiteral(" assente"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return percorso;
+    }
+    const QString copia = Cartella() + QStringLiteral("FileTmpWMF.wmf");
+    QFile::remove(copia);
+    return QFile::copy(trovato, copia) ? copia : trovato;
+}
+
+} // namespace
+
+int VarianteMorsettiera(const QString& posizioneMorsettiera)
+{
+    if (posizioneMorsettiera == QLatin1String("N"))
+        return 1;
+    if (posizioneMorsettiera == QLatin1String("E"))
+        return 2;
+    if (posizioneMorsettiera == QLatin1String("S"))
+        return 3;
+    return 0;
+}
+
+QString NomeVariantePosMon(const QString& base, int variante)
+{
+    return base + QString::number(variante) + QStringLiteral(".wmf");
+}
+
+QString NomeDisegnoTappi(const QString& posizione)
+{
+    return QStringLiteral("Tappi") + posizione + QStringLiteral(".wmf");
+}
+
+bool CreaVariantiPosMon(const QString& sorgente, const QString& base)
+{
+    if (sorgente.isEmpty() || !QFile::exists(sorgente))
+        return false;
+    const QString cartella = Cartella();
+    const QString lavoro = cartella + QStringLiteral("PosMon.wmf");
+    bool tutte = true;
+    for (const int n : {1, 2, 3, 0}) {
+        const QString variante = cartella + NomeVariantePosMon(base, n);
+        if (QFile::exists(variante))
+            continue;
+        const Variante& v = kVarianti[static_cast<size_t>(n)];
+        const auto colore = [](quint32 c) { return static_cast<qint32>(c); };
+        const bool fatta = CopiaWmfSenzaColore(sorgente, lavoro, colore(v.nascosti[0]))
+                           && CopiaWmfSenzaColore(lavoro, variante, colore(v.nascosti[1]))
+                           && CopiaWmfSenzaColore(variante, lavoro, colore(v.nascosti[2]))
+                           && CopiaWmfCambiaColore(lavoro, variante, colore(v.tenuto), colore(kNero));
+        if (!fatta) {
+            // A half-made variant would be kept for the rest of the run.
+            QFile::remove(variante);
+            tutte = false;
+        }
+    }
+    return tutte;
+}
+
+bool CreaDisegnoTappiLubrificazione(const QString& sorgente, const QString& posizione)
+{
+    const QString cartella = Cartella();
+    const QString risultato = cartella + NomeDisegnoTappi(posizione);
+    const QString lavoro = cartella + QStringLiteral("Tappi1.wmf");
+    QFile::remove(risultato);
+    LegendaTappi.clear();
+    LivelliTappi.clear();
+    if (sorgente.isEmpty() || !QFile::exists(sorgente))
+        return false;
+    const std::vector<RigaTappo> righe = LeggiTappi(posizione);
+    if (righe.empty())
+        return false;
+
+    const auto fallito = [&] {
+        QFile::remove(risultato);
+        LegendaTappi.clear();
+        LivelliTappi.clear();
+        return false;
+    };
+    // Every plug hidden, plug 14 first, the copies going back and forth so that the
+    // last lands on the result.
+    QString da = sorgente;
+    for (int tappo = 14; tappo >= 1; --tappo) {
+        const QString a = (14 - tappo) % 2 == 0 ? lavoro : risultato;
+        if (!CopiaWmfSenzaColore(da, a, static_cast<qint32>(kColoriTappi[static_cast<size_t>(tappo - 1)])))
+            return fallito();
+        da = a;
+    }
+    QStringList leggende, livelli;
+    for (const RigaTappo& r : righe) {
+        leggende << r.leggenda;
+        livelli << r.livello;
+        if (const int tappo = Tappo(r.numero)) {
+            const auto colore = static_cast<qint32>(kColoriTappi[static_cast<size_t>(tappo - 1)]);
+            if (!CopiaWmfAccendiColore(risultato, lavoro, colore)
+                || !CopiaWmfCambiaColore(lavoro, risultato, colore, static_cast<qint32>(kNero)))
+                return fallito();
+        }
+    }
+    LegendaTappi = leggende.join(QLatin1Char('\\'));
+    LivelliTappi = livelli.join(QLatin1Char('\\'));
+
+    // A listed plug shows its legend letter; every other text of the template is blanked.
+    qint32 handle = 0;
+    if (GestoreWmf.MTFOpen(risultato, handle) != 0)
+        return fallito();
+    QString vuoto;
+    GestoreWmf.IN_OUT_Testi(handle, vuoto, ClasseWMF::TestoRicomincia);
+    for (;;) {
+        QString buffer(10, QLatin1Char(' '));
+        if (GestoreWmf.IN_OUT_Testi(handle, buffer, ClasseWMF::TestoSuccessivo) != 0)
+            break;
+        const QString testo = PulisciTestoWmf(buffer);
+        const QString numero = NumeroDellaLettera(testo);
+        QString nuovo = QStringLiteral(" ");
+        for (size_t k = 0; k < righe.size(); ++k)
+            if (!righe[k].numero.isEmpty() && (righe[k].numero == numero || righe[k].numero == testo)) {
+                nuovo = righe[k].leggenda;
+                break;
+            }
+        GestoreWmf.IN_OUT_Testi(handle, nuovo, ClasseWMF::TestoSostituisci);
+    }
+    if (GestoreWmf.MTFClose(handle) != 0)
+        return fallito();
+    return true;
+}
+
+void CreaDisegniMontaggioTappi(QString& filePosizione, QString& fileTappi)
+{
+    // Only drawings made now are handed on: never another selection's.
+    filePosizione.clear();
+    fileTappi.clear();
+    const RecSelezioneCorrente& s = SelezioneCorrente;
+    const QString ingresso = StatoSelezione.TipoIngresso;
+
+    QString modelloTappi;
+    const QString condizioneTappi = SerieKZ() ? GrandezzaInLista() + E() + Uguale("Uscita", s.Uscita)
+                                              : Uguale("Tipo", s.TipoRiduttore);
+    if (const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhere(QStringLiteral("LubrificanteNomeFile"),
+                                                                                 QStringLiteral("*"), condizioneTappi))) {
+        const bool preStadio = SerieKZ() && RigheSelezione[1].TipoForma.left(3) == QLatin1String("KZR");
+        modelloTappi = TestoValoreCatalogo(Campo(rs, preStadio ? QStringLiteral("Nomefile2") : QStringLiteral("Nomefile")));
+    }
+    ChiudiInterrogazione(DBSerie);
+
+    const bool senzaMotore = ingresso == QLatin1String("HS") || ingresso == QLatin1String("PAM");
+    QString condizione = Uguale("Ingresso", senzaMotore ? s.CodiceIngresso : ingresso);
+    if (SerieKZ()) {
+        QString sottoTipo = QStringLiteral("KZ");
+        if (ingresso == QLatin1String("P") || (senzaMotore && s.TipoRiduttore.contains(QLatin1String("KZR"))))
+            sottoTipo = QStringLiteral("KR");
+        condizione += E() + GrandezzaInLista() + E() + Uguale("SottoTipo", sottoTipo);
+    }
+    const QString uscita = StatoSelezione.Serie == QLatin1String("A") ? s.Uscita.mid(1) : s.Uscita;
+    QString file;
+    bool trovato = false;
+    if (const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhere(QStringLiteral("Posizioni_Montaggio"),
+                                                                                 QStringLiteral("Uscita,Posizioni,File"),
+                                                                                 condizione)))
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+            const QVariant posizioni = Campo(rs, QStringLiteral("Posizioni"));
+            if (TestoValoreCatalogo(Campo(rs, QStringLiteral("Uscita"))) == uscita && !posizioni.isNull()
+                && !posizioni.toString().isEmpty()) {
+                file = TestoValoreCatalogo(Campo(rs, QStringLiteral("File")));
+                trovato = true;
+                break;
+            }
+        }
+    ChiudiInterrogazione(DBSerie);
+
+    if (trovato) {
+        const QString base = file.section(QLatin1Char('.'), 0, 0).replace(QLatin1String("XX"), PosizioneMontaggio);
+        const QString modello = Localizza(PathDati + QStringLiteral("Disegni/WMF/") + base + QStringLiteral(".WMF"),
+                                          QStringLiteral("File pos montaggio "));
+        if (CreaVariantiPosMon(modello, base))
+            filePosizione = NomeVariantePosMon(base, VarianteMorsettiera(PosizioneMorsettiera));
+        if (!modelloTappi.isEmpty()) {
+            const QString tappi = Localizza(PathDati + QStringLiteral("Disegni/WMF/") + modelloTappi,
+                                            QStringLiteral("File tappi "));
+            if (CreaDisegnoTappiLubrificazione(tappi, PosizioneMontaggio))
+                fileTappi = NomeDisegnoTappi(PosizioneMontaggio);
+        }
+    }
+    QuantitaLubrificante = LeggiQuantitaLubrificante();
+}
+
+QString LeggiQuantitaLubrificante()
+{
+    const RecSelezioneCorrente& s = SelezioneCorrente;
+    const QString forma = StatoSelezione.Serie == QLatin1String("A") ? s.Uscita.right(1) : s.Uscita;
+    QString condizione = Uguale("Tipo", s.TipoRiduttore) + E() + QStringLiteral("Forma LIKE ")
+                         + SqlTesto(QLatin1Char('*') + forma + QLatin1Char('*'));
+    if (SerieKZ())
+        condizione += E() + Entrata();
+    QString quantita;
+    if (const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhereOrder(QStringLiteral("Olio"), QStringLiteral("*"),
+                                                                                      condizione, QStringLiteral("Forma")))) {
+        // The position names its column; a position the table lacks has no quantity.
+        if (!PosizioneMontaggio.isEmpty() && rs->FieldIndex(PosizioneMontaggio) >= 0)
+            quantita = LeggiMessaggio(QStringLiteral("FORM1 MES OL 1"), false) + QStringLiteral("  ")
+                       + TestoValoreCatalogo(Campo(rs, PosizioneMontaggio)) + QStringLiteral(" [l]");
+    }
+    ChiudiInterrogazione(DBSerie);
+    return quantita;
+}
+
+std::vector<VoceLegendaTappi> VociLegendaTappi(const QString& legenda, const QString& livelli)
+{
+    static const std::array<std::pair<const char*, const char*>, 4> spiegazioni = {
+        {{"S", "FORM1 MES OL 2"}, {"T", "FORM1 MES OL 3"}, {"C", "FORM1 MES OL 4"}, {"L", "FORM1 MES OL 5"}}};
+    std::vector<VoceLegendaTappi> voci;
+    const QString separatore = QStringLiteral("\\");
+    for (qint16 k = 1;; ++k) {
+        const QString lettera = SottoStringa(legenda, k, separatore);
+        if (lettera.isEmpty())
+            break;
+        VoceLegendaTappi v{lettera, {}, SottoStringa(livelli, k, separatore)};
+        for (const auto& [l, chiave] : spiegazioni)
+            if (lettera == QLatin1String(l))
+                v.spiegazione = LeggiMessaggio(QLatin1String(chiave), false);
+        voci.push_back(v);
+    }
+    return voci;
+}
