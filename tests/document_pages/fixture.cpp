@@ -94,6 +94,11 @@ void PagineCatalogo::RipristinaRiga(const QString& lista, int n)
     CreaDesignazioneMotore();
 }
 
+void PrintTo(const QString& testo, std::ostream* os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}
+
 QString Msg(const char* chiave)
 {
     return LeggiMessaggio(QString::fromLatin1(chiave), false);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/test_support.h"
 #include "document_pages/page.h"
 
@@ -28,6 +30,9 @@ protected:
 
     ServiziRegistrati servizi_;
 };
+
+// Texts in failure messages.
+void PrintTo(const QString& testo, std::ostream* os);
 
 // Language texts as the pages read them.
 QString Msg(const char* chiave);
