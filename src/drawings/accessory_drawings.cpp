@@ -200,18 +200,24 @@ bool Crea(DisegnoAccessorio d)
     QString daAprire = nomeModello.isNull() ? QString() : CercaFileWmf(percorso);
     if (daAprire.isEmpty())
         daAprire = percorso;
-    if (Servoventilazione(d)) {
-        if (!PreparaLeva(daAprire, cartella))
+    // The template is checked before the lever steps, so a missing one is named as such.
+    const auto apribile = [](const QString& file) {
+        qint32 prova = 0;
+        if (GestoreWmf.MTFOpen(file, prova) != 0) {
+            MsgBox(QStringLiteral("Modifica Wmf File assente ") + file, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return false;
-        daAprire = cartella + QStringLiteral("TMP2.WMF");
-    }
-
-    qint32 prova = 0;
-    if (GestoreWmf.MTFOpen(daAprire, prova) != 0) {
-        MsgBox(QStringLiteral("Modifica Wmf File assente ") + daAprire, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        }
+        GestoreWmf.MTFClose(prova);
+        return true;
+    };
+    if (!apribile(daAprire))
         return false;
+    if (Servoventilazione(d)) {
+        const QString modello = daAprire;
+        daAprire = cartella + QStringLiteral("TMP2.WMF");
+        if (!PreparaLeva(modello, cartella) || !apribile(daAprire))
+            return false;
     }
-    GestoreWmf.MTFClose(prova);
     const QString tmp = cartella + QStringLiteral("TMP.WMF");
     QFile::remove(tmp);
     if (!QFile::copy(daAprire, tmp))

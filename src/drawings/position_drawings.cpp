@@ -267,15 +267,7 @@ void CreaDisegniMontaggioTappi(QString& filePosizione, QString& fileTappi)
     const RecSelezioneCorrente& s = SelezioneCorrente;
     const QString ingresso = StatoSelezione.TipoIngresso;
 
-    QString modelloTappi;
-    const QString condizioneTappi = SerieKZ() ? GrandezzaInLista() + E() + Uguale("Uscita", s.Uscita)
-                                              : Uguale("Tipo", s.TipoRiduttore);
-    if (const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhere(QStringLiteral("LubrificanteNomeFile"),
-                                                                                 QStringLiteral("*"), condizioneTappi))) {
-        const bool preStadio = SerieKZ() && RigheSelezione[1].TipoForma.left(3) == QLatin1String("KZR");
-        modelloTappi = TestoValoreCatalogo(Campo(rs, preStadio ? QStringLiteral("Nomefile2") : QStringLiteral("Nomefile")));
-    }
-    ChiudiInterrogazione(DBSerie);
+    const QString modelloTappi = ModelloTappiSelezione();
 
     const bool senzaMotore = ingresso == QLatin1String("HS") || ingresso == QLatin1String("PAM");
     QString condizione = Uguale("Ingresso", senzaMotore ? s.CodiceIngresso : ingresso);
@@ -318,7 +310,30 @@ void CreaDisegniMontaggioTappi(QString& filePosizione, QString& fileTappi)
     QuantitaLubrificante = LeggiQuantitaLubrificante();
 }
 
+QString ModelloTappiSelezione()
+{
+    const RecSelezioneCorrente& s = SelezioneCorrente;
+    const QString condizione = SerieKZ() ? GrandezzaInLista() + E() + Uguale("Uscita", s.Uscita)
+                                         : Uguale("Tipo", s.TipoRiduttore);
+    QString modello;
+    if (const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhere(QStringLiteral("LubrificanteNomeFile"),
+                                                                                 QStringLiteral("*"), condizione))) {
+        const bool preStadio = SerieKZ() && RigheSelezione[1].TipoForma.left(3) == QLatin1String("KZR");
+        modello = TestoValoreCatalogo(Campo(rs, preStadio ? QStringLiteral("Nomefile2") : QStringLiteral("Nomefile")));
+    }
+    ChiudiInterrogazione(DBSerie);
+    return modello;
+}
+
 QString LeggiQuantitaLubrificante()
+{
+    const std::optional<QString> litri = LitriLubrificante();
+    if (!litri)
+        return {};
+    return LeggiMessaggio(QStringLiteral("FORM1 MES OL 1"), false) + QStringLiteral("  ") + *litri + QStringLiteral(" [l]");
+}
+
+std::optional<QString> LitriLubrificante()
 {
     const RecSelezioneCorrente& s = SelezioneCorrente;
     const QString forma = StatoSelezione.Serie == QLatin1String("A") ? s.Uscita.right(1) : s.Uscita;
@@ -326,33 +341,45 @@ QString LeggiQuantitaLubrificante()
                          + SqlTesto(QLatin1Char('*') + forma + QLatin1Char('*'));
     if (SerieKZ())
         condizione += E() + Entrata();
-    QString quantita;
+    std::optional<QString> litri;
     if (const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhereOrder(QStringLiteral("Olio"), QStringLiteral("*"),
                                                                                       condizione, QStringLiteral("Forma")))) {
         // The position names its column; a position the table lacks has no quantity.
         if (!PosizioneMontaggio.isEmpty() && rs->FieldIndex(PosizioneMontaggio) >= 0)
-            quantita = LeggiMessaggio(QStringLiteral("FORM1 MES OL 1"), false) + QStringLiteral("  ")
-                       + TestoValoreCatalogo(Campo(rs, PosizioneMontaggio)) + QStringLiteral(" [l]");
+            litri = TestoValoreCatalogo(Campo(rs, PosizioneMontaggio));
     }
     ChiudiInterrogazione(DBSerie);
-    return quantita;
+    return litri;
+}
+
+// The explanation of a legend letter; "" for a letter without one.
+QString SpiegazioneLettera(const QString& lettera)
+{
+    static const std::array<std::pair<const char*, const char*>, 4> spiegazioni = {
+        {{"S", "FORM1 MES OL 2"}, {"T", "FORM1 MES OL 3"}, {"C", "FORM1 MES OL 4"}, {"L", "FORM1 MES OL 5"}}};
+    for (const auto& [l, chiave] : spiegazioni)
+        if (lettera == QLatin1String(l))
+            return LeggiMessaggio(QLatin1String(chiave), false);
+    return {};
+}
+
+std::vector<VoceLegendaTappi> LegendaTappiPosizione(const QString& posizione)
+{
+    std::vector<VoceLegendaTappi> voci;
+    for (const RigaTappo& r : LeggiTappi(posizione))
+        voci.push_back({r.leggenda, SpiegazioneLettera(r.leggenda), r.livello});
+    return voci;
 }
 
 std::vector<VoceLegendaTappi> VociLegendaTappi(const QString& legenda, const QString& livelli)
 {
-    static const std::array<std::pair<const char*, const char*>, 4> spiegazioni = {
-        {{"S", "FORM1 MES OL 2"}, {"T", "FORM1 MES OL 3"}, {"C", "FORM1 MES OL 4"}, {"L", "FORM1 MES OL 5"}}};
     std::vector<VoceLegendaTappi> voci;
     const QString separatore = QStringLiteral("\\");
     for (qint16 k = 1;; ++k) {
         const QString lettera = SottoStringa(legenda, k, separatore);
         if (lettera.isEmpty())
             break;
-        VoceLegendaTappi v{lettera, {}, SottoStringa(livelli, k, separatore)};
-        for (const auto& [l, chiave] : spiegazioni)
-            if (lettera == QLatin1String(l))
-                v.spiegazione = LeggiMessaggio(QLatin1String(chiave), false);
-        voci.push_back(v);
+        voci.push_back({lettera, SpiegazioneLettera(lettera), SottoStringa(livelli, k, separatore)});
     }
     return voci;
 }

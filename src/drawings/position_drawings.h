@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The two drawings that depend on how a unit is mounted, built in the temporary
@@ -57,6 +58,13 @@ void CreaDisegniMontaggioTappi(QString& filePosizione, QString& fileTappi);
 // "FORM1 MES OL 1", two blanks, the litres of the mounting position and " [l]"; ""
 // when the catalogue has no row (or no column for the position).
 QString LeggiQuantitaLubrificante();
+// The litres alone, for a panel that shows caption and value apart: "" for a Null
+// quantity, nothing when the catalogue has no row or no column for the position.
+std::optional<QString> LitriLubrificante();
+
+// The plug template of the current selection (the file name the catalogue gives,
+// for a KZ unit with pre-stage its second template); "" when it has none.
+QString ModelloTappiSelezione();
 
 // One plug of a legend: its letter, the explanation of the letter in the current
 // language ("" for a letter without one) and its level.
@@ -65,5 +73,11 @@ struct VoceLegendaTappi {
     QString spiegazione;
     QString livello;
 };
+// The explanation of a legend letter ("S", "T", "C", "L") in the current language;
+// "" for any other letter.
+QString SpiegazioneLettera(const QString& lettera);
 // The legend of the lists as LegendaTappi and LivelliTappi hold them.
 std::vector<VoceLegendaTappi> VociLegendaTappi(const QString& legenda, const QString& livelli);
+// The legend of a mounting position of the current unit, straight from the
+// catalogue, in the order of its plugs (empty when it lists none).
+std::vector<VoceLegendaTappi> LegendaTappiPosizione(const QString& posizione);

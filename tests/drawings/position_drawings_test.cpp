@@ -218,3 +218,29 @@ TEST_F(DisegniPosizione, TheLegendExplainsEachLetter)
     EXPECT_EQ(voci[3].livello, QStringLiteral("2"));
     EXPECT_TRUE(VociLegendaTappi(QString(), QString()).empty());
 }
+
+TEST_F(DisegniPosizione, WhatTheLubricationPanelReads)
+{
+    Seleziona(kC414);
+    EXPECT_EQ(ModelloTappiSelezione(), QStringLiteral("TAPPI_C41.WMF"));
+    const std::vector<VoceLegendaTappi> voci = LegendaTappiPosizione(QStringLiteral("B3"));
+    ASSERT_EQ(voci.size(), 4u);
+    EXPECT_EQ(voci[2].lettera, QStringLiteral("S"));
+    EXPECT_EQ(voci[2].spiegazione, QStringLiteral("Tappo di scarico"));
+    EXPECT_EQ(voci[2].livello, QStringLiteral("1/4"));
+    EXPECT_TRUE(LegendaTappiPosizione(QStringLiteral("V6")).empty());
+    PosizioneMontaggio = QStringLiteral("V5");
+    EXPECT_EQ(LitriLubrificante(), QStringLiteral("0.73"));
+    PosizioneMontaggio = QStringLiteral("Q9");   // no column of that name
+    EXPECT_EQ(LitriLubrificante(), std::nullopt);
+    EXPECT_EQ(LeggiQuantitaLubrificante(), QString());
+
+    // Series KZ: the template of the units with pre-stage is the second one.
+    Seleziona({"KZ", "P", "KZR 150_", "FA", "HT90S4", "P90"});
+    EXPECT_EQ(ModelloTappiSelezione(), QStringLiteral("TAPPI_KZR_FA.WMF"));
+    Seleziona({"KZ", "HS", "KZ 44_", "FA"});
+    EXPECT_EQ(ModelloTappiSelezione(), QStringLiteral("TAPPI_KZ_FA.WMF"));
+    LinguaCorrente = LinguaInglese;
+    EXPECT_EQ(LeggiQuantitaLubrificante(), QStringLiteral("Oil quantity =  0.12 [l]"));
+    EXPECT_TRUE(servizi_.messaggi.isEmpty());
+}
