@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "drawings/dxf_filter.h"
 #include "drawings/metafile_class.h"
@@ -349,5 +350,23 @@ bool CreaFileDXF(const QString& vista)
         MsgBox(nonDisponibile);
         return false;
     }
+    return true;
+}
+
+bool EsportaFileDxf(const QString& destinazione, QString* errore)
+{
+    const auto fallito = [errore](const QString& motivo) {
+        if (errore)
+            *errore = motivo;
+        return false;
+    };
+    QFile lavoro(FileDxfLavoro());
+    if (!lavoro.open(QIODevice::ReadOnly))
+        return fallito(QStringLiteral("No drawing to save"));
+    if (QFileInfo(destinazione).canonicalFilePath() == QFileInfo(lavoro.fileName()).canonicalFilePath())
+        return true;
+    QSaveFile copia(destinazione);
+    if (!copia.open(QIODevice::WriteOnly) || copia.write(lavoro.readAll()) != lavoro.size() || !copia.commit())
+        return fallito(copia.errorString());
     return true;
 }

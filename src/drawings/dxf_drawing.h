@@ -34,3 +34,8 @@ bool CreaFileDXF(const QString& vista);
 // The working DXF file: "MYDXF.DXF" in the temporary drawing folder (the user's
 // writable place for drawings); the viewer shows it and "SAVE AS..." copies it.
 QString FileDxfLavoro();
+
+// "SAVE AS...": copies the working file to `destinazione`, replacing a file of that
+// name. False, with the reason in `errore`, when there is no drawing to save (the
+// last view failed) or the copy cannot be written; a partial copy is never left.
+bool EsportaFileDxf(const QString& destinazione, QString* errore = nullptr);

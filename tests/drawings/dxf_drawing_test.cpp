@@ -208,6 +208,18 @@ TEST_F(DisegnoDxf, TheWorkingFileHoldsExactlyTheConfigurationsEntities)
         ASSERT_EQ(e.layer, QStringLiteral("LAYER_0"));
     EXPECT_TRUE(servizi_.messaggi.isEmpty());
 
+    // Saved under a name of the user's choice, replacing a file of that name.
+    const QString salvato = Tmp(QStringLiteral("../scelto.dxf"));
+    QFile vecchio(salvato);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("older");
+    vecchio.close();
+    ASSERT_TRUE(EsportaFileDxf(salvato));
+    EXPECT_EQ(QFileInfo(salvato).size(), QFileInfo(FileDxfLavoro()).size());
+    QString errore;
+    EXPECT_FALSE(EsportaFileDxf(Tmp(QStringLiteral("nessuna/cartella/x.dxf")), &errore));
+    EXPECT_FALSE(errore.isEmpty());
+
     QImage immagine(800, 600, QImage::Format_RGB32);
     QPainter p(&immagine);
     DisegnaDxf(p, *lavoro, QRectF(0, 0, 800, 600));
@@ -248,5 +260,7 @@ TEST_F(DisegnoDxf, FailedViewsLeaveNoWorkingFile)
         EXPECT_EQ(servizi_.messaggi.last(), QString::fromLatin1(c.messaggio));
         EXPECT_FALSE(QFile::exists(FileDxfLavoro()));
         EXPECT_EQ(QDir(Tmp()).entryList(QDir::Files), QStringList());
+        // Nothing of the earlier view can be saved as this one.
+        EXPECT_FALSE(EsportaFileDxf(Tmp(QStringLiteral("../salvato.dxf"))));
     }
 }
