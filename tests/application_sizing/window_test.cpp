@@ -1,0 +1,319 @@
+// The application window driven as a user drives it, on the sample catalogue: from
+// the start screen to a sized winch and on to the series choice with only the series
+// that can serve it, back again, bad input, the other frames, RESET and EXIT.
+#include "foundation/startup_fixture.h"
+
+#include "application_sizing/application_record.h"
+#include "application_sizing/ui/application_registration.h"
+#include "application_sizing/ui/application_window.h"
+#include "foundation/navigation.h"
+#include "foundation/ui/clickable_label.h"
+#include "foundation/ui/main_frame.h"
+#include "foundation/ui/series_choice.h"
+#include "foundation/ui/start_screen.h"
+#include "selection_state/records.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+
+void Clic(QWidget* w)
+{
+    const QPointF punto(3, 3);
+    QMouseEvent giu(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w, &giu);
+    QMouseEvent su(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(w, &su);
+}
+
+} // namespace
+
+class FinestraApplicazioni : public AmbienteAvvio {
+protected:
+    bool ConImmagini() const override { return true; }
+
+    void SetUp() override
+    {
+        AmbienteAvvio::SetUp();
+        ResetStatoGlobaleSelezione();
+        ResetStatoApplicazione();
+        ASSERT_TRUE(Main());
+        frame = std::make_unique<MDIForm1>();
+        frame->show();
+        ASSERT_TRUE(frame->MDIForm_Load());
+        RegistraApplicazioni();
+    }
+    void TearDown() override
+    {
+        RegistraComando(Comandi::MostraApplicazioni(), {});
+        frame.reset();
+        AmbienteAvvio::TearDown();
+    }
+
+    // "APPLICAZIONI" on the start screen.
+    Form2* Apri()
+    {
+        Clic(frame->FormInizio()->Image1[1]);
+        return FormApplicazioni();
+    }
+
+    void Scrivi(Form2* f, std::initializer_list<std::pair<const char*, const char*>> caselle)
+    {
+        for (const auto& [nome, testo] : caselle) {
+            QLineEdit* c = f->Casella(QString::fromLatin1(nome));
+            ASSERT_TRUE(c) << nome;
+            c->setText(QString::fromUtf8(testo));
+        }
+    }
+
+    // Hoisting, winch (its first sub-type "SA 1" chosen by itself), a 2000 kg load.
+    Form2* Argano()
+    {
+        Form2* f = Apri();
+        f->Label35_Click(0);
+        Clic(f->LabelTipo[1]);
+        Scrivi(f, {{"Text1", "300"}, {"Text2", "2000"}, {"Text4", "0,9"}, {"Text3", "0.5"}, {"Text6", "10"}});
+        return f;
+    }
+
+    std::unique_ptr<MDIForm1> frame;
+};
+
+TEST_F(FinestraApplicazioni, ArganoFinoAllaSceltaDellaSerie)
+{
+    Form2* f = Argano();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(frame->FigliaVisibile(f));
+    EXPECT_FALSE(frame->FigliaVisibile(frame->FormInizio()));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("10 LUNARDESTRO GROUP"));
+    EXPECT_EQ(f->size(), QSize(799, 602));
+    EXPECT_TRUE(f->FrameDi(1)->isVisible());
+    EXPECT_EQ(f->LABEL_APP[0]->text(), QStringLiteral("SA 1"));
+    EXPECT_FALSE(f->Image1->pixmap().isNull());
+    EXPECT_EQ(ApplicazioneCorrente.Codice, QStringLiteral("SA 1"));
+    EXPECT_EQ(NumeroApplicazione, 1);
+    EXPECT_EQ(TipoApplicazione, QStringLiteral("SOLLEVAMENTO CON ARGANO"));
+    EXPECT_FALSE(f->Image6->isVisible());
+
+    Clic(f->Controllo(QStringLiteral("Label9")));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(f->Frame2->isVisible());
+    EXPECT_TRUE(f->Image6->isVisible());
+    EXPECT_EQ(f->Label67[0]->text(), QStringLiteral("3270.0  Nm"));
+    EXPECT_EQ(f->Label67[1]->text(), QStringLiteral("10.9  KW"));
+    EXPECT_EQ(f->Label67[2]->text(), QStringLiteral("31.83  min⁻¹"));
+    EXPECT_FALSE(f->Label67[3]->isVisible());
+
+    Clic(f->Image6);
+    EXPECT_EQ(SelezioneDaApplicazione, -1);
+    EXPECT_EQ(CodiceApplicazione, QStringLiteral("SA 1"));
+    Selezione* serie = frame->FormSelezione();
+    EXPECT_TRUE(frame->FigliaVisibile(serie));
+    EXPECT_FALSE(frame->FigliaVisibile(f));
+    // Only the series whose 11 kW gearmotors reach 31.8 min^-1 on both sides.
+    EXPECT_EQ(SerieAbilitataC, -1);
+    EXPECT_EQ(SerieAbilitataF, -1);
+    EXPECT_EQ(SerieAbilitataKZ, -1);
+    EXPECT_EQ(SerieAbilitataA, 0);
+    EXPECT_EQ(SerieAbilitataS, 0);
+    EXPECT_FALSE(serie->comandi[Selezione::Guidata].immagine->isVisible());
+    EXPECT_TRUE(serie->comandi[Selezione::Setup].immagine->isVisible());
+
+    // Back: the window as it was left.
+    serie->ImageNext_Click();
+    EXPECT_TRUE(frame->FigliaVisibile(f));
+    EXPECT_EQ(f->Testo(QStringLiteral("Text2")), QStringLiteral("2000"));
+    EXPECT_TRUE(f->Frame2->isVisible());
+    EXPECT_TRUE(f->Image6->isVisible());
+}
+
+TEST_F(FinestraApplicazioni, DatiNonValidiNonCambianoNulla)
+{
+    Form2* f = Argano();
+    f->Ok_Click();
+    const QString potenza = PotenzaRichiesta;
+    const qint16 serieA = SerieAbilitataA;
+    for (const char* massa : {"", "2t", "1,2.3", "-10", "0"}) {
+        servizi.messaggi.clear();
+        Scrivi(f, {{"Text2", massa}});
+        f->Ok_Click();
+        ASSERT_EQ(servizi.messaggi.size(), 1) << massa;
+        EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("ATTENZIONE!!! Dati inseriti non validi"))) << massa;
+        EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Massa da sollevare"))) << massa;
+        EXPECT_EQ(PotenzaRichiesta, potenza) << massa;
+        EXPECT_EQ(SerieAbilitataA, serieA) << massa;
+    }
+    // The efficiency box takes digits and marks only.
+    QLineEdit* rendimento = f->Casella(QStringLiteral("Text4"));
+    rendimento->clear();
+    for (const QChar c : QStringLiteral("0x,9")) {
+        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(rendimento, &tasto);
+    }
+    EXPECT_EQ(rendimento->text(), QStringLiteral("0,9"));
+}
+
+TEST_F(FinestraApplicazioni, SottotipiEGruppiDelFrame)
+{
+    Form2* f = Argano();
+    f->Ok_Click();
+    ASSERT_TRUE(f->Image6->isVisible());
+    // "SA 3": overhang and support; a sub-type choice hides the figures until the next OK.
+    f->LABEL_APP_Click(2);
+    EXPECT_FALSE(f->Image6->isVisible());
+    EXPECT_FALSE(f->Frame2->isVisible());
+    EXPECT_TRUE(f->Controllo(QStringLiteral("Frame3"))->isVisible());
+    EXPECT_TRUE(f->Casella(QStringLiteral("Text14"))->isVisible());
+    EXPECT_FALSE(f->Controllo(QStringLiteral("SSPanel3"))->isVisible());
+    Scrivi(f, {{"Text10", "100"}, {"Text14", "400"}});
+    f->Ok_Click();
+    EXPECT_EQ(f->Label60[3]->text(), QStringLiteral("Rc2="));
+    EXPECT_EQ(f->Label67[3]->text(), QStringLiteral("14715.0  N"));
+    // "SA 6B": the transmission instead.
+    f->LABEL_APP_Click(5);
+    EXPECT_FALSE(f->Controllo(QStringLiteral("Frame3"))->isVisible());
+    EXPECT_TRUE(f->Controllo(QStringLiteral("SSPanel3"))->isVisible());
+    EXPECT_EQ(ApplicazioneCorrente.Codice, QStringLiteral("SA 3"));   // until the next OK
+    Scrivi(f, {{"Text7", "400"}, {"Text8", "200"}, {"Text9", "0.95"}});
+    f->Ok_Click();
+    EXPECT_EQ(ApplicazioneCorrente.Codice, QStringLiteral("SA 6B"));
+    EXPECT_EQ(f->Label67[3]->text(), QStringLiteral("21513.16  N"));
+
+    // The rope from breaking load and safety factor fills the rope box.
+    f->Controllo<QCheckBox>(QStringLiteral("Check4"))->setChecked(false);
+    EXPECT_TRUE(f->Controllo(QStringLiteral("Frame6"))->isVisible());
+    Scrivi(f, {{"Text12", "1770"}, {"Text13", "8"}, {"Text2", "1000"}});
+    f->Ok_Click();
+    EXPECT_EQ(f->Testo(QStringLiteral("Text6")), QStringLiteral("8"));
+    EXPECT_TRUE(f->Controllo<QCheckBox>(QStringLiteral("Check4"))->isChecked());
+}
+
+TEST_F(FinestraApplicazioni, AltriFrame)
+{
+    Form2* f = Apri();
+    // Travel with two drives: the overhead crane is offered, each drive takes half.
+    f->Label35_Click(1);
+    f->Tipo_Click(6);
+    EXPECT_TRUE(f->FrameDi(6)->isVisible());
+    auto* carroponte = f->Controllo<QCheckBox>(QStringLiteral("Check3"));
+    EXPECT_TRUE(carroponte->isEnabled());
+    carroponte->setChecked(true);
+    EXPECT_TRUE(f->Casella(QStringLiteral("Text21(1)"))->isVisibleTo(f));
+    Scrivi(f, {{"Text15", "5000"}, {"Text21(0)", "2000"}, {"Text21(1)", "1000"}, {"Text22", "0.5"},
+               {"Text23", "250"}, {"Text24", "60"}, {"Text17", "1"}});
+    f->Ok_Click();
+    ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(f->Frame2->title(), QStringLiteral("Dati calcolati per ciascuna motorizzazione"));
+    EXPECT_EQ(f->Label67[1]->text(), QStringLiteral("0.39  KW"));
+    // The one-drive type unticks the crane and empties the trolley.
+    f->Tipo_Click(5);
+    EXPECT_FALSE(carroponte->isChecked());
+    EXPECT_FALSE(carroponte->isEnabled());
+    EXPECT_EQ(f->Testo(QStringLiteral("Text21(1)")), QStringLiteral("0"));
+    EXPECT_FALSE(f->Frame2->isVisible());   // not computed yet
+
+    // Chain conveyor, inclined: no rollers, a slope.
+    f->Label35_Click(2);
+    f->Tipo_Click(11);
+    EXPECT_TRUE(f->FrameDi(11)->isVisible());
+    EXPECT_FALSE(f->Casella(QStringLiteral("Text32(0)"))->isVisibleTo(f));
+    EXPECT_TRUE(f->Casella(QStringLiteral("Text33"))->isVisibleTo(f));
+    Scrivi(f, {{"Text16(0)", "10"}, {"Text25", "36"}, {"Text27", "5"}, {"Text31(1)", "200"}, {"Text33", "30"},
+               {"Text16(1)", "0.3"}, {"Text26", "0.5"}});
+    f->Ok_Click();
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(ApplicazioneCorrente.TabellaApplicazione, QStringLiteral("TrasportatoreC_R_I"));
+
+    // The positioner group chooses the rotary table at once; its first sub-type "TG 6"
+    // asks for the transmission.
+    f->Label35_Click(3);
+    EXPECT_EQ(f->TipoSelezionato, 14);
+    EXPECT_EQ(NumeroApplicazione, 14);
+    EXPECT_TRUE(f->FrameDi(14)->isVisible());
+    Scrivi(f, {{"Text_pos(0)", "1000"}, {"Text_pos(1)", "500"}, {"Text_pos(2)", "200"}, {"Text_pos(3)", "300"},
+               {"Text_pos(5)", "1"}, {"Text_pos(4)", "2"}, {"Text_pos(6)", "1000"}, {"Text_pos(7)", "100"},
+               {"Text_pos(8)", "0.95"}});
+    f->Ok_Click();
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(f->Label67[2]->text(), QStringLiteral("20.0  min⁻¹"));
+    EXPECT_EQ(f->Label67[3]->text(), QStringLiteral("89.54  N"));
+}
+
+TEST_F(FinestraApplicazioni, MotoreADueVelocita)
+{
+    Form2* f = Argano();
+    Scrivi(f, {{"Text2", "200"}});
+    f->Controllo<QRadioButton>(QStringLiteral("Option1(1)"))->setChecked(true);
+    QComboBox* lista = f->Combo_Polarita[0];
+    EXPECT_TRUE(lista->isVisibleTo(f));
+    ASSERT_EQ(lista->count(), 3);
+    EXPECT_EQ(lista->itemText(1), QStringLiteral("2/8"));
+    lista->setCurrentIndex(1);
+    Q_EMIT lista->activated(1);
+    EXPECT_EQ(f->Label24[0]->text(), QStringLiteral("0.13"));
+    f->Ok_Click();
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(ApplicazioneCorrente.Polarita, QStringLiteral("2/8"));
+    EXPECT_EQ(f->Output[1]->text(), QStringLiteral("Potenze richieste (max / min)"));
+    // Back to one speed: the pair goes and the figures with it until the next OK.
+    f->Controllo<QRadioButton>(QStringLiteral("Option1(0)"))->setChecked(true);
+    EXPECT_FALSE(lista->isVisibleTo(f));
+    EXPECT_FALSE(f->Image6->isVisible());
+    EXPECT_EQ(f->sessione.Record(1).Polarita, QStringLiteral("2/4/6"));
+}
+
+TEST_F(FinestraApplicazioni, AnteprimaNonCambiaIRisultati)
+{
+    Form2* f = Argano();
+    f->Ok_Click();
+    const QString potenza = PotenzaRichiesta;
+    // Compute the rack too, then go back to the winch.
+    f->Tipo_Click(2);
+    Scrivi(f, {{"Cremagl1", "100"}, {"Cremagl2", "500"}, {"Cremagl4", "0.9"}, {"Cremagl3", "0.2"}});
+    f->Ok_Click();
+    f->Tipo_Click(1);
+    EXPECT_EQ(PotenzaRichiesta, potenza);    // the winch shown again, its figures again
+    // Resting on the rack's name shows its figures without making them the application's.
+    f->LabelTipo[2]->movimento();
+    EXPECT_TRUE(f->FrameDi(2)->isVisible());
+    EXPECT_EQ(PotenzaRichiesta, potenza);
+    EXPECT_EQ(ApplicazioneCorrente.Codice, QStringLiteral("SA 1"));
+    f->Form_MouseMove();
+    EXPECT_TRUE(f->FrameDi(1)->isVisible());
+    EXPECT_FALSE(f->FrameDi(2)->isVisible());
+    EXPECT_EQ(f->Label67[1]->text(), QStringLiteral("10.9  KW"));
+}
+
+TEST_F(FinestraApplicazioni, ResetEdExit)
+{
+    Form2* f = Argano();
+    f->Ok_Click();
+    f->Label68_Click();
+    EXPECT_TRUE(f->Testo(QStringLiteral("Text1")).isEmpty());
+    EXPECT_FALSE(f->Frame2->isVisible());
+    EXPECT_FALSE(f->Image6->isVisible());
+    EXPECT_TRUE(f->FrameDi(1)->isVisible());   // group, type and sub-type stay
+    EXPECT_EQ(f->TipoSelezionato, 1);
+
+    Clic(f->Controllo(QStringLiteral("Label70")));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FormApplicazioni(), nullptr);
+    EXPECT_TRUE(frame->FigliaVisibile(frame->FormInizio()));
+    // A new window starts afresh.
+    Form2* nuova = Apri();
+    ASSERT_TRUE(nuova);
+    EXPECT_EQ(nuova->TipoSelezionato, 0);
+    EXPECT_EQ(nuova->sessione.Record(1).Codice, QStringLiteral("SA 1"));
+    EXPECT_EQ(StatoSelezione.Polarita, QStringLiteral("2/4/6"));
+}
