@@ -153,7 +153,7 @@ void Form2::CreaNavigazione()
         EtichettaCliccabile* img = nullptr;
         EtichettaCliccabile* l = CreaBottone(f9, immagine.constData(), didascalia.constData(),
                                              QString::fromLatin1(gruppi[i]), 90, AltoGruppi[i], 2310, 405, &img);
-        ImpostaTag(l, QStringLiteral("APPLICAZIONE L35 %1").arg(i));
+        ImpostaTag(l, QStringLiteral("APPLICAZIONE L35 ") + QString::number(i));
         l->setFont(grassetto);
         l->clic = [this, i] { Label35_Click(i); };
         img->clic = l->clic;
