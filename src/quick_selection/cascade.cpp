@@ -166,11 +166,21 @@ void CascataVeloce::ResettaSelezione(int livello)
 {
     if (livello < 1)
         return;
+    // Each level empties its list and the shared field that its choice wrote, so that
+    // nothing of a choice taken back stays in the designation.
+    RecSelezione& r = RigheSelezione[1];
+    RecConfigMotore& m = ConfigMotore;
     for (int l = livello; l <= 23; ++l) {
         switch (l) {
         case 1: Svuota(1); break;
         case 2: Svuota(2); break;
-        case 3: Svuota(3); Svuota(20); break;
+        case 3:
+            Svuota(3);
+            Svuota(20);
+            r.Uscita.Flangia.clear();
+            r.Uscita.LatiFlangia.clear();
+            r.Limitatore.clear();
+            break;
         case 4:
             Svuota(4);
             dxfVisibile = false;
@@ -180,13 +190,20 @@ void CascataVeloce::ResettaSelezione(int livello)
             Svuota(5);
             cornicePamHs = false;
             corniceMotore = false;
-            RigheSelezione[1].TipoIngresso.clear();
-            if (!RigheSelezione[1].TipoForma.isEmpty())
+            r.TipoIngresso.clear();
+            if (!r.TipoForma.isEmpty())
                 CaricaRigaSelezione(1);
             VisualizzaDesignazioneMotore();
             break;
-        case 6: Svuota(6); break;
-        case 7: Svuota(7); break;
+        case 6:
+            Svuota(6);
+            r.FlangiaIec.clear();
+            NotaAdattatore.clear();
+            break;
+        case 7:
+            Svuota(7);
+            PosizioneMontaggio.clear();
+            break;
         case 8:
             Svuota(8);
             DescrizioniAccessori[0].clear();
@@ -195,14 +212,20 @@ void CascataVeloce::ResettaSelezione(int livello)
         case 9:
             opzioni[Giri].scelta = -1;
             opzioni[Giri].sfondo = Sfondo::Pulsante;
+            r.N1 = 0;
+            StatoSelezione.GiriIngresso = 0;
             break;
         case 11:
             Svuota(10);
             StatoSelezione.Polarita = QStringLiteral("2/4/6");
             break;
         case 12: Svuota(11); break;
-        case 13: RigheSelezione[1].TipoIngresso.clear(); break;
-        case 14: Svuota(12); break;
+        case 13: r.TipoIngresso.clear(); break;
+        case 14:
+            Svuota(12);
+            r.Motore.clear();
+            r.AdattatoreIngresso.clear();
+            break;
         case 15: {
             GruppoOpzioni& g = opzioni[TipoMotore];
             g.scelta = -1;
@@ -211,7 +234,13 @@ void CascataVeloce::ResettaSelezione(int livello)
             AzzeraCodiciMotore();
             break;
         }
-        case 16: case 17: case 18: case 19: case 20: case 21: case 22: Svuota(l - 3); break;
+        case 16: Svuota(13); m.Tensione.clear(); break;
+        case 17: Svuota(14); m.Protezione.clear(); break;
+        case 18: Svuota(15); m.Isolamento.clear(); break;
+        case 19: Svuota(16); PosizioneMorsettiera.clear(); break;
+        case 20: Svuota(17); m.CoppiaFreno.clear(); break;
+        case 21: Svuota(18); m.Leva.clear(); break;
+        case 22: Svuota(19); m.Raddrizzatore.clear(); break;
         case 23: avantiVisibile = false; break;
         default: break;
         }

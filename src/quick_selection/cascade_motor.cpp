@@ -225,8 +225,7 @@ void CascataVeloce::Option2_Click(int indice)
     }
     // A chain of default picks that stopped at an empty list leaves the motor
     // incomplete: the forward button stays hidden until the user completes it.
-    if (completa)
-        avantiVisibile = true;
+    avantiVisibile = completa;
     VisualizzaDesignazioneMotore();
 }
 

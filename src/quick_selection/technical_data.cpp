@@ -291,10 +291,10 @@ EsitoDatiMotore LeggiDatiTecMotore()
         const QString condizione = QStringLiteral("Motore = ") + SqlTesto(GrandezzaMotore(RigheSelezione[1].Motore));
         const float inerzia = ConvertiNumero(LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione,
                                                                 QStringLiteral("Inerzia")));
-        const double peso = ArrotondaPari(ConvertiNumero(LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione,
-                                                                            QStringLiteral("PesoVolano"))));
-        m.Kg = compatto ? TestoNumero(peso) : TestoNumero(peso + static_cast<double>(ConvertiNumero(m.Kg)));
-        m.Jm = TestoNumero(static_cast<double>(ConvertiNumero(m.Jm)) + static_cast<double>(inerzia) * 10000.0);
+        const auto peso = static_cast<float>(ArrotondaPari(ConvertiNumero(
+            LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione, QStringLiteral("PesoVolano")))));
+        m.Kg = TestoNumero(compatto ? peso : peso + ConvertiNumero(m.Kg));
+        m.Jm = TestoNumero(ConvertiNumero(m.Jm) + inerzia * 10000.0f);
     }
     return esito;
 }

@@ -9,6 +9,8 @@
 
 #include <map>
 
+#include <sqlite3.h>
+
 QStringList Testi(std::initializer_list<const char*> testi)
 {
     QStringList l;
@@ -78,4 +80,22 @@ void ProvaVeloce::ScegliInizio(int combo, const char* inizio)
         }
     ADD_FAILURE() << "Combo" << combo << " has no entry beginning " << inizio << " in: "
                   << voci.join(QStringLiteral(" | ")).toStdString();
+}
+
+void CollegaProva(CLasseDataBase& db, const QString& cartella, const QString& nome, const QStringList& istruzioni)
+{
+    const QString file = QDir(cartella).filePath(nome);
+    sqlite3* s = nullptr;
+    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &s), SQLITE_OK);
+    for (const QString& istruzione : istruzioni) {
+        char* errore = nullptr;
+        EXPECT_EQ(sqlite3_exec(s, istruzione.toUtf8().constData(), nullptr, nullptr, &errore), SQLITE_OK)
+            << istruzione.toStdString() << ": " << (errore ? errore : "");
+        sqlite3_free(errore);
+    }
+    sqlite3_close(s);
+    if (db.Collegato())
+        db.Scollega();
+    db.SetDataBaseName(file);
+    ASSERT_EQ(db.Collega(), -1);
 }

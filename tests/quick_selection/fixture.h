@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "common/test_support.h"
+#include "foundation/database.h"
 #include "quick_selection/cascade.h"
 
 // Every test starts from a fresh program (clean records, "." as the decimal mark,
@@ -43,3 +44,6 @@ QStringList Testi(std::initializer_list<const char*> testi);
 // catalogue's databases are opened exclusively).
 QString CopiaCatalogo(const QString& nome);
 QString FileSerie(const QString& serie);
+
+// A small database made from statements (SQLite) in `cartella`, connected on `db`.
+void CollegaProva(CLasseDataBase& db, const QString& cartella, const QString& nome, const QStringList& istruzioni);

@@ -1,0 +1,203 @@
+// The frame of the cascade (what a choice empties, what waits next, when the forward
+// button shows), the default picks of the motor details, the brake supply and input
+// the window cannot use.
+#include "fixture.h"
+
+#include "selection_state/records.h"
+
+namespace {
+
+bool Vuote(const CascataVeloce& c, std::initializer_list<int> liste)
+{
+    for (int n : liste)
+        if (!c.combo[static_cast<size_t>(n)].voci.isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+class CascataProva : public ProvaVeloce {
+protected:
+    // Series C, 412 UP 19.8, the input, B3, the poles, 50 Hz and the motor.
+    void FinoAlMotore(const char* ingresso, const char* poli, const char* motore)
+    {
+        Apri(QStringLiteral("C"));
+        Scegli(1, "412");
+        Scegli(2, "UP");
+        Scegli(4, "19.8");
+        Scegli(5, ingresso);
+        Scegli(7, "B3");
+        Scegli(10, poli);
+        Scegli(11, "50");
+        ScegliInizio(12, motore);
+    }
+};
+
+TEST_F(CascataProva, AllAperturaSoloLeGrandezzeAspettano)
+{
+    Apri(QStringLiteral("C"));
+    EXPECT_FALSE(c_.combo[1].voci.isEmpty());
+    EXPECT_EQ(c_.combo[1].sfondo, Sfondo::Attesa);
+    for (int n = 2; n <= 20; ++n)
+        EXPECT_TRUE(c_.combo[static_cast<size_t>(n)].voci.isEmpty()) << n;
+    EXPECT_FALSE(c_.cornicePamHs || c_.corniceMotore || c_.avantiVisibile || c_.dxfVisibile);
+    EXPECT_FALSE(c_.opzioni[CascataVeloce::Varianti].cornice);
+    EXPECT_EQ(StatoSelezione.TipoIngresso, QStringLiteral("S"));
+    EXPECT_EQ(StatoSelezione.Polarita, QStringLiteral("2/4/6"));
+}
+
+TEST_F(CascataProva, UnaSceltaSvuotaITuttiILivelliSuccessivi)
+{
+    FinoAlMotore("P+MOT. IEC", "4", "HT71B");
+    c_.ScegliOpzione(CascataVeloce::TipoMotore, 0);
+    ASSERT_TRUE(c_.avantiVisibile);
+    ASSERT_FALSE(c_.combo[16].voci.isEmpty());
+
+    const CascataVeloce prima = c_;
+    c_.ResettaSelezione(24);
+    EXPECT_EQ(c_.combo[16].voci, prima.combo[16].voci);
+    EXPECT_TRUE(c_.avantiVisibile);
+
+    // A new version: everything after it empties, both sides hide, forward goes.
+    Scegli(2, "UH");
+    EXPECT_TRUE(Vuote(c_, {5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_FALSE(c_.combo[3].abilitata);        // its flanges wait behind "no"
+    EXPECT_FALSE(c_.combo[4].voci.isEmpty());   // the ratios of the new version wait
+    EXPECT_EQ(c_.combo[4].sfondo, Sfondo::Attesa);
+    EXPECT_FALSE(c_.cornicePamHs || c_.corniceMotore || c_.avantiVisibile);
+    EXPECT_EQ(RigheSelezione[1].Motore, QString());
+    EXPECT_EQ(PosizioneMontaggio, QString());
+    EXPECT_EQ(c_.opzioni[CascataVeloce::TipoMotore].scelta, -1);
+
+    c_.ResettaSelezione(1);
+    EXPECT_TRUE(Vuote(c_, {1, 2, 4}));
+}
+
+TEST_F(CascataProva, IlTipoDiMotoreRiempieIDettagliConLePrimeVoci)
+{
+    FinoAlMotore("P+MOT. IEC", "4", "HT71B");
+    const GruppoOpzioni& tipo = c_.opzioni[CascataVeloce::TipoMotore];
+    EXPECT_EQ(tipo.didascalie, Testi({"HT71B", "HT71B- FA", "HT71B- FD"}));
+    EXPECT_EQ(tipo.sfondo, Sfondo::Attesa);
+    EXPECT_EQ(RigheSelezione[1].Motore, QStringLiteral("HT71B4"));
+    EXPECT_EQ(RigheSelezione[1].AdattatoreIngresso, QStringLiteral("P71"));
+    EXPECT_FALSE(c_.avantiVisibile);
+
+    c_.ScegliOpzione(CascataVeloce::TipoMotore, 2);
+    EXPECT_EQ((QStringList{ConfigMotore.Tensione, ConfigMotore.Protezione, ConfigMotore.Isolamento,
+                           PosizioneMorsettiera, ConfigMotore.CoppiaFreno, ConfigMotore.Leva,
+                           ConfigMotore.Raddrizzatore, ConfigMotore.Alimentazione}),
+              Testi({"230/400-50", "IP54", "CLF", "W", "5", "", "NB", "230"}));
+    EXPECT_TRUE(c_.avantiVisibile);
+    // Without a brake the brake lists stay closed and the chain ends at the terminal box.
+    c_.ScegliOpzione(CascataVeloce::TipoMotore, 0);
+    EXPECT_FALSE(c_.combo[17].abilitata);
+    EXPECT_TRUE(Vuote(c_, {17, 18, 19}));
+    EXPECT_EQ(ConfigMotore.Alimentazione, QString());
+    EXPECT_EQ(c_.designazioneMotore, QStringLiteral("HT 71B 4 230/400-50 IP55 CLF B5 W    "));
+    // A brake torque chosen hides the forward button until the lever, with an AC brake.
+    c_.ScegliOpzione(CascataVeloce::TipoMotore, 1);
+    Scegli(17, "4");
+    EXPECT_FALSE(c_.avantiVisibile);
+    EXPECT_FALSE(c_.combo[19].abilitata);
+    Scegli(18, "AB");
+    EXPECT_TRUE(c_.avantiVisibile);
+    EXPECT_EQ(ConfigMotore.Leva, QStringLiteral("AB"));
+}
+
+TEST_F(CascataProva, DefaultInterrottiDaUnaListaVuotaLascianoIlMotoreIncompleto)
+{
+    // HT63 with DC brake: the catalogue has no brake torque for it.
+    FinoAlMotore("P+MOT. IEC", "4", "HT63A");
+    c_.ScegliOpzione(CascataVeloce::TipoMotore, 2);
+    EXPECT_EQ(servizi_.messaggi, Testi({"Dati non disponibili"}));
+    EXPECT_TRUE(c_.combo[17].voci.isEmpty());
+    EXPECT_FALSE(c_.avantiVisibile);
+    EXPECT_FALSE(c_.PreparaConsegna());
+}
+
+TEST_F(CascataProva, AlimentazioneSeparataDelFreno)
+{
+    FinoAlMotore("P+MOT. IEC", "4", "HT71B");
+    c_.ScegliOpzione(CascataVeloce::TipoMotore, 2);   // DC brake, 230/400 V
+    QString& alimentazione = ConfigMotore.Alimentazione;
+    EXPECT_EQ(alimentazione, QStringLiteral("230"));
+    EXPECT_TRUE(c_.separataAbilitata);
+    c_.SpuntaAlimentazioneSeparata(true);
+    EXPECT_EQ(alimentazione, QStringLiteral("230 SA"));
+    EXPECT_TRUE(c_.opzioni[CascataVeloce::Alimentazione].abilitato[1]);
+    c_.ScriviTensioneFreno(0, QStringLiteral("110"));
+    EXPECT_EQ(alimentazione, QStringLiteral("110 SA"));
+    c_.ScegliOpzione(CascataVeloce::Alimentazione, 1);
+    c_.ScriviTensioneFreno(1, QStringLiteral("24"));
+    EXPECT_EQ(alimentazione, QStringLiteral("24 SD"));
+    EXPECT_TRUE(c_.designazioneMotore.endsWith(QStringLiteral("NB 24 SD")));
+    c_.ScegliOpzione(CascataVeloce::Alimentazione, 0);   // back to AC: the DC box empties
+    EXPECT_EQ(c_.tensioneFreno[1], QString());
+    EXPECT_EQ(alimentazione, QString());
+    c_.ScriviTensioneFreno(0, QString());
+    EXPECT_EQ(alimentazione, QString());
+    // Text that is no voltage gives no supply.
+    c_.ScriviTensioneFreno(0, QStringLiteral("24V'"));
+    EXPECT_EQ(alimentazione, QString());
+    c_.SpuntaAlimentazioneSeparata(false);
+    EXPECT_EQ(alimentazione, QStringLiteral("230"));
+    EXPECT_FALSE(c_.tensioneFrenoAbilitata[0] || c_.tensioneFrenoAbilitata[1]);
+}
+
+TEST_F(CascataProva, FrenoConMotoreADueVelocitaHaSempreAlimentazioneSeparata)
+{
+    FinoAlMotore("P+MOT. IEC", "2/4", "HT71B");
+    c_.ScegliOpzione(CascataVeloce::TipoMotore, 1);
+    EXPECT_TRUE(c_.separataSpuntata);
+    EXPECT_FALSE(c_.separataAbilitata);
+    EXPECT_FALSE(c_.opzioni[CascataVeloce::Alimentazione].abilitato[1]);   // AC brake: no DC supply
+    EXPECT_EQ(ConfigMotore.Alimentazione, QStringLiteral("230 SA"));
+    EXPECT_EQ(StatoSelezione.Polarita, QStringLiteral("2/4"));
+    EXPECT_EQ(RigheSelezione[1].Motore, QStringLiteral("HT71B2/4"));
+}
+
+TEST_F(CascataProva, SceltePerTestoOIndiceCheNonEsistonoNonCambianoNulla)
+{
+    Apri(QStringLiteral("C"));
+    EXPECT_FALSE(c_.ScegliTesto(1, QStringLiteral("999")));
+    c_.Scegli(1, 500);
+    c_.Scegli(21, 0);
+    c_.Scegli(2, 0);
+    c_.ScegliOpzione(CascataVeloce::Giri, 7);
+    c_.CliccaCodiceRiduttore(3);
+    c_.CliccaCodiceMotore(40);
+    EXPECT_EQ(c_.combo[1].indice, -1);
+    EXPECT_TRUE(c_.combo[2].voci.isEmpty());
+    EXPECT_FALSE(c_.PreparaConsegna());
+    EXPECT_EQ(RigheSelezione[1].Valida, 0);
+    EXPECT_EQ(servizi_.messaggi, Testi({}));
+}
+
+TEST_F(CascataProva, RiduttoreSenzaMotoreVaAvantiDopoLaVelocita)
+{
+    Apri(QStringLiteral("C"));
+    Scegli(1, "412");
+    Scegli(2, "UP");
+    Scegli(4, "19.8");
+    Scegli(5, "HS");
+    EXPECT_TRUE(c_.dxfVisibile);
+    EXPECT_TRUE(c_.opzioni[CascataVeloce::Giri].visibile[3]);
+    for (bool abilitato : c_.opzioni[CascataVeloce::Giri].abilitato)
+        EXPECT_FALSE(abilitato);
+    Scegli(7, "B3");
+    EXPECT_EQ(c_.opzioni[CascataVeloce::Giri].sfondo, Sfondo::Attesa);
+    Scegli(8, "Kit antivibrante");
+    EXPECT_EQ(CodiciAccessori[0], QStringLiteral("Kit antivibrante"));
+    EXPECT_EQ(DescrizioniAccessori[0], QStringLiteral("Kit antivibrante"));
+    c_.ScegliOpzione(CascataVeloce::Giri, 1);
+    EXPECT_TRUE(c_.avantiVisibile);
+    Scegli(8, " ");   // the blank accessory takes the accessory back and keeps the speed
+    EXPECT_EQ(CodiciAccessori[0], QString());
+    EXPECT_EQ(c_.opzioni[CascataVeloce::Giri].scelta, 1);
+    EXPECT_TRUE(c_.avantiVisibile);
+    ASSERT_TRUE(c_.PreparaConsegna());
+    EXPECT_EQ(SelezioneCorrente.DesignazioneMotore, QString());
+    EXPECT_EQ(StatoSelezione.GiriIngresso, 1400);
+}
