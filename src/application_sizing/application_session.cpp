@@ -90,7 +90,8 @@ EsitoOk SessioneApplicazioni::Ok(int numero, const InputApplicazione& input)
 
 std::optional<SessioneApplicazioni::Calcolo> SessioneApplicazioni::Ricalcola(int numero) const
 {
-    if (!Calcolata(numero))
+    // A two-speed motor still waiting for its pole pair has nothing to hand over.
+    if (!Calcolata(numero) || Record(numero).Polarita == PolaritaDaScegliere())
         return std::nullopt;
     Calcolo c{Record(numero), {}};
     c.Risultati.DiametroMinimoTamburo = DiametroMinimoTamburo;

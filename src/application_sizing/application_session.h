@@ -41,7 +41,7 @@ public:
     EsitoOk Ok(int numero, const InputApplicazione& input);
 
     // A computed type's record and results computed again from what its OK stored;
-    // nullopt when the type is not computed.
+    // nullopt when the type is not computed, or waits for the pole pair of "Doppia".
     struct Calcolo {
         RecApplicazione Record;
         RisultatiApplicazione Risultati;

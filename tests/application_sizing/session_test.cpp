@@ -133,6 +133,10 @@ TEST_F(SessioneTest, DueVelocita)
     EXPECT_FALSE(cattivo.Esito.Riuscito);
     EXPECT_TRUE(cattivo.Esito.Messaggio.contains(QStringLiteral("Massa da sollevare")));
 
+    // Asking for two speeds again: the computed figures wait for a pair.
+    EXPECT_TRUE(s.Ricalcola(1));
+    s.ScegliVelocitaDoppia(0);
+    EXPECT_FALSE(s.Ricalcola(1));
     s.ScegliVelocitaSingola(0);
     EXPECT_EQ(s.Record(1).Polarita, PolaritaSingola());
 }
