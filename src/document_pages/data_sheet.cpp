@@ -2,6 +2,7 @@
 
 #include "application_sizing/application_record.h"
 #include "document_pages/canvas.h"
+#include "drawings/position_drawings.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"
@@ -193,30 +194,23 @@ void RigheFreno(Colonna& c, bool dueVelocita)
 
 // Mounting position, lubrication plugs and release lever, at places fixed whatever
 // the left column holds: the printing lays the drawings into the room between them.
-void ColonnaDestra(TelaPagina& tela, const DatiPagineOfferta& dati)
+// The plug lines take each plug's letter from the legend list and its size from the
+// level list, as the plug drawing left them (field k of both is the same plug).
+void ColonnaDestra(TelaPagina& tela)
 {
     tela.Font(kArial, 40, 700);
     tela.Scrivi(1220, YRiga(1030),
                 LeggiTestoBreve(QStringLiteral("FORM1 STAB F9"), false) + QLatin1Char(' ') + PosizioneMontaggio);
-    if (!dati.FileDisegnoLubrificante.isEmpty()) {
+    if (!FileDisegnoLubrificante.isEmpty()) {
         tela.Scrivi(1220, YRiga(3030), LeggiTestoBreve(QStringLiteral("FORM1 STAB CK3"), false));
         tela.Font(kArial, 35, 400);
-        const QString& quantita = dati.QuantitaLubrificante;
-        const qsizetype uguale = quantita.indexOf(u'=');
-        tela.Scrivi(1220, YRiga(4130), quantita.left(uguale + 1));
-        tela.Scrivi(1620, YRiga(4130), quantita.mid(uguale + 1));
+        const qsizetype uguale = QuantitaLubrificante.indexOf(u'=');
+        tela.Scrivi(1220, YRiga(4130), QuantitaLubrificante.left(uguale + 1));
+        tela.Scrivi(1620, YRiga(4130), QuantitaLubrificante.mid(uguale + 1));
         int r = 4230;
-        for (qint16 i = 1;; ++i) {
-            const QString lettera = SottoStringa(dati.LivelliTappi, i, QStringLiteral("\\"));
-            if (lettera.isEmpty())
-                break;
-            const char* chiave = lettera == QLatin1String("S")   ? "FORM1 MES OL 2"
-                                 : lettera == QLatin1String("T") ? "FORM1 MES OL 3"
-                                 : lettera == QLatin1String("C") ? "FORM1 MES OL 4"
-                                 : lettera == QLatin1String("L") ? "FORM1 MES OL 5"
-                                                                 : nullptr;
-            tela.Scrivi(1220, YRiga(r), lettera + QStringLiteral(" = ") + (chiave ? Messaggio(chiave) : QString()));
-            tela.Scrivi(1620, YRiga(r), SottoStringa(dati.LegendaTappi, i, QStringLiteral("\\")) + QStringLiteral(" \""));
+        for (const VoceLegendaTappi& tappo : VociLegendaTappi(LegendaTappi, LivelliTappi)) {
+            tela.Scrivi(1220, YRiga(r), tappo.lettera + QStringLiteral(" = ") + tappo.spiegazione);
+            tela.Scrivi(1620, YRiga(r), tappo.livello + QStringLiteral(" \""));
             r += 100;
         }
     }
@@ -262,6 +256,6 @@ PaginaDocumento CreaPaginaSelezione(const QString& titolo, const QString& piePag
             RigheFreno(c, dueVelocita);
         }
     }
-    ColonnaDestra(tela, dati);
+    ColonnaDestra(tela);
     return tela.Chiudi();
 }

@@ -3,9 +3,10 @@
 #include <QString>
 
 // What the quotation pages take from the quotation composer, which fills one value
-// of this kind from its boxes, its address book and its notes, and from the drawings
-// it has made for the current selection. The selection itself (rows, motor, options,
-// application and check results) the pages read from the selection state.
+// of this kind from its boxes, its address book and its notes. The selection itself
+// (rows, motor, options, application and check results) the pages read from the
+// selection state, and its lubrication data from what the making of its
+// mounting-position and plug drawings left (drawings/position_drawings.h).
 
 // An address-book entry: the sender or the addressee of a quotation.
 struct RecCliente {
@@ -38,15 +39,6 @@ struct DatiPagineOfferta {
     QString Oggetto;          // subject line
     QString Data;             // date line
     QString FileNota;         // path of the chosen initial note's text file; "" for none
-
-    // Lubrication of the current selection, left by the making of its mounting-position
-    // and plug drawings: the plug drawing's file ("" when the selection has none), the
-    // lubricant line ("<caption> =  <quantity> [l]"), the plug letters and the texts
-    // beside them, each list joined with "\".
-    QString FileDisegnoLubrificante;
-    QString QuantitaLubrificante;
-    QString LivelliTappi;
-    QString LegendaTappi;
 
     bool operator==(const DatiPagineOfferta&) const = default;
 };

@@ -12,6 +12,10 @@
 #include "document_pages/canvas.h"
 #include "document_pages/page_painter.h"
 #include "document_pages/pages.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "foundation/numbers.h"
+#include "drawings/position_drawings.h"
 #include "selection_state/records.h"
 
 namespace {
@@ -183,14 +187,24 @@ TEST_F(Dipinto, PagineVereSuImmagineEPdf)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
 
+    // The mounting-position and plug drawings made from the catalogue's templates, as
+    // the composer makes them for each listed selection, fill the lubrication block.
+    const QString programma = PathProgramma;
+    const QString datiCatalogo = PathDati;
+    PathProgramma = dir_.path() + QLatin1Char('/');
+    PathDati = CartellaCatalogo() + QLatin1Char('/');
+    ImpostaLettoreSerie([] { return StatoSelezione.Serie; });
     RipristinaRiga(QStringLiteral("Liste/Esempio lista.mdb"), 8);   // brake motor, series F
+    CreaDisegniMontaggioTappi(FileDisegnoPosizione, FileDisegnoLubrificante);
+    PathProgramma = programma;
+    PathDati = datiCatalogo;
+    ImpostaLettoreSerie({});
+    ASSERT_FALSE(FileDisegnoLubrificante.isEmpty());
+    const QString primaLettera = SottoStringa(LegendaTappi, 1, QStringLiteral("\\"));
+    ASSERT_FALSE(primaLettera.isEmpty());
     DatiPagineOfferta dati;
     dati.AccessoriDati = QStringLiteral("Kit antivibrante");
     dati.TestoDati = QStringLiteral("Consegna in 4 settimane");
-    dati.FileDisegnoLubrificante = QStringLiteral("Tappi.wmf");
-    dati.QuantitaLubrificante = Msg("FORM1 MES OL 1") + QStringLiteral("  1.2 [l]");
-    dati.LivelliTappi = QStringLiteral("S\\T\\L");
-    dati.LegendaTappi = QStringLiteral("3/8\\3/8\\1/4");
     const PaginaDocumento scheda = CreaPaginaSelezione(QStringLiteral("3/9"), QStringLiteral("01/02/2024"), dati);
 
     RipristinaRiga(QStringLiteral("Liste/Esempio lista.mdb"), 5);   // winch
@@ -213,7 +227,9 @@ TEST_F(Dipinto, PagineVereSuImmagineEPdf)
         const PaginaDocumento& pagina;
         QStringList attesi;
     } pagine[] = {
-        {scheda, {QStringLiteral("3/9"), QStringLiteral("= FD"), QStringLiteral("Kit antivibrante"), Msg("FORM1 LEVA SBL")}},
+        {scheda,
+         {QStringLiteral("3/9"), QStringLiteral("= FD"), QStringLiteral("Kit antivibrante"), Msg("FORM1 LEVA SBL"),
+          primaLettera + QStringLiteral(" = ") + SpiegazioneLettera(primaLettera)}},
         {applicazione, {QStringLiteral("4/9"), QStringLiteral("= 250 mm"), QStringLiteral("= 348 kg")}},
         {grafico, {QStringLiteral("Vs"), QStringLiteral("[m/s]")}},
         {intestazione, {QStringLiteral("2/9"), QStringLiteral("Verniciatura RAL 5010"), SelezioneCorrente.DesignazioneRiduttore}},

@@ -5,6 +5,7 @@
 #include "application_sizing/application_record.h"
 #include "document_pages/canvas.h"
 #include "document_pages/pages.h"
+#include "drawings/position_drawings.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"
 
@@ -212,12 +213,12 @@ TEST_F(SchedaSelezione, ColonnaDestraTappiELeva)
 {
     Motoriduttore();
     ConfigMotore.Leva = QStringLiteral("AB");
-    DatiPagineOfferta dati;
-    dati.FileDisegnoLubrificante = QStringLiteral("Tappi.wmf");
-    dati.QuantitaLubrificante = QStringLiteral("Quantità olio =  1.2 [l]");
-    dati.LivelliTappi = QStringLiteral("S\\T\\L\\C\\S\\T");
-    dati.LegendaTappi = QStringLiteral("3/8\\3/8\\1/4\\1/2\\3/8\\3/8");
-    const PaginaDocumento p = CreaPaginaSelezione(QStringLiteral(" "), QString(), dati);
+    // The plug drawing's lists: the letters in the legend, the sizes in the levels.
+    FileDisegnoLubrificante = QStringLiteral("TappiB3.wmf");
+    QuantitaLubrificante = QStringLiteral("Quantità olio =  1.2 [l]");
+    LegendaTappi = QStringLiteral("S\\T\\L\\C\\S\\T");
+    LivelliTappi = QStringLiteral("3/8\\3/8\\1/4\\1/2\\3/8\\3/8");
+    const PaginaDocumento p = CreaPaginaSelezione(QStringLiteral(" "), QString(), {});
     EXPECT_TRUE(TestoIn(p, Breve("FORM1 STAB CK3"), {1220, -1454}, Titolo40));
     EXPECT_TRUE(TestoIn(p, QStringLiteral("Quantità olio ="), {1220, -1982}, Riga35));
     EXPECT_TRUE(TestoIn(p, QStringLiteral("  1.2 [l]"), {1620, -1982}));
@@ -231,10 +232,10 @@ TEST_F(SchedaSelezione, ColonnaDestraTappiELeva)
     EXPECT_TRUE(TestoIn(p, Msg("FORM1 LEVA SBL"), {1220, -2256}, Titolo40));
 
     // A lubricant line without "=" stands whole in the second part; no letters, no plug lines.
-    dati.QuantitaLubrificante = QStringLiteral("1.2 [l]");
-    dati.LivelliTappi.clear();
+    QuantitaLubrificante = QStringLiteral("1.2 [l]");
+    LegendaTappi.clear();
     ConfigMotore.Leva.clear();
-    const PaginaDocumento q = CreaPaginaSelezione(QStringLiteral(" "), QString(), dati);
+    const PaginaDocumento q = CreaPaginaSelezione(QStringLiteral(" "), QString(), {});
     EXPECT_TRUE(TestoIn(q, QStringLiteral("1.2 [l]"), {1620, -1982}));
     for (const ElementoPagina* e : q.Testi())
         EXPECT_FALSE(e->punto.x() == 1220 && e->punto.y() < -1982) << e->testo.toStdString();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "application_sizing/application_record.h"
+#include "drawings/position_drawings.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/language.h"
@@ -61,6 +62,11 @@ void PagineCatalogo::TearDownTestSuite()
 void PagineCatalogo::SetUp()
 {
     ResetStatoGlobaleSelezione();
+    FileDisegnoPosizione.clear();
+    FileDisegnoLubrificante.clear();
+    QuantitaLubrificante.clear();
+    LegendaTappi.clear();
+    LivelliTappi.clear();
     SeparatoreDecimale = QStringLiteral(".");
     LinguaCorrente = LinguaItaliano;
 }
