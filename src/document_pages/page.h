@@ -56,6 +56,8 @@ public:
     QSize Cornice() const { return cornice_; }
     // The page's natural size: 200 x 290 mm for a full page.
     QSizeF Millimetri() const { return QSizeF(cornice_.width() / 10.0, cornice_.height() / 10.0); }
+    // The same in twips (1440 to the inch), as printer pages are laid out.
+    QSizeF Twips() const { return Millimetri() * (1440.0 / 25.4); }
     // Height divided by width, as a picture placed on a sheet is scaled.
     double Rapporto() const;
 

@@ -21,7 +21,7 @@ namespace {
 struct MisureFaccia {
     double cellaPerEm = 1;
     double ascesaPerEm = 0.8;
-    int stiramento = 100;
+    double stiramento = 1;   // horizontal scale of the texts
 };
 
 constexpr double kPixelRiferimento = 1000;
@@ -62,7 +62,7 @@ const MisureFaccia& Misure(const FontPagina& f)
     if (!metricaArial && cella > 0) {
         const double cifre = m.horizontalAdvance(QStringLiteral("0123456789")) / cella;
         if (cifre > 0)
-            misure.stiramento = std::clamp(int(std::lround(100.0 * kCifreArialPerCella / cifre)), 50, 200);
+            misure.stiramento = std::clamp(kCifreArialPerCella / cifre, 0.5, 2.0);
     }
     return *cache.insert(chiave, misure);
 }
@@ -85,10 +85,18 @@ void DisegnaTesto(QPainter& painter, const ElementoPagina& e, const QTransform& 
     const int dpi = painter.device() ? std::max(painter.device()->logicalDpiY(), 1) : 96;
     QFont font = FontBase(e.font);
     font.setPointSizeF(std::min(em, 5000.0) * 72.0 / dpi);
-    font.setStretch(misure.stiramento);
     const QPointF angolo = totale.map(QPointF(e.punto));
     painter.setFont(font);
-    painter.drawText(QPointF(angolo.x(), angolo.y() + em * misure.ascesaPerEm), e.testo);
+    const QPointF base(angolo.x(), angolo.y() + em * misure.ascesaPerEm);
+    if (misure.stiramento == 1) {
+        painter.drawText(base, e.testo);
+        return;
+    }
+    painter.save();
+    painter.translate(base);
+    painter.scale(misure.stiramento, 1);
+    painter.drawText(QPointF(0, 0), e.testo);
+    painter.restore();
 }
 
 } // namespace
@@ -104,11 +112,13 @@ void DipingiPagina(QPainter& painter, const PaginaDocumento& pagina, const QRect
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setBrush(Qt::NoBrush);
 
-    // Page units, y upwards from the frame's top edge, onto the rectangle.
+    // Page units, y upwards from the frame's top edge, onto the rectangle and on to the
+    // device through whatever window, viewport and world mapping the caller set up.
     const double sx = rettangolo.width() / cornice.width();
     const double sy = rettangolo.height() / cornice.height();
     const QTransform pagina2painter(sx, 0, 0, -sy, rettangolo.left(), rettangolo.top());
-    const QTransform totale = pagina2painter * painter.worldTransform();
+    const QTransform totale = pagina2painter * painter.combinedTransform();
+    painter.setViewTransformEnabled(false);
 
     for (const ElementoPagina& e : pagina.Elementi()) {
         switch (e.tipo) {

@@ -180,6 +180,49 @@ TEST_F(Dipinto, TestiLineeECorniceSuUnImmagine)
     EXPECT_EQ(Inchiostro(foglio, QRect(0, 0, 400, 99)) + Inchiostro(foglio, QRect(0, 246, 400, 154)) +
                   Inchiostro(foglio, QRect(0, 0, 99, 400)) + Inchiostro(foglio, QRect(201, 0, 199, 400)),
               0);
+
+    // A sheet laid out in twips through the painter's window: the page at its own size
+    // from (0, 0) covers the same pixels as at its natural size on the image.
+    EXPECT_NEAR(p.Twips().width(), 11338.6, 0.1);
+    QImage twips(787, 1142, QImage::Format_RGB32);
+    twips.fill(Qt::white);
+    QPainter sheet(&twips);
+    sheet.setWindow(0, 0, int(std::lround(787 * 14.4)), int(std::lround(1142 * 14.4)));   // 1440 twips / 100 dpi
+    DipingiPagina(sheet, p, QRectF(QPointF(0, 0), p.Twips()));
+    sheet.end();
+    EXPECT_GT(Inchiostro(twips, QRect(t, QSize(120, 38))), 200);
+    EXPECT_EQ(Inchiostro(twips, QRect(t - QPoint(0, 30), QSize(120, 25))), 0);
+    EXPECT_GT(Inchiostro(twips, QRect(Pixel({1000, -1500}, dpi) - QPoint(2, 3), QSize(5, 7))), 5);
+}
+
+// The columns of ink of an image, first to last.
+std::pair<int, int> EstensioneOrizzontale(const QImage& img)
+{
+    int primo = img.width(), ultimo = -1;
+    for (int x = 0; x < img.width(); ++x)
+        if (Inchiostro(img, QRect(x, 0, 1, img.height())) > 0) {
+            primo = std::min(primo, x);
+            ultimo = x;
+        }
+    return {primo, ultimo};
+}
+
+// A face other than Arial keeps Arial's widths, so that a text laid out for Arial
+// ends where it should.
+TEST_F(Dipinto, UnaFacciaDiversaTieneLeLarghezzeDiArial)
+{
+    int larghezze[2] = {};
+    const char* facce[] = {"Arial", "DejaVu Sans"};
+    for (int i = 0; i < 2; ++i) {
+        TelaPagina tela(QStringLiteral("Prova"), CorniceFoglio);
+        tela.Font(QString::fromLatin1(facce[i]), 100, 400);
+        tela.Scrivi(100, -100, QStringLiteral("01234567890123456789"));
+        const auto [primo, ultimo] = EstensioneOrizzontale(ImmaginePagina(tela.Chiudi(), 200));
+        larghezze[i] = ultimo - primo;
+    }
+    // 20 digits of Arial at a 10 mm cell: 20 x 0.556 / 1.117 x 10 mm = 99.6 mm, 784 pixels.
+    EXPECT_NEAR(larghezze[0], 784, 784 * 0.03);
+    EXPECT_NEAR(larghezze[1], larghezze[0], larghezze[0] * 0.04);
 }
 
 TEST_F(Dipinto, PagineVereSuImmagineEPdf)
