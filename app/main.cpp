@@ -3,6 +3,7 @@
 #include "foundation/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
 #include "selection_wizard/ui/wizard_registration.h"
+#include "summary/ui/summary_registration.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,5 +13,6 @@ int main(int argc, char* argv[])
     ServiziQt servizi;
     ImpostaServizi(&servizi);
     RegistraSelezioneGuidata();
+    RegistraRiassunto();
     return EseguiLunardestro();
 }

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// The list page of the summary window as data: the grid of saved selections (one
+// row per selection of the working list, in list order), the print ticks, the
+// current row and the list operations, each of which keeps the grid and the stored
+// rows of the working saved-selection database (DBSaveSelezioni) in step.
+//
+// The grid has the shape the quotation composer reads: a title row 0 and, for the
+// rows 1 to Rows() - 1, the columns 0 number, 1 designation, 2 code, 3 quantity,
+// 4 price, 5 discount, 6 unused. An empty list still shows one empty row (the
+// placeholder), so Rows() is never below 2.
+//
+// Every operation on stored rows is one transaction: after a failure the stored list
+// is as it was, the grid shows it, and the user was told.
+
+struct RigaLista {
+    QString numero;        // column 0: the position, as text
+    QString designazione;  // 1
+    QString codice;        // 2 (Estra2)
+    QString quantita;      // 3
+    QString prezzo;        // 4
+    QString sconto;        // 5
+    QString tipo;          // kind of the saved selection: "Normale", "Applicazione", "Veloce"
+    bool spuntata = false; // print box
+};
+
+// The list commands, by the index of their button.
+enum ComandoLista {
+    NuovaSelezione = 0,
+    Aggiungi = 1,
+    Modifica = 2,
+    Elimina = 3,
+    Sostituisci = 4,
+    StampaTutto = 5,
+    StampaSelezione = 6,
+};
+
+struct ComandiVisibili {
+    std::array<bool, 7> comandi{};
+    bool indietro = false;   // the list page's back button
+};
+
+class ListaRiassunto {
+public:
+    // --- the grid as the composer reads it ---
+    int Rows() const;
+    QString TextMatrix(int riga, int colonna) const;
+    // Column titles (row 0) in the current language.
+    QString Titolo(int colonna) const;
+    static constexpr int Colonne = 7;
+    // Column widths in twips (0: hidden).
+    static int LarghezzaColonna(int colonna);
+
+    // --- the rows ---
+    int NumeroRighe() const { return static_cast<int>(righe_.size()); }
+    bool Vuota() const { return righe_.empty(); }
+    // Row `riga` (1 = first).
+    const RigaLista& Riga(int riga) const;
+
+    // --- operations ---
+    // Empties the grid: no rows, no ticks, no current row.
+    void CreaNuovaLista();
+    // Numbers the stored rows 1 to n in their order (gaps and repeats a list file may
+    // bring), then fills the grid from them. False when the list could not be read.
+    bool CaricaListaSalvataGrid();
+    // Stores the working selection as a new last row and shows it. False (nothing
+    // changed) when it could not be stored.
+    bool AggiungiSelezioneCorrenteLista();
+    // Deletes rows `primo` to `ultimo` (either order); the rows after them move up and
+    // are renumbered. The ticks move with their rows; the current row follows its row
+    // (cleared when it is deleted).
+    bool EliminaRighe(int primo, int ultimo);
+    bool EliminaSelezioneNum(int riga) { return EliminaRighe(riga, riga); }
+    // "Sostituisci": the working selection is stored as a new last row and then the
+    // current row is deleted; nothing changes when either step fails.
+    bool SostituisciRigaCorrente();
+    // A typed code (column 2) or quantity (column 3), at most 20 characters: only that
+    // cell of the stored row changes. False for another column or a failed store
+    // (the cell keeps its text).
+    bool ModificaCella(int riga, int colonna, const QString& testo);
+    // A double click on a row: it becomes the current row and its saved selection is
+    // read into IstantaneaSelezione. False for the placeholder or a row that cannot be
+    // read (the user is told; no row is current then).
+    bool RendiCorrente(int riga);
+    // A print box ticked or unticked.
+    void Spunta(int riga, bool spuntata);
+    // Positions of the ticked rows, ascending, "/"-joined.
+    QString RigheSpuntate() const;
+    bool QualcheSpunta() const;
+
+    // --- the window's state ---
+    // RigheSpuntatePerStampa, RigaListaCorrente and SelezioneCorrentePresente cleared.
+    void ResettaLista();
+    bool SelezioneCorrentePresente = false;
+    bool RigheSpuntatePerStampa = false;
+
+    // The commands the present state allows.
+    ComandiVisibili AbilitaFunzioniAppropiate() const;
+
+    // The designation text of the working selection as a list row shows it: gear
+    // unit, two blanks, motor, line feed, carriage return, the six accessory codes.
+    static QString DesignazioneSelezioneCorrente();
+
+    // Called after every change of rows, texts or ticks (the window redraws).
+    std::function<void()> cambiata;
+
+private:
+    void Notifica() const;
+    void Rinumera();
+    // The stored numbers, ascending, for the check after a change.
+    static bool NumeriMemorizzati(std::vector<int>& numeri);
+    void RimuoviDaOrdineSpunte(int riga);
+
+    std::vector<RigaLista> righe_;
+    std::vector<int> ordineSpunte_;   // ticked rows, the last ticked last
+};
+
+// The working list of the program (one for the whole run).
+ListaRiassunto& ListaSalvata();

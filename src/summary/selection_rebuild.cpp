@@ -1,0 +1,56 @@
+#include "summary/selection_rebuild.h"
+
+#include "foundation/connections.h"
+#include "foundation/navigation.h"
+#include "foundation/numbers.h"
+#include "foundation/series_pictures.h"
+#include "foundation/startup.h"
+#include "foundation/ui_services.h"
+#include "selection_state/designations.h"
+#include "selection_state/motor_data.h"
+#include "selection_state/records.h"
+#include "selection_state/text_forms.h"
+
+namespace {
+
+void CollegaSerieSalvata(const QString& serie)
+{
+    ControllaEsitoDB(CollegaDBSerie(serie));
+    RiferimentoConfronto.Serie = serie;
+    StatoSelezione.Serie = serie;
+    CaricaImmaginiSerie();
+    CaricaFormePerGrandezza();
+}
+
+} // namespace
+
+bool ModificabileNellaSelezioneGuidata(const RecIstantaneaSelezione& salvata)
+{
+    return salvata.TipoSelezione == TipoSelezioneNormale || salvata.TipoSelezione == TipoSelezioneApplicazione;
+}
+
+void PreparaRipristino()
+{
+    RipristinaIstantaneaSelezione();
+    CollegaSerieSalvata(IstantaneaSelezione.Serie);
+}
+
+void RicostruisciSelezioneStampa()
+{
+    RipristinaIstantaneaSelezione();
+    // The series first: what follows reads its catalogue.
+    CollegaSerieSalvata(IstantaneaSelezione.Serie);
+    RecStatoSelezione& st = StatoSelezione;
+    DividiCoppia(st.Potenza, st.PotenzaPrimaPolarita, st.PotenzaSecondaPolarita);
+    RecSelezione& r = RigheSelezione[1];
+    r.Kw1 = st.Potenza.contains(u'/') ? 0.0f : ConvertiNumero(st.Potenza);
+    r.FormaUscita = st.FormaUscita;
+    CaricaRigaSelezione(1);
+    if (st.TipoIngresso == QLatin1String("P") || st.TipoIngresso == QLatin1String("S")) {
+        if (CaricaDatiTecMotore(ConfigMotore) == 0)
+            MsgBox(QStringLiteral("Dati motore non trovati"));
+    }
+    r.Valida = -1;
+    CreaDesignazioneRiduttore();
+    CreaDesignazioneMotore();
+}

@@ -1,0 +1,109 @@
+#include "summary/ui/list_grid.h"
+
+#include "summary/saved_list_page.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+
+ModelloListaRiassunto::ModelloListaRiassunto(ListaRiassunto& lista, QObject* genitore)
+    : QAbstractTableModel(genitore), lista_(lista)
+{
+    Ricarica();
+}
+
+void ModelloListaRiassunto::Ricarica()
+{
+    // A change made by an edit of this model is already shown.
+    if (modificaInCorso_)
+        return;
+    beginResetModel();
+    titoli_.clear();
+    for (int c = 0; c < ListaRiassunto::Colonne; ++c)
+        titoli_ << lista_.Titolo(c);
+    endResetModel();
+}
+
+int ModelloListaRiassunto::rowCount(const QModelIndex& genitore) const
+{
+    return genitore.isValid() ? 0 : lista_.Rows() - 1;
+}
+
+int ModelloListaRiassunto::columnCount(const QModelIndex& genitore) const
+{
+    return genitore.isValid() ? 0 : ListaRiassunto::Colonne;
+}
+
+QVariant ModelloListaRiassunto::data(const QModelIndex& indice, int ruolo) const
+{
+    if (!indice.isValid())
+        return {};
+    if (ruolo == Qt::DisplayRole || ruolo == Qt::EditRole) {
+        QString testo = lista_.TextMatrix(indice.row() + 1, indice.column());
+        // The designation's line end is a line feed and a carriage return: one line break.
+        if (ruolo == Qt::DisplayRole)
+            testo.remove(QChar(13));
+        return testo;
+    }
+    if (ruolo == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(indice.column() == 1 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                       : Qt::AlignCenter));
+    return {};
+}
+
+QVariant ModelloListaRiassunto::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const
+{
+    if (orientamento == Qt::Horizontal && ruolo == Qt::DisplayRole && sezione >= 0 && sezione < titoli_.size())
+        return titoli_[sezione];
+    return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
+}
+
+Qt::ItemFlags ModelloListaRiassunto::flags(const QModelIndex& indice) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(indice);
+    if (indice.isValid() && (indice.column() == 2 || indice.column() == 3) && indice.row() < lista_.NumeroRighe())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ModelloListaRiassunto::setData(const QModelIndex& indice, const QVariant& valore, int ruolo)
+{
+    if (ruolo != Qt::EditRole || !indice.isValid())
+        return false;
+    if (valore.toString() == lista_.TextMatrix(indice.row() + 1, indice.column()))
+        return true;
+    modificaInCorso_ = true;
+    const bool salvato = lista_.ModificaCella(indice.row() + 1, indice.column(), valore.toString());
+    modificaInCorso_ = false;
+    if (salvato)
+        Q_EMIT dataChanged(indice, indice);
+    return salvato;
+}
+
+QWidget* EditorCellaLista::createEditor(QWidget* genitore, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* editor = new QLineEdit(genitore);
+    editor->setMaxLength(20);
+    if (auto* vista = qobject_cast<QAbstractItemView*>(parent())) {
+        vista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    return editor;
+}
+
+void EditorCellaLista::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opzioni,
+                                            const QModelIndex& indice) const
+{
+    QRect posto = opzioni.rect;
+    posto.setWidth(posto.width() * (indice.column() == 2 ? 4 : 2));
+    editor->setGeometry(posto);
+    editor->raise();
+}
+
+void EditorCellaLista::destroyEditor(QWidget* editor, const QModelIndex& indice) const
+{
+    if (auto* vista = qobject_cast<QAbstractItemView*>(parent())) {
+        vista->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    QStyledItemDelegate::destroyEditor(editor, indice);
+}

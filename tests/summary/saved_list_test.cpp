@@ -1,0 +1,252 @@
+// The list page's rows and operations against the stored rows of the working list.
+#include "fixture.h"
+
+#include "foundation/connections.h"
+#include "foundation/numbers.h"
+#include "selection_state/records.h"
+#include "selection_state/saved_list.h"
+#include "selection_state/snapshot.h"
+#include "summary/saved_list_page.h"
+#include "summary/summary_state.h"
+
+namespace {
+
+constexpr int ColonnaM2 = 28;
+
+class ListaProva : public AmbienteRiassunto {
+protected:
+    ListaRiassunto& lista = ListaSalvata();
+
+    // Rows 1..n, each from its own working selection.
+    void Riempi(int n)
+    {
+        for (int i = 1; i <= n; ++i) {
+            SelezioneDiProva(i);
+            ASSERT_TRUE(lista.AggiungiSelezioneCorrenteLista());
+        }
+    }
+    // The selection each stored row was made from (its M2 less 100), in number order,
+    // after checking the numbers run 1 to n and the grid shows the same rows.
+    std::vector<int> Selezioni()
+    {
+        std::vector<int> s;
+        const std::vector<QStringList> righe = RigheMemorizzate();
+        EXPECT_EQ(static_cast<int>(righe.size()), lista.NumeroRighe());
+        for (size_t i = 0; i < righe.size(); ++i) {
+            EXPECT_EQ(righe[i][1].toInt(), static_cast<int>(i + 1));
+            EXPECT_EQ(righe[i][0], QStringLiteral("NomeLista"));
+            EXPECT_EQ(lista.TextMatrix(static_cast<int>(i + 1), 0), QString::number(i + 1));
+            EXPECT_EQ(lista.TextMatrix(static_cast<int>(i + 1), 1), righe[i][2]);
+            s.push_back(qRound(righe[i][ColonnaM2].toDouble()) - 100);
+        }
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(ListaProva, AddingFillsThePlaceholderThenAppends)
+{
+    EXPECT_EQ(lista.Rows(), 2);
+    EXPECT_TRUE(lista.TextMatrix(1, 0).isEmpty());
+    EXPECT_EQ(lista.TextMatrix(0, 0), QStringLiteral("#"));
+    EXPECT_EQ(lista.TextMatrix(0, 1), QStringLiteral("Designazione"));
+
+    SelezioneDiProva(1);
+    CodiciAccessori[0] = QStringLiteral("BR");
+    ASSERT_TRUE(lista.AggiungiSelezioneCorrenteLista());
+    EXPECT_EQ(lista.Rows(), 2);
+    EXPECT_EQ(lista.TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(lista.TextMatrix(1, 1), QStringLiteral("C41 1  HT71B4 1\n\rBR"));
+    EXPECT_EQ(lista.TextMatrix(1, 2), QString());
+    EXPECT_EQ(lista.TextMatrix(1, 3), QStringLiteral("1"));
+    Riempi(1);
+    EXPECT_EQ(lista.Rows(), 3);
+    EXPECT_EQ(Selezioni(), (std::vector<int>{1, 1}));
+
+    // A gear unit: the designation runs straight from the two blanks to the line end.
+    SelezioneCorrente.DesignazioneMotore.clear();
+    CodiciAccessori = {};
+    EXPECT_EQ(ListaRiassunto::DesignazioneSelezioneCorrente(), QStringLiteral("C41 1  \n\r"));
+}
+
+TEST_F(ListaProva, DeletingRenumbersTheRowsAfterAndKeepsTicksAndCurrentRowWithTheirRows)
+{
+    Riempi(5);
+    lista.Spunta(3, true);
+    lista.Spunta(5, true);
+    ASSERT_TRUE(lista.RendiCorrente(4));
+    EXPECT_EQ(ModoStampaLista, 5);
+
+    ASSERT_TRUE(lista.EliminaSelezioneNum(2));
+    EXPECT_EQ(Selezioni(), (std::vector<int>{1, 3, 4, 5}));
+    EXPECT_EQ(lista.RigheSpuntate(), QStringLiteral("2/4"));
+    EXPECT_EQ(ModoStampaLista, 4);
+    EXPECT_EQ(RigaListaCorrente, 3);   // still the row double-clicked
+    EXPECT_EQ(lista.Riga(1).spuntata, false);
+
+    // The current row itself.
+    ASSERT_TRUE(lista.EliminaSelezioneNum(3));
+    EXPECT_EQ(RigaListaCorrente, 0);
+    EXPECT_EQ(Selezioni(), (std::vector<int>{1, 3, 5}));
+
+    // The last row: the placeholder stays.
+    ASSERT_TRUE(lista.EliminaRighe(1, 3));
+    EXPECT_EQ(lista.Rows(), 2);
+    EXPECT_TRUE(lista.TextMatrix(1, 0).isEmpty());
+    EXPECT_TRUE(RigheMemorizzate().empty());
+    EXPECT_FALSE(lista.RigheSpuntatePerStampa);
+    EXPECT_EQ(ModoStampaLista, 0);
+    EXPECT_FALSE(lista.EliminaSelezioneNum(1));   // nothing to delete
+}
+
+TEST_F(ListaProva, ABlockIsDeletedTheSameWhicheverWayItWasSelected)
+{
+    Riempi(6);
+    ASSERT_TRUE(lista.EliminaRighe(5, 3));
+    EXPECT_EQ(Selezioni(), (std::vector<int>{1, 2, 6}));
+    ASSERT_TRUE(lista.EliminaRighe(1, 2));
+    EXPECT_EQ(Selezioni(), (std::vector<int>{6}));
+}
+
+TEST_F(ListaProva, ReplacingStoresTheNewRowLastAndRemovesTheCurrentOne)
+{
+    Riempi(5);
+    ASSERT_TRUE(lista.RendiCorrente(2));
+    lista.SelezioneCorrentePresente = true;
+    SelezioneDiProva(9);
+    ASSERT_TRUE(lista.SostituisciRigaCorrente());
+    EXPECT_EQ(Selezioni(), (std::vector<int>{1, 3, 4, 5, 9}));
+    EXPECT_EQ(RigaListaCorrente, 0);
+    EXPECT_FALSE(lista.SostituisciRigaCorrente());   // no current row
+}
+
+TEST_F(ListaProva, EditingACellChangesOnlyThatCellOfItsStoredRow)
+{
+    Riempi(4);
+    SelezioneDiProva(7);   // another working selection: it must not reach the row
+    const std::vector<QStringList> prima = RigheMemorizzate();
+    ASSERT_TRUE(lista.ModificaCella(3, 3, QStringLiteral("12")));
+    ASSERT_TRUE(lista.ModificaCella(2, 2, QStringLiteral("PLANT-LINE-A-0001-EXTRA")));
+    EXPECT_EQ(lista.TextMatrix(3, 3), QStringLiteral("12"));
+    EXPECT_EQ(lista.TextMatrix(2, 2), QStringLiteral("PLANT-LINE-A-0001-EX"));   // at most 20 characters
+    const std::vector<QStringList> dopo = RigheMemorizzate();
+    ASSERT_EQ(dopo.size(), prima.size());
+    for (size_t r = 0; r < dopo.size(); ++r) {
+        for (int c = 0; c < dopo[r].size(); ++c) {
+            if (r == 2 && c == 3)
+                EXPECT_EQ(dopo[r][c], QStringLiteral("12"));
+            else if (r == 1 && c == 7)
+                EXPECT_EQ(dopo[r][c], QStringLiteral("PLANT-LINE-A-0001-EX"));
+            else
+                EXPECT_EQ(dopo[r][c], prima[r][c]) << "row " << r + 1 << " column " << c;
+        }
+    }
+    // Only code and quantity are typed; the placeholder has no stored row.
+    EXPECT_FALSE(lista.ModificaCella(1, 5, QStringLiteral("10")));
+    EXPECT_FALSE(lista.ModificaCella(1, 1, QStringLiteral("x")));
+    EXPECT_FALSE(lista.ModificaCella(5, 3, QStringLiteral("1")));
+    EXPECT_EQ(RigheMemorizzate(), dopo);
+}
+
+TEST_F(ListaProva, TicksNameTheRowsToPrintAndTheRowPrintedLast)
+{
+    Riempi(5);
+    lista.Spunta(2, true);
+    lista.Spunta(5, true);
+    EXPECT_EQ(ModoStampaLista, 5);
+    EXPECT_EQ(lista.RigheSpuntate(), QStringLiteral("2/5"));
+    lista.Spunta(4, true);
+    lista.Spunta(4, false);
+    // The row printed is one still ticked: the one ticked last before it.
+    EXPECT_EQ(ModoStampaLista, 5);
+    lista.Spunta(5, false);
+    EXPECT_EQ(ModoStampaLista, 2);
+    EXPECT_TRUE(lista.RigheSpuntatePerStampa);
+    lista.Spunta(2, false);
+    EXPECT_EQ(ModoStampaLista, 0);
+    EXPECT_FALSE(lista.RigheSpuntatePerStampa);
+    EXPECT_TRUE(lista.RigheSpuntate().isEmpty());
+    // After "Stampa Tutto" only a new tick names a row again.
+    ModoStampaLista = -1;
+    lista.Spunta(3, true);
+    lista.Spunta(3, false);
+    EXPECT_EQ(ModoStampaLista, 0);
+    ModoStampaLista = -1;
+    lista.Spunta(1, false);
+    EXPECT_EQ(ModoStampaLista, -1);
+}
+
+TEST_F(ListaProva, TheCommandsShownFollowTheState)
+{
+    const auto comandi = [this] {
+        const ComandiVisibili v = lista.AbilitaFunzioniAppropiate();
+        QString s;
+        for (bool c : v.comandi)
+            s += c ? u'1' : u'0';
+        return s + (v.indietro ? QStringLiteral(" back") : QString());
+    };
+    //                       0123456 : new, add, edit, delete, replace, print all, print ticked
+    EXPECT_EQ(comandi(), QStringLiteral("1001000"));   // empty list: nothing to print
+    lista.SelezioneCorrentePresente = true;
+    Riempi(2);
+    EXPECT_EQ(comandi(), QStringLiteral("1101010 back"));
+    ASSERT_TRUE(lista.RendiCorrente(2));
+    EXPECT_EQ(comandi(), QStringLiteral("1111110 back"));
+    lista.Spunta(1, true);
+    EXPECT_EQ(comandi(), QStringLiteral("1111111 back"));
+    // A reset forgets the ticks for the commands (a list just loaded has none).
+    lista.ResettaLista();
+    EXPECT_EQ(comandi(), QStringLiteral("1001010"));
+
+    // A quick selection cannot be edited in the wizard.
+    SelezioneDiProva(3, true);
+    ASSERT_TRUE(lista.AggiungiSelezioneCorrenteLista());
+    ASSERT_TRUE(lista.RendiCorrente(3));
+    EXPECT_EQ(lista.Riga(3).tipo, QStringLiteral("Veloce"));
+    EXPECT_EQ(comandi().mid(2, 1), QStringLiteral("0"));
+    ASSERT_TRUE(lista.RendiCorrente(1));
+    EXPECT_EQ(lista.Riga(1).tipo, QStringLiteral("Normale"));
+    EXPECT_EQ(comandi().mid(2, 1), QStringLiteral("1"));
+    EXPECT_FALSE(lista.RendiCorrente(4));   // the placeholder or beyond
+}
+
+TEST_F(ListaProva, AFailedStoreChangesNeitherTheGridNorTheStoredRows)
+{
+    Riempi(2);
+    ASSERT_EQ(DBSaveSelezioni.Scollega(), -1);
+    SelezioneDiProva(3);
+    servizi.messaggi.clear();
+    EXPECT_FALSE(lista.AggiungiSelezioneCorrenteLista());
+    EXPECT_FALSE(lista.EliminaSelezioneNum(1));
+    EXPECT_FALSE(lista.ModificaCella(1, 3, QStringLiteral("5")));
+    EXPECT_EQ(servizi.messaggi.size(), 3);
+    EXPECT_EQ(lista.NumeroRighe(), 2);
+    EXPECT_EQ(lista.TextMatrix(1, 3), QStringLiteral("1"));
+    ApriDBSaveSelezioni();
+    EXPECT_EQ(Selezioni(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(ListaProva, LoadingNumbersTheStoredRowsOneToNInTheirOrder)
+{
+    Riempi(3);
+    // As a list file from elsewhere may hold them: gaps, another list name.
+    ASSERT_EQ(DBSaveSelezioni.TabellaASQL(QStringLiteral("UPDATE SaveSelezioni SET NumSelezione = NumSelezione * 4")), -1);
+    ASSERT_EQ(DBSaveSelezioni.TabellaASQL(
+                  QStringLiteral("UPDATE SaveSelezioni SET NomeLista = 'Altra', NumSelezione = 6 WHERE NumSelezione = 12")),
+              -1);
+    lista.CreaNuovaLista();
+    ASSERT_TRUE(lista.CaricaListaSalvataGrid());
+    EXPECT_EQ(Selezioni(), (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(lista.TextMatrix(2, 3), QStringLiteral("1"));
+    EXPECT_EQ(lista.Riga(1).tipo, QStringLiteral("Normale"));
+    // Every row is found by its position now.
+    ASSERT_TRUE(LeggiRigaLista(NomeListaLavoro(), 2));
+    EXPECT_EQ(ConvertiNumero(IstantaneaSelezione.M2), 103.0f);
+
+    // An empty list leaves an empty grid.
+    SvuotaLista(NomeListaLavoro());
+    ASSERT_TRUE(lista.CaricaListaSalvataGrid());
+    EXPECT_EQ(lista.Rows(), 2);
+    EXPECT_TRUE(lista.TextMatrix(1, 1).isEmpty());
+}

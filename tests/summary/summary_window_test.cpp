@@ -1,0 +1,410 @@
+// The summary window driven as a user would, on the sample catalogue: a selection made
+// in the wizard reaches the summary, goes into the list, the list goes to a file and
+// comes back, and saved rows of every kind reopen in the wizard on the same unit.
+#include "foundation/startup_fixture.h"
+
+#include "application_sizing/application_record.h"
+#include "foundation/navigation.h"
+#include "foundation/numbers.h"
+#include "foundation/ui/clickable_label.h"
+#include "foundation/ui/main_frame.h"
+#include "foundation/ui/series_choice.h"
+#include "foundation/ui/start_screen.h"
+#include "selection_state/records.h"
+#include "selection_state/saved_list.h"
+#include "selection_state/snapshot.h"
+#include "selection_wizard/ui/wizard_extensions.h"
+#include "selection_wizard/ui/wizard_flags.h"
+#include "selection_wizard/ui/wizard_registration.h"
+#include "selection_wizard/ui/wizard_window.h"
+#include "selection_wizard/wizard_globals.h"
+#include "summary/saved_list_page.h"
+#include "summary/summary_state.h"
+#include "summary/ui/picture_button.h"
+#include "summary/ui/summary_registration.h"
+#include "summary/ui/summary_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
+
+#include <memory>
+
+namespace {
+
+// A press and a release on a control; `fuori` releases the button away from it.
+void Premi(QWidget* w, bool fuori = false)
+{
+    const QPointF p(3, 3);
+    QMouseEvent giu(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &giu);
+    const QPointF q = fuori ? QPointF(-40, -40) : p;
+    QMouseEvent alza(QEvent::MouseButtonRelease, q, w->mapToGlobal(q), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &alza);
+}
+
+void Digita(QLineEdit* box, const QString& testo)
+{
+    box->selectAll();
+    for (const QChar c : testo) {
+        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &tasto);
+    }
+}
+
+void Scegli(QComboBox* lista, const QString& voce)
+{
+    const int i = lista->findText(voce);
+    ASSERT_GE(i, 0) << voce.toStdString();
+    lista->setCurrentIndex(i);
+    Q_EMIT lista->activated(i);
+}
+
+// Lets the windows unloaded with deleteLater go.
+void Scarichi()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString Numero(const QString& testo)
+{
+    return TestoNumero(ConvertiNumero(testo));
+}
+
+} // namespace
+
+class FinestraRiassunto : public AmbienteAvvio {
+protected:
+    void SetUp() override
+    {
+        AmbienteAvvio::SetUp();
+        ResetStatoGlobaleSelezione();
+        ResetStatoApplicazione();
+        AzzeraStatoProcedura();
+        CaricamentoInCorso = 0;
+        SelezioneAvviata = 0;
+        RigaListaCorrente = 0;
+        ModoStampaLista = 0;
+        Estensioni() = {};
+        ListaSalvata() = ListaRiassunto();
+        ASSERT_TRUE(Main());
+        frame = std::make_unique<MDIForm1>();
+        frame->show();
+        ASSERT_TRUE(frame->MDIForm_Load());
+        RegistraSelezioneGuidata();
+        RegistraRiassunto();
+    }
+    void TearDown() override
+    {
+        for (const QString& c : {Comandi::ApriSelezioneGuidata(), Comandi::MostraRiassunto(), Comandi::ScaricaRiassunto(),
+                                 Comandi::ApriListaRiassunto(), ComandiRiassunto::ApriOfferta()})
+            RegistraComando(c, {});
+        frame.reset();
+        Scarichi();
+        ListaSalvata() = ListaRiassunto();
+        AmbienteAvvio::TearDown();
+    }
+    bool ConImmagini() const override { return true; }
+
+    // "Selezione" on the start screen, then series C, then an IEC gearmotor up to the list.
+    Form1* Motoriduttore()
+    {
+        frame->FormInizio()->Image1_Click(2);
+        frame->FormSelezione()->Image1_MouseDown(1);
+        Form1* f = FormSelezioneGuidata();
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return nullptr;
+        f->Command8[2]->clic();
+        Scegli(f->ComboPotenze, QStringLiteral("1.1"));
+        Digita(f->Text_FA, QStringLiteral("1.2"));
+        Digita(f->Text_n2, QStringLiteral("30"));
+        f->Image6[0]->clic();
+        return f;
+    }
+    // Forward through the wizard's last tabs to the summary.
+    Form_Riassunto* AlRiassunto(Form1* f)
+    {
+        while (FormSelezioneGuidata() == f && f->Scheda() != Form1::SchedaIngresso) {
+            const int prima = f->Scheda();
+            f->Image6[static_cast<size_t>(prima)]->clic();
+            Scarichi();
+            if (FormSelezioneGuidata() == f && f->Scheda() == prima)
+                break;
+        }
+        return FormRiassunto();
+    }
+    std::vector<QStringList> Memorizzate()
+    {
+        std::vector<QStringList> righe;
+        DBSaveSelezioni.SetSQL(QStringLiteral("SELECT NumSelezione, Designazione, Quantita, Estra2 FROM SaveSelezioni ORDER BY NumSelezione;"));
+        if (DBSaveSelezioni.SQLEsegui() != -1 || DBSaveSelezioni.SQLRows() == 0)
+            return righe;
+        const RecordsetPtr rs = DBSaveSelezioni.SQLResult();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            righe.push_back({rs->Text(0), rs->Text(1), rs->Text(2), rs->Text(3)});
+        DBSaveSelezioni.SQLClose();
+        return righe;
+    }
+
+    std::unique_ptr<MDIForm1> frame;
+};
+
+TEST_F(FinestraRiassunto, AWizardSelectionReachesTheSummaryAndGoesIntoTheList)
+{
+    Form1* wizard = Motoriduttore();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_EQ(wizard->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    const RecSelezione scelta = RigheSelezione[1];
+    Form_Riassunto* r = AlRiassunto(wizard);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(FormSelezioneGuidata(), nullptr);   // the wizard unloads itself
+    EXPECT_EQ(RiassuntoAperto, -1);
+    EXPECT_TRUE(frame->FigliaVisibile(r));
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("06 LUNARDESTRO GROUP"));
+    EXPECT_EQ(r->size(), QSize(793, 578));
+    EXPECT_TRUE(r->Frame3->isVisibleTo(r));
+    EXPECT_FALSE(r->Frame5->isVisibleTo(r));
+    EXPECT_EQ(r->Label14->text(), SelezioneCorrente.DesignazioneRiduttore);
+    EXPECT_FALSE(r->Label14->text().isEmpty());
+    EXPECT_TRUE(r->Frame2->isVisibleTo(r));
+    EXPECT_EQ(r->Label15->text(), SelezioneCorrente.DesignazioneMotore);
+    EXPECT_EQ(r->Frame1->title(), QStringLiteral("Designazione Riduttore"));
+
+    // The summary page: gear-unit rows with their places, the motor block, no application.
+    ASSERT_GE(r->Pagina().riduttore.righe.size(), 4u);
+    EXPECT_TRUE(r->Label_Riduttore[0]->isVisibleTo(r));
+    EXPECT_EQ(r->Label_Riduttore[0]->text(), QStringLiteral("Coppia in uscita M2 [Nm]"));
+    EXPECT_EQ(r->Label_Dati_R[0]->text(), TestoNumero(scelta.M2));
+    EXPECT_EQ(r->Label_Riduttore[1]->geometry().top(), Px(745));
+    EXPECT_EQ(r->Label10[0]->text(), QStringLiteral("Dati motoriduttore"));
+    EXPECT_TRUE(r->Shape[2]->isVisibleTo(r));
+    EXPECT_TRUE(r->Label_Motore[0]->isVisibleTo(r));
+    EXPECT_FALSE(r->Shape[3]->isVisibleTo(r));
+
+    // Hover: the picture under the pointer turns red until the pointer crosses the page.
+    r->Image8[1]->movimento();
+    EXPECT_EQ(r->Image8[1]->pixmap().cacheKey(), r->ImageList1(6).cacheKey());
+    QMouseEvent muovi(QEvent::MouseMove, QPointF(5, 5), r->Frame3->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(r->Frame3, &muovi);
+    EXPECT_EQ(r->Image8[1]->pixmap().cacheKey(), r->ImageList1(5).cacheKey());
+
+    // Forward: the list page, empty, with the commands of a selection at hand.
+    r->Image6[1]->clic();
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("07 LUNARDESTRO GROUP"));
+    EXPECT_TRUE(r->Frame5->isVisibleTo(r));
+    EXPECT_FALSE(r->Image6[0]->isVisibleTo(r));
+    EXPECT_TRUE(r->Image7[0]->isVisibleTo(r));
+    EXPECT_TRUE(r->Comandi[Aggiungi]->isVisible());
+    EXPECT_FALSE(r->Comandi[Modifica]->isVisible());
+    EXPECT_FALSE(r->Comandi[StampaTutto]->isVisible());
+    EXPECT_EQ(r->MSFlexGrid1->model()->rowCount(), 1);
+
+    // "Aggiungi" on its caption: the row is stored and shown; a release off the plate does nothing.
+    Premi(r->Comandi[Aggiungi]->Didascalia(), true);
+    EXPECT_EQ(ListaSalvata().NumeroRighe(), 0);
+    Premi(r->Comandi[Aggiungi]->Didascalia());
+    ASSERT_EQ(ListaSalvata().NumeroRighe(), 1);
+    const std::vector<QStringList> righe = Memorizzate();
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0][0], QStringLiteral("1"));
+    EXPECT_TRUE(righe[0][1].startsWith(SelezioneCorrente.DesignazioneRiduttore + QStringLiteral("  ")));
+    EXPECT_EQ(r->MSFlexGrid1->model()->index(0, 3).data().toString(), QStringLiteral("1"));
+    EXPECT_TRUE(r->Check_stampa[1]->isVisibleTo(r));
+    EXPECT_TRUE(r->Comandi[StampaTutto]->isVisible());
+
+    // A code typed into its cell is stored with the row.
+    ASSERT_TRUE(r->MSFlexGrid1->model()->setData(r->MSFlexGrid1->model()->index(0, 2), QStringLiteral("NASTRO-01")));
+    EXPECT_EQ(Memorizzate()[0][3], QStringLiteral("NASTRO-01"));
+    EXPECT_FALSE(r->MSFlexGrid1->model()->flags(r->MSFlexGrid1->model()->index(0, 1)) & Qt::ItemIsEditable);
+
+    // A tick shows "Stampa selezione"; the double click makes the row current (green marker).
+    r->Check_stampa[1]->click();
+    EXPECT_TRUE(r->Comandi[StampaSelezione]->isVisible());
+    EXPECT_EQ(ModoStampaLista, 1);
+    r->MSFlexGrid1_DblClick(1);
+    EXPECT_EQ(RigaListaCorrente, 1);
+    EXPECT_TRUE(r->Image5[2]->isVisibleTo(r));
+    EXPECT_FALSE(r->Image5[0]->isVisibleTo(r));
+    EXPECT_TRUE(r->Comandi[Modifica]->isVisible());
+    EXPECT_TRUE(r->Comandi[Sostituisci]->isVisible());
+
+    // Printing is not part of this program yet: the user is told, nothing else happens.
+    servizi.messaggi.clear();
+    Premi(r->Comandi[StampaTutto]->Immagine());
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("non è disponibile")));
+    EXPECT_EQ(ModoStampaLista, 1);
+    EXPECT_TRUE(frame->FigliaVisibile(r));
+
+    // Back on the list page: the summary page as it was, caption 06.
+    r->Image7[0]->clic();
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("06 LUNARDESTRO GROUP"));
+    EXPECT_TRUE(r->Frame3->isVisibleTo(r));
+
+    // Exit: the list emptied, the window unloaded, the start screen shown.
+    r->Image8[1]->clic();
+    Scarichi();
+    EXPECT_EQ(FormRiassunto(), nullptr);
+    EXPECT_EQ(RiassuntoAperto, 0);
+    EXPECT_TRUE(Memorizzate().empty());
+    EXPECT_TRUE(frame->FigliaVisibile(frame->FormInizio()));
+}
+
+TEST_F(FinestraRiassunto, TheListGoesToAFileAndComesBack)
+{
+    Form_Riassunto* r = AlRiassunto(Motoriduttore());
+    ASSERT_NE(r, nullptr);
+    r->Image6[1]->clic();
+    r->Comando_Click(Aggiungi);
+    r->Comando_Click(Aggiungi);
+    ASSERT_EQ(ListaSalvata().NumeroRighe(), 2);
+
+    int richieste = 0;
+    QString scelto = dir.filePath(QStringLiteral("offerta"));
+    r->sceltaFile = [&](bool) {
+        ++richieste;
+        return scelto;
+    };
+    // SAVE asks the first time, then writes to the same file; the caption names it.
+    Premi(r->Salva[0]->Immagine());
+    const QString file = scelto + QStringLiteral(".mdb");
+    EXPECT_EQ(FileListaCorrente, file);
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("LUNARDESTRO GROUP (") + file + u')');
+    EXPECT_TRUE(QFileInfo::exists(file));
+    r->SaveDatabaseSelezioni(0);
+    EXPECT_EQ(richieste, 1);
+    // SAVE AS always asks; the program's own databases are refused and change nothing.
+    scelto = dir.filePath(QStringLiteral("Motori.mdb"));
+    servizi.messaggi.clear();
+    EXPECT_FALSE(r->SaveDatabaseSelezioni(-1));
+    EXPECT_EQ(richieste, 2);
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("System file, do not save!")});
+    EXPECT_EQ(FileListaCorrente, file);
+
+    // The archive: "save first?" Yes with a save that does not happen loads nothing.
+    r->Comando_Click(Elimina);   // no row chosen in the grid: nothing deleted
+    ASSERT_EQ(ListaSalvata().NumeroRighe(), 2);
+    r->MSFlexGrid1->selectRow(1);
+    r->Comando_Click(Elimina);
+    ASSERT_EQ(ListaSalvata().NumeroRighe(), 1);
+    FileListaCorrente.clear();
+    scelto.clear();
+    servizi.risposta = Risposta::Si;
+    r->Archivio_Click(false);
+    EXPECT_EQ(ListaSalvata().NumeroRighe(), 1);
+    // No: the chosen list replaces the working list.
+    servizi.risposta = Risposta::No;
+    scelto = file;
+    r->Archivio_Click(true);
+    EXPECT_EQ(ListaSalvata().NumeroRighe(), 2);
+    EXPECT_EQ(Memorizzate().size(), 2u);
+    EXPECT_EQ(FileListaCorrente, file);
+    EXPECT_TRUE(r->Frame5->isVisibleTo(r));
+    EXPECT_FALSE(r->Image7[0]->isVisibleTo(r));   // no current selection after a load
+    EXPECT_FALSE(r->Comandi[Aggiungi]->isVisible());
+
+    // The series choice window opens a list while the summary is loaded: a new window
+    // takes the list, and the grid follows the list's changes.
+    EseguiComando(Comandi::ApriListaRiassunto(), file);
+    Scarichi();
+    Form_Riassunto* nuova = FormRiassunto();
+    ASSERT_NE(nuova, nullptr);
+    EXPECT_EQ(nuova->MSFlexGrid1->model()->rowCount(), 2);
+    nuova->Comando_Click(Aggiungi);
+    EXPECT_EQ(nuova->MSFlexGrid1->model()->rowCount(), 3);
+    EXPECT_EQ(RiassuntoAperto, -1);
+}
+
+TEST_F(FinestraRiassunto, ANewSelectionJoinsTheSameList)
+{
+    Form_Riassunto* r = AlRiassunto(Motoriduttore());
+    ASSERT_NE(r, nullptr);
+    r->Image6[1]->clic();
+    r->Comando_Click(Aggiungi);
+    r->Comando_Click(NuovaSelezione);
+    EXPECT_EQ(NuovaSelezioneInCorso, -1);
+    EXPECT_FALSE(frame->FigliaVisibile(r));
+    EXPECT_TRUE(frame->FigliaVisibile(frame->FormInizio()));
+    ASSERT_EQ(FormRiassunto(), r);   // hidden, with its list
+    // Another selection: it comes to the summary page of the same window and joins the list.
+    ASSERT_EQ(AlRiassunto(Motoriduttore()), r);
+    EXPECT_TRUE(r->Frame3->isVisibleTo(r));
+    r->Image6[1]->clic();
+    EXPECT_TRUE(r->Comandi[Aggiungi]->isVisible());
+    r->Comando_Click(Aggiungi);
+    EXPECT_EQ(ListaSalvata().NumeroRighe(), 2);
+    EXPECT_EQ(Memorizzate().size(), 2u);
+}
+
+// Every saved row of the sample list that was made in the wizard reopens there on the
+// very unit it was saved with; the quick selection is refused without touching anything.
+TEST_F(FinestraRiassunto, SavedRowsReopenInTheWizardOnTheirUnit)
+{
+    const QString lista = dir.filePath(QStringLiteral("Esempio lista.mdb"));
+    ASSERT_TRUE(QFile::copy(CartellaCatalogo() + QStringLiteral("/Liste/Esempio lista.mdb"), lista));
+    QFile(lista).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    frame->FormInizio()->Image1_Click(2);
+    frame->FormSelezione()->sceltaFile = [&] { return lista; };
+    frame->FormSelezione()->CaricaSelezione();
+    Scarichi();
+    Form_Riassunto* r = FormRiassunto();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("LUNARDESTRO GROUP (") + lista + u')');
+    ASSERT_EQ(ListaSalvata().NumeroRighe(), 9);
+    EXPECT_TRUE(r->Frame5->isVisibleTo(r));
+
+    for (int riga = 1; riga <= 9; ++riga) {
+        SCOPED_TRACE(riga);
+        r = FormRiassunto();
+        ASSERT_NE(r, nullptr);
+        r->MSFlexGrid1_DblClick(riga);
+        const RecIstantaneaSelezione salvata = IstantaneaSelezione;
+        servizi.messaggi.clear();
+        if (salvata.TipoSelezione == QLatin1String("Veloce")) {
+            EXPECT_FALSE(r->Comandi[Modifica]->isVisible());
+            EXPECT_TRUE(r->Image5[0]->isVisibleTo(r));
+            const RecStatoSelezione stato = StatoSelezione;
+            const QString serie = DBSerie.DataBaseName();
+            EXPECT_FALSE(r->RiprisitnaSelezione());
+            EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("Selezione veloce. Non modificabile")});
+            EXPECT_EQ(StatoSelezione, stato);
+            EXPECT_EQ(DBSerie.DataBaseName(), serie);
+            continue;
+        }
+        EXPECT_TRUE(r->Comandi[Modifica]->isVisible());
+        r->Comando_Click(Modifica);
+        Form1* f = FormSelezioneGuidata();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(frame->FigliaVisibile(f));
+        EXPECT_FALSE(frame->FigliaVisibile(r));
+        EXPECT_EQ(ModificaSelezione, -1);
+        EXPECT_EQ(SelezioneAvviata, -1);
+        const RecSelezione& u = RigheSelezione[1];
+        EXPECT_EQ(StatoSelezione.Serie, salvata.Serie);
+        EXPECT_EQ(StatoSelezione.TipoIngresso, salvata.TipoIngresso);
+        EXPECT_EQ(u.Valida, -1);
+        EXPECT_EQ(u.TipoForma, salvata.TipoForma);
+        EXPECT_EQ(TestoNumero(u.N2), Numero(salvata.N2));
+        EXPECT_EQ(TestoNumero(u.M2), Numero(salvata.M2));
+        EXPECT_EQ(TestoNumero(u.Rapporto), Numero(salvata.Rapporto));
+        EXPECT_EQ(u.Motore, salvata.Motore);
+        EXPECT_EQ(StatoSelezione.FormaUscita, salvata.FormaUscita);
+        const bool motoriduttore = salvata.TipoIngresso == QLatin1String("S") || salvata.TipoIngresso == QLatin1String("P");
+        EXPECT_EQ(f->Scheda(), motoriduttore ? Form1::SchedaMotore : Form1::SchedaOpzioni);
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+        // Forward from the wizard's last tab: back on the summary, with the list kept.
+        ASSERT_EQ(AlRiassunto(f), r);
+        EXPECT_TRUE(frame->FigliaVisibile(r));
+        EXPECT_EQ(ListaSalvata().NumeroRighe(), 9);
+        r->Image6[1]->clic();
+    }
+}
