@@ -408,3 +408,21 @@ TEST_F(FinestraRiassunto, SavedRowsReopenInTheWizardOnTheirUnit)
         r->Image6[1]->clic();
     }
 }
+
+TEST_F(FinestraRiassunto, BackAfterAQuickSelectionShowsItsWindowWhenThereIsOne)
+{
+    Form_Riassunto* r = AlRiassunto(Motoriduttore());
+    ASSERT_NE(r, nullptr);
+    StatoSelezione.SelezioneGuidata = 0;
+    // No quick selection window loaded: the summary stays.
+    r->Image7_Click(1);
+    EXPECT_TRUE(frame->FigliaVisibile(r));
+    auto* veloce = new QWidget;
+    veloce->setFixedSize(100, 100);
+    RegistraComando(ComandiRiassunto::MostraSelezioneVeloce(), [veloce](const QString&) { MostraSchermata(veloce, 0, 0); });
+    r->Image7_Click(1);
+    EXPECT_FALSE(frame->FigliaVisibile(r));
+    EXPECT_TRUE(frame->FigliaVisibile(veloce));
+    EXPECT_EQ(FormRiassunto(), r);
+    RegistraComando(ComandiRiassunto::MostraSelezioneVeloce(), {});
+}

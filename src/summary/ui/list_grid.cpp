@@ -3,6 +3,7 @@
 #include "summary/saved_list_page.h"
 
 #include <QAbstractItemView>
+#include <QColor>
 #include <QLineEdit>
 
 ModelloListaRiassunto::ModelloListaRiassunto(ListaRiassunto& lista, QObject* genitore)
@@ -44,6 +45,9 @@ QVariant ModelloListaRiassunto::data(const QModelIndex& indice, int ruolo) const
             testo.remove(QChar(13));
         return testo;
     }
+    // The number column is the grid's fixed column.
+    if (ruolo == Qt::BackgroundRole && indice.column() == 0)
+        return QColor(236, 236, 236);
     if (ruolo == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(indice.column() == 1 ? Qt::AlignLeft | Qt::AlignVCenter
                                                                        : Qt::AlignCenter));

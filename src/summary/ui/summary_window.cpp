@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QTableView>
@@ -337,8 +338,12 @@ void Form_Riassunto::Image7_Click(int indice)
         RiprisitnaSelezione();
         return;
     }
-    // A quick selection: its window comes back as it was left.
-    if (EseguiComando(ComandiRiassunto::MostraSelezioneVeloce()))
+    // A quick selection: its window comes back as it was left. This window stays when
+    // no quick selection window came to the front (none is loaded).
+    EseguiComando(ComandiRiassunto::MostraSelezioneVeloce());
+    const MDIForm1* frame = FramePrincipale();
+    const QMdiSubWindow* attiva = frame ? frame->Area()->activeSubWindow() : nullptr;
+    if (attiva && attiva->widget() != this)
         NascondiSchermata(this);
 }
 
