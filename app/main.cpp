@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "application_sizing/ui/application_registration.h"
 #include "foundation/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
 #include "selection_wizard/ui/wizard_registration.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     ServiziQt servizi;
     ImpostaServizi(&servizi);
     RegistraSelezioneGuidata();
+    RegistraApplicazioni();
     RegistraRiassunto();
     return EseguiLunardestro();
 }
