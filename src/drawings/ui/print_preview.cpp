@@ -1,0 +1,299 @@
+#include "drawings/ui/print_preview.h"
+
+#include "drawings/dimension_drawings.h"
+#include "drawings/metafile_class.h"
+#include "foundation/ui_services.h"
+
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+
+namespace {
+
+constexpr double PassoScorrimento = 700;
+constexpr std::array<double, 4> AltiProgetto = {375, 1875, 3225, 4725};
+constexpr std::array<PostoImmagine, 4> PostiProgetto = {{
+    {false, 0, 375, 2790, 1440},
+    {false, 0, 1875, 2790, 1365},
+    {false, 0, 3225, 2790, 1740},
+    {false, 0, 4725, 2790, 1740},
+}};
+
+QString FileAccessorio(const QString& nome)
+{
+    return CartellaDisegniTemporanei() + nome;
+}
+
+// The pictures of a page and their natural sizes; a file that cannot be read is
+// reported when `avvisa` and left out.
+struct ImmaginiPagina {
+    std::array<ImmagineDisegno, 4> immagini;
+    std::array<std::optional<QSizeF>, 4> naturali;
+};
+
+void Leggi(ImmaginiPagina& pagina, size_t k, const QString& file, bool avvisa)
+{
+    if (const std::optional<ImmagineDisegno> letta = ImmagineDisegno::DaFile(file)) {
+        pagina.immagini[k] = *letta;
+        pagina.naturali[k] = letta->Naturale();
+    } else if (avvisa) {
+        MsgBox(QStringLiteral("immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+    }
+}
+
+ImmaginiPagina LeggiParti(qint16 parti, bool avvisa)
+{
+    ImmaginiPagina pagina;
+    for (int k = 0; k < std::min<int>(parti, MassimoPartiViste); ++k)
+        Leggi(pagina, static_cast<size_t>(k), FileParteDisegno(k + 1), avvisa);
+    return pagina;
+}
+
+ImmaginiPagina LeggiAccessori(const std::array<QString, 3>& accessori, std::array<bool, 3>& presenti, bool avvisa)
+{
+    ImmaginiPagina pagina;
+    bool continua = true;
+    for (size_t k = 0; k < 3; ++k) {
+        continua = continua && !accessori[k].isEmpty();
+        presenti[k] = continua;
+        if (continua)
+            Leggi(pagina, k, FileAccessorio(accessori[k]), avvisa);
+    }
+    return pagina;
+}
+
+// One page of the printout: the drawings as the preview lays them out, the whole
+// scaled into the printable area and placed at its top.
+bool DipingiPagina(QPainter& p, const DisposizioneAnteprima& d, const ImmaginiPagina& immagini, const QRectF& area)
+{
+    QRectF contorno;
+    for (const PostoImmagine& posto : d.immagini)
+        if (posto.visibile)
+            contorno |= QRectF(posto.sinistra, posto.alto, posto.larghezza, posto.altezza);
+    if (contorno.isEmpty())
+        return false;
+    const double scala = std::min(area.width() / contorno.width(), area.height() / contorno.height());
+    const QPointF origine(area.left() + (area.width() - contorno.width() * scala) / 2, area.top());
+    for (size_t k = 0; k < 4; ++k) {
+        const PostoImmagine& posto = d.immagini[k];
+        if (!posto.visibile)
+            continue;
+        const QRectF r(origine.x() + (posto.sinistra - contorno.left()) * scala,
+                       origine.y() + (posto.alto - contorno.top()) * scala, posto.larghezza * scala,
+                       posto.altezza * scala);
+        immagini.immagini[k].Dipingi(p, r);
+    }
+    return true;
+}
+
+std::array<PostoImmagine, 4> PostiStampa()
+{
+    std::array<PostoImmagine, 4> posti{};
+    return posti;
+}
+
+} // namespace
+
+Form_View_disegni_Print::Form_View_disegni_Print(QWidget* genitore)
+    : QDialog(genitore, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form_View_disegni_Print"));
+    setWindowTitle(QStringLiteral("LUNARDESTRO GROUP"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette bianco = palette();
+    bianco.setColor(QPalette::Window, Qt::white);
+    setPalette(bianco);
+    setFixedSize(TwipInPixel(8790), TwipInPixel(8835));
+
+    posti_ = PostiProgetto;
+    for (size_t k = 0; k < Image.size(); ++k) {
+        Image[k] = new QuadroImmagine(this);
+        Image[k]->setObjectName(QStringLiteral("Image") + QString::number(k + 1));
+        Image[k]->hide();
+    }
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setGeometry(0, 0, TwipInPixel(13965), TwipInPixel(315) + 6);
+    TabStrip1->setDrawBase(false);
+    TabStrip1->addTab(QStringLiteral("Page 1"));
+    TabStrip1->setTabData(0, QStringLiteral("PAGINA1"));
+    TabStrip1->addTab(QStringLiteral("Page 2"));
+    TabStrip1->setTabData(1, QStringLiteral("PAGINA2"));
+    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int indice) {
+        if (indice >= 0) {
+            TabStrip1->setCurrentIndex(indice);
+            TabStrip1_Click();
+        }
+    });
+
+    Stampa = new QPushButton(QStringLiteral("Print..."), this);
+    Stampa->setObjectName(QStringLiteral("Stampa"));
+    Stampa->adjustSize();
+    connect(Stampa, &QPushButton::clicked, this, [this] { Stampa_Click(); });
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(TwipInPixel(8520), TwipInPixel(360), TwipInPixel(255), TwipInPixel(8535));
+    VScroll1->setRange(0, 10);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    Applica();
+    Form_Resize();
+}
+
+QSizeF Form_View_disegni_Print::DimensioneTwip() const
+{
+    return {PixelInTwip(width()), PixelInTwip(height())};
+}
+
+void Form_View_disegni_Print::Applica()
+{
+    for (size_t k = 0; k < Image.size(); ++k) {
+        const PostoImmagine& p = posti_[k];
+        Image[k]->setGeometry(TwipInPixel(p.sinistra), TwipInPixel(p.alto), TwipInPixel(p.larghezza),
+                              TwipInPixel(p.altezza));
+        Image[k]->setVisible(p.visibile);
+    }
+}
+
+void Form_View_disegni_Print::LoadPictureMy(qint16 parti, qint16 pagina, const QString& fileAccessorio1,
+                                            const QString& fileAccessorio2, const QString& fileAccessorio3)
+{
+    disegni_ = {parti, {fileAccessorio1, fileAccessorio2, fileAccessorio3}};
+    for (QuadroImmagine* immagine : Image)
+        immagine->Cancella();
+    std::optional<QSizeF> finestra;
+    if (pagina == 1) {
+        const ImmaginiPagina letti = LeggiParti(parti, true);
+        for (size_t k = 0; k < 4; ++k)
+            Image[k]->ImpostaImmagine(letti.immagini[k]);
+        const DisposizioneAnteprima d = DisponiPaginaDisegni(letti.naturali, parti, posti_);
+        posti_ = d.immagini;
+        finestra = d.finestra;
+    } else {
+        std::array<bool, 3> presenti{};
+        const ImmaginiPagina letti = LeggiAccessori(disegni_.accessori, presenti, true);
+        for (size_t k = 0; k < 3; ++k)
+            Image[k]->ImpostaImmagine(letti.immagini[k]);
+        const DisposizioneAnteprima d = DisponiPaginaAccessori(
+            {letti.naturali[0], letti.naturali[1], letti.naturali[2]}, presenti, posti_);
+        posti_ = d.immagini;
+        finestra = d.finestra;
+    }
+    Applica();
+    if (finestra) {
+        setFixedSize(TwipInPixel(finestra->width()), TwipInPixel(finestra->height()));
+        Form_Resize();
+    }
+}
+
+void Form_View_disegni_Print::TabStrip1_Click()
+{
+    VScroll1->setValue(0);
+    for (size_t k = 0; k < posti_.size(); ++k)
+        posti_[k].alto = AltiProgetto[k];
+    Applica();
+    const QString chiave = TabStrip1->tabData(TabStrip1->currentIndex()).toString();
+    qint16 pagina = 0;
+    if (chiave == QLatin1String("PAGINA1"))
+        pagina = 1;
+    else if (chiave == QLatin1String("PAGINA2"))
+        pagina = 2;
+    else
+        return;
+    const DisegniOfferta d = disegni_;
+    LoadPictureMy(d.parti, pagina, d.accessori[0], d.accessori[1], d.accessori[2]);
+}
+
+void Form_View_disegni_Print::VScroll1_Change()
+{
+    const int valore = VScroll1->value();
+    for (PostoImmagine& p : posti_)
+        p.alto -= (valore - scorrimentoPrecedente_) * PassoScorrimento;
+    Applica();
+    scorrimentoPrecedente_ = valore;
+}
+
+void Form_View_disegni_Print::Form_Resize()
+{
+    VScroll1->setGeometry(width() - VScroll1->width(), VScroll1->y(), VScroll1->width(),
+                          std::max(1, height() - TwipInPixel(700)));
+    Stampa->move(std::max(0, VScroll1->x() - Stampa->width() - 4), 2);
+    Stampa->raise();
+}
+
+void Form_View_disegni_Print::resizeEvent(QResizeEvent* evento)
+{
+    QDialog::resizeEvent(evento);
+    if (VScroll1 && Stampa)
+        Form_Resize();
+}
+
+void Form_View_disegni_Print::Stampa_Click()
+{
+    QPrinter stampante(QPrinter::HighResolution);
+    // Without a printer the preview's print button writes a PDF file (it asks where).
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+    QPrintPreviewDialog anteprima(&stampante, this);
+    anteprima.setWindowTitle(windowTitle());
+    const DisegniOfferta disegni = disegni_;
+    connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima,
+            [disegni](QPrinter* s) { StampaDisegni(*s, disegni); });
+    anteprima.exec();
+}
+
+int StampaDisegni(QPrinter& stampante, const DisegniOfferta& disegni)
+{
+    const ImmaginiPagina parti = LeggiParti(disegni.parti, false);
+    const DisposizioneAnteprima paginaParti = DisponiPaginaDisegni(parti.naturali, disegni.parti, PostiStampa());
+    std::array<bool, 3> presenti{};
+    const ImmaginiPagina accessori = LeggiAccessori(disegni.accessori, presenti, false);
+    const DisposizioneAnteprima paginaAccessori = DisponiPaginaAccessori(
+        {accessori.naturali[0], accessori.naturali[1], accessori.naturali[2]}, presenti, PostiStampa());
+
+    QPainter p;
+    int pagine = 0;
+    const auto pagina = [&](const DisposizioneAnteprima& d, const ImmaginiPagina& immagini) {
+        const bool qualcosa = std::any_of(d.immagini.begin(), d.immagini.end(),
+                                          [](const PostoImmagine& posto) { return posto.visibile; });
+        if (!qualcosa)
+            return;
+        if (pagine == 0) {
+            if (!p.begin(&stampante))
+                return;
+        } else if (!stampante.newPage()) {
+            return;
+        }
+        const QRectF area = stampante.pageLayout().paintRectPixels(stampante.resolution()).translated(
+            -stampante.pageLayout().paintRectPixels(stampante.resolution()).topLeft());
+        if (DipingiPagina(p, d, immagini, area))
+            ++pagine;
+    };
+    pagina(paginaParti, parti);
+    pagina(paginaAccessori, accessori);
+    if (p.isActive())
+        p.end();
+    return pagine;
+}
+
+bool StampaDisegniPdf(const DisegniOfferta& disegni, const QString& percorso)
+{
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(percorso);
+    return StampaDisegni(stampante, disegni) > 0;
+}
+
+void MostraAnteprimaDisegni(const DisegniOfferta& disegni, QWidget* proprietario)
+{
+    Form_View_disegni_Print finestra(proprietario);
+    finestra.LoadPictureMy(disegni.parti, 1, disegni.accessori[0], disegni.accessori[1], disegni.accessori[2]);
+    finestra.exec();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+#include "drawings/ui/drawing_picture.h"
+#include "drawings/ui/viewer_geometry.h"
+
+class QPrinter;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+
+// The drawing pages of a quotation item, as the quotation composer previews and prints
+// them: page 1 the dimension drawing (its parts one under the other), page 2 up to
+// three accessory drawings (bare names in the temporary drawing folder, "" for none).
+struct DisegniOfferta {
+    qint16 parti = 0;
+    std::array<QString, 3> accessori;
+};
+
+// The drawings print preview: two tabs, "Page 1" and "Page 2", each drawing fitted
+// into a square of 12000 twips keeping its proportions and the window sized to what it
+// shows; a scroll bar moves the drawings 700 twips a step. "Print..." prints both
+// pages (through the print preview of the printer, or into a PDF file when no printer
+// is set up).
+class Form_View_disegni_Print final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Form_View_disegni_Print(QWidget* genitore = nullptr);
+
+    QTabBar* TabStrip1 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    std::array<QuadroImmagine*, 4> Image{};   // Image1 .. Image3, and a fourth for a four-part drawing
+    QPushButton* Stampa = nullptr;
+
+    // Fills the window with page `pagina` (1: the dimension drawing of `parti` parts;
+    // any other: the accessory drawings). The drawings are remembered for the tabs and
+    // the printing.
+    void LoadPictureMy(qint16 parti, qint16 pagina, const QString& fileAccessorio1, const QString& fileAccessorio2,
+                       const QString& fileAccessorio3);
+    void TabStrip1_Click();
+    void VScroll1_Change();
+    void Form_Resize();
+    // Print...: the preview of the printer, or a PDF file when there is no printer.
+    void Stampa_Click();
+
+    const std::array<PostoImmagine, 4>& Posti() const { return posti_; }
+    QSizeF DimensioneTwip() const;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void Applica();
+
+    DisegniOfferta disegni_;
+    std::array<PostoImmagine, 4> posti_;
+    int scorrimentoPrecedente_ = 0;
+};
+
+// The drawing pages of an item painted onto a printer (one page each, page 2 only when
+// there is an accessory drawing); the number of pages printed, 0 when nothing could be
+// read.
+int StampaDisegni(QPrinter& stampante, const DisegniOfferta& disegni);
+// The same into a PDF file; false when it cannot be written or has no page.
+bool StampaDisegniPdf(const DisegniOfferta& disegni, const QString& percorso);
+
+// For the quotation composer: the preview of an item's drawings, page 1 first, modal.
+void MostraAnteprimaDisegni(const DisegniOfferta& disegni, QWidget* proprietario = nullptr);

@@ -1,0 +1,220 @@
+// The DXF viewer window on the sample catalogue: the filtered drawing of each view,
+// the tools, zoom and move, the redline layer, "SAVE AS..." and the configurations
+// that have no drawing.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "drawings/dxf_drawing.h"
+#include "drawings/dxf_model.h"
+#include "drawings/ui/drawing_picture.h"
+#include "drawings/ui/dxf_view.h"
+#include "drawings/ui/dxf_window.h"
+#include "selection_fixture.h"
+#include "selection_state/records.h"
+
+namespace {
+
+const UnitaProva kMotoriduttoreC = {"C", "P", "C413_", "UH", "HT80B4", "P80"};
+// Its view "D" has no drawing in the catalogue.
+const UnitaProva kSenzaVistaD = {"C", "P", "C302_", "UP", "HT63B4", "P63"};
+
+QByteArray Contenuto(const QString& percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Clic(QWidget* w, Qt::MouseButton pulsante = Qt::LeftButton, QPointF punto = {5, 5})
+{
+    QMouseEvent giu(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), pulsante, pulsante, Qt::NoModifier);
+    QApplication::sendEvent(w, &giu);
+    QMouseEvent su(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), pulsante, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &su);
+}
+
+class FinestraDxf : public CatalogoDisegni {};
+
+} // namespace
+
+TEST_F(FinestraDxf, OpeningShowsViewRFilteredToTheConfiguration)
+{
+    Seleziona(kMotoriduttoreC);
+    ViewDXF w;
+    ASSERT_TRUE(w.Disponibile());
+    EXPECT_FALSE(w.Image1->pixmap().isNull()) << "the series' view key";
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.VistaScelta(), 0);
+    ASSERT_TRUE(w.DXF1->isVisibleTo(&w));
+    EXPECT_TRUE(w.DXF1->HaDisegno());
+    EXPECT_EQ(w.DXF1->File(), FileDxfLavoro());
+    EXPECT_EQ(w.Image4[0]->pixmap().cacheKey(), w.ImageList1(2).cacheKey());
+    EXPECT_EQ(w.Image4[1]->pixmap().cacheKey(), w.ImageList1(1).cacheKey());
+    EXPECT_TRUE(w.SalvaCome->isEnabled());
+
+    // What the control shows is the working file: only the configuration's entities,
+    // all moved to one layer.
+    const std::optional<ModelloDxf> modello = LeggiModelloDxf(FileDxfLavoro());
+    ASSERT_TRUE(modello);
+    ASSERT_FALSE(modello->elementi.empty());
+    for (const ElementoDxf& e : modello->elementi)
+        EXPECT_EQ(e.layer, QStringLiteral("LAYER_0"));
+
+    // Another view through its button.
+    Clic(w.Vista[2]);
+    EXPECT_EQ(w.VistaScelta(), 2);
+    EXPECT_EQ(w.Image4[2]->pixmap().cacheKey(), w.ImageList1(2).cacheKey());
+    EXPECT_EQ(w.Image4[0]->pixmap().cacheKey(), w.ImageList1(1).cacheKey());
+    EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FinestraDxf, AButtonReleasedOutsideDoesNothing)
+{
+    Seleziona(kMotoriduttoreC);
+    ViewDXF w;
+    w.MostraVista(0);
+    BottoneDxf* b = w.Vista[3];
+    const QPointF dentro(5, 5), fuori(-5, 5);
+    QMouseEvent giu(QEvent::MouseButtonPress, dentro, b->mapToGlobal(dentro), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(b, &giu);
+    EXPECT_EQ(b->Faccia(), 4);
+    QMouseEvent su(QEvent::MouseButtonRelease, fuori, b->mapToGlobal(fuori), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(b, &su);
+    EXPECT_EQ(b->Faccia(), 3);
+    EXPECT_EQ(w.VistaScelta(), 0);
+}
+
+TEST_F(FinestraDxf, ToolsZoomMoveAndRedline)
+{
+    Seleziona(kMotoriduttoreC);
+    ViewDXF w;
+    w.show();
+    w.MostraVista(0);
+    VistaDxf* v = w.DXF1;
+    const QPointF centro = QRectF(v->rect()).center();
+
+    // "Zoom +/ -" then "Move" swap the highlighted tool; "Zoom ALL" keeps the mode.
+    Clic(w.Strumento[2]);
+    EXPECT_EQ(v->ModalitaMouse(), VistaDxf::ModalitaZoom);
+    EXPECT_EQ(w.Strumento[2]->Faccia(), 7);
+    EXPECT_EQ(w.Strumento[1]->Faccia(), 5);
+
+    // A left click zooms in at the point, a right click out.
+    w.DXF1_MouseDown(Qt::LeftButton, centro);
+    w.DXF1_MouseUp();
+    EXPECT_NEAR(v->Ingrandimento(), 2.0, 1e-9);
+    w.DXF1_MouseDown(Qt::RightButton, centro);
+    w.DXF1_MouseUp();
+    EXPECT_NEAR(v->Ingrandimento(), 1.0, 1e-9);
+    // A window dragged fills the view.
+    w.DXF1_MouseDown(Qt::LeftButton, QPointF(10, 10));
+    w.DXF1_MouseMove(QPointF(10 + v->width() / 4.0, 10 + v->height() / 4.0));
+    w.DXF1_MouseUp();
+    EXPECT_NEAR(v->Ingrandimento(), 4.0, 0.05);
+    Clic(w.Strumento[0]);
+    EXPECT_NEAR(v->Ingrandimento(), 1.0, 1e-9);
+    EXPECT_EQ(v->ModalitaMouse(), VistaDxf::ModalitaZoom);
+
+    Clic(w.Strumento[1]);
+    EXPECT_EQ(v->ModalitaMouse(), VistaDxf::ModalitaSposta);
+    EXPECT_EQ(w.Strumento[1]->Faccia(), 7);
+    EXPECT_EQ(w.Strumento[2]->Faccia(), 5);
+    const QRectF prima = v->Cornice();
+    w.DXF1_MouseDown(Qt::LeftButton, QPointF(50, 50));
+    w.DXF1_MouseMove(QPointF(80, 70));
+    w.DXF1_MouseUp();
+    EXPECT_EQ(v->Cornice(), prima.translated(30, 20));
+    w.DXF1_MouseMove(QPointF(120, 120));   // no button: nothing moves
+    EXPECT_EQ(v->Cornice(), prima.translated(30, 20));
+
+    // The redline tool asks a text and writes it on its own layer; no text, nothing.
+    Clic(w.Strumento[3]);
+    EXPECT_EQ(v->ModalitaMouse(), VistaDxf::ModalitaRedline);
+    QString risposta = QStringLiteral("Verificare quota");
+    w.ChiediTestoRedline = [&risposta] { return risposta; };
+    w.DXF1_MouseDown(Qt::LeftButton, centro);
+    w.DXF1_MouseUp();
+    risposta.clear();
+    w.DXF1_MouseDown(Qt::LeftButton, centro);
+    w.DXF1_MouseUp();
+    ASSERT_EQ(v->Redline().size(), 1U);
+    EXPECT_EQ(v->Redline()[0].layer, QStringLiteral("REDLINE"));
+    EXPECT_EQ(v->Redline()[0].testo, QStringLiteral("Verificare quota"));
+    // A new view is a new drawing, without the notes on the one before.
+    w.MostraVista(1);
+    EXPECT_TRUE(v->Redline().empty());
+}
+
+TEST_F(FinestraDxf, HoverHelpOverTheMoveAndZoomTools)
+{
+    Seleziona(kMotoriduttoreC);
+    ViewDXF w;
+    w.show();
+    QMouseEvent sopra(QEvent::MouseMove, QPointF(5, 5), w.Strumento[1]->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Strumento[1], &sopra);
+    EXPECT_TRUE(w.Picture1->isVisible());
+    EXPECT_TRUE(w.Picture1->HaImmagine());
+    w.DXF1_MouseMove(QPointF(3, 3));
+    EXPECT_FALSE(w.Picture1->isVisible());
+}
+
+TEST_F(FinestraDxf, SaveAsCopiesTheViewShownAndRefusesAViewThatFailed)
+{
+    QTemporaryDir cartella;
+    Seleziona(kSenzaVistaD);
+    ViewDXF w;
+    w.MostraVista(0);
+    ASSERT_TRUE(w.DXF1->HaDisegno());
+    const QString copia = cartella.filePath(QStringLiteral("unita.dxf"));
+    ASSERT_TRUE(w.SalvaFile(copia));
+    EXPECT_EQ(Contenuto(copia), Contenuto(FileDxfLavoro()));
+
+    // The view "D" has no drawing: it is told, the drawing area is empty and nothing
+    // can be saved.
+    w.MostraVista(5);
+    EXPECT_EQ(servizi_.messaggi, QStringList{QStringLiteral("DXF file not found")});
+    EXPECT_FALSE(w.DXF1->isVisibleTo(&w));
+    EXPECT_FALSE(w.SalvaCome->isEnabled());
+    EXPECT_EQ(w.Image4[5]->pixmap().cacheKey(), w.ImageList1(2).cacheKey());
+    servizi_.messaggi.clear();
+    EXPECT_FALSE(w.SalvaFile(cartella.filePath(QStringLiteral("altra.dxf"))));
+    EXPECT_EQ(servizi_.messaggi.size(), 1);
+    EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("altra.dxf"))));
+
+    // A target that cannot be written is told too.
+    w.MostraVista(0);
+    servizi_.messaggi.clear();
+    EXPECT_FALSE(w.SalvaFile(cartella.filePath(QStringLiteral("manca/unita.dxf"))));
+    EXPECT_EQ(servizi_.messaggi.size(), 1);
+}
+
+TEST_F(FinestraDxf, AConfigurationWithoutDrawingOpensNoWindow)
+{
+    Seleziona(kMotoriduttoreC);
+    ConfigMotore.Opzioni[10] = QStringLiteral("RC");
+    ViewDXF w;
+    EXPECT_FALSE(w.Disponibile());
+    ASSERT_EQ(servizi_.messaggi.size(), 1);
+    EXPECT_TRUE(servizi_.messaggi[0].contains(QStringLiteral("RC")));
+    // The opener shows nothing more.
+    ApriViewDXF();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ConfigMotore.Opzioni[10].clear();
+}
+
+TEST_F(FinestraDxf, TheMailButtonOpensTheMailClient)
+{
+    Seleziona(kMotoriduttoreC);
+    ViewDXF w;
+    Clic(w.Posta);
+    ASSERT_EQ(servizi_.urlAperti.size(), 1);
+    EXPECT_TRUE(servizi_.urlAperti[0].startsWith(QStringLiteral("mailto:")));
+}

@@ -1,0 +1,232 @@
+// The gearmotor picture of the gear selection window, driven through the window on
+// the sample catalogue: the pictures of a committed unit, a change of output form,
+// the refresh after a hover, the output forms by unit size, and the composed-drawings
+// viewer kept current by the window.
+#include "foundation/startup_fixture.h"
+
+#include "application_sizing/application_record.h"
+#include "drawings/dimension_drawings.h"
+#include "drawings/ui/composed_viewer.h"
+#include "drawings/ui/drawing_picture.h"
+#include "drawings/ui/drawings_registration.h"
+#include "drawings/ui/wizard_pictures_ui.h"
+#include "foundation/file_store.h"
+#include "foundation/navigation.h"
+#include "foundation/numbers.h"
+#include "foundation/ui/clickable_label.h"
+#include "foundation/ui/main_frame.h"
+#include "foundation/ui/series_choice.h"
+#include "foundation/ui/start_screen.h"
+#include "selection_state/records.h"
+#include "selection_wizard/ui/wizard_extensions.h"
+#include "selection_wizard/ui/wizard_flags.h"
+#include "selection_wizard/ui/wizard_registration.h"
+#include "selection_wizard/ui/wizard_window.h"
+#include "selection_wizard/wizard_globals.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
+
+#include <memory>
+
+namespace {
+
+void Clic(QWidget* w)
+{
+    const QPointF punto(3, 3);
+    QMouseEvent giu(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w, &giu);
+    QMouseEvent su(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(w, &su);
+}
+
+void Digita(QLineEdit* box, const QString& testo)
+{
+    box->selectAll();
+    for (const QChar c : testo) {
+        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &tasto);
+    }
+}
+
+void CopiaCartella(const QString& origine, const QString& destinazione)
+{
+    QDir().mkpath(destinazione);
+    for (const QString& nome : QDir(origine).entryList(QDir::Files))
+        QFile::copy(origine + QLatin1Char('/') + nome, destinazione + QLatin1Char('/') + nome);
+}
+
+bool StessaImmagine(const QLabel* etichetta, const QString& file)
+{
+    const QPixmap atteso(file);
+    return !atteso.isNull() && !etichetta->pixmap().isNull()
+           && etichetta->pixmap().toImage().convertToFormat(QImage::Format_RGB32)
+                  == atteso.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int Etichetta(const std::array<EtichettaCliccabile*, 13>& etichette, const QString& caption)
+{
+    for (int i = 1; i <= 12; ++i)
+        if (etichette[static_cast<size_t>(i)]->text() == caption)
+            return i;
+    return 0;
+}
+
+} // namespace
+
+class ImmaginiSelezione : public AmbienteAvvio {
+protected:
+    bool ConImmagini() const override { return true; }
+    void SetUp() override
+    {
+        AmbienteAvvio::SetUp();
+        CopiaCartella(CartellaCatalogo() + QStringLiteral("/Disegni/WMF"), catalogo + QStringLiteral("Disegni/WMF"));
+        ResetStatoGlobaleSelezione();
+        ResetStatoApplicazione();
+        AzzeraStatoProcedura();
+        CaricamentoInCorso = 0;
+        SelezioneAvviata = 0;
+        Estensioni() = {};
+        ASSERT_TRUE(Main());
+        frame = std::make_unique<MDIForm1>();
+        frame->show();
+        ASSERT_TRUE(frame->MDIForm_Load());
+        RegistraSelezioneGuidata();
+        RegistraDisegni();
+    }
+    void TearDown() override
+    {
+        ScaricaFormViewsWMF();
+        for (const QString& c : {Comandi::ApriSelezioneGuidata(), Comandi::MostraDisegniQuotati(), Comandi::ApriViewDXF()})
+            RegistraComando(c, {});
+        Estensioni() = {};
+        frame.reset();
+        AmbienteAvvio::TearDown();
+    }
+
+    // Series C, a gearmotor with IEC motor of 1.1 kW, fs 1.2, n2 30, up to its list.
+    Form1* MotoriduttoreC()
+    {
+        frame->FormInizio()->Image1_Click(2);
+        frame->FormSelezione()->Image1_MouseDown(1);
+        Form1* f = FormSelezioneGuidata();
+        Clic(f->Command8[2]);
+        f->ComboPotenze->setCurrentIndex(f->ComboPotenze->findText(QStringLiteral("1.1")));
+        Q_EMIT f->ComboPotenze->activated(f->ComboPotenze->currentIndex());
+        Digita(f->Text_FA, QStringLiteral("1.2"));
+        Digita(f->Text_n2, QStringLiteral("30"));
+        Clic(f->Image6[0]);
+        return f;
+    }
+
+    std::unique_ptr<MDIForm1> frame;
+};
+
+TEST_F(ImmaginiSelezione, TheCommittedUnitsPicturesFollowItsOutputForm)
+{
+    Form1* f = MotoriduttoreC();
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    ASSERT_FALSE(StatoSelezione.FormaUscita.isEmpty());
+
+    // Output side of the chosen form, input side of the IEC motor for two stages.
+    EXPECT_TRUE(StatoSelezione.DisegnoUscita.endsWith(QStringLiteral("C_") + StatoSelezione.FormaUscita + QStringLiteral(".bmp")))
+        << StatoSelezione.DisegnoUscita.toStdString();
+    EXPECT_TRUE(StessaImmagine(f->Picture2, StatoSelezione.DisegnoUscita));
+    EXPECT_TRUE(StatoSelezione.DisegnoIngresso.endsWith(QStringLiteral("IngressoP2_C.bmp")))
+        << StatoSelezione.DisegnoIngresso.toStdString();
+    EXPECT_TRUE(StessaImmagine(f->Picture1, StatoSelezione.DisegnoIngresso));
+    const int scelta = Etichetta(f->Label7, StatoSelezione.FormaUscita);
+    ASSERT_GT(scelta, 0);
+    EXPECT_TRUE(EtichettaScelta(f->Label7[static_cast<size_t>(scelta)]));
+    EXPECT_TRUE(EtichettaScelta(f->Label9[2]));
+    EXPECT_FALSE(EtichettaScelta(f->Label9[1]));
+
+    // Another output form: its picture.
+    const int altra = Etichetta(f->Label7, QStringLiteral("UF"));
+    ASSERT_GT(altra, 0);
+    ASSERT_NE(altra, scelta);
+    Clic(f->Label7[static_cast<size_t>(altra)]);
+    EXPECT_EQ(StatoSelezione.FormaUscita, QStringLiteral("UF"));
+    EXPECT_TRUE(StatoSelezione.DisegnoUscita.endsWith(QStringLiteral("C_UF.bmp")));
+    // The list's refresh after a hover puts the committed picture and colours back.
+    f->Picture2->setPixmap(QPixmap(f->Picture1->pixmap()));
+    ColoraScelta(f->Label7[static_cast<size_t>(scelta)], true);
+    f->RidisegnaUscita = -1;
+    Estensioni().AggiornaDisegno(*f, Form1::SchedaMotoriduttori);
+    EXPECT_EQ(f->RidisegnaUscita, 0);
+    EXPECT_TRUE(StessaImmagine(f->Picture2, CercaFileBmpGif(StatoSelezione.DisegnoUscita)));
+    EXPECT_TRUE(EtichettaScelta(f->Label7[static_cast<size_t>(altra)]));
+    EXPECT_FALSE(EtichettaScelta(f->Label7[static_cast<size_t>(scelta)]));
+    EXPECT_FALSE(f->Image4->isVisibleTo(f));   // series C has no additional picture
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+TEST_F(ImmaginiSelezione, AUnitTooLargeForTheChosenFormMovesTheChoiceToItsSubstitute)
+{
+    Form1* f = MotoriduttoreC();
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
+    // Form FC exists for sizes 20 to 50 and is replaced by UF beyond.
+    const ModelloGriglia& g = f->Procedura().GrigliaMotoriduttori();
+    const int colonna = g.PosizionaColonna(QStringLiteral("C1"));
+    int piccola = 0, grande = 0;
+    for (int r = 1; r <= g.Righe(); ++r) {
+        const int grandezza = GrandezzaRiduttore(g.Testo(r, colonna)).toInt();
+        if (grandezza <= 50 && piccola == 0)
+            piccola = r;
+        if (grandezza > 50 && grande == 0)
+            grande = r;
+    }
+    ASSERT_GT(piccola, 0);
+    ASSERT_GT(grande, 0);
+    f->ImpostaGridBaner(piccola);
+    const int fc = Etichetta(f->Label7, QStringLiteral("FC"));
+    ASSERT_GT(fc, 0);
+    ASSERT_TRUE(f->Label7[static_cast<size_t>(fc)]->isEnabled());
+    Clic(f->Label7[static_cast<size_t>(fc)]);
+    ASSERT_EQ(StatoSelezione.FormaUscita, QStringLiteral("FC"));
+
+    f->ImpostaGridBaner(grande);
+    EXPECT_EQ(StatoSelezione.FormaUscita, QStringLiteral("UF"));
+    EXPECT_EQ(RigheSelezione[1].FormaUscita, QStringLiteral("UF"));
+    EXPECT_FALSE(f->Label7[static_cast<size_t>(fc)]->isEnabled());
+    EXPECT_FALSE(EtichettaScelta(f->Label7[static_cast<size_t>(fc)]));
+    EXPECT_TRUE(EtichettaScelta(f->Label7[static_cast<size_t>(Etichetta(f->Label7, QStringLiteral("UF")))]));
+    EXPECT_TRUE(StatoSelezione.DisegnoUscita.endsWith(QStringLiteral("C_UF.bmp")));
+    EXPECT_TRUE(StessaImmagine(f->Picture2, StatoSelezione.DisegnoUscita));
+
+    // Back to a small unit: FC can be chosen again.
+    f->ImpostaGridBaner(piccola);
+    EXPECT_TRUE(f->Label7[static_cast<size_t>(fc)]->isEnabled());
+}
+
+TEST_F(ImmaginiSelezione, TheOpenDrawingViewerFollowsTheWindowsChanges)
+{
+    Form1* f = MotoriduttoreC();
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
+    // Closed, the viewer costs nothing: no drawing is composed by the commits.
+    EXPECT_FALSE(QFile::exists(FileParteDisegno(1)));
+
+    ASSERT_TRUE(EseguiComando(Comandi::MostraDisegniQuotati(), QString()));
+    FormViewsWMF* vista = FormViewsWMFCorrente();
+    ASSERT_NE(vista, nullptr);
+    EXPECT_TRUE(vista->isVisible());
+    ASSERT_GT(UltimaParteDisegno, 0) << servizi.messaggi.join(u'\n').toStdString();
+
+    // Another output form is committed and drawn again into the open viewer.
+    QFile::remove(FileParteDisegno(1));
+    Clic(f->Label7[static_cast<size_t>(Etichetta(f->Label7, QStringLiteral("UF")))]);
+    EXPECT_EQ(StatoSelezione.FormaUscita, QStringLiteral("UF"));
+    if (UltimaParteDisegno > 0) {
+        EXPECT_TRUE(QFile::exists(FileParteDisegno(1)));
+        EXPECT_TRUE(vista->Image[0]->isVisibleTo(vista));
+    } else {
+        EXPECT_FALSE(vista->Image[0]->isVisibleTo(vista));
+    }
+}
