@@ -1,0 +1,94 @@
+#include "application_check/service_factor.h"
+
+#include "application_check/check_common.h"
+#include "foundation/connections.h"
+#include "foundation/numbers.h"
+#include "foundation/ui_services.h"
+#include "selection_state/catalogue_query.h"
+#include "selection_state/records.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double FattoreGravoso = 1.2;
+
+void ScriviDovere(const QString& classe, const QString& avviamenti, const QString& ore)
+{
+    ConfigMotore.ClasseCarico = classe;
+    ConfigMotore.AvviamentiOra = avviamenti;
+    ConfigMotore.OreGiorno = ore;
+}
+
+} // namespace
+
+int AvviamentiDigitati(const QString& testo)
+{
+    const QString t = testo.trimmed();
+    if (t.isEmpty())
+        return 0;
+    QString numero;
+    bool segno = false;
+    for (const QChar c : t) {
+        if (c.isDigit() && c.unicode() < 128) {
+            numero += c;
+        } else if ((c == u',' || c == u'.') && !segno) {
+            numero += u'.';
+            segno = true;
+        } else {
+            return -1;
+        }
+    }
+    bool ok = false;
+    const double valore = std::nearbyint(numero.toDouble(&ok));
+    if (!ok || valore > std::numeric_limits<qint16>::max())
+        return -1;
+    return static_cast<int>(valore);
+}
+
+FattoreApplicazioneDerivato CalcolaFattoreApplicazione(const SceltaFattoreApplicazione& scelta)
+{
+    FattoreApplicazioneDerivato d;
+    const int avviamenti = AvviamentiDigitati(scelta.avviamenti);
+    if (avviamenti < 0) {
+        MsgBox(QStringLiteral("ATTENZIONE!!!Numero avviamenti per ora non valido"), Pulsanti::Ok, {},
+               IconaMessaggio::Informazione);
+        d.stato = FattoreApplicazioneDerivato::AvviamentiNonValidi;
+        return d;
+    }
+    const QString classe = scelta.classe >= 0 && scelta.classe <= 2 ? QString::number(scelta.classe) : QString();
+    if (classe.isEmpty() || scelta.ore.isEmpty() || avviamenti == 0)
+        return d;
+
+    const RecordsetPtr rs = Interroga(
+        DBGenerale, CLasseDataBase::CreaSQLWhereOrder(QStringLiteral("Fatt_App"), QStringLiteral("Avv_ore,F_A"),
+                                                      QStringLiteral("K = ") + classe + QStringLiteral(" AND Ore = ")
+                                                          + NormalizzaNumero(scelta.ore),
+                                                      QStringLiteral("Avv_ore")));
+    if (!rs) {
+        ChiudiInterrogazione(DBGenerale);
+        d.stato = FattoreApplicazioneDerivato::NessunaRiga;
+        d.fattore = QStringLiteral("0");
+        ScriviDovere({}, QStringLiteral("0"), {});
+        return d;
+    }
+    double fattore = 0;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        fattore = NumeroCatalogo(rs->Value(1));
+        if (NumeroCatalogo(rs->Value(0)) >= avviamenti)
+            break;
+    }
+    ChiudiInterrogazione(DBGenerale);
+
+    const float valore = Singola(fattore);
+    d.stato = FattoreApplicazioneDerivato::Trovato;
+    d.fattore = TestoNumero(scelta.gravoso ? Singola(valore * FattoreGravoso) : valore);
+    ScriviDovere(classe, QString::number(avviamenti), scelta.ore);
+    return d;
+}
+
+void AnnullaFattoreApplicazione()
+{
+    ScriviDovere({}, QStringLiteral("0"), {});
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The service factor derived from the way the machine is used (the service-factor
+// dialog): table Fatt_App of the general database (DBGenerale) by load class, daily
+// hours and starts per hour, raised by 20 % for heavy duty.
+
+struct SceltaFattoreApplicazione {
+    int classe = 0;          // load class 0, 1, 2; -1 none chosen
+    QString ore = QStringLiteral("8");   // "8", "16", "24"; "" none chosen
+    QString avviamenti;      // starts per hour as typed
+    bool gravoso = false;    // heavy duty: combustion engine, reversing, instantaneous overloads
+};
+
+struct FattoreApplicazioneDerivato {
+    enum Stato {
+        NessunDato,          // a choice missing, or no starts per hour: nothing to derive
+        AvviamentiNonValidi, // the starts per hour are not a whole number from 0 to 32767 (the user was told)
+        NessunaRiga,         // the table has no row for the class and hours
+        Trovato,
+    };
+    Stato stato = NessunDato;
+    QString fattore;         // the factor as text ("" when none); "0" with NessunaRiga
+    bool okAbilitato() const { return stato == Trovato; }
+};
+
+// Starts per hour from the typed text: digits with at most one decimal mark, rounded
+// half to even; empty text is 0. nullopt-like -1 for a text that is no such number.
+int AvviamentiDigitati(const QString& testo);
+
+// One derivation (Calcola_E_View_Fa): the factor of the first row whose Avv_ore is at
+// least the starts per hour (the last row past the table), raised by 1.2 for heavy
+// duty. Every derivation starts from the table, so the raise is applied once, and a
+// choice that derives nothing leaves no factor. A found row, or a missing one, writes
+// the duty of ConfigMotore (ClasseCarico, AvviamentiOra, OreGiorno); nothing to derive
+// leaves it as it was.
+FattoreApplicazioneDerivato CalcolaFattoreApplicazione(const SceltaFattoreApplicazione& scelta);
+
+// Cancel: the duty of ConfigMotore cleared (no starts per hour: "0").
+void AnnullaFattoreApplicazione();
