@@ -66,5 +66,12 @@ struct RecRiferimentoConfronto {
     float n2 = 0;
     float M2 = 0;
     float Fs = 0;
+    // The rest of the reference, kept by the series comparison of the data panel.
+    qint32 Prezzo = 0;          // total price that stands for 100 per cent; 0 = none yet
+    QString FormaUscita;        // output form of the primary when the search ran
+    QString FlangiaIEC;         // IEC adapter of the primary (gear-unit list)
+    QString TipoIngresso;       // input kind a series reached for the first time starts with
+    qint16 IndiceStato = 0;     // StatiSerie element of the series the reference was taken in
+    qint16 IndiceRiga = 0;      // its first row of RigheConfronto
 };
 extern RecRiferimentoConfronto RiferimentoConfronto;

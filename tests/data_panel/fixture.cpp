@@ -1,0 +1,105 @@
+#include "fixture.h"
+
+#include "data_panel/comparison_store.h"
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/navigation.h"
+#include "foundation/startup.h"
+#include "selection_state/records.h"
+#include "selection_state/series_availability.h"
+#include "selection_wizard/wizard_globals.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+QString CartellaCopia()
+{
+    static QTemporaryDir cartella;
+    static const bool copiata = [] {
+        for (const char* nome : {"LunardestroA.mdb", "LunardestroC.mdb", "LunardestroF.mdb", "LunardestroS.mdb",
+                                 "Lunardestrokz.mdb", "RelazioniForme.mdb", "Motori.mdb", "Lingue.mdb"}) {
+            const QString n = QString::fromLatin1(nome);
+            const QString copia = cartella.filePath(n);
+            QFile::copy(QDir(CartellaCatalogo()).filePath(n), copia);
+            QFile(copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        return true;
+    }();
+    Q_UNUSED(copiata);
+    return cartella.path() + u'/';
+}
+
+QString FileCopia(const QString& serie)
+{
+    return CartellaCopia()
+           + (serie == QLatin1String("KZ") ? QStringLiteral("Lunardestrokz.mdb")
+                                           : QLatin1String("Lunardestro") + serie + QLatin1String(".mdb"));
+}
+
+void ProvaPannello::SetUp()
+{
+    ChiudiDataBase();
+    ResetStatoGlobaleSelezione();
+    AzzeraStatoProcedura();
+    RiferimentoConfronto = {};
+    SerieConfrontate = {};
+    SeparatoreDecimale = QStringLiteral(".");
+    LinguaCorrente = LinguaItaliano;
+    PathDataBase = CartellaCopia();
+    ApriDBLingue();
+    ApriDBRelazioniForme();
+    ApriDBMotori();
+    ImpostaSerieAbilitate(-1);
+    StatoSelezione.PercSerieCompatibili = QStringLiteral("10");
+    StatoSelezione.Polarita = QStringLiteral("2/4/6");
+    FiltroGriglia = -1;
+}
+
+void ProvaPannello::TearDown()
+{
+    ChiudiDataBase();
+}
+
+void ProvaPannello::CollegaSerie(const QString& serie)
+{
+    StatoSelezione.Serie = serie;
+    ASSERT_EQ(CollegaDBSerie(serie), -1) << serie.toStdString();
+}
+
+std::vector<QStringList> ProvaPannello::Sqlite(const QString& file, const QString& sql)
+{
+    // A second, read-only connection: the database class holds only a shared lock.
+    std::vector<QStringList> righe;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK) << sql.toStdString();
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        QStringList r;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        righe.push_back(r);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return righe;
+}
+
+QString ProvaPannello::CreaDatabase(const QString& nome, const QStringList& istruzioni)
+{
+    if (!prova_)
+        prova_ = std::make_unique<QTemporaryDir>();
+    const QString file = prova_->filePath(nome);
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    for (const QString& s : istruzioni) {
+        char* errore = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, &errore), SQLITE_OK)
+            << s.toStdString() << ": " << (errore ? errore : "");
+        sqlite3_free(errore);
+    }
+    sqlite3_close(db);
+    return file;
+}
