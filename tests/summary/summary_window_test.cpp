@@ -398,6 +398,10 @@ TEST_F(FinestraRiassunto, SavedRowsReopenInTheWizardOnTheirUnit)
         EXPECT_EQ(TestoNumero(u.Rapporto), Numero(salvata.Rapporto));
         EXPECT_EQ(u.Motore, salvata.Motore);
         EXPECT_EQ(StatoSelezione.FormaUscita, salvata.FormaUscita);
+        // The duty of the service-factor dialog comes back too.
+        EXPECT_EQ(ConfigMotore.AvviamentiOra, salvata.AvviamentiOra);
+        EXPECT_EQ(ConfigMotore.OreGiorno, salvata.OreGiorno);
+        EXPECT_EQ(ConfigMotore.ClasseCarico, salvata.ClasseCarico);
         const bool motoriduttore = salvata.TipoIngresso == QLatin1String("S") || salvata.TipoIngresso == QLatin1String("P");
         EXPECT_EQ(f->Scheda(), motoriduttore ? Form1::SchedaMotore : Form1::SchedaOpzioni);
         EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();

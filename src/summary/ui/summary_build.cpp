@@ -41,9 +41,9 @@ T* Crea(QWidget* genitore, const QString& nome, QRect posto)
 
 QFont Carattere(const char* famiglia, double punti, bool grassetto = false)
 {
-    QFont f;
-    // The window's system font is rarely installed: Arial's metrics are the nearest.
-    f.setFamilies({QString::fromLatin1(famiglia), QStringLiteral("Arial")});
+    // The window's system font is a Windows bitmap font: Arial's metrics are the nearest.
+    const QString nome = QString::fromLatin1(famiglia);
+    QFont f(nome == QLatin1String("MS Sans Serif") ? QStringLiteral("Arial") : nome);
     f.setPointSizeF(punti);
     f.setBold(grassetto);
     return f;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <map>
@@ -90,11 +91,28 @@ void Spunta(QWidget* w, bool valore)
         Clic(b);
 }
 
-void Scrivi(QWidget* w, const QString& testo)
+// A text written from code runs the box's change handler, not what a key press does
+// (the service factor's key press, for one, clears the duty of an application).
+void Scrivi(Form1& f, QWidget* w, const QString& testo)
 {
     auto* box = qobject_cast<QLineEdit*>(w);
     if (!box || box->text() == testo)
         return;
+    const std::pair<QLineEdit*, void (Form1::*)()> propri[] = {
+        {f.Text_FA, &Form1::Text_FA_Change}, {f.Text_n2, &Form1::Text_n2_Change},
+        {f.Text1, &Form1::Text1_Change},     {f.Text2, &Form1::Text2_Change},
+    };
+    for (const auto& [proprio, cambia] : propri) {
+        if (box != proprio)
+            continue;
+        {
+            const QSignalBlocker blocco(box);
+            box->setText(testo);
+        }
+        (f.*cambia)();
+        return;
+    }
+    // The configuration tabs' boxes answer the edit signal with their change handler.
     box->setText(testo);
     Q_EMIT box->textEdited(testo);
 }
@@ -156,7 +174,7 @@ bool RipristinaDatiForm(Form1& f, const RecIstantaneaSelezione& salvata)
         case A::Seleziona: Seleziona(Controllo(f, c, passo.indice)); break;
         case A::Riseleziona: Seleziona(Controllo(f, c, passo.indice), true); break;
         case A::Spunta: Spunta(Controllo(f, c, passo.indice), passo.valore); break;
-        case A::Testo: Scrivi(Controllo(f, c, passo.indice), passo.testo); break;
+        case A::Testo: Scrivi(f, Controllo(f, c, passo.indice), passo.testo); break;
         case A::PosizionaCombo: Posiziona(Controllo(f, c, passo.indice), passo.testo); break;
         case A::ClickDidascalia: Clic(PerDidascalia(f, c, passo.testo)); break;
         case A::SelezionaDidascalia: Seleziona(PerDidascalia(f, c, passo.testo)); break;
