@@ -251,15 +251,15 @@ ViewDXF::ViewDXF(QWidget* genitore)
     disponibile_ = RestrizioneDXF();
     if (!disponibile_)
         return;
-    const QString serie = StatoSelezione.Serie;
+    // The series' view key; series S falls back on series C's when it has none.
+    static const char* const chiavi[][2] = {
+        {"A", "Adxf.gif"}, {"C", "Cdxf.gif"}, {"F", "Fdxf.gif"}, {"KZ", "KZdxf.gif"}, {"S", "Sdxf.gif"}};
     QString chiave;
-    if (serie == QLatin1String("A") || serie == QLatin1String("C") || serie == QLatin1String("F")
-        || serie == QLatin1String("KZ"))
-        chiave = serie + QStringLiteral("dxf.gif");
-    else if (serie == QLatin1String("S"))
-        chiave = CercaFileBmpGif(PathDati + QStringLiteral("Disegni/BMP_GIF/Sdxf.gif")).isEmpty()
-                     ? QStringLiteral("Cdxf.gif")
-                     : QStringLiteral("Sdxf.gif");
+    for (const auto& c : chiavi)
+        if (StatoSelezione.Serie == QLatin1String(c[0]))
+            chiave = QLatin1String(c[1]);
+    if (chiave == QLatin1String("Sdxf.gif") && CercaFileBmpGif(PathDati + QStringLiteral("Disegni/BMP_GIF/") + chiave).isEmpty())
+        chiave = QStringLiteral("Cdxf.gif");
     if (!chiave.isEmpty()) {
         const QString file = CercaFileBmpGif(PathDati + QStringLiteral("Disegni/BMP_GIF/") + chiave);
         if (!file.isEmpty())
