@@ -9,6 +9,7 @@
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/main_frame.h"
 #include "foundation/ui/series_choice.h"
+#include "foundation/working_list.h"
 #include "foundation/ui/start_screen.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
@@ -429,4 +430,56 @@ TEST_F(FinestraRiassunto, BackAfterAQuickSelectionShowsItsWindowWhenThereIsOne)
     EXPECT_TRUE(frame->FigliaVisibile(veloce));
     EXPECT_EQ(FormRiassunto(), r);
     RegistraComando(ComandiRiassunto::MostraSelezioneVeloce(), {});
+}
+
+// With a quotation composer in the program, the print commands rebuild the row to print
+// as the working selection and leave the rows to print where the composer reads them.
+TEST_F(FinestraRiassunto, PrintCommandsHandTheRowsToTheComposer)
+{
+    const QString lista = dir.filePath(QStringLiteral("Esempio lista.mdb"));
+    ASSERT_TRUE(QFile::copy(CartellaCatalogo() + QStringLiteral("/Liste/Esempio lista.mdb"), lista));
+    QFile(lista).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CaricaFileLista(lista));
+    EseguiComando(Comandi::ApriListaRiassunto(), lista);
+    Form_Riassunto* r = FormRiassunto();
+    ASSERT_NE(r, nullptr);
+    int aperture = 0;
+    RegistraComando(ComandiRiassunto::ApriOfferta(), [&](const QString&) { ++aperture; });
+
+    r->Check_stampa[2]->click();
+    r->Check_stampa[5]->click();
+    ASSERT_TRUE(r->Comandi[StampaSelezione]->isVisible());
+    Premi(r->Comandi[StampaSelezione]->Immagine());
+    EXPECT_EQ(aperture, 1);
+    EXPECT_EQ(ModoStampaLista, 5);
+    EXPECT_EQ(RigheDaStampare, QStringLiteral("2/5"));
+    EXPECT_EQ(StampaInCorso, -1);
+    // Row 5, the winch, is the working selection, with its designations and motor data.
+    EXPECT_EQ(IstantaneaSelezione.TipoSelezione, QStringLiteral("Applicazione"));
+    EXPECT_EQ(SelezioneDaApplicazione, -1);
+    EXPECT_EQ(RigheSelezione[1].Valida, -1);
+    EXPECT_FALSE(SelezioneCorrente.DesignazioneMotore.isEmpty());
+    EXPECT_FALSE(ConfigMotore.In.isEmpty());
+    EXPECT_EQ(RiferimentoConfronto.Serie, QStringLiteral("C"));
+    EXPECT_FALSE(frame->FigliaVisibile(r));
+    // What the composer reads of the list.
+    const ListaRiassunto& l = ListaSalvata();
+    EXPECT_EQ(l.Rows(), 10);
+    EXPECT_EQ(l.TextMatrix(5, 2), QStringLiteral("ARGANO"));
+    EXPECT_EQ(l.TextMatrix(3, 5), QStringLiteral("5"));
+
+    // "Stampa Tutto": row 1 to the composer, every row to print; the window stays.
+    MostraSchermata(r, 0, 0);
+    Premi(r->Comandi[StampaTutto]->Immagine());
+    EXPECT_EQ(aperture, 2);
+    EXPECT_EQ(ModoStampaLista, -1);
+    EXPECT_EQ(StatoSelezione.Serie, QStringLiteral("C"));
+    EXPECT_EQ(StatoSelezione.TipoIngresso, QStringLiteral("S"));
+    EXPECT_TRUE(frame->FigliaVisibile(r));
+    // "Stampa selezione" then does nothing until a box is ticked again.
+    Premi(r->Comandi[StampaSelezione]->Immagine());
+    EXPECT_EQ(aperture, 2);
+    r->Check_stampa[3]->click();
+    EXPECT_EQ(ModoStampaLista, 3);
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
