@@ -132,6 +132,8 @@ void Form_Riassunto::Form_Activate()
         Crea_Riassunto();
     AbilitaFunzioniAppropiate();
     TraduciForm(this);
+    // Print boxes and marker beside their rows now that the grid has its real size.
+    ResizeCheck();
 }
 
 // ------------------------------------------------------------------ pictures
