@@ -15,6 +15,8 @@ class Form1;
 //
 // Each is called at the step of the window's own procedure that names it.
 struct EstensioniForm1 {
+    // The window's load, after its own controls are made (the controls of the others).
+    std::function<void(Form1&)> CaricaFinestra;
     // Tabs 2 and 3 entered (options tab; motor tab with the motor without brake chosen).
     std::function<void(Form1&)> LoadTab3;
     std::function<void(Form1&)> LoadTab4;
@@ -53,6 +55,10 @@ struct EstensioniForm1 {
     std::function<void(Form1&, bool riduttori)> FattApplicazione;
     // The input-variant labels beside the gearmotor list (compact 1, IEC 2).
     std::function<void(Form1&, int)> Label9_Click;
+    // After the gear-unit designation caption is written (the flange-side captions).
+    std::function<void(Form1&)> DopoDesignazioneRiduttore;
+    // Brake life of element n for the motor panel: 0 when the computation failed.
+    std::function<short(Form1&, qint16)> CalcolaDurataFreno;
 };
 
 EstensioniForm1& Estensioni();

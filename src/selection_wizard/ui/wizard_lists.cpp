@@ -510,6 +510,7 @@ void Form1::ScegliForma(bool riduttori, int indice)
 
 void Form1::VisualizzaDesignazioneRiduttore()
 {
+    Esegui(Estensioni().DopoDesignazioneRiduttore, *this);
     Label14->setText(CreaDesignazioneRiduttore());
 }
 

@@ -54,6 +54,7 @@ QPixmap Disegnata(QSize dimensione, const QString& testo, bool acceso)
 Form1::Form1(QWidget* genitore) : QWidget(genitore)
 {
     CreaControlli();
+    Esegui(Estensioni().CaricaFinestra, *this);
 
     // Form_Load.
     AggiornamentoDisegnoInCorso = 0;

@@ -1,0 +1,541 @@
+#include "unit_configuration/options_tab.h"
+
+#include "foundation/connections.h"
+#include "foundation/database.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "foundation/numbers.h"
+#include "selection_state/records.h"
+#include "selection_state/text_forms.h"
+#include "unit_configuration/catalogue_reading.h"
+
+#include <QFileInfo>
+
+QString FilePosizioniMontaggio;
+QString NomeDisegnoPosizione;
+
+ServiziDisegniOpzioni& DisegniOpzioni()
+{
+    static ServiziDisegniOpzioni servizi;
+    return servizi;
+}
+
+namespace {
+
+constexpr int MaxPosizioni = 6;
+constexpr int MaxOpzioni = 11;
+constexpr int MaxAccessori = 6;
+
+const QString SerieKZ = QStringLiteral("KZ");
+
+QString Testo(const std::vector<QVariant>& riga, int campo)
+{
+    return TestoValore(ValoreIn(riga, campo));
+}
+
+QString CondizioneGrandezza()
+{
+    return QStringLiteral("Grandezze LIKE ") + SqlTesto(QStringLiteral("*/") + QString::number(SelezioneCorrente.Grandezza)
+                                                         + QStringLiteral("/*"));
+}
+
+// "KR" for the worm units with pre-stage, "KZ" for the plain ones.
+QString SottoTipoKZ()
+{
+    const QString& tipo = StatoSelezione.TipoIngresso;
+    if (tipo == QLatin1String("P"))
+        return QStringLiteral("KR");
+    if (tipo == QLatin1String("S"))
+        return QStringLiteral("KZ");
+    return SelezioneCorrente.TipoRiduttore.contains(QLatin1String("KZR")) ? QStringLiteral("KR") : QStringLiteral("KZ");
+}
+
+QString IngressoPosizioni()
+{
+    const QString& tipo = StatoSelezione.TipoIngresso;
+    if (tipo == QLatin1String("S") || tipo == QLatin1String("P"))
+        return tipo;
+    return SelezioneCorrente.CodiceIngresso;
+}
+
+// Column of the current language among Italian, English, German, French columns
+// laid out as `italiano`, `inglese`, `francese`, `tedesco`.
+int ColonnaLingua(int italiano, int inglese, int francese, int tedesco)
+{
+    switch (LinguaEffettiva(LinguaCorrente)) {
+    case LinguaInglese:
+        return inglese;
+    case LinguaFrancese:
+        return francese;
+    case LinguaTedesco:
+        return tedesco;
+    default:
+        return italiano;
+    }
+}
+
+int ColonnaNomeAccessorio() { return ColonnaLingua(0, 2, 6, 4); }
+int ColonnaAiutoAccessorio() { return ColonnaLingua(1, 3, 7, 5); }
+
+QString FileTappi(ContenutoSchedaRiduttore& c)
+{
+    if (StatoSelezione.Serie != SerieKZ) {
+        const std::optional<RigheLette> l = LeggiIstruzione(
+            DBSerie, CLasseDataBase::CreaSQLWhereNODISTINCT(QStringLiteral("LubrificanteNomeFile"), QStringLiteral("*"),
+                                                            QStringLiteral("Tipo = ")
+                                                                + SqlTesto(SelezioneCorrente.TipoRiduttore)));
+        if (!l || l->Vuota())
+            return {};
+        return Testo(l->righe.front(), l->Campo(QStringLiteral("Nomefile")));
+    }
+    const std::optional<RigheLette> l = LeggiIstruzione(
+        DBSerie, CLasseDataBase::CreaSQLWhereNODISTINCT(QStringLiteral("LubrificanteNomeFile"), QStringLiteral("*"),
+                                                        CondizioneGrandezza() + QStringLiteral(" AND Uscita = ")
+                                                            + SqlTesto(SelezioneCorrente.Uscita)));
+    if (!l || l->Vuota()) {
+        c.tappiVisibili = false;
+        return {};
+    }
+    c.tappiVisibili = true;
+    const bool kzr = RigheSelezione[1].TipoForma.left(3) == QLatin1String("KZR");
+    return Testo(l->righe.front(), l->Campo(kzr ? QStringLiteral("Nomefile2") : QStringLiteral("Nomefile")));
+}
+
+// A template of the series' drawings, or "" after noting it missing.
+QString Modello(const QString& nome, ContenutoSchedaRiduttore& c)
+{
+    const QString percorso = CercaFileWmf(PathDati + QStringLiteral("Disegni/WMF/") + nome);
+    if (percorso.isEmpty() || !QFileInfo::exists(percorso)) {
+        const QString avviso = QStringLiteral("File ") + PathDati + QStringLiteral("Disegni/WMF/") + nome
+                               + QStringLiteral(" assente");
+        if (!c.avvisi.contains(avviso))
+            c.avvisi << avviso;
+        return {};
+    }
+    return percorso;
+}
+
+void LeggiPosizioni(ContenutoSchedaRiduttore& c, qint16 stampaInCorso)
+{
+    const bool kz = StatoSelezione.Serie == SerieKZ;
+    QString condizione = QStringLiteral("Ingresso = ") + SqlTesto(IngressoPosizioni());
+    if (kz)
+        condizione = CondizioneGrandezza() + QStringLiteral(" AND ") + condizione + QStringLiteral(" AND SottoTipo = ")
+                     + SqlTesto(SottoTipoKZ());
+    const std::optional<RigheLette> l = LeggiIstruzione(
+        DBSerie, CLasseDataBase::CreaSQLWhereNODISTINCT(QStringLiteral("Posizioni_Montaggio"),
+                                                        QStringLiteral("Uscita,Posizioni,File"), condizione));
+    if (!l || l->Vuota()) {
+        c.posizioniTrovate = false;
+        c.tappiVisibili = false;
+        return;
+    }
+    c.posizioniTrovate = true;
+    // The output code of the row: series A adds "F" and the sides of a flange, series
+    // KZ the flange side (only for a unit that has a flange).
+    QString suffisso;
+    if (!SelezioneCorrente.Flangia.isEmpty()) {
+        if (StatoSelezione.Serie == QLatin1String("A") && !SelezioneCorrente.LatiFlangia.isEmpty())
+            suffisso = QStringLiteral("F") + SelezioneCorrente.LatiFlangia;
+        else if (kz)
+            suffisso = SelezioneCorrente.Flangia;
+    }
+    const QString uscita = RigheSelezione[1].FormaUscita + suffisso;
+    for (const std::vector<QVariant>& riga : l->righe) {
+        const QString posizioni = Testo(riga, 1);
+        if (Testo(riga, 0) != uscita || posizioni.isEmpty())
+            continue;
+        FilePosizioniMontaggio = Testo(riga, 2);
+        for (qint16 i = 1;; ++i) {
+            const QString p = SottoStringaBarra(posizioni, i);
+            if (p.isEmpty())
+                break;
+            if (c.posizioni.size() == MaxPosizioni) {
+                c.avvisi << QStringLiteral("ATTENZIONE!!! Il catalogo offre più di sei posizioni di montaggio: "
+                                           "sono mostrate le prime sei");
+                break;
+            }
+            c.posizioni << p;
+            const QString stem = StemDisegnoPosizione(FilePosizioniMontaggio, p);
+            const QString modello = Modello(stem + QStringLiteral(".WMF"), c);
+            if (!modello.isEmpty() && stampaInCorso != -1 && DisegniOpzioni().CreaVariantiPosMon)
+                DisegniOpzioni().CreaVariantiPosMon(modello, stem);
+            if (!c.fileTappi.isEmpty()) {
+                const QString tappi = Modello(c.fileTappi, c);
+                if (!tappi.isEmpty() && stampaInCorso != -1 && DisegniOpzioni().CreaDisegnoTappiLubrificazione)
+                    DisegniOpzioni().CreaDisegnoTappiLubrificazione(tappi, p);
+            }
+        }
+        break;
+    }
+}
+
+void AggiungiOpzione(ContenutoSchedaRiduttore& c, const QString& codice, bool& troppe)
+{
+    if (c.opzioni.size() >= MaxOpzioni) {
+        troppe = true;
+        return;
+    }
+    c.opzioni << codice;
+}
+
+void LeggiAntiretro(ContenutoSchedaRiduttore& c, bool& troppe)
+{
+    // A table that cannot be opened only leaves the backstops out.
+    const std::optional<RigheLette> l = LeggiTabellaIntera(DBSerie, QStringLiteral("Antiretro"), false);
+    if (!l)
+        return;
+    const QString& tipo = StatoSelezione.TipoIngresso;
+    const int chiave = tipo == QLatin1String("S") ? 0 : tipo == QLatin1String("HS") ? 2 : 1;
+    const int posizione = l->Campo(QStringLiteral("Posizione"));
+    for (const std::vector<QVariant>& riga : l->righe) {
+        const QString t = Testo(riga, chiave);
+        if (t.isEmpty() || t != SelezioneCorrente.TipoRiduttore || Testo(riga, posizione).isEmpty())
+            continue;
+        const QString codici = Testo(riga, 3);
+        for (qint16 i = 1;; ++i) {
+            const QString codice = SottoStringaBarra(codici, i);
+            if (codice.isEmpty())
+                break;
+            AggiungiOpzione(c, codice, troppe);
+        }
+    }
+    c.antiretro = static_cast<int>(c.opzioni.size());
+}
+
+void LeggiOpzioni(ContenutoSchedaRiduttore& c, bool& troppe)
+{
+    const std::optional<RigheLette> l = LeggiTabellaIntera(DBSerie, QStringLiteral("Opzioni_riduttore"));
+    if (!l)
+        return;
+    // "FL" is a choice of the unit loaded now, never one left by an earlier unit.
+    if (OpzioniRiduttore[10] == QLatin1String("FL"))
+        OpzioniRiduttore[10].clear();
+    const QString grandezza = QString::number(SelezioneCorrente.Grandezza);
+    const bool compatto = StatoSelezione.TipoIngresso == QLatin1String("S");
+    for (const std::vector<QVariant>& riga : l->righe) {
+        const QString g = Testo(riga, 0);
+        if (g == grandezza) {
+            const QString codici = Testo(riga, 1);
+            if (codici.isEmpty())
+                continue;
+            for (qint16 i = 1;; ++i) {
+                const QString codice = SottoStringaBarra(codici, i);
+                if (codice.isEmpty())
+                    break;
+                if (compatto || codice != QLatin1String("DV"))
+                    AggiungiOpzione(c, codice, troppe);
+            }
+            break;
+        }
+        if (StatoSelezione.Serie == QLatin1String("F")
+            && (g == QLatin1String("60") || g == QLatin1String("70") || g == QLatin1String("90")))
+            OpzioniRiduttore[10] = QStringLiteral("FL");
+    }
+}
+
+void LeggiAccessori(ContenutoSchedaRiduttore& c)
+{
+    const std::optional<RigheLette> l = LeggiTabellaIntera(DBSerie, QStringLiteral("Accessori_riduttore"));
+    if (!l)
+        return;
+    const RecSelezione& riga1 = RigheSelezione[1];
+    const QString& serie = StatoSelezione.Serie;
+    const int colonna = ColonnaNomeAccessorio();
+    QString nome;
+    QString italiano;
+    for (const std::vector<QVariant>& riga : l->righe) {
+        const QString o = Testo(riga, colonna);
+        if (!o.isEmpty())
+            nome = o;
+        const QString f = Testo(riga, 0);
+        if (!f.isEmpty())
+            italiano = f;
+        if (italiano.isEmpty() || nome.isEmpty())
+            continue;   // nothing to name the accessory by
+        bool offerto = true;
+        if (serie == QLatin1String("A")) {
+            offerto = riga1.Uscita.Flangia.isEmpty();
+        } else if (serie == SerieKZ) {
+            if (italiano == QLatin1String("Braccio di reazione"))
+                offerto = riga1.FormaUscita == QLatin1String("P");
+            else if (italiano == QLatin1String("Albero lento semplice") || italiano == QLatin1String("Albero lento doppio"))
+                offerto = riga1.Limitatore.isEmpty() && SelezioneCorrente.Grandezza != 27;
+        }
+        if (!offerto)
+            continue;
+        if (c.accessori.size() == MaxAccessori) {
+            c.avvisi << QStringLiteral("ATTENZIONE!!! Il catalogo offre più di sei accessori: sono mostrati i primi sei");
+            break;
+        }
+        c.accessori << nome;
+    }
+}
+
+} // namespace
+
+ContenutoSchedaRiduttore CaricaContenutoSchedaRiduttore(qint16 stampaInCorso)
+{
+    ContenutoSchedaRiduttore c;
+    c.fileTappi = FileTappi(c);
+    LeggiPosizioni(c, stampaInCorso);
+    bool troppe = false;
+    LeggiAntiretro(c, troppe);
+    LeggiOpzioni(c, troppe);
+    if (troppe)
+        c.avvisi << QStringLiteral("ATTENZIONE!!! Il catalogo offre più di undici opzioni: sono mostrate le prime undici");
+    SpostaOpzioniTenute(c.opzioni);
+    LeggiAccessori(c);
+    const QString& tipo = StatoSelezione.TipoIngresso;
+    c.morsettieraVisibile = tipo == QLatin1String("S") || tipo == QLatin1String("P");
+    return c;
+}
+
+void SpostaOpzioniTenute(const QStringList& etichette)
+{
+    const bool fl = OpzioniRiduttore[10] == QLatin1String("FL");
+    const int ultimo = fl ? 9 : 10;
+    std::vector<std::pair<int, QString>> tenute;
+    for (int i = 0; i <= ultimo; ++i)
+        if (!OpzioniRiduttore[static_cast<size_t>(i)].isEmpty())
+            tenute.emplace_back(i, OpzioniRiduttore[static_cast<size_t>(i)]);
+    for (int i = 0; i <= ultimo; ++i)
+        OpzioniRiduttore[static_cast<size_t>(i)].clear();
+    std::vector<std::pair<int, QString>> senzaEtichetta;
+    for (const auto& [slot, codice] : tenute) {
+        int posto = -1;
+        for (int j = 0; j < static_cast<int>(etichette.size()) && j <= ultimo; ++j)
+            if (etichette.at(j) == codice && OpzioniRiduttore[static_cast<size_t>(j)].isEmpty()) {
+                posto = j;
+                break;
+            }
+        if (posto >= 0)
+            OpzioniRiduttore[static_cast<size_t>(posto)] = codice;
+        else
+            senzaEtichetta.emplace_back(slot, codice);
+    }
+    for (const auto& [slot, codice] : senzaEtichetta) {
+        if (OpzioniRiduttore[static_cast<size_t>(slot)].isEmpty()) {
+            OpzioniRiduttore[static_cast<size_t>(slot)] = codice;
+            continue;
+        }
+        for (int j = 0; j <= ultimo; ++j)
+            if (OpzioniRiduttore[static_cast<size_t>(j)].isEmpty() && j >= static_cast<int>(etichette.size())) {
+                OpzioniRiduttore[static_cast<size_t>(j)] = codice;
+                break;
+            }
+    }
+}
+
+int PosizioneStandard(const QStringList& posizioni)
+{
+    for (int i = 0; i < static_cast<int>(posizioni.size()); ++i) {
+        const QString& p = posizioni.at(i);
+        if (p == QLatin1String("B5") || p == QLatin1String("B3") || p == QLatin1String("H1"))
+            return i;
+    }
+    return -1;
+}
+
+QString StemDisegnoPosizione(const QString& file, const QString& posizione)
+{
+    QString stem = file.left(file.indexOf(u'.') < 0 ? file.size() : file.indexOf(u'.'));
+    const qsizetype xx = stem.indexOf(QLatin1String("XX"));
+    if (xx >= 0)
+        stem.replace(xx, 2, posizione);
+    return stem;
+}
+
+int VarianteScelta(const QString& posizioneMorsettiera)
+{
+    static const char* const posti[4] = {"W", "N", "E", "S"};
+    if (posizioneMorsettiera.isEmpty())
+        return 3;
+    for (int d = 0; d < 4; ++d)
+        if (posizioneMorsettiera == QLatin1String(posti[d]))
+            return d;
+    return -1;
+}
+
+QString PercorsoVariantePosizione(const QString& stem, int variante)
+{
+    return PathProgramma + QStringLiteral("Disegni/TMP/") + stem + QString::number(variante) + QStringLiteral(".wmf");
+}
+
+bool CommutaOpzione(int k, const QString& didascalia)
+{
+    if (k < 0 || k >= static_cast<int>(OpzioniRiduttore.size()))
+        return false;
+    QString& slot = OpzioniRiduttore[static_cast<size_t>(k)];
+    if (slot.isEmpty()) {
+        slot = didascalia;
+        return true;
+    }
+    slot.clear();
+    return false;
+}
+
+std::vector<std::optional<bool>> AggiornaOpzioniRiduttore(const QStringList& etichette)
+{
+    const int n = qMin(static_cast<int>(etichette.size()), static_cast<int>(OpzioniRiduttore.size()));
+    std::vector<std::optional<bool>> abilitate(static_cast<size_t>(etichette.size()));
+    const auto coppia = [&](const QString& a, const QString& b) {
+        for (int j = 0; j < static_cast<int>(etichette.size()); ++j)
+            if (etichette.at(j) == a || etichette.at(j) == b)
+                abilitate[static_cast<size_t>(j)] = true;
+        const auto togli = [&](const QString& codice) {
+            for (int j = 0; j < n; ++j)
+                if (etichette.at(j) == codice) {
+                    OpzioniRiduttore[static_cast<size_t>(j)].clear();
+                    abilitate[static_cast<size_t>(j)] = false;
+                    return;
+                }
+        };
+        for (int i = 0; i < n; ++i) {
+            const QString& slot = OpzioniRiduttore[static_cast<size_t>(i)];
+            if (slot == b)
+                togli(a);
+            else if (slot == a)
+                togli(b);
+        }
+    };
+    coppia(QStringLiteral("AR"), QStringLiteral("AL"));
+    coppia(QStringLiteral("VV"), QStringLiteral("PV"));
+    return abilitate;
+}
+
+QString NomeItalianoAccessorio(const QString& didascalia)
+{
+    const std::optional<RigheLette> l = LeggiTabellaIntera(DBSerie, QStringLiteral("Accessori_riduttore"));
+    QString nome;
+    if (!l)
+        return nome;
+    const int colonna = ColonnaNomeAccessorio();
+    for (const std::vector<QVariant>& riga : l->righe)
+        if (Testo(riga, colonna) == didascalia)
+            nome = Testo(riga, 0);
+    return nome;
+}
+
+bool CommutaAccessorio(int k, const QString& didascalia)
+{
+    if (k < 0 || k >= static_cast<int>(DescrizioniAccessori.size()))
+        return false;
+    if (!DescrizioniAccessori[static_cast<size_t>(k)].isEmpty()) {
+        DescrizioniAccessori[static_cast<size_t>(k)].clear();
+        CodiciAccessori[static_cast<size_t>(k)].clear();
+        return false;
+    }
+    DescrizioniAccessori[static_cast<size_t>(k)] = NomeItalianoAccessorio(didascalia);
+    CodiciAccessori[static_cast<size_t>(k)] = didascalia;
+    return true;
+}
+
+QString NomeAccessorioScelto(const QString& didascalia)
+{
+    QString nome;
+    for (size_t k = 0; k < CodiciAccessori.size(); ++k)
+        if (CodiciAccessori[k] == didascalia)
+            nome = DescrizioniAccessori[k];
+    return nome;
+}
+
+std::optional<std::vector<bool>> AbilitazioniAccessori(const QString& serie, const QStringList& etichette, int k,
+                                                       bool scelto)
+{
+    if (serie != SerieKZ)
+        return std::nullopt;
+    std::vector<bool> abilitati(static_cast<size_t>(etichette.size()), true);
+    if (!scelto)
+        return abilitati;
+    const QString nome = k >= 0 && k < static_cast<int>(DescrizioniAccessori.size())
+                             ? DescrizioniAccessori[static_cast<size_t>(k)]
+                             : QString();
+    static const QStringList esclusivi = {QStringLiteral("Braccio di reazione"), QStringLiteral("Albero lento semplice"),
+                                          QStringLiteral("Albero lento doppio")};
+    if (!esclusivi.contains(nome))
+        return std::nullopt;
+    for (int j = 0; j < static_cast<int>(etichette.size()); ++j)
+        abilitati[static_cast<size_t>(j)] = NomeAccessorioScelto(etichette.at(j)) == nome;
+    return abilitati;
+}
+
+std::optional<QString> AiutoOpzioneRiduttore(const QString& codice, const QString& precedente)
+{
+    const std::optional<RigheLette> l = LeggiTabellaIntera(DBSerie, QStringLiteral("Help_Opzioni_riduttore"));
+    if (!l)
+        return std::nullopt;
+    const int colonna = ColonnaLingua(1, 2, 4, 3);
+    std::optional<QString> aiuto;
+    QString testo = precedente;
+    for (const std::vector<QVariant>& riga : l->righe) {
+        if (Testo(riga, 0) != codice)
+            continue;
+        const QString t = Testo(riga, colonna);
+        if (!t.isEmpty())
+            testo = t;
+        aiuto = testo;
+    }
+    return aiuto;
+}
+
+std::optional<QString> AiutoAccessorio(const QString& didascalia, const QString& precedente)
+{
+    const std::optional<RigheLette> l = LeggiTabellaIntera(DBSerie, QStringLiteral("Accessori_riduttore"));
+    if (!l)
+        return std::nullopt;
+    const int nome = ColonnaNomeAccessorio();
+    const int colonna = ColonnaAiutoAccessorio();
+    std::optional<QString> aiuto;
+    QString testo = precedente;
+    for (const std::vector<QVariant>& riga : l->righe) {
+        if (Testo(riga, nome) != didascalia)
+            continue;
+        const QString t = Testo(riga, colonna);
+        if (!t.isEmpty())
+            testo = t;
+        aiuto = testo;
+    }
+    return aiuto;
+}
+
+QString RestituisciNomeFileOpzione()
+{
+    const std::optional<RigheLette> l = LeggiTabellaIntera(DBSerie, QStringLiteral("Antiretro"), false);
+    if (!l)
+        return {};
+    const QString& tipo = StatoSelezione.TipoIngresso;
+    int chiave = 0;
+    int file = 0;
+    if (tipo == QLatin1String("S")) {
+        chiave = 0;
+        file = 5;
+    } else if (tipo == QLatin1String("P")) {
+        chiave = 1;
+        file = 7;
+    } else if (tipo == QLatin1String("PAM")) {
+        chiave = 1;
+        file = 4;
+    } else if (tipo == QLatin1String("HS")) {
+        chiave = 2;
+        file = 6;
+    }
+    for (const std::vector<QVariant>& riga : l->righe) {
+        const QString t = Testo(riga, chiave);
+        if (!t.isEmpty() && t == SelezioneCorrente.TipoRiduttore)
+            return Testo(riga, file);
+    }
+    return {};
+}
+
+void AzzeraAccessoriRiduttore()
+{
+    for (QString& o : OpzioniRiduttore)
+        o.clear();
+    PosizioneMontaggio.clear();
+    PosizioneMorsettiera.clear();
+    for (QString& d : DescrizioniAccessori)
+        d.clear();
+    for (QString& c : CodiciAccessori)
+        c.clear();
+}

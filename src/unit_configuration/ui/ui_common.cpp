@@ -1,0 +1,61 @@
+#include "unit_configuration/ui/ui_common.h"
+
+#include "drawings/wmf_painter.h"
+#include "foundation/file_store.h"
+#include "foundation/ui/window_pictures.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QVariant>
+
+namespace configurazione_ui {
+
+void ImpostaColore(QWidget* etichetta, Colore colore)
+{
+    static const char* const fogli[3] = {"color: #0000ff;", "color: #c00000;", "color: #ffff00;"};
+    etichetta->setStyleSheet(QLatin1String(fogli[static_cast<int>(colore)]));
+    etichetta->setProperty("colore", static_cast<int>(colore));
+}
+
+Colore ColoreDi(const QWidget* etichetta)
+{
+    const QVariant v = etichetta->property("colore");
+    return v.isValid() ? static_cast<Colore>(v.toInt()) : Colore::NonScelto;
+}
+
+QRect R(int x, int y, int larghezza, int altezza)
+{
+    return {Px(x), Px(y), Px(larghezza), Px(altezza)};
+}
+
+bool CaricaImmagine(QLabel* immagine, const QString& percorso)
+{
+    const QString file = CercaFileBmpGif(percorso);
+    if (file.isEmpty())
+        return false;
+    const QPixmap p(file);
+    if (p.isNull())
+        return false;
+    immagine->setPixmap(p);
+    return true;
+}
+
+bool MostraDisegnoWmf(QLabel* immagine, const QString& percorso)
+{
+    if (!QFileInfo::exists(percorso))
+        return false;
+    QPixmap p(immagine->size().expandedTo(QSize(1, 1)));
+    p.fill(Qt::white);
+    QPainter pittore(&p);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    const bool letto = DisegnaFileWmf(pittore, percorso, QRectF(QPointF(0, 0), QSizeF(p.size())));
+    pittore.end();
+    if (!letto)
+        return false;
+    immagine->setPixmap(p);
+    return true;
+}
+
+} // namespace configurazione_ui

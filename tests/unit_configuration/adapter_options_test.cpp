@@ -1,0 +1,258 @@
+// The IEC adapters of a gear unit and the options tab of real units.
+#include "fixture.h"
+
+#include "foundation/environment.h"
+#include "selection_state/designations.h"
+#include "selection_state/records.h"
+#include "unit_configuration/iec_adapter.h"
+#include "unit_configuration/options_tab.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+std::vector<Adattatore> Lista(const char* elenco)
+{
+    return ListaAdattatori(QLatin1String(elenco));
+}
+
+} // namespace
+
+TEST(Adattatori, MarksAreReadOffTheCaptions)
+{
+    const std::vector<Adattatore> l = Lista("63/71*/80#");
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].didascalia, QStringLiteral("63"));
+    EXPECT_EQ(l[0].marca, QString());
+    EXPECT_EQ(l[1].didascalia, QStringLiteral("71"));
+    EXPECT_EQ(l[1].marca, QStringLiteral("*"));
+    EXPECT_EQ(l[2].didascalia, QStringLiteral("80"));
+    EXPECT_EQ(l[2].marca, QStringLiteral("#"));
+    EXPECT_TRUE(Lista("").empty());
+    EXPECT_TRUE(AdattatoreInElenco(QStringLiteral("63*/71"), QStringLiteral("63")));
+    EXPECT_FALSE(AdattatoreInElenco(QStringLiteral("180/200"), QStringLiteral("80")));
+    EXPECT_FALSE(AdattatoreInElenco(QStringLiteral("71"), QString()));
+}
+
+TEST(Adattatori, TheRowTakesAListedAdapter)
+{
+    const struct {
+        const char* caso;
+        const char* lista;
+        const char* riga;
+        const char* predefinito;
+        bool filtrata;
+        int scelto;
+        const char* flangia;
+        bool avviso;
+        qint16 oltre;
+    } casi[] = {
+        {"the row's adapter", "63/71/80", "71", "80", true, 1, "71", false, 0},
+        {"empty row: the default", "63/71/80", "", "80", true, 2, "80", false, 0},
+        {"filtered, not listed: the last, warned", "63/71/80", "100", "90", true, 2, "80", true, 0},
+        {"frames as numbers: 100 is above 80", "63/80/100", "112", "80", true, 2, "100", true, -1},
+        {"equal texts are not above", "63/71/80", "", "80x", true, 2, "80", true, 0},
+        {"whole list: the default when listed", "63/71/80", "100", "71", false, 1, "71", false, 0},
+        {"whole list: else the first", "63/71/80", "100", "112", false, 0, "63", false, 0},
+        {"no adapter: none invented", "", "71", "71", true, -1, "", false, 0},
+    };
+    for (const auto& c : casi) {
+        const SceltaAdattatori s = ScegliAdattatori(Lista(c.lista), QLatin1String(c.riga), QLatin1String(c.predefinito),
+                                                    c.filtrata);
+        EXPECT_EQ(s.scelto, c.scelto) << c.caso;
+        EXPECT_EQ(s.flangiaPam, QLatin1String(c.flangia)) << c.caso;
+        EXPECT_EQ(s.avviso, c.avviso) << c.caso;
+        EXPECT_EQ(s.oltreGamma, c.oltre) << c.caso;
+    }
+}
+
+using AdattatoriCatalogo = CatalogoUnita;
+
+TEST_F(AdattatoriCatalogo, DefaultAdapterAndB14OfRealUnits)
+{
+    Serie(QStringLiteral("KZ"));
+    StatoSelezione.Polarita = QStringLiteral("2/4/6");
+    EXPECT_EQ(AdattatorePredefinitoFiltrato(QStringLiteral("0.55"), 1400), QStringLiteral("80"));   // HT80A4
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
+    EXPECT_EQ(AdattatorePredefinitoFiltrato(QStringLiteral("0.55"), 500), QString());
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi.front().startsWith(QStringLiteral("ERRORE DATABASE MOTORI,Potenza unificata ")));
+
+    const FormeAdattatore kz44 = LeggiFormeAdattatore(QStringLiteral("KZ 44_"), 7, QStringLiteral("63"));
+    EXPECT_TRUE(kz44.trovata);
+    EXPECT_TRUE(kz44.b14);
+    EXPECT_FALSE(LeggiFormeAdattatore(QStringLiteral("KZ 44_"), 7, QStringLiteral("71")).b14);
+    EXPECT_FALSE(LeggiFormeAdattatore(QStringLiteral("KZ 44_"), 7.5f, QStringLiteral("63")).trovata);
+}
+
+using SchedaOpzioni = CatalogoUnita;
+
+TEST_F(SchedaOpzioni, WhatTheTabOffersRealUnits)
+{
+    const struct {
+        const char* serie;
+        const char* ingresso;
+        const char* tipo;
+        const char* forma;
+        const char* posizioni;
+        const char* opzioni;
+        int antiretro;
+        bool morsettiera;
+        bool tappi;
+    } casi[] = {
+        {"C", "P", "C412_", "UH", "H1/H2/H3/H4/H5/H6", "AL/AR/VV/PV/LO", 2, true, true},
+        {"C", "S", "C412_", "UP", "B3/B6/B7/B8/V5/V6", "AL/AR/VV/PV/DV/LO", 2, true, true},
+        {"C", "HS", "C302_", "UP", "B3/B6/B7/B8/V5/V6", "VV/PV", 0, false, true},  // no backstop position, no DV
+        {"KZ", "P", "KZR 49_", "P", "B3/B6/B7/B8/V5/V6", "AL/AR/VV/PV/RB", 2, true, true},
+        {"KZ", "S", "KZ 87_", "P", "B3/B6/B7/B8/V5/V6", "AL/AR/VV/PV", 2, true, false},      // no plug file
+    };
+    for (const auto& c : casi) {
+        Unita(QLatin1String(c.serie), QLatin1String(c.ingresso), QLatin1String(c.tipo), QLatin1String(c.forma),
+              QLatin1String(c.ingresso) == QLatin1String("HS") ? QString() : QStringLiteral("HT71B4"));
+        const ContenutoSchedaRiduttore t = CaricaContenutoSchedaRiduttore(-1);
+        EXPECT_TRUE(t.posizioniTrovate) << c.tipo;
+        EXPECT_EQ(t.posizioni, QString::fromLatin1(c.posizioni).split(u'/')) << c.tipo;
+        EXPECT_EQ(t.opzioni, QString::fromLatin1(c.opzioni).split(u'/')) << c.tipo;
+        EXPECT_EQ(t.antiretro, c.antiretro) << c.tipo;
+        EXPECT_EQ(t.morsettieraVisibile, c.morsettiera) << c.tipo;
+        EXPECT_EQ(t.tappiVisibili, c.tappi) << c.tipo;
+        EXPECT_FALSE(FilePosizioniMontaggio.isEmpty()) << c.tipo;
+    }
+    EXPECT_EQ(PosizioneStandard({QStringLiteral("H1"), QStringLiteral("B5"), QStringLiteral("B3")}), 0);
+    EXPECT_EQ(PosizioneStandard({QStringLiteral("V5"), QStringLiteral("B3")}), 1);
+    EXPECT_EQ(PosizioneStandard({QStringLiteral("V5")}), -1);
+    EXPECT_EQ(StemDisegnoPosizione(QStringLiteral("PM_C_UH_XX.WMF"), QStringLiteral("H3")), QStringLiteral("PM_C_UH_H3"));
+    EXPECT_EQ(VarianteScelta(QStringLiteral("N")), 1);
+    EXPECT_EQ(VarianteScelta(QString()), 3);
+    EXPECT_EQ(VarianteScelta(QStringLiteral("X")), -1);
+}
+
+TEST_F(SchedaOpzioni, SeriesRulesOfTheOptionsAndAccessories)
+{
+    // Series F: a row of size 60 read before the unit's own row sets FL.
+    Unita(QStringLiteral("F"), QStringLiteral("P"), QStringLiteral("F702_"), QStringLiteral("UP"), QStringLiteral("HT90S4"));
+    CaricaContenutoSchedaRiduttore(-1);
+    EXPECT_EQ(OpzioniRiduttore[10], QStringLiteral("FL"));
+    Unita(QStringLiteral("F"), QStringLiteral("P"), QStringLiteral("F602_"), QStringLiteral("UP"), QStringLiteral("HT90S4"));
+    CaricaContenutoSchedaRiduttore(-1);
+    EXPECT_TRUE(OpzioniRiduttore[10].isEmpty());   // never left by an earlier unit
+
+    const QStringList tutti = {QStringLiteral("Braccio di reazione"), QStringLiteral("Albero lento semplice"),
+                               QStringLiteral("Albero lento doppio"), QStringLiteral("Kit antivibrante")};
+    Unita(QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("C412_"), QStringLiteral("UH"), QStringLiteral("HT71B4"));
+    EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori, tutti);
+    // Series A with an output flange offers none.
+    Unita(QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("A402_"), QStringLiteral("H"), QStringLiteral("HT71B4"));
+    RigheSelezione[1].Uscita.Flangia = QStringLiteral("A");
+    EXPECT_TRUE(CaricaContenutoSchedaRiduttore(-1).accessori.isEmpty());
+    // Series KZ: the reaction arm with form P only; no output shafts with a limiter or on size 27.
+    Unita(QStringLiteral("KZ"), QStringLiteral("P"), QStringLiteral("KZR 49_"), QStringLiteral("FA"), QStringLiteral("HT71B4"));
+    RigheSelezione[1].Limitatore = QStringLiteral("L1");
+    EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori, QStringList{QStringLiteral("Kit antivibrante")});
+    Unita(QStringLiteral("KZ"), QStringLiteral("S"), QStringLiteral("KZ 27_"), QStringLiteral("P"), QStringLiteral("HT27A4"));
+    RigheSelezione[1].Limitatore.clear();
+    EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori,
+              (QStringList{QStringLiteral("Braccio di reazione"), QStringLiteral("Kit antivibrante")}));
+
+    // English captions: the accessory is stored under its Italian name.
+    LinguaCorrente = LinguaInglese;
+    const QStringList inglesi = CaricaContenutoSchedaRiduttore(-1).accessori;
+    ASSERT_EQ(inglesi.front(), QStringLiteral("Torque arm"));
+    EXPECT_TRUE(CommutaAccessorio(0, inglesi.front()));
+    EXPECT_EQ(DescrizioniAccessori[0], QStringLiteral("Braccio di reazione"));
+    EXPECT_EQ(CodiciAccessori[0], QStringLiteral("Torque arm"));
+    EXPECT_EQ(NomeAccessorioScelto(QStringLiteral("Torque arm")), QStringLiteral("Braccio di reazione"));
+    // The reaction arm of series KZ disables every other accessory; un-choosing enables all.
+    const std::optional<std::vector<bool>> abilitati = AbilitazioniAccessori(QStringLiteral("KZ"), inglesi, 0, true);
+    ASSERT_TRUE(abilitati);
+    EXPECT_EQ(*abilitati, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(AbilitazioniAccessori(QStringLiteral("C"), inglesi, 0, true));
+    EXPECT_FALSE(CommutaAccessorio(0, inglesi.front()));
+    EXPECT_EQ(*AbilitazioniAccessori(QStringLiteral("KZ"), inglesi, 0, false), (std::vector<bool>{true, true}));
+    EXPECT_EQ(AiutoAccessorio(QStringLiteral("Torque arm"), {}).value_or(QString()),
+              QStringLiteral("Torque arm for shaft mounting."));
+    EXPECT_EQ(AiutoOpzioneRiduttore(QStringLiteral("VV"), {}).value_or(QString()), QStringLiteral("Viton oil seals"));
+    EXPECT_FALSE(AiutoOpzioneRiduttore(QStringLiteral("XX"), {}));
+}
+
+TEST(OpzioniRiduttore, HeldOptionsMoveOntoTheirLabelsWithoutLosingAny)
+{
+    const QStringList etichette = {QStringLiteral("AL"), QStringLiteral("AR"), QStringLiteral("VV"), QStringLiteral("PV")};
+    OpzioniRiduttore = {QStringLiteral("AR"), QStringLiteral("VV")};
+    SpostaOpzioniTenute(etichette);
+    EXPECT_EQ(OpzioniRiduttore[0], QString());
+    EXPECT_EQ(OpzioniRiduttore[1], QStringLiteral("AR"));
+    EXPECT_EQ(OpzioniRiduttore[2], QStringLiteral("VV"));   // not overwritten by AR
+    // An option no label carries keeps its slot, or the first free slot past the labels.
+    OpzioniRiduttore = {QStringLiteral("RB"), QStringLiteral("AL")};
+    OpzioniRiduttore[10] = QStringLiteral("FL");
+    SpostaOpzioniTenute(etichette);
+    EXPECT_EQ(OpzioniRiduttore[0], QStringLiteral("AL"));
+    EXPECT_EQ(OpzioniRiduttore[4], QStringLiteral("RB"));
+    EXPECT_EQ(OpzioniRiduttore[10], QStringLiteral("FL"));
+}
+
+TEST(OpzioniRiduttore, ExclusivePairsDropTheOtherMember)
+{
+    const QStringList etichette = {QStringLiteral("AL"), QStringLiteral("AR"), QStringLiteral("VV"), QStringLiteral("PV"),
+                                   QStringLiteral("LO")};
+    OpzioniRiduttore = {};
+    EXPECT_TRUE(CommutaOpzione(0, QStringLiteral("AL")));
+    EXPECT_TRUE(CommutaOpzione(1, QStringLiteral("AR")));   // both held: the lower slot stays
+    EXPECT_TRUE(CommutaOpzione(3, QStringLiteral("PV")));
+    std::vector<std::optional<bool>> a = AggiornaOpzioniRiduttore(etichette);
+    EXPECT_EQ(OpzioniRiduttore[0], QStringLiteral("AL"));
+    EXPECT_TRUE(OpzioniRiduttore[1].isEmpty());
+    EXPECT_EQ(a[1], std::optional<bool>(false));
+    EXPECT_EQ(a[2], std::optional<bool>(false));   // VV dropped by PV
+    EXPECT_EQ(a[3], std::optional<bool>(true));
+    EXPECT_EQ(a[4], std::nullopt);                  // LO is in no pair
+    EXPECT_FALSE(CommutaOpzione(0, QStringLiteral("AL")));
+    a = AggiornaOpzioniRiduttore(etichette);
+    EXPECT_EQ(a[0], std::optional<bool>(true));
+    EXPECT_EQ(a[1], std::optional<bool>(true));    // enabled again, not chosen
+    EXPECT_TRUE(OpzioniRiduttore[1].isEmpty());
+}
+
+TEST_F(SchedaOpzioni, MountingDrawingsAreBuiltForEveryPositionUnlessPrinting)
+{
+    Unita(QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("C412_"), QStringLiteral("UH"), QStringLiteral("HT71B4"));
+    QStringList varianti;
+    QStringList tappi;
+    DisegniOpzioni().CreaVariantiPosMon = [&](const QString& modello, const QString& stem) {
+        varianti << QFileInfo(modello).fileName() + u'>' + stem;
+        return true;
+    };
+    DisegniOpzioni().CreaDisegnoTappiLubrificazione = [&](const QString& modello, const QString& p) {
+        tappi << QFileInfo(modello).fileName() + u'>' + p;
+        return true;
+    };
+    // Without the drawing archive every template is missing: each is told once, by name.
+    ContenutoSchedaRiduttore c = CaricaContenutoSchedaRiduttore(0);
+    EXPECT_EQ(c.fileTappi, QStringLiteral("TAPPI_C41.WMF"));
+    EXPECT_TRUE(varianti.isEmpty());
+    EXPECT_TRUE(tappi.isEmpty());
+    EXPECT_EQ(c.avvisi.size(), 7) << c.avvisi.join(u'\n').toStdString();
+    EXPECT_TRUE(c.avvisi.contains(QStringLiteral("File ") + PathDati + QStringLiteral("Disegni/WMF/PM_C_UH_H1.WMF assente")));
+
+    // With it, the four terminal-box variants and the plug drawing of every position.
+    QDir().mkpath(PathDati + QStringLiteral("Disegni/WMF"));
+    ASSERT_TRUE(QFile::copy(CartellaCatalogo() + QStringLiteral("/Disegni/WMF/WC.DAT"),
+                            PathDati + QStringLiteral("Disegni/WMF/WC.DAT")));
+    c = CaricaContenutoSchedaRiduttore(0);
+    EXPECT_TRUE(c.avvisi.isEmpty()) << c.avvisi.join(u'\n').toStdString();
+    ASSERT_EQ(varianti.size(), 6);
+    EXPECT_EQ(varianti.front().section(u'>', 1), QStringLiteral("PM_C_UH_H1"));
+    EXPECT_EQ(varianti.front().section(u'>', 0, 0).toUpper(), QStringLiteral("PM_C_UH_H1.WMF"));
+    ASSERT_EQ(tappi.size(), 6);
+    EXPECT_EQ(tappi.back().section(u'>', 1), QStringLiteral("H6"));
+
+    // Printing replays fill the tab without building anything.
+    varianti.clear();
+    tappi.clear();
+    CaricaContenutoSchedaRiduttore(-1);
+    EXPECT_TRUE(varianti.isEmpty());
+    EXPECT_TRUE(tappi.isEmpty());
+}

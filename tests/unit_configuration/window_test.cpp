@@ -1,0 +1,452 @@
+// The configuration of a committed unit driven through the gear selection window's
+// controls, as a user would, on the sample catalogue: the output side of the lists,
+// the options tab and the motor tab.
+#include "foundation/startup_fixture.h"
+
+#include "application_sizing/application_record.h"
+#include "foundation/language.h"
+#include "foundation/navigation.h"
+#include "foundation/ui/clickable_label.h"
+#include "foundation/ui/main_frame.h"
+#include "foundation/ui/series_choice.h"
+#include "foundation/ui/start_screen.h"
+#include "selection_state/designations.h"
+#include "selection_state/prices.h"
+#include "selection_state/records.h"
+#include "selection_wizard/ui/wizard_extensions.h"
+#include "selection_wizard/ui/wizard_flags.h"
+#include "selection_wizard/ui/wizard_registration.h"
+#include "selection_wizard/ui/wizard_window.h"
+#include "selection_wizard/wizard_globals.h"
+#include "unit_configuration/options_tab.h"
+#include "unit_configuration/ui/unit_controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <memory>
+
+namespace {
+
+void Clic(QWidget* w)
+{
+    ASSERT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    const QPointF punto(4, w->height() / 2);
+    QMouseEvent giu(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w, &giu);
+    QMouseEvent su(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(w, &su);
+}
+
+void Sopra(QWidget* w)
+{
+    QMouseEvent moto(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &moto);
+}
+
+void Digita(QLineEdit* box, const QString& testo)
+{
+    box->selectAll();
+    if (testo.isEmpty()) {
+        QKeyEvent canc(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(box, &canc);
+    }
+    for (const QChar c : testo) {
+        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &tasto);
+    }
+}
+
+void Scegli(QComboBox* lista, int indice)
+{
+    ASSERT_GE(indice, 0);
+    ASSERT_LT(indice, lista->count());
+    lista->setCurrentIndex(indice);
+    Q_EMIT lista->activated(indice);
+}
+
+template <class Etichette>
+auto* Con(const Etichette& etichette, const QString& testo)
+{
+    for (auto* l : etichette)
+        if (l && !l->isHidden() && l->text() == testo)
+            return l;
+    return static_cast<std::remove_reference_t<decltype(*etichette.begin())>>(nullptr);
+}
+
+} // namespace
+
+class FinestraConfigurazione : public AmbienteAvvio {
+protected:
+    bool ConImmagini() const override { return true; }
+
+    void SetUp() override
+    {
+        AmbienteAvvio::SetUp();
+        // The series' drawing archives, for the mounting-position and plug drawings.
+        QDir().mkpath(catalogo + QStringLiteral("Disegni/WMF"));
+        for (const QString& nome : QDir(CartellaCatalogo() + QStringLiteral("/Disegni/WMF")).entryList(QDir::Files))
+            QFile::copy(CartellaCatalogo() + QStringLiteral("/Disegni/WMF/") + nome,
+                        catalogo + QStringLiteral("Disegni/WMF/") + nome);
+        ResetStatoGlobaleSelezione();
+        ResetStatoApplicazione();
+        AzzeraStatoProcedura();
+        CaricamentoInCorso = 0;
+        SelezioneAvviata = 0;
+        Estensioni() = {};
+        ASSERT_TRUE(Main());
+        frame = std::make_unique<MDIForm1>();
+        frame->show();
+        ASSERT_TRUE(frame->MDIForm_Load());
+        RegistraSelezioneGuidata();
+        RegistraConfigurazioneUnita();
+    }
+    void TearDown() override
+    {
+        RegistraComando(Comandi::ApriSelezioneGuidata(), {});
+        Estensioni() = {};
+        DisegniOpzioni() = {};
+        frame.reset();
+        AmbienteAvvio::TearDown();
+    }
+
+    // "Selezione" on the start screen, then the series (0 KZ, 1 C, 2 S, 3 A, 4 F).
+    Form1* Apri(int serie)
+    {
+        frame->FormInizio()->Image1_Click(2);
+        frame->FormSelezione()->Image1_MouseDown(serie);
+        return FormSelezioneGuidata();
+    }
+
+    void Motoriduttore(Form1* f, int tipo, const QString& potenza, const QString& fs, const QString& n2)
+    {
+        Clic(f->Command8[tipo]);
+        const int i = f->ComboPotenze->findText(potenza);
+        Scegli(f->ComboPotenze, i);
+        Digita(f->Text_FA, fs);
+        Digita(f->Text_n2, n2);
+        Clic(f->Image6[0]);
+    }
+
+    // Commits the first row of the gearmotor list whose `colonna` holds `tipo`.
+    void RigaDelTipo(Form1* f, const char* colonna, const QString& tipo)
+    {
+        const ModelloGriglia& g = f->Procedura().GrigliaMotoriduttori();
+        const int c = g.PosizionaColonna(QLatin1String(colonna));
+        for (int r = 1; r <= g.Righe(); ++r)
+            if (g.Testo(r, c) == tipo) {
+                const QModelIndex i = g.index(r - 1, 0);
+                f->MSFlexGrid1->setCurrentIndex(i);
+                Q_EMIT f->MSFlexGrid1->clicked(i);
+                return;
+            }
+        FAIL() << "no row of " << tipo.toStdString();
+    }
+
+    std::unique_ptr<MDIForm1> frame;
+};
+
+TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAndABrakeMotor)
+{
+    Form1* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    ConfigurazioneUnita& c = Configurazione(*f);
+    const ControlliUscita& u = c.uscita[0];
+
+    // Hollow-shaft form: its diameters, the standard one chosen.
+    EtichettaCliccabile* uh = Con(f->Label7, QStringLiteral("UH"));
+    ASSERT_NE(uh, nullptr);
+    Clic(uh);
+    RecSelezione& r = RigheSelezione[1];
+    ASSERT_EQ(r.FormaUscita, QStringLiteral("UH"));
+    ASSERT_TRUE(u.FrameAlbero->isVisibleTo(f));
+    EXPECT_TRUE(u.Albero[0]->isChecked());
+    EXPECT_EQ(r.Albero, u.Albero[0]->text());
+    EXPECT_EQ(r.SceltaUscita, -1);
+    Clic(u.Albero[1]);
+    EXPECT_EQ(r.Albero, u.Albero[1]->text());
+    EXPECT_EQ(r.SceltaUscita, 0);
+    const QString albero = r.Albero;
+    EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" UH") + albero)) << f->Label14->text().toStdString();
+
+    // Series C always has its flange: ticked, locked, type A first; type B chosen.
+    EXPECT_TRUE(u.CheckFlangia->isChecked());
+    EXPECT_FALSE(u.CheckFlangia->isEnabled());
+    ASSERT_TRUE(u.FrameFlangia->isVisibleTo(f));
+    EXPECT_TRUE(u.Lato1[0]->isChecked());
+    EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("A"));
+    ASSERT_TRUE(u.Lato1[1]->isVisibleTo(f));
+    Clic(u.Lato1[1]);
+    EXPECT_FALSE(u.Lato1[0]->isChecked());
+    EXPECT_TRUE(u.Lato1[1]->isChecked());
+    EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("B"));
+    EXPECT_EQ(QString::number(r.Uscita.QuotaFlangia1), u.Misura[1]->text().section(u'=', 1));
+    EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" UH") + albero + QStringLiteral("FB "))) << f->Label14->text().toStdString();
+    // Unticking the ticked box keeps it.
+    Clic(u.Lato1[1]);
+    EXPECT_TRUE(u.Lato1[1]->isChecked());
+    EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("B"));
+    // The price follows the flange.
+    const qint32 prezzo = r.PrezzoTotale;
+    CalcolaPrezziRiga(1);
+    EXPECT_EQ(r.PrezzoTotale, prezzo);
+    EXPECT_TRUE(u.DidascaliaLati[0]->styleSheet().contains(QStringLiteral("#0000ff")));
+
+    // Options tab: standard position H1 (the first of B5, B3, H1), terminal box W and its drawing.
+    Clic(f->Image6[1]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    EXPECT_EQ(PosizioneMontaggio, QStringLiteral("H1"));
+    EXPECT_EQ(PosizioneMorsettiera, QStringLiteral("W"));
+    EXPECT_FALSE(c.Image2->pixmap().isNull());
+    EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" H1"))) << f->Label14->text().toStdString();
+    Clic(Con(c.Label38, QStringLiteral("H3")));
+    EXPECT_EQ(PosizioneMontaggio, QStringLiteral("H3"));
+    EXPECT_EQ(NomeDisegnoPosizione, QStringLiteral("PM_C_UH_H3"));
+    Clic(c.Label39[1]);
+    EXPECT_EQ(PosizioneMorsettiera, QStringLiteral("N"));
+    EXPECT_TRUE(f->Label15->text().contains(QStringLiteral(" N "))) << f->Label15->text().toStdString();
+
+    // Options: VV then PV drops VV; AL disables AR; the designation lists them after two blanks.
+    EtichettaCliccabile* vv = Con(c.Label40, QStringLiteral("VV"));
+    EtichettaCliccabile* pv = Con(c.Label40, QStringLiteral("PV"));
+    EtichettaCliccabile* al = Con(c.Label40, QStringLiteral("AL"));
+    EtichettaCliccabile* ar = Con(c.Label40, QStringLiteral("AR"));
+    ASSERT_TRUE(vv && pv && al && ar);
+    Clic(vv);
+    EXPECT_TRUE(f->Label14->text().endsWith(QStringLiteral("  VV"))) << f->Label14->text().toStdString();
+    EXPECT_FALSE(pv->isEnabled());
+    Clic(vv);
+    EXPECT_TRUE(pv->isEnabled());
+    Clic(pv);
+    EXPECT_FALSE(vv->isEnabled());
+    EXPECT_TRUE(f->Label14->text().endsWith(QStringLiteral("  PV"))) << f->Label14->text().toStdString();
+    Clic(al);
+    EXPECT_FALSE(ar->isEnabled());
+    EXPECT_TRUE(f->Label14->text().endsWith(QStringLiteral("  AL  PV"))) << f->Label14->text().toStdString();
+    Clic(al);
+    EXPECT_TRUE(ar->isEnabled());
+    Sopra(pv);
+    EXPECT_TRUE(c.Label41->isVisibleTo(f));
+    EXPECT_EQ(c.Label41->text(), QStringLiteral("Doppio anello di tenuta"));
+
+    // An accessory, by its caption, with its Italian name.
+    ASSERT_FALSE(c.Label83[0]->isHidden());
+    Clic(c.Label83[0]);
+    EXPECT_EQ(CodiciAccessori[0], c.Label83[0]->text());
+    EXPECT_EQ(DescrizioniAccessori[0], QStringLiteral("Braccio di reazione"));
+
+    // The oil plugs of the position.
+    ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    Clic(c.Check3);
+    ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_TRUE(c.Image5->isVisibleTo(f));
+    EXPECT_TRUE(c.Leggenda->isVisibleTo(f)) << c.Leggenda->text().toStdString();
+
+    // Motor tab: the standard motor with its defaults.
+    Clic(f->Image6[2]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotore);
+    EXPECT_TRUE(c.Option2[0]->isChecked());
+    EXPECT_EQ(ConfigMotore.Esecuzione, QStringLiteral("Normale"));
+    ASSERT_GT(c.Combo2->count(), 0);
+    EXPECT_EQ(ConfigMotore.Tensione, c.Combo2->itemText(0) + QStringLiteral("-50"));
+    EXPECT_EQ(ConfigMotore.Isolamento, c.Combo4->itemText(0) + QStringLiteral("CL"));
+    EXPECT_FALSE(c.Combo6->isEnabled());
+    EXPECT_EQ(f->Label42->text(), CreaDesignazioneMotore());
+    EXPECT_TRUE(c.Frame13->isVisibleTo(f));
+    EXPECT_EQ(c.RigheDati[0][0]->text(), QStringLiteral("Pn"));
+
+    // The DC brake motor: brake torques with the rated one first, both rectifiers, the lever.
+    Clic(c.Option2[1]);
+    EXPECT_EQ(ConfigMotore.Esecuzione, QStringLiteral("Autofrenante"));
+    EXPECT_EQ(ConfigMotore.Freno, QStringLiteral("FD"));
+    ASSERT_TRUE(c.Combo6->isEnabled());
+    EXPECT_EQ(ConfigMotore.CoppiaFreno, c.Combo6->itemText(0));
+    EXPECT_EQ(ConfigMotore.Raddrizzatore, QStringLiteral("NB"));
+    EXPECT_TRUE(f->Label42->text().contains(QStringLiteral(" FD ") + ConfigMotore.CoppiaFreno)) << f->Label42->text().toStdString();
+    EXPECT_EQ(ConfigMotore.Alimentazione, c.Combo2->itemText(0).section(u'/', 0, 0));
+    Scegli(c.Combo6, c.Combo6->count() - 1);
+    EXPECT_EQ(ConfigMotore.Mb, c.Combo6->itemText(c.Combo6->count() - 1));
+    Clic(c.Option_leva[0]);
+    EXPECT_EQ(ConfigMotore.Leva, QStringLiteral("AB"));
+    EXPECT_TRUE(c.Image19->isVisibleTo(f));
+    EXPECT_TRUE(f->Label42->text().contains(QStringLiteral(" R NB "))) << f->Label42->text().toStdString();
+    EXPECT_TRUE(f->Label42->text().contains(QStringLiteral(" AB"))) << f->Label42->text().toStdString();
+    Clic(c.Label56[2]);
+    EXPECT_EQ(ConfigMotore.Leva, QStringLiteral("AC"));
+
+    // Separate DC supply: both boxes open, AC chosen first, the typed voltage stored.
+    Clic(c.Check2);
+    EXPECT_TRUE(c.Option6[1]->isEnabled());
+    EXPECT_TRUE(c.Option6[0]->isChecked());
+    Digita(c.Text13[0], QStringLiteral("110"));
+    EXPECT_EQ(ConfigMotore.Alimentazione, QStringLiteral("110 SA"));
+    Clic(c.Option6[1]);
+    EXPECT_TRUE(c.Text13[0]->text().isEmpty());
+    Digita(c.Text13[1], QStringLiteral("24"));
+    EXPECT_EQ(ConfigMotore.Alimentazione, QStringLiteral("24 SD"));
+
+    // Options: PS excludes RC and U1; CF is for the DC brake.
+    EXPECT_TRUE(c.Label57[0]->isEnabled());
+    Clic(c.Label57[8]);
+    EXPECT_EQ(ConfigMotore.Opzioni[8], QStringLiteral("PS"));
+    EXPECT_FALSE(c.Label57[10]->isEnabled());
+    EXPECT_FALSE(c.Label57[13]->isEnabled());
+    EXPECT_TRUE(f->Label42->text().endsWith(QStringLiteral(" PS"))) << f->Label42->text().toStdString();
+
+    // A change of variant drops every choice.
+    Clic(c.Option2[0]);
+    EXPECT_TRUE(ConfigMotore.Opzioni[8].isEmpty());
+    EXPECT_TRUE(ConfigMotore.Leva.isEmpty());
+    EXPECT_FALSE(c.Label57[0]->isEnabled());
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+TEST_F(FinestraConfigurazione, SeriesKZGearmotorWithTorqueLimiterAndFlangeSide)
+{
+    Form1* f = Apri(0);
+    ASSERT_NE(f, nullptr);
+    Motoriduttore(f, 2, QStringLiteral("0.55"), QStringLiteral("0.8"), QStringLiteral("14"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    RigaDelTipo(f, "KZ1", QStringLiteral("KZR 63_"));
+    RecSelezione& r = RigheSelezione[1];
+    ASSERT_EQ(r.Tipo, QStringLiteral("KZR 63_"));
+    ConfigurazioneUnita& c = Configurazione(*f);
+    const ControlliUscita& u = c.uscita[0];
+    Clic(Con(f->Label7, QStringLiteral("FA")));
+    ASSERT_EQ(r.FormaUscita, QStringLiteral("FA"));
+
+    // The worm layout: flange sides, side 1 first, and the limiter offered for size 63.
+    EXPECT_FALSE(u.CheckFlangia->isVisibleTo(f));
+    ASSERT_TRUE(u.FrameLatiKZ->isVisibleTo(f));
+    EXPECT_TRUE(u.LatoKZ[0]->isChecked());
+    EXPECT_FALSE(u.LatoKZ[1]->isChecked());
+    EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("1"));
+    EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" FA1 "))) << f->Label14->text().toStdString();
+    ASSERT_TRUE(u.Limitatore->isVisibleTo(f));
+    EXPECT_FALSE(u.FramePosizioniLimitatore->isVisibleTo(f));
+    EXPECT_GT(f->Picture2->x(), f->Image4->x());   // the additional picture before the output one
+
+    // The limiter: position 2 at first, its price added; position 1; off again.
+    CalcolaPrezziRiga(1);
+    const qint32 senza = r.PrezzoRiduttore;
+    Clic(u.Limitatore);
+    EXPECT_EQ(r.Limitatore, QStringLiteral("L2"));
+    EXPECT_TRUE(u.FramePosizioniLimitatore->isVisibleTo(f));
+    EXPECT_EQ(r.PrezzoRiduttore - senza, 180 + 3 * 63);
+    EXPECT_TRUE(f->Label14->text().startsWith(QStringLiteral("KZR 63 L2 "))) << f->Label14->text().toStdString();
+    Clic(u.PosizioneLimitatore[0]);
+    EXPECT_EQ(r.Limitatore, QStringLiteral("L1"));
+    EXPECT_EQ(r.Uscita.ColonnaBmpAggiuntiva, QStringLiteral("FileAdd1Lim1"));
+
+    // The flange to side 2; the ticked side cannot be unticked.
+    Clic(u.LatoKZ[1]);
+    EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("2"));
+    EXPECT_FALSE(u.LatoKZ[0]->isChecked());
+    EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" FA2 "))) << f->Label14->text().toStdString();
+    Clic(u.LatoKZ[1]);
+    EXPECT_TRUE(u.LatoKZ[1]->isChecked());
+    EXPECT_EQ(r.Uscita.LatiFlangia, QStringLiteral("2"));
+    EXPECT_EQ(r.Uscita.ColonnaBmpAggiuntiva, QStringLiteral("FileAdd2Lim1"));
+
+    // Another row of the same unit keeps its limiter on position 1.
+    Clic(Con(f->Label7, QStringLiteral("FA")));
+    EXPECT_EQ(r.Limitatore, QStringLiteral("L1"));
+    EXPECT_TRUE(u.Limitatore->isChecked());
+
+    Clic(u.Limitatore);
+    EXPECT_TRUE(r.Limitatore.isEmpty());
+    EXPECT_TRUE(u.PosizioneLimitatore[1]->isChecked());
+    EXPECT_EQ(r.PrezzoRiduttore, senza);
+
+    // The options tab offers RB on this size.
+    Clic(f->Image6[1]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    EtichettaCliccabile* rb = Con(c.Label40, QStringLiteral("RB"));
+    ASSERT_NE(rb, nullptr);
+    Clic(rb);
+    EXPECT_TRUE(f->Label14->text().endsWith(QStringLiteral("  RB"))) << f->Label14->text().toStdString();
+    EXPECT_EQ(PosizioneMontaggio, QStringLiteral("B3"));
+    // The worm series' exclusive accessories.
+    EtichettaCliccabile* kit = Con(c.Label83, QStringLiteral("Kit antivibrante"));
+    EtichettaCliccabile* albero = Con(c.Label83, QStringLiteral("Albero lento semplice"));
+    ASSERT_TRUE(kit && albero);
+    Clic(kit);
+    Clic(albero);
+    EXPECT_FALSE(kit->isEnabled());   // chosen before, still chosen, but locked
+    EXPECT_EQ(CodiciAccessori[static_cast<size_t>(c.CaptionAccessori().indexOf(kit->text()))], kit->text());
+    Clic(albero);
+    EXPECT_TRUE(kit->isEnabled());
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+TEST_F(FinestraConfigurazione, GearUnitWithIecAdapterOffersTheUnitsAdapters)
+{
+    Form1* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Clic(f->Command8[3]);
+    f->Option3[1]->click();
+    f->Option4[1]->click();
+    Clic(f->Image6[0]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaRiduttori) << servizi.messaggi.join(u'\n').toStdString();
+    const ModelloGriglia& g = f->Procedura().GrigliaRiduttori();
+    const int colonna = g.PosizionaColonna(QStringLiteral("size"));
+    int riga = 0;
+    for (int k = 1; k <= g.Righe() && riga == 0; ++k)
+        if (g.Testo(k, colonna) == QLatin1String("C412_"))
+            riga = k;
+    ASSERT_GT(riga, 0);
+    const QModelIndex i = g.index(riga - 1, 1);
+    f->MSFlexGrid2->setCurrentIndex(i);
+    Q_EMIT f->MSFlexGrid2->clicked(i);
+    servizi.messaggi.clear();
+    const RecSelezione& r = RigheSelezione[1];
+    ASSERT_EQ(r.Tipo, QStringLiteral("C412_"));
+
+    // The unit's adapters without their marks; the default one (71) chosen.
+    ConfigurazioneUnita& c = Configurazione(*f);
+    QStringList mostrati;
+    for (EtichettaCliccabile* l : c.Label_Pam)
+        if (!l->isHidden())
+            mostrati << l->text();
+    EXPECT_EQ(mostrati.join(u'/'), QStringLiteral("63/71/80/90/100"));
+    EXPECT_EQ(r.FlangiaIec, QStringLiteral("71"));
+    EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" P71"))) << f->Label14->text().toStdString();
+
+    // An adapter marked "#": the warning, and the note the quotation prints.
+    Clic(Con(c.Label_Pam, QStringLiteral("80")));
+    EXPECT_EQ(r.FlangiaIec, QStringLiteral("80"));
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_EQ(servizi.messaggi.front(), LeggiMessaggio(QStringLiteral("FORM1 MES PAM 2"), false));
+    EXPECT_EQ(NotaAdattatore, LeggiMessaggio(QStringLiteral("RIASS E MORE MES 88"), false));
+    EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" P80"))) << f->Label14->text().toStdString();
+    // One marked "*": nothing to tell, the note goes.
+    Clic(Con(c.Label_Pam, QStringLiteral("71")));
+    EXPECT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(NotaAdattatore.isEmpty());
+    const qint32 prezzo = r.PrezzoTotale;
+    CalcolaPrezziRiga(1);
+    EXPECT_EQ(r.PrezzoTotale, prezzo);   // repriced with the adapter
+    EXPECT_TRUE(f->Label15->text().isEmpty());
+
+    // Options tab of a gear unit: no terminal box, no motor designation.
+    Clic(f->Image6[4]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    EXPECT_FALSE(c.Frame10->isVisibleTo(f));
+    EXPECT_FALSE(f->Frame2->isVisibleTo(f));
+    EXPECT_FALSE(PosizioneMontaggio.isEmpty());
+    EXPECT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'\n').toStdString();
+}
