@@ -4,6 +4,7 @@
 #include "foundation/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
 #include "selection_wizard/ui/wizard_registration.h"
+#include "unit_configuration/ui/unit_controls.h"
 #include "summary/ui/summary_registration.h"
 
 int main(int argc, char* argv[])
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     ServiziQt servizi;
     ImpostaServizi(&servizi);
     RegistraSelezioneGuidata();
+    RegistraConfigurazioneUnita();
     RegistraApplicazioni();
     RegistraRiassunto();
     return EseguiLunardestro();
