@@ -82,10 +82,13 @@ void ColoraScelta(QWidget* etichetta, bool scelta)
 
 bool EtichettaScelta(const QWidget* etichetta)
 {
+    // Every owner of these labels writes the colour as a style sheet; the property is
+    // only what some of them add beside it.
+    const QString foglio = etichetta->styleSheet();
+    if (!foglio.isEmpty())
+        return foglio.contains(QLatin1String("#0000ff"), Qt::CaseInsensitive);
     const QVariant colore = etichetta->property(ProprietaColore);
-    if (colore.isValid())
-        return colore.toInt() == 0;
-    return etichetta->styleSheet().contains(QLatin1String("#0000ff"), Qt::CaseInsensitive);
+    return colore.isValid() && colore.toInt() == 0;
 }
 
 void VisualizzaDisegnoEntrata(Form1& f, qint16 stadi)
