@@ -120,6 +120,7 @@ Form_View_disegni_Print::Form_View_disegni_Print(QWidget* genitore)
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setGeometry(0, 0, TwipInPixel(13965), TwipInPixel(315) + 6);
     TabStrip1->setDrawBase(false);
+    TabStrip1->setExpanding(false);
     TabStrip1->addTab(QStringLiteral("Page 1"));
     TabStrip1->setTabData(0, QStringLiteral("PAGINA1"));
     TabStrip1->addTab(QStringLiteral("Page 2"));
