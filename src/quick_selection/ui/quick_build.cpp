@@ -144,14 +144,16 @@ void Selezione_Veloce::CreaColonnaRiduttore()
     Combo[5]->resize(Px(1650), Combo[5]->height());
 
     const QFont grassetto = Grassetto(9.75);
-    Frame7 = Cornice(this, "Frame7", R(3720, 795, 1275, 480));
+    Frame7 = Cornice(this, "Frame7", R(3720, 780, 1290, 720));
     Frame6 = Cornice(this, "Frame6", R(3720, 2010, 1275, 480));
     const auto coppia = [&](QGroupBox* cornice, CascataVeloce::Gruppo g, const char* nome,
                             std::initializer_list<const char*> testi, std::initializer_list<const char*> chiavi) {
         int i = 0;
         auto chiave = chiavi.begin();
         for (const char* testo : testi) {
-            auto* o = Crea<QRadioButton>(cornice, Nome(nome, i), R(60 + i * 540, 150, 540 + i * 120, 270));
+            // The worm variants one above the other, the yes / no pair side by side.
+            const QRect posto = cornice == Frame7 ? R(90, 120 + i * 270, 1140, 270) : R(60 + i * 600, 150, 600, 270);
+            auto* o = Crea<QRadioButton>(cornice, Nome(nome, i), posto);
             o->setText(QString::fromLatin1(testo));
             o->setFont(grassetto);
             if (chiave != chiavi.end())
@@ -206,14 +208,14 @@ void Selezione_Veloce::CreaLatoMotore()
         ImpostaTag(Label1[static_cast<size_t>(indice)], chiave);
         Combo[static_cast<size_t>(combo)] = Lista(Frame3, combo, R(x + larghezzaDidascalia + 30, y, larghezza, 315));
     };
-    riga(10, 120, 240, 1740, QStringLiteral("N° Poli"), QStringLiteral("VELOCE L1 10"), 10, 1005);
-    riga(11, 120, 645, 1740, QStringLiteral("Frequenza di rete Hz"), QStringLiteral("VELOCE L1 11"), 11, 1005);
-    riga(13, 120, 1050, 1740, QStringLiteral("Motore"), QStringLiteral("VELOCE L1 13"), 12, 1770);
+    riga(10, 120, 240, 1650, QStringLiteral("N° Poli"), QStringLiteral("VELOCE L1 10"), 10, 1005);
+    riga(11, 120, 645, 1650, QStringLiteral("Frequenza di rete Hz"), QStringLiteral("VELOCE L1 11"), 11, 1005);
+    riga(13, 120, 1050, 1650, QStringLiteral("Motore"), QStringLiteral("VELOCE L1 13"), 12, 1890);
     static const char* const dettagli[] = {"Tensione nominale [v]", "Grado di protezione", "Classe di isolamento",
                                            "Posizione Morsettiera", "Coppia frenante [Nm]", "Leva di sblocco freno",
                                            "Tipo di alimentatore"};
     for (int k = 0; k < 7; ++k)
-        riga(14 + k, 3720, 240 + k * 405, 1860, QString::fromUtf8(dettagli[k]),
+        riga(14 + k, 3750, 240 + k * 405, 1830, QString::fromUtf8(dettagli[k]),
              QStringLiteral("VELOCE L1 ") + QString::number(14 + k), 13 + k, 1080);
 
     const QFont grassetto = Grassetto(9.75);
@@ -236,16 +238,16 @@ void Selezione_Veloce::CreaLatoMotore()
         ++i;
     }
 
-    Label1[21] = Didascalia(Frame3, 21, R(3720, 3115, 1215, 255), QStringLiteral("Alim. freno"));
+    Label1[21] = Didascalia(Frame3, 21, R(3750, 3115, 1215, 255), QStringLiteral("Alim. freno"));
     ImpostaTag(Label1[21], QStringLiteral("VELOCE L1 21"));
-    Check1 = Crea<QCheckBox>(Frame3, Nome("Check1"), R(4965, 3075, 1650, 300));
+    Check1 = Crea<QCheckBox>(Frame3, Nome("Check1"), R(4995, 3075, 1650, 300));
     Check1->setText(QStringLiteral("Separata"));
     Check1->setFont(grassetto);
     ImpostaTag(Check1, QStringLiteral("VELOCE CK1"));
     // A voltage: digits with at most one decimal part.
     auto* tensione = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}([.,][0-9]{0,2})?")), this);
     for (int k = 0; k < 2; ++k) {
-        const int x = 3720 + k * 1485;
+        const int x = 3750 + k * 1470;
         auto* o = Crea<QRadioButton>(Frame3, Nome("Option1", k), R(x, 3480, 270, 300));
         Opzioni[CascataVeloce::Alimentazione].push_back(o);
         Text1[static_cast<size_t>(k)] = Crea<QLineEdit>(Frame3, Nome("Text1", k), R(x + 300, 3450, 720, 330));
