@@ -5,6 +5,7 @@
 
 #include "application_sizing/application_record.h"
 #include "foundation/environment.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
@@ -141,7 +142,7 @@ void ConfigurazioneUnita::CreaSchedaMotore()
         connect(Text13[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { Text13_Change(i); });
     }
     y = 6000;
-    Didascalia(pagina, QStringLiteral("LabelLeva"), R(150, y, 2100, 285), "Leva di sblocco freno");
+    LabelLeva = Didascalia(pagina, QStringLiteral("LabelLeva"), R(150, y, 2100, 285), "Leva di sblocco freno");
     for (int i = 0; i < 2; ++i) {
         Option_leva[static_cast<size_t>(i)] =
             Crea<QRadioButton>(pagina, Nome("Option_leva", i), R(2400 + i * 800, y, 750, 285));
@@ -182,7 +183,7 @@ void ConfigurazioneUnita::CreaSchedaMotore()
     image34->setScaledContents(true);
     image34->hide();
 
-    Frame13 = Crea<QGroupBox>(pagina, QStringLiteral("Frame13"), R(7800, 1050, 3000, 4700));
+    Frame13 = Crea<QGroupBox>(pagina, QStringLiteral("Frame13"), R(7800, 1050, 3150, 4400));
     Frame13->setFlat(true);
     Frame13->hide();
 }
@@ -206,6 +207,8 @@ void ConfigurazioneUnita::LoadTab4()
     if (caricamentoMotoreInCorso_)
         return;
     caricamentoMotoreInCorso_ = true;
+    if (const QString leva = LeggiMessaggio(QStringLiteral("FORM1 LEVA SBL"), false); !leva.isEmpty())
+        LabelLeva->setText(leva);
     ContenutoSchedaMotore c = LeggiVariantiMotore();
     for (size_t i = 0; i < 3; ++i) {
         Option2[i]->setText(c.varianti[i]);
@@ -249,6 +252,8 @@ void ConfigurazioneUnita::LoadTab4()
                                 std::pair{&c.isolamenti, &ConfigMotore.Isolamento}})
         if (lista->isEmpty())
             campo->clear();
+    if (c.formeCostruttive.isEmpty() && c.formaFlangiaImposta.isEmpty())
+        ConfigMotore.FormaFlangia.clear();
     if (c.disabilitaB14Adattatore)
         f_.Option7[1]->setEnabled(false);
 
@@ -670,7 +675,7 @@ void ConfigurazioneUnita::VisualizzaDatiTecMotore()
         for (int c = 0; c < 4; ++c) {
             static const char* const nomi[4] = {"Label_testo", "Label_Testo2", "Label_numero", "Label_unita"};
             riga[static_cast<size_t>(c)] = Crea<QLabel>(Frame13, Nome(nomi[c], k),
-                                                        R(sinistra[c], 100 + k * 270, c == 2 ? 600 : 900, 255));
+                                                        R(sinistra[c], 100 + k * 250, c == 2 ? 600 : c == 3 ? 975 : 900, 240));
         }
         riga[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont grassetto = riga[2]->font();
@@ -692,7 +697,7 @@ void ConfigurazioneUnita::VisualizzaDatiTecMotore()
         riga[2]->adjustSize();
         const int destra = Px(sinistra[2] + 600);
         riga[2]->setGeometry(qMin(Px(sinistra[2]), destra - riga[2]->width()), riga[2]->y(),
-                             qMax(Px(600), riga[2]->width()), Px(255));
+                             qMax(Px(600), riga[2]->width()), Px(240));
         for (QLabel* l : riga)
             l->setVisible(piena);
     }

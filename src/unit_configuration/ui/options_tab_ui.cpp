@@ -88,7 +88,7 @@ void ConfigurazioneUnita::CreaSchedaOpzioni()
     }
     Check3 = new QCheckBox(pagina);
     Check3->setObjectName(QStringLiteral("Check3"));
-    Check3->setGeometry(R(8700, 150, 2150, 600));
+    Check3->setGeometry(R(5850, 5960, 5000, 300));
     Check3->setText(QStringLiteral("Posizione tappi olio e lubrificazione"));
     Check3->setStyleSheet(QStringLiteral("QCheckBox { font-size: 8pt; }"));
     ImpostaTag(Check3, QStringLiteral("FORM1 STAB CK3"));
@@ -124,7 +124,7 @@ void ConfigurazioneUnita::CreaSchedaOpzioni()
     Image5->hide();
     Leggenda = Aiuto(pagina, "Leggenda", R(150, 4250, 1900, 2900));
     for (int i = 0; i < 2; ++i) {
-        Label_olio[static_cast<size_t>(i)] = Aiuto(pagina, "Label_olio", R(150, 7200 + i * 300, 1900, 285));
+        Label_olio[static_cast<size_t>(i)] = Aiuto(pagina, "Label_olio", R(150, 7200 + i * 300, 1900, 570));
         Label_olio[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Label_olio_") + QString::number(i));
     }
 }

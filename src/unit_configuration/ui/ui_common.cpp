@@ -14,7 +14,10 @@ namespace configurazione_ui {
 
 void ImpostaColore(QWidget* etichetta, Colore colore)
 {
-    static const char* const fogli[3] = {"color: #0000ff;", "color: #c00000;", "color: #ffff00;"};
+    // A label that cannot be chosen shows grey whatever its colour.
+    static const char* const fogli[3] = {"QLabel { color: #0000ff; } QLabel:disabled { color: #a0a0a0; }",
+                                         "QLabel { color: #c00000; } QLabel:disabled { color: #a0a0a0; }",
+                                         "QLabel { color: #ffff00; } QLabel:disabled { color: #a0a0a0; }"};
     etichetta->setStyleSheet(QLatin1String(fogli[static_cast<int>(colore)]));
     etichetta->setProperty("colore", static_cast<int>(colore));
 }

@@ -168,6 +168,7 @@ public:
     std::array<QLabel*, 3> Label53{};
     std::array<QRadioButton*, 2> Option_leva{};
     QLabel* Label51 = nullptr;
+    QLabel* LabelLeva = nullptr;                      // title of the lever answers
     std::vector<EtichettaCliccabile*> Label56;
     QLabel* Image19 = nullptr;
     std::array<EtichettaCliccabile*, 17> Label57{};
