@@ -101,10 +101,3 @@ void AzzeraDatiValidi()
     for (size_t k = 1; k <= 10; ++k)
         RigheConfronto[k].Valida = 0;
 }
-
-void AzzeraAccessoriRiduttore()
-{
-    OpzioniRiduttore.fill(QString());
-    DescrizioniAccessori.fill(QString());
-    CodiciAccessori.fill(QString());
-}

@@ -83,6 +83,3 @@ QString SerieDidascalia(const QString& didascalia);
 void ImpostaLabelSerieConfronta();
 // AzzeraDatiValidi: no selection row and no stored row is valid any more.
 void AzzeraDatiValidi();
-
-// The gear-unit options and accessories of the selection cleared (AzzeraAccessoriRiduttore).
-void AzzeraAccessoriRiduttore();

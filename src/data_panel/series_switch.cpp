@@ -20,6 +20,7 @@
 #include "selection_wizard/typed_input.h"
 #include "selection_wizard/wizard_globals.h"
 #include "selection_wizard/wizard_logic.h"
+#include "unit_configuration/options_tab.h"
 
 #include <exception>
 
@@ -37,6 +38,8 @@ struct Istantanea {
     std::array<QString, 11> opzioni = OpzioniRiduttore;
     std::array<QString, 6> descrizioni = DescrizioniAccessori;
     std::array<QString, 6> codici = CodiciAccessori;
+    QString montaggio = PosizioneMontaggio;
+    QString morsettiera = PosizioneMorsettiera;
     RecSelezioneCorrente corrente = SelezioneCorrente;
     EtichettePannello etichette;
     qint16 riferimentoImpostato = 0;
@@ -61,6 +64,8 @@ struct Istantanea {
         OpzioniRiduttore = opzioni;
         DescrizioniAccessori = descrizioni;
         CodiciAccessori = codici;
+        PosizioneMontaggio = montaggio;
+        PosizioneMorsettiera = morsettiera;
         SelezioneCorrente = corrente;
         c.Etichette = etichette;
         c.RiferimentoImpostato = riferimentoImpostato;

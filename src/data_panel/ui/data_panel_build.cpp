@@ -8,6 +8,7 @@
 #include "foundation/ui/window_pictures.h"
 #include "selection_wizard/ui/wizard_extensions.h"
 #include "selection_wizard/ui/wizard_window.h"
+#include "unit_configuration/ui/unit_controls.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -117,12 +118,6 @@ const char* const SuggerimentoSerie = "Attiva la comparazione con altre serie di
 
 } // namespace
 
-ServiziPannelloDati& ServiziPannello()
-{
-    static ServiziPannelloDati servizi;
-    return servizi;
-}
-
 PannelloDati::PannelloDati(Form1& finestra) : QObject(&finestra), f_(finestra)
 {
     setObjectName(QStringLiteral("PannelloDati"));
@@ -180,7 +175,7 @@ void PannelloDati::CreaPannello(bool riduttori)
 
     auto* l85 = new QLabel(cornice);
     l85->setObjectName(QStringLiteral("Label85_") + QString::number(riduttori ? 1 : 0));
-    l85->setGeometry(R(SinistraRighe + LarghezzaRighe + 60, 60, 1020, 660));
+    l85->setGeometry(R(SinistraRighe + LarghezzaRighe + 30, 60, 930, 660));
     l85->setWordWrap(true);
     l85->setAlignment(Qt::AlignCenter);
     QFont piccolo = l85->font();
@@ -308,6 +303,15 @@ void PannelloDati::AggiornaDisegnoTab(int scheda)
     Image3->hide();
     Image26->hide();
     SerieEvidenziata = -1;
+}
+
+void PannelloDati::ImpostaFlangiaAlbero(bool riduttori, qint16 n)
+{
+    ConfigurazioneUnita& c = Configurazione(f_);
+    if (riduttori)
+        c.ImpostaFlangiaAlberoPAM_HS(n);
+    else
+        c.ImpostaFlangiaAlbero(n);
 }
 
 void PannelloDati::MostraEtichette()

@@ -5,7 +5,6 @@
 #include <QtGlobal>
 
 #include <array>
-#include <functional>
 
 #include "data_panel/comparison.h"
 
@@ -14,20 +13,6 @@ class FinestraAttesa;
 class Form1;
 class QGroupBox;
 class QLabel;
-
-// What the data panel asks of the parts of the window built elsewhere: the viewer of
-// the composed dimension drawings and the output-side controls of a selection row.
-// Until they are set the drawing buttons say the drawing cannot be shown, and the
-// output side is left as the row's commit made it.
-struct ServiziPannelloDati {
-    // Shows the `parti` parts of the dimension drawing just composed, with a caption.
-    std::function<void(Form1&, int parti, const QString& didascalia)> MostraDisegniQuotati;
-    // ImpostaFlangiaAlbero / ImpostaFlangiaAlberoPAM_HS: the output-side controls of
-    // the gearmotor or gear-unit list from selection row n.
-    std::function<void(Form1&, qint16 n)> ImpostaFlangiaAlbero;
-    std::function<void(Form1&, qint16 n)> ImpostaFlangiaAlberoPAM_HS;
-};
-ServiziPannelloDati& ServiziPannello();
 
 // The data panels under the two product lists of the gear selection window, with the
 // buttons of the second selection, the swap, the drawing and the series search, the
@@ -110,6 +95,8 @@ private:
     void CambiaSerie(bool riduttori, int indice);
     void EvidenziaSerie(bool riduttori, int indice);
     void AggiornaDisegnoTab(int scheda);
+    // The output side of the list from selection row n (ImpostaFlangiaAlbero).
+    void ImpostaFlangiaAlbero(bool riduttori, qint16 n);
 
     Form1& f_;
     FinestraAttesa* attesa_ = nullptr;

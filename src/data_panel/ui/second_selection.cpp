@@ -3,7 +3,7 @@
 #include "data_panel/ui/data_panel_window.h"
 
 #include "data_panel/search_captions.h"
-#include "drawings/dimension_drawings.h"
+#include "drawings/ui/drawings_registration.h"
 #include "foundation/numbers.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui_services.h"
@@ -166,12 +166,12 @@ void PannelloDati::Confronta(bool riduttori, bool entra)
         StatoSelezione.FormaUscita = primaria.FormaUscita;
         StatoSelezione.NumeroStadi = primaria.NumeroStadi;
         if (riduttori) {
-            Esegui(ServiziPannello().ImpostaFlangiaAlberoPAM_HS, f_, qint16(1));
+            ImpostaFlangiaAlbero(true, 1);
             f_.MostraGrigliaRiduttori();
             f_.ImpostaGridBanerPAM_HS(Riga(1).RigaGriglia);
         } else {
             Esegui(Estensioni().AssegnaColoriLabel, f_);
-            Esegui(ServiziPannello().ImpostaFlangiaAlbero, f_, qint16(1));
+            ImpostaFlangiaAlbero(false, 1);
             f_.MostraGrigliaMotoriduttori();
             f_.ImpostaGridBaner(Riga(1).RigaGriglia);
         }
@@ -270,7 +270,7 @@ void PannelloDati::Scambia(bool riduttori)
     } else {
         f_.MostraGrigliaMotoriduttori();
         f_.ImpostaGridBaner(Riga(2).RigaGriglia);
-        Esegui(ServiziPannello().ImpostaFlangiaAlbero, f_, qint16(2));
+        ImpostaFlangiaAlbero(false, 2);
         Esegui(Estensioni().AssegnaDisegni, f_);
     }
     f_.RidisegnaIngresso = -1;
@@ -296,36 +296,31 @@ void PannelloDati::Image22_Click()
     MostraDisegni(true);
 }
 
-// The dimension drawing of the selection shown: while comparing, of the second
-// selection, which the viewer's caption names.
+// The dimension drawing of the selection shown in the drawings' viewer: while
+// comparing, of the second selection, which the viewer's caption names.
 void PannelloDati::MostraDisegni(bool riduttori)
 {
-    const auto& mostra = ServiziPannello().MostraDisegniQuotati;
-    if (!mostra) {
+    if (!ComandoDisponibile(Comandi::MostraDisegniQuotati())) {
         MsgBox(TestoAvviso("ATTENZIONE!!! La visualizzazione del disegno dimensionale non è disponibile",
                            "WARNING!!! The dimension drawing cannot be shown"),
                Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         return;
     }
     const bool confronto = riduttori ? f_.Procedura().ConfrontoPamHs == -1 : f_.CONFRONTA->isChecked();
-    const RecSelezioneCorrente corrente = SelezioneCorrente;
-    const RecConfigMotore motore = ConfigMotore;
-    if (confronto)
-        CaricaRigaSelezione(2);
-    qint16 parti = 0;
-    {
-        const Clessidra clessidra;
-        parti = CreaDisegniQuotati(QStringLiteral("Normale"), QString());
-    }
-    SelezioneCorrente = corrente;
-    ConfigMotore = motore;
-    if (parti == 0)
-        return;
     QString didascalia;
     if (confronto) {
         const RecSelezione& r = Riga(2);
         didascalia = r.TipoForma + u' ' + TestoNumero(r.Rapporto) + u' '
                      + (riduttori ? r.FlangiaIec : r.AdattatoreIngresso + u' ' + r.Motore);
     }
-    mostra(f_, parti, didascalia);
+    const RecSelezioneCorrente corrente = SelezioneCorrente;
+    const RecConfigMotore motore = ConfigMotore;
+    if (confronto)
+        CaricaRigaSelezione(2);
+    {
+        const Clessidra clessidra;
+        EseguiComando(Comandi::MostraDisegniQuotati(), didascalia);
+    }
+    SelezioneCorrente = corrente;
+    ConfigMotore = motore;
 }

@@ -3,6 +3,7 @@
 #include "data_panel/ui/data_panel_window.h"
 
 #include "data_panel/ui/wait_notice.h"
+#include "drawings/ui/wizard_pictures_ui.h"
 #include "foundation/runtime_error.h"
 #include "foundation/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
@@ -11,11 +12,13 @@
 #include "selection_state/records.h"
 #include "selection_wizard/ui/wizard_extensions.h"
 #include "selection_wizard/ui/wizard_window.h"
+#include "unit_configuration/ui/unit_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include <exception>
 
@@ -124,6 +127,7 @@ void PannelloDati::CambiaSerie(bool riduttori, int indice)
         attesa_->Mostra();
         EventiInAttesa();
         const EsitoCambioSerie esito = Confronto.CambiaSerie(p, riduttori, indice);
+        const bool flangia = !RigheSelezione[1].Uscita.Flangia.isEmpty();
         MostraEtichette();
         EventiInAttesa();
         if (esito.esito == EsitoCambioSerie::Esito::Eseguito || !esito.raggiunta.isEmpty()) {
@@ -145,6 +149,7 @@ void PannelloDati::CambiaSerie(bool riduttori, int indice)
                 if (kz)
                     CaricaImmaginiSerie();
             }
+            ImpostanomiEntrata(f_);
             if (riduttori)
                 f_.ImpostaNomiUscitaCorrelatePAM_HS();
             else
@@ -157,11 +162,15 @@ void PannelloDati::CambiaSerie(bool riduttori, int indice)
                     StatoSelezione.FormaUscita = forma;
                     f_.ImpostaGridBanerPAM_HS(p.PosizionaRigaPAM_HS(-1));
                 }
-                Esegui(ServiziPannello().ImpostaFlangiaAlberoPAM_HS, f_, qint16(1));
             } else {
                 f_.ImpostaGridBaner(esito.riga);
-                Esegui(ServiziPannello().ImpostaFlangiaAlbero, f_, qint16(1));
             }
+            QCheckBox* casella = Configurazione(f_).uscita[riduttori ? 1 : 0].CheckFlangia;
+            {
+                const QSignalBlocker quieto(casella);
+                casella->setChecked(flangia);
+            }
+            ImpostaFlangiaAlbero(riduttori, 1);
             f_.RidisegnaUscita = -1;
             f_.RidisegnaIngresso = -1;
             Esegui(Estensioni().AggiornaDisegno, f_,
