@@ -6,6 +6,7 @@
 #include "application_sizing/application_record.h"
 #include "data_panel/comparison_store.h"
 #include "data_panel/ui/data_panel_window.h"
+#include "foundation/environment.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
 #include "selection_state/designations.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -319,6 +321,7 @@ TEST_F(FinestraPannello, AnEmptyLabelDoesNothingAndKZStartsFromTheConvertedPower
     Clic(p.LabelConfronto[static_cast<size_t>(kz)]);
     ASSERT_EQ(StatoSelezione.Serie, QStringLiteral("KZ")) << servizi.messaggi.join(u'\n').toStdString();
     EXPECT_EQ(RiferimentoConfronto.TipoIngresso, QStringLiteral("P"));
+    EXPECT_EQ(StatoSelezione.DisegnoIngresso, QString());
     EXPECT_FALSE(StatoSelezione.Potenza.isEmpty());
     EXPECT_EQ(RigheSelezione[1].Valida, -1);
     EXPECT_TRUE(RigheSelezione[1].Tipo.startsWith(QStringLiteral("KZ")));
@@ -401,4 +404,96 @@ TEST_F(FinestraPannello, TheDrawingButtonShowsTheSecondSelectionWhileComparing)
     CaricaRigaSelezione(2);
     EXPECT_EQ(tipi[1], corrente());
     EXPECT_NE(tipi[1], primaria);
+}
+
+TEST_F(FinestraPannello, ASeriesWhoseCatalogueIsGoneIsNotEnteredAndNothingIsLost)
+{
+    Form1* f = MotoriduttoreC();
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
+    PannelloDati& p = PannelloDati::Di(*f);
+    Clic(p.Image11);
+    const QString didascalia = p.LabelConfronto[0]->text();
+    const QString serie = SerieDidascalia(didascalia);
+    ASSERT_FALSE(serie.isEmpty());
+    const RecSelezione primaria = RigheSelezione[1];
+    const RecStatoSelezione stato = StatoSelezione;
+    ASSERT_TRUE(QFile::remove(PathDataBase + (serie == QLatin1String("KZ") ? QStringLiteral("Lunardestrokz.mdb")
+                                                                          : QLatin1String("Lunardestro") + serie
+                                                                                + QLatin1String(".mdb"))));
+    servizi.messaggi.clear();
+    Clic(p.LabelConfronto[0]);
+    ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Impossibile aprire il catalogo")));
+    EXPECT_EQ(StatoSelezione, stato);
+    EXPECT_EQ(RigheSelezione[1], primaria);
+    EXPECT_EQ(p.LabelConfronto[0]->text(), didascalia);
+    EXPECT_TRUE(DBSerie.Collegato());
+    EXPECT_TRUE(DBSerie.DataBaseName().endsWith(QStringLiteral("LunardestroC.mdb")));
+    EXPECT_EQ(f->Procedura().SerieCambiataDaConfronto, 0);
+    // The list still works on C's connection.
+    ClicRiga(f->MSFlexGrid1, 2);
+    EXPECT_EQ(RigheSelezione[1].RigaGriglia, 2);
+}
+
+TEST_F(FinestraPannello, InApplicationModeTheReferenceIsTheDrivenMachinesRequirement)
+{
+    Form1* f = MotoriduttoreC();
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
+    PannelloDati& p = PannelloDati::Di(*f);
+    Clic(p.Image11);
+    ASSERT_FALSE(SerieDidascalia(p.LabelConfronto[0]->text()).isEmpty());
+    SelezioneDaApplicazione = -1;
+    GiriRichiesti = QStringLiteral("27.5");
+    CoppiaRichiesta = 300;
+    Clic(p.LabelConfronto[0]);
+    EXPECT_FLOAT_EQ(RiferimentoConfronto.n2, 27.5F);
+    EXPECT_FLOAT_EQ(RiferimentoConfronto.M2, 300);
+    EXPECT_FLOAT_EQ(RiferimentoConfronto.Fs, 1.2F);
+}
+
+TEST_F(FinestraPannello, GearUnitsCompareAndSwapOnTheirOwnList)
+{
+    frame->FormInizio()->Image1_Click(2);
+    frame->FormSelezione()->Image1_MouseDown(1);
+    Form1* f = FormSelezioneGuidata();
+    Clic(f->Command8[4]);
+    f->Option3[1]->click();
+    f->Option4[1]->click();
+    Clic(f->Image6[0]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaRiduttori) << servizi.messaggi.join(u'\n').toStdString();
+    PannelloDati& p = PannelloDati::Di(*f);
+    ProceduraSelezione& proc = f->Procedura();
+    EXPECT_FALSE(p.Label75->isVisibleTo(f));   // the whole list: no search data
+    const RecSelezione primaria = RigheSelezione[1];
+    Clic(p.Image21);
+    ASSERT_EQ(proc.ConfrontoPamHs, -1);
+    EXPECT_TRUE(p.Image24->isVisibleTo(f));
+    EXPECT_EQ(RigheSelezione[2].Tipo, primaria.Tipo);
+    ClicRiga(f->MSFlexGrid2, 5);
+    const RecSelezione seconda = RigheSelezione[2];
+    EXPECT_EQ(seconda.RigaGriglia, 5);
+    EXPECT_EQ(RigheSelezione[1].RigaGriglia, primaria.RigaGriglia);
+    EXPECT_TRUE(p.RigheRiduttori[3]->text().contains(seconda.TipoForma));
+
+    Clic(p.Image24);
+    EXPECT_EQ(RigheSelezione[1].Tipo, seconda.Tipo);
+    EXPECT_EQ(RigheSelezione[1].Rapporto, seconda.Rapporto);
+    EXPECT_EQ(RigheSelezione[1].RigaGriglia, 5);
+    EXPECT_EQ(RigheSelezione[2].RigaGriglia, primaria.RigaGriglia);
+    EXPECT_EQ(f->RigaCorrente(*f->MSFlexGrid2), primaria.RigaGriglia);
+    // The catalogue prices no C202 with solid input shaft: both are not available,
+    // and there is no reference to make a percentage of.
+    EXPECT_FALSE(PrezzoTotaleDisponibile(RigheSelezione[1]));
+    EXPECT_FALSE(PrezzoTotaleDisponibile(RigheSelezione[2]));
+    EXPECT_TRUE(p.RigheRiduttori[2]->text().endsWith(QStringLiteral(" n.d."))) << p.RigheRiduttori[2]->text().toStdString();
+    EXPECT_TRUE(p.RigheRiduttori[3]->text().endsWith(QStringLiteral(" n.d."))) << p.RigheRiduttori[3]->text().toStdString();
+    EXPECT_EQ(RiferimentoConfronto.Prezzo, 0);
+
+    Clic(p.Image21);
+    EXPECT_EQ(proc.ConfrontoPamHs, 0);
+    EXPECT_FALSE(p.Image24->isVisibleTo(f));
+    EXPECT_EQ(RigheSelezione[2].Valida, 0);
+    EXPECT_EQ(f->RigaCorrente(*f->MSFlexGrid2), 5);
+    EXPECT_EQ(RigheSelezione[1].Tipo, seconda.Tipo);
+    EXPECT_EQ(p.RigheRiduttori[3]->text(), QString());
 }
