@@ -97,8 +97,8 @@ EsitoDurataFreno CalcolaDurataFreno(qint16 riga)
     };
     const ColonnaKd colonna = CercaColonnaKd(kd.data(), static_cast<int>(kd.size()), z, permessi);
 
-    DurataFreno = Singola(durata);
-    PercentualeFattoreKd = Singola((colonna.k + 1) * 10.0);
-    AvviamentiOraAmmessi = Singola(colonna.zp);
+    DurataFreno = ArrotondaSingola(durata);
+    PercentualeFattoreKd = ArrotondaSingola((colonna.k + 1) * 10.0);
+    AvviamentiOraAmmessi = ArrotondaSingola(colonna.zp);
     return EsitoDurataFreno::Calcolata;
 }

@@ -59,7 +59,7 @@ QString M2()
 // The shared results every check writes from the row.
 void DatiRiduttore(const RecSelezione& r)
 {
-    PotenzaSviluppata = Singola(PotenzaMotore() * r.Rendimento);
+    PotenzaSviluppata = ArrotondaSingola(PotenzaMotore() * r.Rendimento);
     CoppiaRiduttoreScelto = r.M2;
     GiriRiduttoreScelto = r.N2;
     CaricoRadialeAmmesso = r.Rn2;
@@ -76,9 +76,9 @@ void VerificaCaricoRadiale(qint16 riga, Variante variante, EsitoVerifica& esito)
 
     if (ConTrasmissione()) {
         if (variante == Variante::Tavola && k.Complete() && ra2 > 0)
-            XmaxRicalcolato = Singola(std::min(CaricoRadialeAmmesso / ra2 * k.a - k.b, static_cast<double>(k.c)));
+            XmaxRicalcolato = ArrotondaSingola(std::min(CaricoRadialeAmmesso / ra2 * k.a - k.b, static_cast<double>(k.c)));
         // A 5 % margin over the catalogue value is accepted.
-        if (Singola(CaricoRadialeAmmesso * 1.05) < ra2)
+        if (ArrotondaSingola(CaricoRadialeAmmesso * 1.05) < ra2)
             MessaggioRadiale(M1(), &esito);
         return;
     }
@@ -87,9 +87,9 @@ void VerificaCaricoRadiale(qint16 riga, Variante variante, EsitoVerifica& esito)
     const double sbalzo = ApplicazioneCorrente.Sbalzo;
     if (k.b + sbalzo <= 0)
         return;   // no overhang the constants can describe
-    CaricoRadialeAmmesso = Singola(k.a * static_cast<double>(r.Rn2) / (k.b + sbalzo));
+    CaricoRadialeAmmesso = ArrotondaSingola(k.a * static_cast<double>(r.Rn2) / (k.b + sbalzo));
     const double f = CaricoRadialeAmmesso;
-    if (Singola(f + f * 10 / 100) < ra2) {
+    if (ArrotondaSingola(f + f * 10 / 100) < ra2) {
         MessaggioRadiale(variante == Variante::Tavola ? QStringLiteral("ATTENZIONE!!! Carico radiale applicazione troppo elevato")
                                                       : M1(),
                          &esito);
@@ -97,7 +97,7 @@ void VerificaCaricoRadiale(qint16 riga, Variante variante, EsitoVerifica& esito)
         MessaggioRadiale(variante == Variante::Tavola ? QStringLiteral("ATTENZIONE!!! Carico radiale applicazione elevato")
                                                       : M2(),
                          nullptr);
-        XmaxRicalcolato = Singola(std::min(static_cast<double>(r.Rn2) / ra2 * k.a - k.b, static_cast<double>(k.c)));
+        XmaxRicalcolato = ArrotondaSingola(std::min(static_cast<double>(r.Rn2) / ra2 * k.a - k.b, static_cast<double>(k.c)));
         if (!ApplicazioneHa("2"))
             XmaxRicalcolato = 0;
     }
@@ -117,9 +117,9 @@ CostantiRiduttore PrelevaDatiA_B_C(qint16 riga)
                                                                             QStringLiteral("Tipo = ") + SqlTesto(tipo)));
     if (rs) {
         rs->MoveFirst();
-        k.a = Singola(NumeroCatalogo(rs->Value(0)));
-        k.b = Singola(NumeroCatalogo(rs->Value(1)));
-        k.c = Singola(NumeroCatalogo(rs->Value(2)));
+        k.a = ArrotondaSingola(NumeroCatalogo(rs->Value(0)));
+        k.b = ArrotondaSingola(NumeroCatalogo(rs->Value(1)));
+        k.c = ArrotondaSingola(NumeroCatalogo(rs->Value(2)));
     }
     ChiudiInterrogazione(DBSerie);
     return k;
@@ -136,28 +136,28 @@ bool CalcoloApplicazioneSA(qint16 riga, EsitoVerifica& esito)
     const RecApplicazione& a = ApplicazioneCorrente;
     const double d = a.Diametro;
 
-    VelocitaSviluppata = Singola(r->N2 * d * PiGreco / 60000);
-    MassaSollevabile = Singola(r->M2 * static_cast<double>(a.Rendimento) / (raggio * Gravita));
+    VelocitaSviluppata = ArrotondaSingola(r->N2 * d * PiGreco / 60000);
+    MassaSollevabile = ArrotondaSingola(r->M2 * static_cast<double>(a.Rendimento) / (raggio * Gravita));
     if (SelezioneDuePolarita()) {
-        VelocitaSviluppata2 = Singola(r->N2Bis * d * PiGreco / 60000);
-        MassaSollevabile2 = Singola(r->M2Bis * static_cast<double>(a.Rendimento) / (raggio * Gravita));
+        VelocitaSviluppata2 = ArrotondaSingola(r->N2Bis * d * PiGreco / 60000);
+        MassaSollevabile2 = ArrotondaSingola(r->M2Bis * static_cast<double>(a.Rendimento) / (raggio * Gravita));
     }
     DatiRiduttore(*r);
 
     if (a.NumeroPulegge > 0) {
         const int tiri = 2 * a.NumeroPulegge;
-        MassaSollevabile = Singola(static_cast<double>(MassaSollevabile) * tiri);
-        VelocitaSviluppata = Singola(static_cast<double>(VelocitaSviluppata) / tiri);
-        MassaSollevabile2 = Singola(static_cast<double>(MassaSollevabile2) * tiri);
-        VelocitaSviluppata2 = Singola(static_cast<double>(VelocitaSviluppata2) / tiri);
+        MassaSollevabile = ArrotondaSingola(static_cast<double>(MassaSollevabile) * tiri);
+        VelocitaSviluppata = ArrotondaSingola(static_cast<double>(VelocitaSviluppata) / tiri);
+        MassaSollevabile2 = ArrotondaSingola(static_cast<double>(MassaSollevabile2) * tiri);
+        VelocitaSviluppata2 = ArrotondaSingola(static_cast<double>(VelocitaSviluppata2) / tiri);
     }
     if (trasmissione) {
         const double etaT = a.RendimentoTrasmissione;
-        VelocitaSviluppata = Singola(VelocitaSviluppata / rt);
-        MassaSollevabile = Singola(MassaSollevabile * etaT * rt);
-        VelocitaSviluppata2 = Singola(VelocitaSviluppata2 / rt);
-        MassaSollevabile2 = Singola(MassaSollevabile2 * etaT * rt);
-        CoppiaAlberoApplicazione = Singola(rt * CoppiaRiduttoreScelto);
+        VelocitaSviluppata = ArrotondaSingola(VelocitaSviluppata / rt);
+        MassaSollevabile = ArrotondaSingola(MassaSollevabile * etaT * rt);
+        VelocitaSviluppata2 = ArrotondaSingola(VelocitaSviluppata2 / rt);
+        MassaSollevabile2 = ArrotondaSingola(MassaSollevabile2 * etaT * rt);
+        CoppiaAlberoApplicazione = ArrotondaSingola(rt * CoppiaRiduttoreScelto);
     }
     VerificaCaricoRadiale(riga, Variante::Sollevamento, esito);
     return true;
@@ -180,9 +180,9 @@ bool CalcoloApplicazionePC(qint16 riga, EsitoVerifica& esito)
     }
     DatiRiduttore(*r);
     if (trasmissione) {
-        VelocitaSviluppata = Singola(VelocitaSviluppata / rt);
-        VelocitaSviluppata2 = Singola(VelocitaSviluppata2 / rt);
-        CoppiaAlberoApplicazione = Singola(rt * CoppiaRiduttoreScelto);
+        VelocitaSviluppata = ArrotondaSingola(VelocitaSviluppata / rt);
+        VelocitaSviluppata2 = ArrotondaSingola(VelocitaSviluppata2 / rt);
+        CoppiaAlberoApplicazione = ArrotondaSingola(rt * CoppiaRiduttoreScelto);
     }
     VerificaCaricoRadiale(riga, Variante::Tavola, esito);
     return true;
@@ -204,16 +204,16 @@ bool CalcoloApplicazioneSR(qint16 riga)
     if (!r || passo <= 0 || raggio <= 0 || ib <= 0 || (trasmissione && rt <= 0))
         return false;
 
-    VelocitaSviluppata = Singola(passo * r->N2 / 60 / ib);
-    MassaSollevabile = Singola(r->M2 * static_cast<double>(a.Rendimento) * PiGreco * ib * etaB / (raggio * Gravita));
-    PotenzaSviluppata = Singola(PotenzaMotore() * r->Rendimento);
+    VelocitaSviluppata = ArrotondaSingola(passo * r->N2 / 60 / ib);
+    MassaSollevabile = ArrotondaSingola(r->M2 * static_cast<double>(a.Rendimento) * PiGreco * ib * etaB / (raggio * Gravita));
+    PotenzaSviluppata = ArrotondaSingola(PotenzaMotore() * r->Rendimento);
     CoppiaRiduttoreScelto = r->M2;
     GiriRiduttoreScelto = r->N2;
     CaricoRadialeAmmesso = r->Rn2;
     if (trasmissione) {
-        VelocitaSviluppata = Singola(VelocitaSviluppata / rt);
-        MassaSollevabile = Singola(MassaSollevabile * static_cast<double>(a.RendimentoTrasmissione) * rt);
-        CoppiaAlberoApplicazione = Singola(rt * CoppiaRiduttoreScelto);
+        VelocitaSviluppata = ArrotondaSingola(VelocitaSviluppata / rt);
+        MassaSollevabile = ArrotondaSingola(MassaSollevabile * static_cast<double>(a.RendimentoTrasmissione) * rt);
+        CoppiaAlberoApplicazione = ArrotondaSingola(rt * CoppiaRiduttoreScelto);
     }
     return true;
 }
@@ -224,33 +224,33 @@ bool CalcoloApplicazioneSV(qint16 riga)
     const RecApplicazione& a = ApplicazioneCorrente;
     const double passo = a.Diametro;
     const double mu = a.Rendimento;
-    const double dm = Singola(a.DiametroEsternoVite - (passo / 3.14) * 2);
+    const double dm = ArrotondaSingola(a.DiametroEsternoVite - (passo / 3.14) * 2);
     const bool trasmissione = ConTrasmissione();
     const double rt = RapportoTrasmissione();
     if (!r || dm <= 0 || (trasmissione && rt <= 0))
         return false;
-    const double ta = Singola(passo / (dm * 3.14));
+    const double ta = ArrotondaSingola(passo / (dm * 3.14));
     if (ta + mu <= 0)
         return false;
 
     const double forza = (ta + mu) * dm * Gravita;
-    VelocitaSviluppata = Singola(passo / 60 * r->N2);
-    MassaSollevabile = Singola(r->M2 * 2000.0 / forza);
+    VelocitaSviluppata = ArrotondaSingola(passo / 60 * r->N2);
+    MassaSollevabile = ArrotondaSingola(r->M2 * 2000.0 / forza);
     const bool due = SelezioneDuePolarita();
     if (due) {
-        VelocitaSviluppata2 = Singola(passo / 60 * r->N2Bis);
-        MassaSollevabile2 = Singola(r->M2Bis * 2000.0 / forza);
+        VelocitaSviluppata2 = ArrotondaSingola(passo / 60 * r->N2Bis);
+        MassaSollevabile2 = ArrotondaSingola(r->M2Bis * 2000.0 / forza);
     }
     DatiRiduttore(*r);
     if (trasmissione) {
         const double etaT = a.RendimentoTrasmissione;
-        VelocitaSviluppata = Singola(VelocitaSviluppata / rt);
-        MassaSollevabile = Singola(MassaSollevabile * etaT * rt);
+        VelocitaSviluppata = ArrotondaSingola(VelocitaSviluppata / rt);
+        MassaSollevabile = ArrotondaSingola(MassaSollevabile * etaT * rt);
         if (due) {
-            VelocitaSviluppata2 = Singola(VelocitaSviluppata2 / rt);
-            MassaSollevabile2 = Singola(MassaSollevabile2 * etaT * rt);
+            VelocitaSviluppata2 = ArrotondaSingola(VelocitaSviluppata2 / rt);
+            MassaSollevabile2 = ArrotondaSingola(MassaSollevabile2 * etaT * rt);
         }
-        CoppiaAlberoApplicazione = Singola(rt * CoppiaRiduttoreScelto);
+        CoppiaAlberoApplicazione = ArrotondaSingola(rt * CoppiaRiduttoreScelto);
     }
     return true;
 }

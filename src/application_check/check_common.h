@@ -42,7 +42,7 @@ double NumeroCatalogo(const QVariant& valore);
 RecSelezione* RigaSelezione(qint16 riga);
 
 // Rounds to single precision, as every stored result is.
-inline float Singola(double valore)
+inline float ArrotondaSingola(double valore)
 {
     return static_cast<float>(valore);
 }

@@ -77,7 +77,7 @@ void InerziaSenzaDinamica(const RecApplicazione& a, double n1)
         return;
     }
     if (n1 > 0)
-        InerziaCaricoRidotta = Singola(Quadrato(v / n1) * massa * FattoreInerzia);
+        InerziaCaricoRidotta = ArrotondaSingola(Quadrato(v / n1) * massa * FattoreInerzia);
 }
 
 // The torques the brake offers, largest first; the brake's rated torque when its
@@ -87,9 +87,9 @@ QStringList CoppieOfferte(const DatiFreno& freno, double nominale)
     QStringList coppie;
     for (const double mb : freno.mb)
         if (mb != 0)
-            coppie << TestoNumero(Singola(mb));
+            coppie << TestoNumero(ArrotondaSingola(mb));
     if (coppie.isEmpty() && nominale > 0)
-        coppie << TestoNumero(Singola(nominale));
+        coppie << TestoNumero(ArrotondaSingola(nominale));
     return coppie;
 }
 
@@ -101,12 +101,12 @@ void ScegliCoppia(ControlliDinamica& c)
     if (c.coppie.isEmpty())
         return;
     if (CoppiaFrenanteScelta != 0)
-        c.coppiaScelta = IndiceComboValore(c.coppie, Singola(CoppiaFrenanteScelta / 0.8));
+        c.coppiaScelta = IndiceComboValore(c.coppie, ArrotondaSingola(CoppiaFrenanteScelta / 0.8));
     if (c.coppiaScelta < 0)
         c.coppiaScelta = 0;
     const double voce = ConvertiNumero(c.coppie[c.coppiaScelta]);
     if (std::abs(CoppiaFrenanteScelta / 0.8 - voce) > 0.2)
-        CoppiaFrenanteScelta = Singola(voce * 0.8);
+        CoppiaFrenanteScelta = ArrotondaSingola(voce * 0.8);
 }
 
 } // namespace
@@ -162,8 +162,8 @@ EsitoDinamica CalcoloCarelloTempi_Accelerazioni(qint16 riga, ControlliDinamica& 
     if (n1 <= 0)
         return Errore(DivisionePerZero());
     const double riduzione = Quadrato(vApp / n1);
-    InerziaCaricoRidotta = Singola(riduzione * jCarico);
-    InerziaVuotoRidotta = Singola(riduzione * jVuoto);
+    InerziaCaricoRidotta = ArrotondaSingola(riduzione * jCarico);
+    InerziaVuotoRidotta = ArrotondaSingola(riduzione * jVuoto);
 
     // 2-3. The motor; without a DC brake there is no braking torque in use.
     const DatiMotoreVerifica m = LeggiDatiMotore(r->Motore);
@@ -191,7 +191,7 @@ EsitoDinamica CalcoloCarelloTempi_Accelerazioni(qint16 riga, ControlliDinamica& 
     if (jv != 0) {
         c.volanoVisibile = true;
         if (InerziaVolanoScelta != 0) {
-            InerziaVolanoScelta = Singola(jv);
+            InerziaVolanoScelta = ArrotondaSingola(jv);
             c.volanoSpuntato = true;
         } else {
             jv = 0;
@@ -213,11 +213,11 @@ EsitoDinamica CalcoloCarelloTempi_Accelerazioni(qint16 riga, ControlliDinamica& 
 
     // 9. Start, at the first speed.
     if (ma - ml > 0)
-        TempoAvviamentoCarico = Singola((InerziaCaricoRidotta / eta + jm + jv) * n1 / ((ma - ml) * FattoreTempo));
+        TempoAvviamentoCarico = ArrotondaSingola((InerziaCaricoRidotta / eta + jm + jv) * n1 / ((ma - ml) * FattoreTempo));
     else
         impossibileCarico_ = true;
     if (ma - mlv > 0)
-        TempoAvviamentoVuoto = Singola((InerziaVuotoRidotta / eta + jm + jv) * n1 / ((ma - mlv) * FattoreTempo));
+        TempoAvviamentoVuoto = ArrotondaSingola((InerziaVuotoRidotta / eta + jm + jv) * n1 / ((ma - mlv) * FattoreTempo));
     else
         impossibileVuoto_ = true;
 
@@ -228,22 +228,22 @@ EsitoDinamica CalcoloCarelloTempi_Accelerazioni(qint16 riga, ControlliDinamica& 
         v = a.Diametro * PiGreco * VelocitaSviluppata / 60000;
         v2 = a.Diametro * PiGreco * VelocitaSviluppata2 / 60000;
     }
-    AccelerazioneCarico = Singola(Rapporto(v, TempoAvviamentoCarico));
-    AccelerazioneVuoto = Singola(Rapporto(v, TempoAvviamentoVuoto));
-    SpazioAvviamentoCarico = Singola(v * 0.5 * TempoAvviamentoCarico * 1000);
-    SpazioAvviamentoVuoto = Singola(v * 0.5 * TempoAvviamentoVuoto * 1000);
+    AccelerazioneCarico = ArrotondaSingola(Rapporto(v, TempoAvviamentoCarico));
+    AccelerazioneVuoto = ArrotondaSingola(Rapporto(v, TempoAvviamentoVuoto));
+    SpazioAvviamentoCarico = ArrotondaSingola(v * 0.5 * TempoAvviamentoCarico * 1000);
+    SpazioAvviamentoVuoto = ArrotondaSingola(v * 0.5 * TempoAvviamentoVuoto * 1000);
 
     // 12. Stop, at the second (slower) speed of a two-speed motor.
     const bool due = SelezioneDuePolarita();
     const double ns = due ? static_cast<double>(r->N1Bis) : n1;
     const double vs = due ? v2 : v;
     const double eta2 = eta * eta;
-    TempoFrenataCarico = Singola((eta * InerziaCaricoRidotta + jm + jv) * ns / ((eta2 * ml + mb) * FattoreTempo));
-    TempoFrenataVuoto = Singola((eta * InerziaVuotoRidotta + jm + jv) * ns / ((eta2 * mlv + mb) * FattoreTempo));
-    DecelerazioneCarico = Singola(Rapporto(vs, TempoFrenataCarico));
-    DecelerazioneVuoto = Singola(Rapporto(vs, TempoFrenataVuoto));
-    SpazioFrenataCarico = Singola((t2 + TempoFrenataCarico) * vs * 0.5 * 1000);
-    SpazioFrenataVuoto = Singola((t2 + TempoFrenataVuoto) * vs * 0.5 * 1000);
+    TempoFrenataCarico = ArrotondaSingola((eta * InerziaCaricoRidotta + jm + jv) * ns / ((eta2 * ml + mb) * FattoreTempo));
+    TempoFrenataVuoto = ArrotondaSingola((eta * InerziaVuotoRidotta + jm + jv) * ns / ((eta2 * mlv + mb) * FattoreTempo));
+    DecelerazioneCarico = ArrotondaSingola(Rapporto(vs, TempoFrenataCarico));
+    DecelerazioneVuoto = ArrotondaSingola(Rapporto(vs, TempoFrenataVuoto));
+    SpazioFrenataCarico = ArrotondaSingola((t2 + TempoFrenataCarico) * vs * 0.5 * 1000);
+    SpazioFrenataVuoto = ArrotondaSingola((t2 + TempoFrenataVuoto) * vs * 0.5 * 1000);
 
     if (impossibileCarico_ || impossibileVuoto_)
         MsgBox(TestoVerifica("ATTENZIONE!!! La coppia di spunto del motore non supera la coppia resistente: "
@@ -259,7 +259,7 @@ bool ScegliCoppiaFrenante(const QString& voce, qint16 riga, ControlliDinamica& c
     const double valore = ConvertiNumero(voce);
     if (std::abs(CoppiaFrenanteScelta / 0.8 - valore) <= 0.2)
         return false;
-    CoppiaFrenanteScelta = Singola(valore * 0.8);
+    CoppiaFrenanteScelta = ArrotondaSingola(valore * 0.8);
     CalcoloCarelloTempi_Accelerazioni(riga, controlli);
     return true;
 }

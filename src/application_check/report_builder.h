@@ -23,11 +23,11 @@ public:
     RigheReport righe;
 };
 
-inline QString Kg()
+inline QString UnitaKgReport()
 {
     return QStringLiteral("[kg]");
 }
-inline QString Tonnellate()
+inline QString UnitaPortataReport()
 {
     return QStringLiteral("[t/h]");
 }

@@ -60,17 +60,17 @@ void RigheCaricoRadiale(CompositoreReport& c, const char* chiaveIniziale, const 
              Visibilita::Mostra);
 }
 
-QString UnitaGiri()
+QString UnitaGiriReport()
 {
     return QStringLiteral("[min") + QChar(0x00A8) + QChar(0x00B9) + QLatin1Char(']');
 }
 
-QString UnitaGiriTavola()
+QString UnitaGiriTavolaReport()
 {
     return QStringLiteral("[min ") + QChar(0x00A8) + QChar(0x00B9) + QLatin1Char(']');
 }
 
-RigheReport RigheApplicazione()
+RigheReport RigheReportApplicazione()
 {
     if (ApplicazioneHa("SA") || ApplicazioneHa("SP"))
         return VisualizzaApplicazioneSA();

@@ -41,7 +41,7 @@ struct RigheReport {
 // Captions are read from the message table in the current language. A value the data
 // cannot give (a zero roller or wheel diameter) is shown as "-" and the load it would
 // have stored is 0.
-RigheReport RigheApplicazione();
+RigheReport RigheReportApplicazione();
 
 // The fillers, for tests.
 RigheReport VisualizzaApplicazioneSA();
@@ -54,5 +54,5 @@ RigheReport VisualizzaApplicazioneRULLI();
 RigheReport VisualizzaApplicazionePosizionatore_Circolare();
 
 // Units of the report.
-QString UnitaGiri();          // "[min" U+00A8 U+00B9 "]"
-QString UnitaGiriTavola();    // "[min " U+00A8 U+00B9 "]"
+QString UnitaGiriReport();          // "[min" U+00A8 U+00B9 "]"
+QString UnitaGiriTavolaReport();    // "[min " U+00A8 U+00B9 "]"

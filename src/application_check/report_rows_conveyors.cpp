@@ -23,7 +23,7 @@ bool Portata()
 double InPortata(double carico, double v)
 {
     const RecApplicazione& a = ApplicazioneCorrente;
-    return Singola(carico / 1000 * (v * 60 * 60) / (static_cast<double>(a.LunghezzaOrizzontale) + a.LunghezzaInclinata));
+    return ArrotondaSingola(carico / 1000 * (v * 60 * 60) / (static_cast<double>(a.LunghezzaOrizzontale) + a.LunghezzaInclinata));
 }
 
 // Rows 0 to 4 of both blocks shared by conveyors and the positioner; `unitaVelocita`
@@ -32,7 +32,7 @@ void RigheComuni(B& c, double carico, const QString& unitaVelocita)
 {
     const RecApplicazione& a = ApplicazioneCorrente;
     const bool due = SelezioneDuePolarita();
-    c.Scrivi(B::I, 0, Portata() ? "VIEWAPP  TR 0" : "VIEWAPP  TR 1", Portata() ? Tonnellate() : Kg(),
+    c.Scrivi(B::I, 0, Portata() ? "VIEWAPP  TR 0" : "VIEWAPP  TR 1", Portata() ? UnitaPortataReport() : UnitaKgReport(),
              FormatoReport(carico, "####.0"));
     if (ApplicazioneDuePolarita())
         c.Scrivi(B::I, 1, "VIEWAPP  TR 3", unitaVelocita, FormatoReport(a.Velocita, a.VelocitaMinima, "####0.0#"));
@@ -40,7 +40,7 @@ void RigheComuni(B& c, double carico, const QString& unitaVelocita)
         c.Scrivi(B::I, 1, "VIEWAPP  TR 2", unitaVelocita, FormatoReport(a.Velocita, "####0.0#"));
     c.Scrivi(B::I, 2, "VIEWAPP  TR 4", QStringLiteral("[kW]"), FormatoReport(ConvertiNumero(PotenzaRichiesta), "####0.0#"));
     c.Scrivi(B::I, 3, "VIEWAPP  TR 5", QStringLiteral("[Nm]"), FormatoReport(CoppiaRichiesta, "####0.0"));
-    c.Scrivi(B::I, 4, "VIEWAPP  TR 6", UnitaGiri(), FormatoReport(ConvertiNumero(GiriRichiesti), "####0.0"));
+    c.Scrivi(B::I, 4, "VIEWAPP  TR 6", UnitaGiriReport(), FormatoReport(ConvertiNumero(GiriRichiesti), "####0.0"));
     if (due)
         c.Scrivi(B::F, 1, "VIEWAPP  TR 12", unitaVelocita,
                  FormatoReport(VelocitaSviluppata, VelocitaSviluppata2, "####0.0#"));
@@ -48,14 +48,14 @@ void RigheComuni(B& c, double carico, const QString& unitaVelocita)
         c.Scrivi(B::F, 1, "VIEWAPP  TR 11", unitaVelocita, FormatoReport(VelocitaSviluppata, "####0.0#"));
     c.Scrivi(B::F, 2, "VIEWAPP  TR 13", QStringLiteral("[kW]"), FormatoReport(PotenzaSviluppata, "####0.0#"));
     c.Scrivi(B::F, 3, "VIEWAPP  TR 14", QStringLiteral("[Nm]"), FormatoReport(CoppiaRiduttoreScelto, "####0.0"));
-    c.Scrivi(B::F, 4, "VIEWAPP  TR 15", UnitaGiri(), FormatoReport(GiriRiduttoreScelto, "####0.0"));
+    c.Scrivi(B::F, 4, "VIEWAPP  TR 15", UnitaGiriReport(), FormatoReport(GiriRiduttoreScelto, "####0.0"));
 }
 
 // F0 of the conveyors: the first speed's load alone, and the stores.
 void CaricoTrasportabileConvogliatore(B& c, double k1, double k2)
 {
     const bool due = SelezioneDuePolarita();
-    c.Scrivi(B::F, 0, Portata() ? "VIEWAPP  TR 7" : "VIEWAPP  TR 8", Portata() ? Tonnellate() : Kg(),
+    c.Scrivi(B::F, 0, Portata() ? "VIEWAPP  TR 7" : "VIEWAPP  TR 8", Portata() ? UnitaPortataReport() : UnitaKgReport(),
              FormatoReport(k1, due ? "####0" : "####.0"));
     CaricoTrasportabile = Memorizzabile(k1);
     if (due)
@@ -81,7 +81,7 @@ RigheReport RigheConvogliatore(double l, double k1, double k2)
 // A load below zero as 0; a value the data could not give stays as it is.
 double NonNegativo(double valore)
 {
-    return std::isnan(valore) ? valore : Singola(std::max(0.0, valore));
+    return std::isnan(valore) ? valore : ArrotondaSingola(std::max(0.0, valore));
 }
 
 // Belt and chain conveyors: the pull per unit of weight of each section, and the load
@@ -107,11 +107,11 @@ RigheReport Trasportatore(bool nastro)
     const double orizzontale = static_cast<double>(a.MassaCarico) + a.MassaStruttura;
     const double sezioneInclinata = static_cast<double>(a.MassaCaricoInclinato) + a.MassaNastroInclinato;
     if (numero == 9) {
-        d = Singola(Singola(kO * orizzontale * Gravita) / Gravita);
-        cI = Singola(Singola(inclinato * sezioneInclinata * Gravita) / Gravita);
+        d = ArrotondaSingola(ArrotondaSingola(kO * orizzontale * Gravita) / Gravita);
+        cI = ArrotondaSingola(ArrotondaSingola(inclinato * sezioneInclinata * Gravita) / Gravita);
     } else if (numero == 12) {
-        d = Singola(Singola(orizzontale * a.Attrito * Gravita) / Gravita);
-        cI = Singola(Singola(sezioneInclinata * attritoC * Gravita) / Gravita);
+        d = ArrotondaSingola(ArrotondaSingola(orizzontale * a.Attrito * Gravita) / Gravita);
+        cI = ArrotondaSingola(ArrotondaSingola(sezioneInclinata * attritoC * Gravita) / Gravita);
     }
 
     const double ms = MassaSollevabile;
@@ -137,7 +137,7 @@ RigheReport Trasportatore(bool nastro)
     default: break;
     }
     const double nastri = static_cast<double>(a.MassaStruttura) + a.MassaNastroInclinato;
-    l = Singola(l - nastri);
+    l = ArrotondaSingola(l - nastri);
     // A unit that cannot move the empty conveyor carries nothing, at either speed.
     k1 = NonNegativo(k1 - nastri);
     k2 = NonNegativo(k2 - nastri);
@@ -159,13 +159,13 @@ RigheReport VisualizzaApplicazioneTR_C()
 RigheReport VisualizzaApplicazioneRULLI()
 {
     const RecApplicazione& a = ApplicazioneCorrente;
-    const double k = Divisore(Singola(2.0 / a.DiametroRotolamento * (a.DiametroAsse / 2.0 * 0.005 + a.Attrito)));
+    const double k = Divisore(ArrotondaSingola(2.0 / a.DiametroRotolamento * (a.DiametroAsse / 2.0 * 0.005 + a.Attrito)));
     const bool rulli = NumeroApplicazione == 13;
     double l = rulli ? a.Massa / k : 0;
-    l = Singola(l - a.MassaStruttura);
+    l = ArrotondaSingola(l - a.MassaStruttura);
     const double nastri = static_cast<double>(a.MassaStruttura) + a.MassaNastroInclinato;
-    double k1 = Singola((rulli ? MassaSollevabile / k : 0) - nastri);
-    double k2 = Singola((rulli ? MassaSollevabile2 / k : 0) - nastri);
+    double k1 = ArrotondaSingola((rulli ? MassaSollevabile / k : 0) - nastri);
+    double k2 = ArrotondaSingola((rulli ? MassaSollevabile2 / k : 0) - nastri);
     return RigheConvogliatore(l, k1, k2);
 }
 
@@ -179,9 +179,9 @@ RigheReport VisualizzaApplicazionePosizionatore_Circolare()
         CaricoTrasportabile2 = MassaSollevabile2;
 
     B c;
-    RigheComuni(c, carico, UnitaGiriTavola());
+    RigheComuni(c, carico, UnitaGiriTavolaReport());
     const char* chiave = Portata() ? (due ? "VIEWAPP  TR 9" : "VIEWAPP  TR 7") : (due ? "VIEWAPP  TR 10" : "VIEWAPP  TR 8");
-    c.Scrivi(B::F, 0, chiave, Portata() ? Tonnellate() : Kg(),
+    c.Scrivi(B::F, 0, chiave, Portata() ? UnitaPortataReport() : UnitaKgReport(),
              due ? FormatoReport(MassaSollevabile, MassaSollevabile2, "####0") : FormatoReport(MassaSollevabile, "####.0"));
     RigheCaricoRadiale(c, "VIEWAPP  TR 16", "VIEWAPP  TR 17", QStringLiteral(" [N]"));
     return c.righe;

@@ -25,10 +25,10 @@ void RigheComuniSollevamento(B& c)
 {
     c.Scrivi(B::I, 2, "VIEWAPP SA 3", QStringLiteral("[kW]"), FormatoReport(Potenza(), "####0.0#"));
     c.Scrivi(B::I, 3, "VIEWAPP SA 4", QStringLiteral("[Nm]"), FormatoReport(CoppiaRichiesta, "####0.0"));
-    c.Scrivi(B::I, 4, "VIEWAPP SA 5", UnitaGiri(), FormatoReport(Giri(), "####0.0"));
+    c.Scrivi(B::I, 4, "VIEWAPP SA 5", UnitaGiriReport(), FormatoReport(Giri(), "####0.0"));
     c.Scrivi(B::F, 2, "VIEWAPP SA 10", QStringLiteral("[kW]"), FormatoReport(PotenzaSviluppata, "####0.0#"));
     c.Scrivi(B::F, 3, "VIEWAPP SA 11", QStringLiteral("[Nm]"), FormatoReport(CoppiaRiduttoreScelto, "####0.0"));
-    c.Scrivi(B::F, 4, "VIEWAPP SA 12", UnitaGiri(), FormatoReport(GiriRiduttoreScelto, "####0.0"));
+    c.Scrivi(B::F, 4, "VIEWAPP SA 12", UnitaGiriReport(), FormatoReport(GiriRiduttoreScelto, "####0.0"));
 }
 
 void NascondiRighe5e6(B& c)
@@ -50,7 +50,7 @@ RigheReport VisualizzaApplicazioneSA()
     // The record holds the mass per rope and the rope speed; the report shows the hoist's own.
     const double tiri = p >= 1 ? 2.0 * p : 1.0;
 
-    c.Scrivi(B::I, 0, "VIEWAPP SA 0", Kg(),
+    c.Scrivi(B::I, 0, "VIEWAPP SA 0", UnitaKgReport(),
              p >= 1 ? FormatoReport(a.Massa * tiri, "####0") : FormatoReport(a.Massa, "####.0"));
     const double v = a.Velocita / tiri;
     if (due)
@@ -58,7 +58,7 @@ RigheReport VisualizzaApplicazioneSA()
                  FormatoReport(v, a.VelocitaMinima / tiri, "####0.0#"));
     else
         c.Scrivi(B::I, 1, "VIEWAPP SA 1", QStringLiteral("[m/s]"), FormatoReport(v, "####0.0#"));
-    c.Scrivi(B::F, 0, "VIEWAPP SA 6", Kg(), FormatoReport(MassaSollevabile, due ? "###0" : "####.0"));
+    c.Scrivi(B::F, 0, "VIEWAPP SA 6", UnitaKgReport(), FormatoReport(MassaSollevabile, due ? "###0" : "####.0"));
     if (due)
         c.Scrivi(B::F, 1, "VIEWAPP SA 9", QStringLiteral("[m/s]"),
                  FormatoReport(VelocitaSviluppata, VelocitaSviluppata2, "##0.0#"));
@@ -95,12 +95,12 @@ RigheReport VisualizzaApplicazioneSV()
     const bool due = SelezioneDuePolarita();
     const QString mms = QStringLiteral("[mm/s]");
 
-    c.Scrivi(B::I, 0, "VIEWAPP SA 0", Kg(), FormatoReport(a.Massa, "####.0"));
+    c.Scrivi(B::I, 0, "VIEWAPP SA 0", UnitaKgReport(), FormatoReport(a.Massa, "####.0"));
     if (due)
         c.Scrivi(B::I, 1, "VIEWAPP SA 2", mms, FormatoReport(a.Velocita, a.VelocitaMinima, "####0.0#"));
     else
         c.Scrivi(B::I, 1, "VIEWAPP SA 1", mms, FormatoReport(a.Velocita, "####0.0#"));
-    c.Scrivi(B::F, 0, "VIEWAPP SA 6", Kg(), FormatoReport(MassaSollevabile, due ? "####0" : "####.0"));
+    c.Scrivi(B::F, 0, "VIEWAPP SA 6", UnitaKgReport(), FormatoReport(MassaSollevabile, due ? "####0" : "####.0"));
     if (due)
         c.Scrivi(B::F, 1, "VIEWAPP SA 9", mms, FormatoReport(VelocitaSviluppata, VelocitaSviluppata2, "####0.0#"));
     else
@@ -121,18 +121,18 @@ RigheReport VisualizzaApplicazioneSR()
     const RecApplicazione& a = ApplicazioneCorrente;
     const QString mms = QStringLiteral("[mm/s]");
     const auto testo = [](const char* t) { return QString::fromUtf8(t); };
-    c.ScriviFisso(B::I, 0, testo("Massa da sollevare"), Kg(), FormatoReport(a.Massa, "####0"));
+    c.ScriviFisso(B::I, 0, testo("Massa da sollevare"), UnitaKgReport(), FormatoReport(a.Massa, "####0"));
     c.ScriviFisso(B::I, 1, testo("Velocità richiesta"), mms, FormatoReport(a.Velocita, "####0.0#"));
     c.ScriviFisso(B::I, 2, testo("Potenza richiesta"), QStringLiteral("[kW]"), FormatoReport(Potenza(), "####0.0#"));
     c.ScriviFisso(B::I, 3, testo("Coppia richiesta"), QStringLiteral("[Nm]"), FormatoReport(CoppiaRichiesta, "####0.0"));
-    c.ScriviFisso(B::I, 4, testo("Giri riduttore calcolati"), UnitaGiri(), FormatoReport(Giri(), "####0.0"));
-    c.ScriviFisso(B::F, 0, testo("Massa sollevabile"), Kg(), FormatoReport(MassaSollevabile, "####0"));
+    c.ScriviFisso(B::I, 4, testo("Giri riduttore calcolati"), UnitaGiriReport(), FormatoReport(Giri(), "####0.0"));
+    c.ScriviFisso(B::F, 0, testo("Massa sollevabile"), UnitaKgReport(), FormatoReport(MassaSollevabile, "####0"));
     // The developed speed is a lifting speed in mm/s, as the required one.
     c.ScriviFisso(B::F, 1, testo("Velocità sviluppata"), mms, FormatoReport(VelocitaSviluppata, "####0.0#"));
     c.ScriviFisso(B::F, 2, testo("Potenza sviluppata"), QStringLiteral("[kW]"),
                   FormatoReport(PotenzaSviluppata, "####0.0#"));
     c.ScriviFisso(B::F, 3, testo("Coppia scelta"), QStringLiteral("[Nm]"), FormatoReport(CoppiaRiduttoreScelto, "####0.0"));
-    c.ScriviFisso(B::F, 4, testo("Giri riduttore selezionato"), UnitaGiri(),
+    c.ScriviFisso(B::F, 4, testo("Giri riduttore selezionato"), UnitaGiriReport(),
                   FormatoReport(GiriRiduttoreScelto, "####0.0"));
     NascondiRighe5e6(c);
     return c.righe;
@@ -144,30 +144,30 @@ RigheReport VisualizzaApplicazioneST()
     const RecApplicazione& a = ApplicazioneCorrente;
     const bool due = SelezioneDuePolarita();
     // The travel resistance coefficient with which the sizing made the equivalent masses.
-    const double k = Divisore(Singola((a.DiametroAsse / 2.0 * 0.005 + a.RaggioAttrito) * (2.0 / a.DiametroRotolamento)
+    const double k = Divisore(ArrotondaSingola((a.DiametroAsse / 2.0 * 0.005 + a.RaggioAttrito) * (2.0 / a.DiametroRotolamento)
                                       + a.CoefficienteCuscinetti));
     double m = a.Massa;
     if (a.Carroponte == -1) {
         const double caricoCarrello = static_cast<double>(a.MassaCarico) + a.MassaCarrello;
-        m = Singola(a.Massa * (caricoCarrello * 2 + a.MassaStruttura) / (caricoCarrello + a.MassaStruttura));
+        m = ArrotondaSingola(a.Massa * (caricoCarrello * 2 + a.MassaStruttura) / (caricoCarrello + a.MassaStruttura));
     }
-    const double m0 = Singola((static_cast<double>(a.MassaVuoto) + a.MassaTamburo) / k);
+    const double m0 = ArrotondaSingola((static_cast<double>(a.MassaVuoto) + a.MassaTamburo) / k);
 
-    c.Scrivi(B::I, 0, "VIEWAPP ST 0", Kg(), FormatoReport(Singola(m / k), "####.0"));
-    c.Scrivi(B::I, 1, "VIEWAPP ST 1", Kg(), FormatoReport(m0, "####0"));
+    c.Scrivi(B::I, 0, "VIEWAPP ST 0", UnitaKgReport(), FormatoReport(ArrotondaSingola(m / k), "####.0"));
+    c.Scrivi(B::I, 1, "VIEWAPP ST 1", UnitaKgReport(), FormatoReport(m0, "####0"));
     c.Scrivi(B::I, 2, "VIEWAPP ST 2", QStringLiteral("[m/s]"), FormatoReport(a.Velocita, "####0.0#"));
     c.Scrivi(B::I, 3, "VIEWAPP ST 3", QStringLiteral("[kW]"), FormatoReport(Potenza(), "####0.0#"));
     c.Scrivi(B::I, 4, "VIEWAPP ST 4", QStringLiteral("[Nm]"), FormatoReport(CoppiaRichiesta, "####0.0"));
-    c.Scrivi(B::I, 5, "VIEWAPP ST 5", UnitaGiri(), FormatoReport(Giri(), "####0.0"));
+    c.Scrivi(B::I, 5, "VIEWAPP ST 5", UnitaGiriReport(), FormatoReport(Giri(), "####0.0"));
     c.ScriviFisso(B::F, 1, {}, {}, {});
     c.Scrivi(B::F, 2, "VIEWAPP ST 7", QStringLiteral("[m/s]"), FormatoReport(VelocitaSviluppata, "####0.0#"));
     c.Scrivi(B::F, 3, "VIEWAPP ST 8", QStringLiteral("[kW]"), FormatoReport(PotenzaSviluppata, "####0.0#"));
     c.Scrivi(B::F, 4, "VIEWAPP ST 9", QStringLiteral("[Nm]"), FormatoReport(CoppiaRiduttoreScelto, "####0.0"));
-    c.Scrivi(B::F, 5, "VIEWAPP ST 10", UnitaGiri(), FormatoReport(GiriRiduttoreScelto, "####0.0"));
+    c.Scrivi(B::F, 5, "VIEWAPP ST 10", UnitaGiriReport(), FormatoReport(GiriRiduttoreScelto, "####0.0"));
 
-    const double c1 = Singola(MassaSollevabile / k);
-    const double c2 = Singola(MassaSollevabile2 / k);
-    c.Scrivi(B::F, 0, "VIEWAPP ST 6", Kg(), FormatoReport(c1, due ? "####0" : "####.0"));
+    const double c1 = ArrotondaSingola(MassaSollevabile / k);
+    const double c2 = ArrotondaSingola(MassaSollevabile2 / k);
+    c.Scrivi(B::F, 0, "VIEWAPP ST 6", UnitaKgReport(), FormatoReport(c1, due ? "####0" : "####.0"));
     CaricoTrasportabile = Memorizzabile(c1);
     if (due)
         CaricoTrasportabile2 = Memorizzabile(c2);

@@ -81,9 +81,9 @@ FattoreApplicazioneDerivato CalcolaFattoreApplicazione(const SceltaFattoreApplic
     }
     ChiudiInterrogazione(DBGenerale);
 
-    const float valore = Singola(fattore);
+    const float valore = ArrotondaSingola(fattore);
     d.stato = FattoreApplicazioneDerivato::Trovato;
-    d.fattore = TestoNumero(scelta.gravoso ? Singola(valore * FattoreGravoso) : valore);
+    d.fattore = TestoNumero(scelta.gravoso ? ArrotondaSingola(valore * FattoreGravoso) : valore);
     ScriviDovere(classe, QString::number(avviamenti), scelta.ore);
     return d;
 }

@@ -30,7 +30,7 @@ protected:
     static RigheReport Righe(const char* codice)
     {
         CodiceApplicazione = QString::fromLatin1(codice);
-        return RigheApplicazione();
+        return RigheReportApplicazione();
     }
 };
 

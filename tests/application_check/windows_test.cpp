@@ -167,7 +167,9 @@ TEST_F(Report, RowsAndDynamicsPanelOfATravelDrive)
     EXPECT_EQ(v->Combo1->count(), 2);
     EXPECT_EQ(v->Combo1->currentText(), QStringLiteral("12.5"));
     EXPECT_TRUE(v->Option1[1]->isChecked());
-    EXPECT_EQ(v->Label8[1]->text(), QStringLiteral("Tempo di arresto"));
+    // A caption too long for its place is cut; the whole text is in the tool tip.
+    EXPECT_TRUE(v->Label8[1]->text().startsWith(QStringLiteral("Temp")));
+    EXPECT_EQ(v->Label8[1]->toolTip(), QStringLiteral("Tempo di arresto [s]"));
     EXPECT_EQ(v->Label6[1]->text(), QStringLiteral("0.06"));
 }
 

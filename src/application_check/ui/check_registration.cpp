@@ -1,5 +1,6 @@
 #include "application_check/ui/check_registration.h"
 
+#include "application_check/brake_life.h"
 #include "application_check/capacity_check.h"
 #include "application_check/dynamics.h"
 #include "application_check/ui/report_window.h"
@@ -89,10 +90,10 @@ void RegistraVerificaApplicazione()
 {
     EstensioniForm1& e = Estensioni();
     e.CalcolaDatiApplicazioneReali = [](Form1& f, qint16 n) {
+        riempimentoDopoVerifica_ = true;
         try {
             const EsitoVerifica esito = CalcolaDatiApplicazioneReali(n, ControlliReport());
             f.Image6[Form1::SchedaMotoriduttori]->setVisible(esito.avantiVisibile);
-            riempimentoDopoVerifica_ = true;
         } catch (const std::exception& errore) {
             Segnala(errore);
         }
@@ -121,5 +122,8 @@ void RegistraVerificaApplicazione()
         };
         d->move(0, 0);
         d->exec();
+    };
+    e.CalcolaDurataFreno = [](Form1&, qint16 n) -> short {
+        return CalcolaDurataFreno(n) == EsitoDurataFreno::DatiNonValidi ? 0 : -1;
     };
 }

@@ -26,6 +26,15 @@ namespace {
 
 QPointer<ViewApplicazione> finestra_;
 
+// The catalogue's windows were laid out for an 8-point system font of narrow glyphs:
+// Arial (or its metric twin) at 8 points keeps the captions within their places.
+QFont CarattereFinestra()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8);
+    return f;
+}
+
 QRect R(int x, int y, int larghezza, int altezza)
 {
     return {Px(x), Px(y), Px(larghezza), Px(altezza)};
@@ -97,6 +106,7 @@ ViewApplicazione::ViewApplicazione(QWidget* genitore) : QWidget(genitore)
     setWindowTitle(QStringLiteral("LUNARDESTRO GROUP"));
     setFixedSize(Px(11400), Px(3030));
     move(Px(3495), Px(450));
+    setFont(CarattereFinestra());
     CreaControlli();
 
     // Load: the scheme picture, the dynamics when the brake controls are fresh, the captions.
@@ -123,7 +133,7 @@ void ViewApplicazione::CreaControlli()
     ImpostaTag(Command1, QStringLiteral("VIEWAPP CO1"));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    QFont grassetto = font();
+    QFont grassetto = CarattereFinestra();
     grassetto.setBold(true);
     grassetto.setPointSizeF(9.75);
     Label2 = Etichetta(this, QStringLiteral("Label2"), R(0, 375, 3200, 255));
@@ -225,7 +235,7 @@ void ViewApplicazione::Protetto(const std::function<void()>& azione)
 
 void ViewApplicazione::VisualizzaDatiApplicazione()
 {
-    ScriviRighe(RigheApplicazione());
+    ScriviRighe(RigheReportApplicazione());
     VisualizzaDatiEstra();
 }
 
@@ -274,8 +284,10 @@ void ViewApplicazione::VisualizzaDatiEstra()
     Check1->setVisible(p.volanoVisibile);
     for (size_t k = 0; k < 6; ++k) {
         const int i = static_cast<int>(k);
-        Label8[i]->setText(p.didascalie[k]);
-        Label8[i]->setToolTip(p.aiuti[k]);
+        // The panel's captions have little room: what does not fit is in the tool tip.
+        const QFontMetrics m(Label8[i]->font());
+        Label8[i]->setText(m.elidedText(p.didascalie[k], Qt::ElideRight, Label8[i]->width()));
+        Label8[i]->setToolTip(p.aiuti[k].isEmpty() ? p.didascalie[k] : p.aiuti[k]);
         Label6[i]->setText(p.carico[k]);
         Label7[i]->setText(p.vuoto[k]);
         Label7[i]->setVisible(p.vuotoVisibile);

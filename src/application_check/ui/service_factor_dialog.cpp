@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 QRect R(int x, int y, int larghezza, int altezza)
@@ -32,6 +34,24 @@ QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo, c
 QString Indice(const char* base, int k)
 {
     return QString::fromLatin1(base) + QLatin1Char('(') + QString::number(k) + QLatin1Char(')');
+}
+
+// The three lines of the heavy-duty box within its width: a smaller font when they are
+// longer than the designed box allows.
+void AdattaCarattere(QCheckBox* casella)
+{
+    const int disponibile = casella->width() - casella->iconSize().width() - 12;
+    QFont f = casella->font();
+    for (qreal punti = f.pointSizeF(); punti >= 6; punti -= 0.5) {
+        f.setPointSizeF(punti);
+        const QFontMetrics m(f);
+        int larghezza = 0;
+        for (const QString& riga : casella->text().split(QLatin1Char('\n')))
+            larghezza = std::max(larghezza, m.horizontalAdvance(riga));
+        if (larghezza <= disponibile)
+            break;
+    }
+    casella->setFont(f);
 }
 
 // An option button's row: the designed 195 twips are below a radio button's own height.
@@ -65,6 +85,10 @@ FattApplicazione::FattApplicazione(QWidget* genitore) : QDialog(genitore)
     setWindowTitle(QStringLiteral("LUNARDESTRO GROUP"));
     setFixedSize(Px(6615), Px(3510));
     setModal(true);
+    // The 8-point system font the dialog was laid out for (Arial has its metrics).
+    QFont sistema(QStringLiteral("Arial"));
+    sistema.setPointSizeF(8);
+    setFont(sistema);
 
     Frame1 = Cornice(this, "Frame1", QStringLiteral("Classificazione del carico"), "FATT_APP F1", R(0, 0, 3120, 1275));
     const char* classi[3] = {"Carico uniforme", "Caricocon urti moderati", "Carico con forti urti"};
@@ -101,7 +125,7 @@ FattApplicazione::FattApplicazione(QWidget* genitore) : QDialog(genitore)
     Check1->setGeometry(R(120, 240, 3135, 915));
     connect(Check1, &QCheckBox::clicked, this, [this] { Calcola_E_View_Fa(); });
 
-    QFont carattere = font();
+    QFont carattere = sistema;
     carattere.setPointSizeF(9.75);
     Label1 = new QLabel(QStringLiteral("Fattore di applicazione calcolato"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -131,6 +155,7 @@ FattApplicazione::FattApplicazione(QWidget* genitore) : QDialog(genitore)
     Command1->setEnabled(false);
     TraduciForm(this);
     Check1->setText(DidascaliaServizioGravoso(LinguaCorrente));
+    AdattaCarattere(Check1);
     Label1->adjustSize();
 }
 
