@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "application_check/ui/check_registration.h"
 #include "application_sizing/ui/application_registration.h"
 #include "foundation/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     RegistraSelezioneGuidata();
     RegistraConfigurazioneUnita();
     RegistraApplicazioni();
+    RegistraVerificaApplicazione();
     RegistraRiassunto();
     return EseguiLunardestro();
 }
