@@ -393,6 +393,49 @@ TEST_F(FinestraConfigurazione, SeriesKZGearmotorWithTorqueLimiterAndFlangeSide)
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 
+TEST_F(FinestraConfigurazione, SeriesAFlangePositionDecidesWhetherAFlangeFits)
+{
+    Form1* f = Apri(3);
+    ASSERT_NE(f, nullptr);
+    Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("60"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    RigaDelTipo(f, "A1", QStringLiteral("A402_"));
+    ConfigurazioneUnita& c = Configurazione(*f);
+    const ControlliUscita& u = c.uscita[0];
+    Clic(Con(f->Label7, QStringLiteral("H")));
+    RecSelezione& r = RigheSelezione[1];
+    ASSERT_EQ(r.Tipo, QStringLiteral("A402_"));
+    ASSERT_TRUE(u.PosizioneA[0]->isVisibleTo(f));
+    ASSERT_TRUE(u.PosizioneA[0]->isEnabled());   // size 40 with form H takes both positions
+
+    // "N": no flange can be fitted; the row is committed again with the position.
+    Clic(u.PosizioneA[0]);
+    EXPECT_EQ(r.SecondaForma, QStringLiteral("N"));
+    EXPECT_FALSE(u.CheckFlangia->isVisibleTo(f));
+    EXPECT_TRUE(r.Uscita.Flangia.isEmpty());
+    EXPECT_TRUE(f->Label14->text().startsWith(QStringLiteral("A 40 2 NH30 "))) << f->Label14->text().toStdString();
+
+    // "U": the flange box again; ticking it fits type A on side 1.
+    Clic(u.PosizioneA[1]);
+    EXPECT_EQ(r.SecondaForma, QStringLiteral("U"));
+    ASSERT_TRUE(u.CheckFlangia->isVisibleTo(f));
+    EXPECT_FALSE(u.CheckFlangia->isChecked());
+    const qint32 senza = r.PrezzoTotale;
+    Clic(u.CheckFlangia);
+    EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("A"));
+    EXPECT_EQ(r.Uscita.LatiFlangia, QStringLiteral("1"));
+    EXPECT_TRUE(f->Label14->text().startsWith(QStringLiteral("A 40 2 UH30 F1A "))) << f->Label14->text().toStdString();
+    EXPECT_TRUE(u.DidascaliaLati[0]->isVisibleTo(f));
+    const qint32 con = r.PrezzoTotale;
+    CalcolaPrezziRiga(1);
+    EXPECT_EQ(r.PrezzoTotale, con);   // the tick repriced the row
+    // Off again: the flange goes, the price with it.
+    Clic(u.CheckFlangia);
+    EXPECT_TRUE(r.Uscita.Flangia.isEmpty());
+    EXPECT_EQ(r.PrezzoTotale, senza);
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
 TEST_F(FinestraConfigurazione, GearUnitWithIecAdapterOffersTheUnitsAdapters)
 {
     Form1* f = Apri(1);

@@ -57,6 +57,11 @@ struct EstensioniForm1 {
     std::function<void(Form1&, int)> Label9_Click;
     // After the gear-unit designation caption is written (the flange-side captions).
     std::function<void(Form1&)> DopoDesignazioneRiduttore;
+    // After the output-form labels of a list are shown (the series A flange position),
+    // and after an output form is chosen, before its row is committed again (the
+    // options an application allows with it).
+    std::function<void(Form1&, bool riduttori)> DopoNomiUscita;
+    std::function<void(Form1&, bool riduttori)> DopoSceltaForma;
     // Brake life of element n for the motor panel: 0 when the computation failed.
     std::function<short(Form1&, qint16)> CalcolaDurataFreno;
 };

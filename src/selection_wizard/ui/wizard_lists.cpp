@@ -451,6 +451,7 @@ void Form1::ImpostaUsciteTutte(const QString& serie, int k)
 void Form1::ImpostaNomiUscitaCorrelate()
 {
     MostraUscite(Label7, Frame3[1]);
+    Esegui(Estensioni().DopoNomiUscita, *this, false);
     if (StatoSelezione.Serie != QLatin1String("A")) {
         RigheSelezione[1].SecondaForma.clear();
         RigheSelezione[2].SecondaForma.clear();
@@ -460,6 +461,7 @@ void Form1::ImpostaNomiUscitaCorrelate()
 void Form1::ImpostaNomiUscitaCorrelatePAM_HS()
 {
     MostraUscite(Label70, Frame3[2]);
+    Esegui(Estensioni().DopoNomiUscita, *this, true);
 }
 
 void Form1::ScegliFormaIniziale(bool riduttori)
@@ -499,6 +501,7 @@ void Form1::ScegliForma(bool riduttori, int indice)
     ColoraUscite(etichette, indice);
     StatoSelezione.FormaUscita = forma;
     StatoSelezione.DisegnoUscita = PathDati + QStringLiteral("Disegni/BMP_GIF/") + FileBmpUscita(qint16(indice), forma);
+    Esegui(Estensioni().DopoSceltaForma, *this, riduttori);
     RidisegnaUscita = -1;
     if (riduttori)
         ImpostaGridBanerPAM_HS(RigaCorrente(*MSFlexGrid2));

@@ -3,6 +3,7 @@
 // output pictures and their hover preview.
 #include "unit_configuration/ui/unit_controls.h"
 
+#include "application_sizing/application_record.h"
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
@@ -108,7 +109,7 @@ void ConfigurazioneUnita::CreaUscita(int lista)
     });
     c.CheckFlangia->hide();
     c.FrameFlangia = Crea<QWidget>(pagina, riduttori ? QStringLiteral("Frame27") : QStringLiteral("Frame_flangia"),
-                                   R(2070, 4860, 1380, 1530));
+                                   R(2070, 4860, 1380, 1200));
     for (int s = 0; s < 2; ++s) {
         c.DidascaliaLati[static_cast<size_t>(s)] = Crea<QLabel>(c.FrameFlangia, Nome(riduttori ? "Label65" : "Label35", s),
                                                                 R(s == 0 ? 300 : 660, 0, 240, 240));
@@ -140,9 +141,11 @@ void ConfigurazioneUnita::CreaUscita(int lista)
                 Option_flangia2_Click(k);
         });
     }
+    // The series A flange position stands under the flange frame: it decides whether a
+    // flange can be fitted at all.
     for (int p = 0; p < 2; ++p) {
-        auto* l = Crea<EtichettaCliccabile>(c.FrameFlangia, Nome(riduttori ? "Label68B" : "Label68", p),
-                                            R(p * 450, 1200, 400, 300));
+        auto* l = Crea<EtichettaCliccabile>(pagina, Nome(riduttori ? "Label68B" : "Label68", p),
+                                            R(2070 + p * 450, 6420, 400, 300));
         l->setText(p == 0 ? QStringLiteral("N") : QStringLiteral("U"));
         l->setFont(Carattere(10, true));
         l->setAlignment(Qt::AlignCenter);
@@ -590,6 +593,29 @@ void ConfigurazioneUnita::PosizioneA_Click(bool riduttori, int indice)
         f_.ImpostaGridBanerPAM_HS(f_.RigaCorrente(*f_.MSFlexGrid2));
     else
         f_.ImpostaGridBaner(f_.RigaCorrente(*f_.MSFlexGrid1));
+}
+
+// The series A flange position and the side captions belong to series A; the row's
+// position is applied again to the list shown.
+void ConfigurazioneUnita::DopoNomiUscita(bool riduttori)
+{
+    ControlliUscita& c = Lista(riduttori);
+    const bool a = SerieCorrente("A");
+    for (size_t i = 0; i < 2; ++i) {
+        c.PosizioneA[i]->setVisible(a);
+        c.DidascaliaLati[i]->setVisible(a);
+    }
+    if (a)
+        PosizioneA_Click(riduttori, RigheSelezione[1].SecondaForma == QLatin1String("N") ? 0 : 1);
+}
+
+// Application mode: the gear-unit options the application allows with the chosen form.
+void ConfigurazioneUnita::DopoSceltaForma(bool riduttori)
+{
+    if (SelezioneDaApplicazione != -1)
+        return;
+    ImpostaFormeOpzioni(riduttori ? ApplicazioneCorrente.TabellaSottotipo : ApplicazioneCorrente.TabellaApplicazione,
+                        QStringLiteral("SERIE") + StatoSelezione.Serie, StatoSelezione.FormaUscita);
 }
 
 void ConfigurazioneUnita::Label69_Click()

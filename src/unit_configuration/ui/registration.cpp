@@ -147,6 +147,8 @@ void RegistraConfigurazioneUnita()
     e.ImpostazioniKZ = [](Form1& f, bool kz) { Configurazione(f).ImpostazioniKZ(kz); };
     e.Label9_Click = [](Form1& f, int i) { Configurazione(f).Label9_Click(i); };
     e.DopoDesignazioneRiduttore = [](Form1& f) { Configurazione(f).ColoraLatiFlangia(); };
+    e.DopoNomiUscita = [](Form1& f, bool riduttori) { Configurazione(f).DopoNomiUscita(riduttori); };
+    e.DopoSceltaForma = [](Form1& f, bool riduttori) { Configurazione(f).DopoSceltaForma(riduttori); };
     // The hover refresh of tabs 2 and 3 is ours; the lists' belongs to whoever set it
     // before (the drawings), with ours standing in when nobody did.
     e.AggiornaDisegno = [precedente = e.AggiornaDisegno](Form1& f, int n) {

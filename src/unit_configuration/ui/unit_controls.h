@@ -105,6 +105,9 @@ public:
     void ImpostaFlangiaAlberoPAM_HS(qint16 n);
     // Flange-side captions "1" and "2" of both lists after row 1's sides.
     void ColoraLatiFlangia();
+    // After the output-form labels of a list are shown, and after a form is chosen.
+    void DopoNomiUscita(bool riduttori);
+    void DopoSceltaForma(bool riduttori);
 
     // ---------------------------------------------------------------- IEC adapter
     std::vector<QLabel*> Image_Pam;
