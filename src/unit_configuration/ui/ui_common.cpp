@@ -3,11 +3,16 @@
 #include "drawings/wmf_painter.h"
 #include "foundation/file_store.h"
 #include "foundation/ui/window_pictures.h"
+#include "selection_state/records.h"
+#include "selection_wizard/ui/wizard_extensions.h"
+#include "selection_wizard/ui/wizard_flags.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVariant>
 
 namespace configurazione_ui {
@@ -59,6 +64,23 @@ bool MostraDisegnoWmf(QLabel* immagine, const QString& percorso)
         return false;
     immagine->setPixmap(p);
     return true;
+}
+
+bool SerieCorrente(const char* codice)
+{
+    return StatoSelezione.Serie == QLatin1String(codice);
+}
+
+void ImpostaScelta(QRadioButton* opzione)
+{
+    const QSignalBlocker blocco(opzione);
+    opzione->setChecked(true);
+}
+
+void AttivaWMF(Form1& f)
+{
+    if (CaricamentoInCorso == 0)
+        Esegui(Estensioni().AttivaVisualizzazioneWMF, f);
 }
 
 } // namespace configurazione_ui

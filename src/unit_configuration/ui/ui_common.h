@@ -3,7 +3,9 @@
 #include <QRect>
 #include <QString>
 
+class Form1;
 class QLabel;
+class QRadioButton;
 class QWidget;
 
 // Small helpers of the configuration's controls.
@@ -23,5 +25,12 @@ QRect R(int x, int y, int larghezza, int altezza);
 bool CaricaImmagine(QLabel* immagine, const QString& percorso);
 // Shows a metafile drawing scaled into a label; false when it cannot be read.
 bool MostraDisegnoWmf(QLabel* immagine, const QString& percorso);
+
+// True when the connected series is `codice`.
+bool SerieCorrente(const char* codice);
+// An option button chosen with nothing run.
+void ImpostaScelta(QRadioButton* opzione);
+// The open dimension drawings refreshed, unless controls are being filled from code.
+void AttivaWMF(Form1& f);
 
 } // namespace configurazione_ui
