@@ -63,11 +63,12 @@ QFont Carattere(double punti)
 // the catalogue's picture, or a card that says the same.
 ImmagineDisegno AiutoDisegnato(int strumento)
 {
-    const QString testo = strumento == 1
-                              ? QStringLiteral("MOVE\n\nPress the left button on the drawing\nand drag it.")
-                              : QStringLiteral("ZOOM +/ -\n\nLeft click: zoom in at the point.\nRight click: zoom out.\n"
-                                               "Drag a window with the left button:\nthe window fills the view.\n"
-                                               "The wheel zooms in every mode.");
+    const QString testo =
+        strumento == 1
+            ? QStringLiteral("MOVE\n\nPress the left button on the drawing and drag it.")
+            : QStringLiteral("ZOOM +/ -\n\nLeft click: zoom in at the point.\nRight click: zoom out.\n"
+                             "Drag a window with the left button to fill the view with it.\n"
+                             "The wheel zooms in every mode.");
     return ImmagineDisegno(QSizeF(4335, 3930), [testo](QPainter& p, const QRectF& r) {
         p.save();
         p.fillRect(r, QColor(255, 255, 225));
