@@ -76,7 +76,11 @@ void FormeGrandezze(Form1& f, qint16 riga, const std::array<EtichettaCliccabile*
 
 void ColoraScelta(QWidget* etichetta, bool scelta)
 {
-    etichetta->setStyleSheet(scelta ? QStringLiteral("color: #0000ff;") : QStringLiteral("color: #c00000;"));
+    // The refresh runs on almost every mouse move: a style sheet set again to the same
+    // text would still re-polish the label.
+    const QString foglio = scelta ? QStringLiteral("color: #0000ff;") : QStringLiteral("color: #c00000;");
+    if (etichetta->styleSheet() != foglio)
+        etichetta->setStyleSheet(foglio);
     etichetta->setProperty(ProprietaColore, scelta ? 0 : 1);
 }
 
