@@ -393,6 +393,27 @@ TEST_F(FinestraConfigurazione, SeriesKZGearmotorWithTorqueLimiterAndFlangeSide)
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 
+TEST_F(FinestraConfigurazione, TheInputKindLabelsSwitchTheCommittedGearmotorsMotor)
+{
+    Form1* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    const RecSelezione& r = RigheSelezione[1];
+    const int riga = r.RigaGriglia;
+    ASSERT_TRUE(r.Motore.startsWith(QStringLiteral("HT")));
+    ASSERT_TRUE(f->Label9[1]->isEnabled());   // the row has a compact motor too
+    Clic(f->Label9[1]);
+    EXPECT_EQ(StatoSelezione.TipoIngresso, QStringLiteral("S"));
+    EXPECT_EQ(r.RigaGriglia, riga);
+    EXPECT_TRUE(r.Motore.startsWith(u'M')) << r.Motore.toStdString();
+    EXPECT_TRUE(f->Label15->text().startsWith(u'M')) << f->Label15->text().toStdString();
+    Clic(f->Label9[2]);
+    EXPECT_EQ(StatoSelezione.TipoIngresso, QStringLiteral("P"));
+    EXPECT_TRUE(r.Motore.startsWith(QStringLiteral("HT")));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
 TEST_F(FinestraConfigurazione, SeriesAFlangePositionDecidesWhetherAFlangeFits)
 {
     Form1* f = Apri(3);
