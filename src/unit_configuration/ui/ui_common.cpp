@@ -23,7 +23,11 @@ void ImpostaColore(QWidget* etichetta, Colore colore)
     static const char* const fogli[3] = {"QLabel { color: #0000ff; } QLabel:disabled { color: #a0a0a0; }",
                                          "QLabel { color: #c00000; } QLabel:disabled { color: #a0a0a0; }",
                                          "QLabel { color: #ffff00; } QLabel:disabled { color: #a0a0a0; }"};
-    etichetta->setStyleSheet(QLatin1String(fogli[static_cast<int>(colore)]));
+    // The hover refreshes run on every mouse move: a style sheet is set only when it
+    // changes (the window's own code may have coloured the label meanwhile).
+    const QLatin1String foglio(fogli[static_cast<int>(colore)]);
+    if (etichetta->styleSheet() != foglio)
+        etichetta->setStyleSheet(foglio);
     etichetta->setProperty("colore", static_cast<int>(colore));
 }
 
