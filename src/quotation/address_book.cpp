@@ -1,0 +1,126 @@
+#include "quotation/address_book.h"
+
+#include "foundation/connections.h"
+#include "foundation/language.h"
+#include "quotation/customer_tables.h"
+
+namespace {
+
+const QString TabellaRubrica = QStringLiteral("Informazioni");
+
+std::array<QString*, 11> Campi(RecCliente& c)
+{
+    return {&c.Identificativo, &c.Nome, &c.Via, &c.Prov, &c.CAP, &c.Localita,
+            &c.Nazione, &c.Tel, &c.Fax, &c.EMail, &c.Signor};
+}
+
+RecCliente DaRiga(const QStringList& riga)
+{
+    RecCliente c;
+    const std::array<QString*, 11> campi = Campi(c);
+    for (qsizetype i = 0; i < 11 && i < riga.size(); ++i)
+        *campi[static_cast<size_t>(i)] = riga[i];
+    return c;
+}
+
+bool StessoNome(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Writes the fields into the row being edited or added and stores it.
+RisultatoRubrica Scrivi(Recordset& rs, RecCliente& cliente)
+{
+    const std::array<QString*, 11> campi = Campi(cliente);
+    try {
+        for (int i = 0; i < 11; ++i)
+            rs.SetValue(i, *campi[static_cast<size_t>(i)]);
+        rs.Update();
+    } catch (const ErroreRuntime& e) {
+        try {
+            rs.CancelUpdate();
+        } catch (const ErroreRuntime&) {
+            // nothing pending
+        }
+        return {EsitoRubrica::ErroreDatabase, e.Descrizione()};
+    }
+    return {};
+}
+
+RisultatoRubrica Memorizza(const QString& chiaveOriginale, RecCliente& cliente, bool nuovo)
+{
+    cliente.Identificativo = cliente.Nome;
+    if (cliente.Identificativo.trimmed().isEmpty())
+        return {EsitoRubrica::NomeVuoto, {}};
+    // Names compare as the catalogue engine compared them, accented letters included.
+    for (const QString& altro : NomiRubrica())
+        if (StessoNome(altro, cliente.Identificativo) && (nuovo || !StessoNome(altro, chiaveOriginale)))
+            return {EsitoRubrica::NomeEsistente, {}};
+
+    CLasseDataBase& db = DBClienti;
+    const short esito = db.CollegaTabella(TabellaRubrica);
+    if (esito != -1) {
+        ControllaEsitoDB(esito);
+        return {EsitoRubrica::ErroreDatabase, db.UltimoErrore()};
+    }
+    const RecordsetPtr rs = db.TabellaResult();
+    RisultatoRubrica risultato;
+    try {
+        PreparaRigaTabellaClienti(*rs, nuovo ? QString() : chiaveOriginale);
+        risultato = Scrivi(*rs, cliente);
+    } catch (const ErroreRuntime& e) {
+        risultato = {EsitoRubrica::ErroreDatabase, e.Descrizione()};
+    }
+    ControllaEsitoDB(db.ScollegaTabella());
+    return risultato;
+}
+
+} // namespace
+
+QStringList NomiRubrica()
+{
+    return ChiaviTabellaClienti(TabellaRubrica);
+}
+
+std::optional<RecCliente> LeggiCliente(const QString& nome)
+{
+    const std::optional<QStringList> riga = RigaTabellaClienti(TabellaRubrica, nome);
+    if (!riga)
+        return std::nullopt;
+    return DaRiga(*riga);
+}
+
+RisultatoRubrica AggiungiCliente(RecCliente cliente)
+{
+    return Memorizza({}, cliente, true);
+}
+
+RisultatoRubrica ModificaCliente(const QString& chiaveOriginale, RecCliente cliente)
+{
+    return Memorizza(chiaveOriginale, cliente, false);
+}
+
+RisultatoRubrica EliminaCliente(const QString& nome)
+{
+    const EsitoEliminazione e = EliminaRigaTabellaClienti(TabellaRubrica, nome);
+    if (!e.trovata)
+        return {EsitoRubrica::NonTrovato, {}};
+    if (!e.riuscita)
+        return {EsitoRubrica::ErroreDatabase, e.descrizione};
+    return {};
+}
+
+std::array<QString, 5> RigheBloccoIndirizzo(const RecCliente& c)
+{
+    const QString spazio = QStringLiteral(" ");
+    const QString due = QStringLiteral("  ");
+    return {
+        c.Nome,
+        LeggiMessaggio(QStringLiteral("OFFERTA MES N 1"), false) + spazio + c.Via + due + c.CAP + due + c.Localita + due +
+            c.Prov,
+        LeggiMessaggio(QStringLiteral("OFFERTA MES N 2"), false) + spazio + c.Tel + due +
+            LeggiMessaggio(QStringLiteral("OFFERTA MES N 0"), false) + spazio + c.Fax,
+        LeggiMessaggio(QStringLiteral("OFFERTA MES N 4"), false) + spazio + c.EMail,
+        LeggiMessaggio(QStringLiteral("OFFERTA MES N 3"), false) + c.Signor,
+    };
+}

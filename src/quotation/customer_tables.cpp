@@ -1,0 +1,97 @@
+#include "quotation/customer_tables.h"
+
+#include "foundation/connections.h"
+
+namespace {
+
+QString CondizioneChiave(const QString& chiave)
+{
+    return QStringLiteral("Identificativo = ") + SqlTesto(chiave);
+}
+
+QStringList Testi(const Recordset& rs)
+{
+    QStringList riga;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        riga << rs.Text(i);
+    return riga;
+}
+
+} // namespace
+
+QStringList ChiaviTabellaClienti(const QString& tabella)
+{
+    QStringList chiavi;
+    CLasseDataBase& db = DBClienti;
+    const short esito = db.CollegaTabella(tabella);
+    if (esito != -1) {
+        ControllaEsitoDB(esito);
+        return chiavi;
+    }
+    const RecordsetPtr rs = db.TabellaResult();
+    if (rs->RecordCount() > 0)
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            chiavi << rs->Text(0);
+    ControllaEsitoDB(db.ScollegaTabella());
+    return chiavi;
+}
+
+std::optional<QStringList> RigaTabellaClienti(const QString& tabella, const QString& chiave)
+{
+    CLasseDataBase& db = DBClienti;
+    db.SetSQL(CLasseDataBase::CreaSQLWhere(tabella, QStringLiteral("*"), CondizioneChiave(chiave)));
+    const short esito = db.SQLEsegui();
+    if (esito != -1) {
+        ControllaEsitoDB(esito);
+        return std::nullopt;
+    }
+    std::optional<QStringList> riga;
+    if (db.SQLRows() != 0) {
+        const RecordsetPtr rs = db.SQLResult();
+        rs->MoveFirst();
+        riga = Testi(*rs);
+    }
+    db.SQLClose();
+    return riga;
+}
+
+void PreparaRigaTabellaClienti(Recordset& tabella, const QString& chiave)
+{
+    if (!chiave.isEmpty() && tabella.RecordCount() > 0)
+        for (tabella.MoveFirst(); !tabella.Eof(); tabella.MoveNext())
+            if (tabella.Text(0).compare(chiave, Qt::CaseInsensitive) == 0) {
+                tabella.Edit();
+                return;
+            }
+    tabella.AddNew();
+}
+
+EsitoEliminazione EliminaRigaTabellaClienti(const QString& tabella, const QString& chiave)
+{
+    EsitoEliminazione e;
+    CLasseDataBase& db = DBClienti;
+    db.SetSQL(CLasseDataBase::CreaSQLWhereNODISTINCT(tabella, QStringLiteral("*"), CondizioneChiave(chiave)));
+    const short esito = db.SQLEsegui();
+    if (esito != -1) {
+        ControllaEsitoDB(esito);
+        e.trovata = true;
+        e.descrizione = db.UltimoErrore();
+        return e;
+    }
+    if (db.SQLRows() == 0) {
+        db.SQLClose();
+        return e;
+    }
+    e.trovata = true;
+    try {
+        const RecordsetPtr rs = db.SQLResult();
+        rs->MoveFirst();
+        e.riga = Testi(*rs);
+        rs->Delete();
+        e.riuscita = true;
+    } catch (const ErroreRuntime& errore) {
+        e.descrizione = errore.Descrizione();
+    }
+    db.SQLClose();
+    return e;
+}

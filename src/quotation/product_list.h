@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+// The product list of a quotation: the rows of the saved list being quoted, one
+// fixed-width text line per product in a monospaced font, printed as landscape
+// sheets before the quotation's other pages and previewed in the composer.
+
+struct RigaProdotto {
+    QString codice;         // the list's code column
+    QString designazione;   // designation, then line feed, carriage return and accessory lines
+    QString quantita;
+};
+
+// The rows of the working list that the quotation prints, in list order (every row,
+// or the ticked ones, as the summary's print mode says).
+std::vector<RigaProdotto> ProdottiOfferta();
+
+// --- the printed list ---
+
+// A product as printed: code (21 characters, cut or padded), the first line of the
+// designation (100) and the quantity (right-aligned in 5, a longer one cut to its
+// first 5): 126 characters; and the accessory text, printed on a line of its own
+// after 21 blanks when it is not empty.
+struct RigaStampaProdotto {
+    QString riga;
+    QString accessori;
+};
+RigaStampaProdotto RigaStampaListaProdotti(const RigaProdotto& prodotto);
+// The accessory line as printed: 21 blanks and the accessory text.
+QString RigaAccessoriListaProdotti(const QString& accessori);
+// Title and column header of the printed list in language `lingua` ("" for none).
+QString TitoloListaProdotti(qint32 lingua);
+QString IntestazioneListaProdotti(qint32 lingua);
+
+// Line heights, in twips, of the list's two text sizes (Courier 8 for title and
+// header, Courier 10 for the products).
+struct AltezzeRigheLista {
+    double piccola = 0;
+    double normale = 0;
+};
+AltezzeRigheLista MisuraRigheLista();
+
+// Where the list's sheets break: the first product of each sheet. A sheet ends
+// after the product (and its accessory line) that takes the writing position below
+// the page height less 1500 twips, when another product follows; the whole list is
+// one sheet when it fits, and one (empty) sheet when there is no product.
+std::vector<int> ImpaginaListaProdotti(const std::vector<RigaProdotto>& prodotti, qint32 lingua,
+                                       double altezzaPagina, const AltezzeRigheLista& altezze);
+// The y (twips) at which the first product line of a sheet is written.
+double InizioRigheListaProdotti(qint32 lingua, const AltezzeRigheLista& altezze);
+
+// The sheet label: the page number for the first sheet ("1/7"), then the same
+// number followed by a letter ("1a/7", "1b/7" ...).
+QString EtichettaFoglioLista(int numeroPagina, int foglio, const QString& totale);
+
+// --- the composer's preview ---
+
+// Header of the preview in language `lingua` ("" for a language without one).
+QString IntestazioneAnteprimaLista(qint32 lingua);
+// One product as the preview shows it: the code in 10 characters and a blank (11
+// blanks for no code), the first line of the designation in 48, the quantity
+// right-aligned in 7 and two blanks (68 characters).
+QString RigaAnteprimaLista(const RigaProdotto& prodotto);
+// The whole preview: header, an empty line, then one line per product.
+QString AnteprimaListaProdotti(const std::vector<RigaProdotto>& prodotti, qint32 lingua);

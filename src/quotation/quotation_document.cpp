@@ -1,0 +1,412 @@
+#include "quotation/quotation_document.h"
+
+#include <cmath>
+#include <optional>
+
+#include "application_sizing/application_record.h"
+#include "document_pages/pages.h"
+#include "drawings/dimension_drawings.h"
+#include "drawings/position_drawings.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "foundation/language.h"
+#include "foundation/series_pictures.h"
+#include "foundation/ui_services.h"
+#include "quotation/quotation_items.h"
+#include "quotation/quotation_state.h"
+#include "selection_state/records.h"
+
+namespace {
+
+// Stands for the page number while the pages are made: the total is known only when
+// every item has been made.
+const QString SegnapostoTitolo = QStringLiteral("\u0001#\u0001");
+
+QString FileTemporaneo(const QString& nome)
+{
+    return CercaFileInCartella(PathProgramma, QStringLiteral("Disegni/TMP/") + nome);
+}
+
+QString FileDatiWmf(const QString& nome)
+{
+    return CercaFileInCartella(PathDati, QStringLiteral("Disegni/WMF/") + nome);
+}
+
+// A copy of the page with its page-number line written.
+PaginaDocumento ConTitolo(const PaginaDocumento& pagina, const QString& titolo)
+{
+    PaginaDocumento copia(pagina.Nome(), pagina.Cornice());
+    copia.errore = pagina.errore;
+    for (ElementoPagina e : pagina.Elementi()) {
+        if (e.tipo == ElementoPagina::Tipo::Testo && e.testo == SegnapostoTitolo)
+            e.testo = titolo;
+        copia.Aggiungi(std::move(e));
+    }
+    return copia;
+}
+
+class Preparazione {
+public:
+    Preparazione(DocumentoOfferta& doc, const OpzioniPreparazione& opzioni) : doc_(doc), opzioni_(opzioni) {}
+
+    bool Interrotta() const { return doc_.interrotta; }
+    void ImpostaElemento(const QString& contesto) { contesto_ = contesto; }
+
+    // Asks what to do about a problem; false when the preparation must end.
+    SceltaProblema Problema(const QString& descrizione)
+    {
+        const QString testo = contesto_.isEmpty() ? descrizione : contesto_ + QStringLiteral(": ") + descrizione;
+        const SceltaProblema scelta = opzioni_.problema ? opzioni_.problema(testo) : ChiediProblemaStampa(testo);
+        if (scelta == SceltaProblema::Interrompi)
+            doc_.interrotta = true;
+        else if (scelta == SceltaProblema::Salta)
+            doc_.mancanze << testo;
+        return scelta;
+    }
+
+    // A picture file; an empty picture when it was skipped or the run stopped.
+    ImmagineOfferta Immagine(const QString& percorso, const QString& nome)
+    {
+        while (!Interrotta()) {
+            QString errore;
+            if (std::optional<ImmagineOfferta> immagine = ImmagineOfferta::DaFile(percorso, &errore))
+                return *immagine;
+            const QString cosa = LeggiMessaggio(QStringLiteral("OFFERTA MES IMMAGINE"), false) + QLatin1Char(' ') +
+                                 (percorso.isEmpty() ? nome : errore);
+            if (Problema(cosa) != SceltaProblema::Riprova)
+                break;
+        }
+        return {};
+    }
+
+    // A quotation page; none when the run stopped. A page drawn in part is kept when
+    // the user goes on without the rest.
+    std::optional<PaginaDocumento> Pagina(const std::function<PaginaDocumento()>& crea)
+    {
+        while (!Interrotta()) {
+            PaginaDocumento pagina = crea();
+            if (pagina.errore.isEmpty())
+                return pagina;
+            const QString cosa = LeggiMessaggio(QStringLiteral("OFFERTA MES PAGINA"), false) + QLatin1Char(' ') +
+                                 pagina.Nome() + QStringLiteral(" - ") + pagina.errore;
+            const SceltaProblema scelta = Problema(cosa);
+            if (scelta == SceltaProblema::Salta)
+                return pagina;
+        }
+        return std::nullopt;
+    }
+
+private:
+    DocumentoOfferta& doc_;
+    const OpzioniPreparazione& opzioni_;
+    QString contesto_;
+};
+
+void ParametriElemento(PaginaOfferta& p, qint32 numero, int elemento)
+{
+    const bool serieA = StatoSelezione.Serie == QLatin1String("A");
+    p.elemento = elemento;
+    p.rigaLista = numero;
+    p.designazione = SelezioneCorrente.DesignazioneRiduttore;
+    p.margine = StatoSelezione.Serie == QLatin1String("F") ? 1100 : 600;
+    p.parte3Destra = serieA && SelezioneCorrente.LatiFlangia == QLatin1String("2");
+    p.parte4Destra = serieA && SelezioneCorrente.LatiFlangia != QLatin1String("1");
+}
+
+// The drawing, accessory and shrink-disc pages of the current item.
+void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOfferta& dati, const QString& pie,
+                   const PaginaOfferta& base)
+{
+    const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
+    NumeroDisegnoOfferta = parti;
+    FileDisegniAccessori = DisegniAccessoriOfferta();
+
+    PaginaOfferta disegni = base;
+    disegni.tipo = TipoPaginaOfferta::Disegni;
+    const std::optional<PaginaDocumento> intestazione =
+        prep.Pagina([&] { return CreaPaginaIntestazione(SegnapostoTitolo, pie, dati, true, true); });
+    if (!intestazione)
+        return;
+    disegni.pagina = ImmagineOfferta::DaPagina(*intestazione);
+    for (int k = 1; k <= std::min<int>(parti, 4) && !prep.Interrotta(); ++k) {
+        const QString parte = FileParteDisegno(k, true);
+        disegni.disegni.push_back(prep.Immagine(parte, parte));
+    }
+    doc.pagine.push_back(std::move(disegni));
+
+    if (!FileDisegniAccessori[0].isEmpty() && !prep.Interrotta()) {
+        PaginaOfferta accessori = base;
+        accessori.tipo = TipoPaginaOfferta::Accessori;
+        const std::optional<PaginaDocumento> p =
+            prep.Pagina([&] { return CreaPaginaIntestazione(SegnapostoTitolo, pie, dati, false, true); });
+        if (!p)
+            return;
+        accessori.pagina = ImmagineOfferta::DaPagina(*p);
+        accessori.disegni.push_back(prep.Immagine(FileTemporaneo(FileDisegniAccessori[0]), FileDisegniAccessori[0]));
+        if (!FileDisegniAccessori[1].isEmpty()) {
+            accessori.disegni.push_back(prep.Immagine(FileTemporaneo(FileDisegniAccessori[1]), FileDisegniAccessori[1]));
+            if (!FileDisegniAccessori[2].isEmpty())
+                accessori.disegni.push_back(
+                    prep.Immagine(FileTemporaneo(FileDisegniAccessori[2]), FileDisegniAccessori[2]));
+        }
+        if (StatoSelezione.Serie == QLatin1String("KZ") && !SelezioneCorrente.Limitatore.isEmpty()) {
+            qint16 indice = 0;
+            const QString file = FileBmpAggiuntivo(indice, SelezioneCorrente.Uscita);
+            // An output without additional picture has nothing to show there.
+            if (!file.isEmpty() && file.compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0)
+                accessori.aggiuntiva = prep.Immagine(CercaFileBmpGif(file), file);
+        }
+        doc.pagine.push_back(std::move(accessori));
+    }
+
+    const QString& uscita = SelezioneCorrente.Uscita;
+    if (StatoSelezione.Serie == QLatin1String("A") && (uscita == QLatin1String("US") || uscita == QLatin1String("NS")) &&
+        !prep.Interrotta()) {
+        PaginaOfferta calettatore = base;
+        calettatore.tipo = TipoPaginaOfferta::Calettatore;
+        const std::optional<PaginaDocumento> p =
+            prep.Pagina([&] { return CreaPaginaIntestazione(SegnapostoTitolo, pie, dati, false, false); });
+        if (!p)
+            return;
+        calettatore.pagina = ImmagineOfferta::DaPagina(*p);
+        const QString nome = QStringLiteral("calettatore.wmf");
+        calettatore.calettatore = prep.Immagine(FileDatiWmf(nome), nome);
+        doc.pagine.push_back(std::move(calettatore));
+    }
+}
+
+// The data sheet and the application page of the current item.
+void PagineDati(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOfferta& dati, const QString& pie,
+                const PaginaOfferta& base)
+{
+    PaginaOfferta scheda = base;
+    scheda.tipo = TipoPaginaOfferta::SchedaDati;
+    const std::optional<PaginaDocumento> p = prep.Pagina([&] { return CreaPaginaSelezione(SegnapostoTitolo, pie, dati); });
+    if (!p)
+        return;
+    scheda.pagina = ImmagineOfferta::DaPagina(*p);
+    // A drawing the item has none of is left out without asking.
+    const QString posizione = FileDisegnoPosizione.isEmpty() ? QString() : FileTemporaneo(FileDisegnoPosizione);
+    if (!posizione.isEmpty()) {
+        scheda.posizione = prep.Immagine(posizione, FileDisegnoPosizione);
+        const QString tappi = FileDisegnoLubrificante.isEmpty() ? QString() : FileTemporaneo(FileDisegnoLubrificante);
+        if (!tappi.isEmpty() && !scheda.posizione.Vuota())
+            scheda.lubrificazione = prep.Immagine(tappi, FileDisegnoLubrificante);
+    }
+    if (!ConfigMotore.Leva.isEmpty()) {
+        const QString nome = QStringLiteral("Freno") + ConfigMotore.Leva + QStringLiteral(".BMP");
+        scheda.leva = prep.Immagine(CercaFileBmpGif(nome), nome);
+    }
+    doc.pagine.push_back(std::move(scheda));
+
+    if (SelezioneDaApplicazione != -1 || prep.Interrotta())
+        return;
+    PaginaOfferta applicazione = base;
+    applicazione.tipo = TipoPaginaOfferta::Applicazione;
+    const std::optional<PaginaDocumento> a =
+        prep.Pagina([&] { return CreaPaginaApplicazione(SegnapostoTitolo, pie, dati); });
+    if (!a)
+        return;
+    applicazione.pagina = ImmagineOfferta::DaPagina(*a);
+    applicazione.schema = prep.Immagine(CercaFileBmpGif(FileSchemaApplicazione), FileSchemaApplicazione);
+    const QString& codice = CodiceApplicazione;
+    if (codice.contains(QLatin1String("TG")) || codice.contains(QLatin1String("SP")) || codice.contains(QLatin1String("TR"))) {
+        // The chart tells its own failure and is then left out.
+        const PaginaDocumento grafico = CreaGraficoS_T(TempoAvviamentoCarico, TempoFrenataCarico);
+        if (grafico.errore.isEmpty())
+            applicazione.grafico = ImmagineOfferta::DaPagina(grafico);
+    }
+    doc.pagine.push_back(std::move(applicazione));
+}
+
+void Numera(DocumentoOfferta& doc)
+{
+    int numero = 1;
+    if (doc.lista)
+        doc.numeroLista = numero++;
+    for (PaginaOfferta& p : doc.pagine)
+        p.numero = numero++;
+    doc.totale = numero - 1;
+    for (PaginaOfferta& p : doc.pagine) {
+        p.etichetta = QString::number(p.numero) + QLatin1Char('/') + doc.Totale();
+        if (const PaginaDocumento* pagina = p.pagina.Pagina())
+            p.pagina = ImmagineOfferta::DaPagina(ConTitolo(*pagina, p.etichetta));
+    }
+}
+
+} // namespace
+
+double Vicino(double valore)
+{
+    return std::nearbyint(valore);
+}
+
+SceltaProblema ChiediProblemaStampa(const QString& problema)
+{
+    const Risposta r = MsgBox(QStringLiteral("Errore stampante :") + problema + QStringLiteral("\n\n") +
+                                  LeggiMessaggio(QStringLiteral("OFFERTA MES SCELTA"), false),
+                              Pulsanti::SiNoAnnulla, {}, IconaMessaggio::Avviso);
+    switch (r) {
+    case Risposta::Si: return SceltaProblema::Riprova;
+    case Risposta::No: return SceltaProblema::Salta;
+    default: return SceltaProblema::Interrompi;
+    }
+}
+
+DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineOfferta& dati, const QString& piePagina,
+                                const std::vector<qint32>& elementi, const std::vector<RigaProdotto>& prodotti,
+                                const OpzioniPreparazione& opzioni)
+{
+    DocumentoOfferta doc;
+    doc.lingua = LinguaCorrente;
+    doc.piePagina = piePagina;
+    doc.lista = sezioni.listaProdotti;
+    if (doc.lista)
+        doc.prodotti = prodotti;
+    Preparazione prep(doc, opzioni);
+    const int n = static_cast<int>(elementi.size());
+    auto avanza = [&](int fatti) {
+        if (opzioni.avanzamento && !opzioni.avanzamento(fatti, n))
+            doc.interrotta = true;
+        return !doc.interrotta;
+    };
+
+    if (doc.lista) {
+        const QString nome = QStringLiteral("logogroriz.WMF");
+        doc.logoLista = prep.Immagine(FileDatiWmf(nome), nome);
+    }
+    if ((sezioni.copertina || sezioni.disegni || sezioni.datiTecnici) && !prep.Interrotta()) {
+        const QString nome = QStringLiteral("logogroup.WMF");
+        doc.logo = prep.Immagine(FileDatiWmf(nome), nome);
+    }
+    if (sezioni.copertina && !prep.Interrotta()) {
+        const std::optional<PaginaDocumento> copertina =
+            prep.Pagina([&] { return CreaPaginaPresentazione(SegnapostoTitolo, piePagina, dati); });
+        if (copertina) {
+            PaginaOfferta p;
+            p.tipo = TipoPaginaOfferta::Copertina;
+            p.pagina = ImmagineOfferta::DaPagina(*copertina);
+            doc.pagine.push_back(std::move(p));
+        }
+    }
+
+    for (int i = 0; i < n && (sezioni.disegni || sezioni.datiTecnici); ++i) {
+        if (prep.Interrotta() || !avanza(i))
+            break;
+        const qint32 numero = elementi[static_cast<size_t>(i)];
+        prep.ImpostaElemento({});
+        bool letto = false;
+        while (!letto && !prep.Interrotta()) {
+            letto = RipristinaSelezioneCaricata(numero);
+            if (!letto && prep.Problema(LeggiMessaggio(QStringLiteral("OFFERTA MES ELEMENTO"), false) + QLatin1Char(' ') +
+                                        QString::number(numero)) != SceltaProblema::Riprova)
+                break;
+        }
+        if (!letto)
+            continue;
+        prep.ImpostaElemento(QString::number(numero) + QStringLiteral(" - ") + SelezioneCorrente.DesignazioneRiduttore);
+        DatiPagineOfferta datiElemento = dati;
+        datiElemento.AccessoriDisegni = TestoAccessoriSelezione();
+        datiElemento.AccessoriDati = datiElemento.AccessoriDisegni;
+        PaginaOfferta base;
+        ParametriElemento(base, numero, i + 1);
+        if (sezioni.disegni)
+            PagineDisegni(prep, doc, datiElemento, piePagina, base);
+        if (sezioni.datiTecnici && !prep.Interrotta())
+            PagineDati(prep, doc, datiElemento, piePagina, base);
+    }
+    if (!prep.Interrotta())
+        avanza(n);
+    Numera(doc);
+    return doc;
+}
+
+std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const ImmagineOfferta& logo, double larghezza)
+{
+    std::vector<Collocazione> c;
+    auto metti = [&](const ImmagineOfferta& immagine, QRectF r) {
+        if (!immagine.Vuota())
+            c.push_back({&immagine, r});
+    };
+    auto propria = [](const ImmagineOfferta& immagine, double x, double y) {
+        return QRectF(QPointF(x, y), immagine.NaturaleTwips());
+    };
+    const double pw = larghezza;
+    metti(logo, propria(logo, 250, 300));
+
+    // The heading page across the whole width; the drawings start under its blocks.
+    auto intestazione = [&] {
+        metti(p.pagina, QRectF(0, 0, pw, pw * p.pagina.Rapporto()));
+        return Vicino(pw * 0.325);
+    };
+    switch (p.tipo) {
+    case TipoPaginaOfferta::Copertina:
+        metti(p.pagina, propria(p.pagina, 0, 0));
+        break;
+    case TipoPaginaOfferta::Disegni: {
+        double y = intestazione();
+        for (size_t k = 0; k < p.disegni.size() && k < 4; ++k) {
+            const ImmagineOfferta& d = p.disegni[k];
+            const double x = (k == 2 && p.parte3Destra) || (k == 3 && p.parte4Destra) ? pw - 4500 : 0;
+            const double w = pw - p.margine;
+            const double h = w * d.Rapporto();
+            metti(d, QRectF(x, y, w, h));
+            y = Vicino(y + h);
+        }
+        break;
+    }
+    case TipoPaginaOfferta::Accessori: {
+        double y = intestazione();
+        for (size_t k = 0; k < p.disegni.size(); ++k) {
+            const ImmagineOfferta& d = p.disegni[k];
+            const double w = pw - 4000;
+            const double h = w * d.Rapporto();
+            metti(d, QRectF(2000, y, w, h));
+            y = Vicino(y + h);
+            if (k == 0)
+                metti(p.aggiuntiva, QRectF(600, 4000, 1500, 1500));
+        }
+        break;
+    }
+    case TipoPaginaOfferta::Calettatore: {
+        intestazione();
+        const double w = pw * 0.9;
+        metti(p.calettatore, QRectF(400, 1250, w, w * p.calettatore.Rapporto()));
+        break;
+    }
+    case TipoPaginaOfferta::SchedaDati: {
+        metti(p.pagina, propria(p.pagina, 0, 0));
+        double sinistraUltimo = 0;
+        auto disegnoDestra = [&](const ImmagineOfferta& d, double yNormale, double yRidotto) {
+            if (d.Vuota())
+                return;
+            double w = pw - 7200;
+            double h = w * d.Rapporto();
+            double x = Vicino(pw - (w + 700));
+            double y = yNormale;
+            if (h > 5000) {
+                h = 5000;
+                w = 5000 / d.Rapporto();
+                x = Vicino(pw - (w + 1500));
+                y = yRidotto;
+            }
+            metti(d, QRectF(x, y, w, h));
+            sinistraUltimo = x;
+        };
+        disegnoDestra(p.posizione, 3500, 3000);
+        if (!p.posizione.Vuota())
+            disegnoDestra(p.lubrificazione, 8500, 8500);
+        const double w = pw - 10200;
+        metti(p.leva, QRectF(1000 + sinistraUltimo, 13300, w, w * p.leva.Rapporto()));
+        break;
+    }
+    case TipoPaginaOfferta::Applicazione: {
+        metti(p.pagina, propria(p.pagina, 0, 0));
+        const double w = pw - 7800;
+        metti(p.schema, QRectF(Vicino(pw - (w + 1700)), 3250, w, w * p.schema.Rapporto()));
+        metti(p.grafico, QRectF(Vicino(pw - 6700), 7000, 6000, 6000 * p.grafico.Rapporto()));
+        break;
+    }
+    }
+    return c;
+}

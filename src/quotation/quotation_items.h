@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "drawings/accessory_drawings.h"
+
+// The items of a quotation: rows of the working list of saved selections, every row
+// or the ticked ones as the summary's print commands left ModoStampaLista and
+// RigheDaStampare (summary/summary_state.h). Before the composer makes an item's
+// drawings and pages it makes that row the current selection again.
+
+// The grid rows (1 = first list row) that the quotation prints, in print order: every
+// row 1..righeLista when `modo` is -1; otherwise the "/"-separated fields of `righe`
+// read from the first up to the first empty one, in their order.
+std::vector<int> RigheGrigliaOfferta(qint16 modo, const QString& righe, int righeLista);
+// Whether grid row `riga` is one of the product list's rows (every row when `modo`
+// is -1, else a row named by a field of `righe` before the first empty one).
+bool RigaInListaProdotti(int riga, qint16 modo, const QString& righe);
+
+// The items of the working quotation: the saved-list numbers of the grid rows above,
+// from the summary's list and print mode.
+std::vector<qint32> ElementiOfferta();
+
+// Makes saved-list row `numero` of the working list the current selection: the
+// saved selection unpacked and rebuilt for printing (series connected, motor data,
+// designations), the output-side pictures, and the mounting-position and plug
+// drawings. False, after "Errore Record Lista dati salvati", when the row cannot be
+// read; then nothing of the current selection has changed.
+bool RipristinaSelezioneCaricata(qint32 numero);
+
+// The accessory and option drawings of the current selection by the composer's
+// rules, and the three drawing files (bare names in the temporary drawing folder, ""
+// for none) that the accessory page prints, in this order. Each drawing maker that
+// fails is reported and its file not recorded; the other rules still run. A fourth
+// drawing replaces the third.
+using CreatoreDisegnoAccessorio = std::function<bool(DisegnoAccessorio)>;
+std::array<QString, 3> DisegniAccessoriOfferta(const CreatoreDisegnoAccessorio& crea = CreaDisegnoAccessorio);
+void CreazioneAccessoriMotoriduttori(QString& file1, QString& file2, QString& file3);
+
+// Whether the current selection has an accessory or option that has a drawing (no
+// drawing is made).
+bool EsistonoAccessori();

@@ -1,0 +1,259 @@
+#include "quotation/quotation_output.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTransform>
+
+#include <cmath>
+#include <set>
+
+#include "foundation/language.h"
+
+namespace {
+
+constexpr double TwipPerPollice = 1440.0;
+
+QFont FontTwips(const QString& faccia, int punti, bool grassetto)
+{
+    QFont font(faccia);
+    font.setStyleHint(faccia.startsWith(QLatin1String("Courier")) ? QFont::TypeWriter : QFont::SansSerif);
+    font.setPixelSize(punti * 20);
+    font.setBold(grassetto);
+    return font;
+}
+
+// Writes a text with the top of its line at y, as a printer's text output does, and
+// returns the y of the next line.
+double ScriviRiga(QPainter& p, double x, double y, const QString& testo)
+{
+    const QFontMetricsF m(p.font());
+    if (!testo.isEmpty())
+        p.drawText(QPointF(x, y + m.ascent()), testo);
+    return y + m.lineSpacing();
+}
+
+// The painter's coordinates made twips of the device's paintable area.
+QSizeF ImpostaTwips(QPainter& p, const QPaintDevice& d)
+{
+    const QSizeF twips(d.width() * TwipPerPollice / d.logicalDpiX(), d.height() * TwipPerPollice / d.logicalDpiY());
+    p.setViewport(0, 0, d.width(), d.height());
+    p.setWindow(0, 0, int(std::lround(twips.width())), int(std::lround(twips.height())));
+    return twips;
+}
+
+void DipingiFoglioLista(QPainter& p, const DocumentoOfferta& doc, const FoglioOfferta& f)
+{
+    p.save();
+    p.setPen(Qt::black);
+    p.setFont(FontTwips(QStringLiteral("Arial"), 12, true));
+    ScriviRiga(p, 200, 400, EtichettaFoglioLista(doc.numeroLista, f.indice, doc.Totale()));
+    p.setFont(FontTwips(QStringLiteral("Arial"), 7, true));
+    ScriviRiga(p, 300, 10550, doc.piePagina);
+    const ImmagineOfferta& logo = doc.logoLista;
+    logo.Dipingi(p, QRectF(QPointF(250, f.indice == 0 ? 0 : 300), logo.NaturaleTwips()));
+
+    p.setFont(FontTwips(QStringLiteral("Courier"), 8, true));
+    double y = 1200;
+    const QString titolo = TitoloListaProdotti(doc.lingua);
+    if (!titolo.isEmpty())
+        y = ScriviRiga(p, 300, y, titolo);
+    y = ScriviRiga(p, 0, y, {});
+    y = ScriviRiga(p, 300, y, IntestazioneListaProdotti(doc.lingua));
+    p.setFont(FontTwips(QStringLiteral("Courier"), 10, true));
+    y = ScriviRiga(p, 0, y, {});
+    for (int i = f.primaRiga; i < f.fineRighe; ++i) {
+        const RigaStampaProdotto riga = RigaStampaListaProdotti(doc.prodotti[static_cast<size_t>(i)]);
+        y = ScriviRiga(p, 300, y, riga.riga);
+        if (!riga.accessori.isEmpty())
+            y = ScriviRiga(p, 0, y, RigaAccessoriListaProdotti(riga.accessori));
+    }
+    p.restore();
+}
+
+bool Orizzontale(const FoglioOfferta& f)
+{
+    return f.lista;
+}
+
+EsitoUscita Fallito(const QString& errore)
+{
+    EsitoUscita e;
+    e.errore = errore;
+    return e;
+}
+
+} // namespace
+
+std::vector<FoglioOfferta> FogliOfferta(const DocumentoOfferta& doc, double altezzaListaTwips)
+{
+    std::vector<FoglioOfferta> fogli;
+    if (doc.lista) {
+        const std::vector<int> inizi =
+            ImpaginaListaProdotti(doc.prodotti, doc.lingua, altezzaListaTwips, MisuraRigheLista());
+        for (size_t s = 0; s < inizi.size(); ++s) {
+            FoglioOfferta f;
+            f.lista = true;
+            f.indice = static_cast<int>(s);
+            f.primaRiga = inizi[s];
+            f.fineRighe = s + 1 < inizi.size() ? inizi[s + 1] : static_cast<int>(doc.prodotti.size());
+            fogli.push_back(f);
+        }
+    }
+    for (size_t i = 0; i < doc.pagine.size(); ++i) {
+        FoglioOfferta f;
+        f.indice = static_cast<int>(i);
+        fogli.push_back(f);
+    }
+    return fogli;
+}
+
+void DipingiFoglioOfferta(QPainter& painter, const DocumentoOfferta& doc, const FoglioOfferta& foglio,
+                          const QSizeF& paginaTwips)
+{
+    if (foglio.lista) {
+        DipingiFoglioLista(painter, doc, foglio);
+        return;
+    }
+    const PaginaOfferta& pagina = doc.pagine[static_cast<size_t>(foglio.indice)];
+    for (const Collocazione& c : CollocazioniPagina(pagina, doc.logo, paginaTwips.width()))
+        c.immagine->Dipingi(painter, c.rettangolo);
+}
+
+EsitoUscita StampaOfferta(QPagedPaintDevice& dispositivo, const DocumentoOfferta& doc, FogliLista lista)
+{
+    const bool ruotati = lista == FogliLista::RuotatiInVerticale;
+    if (doc.interrotta)
+        return Fallito(LeggiMessaggio(QStringLiteral("OFFERTA MES INTERROTTA"), false));
+    if (!doc.lista && doc.pagine.empty())
+        return Fallito(LeggiMessaggio(QStringLiteral("OFFERTA MES VUOTA"), false));
+    const auto orientamento = [](bool orizzontale) {
+        return orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+    };
+    bool orizzontale = doc.lista && !ruotati;
+    dispositivo.setPageOrientation(orientamento(orizzontale));
+    QPainter painter;
+    if (!painter.begin(&dispositivo))
+        return Fallito(LeggiMessaggio(QStringLiteral("OFFERTA MES STAMPANTE"), false));
+    QSizeF pagina = ImpostaTwips(painter, dispositivo);
+    const std::vector<FoglioOfferta> fogli = FogliOfferta(doc, ruotati ? pagina.width() : pagina.height());
+    EsitoUscita esito;
+    for (size_t i = 0; i < fogli.size(); ++i) {
+        if (i > 0) {
+            if (!ruotati && Orizzontale(fogli[i]) != orizzontale) {
+                orizzontale = Orizzontale(fogli[i]);
+                dispositivo.setPageOrientation(orientamento(orizzontale));
+            }
+            if (!dispositivo.newPage()) {
+                painter.end();
+                return Fallito(LeggiMessaggio(QStringLiteral("OFFERTA MES STAMPANTE"), false));
+            }
+            pagina = ImpostaTwips(painter, dispositivo);
+        }
+        if (ruotati && fogli[i].lista) {
+            // The landscape sheet turned clockwise: its top-left corner at the page's top right.
+            painter.save();
+            painter.setWorldTransform(QTransform(0, 1, -1, 0, pagina.width(), 0));
+            DipingiFoglioOfferta(painter, doc, fogli[i], pagina.transposed());
+            painter.restore();
+        } else {
+            DipingiFoglioOfferta(painter, doc, fogli[i], pagina);
+        }
+        ++esito.fogli;
+    }
+    if (!painter.end())
+        return Fallito(LeggiMessaggio(QStringLiteral("OFFERTA MES STAMPANTE"), false));
+    esito.riuscito = true;
+    return esito;
+}
+
+EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso)
+{
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return Fallito(percorso + QStringLiteral(": ") + file.errorString());
+    EsitoUscita esito;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setCreator(QStringLiteral("Lunardestro"));
+        pdf.setTitle(QFileInfo(percorso).completeBaseName());
+        pdf.setResolution(600);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        esito = StampaOfferta(pdf, doc);
+    }
+    if (!esito.riuscito) {
+        file.cancelWriting();
+        return esito;
+    }
+    if (!file.commit())
+        return Fallito(percorso + QStringLiteral(": ") + file.errorString());
+    esito.file << percorso;
+    return esito;
+}
+
+QString NomeFileBitmap(const DocumentoOfferta& doc, const FoglioOfferta& foglio)
+{
+    QString numero;
+    if (foglio.lista) {
+        numero = QString::number(doc.numeroLista);
+        if (foglio.indice > 0)
+            numero += QChar(QLatin1Char('a').unicode() + foglio.indice - 1);
+    } else {
+        numero = QString::number(doc.pagine[static_cast<size_t>(foglio.indice)].numero);
+    }
+    return QStringLiteral("FOTO") + numero + QStringLiteral(".BMP");
+}
+
+EsitoUscita EsportaBitmapOfferta(const DocumentoOfferta& doc, const QString& cartella, double puntiPerPollice)
+{
+    if (doc.interrotta)
+        return Fallito(LeggiMessaggio(QStringLiteral("OFFERTA MES INTERROTTA"), false));
+    if (!doc.lista && doc.pagine.empty())
+        return Fallito(LeggiMessaggio(QStringLiteral("OFFERTA MES VUOTA"), false));
+    const QDir dir(cartella);
+    if (!dir.exists() && !QDir().mkpath(cartella))
+        return Fallito(cartella);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch) * TwipPerPollice;
+    const std::vector<FoglioOfferta> fogli = FogliOfferta(doc, a4.width());
+    EsitoUscita esito;
+    std::set<QString> scritti;
+    for (const FoglioOfferta& f : fogli) {
+        const QSizeF pagina = Orizzontale(f) ? a4.transposed() : a4;
+        const QSize pixel((pagina / TwipPerPollice * puntiPerPollice).toSize());
+        QImage immagine(pixel, QImage::Format_RGB32);
+        immagine.setDotsPerMeterX(int(std::lround(puntiPerPollice / 0.0254)));
+        immagine.setDotsPerMeterY(int(std::lround(puntiPerPollice / 0.0254)));
+        immagine.fill(Qt::white);
+        {
+            QPainter painter(&immagine);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            DipingiFoglioOfferta(painter, doc, f, ImpostaTwips(painter, immagine));
+        }
+        const QString nome = NomeFileBitmap(doc, f);
+        QSaveFile file(dir.filePath(nome));
+        if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "BMP") || !file.commit()) {
+            esito.errore = dir.filePath(nome) + QStringLiteral(": ") + file.errorString();
+            return esito;
+        }
+        scritti.insert(nome.toUpper());
+        esito.file << dir.filePath(nome);
+        ++esito.fogli;
+    }
+    // Pages of an earlier, longer export would pass for pages of this one.
+    static const QRegularExpression foto(QStringLiteral("^FOTO\\d+[a-z]?\\.BMP$"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& vecchio : dir.entryList(QDir::Files))
+        if (foto.match(vecchio).hasMatch() && !scritti.count(vecchio.toUpper()))
+            QFile::remove(dir.filePath(vecchio));
+    esito.riuscito = true;
+    return esito;
+}

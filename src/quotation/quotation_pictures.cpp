@@ -1,0 +1,82 @@
+#include "quotation/quotation_pictures.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include "document_pages/page_painter.h"
+#include "drawings/wmf_file.h"
+#include "drawings/wmf_painter.h"
+
+namespace {
+
+constexpr double TwipPerMillimetro = 1440.0 / 25.4;
+
+} // namespace
+
+ImmagineOfferta::ImmagineOfferta(QSizeF naturale, double rapporto, Pittore pittore)
+    : naturale_(naturale), rapporto_(rapporto), pittore_(std::move(pittore))
+{
+}
+
+std::optional<ImmagineOfferta> ImmagineOfferta::DaFile(const QString& percorso, QString* errore)
+{
+    if (percorso.isEmpty()) {
+        if (errore)
+            *errore = QStringLiteral("file \"\"");
+        return std::nullopt;
+    }
+    QString erroreWmf;
+    if (std::optional<FileWmf> letto = LeggiFileWmf(percorso, &erroreWmf)) {
+        auto file = std::make_shared<const FileWmf>(std::move(*letto));
+        const MisuraWmf misura = MisuraDisegnoWmf(*file);
+        const QRectF cornice = misura.cornice;
+        if (cornice.width() > 0 && cornice.height() > 0) {
+            const QSizeF naturale = misura.millimetri * TwipPerMillimetro;
+            return ImmagineOfferta(naturale, cornice.height() / cornice.width(), [file](QPainter& p, const QRectF& r) {
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setRenderHint(QPainter::TextAntialiasing);
+                DisegnaWmf(p, *file, r);
+                p.restore();
+            });
+        }
+    }
+    QImageReader lettore(percorso);
+    lettore.setDecideFormatFromContent(true);
+    const QImage letta = lettore.read();
+    if (letta.isNull()) {
+        if (errore)
+            *errore = percorso + QStringLiteral(": ") + (erroreWmf.isEmpty() ? lettore.errorString() : erroreWmf);
+        return std::nullopt;
+    }
+    auto bitmap = std::make_shared<const QImage>(letta);
+    const QSizeF pixel(bitmap->size());
+    return ImmagineOfferta(pixel * 15.0, pixel.width() > 0 ? pixel.height() / pixel.width() : 1.0,
+                           [bitmap](QPainter& p, const QRectF& r) {
+                               p.save();
+                               p.setRenderHint(QPainter::SmoothPixmapTransform);
+                               p.drawImage(r, *bitmap);
+                               p.restore();
+                           });
+}
+
+ImmagineOfferta ImmagineOfferta::DaPagina(const PaginaDocumento& pagina)
+{
+    auto copia = std::make_shared<const PaginaDocumento>(pagina);
+    ImmagineOfferta immagine(copia->Twips(), copia->Rapporto(),
+                             [copia](QPainter& p, const QRectF& r) { DipingiPagina(p, *copia, r); });
+    immagine.pagina_ = copia;
+    return immagine;
+}
+
+double ImmagineOfferta::Rapporto() const
+{
+    return rapporto_ > 0 ? rapporto_ : 1.0;
+}
+
+void ImmagineOfferta::Dipingi(QPainter& painter, const QRectF& rettangolo) const
+{
+    if (pittore_ && !rettangolo.isEmpty())
+        pittore_(painter, rettangolo);
+}

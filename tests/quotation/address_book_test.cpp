@@ -1,0 +1,85 @@
+// The address book on a copy of the sample catalogue's: entries added, changed and
+// deleted whatever their names hold (quotes, accents), names kept unique, and the
+// address block of an entry.
+#include "fixture.h"
+
+#include "foundation/connections.h"
+#include "foundation/language.h"
+#include "quotation/address_book.h"
+
+namespace {
+
+class Rubrica : public AmbienteOfferta {};
+
+RecCliente Cliente(const QString& nome)
+{
+    RecCliente c;
+    c.Nome = nome;
+    c.Via = QStringLiteral("Via dell'Olmo 3");
+    c.Prov = QStringLiteral("FÈ");
+    c.CAP = QStringLiteral("00100");
+    c.Localita = QStringLiteral("Città d'Ùmbria");
+    c.Nazione = QStringLiteral("Italia");
+    c.Tel = QStringLiteral("06 1");
+    c.Fax = QStringLiteral("06 2");
+    c.EMail = QStringLiteral("a@b.example");
+    c.Signor = QStringLiteral("Sig.ra D'Angelo");
+    return c;
+}
+
+TEST_F(Rubrica, AggiungeModificaEliminaNomiConApostrofiEAccenti)
+{
+    ASSERT_TRUE(DBClienti.Collegato());
+    const QStringList prima = NomiRubrica();
+    ASSERT_TRUE(prima.contains(QStringLiteral("L'Officina Meccanica")));
+    // an entry of the sample book, found with its quote
+    const std::optional<RecCliente> officina = LeggiCliente(QStringLiteral("L'Officina Meccanica"));
+    ASSERT_TRUE(officina);
+    EXPECT_EQ(officina->Signor, QStringLiteral("Sig. Dell'Acqua"));
+
+    const QString nome = QStringLiteral("Società \"Ùnica\" dell'Est; DROP TABLE Informazioni");
+    RecCliente nuovo = Cliente(nome);
+    ASSERT_TRUE(AggiungiCliente(nuovo).Riuscito());
+    nuovo.Identificativo = nome;
+    EXPECT_EQ(LeggiCliente(nome), nuovo);
+    EXPECT_EQ(NomiRubrica().size(), prima.size() + 1);
+    // the same name again (in other letter case) is another entry's: refused
+    EXPECT_EQ(AggiungiCliente(Cliente(nome.toUpper())).esito, EsitoRubrica::NomeEsistente);
+    EXPECT_EQ(AggiungiCliente(Cliente(QStringLiteral("  "))).esito, EsitoRubrica::NomeVuoto);
+
+    // changed under a new name: the entry moves, the old name is gone
+    RecCliente cambiato = Cliente(QStringLiteral("Ditta Nuova"));
+    cambiato.Tel = QStringLiteral("+39 06 999");
+    ASSERT_TRUE(ModificaCliente(nome, cambiato).Riuscito());
+    EXPECT_FALSE(LeggiCliente(nome));
+    ASSERT_TRUE(LeggiCliente(QStringLiteral("Ditta Nuova")));
+    EXPECT_EQ(LeggiCliente(QStringLiteral("Ditta Nuova"))->Tel, QStringLiteral("+39 06 999"));
+    EXPECT_EQ(NomiRubrica().size(), prima.size() + 1);
+    // renamed onto another entry's name: refused, both entries as they were
+    EXPECT_EQ(ModificaCliente(QStringLiteral("Ditta Nuova"), Cliente(QStringLiteral("L'Officina Meccanica"))).esito,
+              EsitoRubrica::NomeEsistente);
+    EXPECT_EQ(LeggiCliente(QStringLiteral("L'Officina Meccanica")), officina);
+    // a change that keeps the name (its letter case changed) stays one entry
+    ASSERT_TRUE(ModificaCliente(QStringLiteral("Ditta Nuova"), Cliente(QStringLiteral("DITTA NUOVA"))).Riuscito());
+    EXPECT_EQ(LeggiCliente(QStringLiteral("ditta nuova"))->Identificativo, QStringLiteral("DITTA NUOVA"));
+    EXPECT_EQ(NomiRubrica().size(), prima.size() + 1);
+
+    ASSERT_TRUE(EliminaCliente(QStringLiteral("DITTA NUOVA")).Riuscito());
+    EXPECT_EQ(EliminaCliente(QStringLiteral("DITTA NUOVA")).esito, EsitoRubrica::NonTrovato);
+    EXPECT_EQ(NomiRubrica(), prima);
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+}
+
+TEST_F(Rubrica, RigheDelBloccoIndirizzo)
+{
+    const std::array<QString, 5> righe = RigheBloccoIndirizzo(Cliente(QStringLiteral("Alfa")));
+    const auto m = [](const char* k) { return LeggiMessaggio(QString::fromLatin1(k), false); };
+    ASSERT_FALSE(m("OFFERTA MES N 1").isEmpty());
+    EXPECT_EQ(righe[0], QStringLiteral("Alfa"));
+    EXPECT_EQ(righe[1], m("OFFERTA MES N 1") + QStringLiteral(" Via dell'Olmo 3  00100  Città d'Ùmbria  FÈ"));
+    EXPECT_EQ(righe[2], m("OFFERTA MES N 2") + QStringLiteral(" 06 1  ") + m("OFFERTA MES N 0") + QStringLiteral(" 06 2"));
+    EXPECT_EQ(righe[3], m("OFFERTA MES N 4") + QStringLiteral(" a@b.example"));
+    EXPECT_EQ(righe[4], m("OFFERTA MES N 3") + QStringLiteral("Sig.ra D'Angelo"));
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "fixture.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "application_sizing/application_record.h"
+#include "foundation/tolerances.h"
+#include "foundation/working_list.h"
+#include "quotation/quotation_state.h"
+#include "selection_state/records.h"
+#include "summary/saved_list_page.h"
+#include "summary/summary_state.h"
+
+void AmbienteOfferta::SetUp()
+{
+    AmbienteAvvio::SetUp();
+    ResetStatoGlobaleSelezione();
+    ResetStatoApplicazione();
+    AzzeraStatoOfferta();
+    ModoStampaLista = 0;
+    RigheDaStampare.clear();
+    CartellaNote.clear();
+    ListaSalvata() = ListaRiassunto();
+    // The drawing templates and logos beside the pictures the sandbox copies.
+    const QString wmf = CartellaCatalogo() + QStringLiteral("/Disegni/WMF/");
+    QDir().mkpath(catalogo + QStringLiteral("Disegni/WMF"));
+    for (const QString& nome : QDir(wmf).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(wmf + nome, catalogo + QStringLiteral("Disegni/WMF/") + nome));
+    ASSERT_TRUE(Avvia());
+}
+
+void AmbienteOfferta::TearDown()
+{
+    ListaSalvata() = ListaRiassunto();
+    ModoStampaLista = 0;
+    RigheDaStampare.clear();
+    CartellaNote.clear();
+    AzzeraStatoOfferta();
+    ResetStatoGlobaleSelezione();
+    ResetStatoApplicazione();
+    AmbienteAvvio::TearDown();
+}
+
+void AmbienteOfferta::CaricaLista(const QString& relativo)
+{
+    const QString copia = dir.filePath(QFileInfo(relativo).fileName());
+    QFile::remove(copia);
+    ASSERT_TRUE(QFile::copy(QDir(CartellaCatalogo()).filePath(relativo), copia));
+    QFile(copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CaricaFileLista(copia));
+    ASSERT_TRUE(ListaSalvata().CaricaListaSalvataGrid());
+}
+
+bool AmbienteOfferta::StrumentiPdf()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+QString AmbienteOfferta::TestoPdf(const QString& pdf)
+{
+    QProcess proc;
+    proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!proc.waitForFinished(60000) || proc.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(proc.readAllStandardOutput());
+}
+
+int AmbienteOfferta::PaginePdf(const QString& pdf)
+{
+    QProcess proc;
+    proc.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
+        return 0;
+    const QRegularExpression pagine(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pagine.match(QString::fromUtf8(proc.readAllStandardOutput())).captured(1).toInt();
+}
+
+void PrintTo(const QString& testo, std::ostream* os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}

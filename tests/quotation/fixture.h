@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "foundation/startup_fixture.h"
+
+#include <ostream>
+
+// A started program in a sandbox (settings, working files and a copy of the sample
+// catalogue's databases, address book, notes, drawing templates and pictures in a
+// temporary folder), Italian texts and "." as the decimal mark;
+// the composer's state empty, message boxes recorded and answered No.
+class AmbienteOfferta : public AmbienteAvvio {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    bool ConImmagini() const override { return true; }
+
+    // Loads a list file of the sample catalogue ("Liste/Lista offerta.mdb"), copied
+    // into the sandbox, as the working list, and shows it in the summary's list.
+    void CaricaLista(const QString& relativo);
+
+    // The text of a PDF file as pdftotext reads it ("" when it cannot).
+    static QString TestoPdf(const QString& pdf);
+    // Its number of pages (0 when it cannot be read).
+    static int PaginePdf(const QString& pdf);
+    static bool StrumentiPdf();
+};
+
+// Texts in failure messages.
+void PrintTo(const QString& testo, std::ostream* os);

@@ -1,0 +1,225 @@
+// Whole quotations of the sample list file: prepared from the working list (every
+// row, or the ticked ones), printed into a PDF whose pages and texts are read back,
+// exported as bitmaps, and refused or cut short as the user decides.
+#include "fixture.h"
+
+#include <QImageReader>
+
+#include "foundation/tolerances.h"
+#include "quotation/address_book.h"
+#include "quotation/initial_notes.h"
+#include "quotation/quotation_document.h"
+#include "quotation/quotation_items.h"
+#include "quotation/quotation_output.h"
+#include "selection_state/records.h"
+#include "summary/saved_list_page.h"
+#include "summary/summary_state.h"
+
+namespace {
+
+class StampaOfferta : public AmbienteOfferta {
+protected:
+    void SetUp() override
+    {
+        AmbienteOfferta::SetUp();
+        CaricaLista(QStringLiteral("Liste/Lista offerta.mdb"));
+        PreparaCartellaNote();
+        dati.Mittente = LeggiCliente(QStringLiteral("Lunardestro Group S.p.A.")).value_or(RecCliente{});
+        dati.Destinatario = LeggiCliente(QStringLiteral("L'Officina Meccanica")).value_or(RecCliente{});
+        dati.Oggetto = QStringLiteral("Offerta riduttori n. 12/2024");
+        dati.Data = QStringLiteral("05/06/2024");
+        dati.FileNota = PercorsoNota(LeggiNota(QStringLiteral("Condizioni standard")).value_or(RecNotaIniziale{}).NomeFile);
+        dati.TestoDisegni = QStringLiteral("Verniciatura RAL 5010");
+        dati.TestoDati = QStringLiteral("Consegna in 4 settimane");
+    }
+
+    DocumentoOfferta Prepara(const SezioniOfferta& sezioni)
+    {
+        OpzioniPreparazione opzioni;
+        opzioni.problema = [this](const QString& p) {
+            problemi << p;
+            return SceltaProblema::Salta;
+        };
+        return PreparaOfferta(sezioni, dati, dati.Data, ElementiOfferta(), ProdottiOfferta(), opzioni);
+    }
+
+    static SezioniOfferta Tutte()
+    {
+        SezioniOfferta s;
+        s.copertina = s.disegni = s.datiTecnici = s.listaProdotti = true;
+        return s;
+    }
+
+    // Every page numbered once, in order, against the total.
+    static void VerificaNumerazione(const DocumentoOfferta& doc)
+    {
+        int atteso = doc.lista ? 2 : 1;
+        for (const PaginaOfferta& p : doc.pagine) {
+            EXPECT_EQ(p.numero, atteso);
+            EXPECT_EQ(p.etichetta, QString::number(atteso) + QLatin1Char('/') + doc.Totale());
+            ++atteso;
+        }
+        EXPECT_EQ(doc.totale, atteso - 1);
+    }
+
+    DatiPagineOfferta dati;
+    QStringList problemi;
+};
+
+TEST_F(StampaOfferta, TuttaLaListaInUnPdf)
+{
+    if (!StrumentiPdf())
+        GTEST_SKIP() << "pdftotext and pdfinfo are not installed";
+    ModoStampaLista = -1;
+    const std::vector<qint32> elementi = ElementiOfferta();
+    ASSERT_EQ(elementi.size(), 45u);
+    EXPECT_EQ(elementi.front(), 1);
+    EXPECT_EQ(elementi.back(), 45);
+
+    const DocumentoOfferta doc = Prepara(Tutte());
+    ASSERT_FALSE(doc.interrotta);
+    EXPECT_TRUE(problemi.isEmpty()) << problemi.join(u'\n').toStdString();
+    VerificaNumerazione(doc);
+    EXPECT_EQ(doc.prodotti.size(), 45u);
+    EXPECT_EQ(doc.pagine.front().tipo, TipoPaginaOfferta::Copertina);
+    // every item has its drawing page and its data sheet; the series A items with a
+    // shrink disc ("US", "NS") their shrink-disc page
+    int disegni = 0, schede = 0, calettatori = 0;
+    for (const PaginaOfferta& p : doc.pagine) {
+        disegni += p.tipo == TipoPaginaOfferta::Disegni;
+        schede += p.tipo == TipoPaginaOfferta::SchedaDati;
+        calettatori += p.tipo == TipoPaginaOfferta::Calettatore;
+        if (p.tipo == TipoPaginaOfferta::Disegni) {
+            EXPECT_FALSE(p.disegni.empty()) << p.designazione.toStdString();
+        }
+    }
+    EXPECT_EQ(disegni, 45);
+    EXPECT_EQ(schede, 45);
+    EXPECT_GT(calettatori, 0);
+    // the last item is the current selection
+    EXPECT_TRUE(SelezioneCorrente.DesignazioneRiduttore.startsWith(QLatin1String("KZR 86")));
+
+    const QString pdf = dir.filePath(QStringLiteral("offerta.pdf"));
+    const EsitoUscita esito = SalvaOffertaPdf(doc, pdf);
+    ASSERT_TRUE(esito.riuscito) << esito.errore.toStdString();
+    // With LUNAR_OFFERTA_PDF set, the quotation is also left there to be looked at.
+    if (const QString copia = qEnvironmentVariable("LUNAR_OFFERTA_PDF"); !copia.isEmpty()) {
+        QFile::remove(copia);
+        QFile::copy(pdf, copia);
+    }
+    EXPECT_EQ(PaginePdf(pdf), esito.fogli);
+    EXPECT_GE(esito.fogli, doc.totale);
+    const QString testo = TestoPdf(pdf);
+    const QString n = doc.Totale();
+    for (const QString& atteso : {QStringLiteral("1/") + n, QStringLiteral("2/") + n, n + QLatin1Char('/') + n,
+                                  QStringLiteral("Lista"), QStringLiteral("L0001"),
+                                  QStringLiteral("IMPIANTO-NORD-LINEA-A"), dati.Oggetto, QStringLiteral("L'Officina Meccanica"),
+                                  QStringLiteral("Lunardestro Group S.p.A."), dati.TestoDisegni, dati.TestoDati,
+                                  QStringLiteral("KZR 86")})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString();
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+}
+
+TEST_F(StampaOfferta, RigheSpuntateListaEDatiTecnici)
+{
+    if (!StrumentiPdf())
+        GTEST_SKIP() << "pdftotext and pdfinfo are not installed";
+    // rows 3, 12 and 40 ticked, 40 ticked last
+    ListaRiassunto& lista = ListaSalvata();
+    for (int r : {3, 12, 40})
+        lista.Spunta(r, true);
+    RigheDaStampare = lista.RigheSpuntate();
+    ASSERT_EQ(RigheDaStampare, QStringLiteral("3/12/40"));
+    ASSERT_EQ(ModoStampaLista, 40);
+    EXPECT_EQ(ElementiOfferta(), (std::vector<qint32>{3, 12, 40}));
+
+    SezioniOfferta sezioni;
+    sezioni.datiTecnici = sezioni.listaProdotti = true;
+    const DocumentoOfferta doc = Prepara(sezioni);
+    EXPECT_TRUE(problemi.isEmpty()) << problemi.join(u'\n').toStdString();
+    ASSERT_EQ(doc.pagine.size(), 3u);
+    EXPECT_EQ(doc.totale, 4);
+    ASSERT_EQ(doc.prodotti.size(), 3u);
+    EXPECT_EQ(doc.prodotti[0].codice, QStringLiteral("L0003"));
+    EXPECT_EQ(doc.pagine[2].rigaLista, 40);
+    EXPECT_TRUE(SelezioneCorrente.DesignazioneRiduttore.startsWith(QLatin1String("KZ 50")));
+
+    const QString pdf = dir.filePath(QStringLiteral("spuntate.pdf"));
+    ASSERT_TRUE(SalvaOffertaPdf(doc, pdf).riuscito);
+    EXPECT_EQ(PaginePdf(pdf), 4);
+    const QString testo = TestoPdf(pdf);
+    for (const char* atteso : {"1/4", "2/4", "3/4", "4/4", "L0003", "C 71 2 UP", "A 50 3 US", "KZ 50 L1"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
+    EXPECT_FALSE(testo.contains(QLatin1String("L0001")));
+}
+
+TEST_F(StampaOfferta, RigaIlleggibileSaltataEDetta)
+{
+    ListaRiassunto& lista = ListaSalvata();
+    lista.Spunta(2, true);
+    RigheDaStampare = QStringLiteral("2/99");
+    SezioniOfferta sezioni;
+    sezioni.datiTecnici = true;
+    const DocumentoOfferta doc = Prepara(sezioni);
+    ASSERT_EQ(problemi.size(), 1);
+    EXPECT_TRUE(problemi[0].endsWith(QLatin1String(" 99"))) << problemi[0].toStdString();
+    EXPECT_EQ(servizi.messaggi.join(u'|').toStdString(), "Errore Record Lista dati salvati");
+    servizi.messaggi.clear();
+    ASSERT_EQ(doc.pagine.size(), 1u);
+    EXPECT_EQ(doc.pagine[0].rigaLista, 2);
+    EXPECT_EQ(doc.totale, 1);
+    EXPECT_EQ(doc.mancanze.size(), 1);
+}
+
+TEST_F(StampaOfferta, InterrottaNonStampaNulla)
+{
+    ModoStampaLista = -1;
+    OpzioniPreparazione opzioni;
+    opzioni.avanzamento = [](int fatti, int) { return fatti < 2; };
+    const DocumentoOfferta doc = PreparaOfferta(Tutte(), dati, dati.Data, ElementiOfferta(), ProdottiOfferta(), opzioni);
+    EXPECT_TRUE(doc.interrotta);
+    const QString pdf = dir.filePath(QStringLiteral("interrotta.pdf"));
+    const EsitoUscita esito = SalvaOffertaPdf(doc, pdf);
+    EXPECT_FALSE(esito.riuscito);
+    EXPECT_FALSE(esito.errore.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    const QString cartella = dir.filePath(QStringLiteral("bitmap_interrotte"));
+    EXPECT_FALSE(EsportaBitmapOfferta(doc, cartella).riuscito);
+    EXPECT_TRUE(QDir(cartella).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(StampaOfferta, BitmapDiOgniPaginaSostituisconoLeVecchie)
+{
+    ListaRiassunto& lista = ListaSalvata();
+    for (int r : {1, 11})
+        lista.Spunta(r, true);
+    RigheDaStampare = lista.RigheSpuntate();
+    SezioniOfferta sezioni;
+    sezioni.copertina = sezioni.disegni = sezioni.listaProdotti = true;
+    const DocumentoOfferta doc = Prepara(sezioni);
+    EXPECT_TRUE(problemi.isEmpty()) << problemi.join(u'\n').toStdString();
+    VerificaNumerazione(doc);
+
+    const QString cartella = dir.filePath(QStringLiteral("bitmap")) + QLatin1Char('/');
+    QDir().mkpath(cartella);
+    for (const char* vecchio : {"FOTO99.BMP", "foto3a.bmp", "FOTO_note.txt"}) {
+        QFile f(cartella + QLatin1String(vecchio));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const EsitoUscita esito = EsportaBitmapOfferta(doc, cartella, 100);
+    ASSERT_TRUE(esito.riuscito) << esito.errore.toStdString();
+    EXPECT_EQ(esito.fogli, doc.totale);   // the list fits one sheet
+    QStringList attesi;
+    for (int n = 1; n <= doc.totale; ++n)
+        attesi << QStringLiteral("FOTO%1.BMP").arg(n);
+    attesi << QStringLiteral("FOTO_note.txt");
+    QStringList trovati = QDir(cartella).entryList(QDir::Files);
+    attesi.sort();
+    trovati.sort();
+    EXPECT_EQ(trovati, attesi);
+    // the list's sheet lies in landscape, the others in portrait, A4 at 100 dpi
+    EXPECT_EQ(QImageReader(cartella + QStringLiteral("FOTO1.BMP")).size(), QSize(1169, 827));
+    EXPECT_EQ(QImageReader(cartella + QStringLiteral("FOTO2.BMP")).size(), QSize(827, 1169));
+}
+
+} // namespace
