@@ -4,6 +4,7 @@
 #include "application_sizing/ui/application_registration.h"
 #include "foundation/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
+#include "quotation/ui/composer_registration.h"
 #include "selection_wizard/ui/wizard_registration.h"
 #include "unit_configuration/ui/unit_controls.h"
 #include "summary/ui/summary_registration.h"
@@ -20,5 +21,6 @@ int main(int argc, char* argv[])
     RegistraApplicazioni();
     RegistraVerificaApplicazione();
     RegistraRiassunto();
+    RegistraOfferta();
     return EseguiLunardestro();
 }

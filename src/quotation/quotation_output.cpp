@@ -80,6 +80,20 @@ void DipingiFoglioLista(QPainter& p, const DocumentoOfferta& doc, const FoglioOf
     p.restore();
 }
 
+// A sheet `pagina` twips large painted on white at `puntiPerPollice`.
+QImage ImmagineFoglio(const DocumentoOfferta& doc, const FoglioOfferta& f, const QSizeF& pagina, double puntiPerPollice)
+{
+    QImage immagine((pagina / TwipPerPollice * puntiPerPollice).toSize(), QImage::Format_RGB32);
+    immagine.setDotsPerMeterX(int(std::lround(puntiPerPollice / 0.0254)));
+    immagine.setDotsPerMeterY(int(std::lround(puntiPerPollice / 0.0254)));
+    immagine.fill(Qt::white);
+    QPainter painter(&immagine);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DipingiFoglioOfferta(painter, doc, f, ImpostaTwips(painter, immagine));
+    return immagine;
+}
+
 bool Orizzontale(const FoglioOfferta& f)
 {
     return f.lista;
@@ -160,10 +174,13 @@ EsitoUscita StampaOfferta(QPagedPaintDevice& dispositivo, const DocumentoOfferta
             pagina = ImpostaTwips(painter, dispositivo);
         }
         if (ruotati && fogli[i].lista) {
-            // The landscape sheet turned clockwise: its top-left corner at the page's top right.
+            // The landscape sheet, painted as a picture, turned clockwise: its top-left
+            // corner at the page's top right.
+            const QImage foglio = ImmagineFoglio(doc, fogli[i], pagina.transposed(), 150);
             painter.save();
             painter.setWorldTransform(QTransform(0, 1, -1, 0, pagina.width(), 0));
-            DipingiFoglioOfferta(painter, doc, fogli[i], pagina.transposed());
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(0, 0), pagina.transposed()), foglio);
             painter.restore();
         } else {
             DipingiFoglioOfferta(painter, doc, fogli[i], pagina);
@@ -227,18 +244,7 @@ EsitoUscita EsportaBitmapOfferta(const DocumentoOfferta& doc, const QString& car
     EsitoUscita esito;
     std::set<QString> scritti;
     for (const FoglioOfferta& f : fogli) {
-        const QSizeF pagina = Orizzontale(f) ? a4.transposed() : a4;
-        const QSize pixel((pagina / TwipPerPollice * puntiPerPollice).toSize());
-        QImage immagine(pixel, QImage::Format_RGB32);
-        immagine.setDotsPerMeterX(int(std::lround(puntiPerPollice / 0.0254)));
-        immagine.setDotsPerMeterY(int(std::lround(puntiPerPollice / 0.0254)));
-        immagine.fill(Qt::white);
-        {
-            QPainter painter(&immagine);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            DipingiFoglioOfferta(painter, doc, f, ImpostaTwips(painter, immagine));
-        }
+        const QImage immagine = ImmagineFoglio(doc, f, Orizzontale(f) ? a4.transposed() : a4, puntiPerPollice);
         const QString nome = NomeFileBitmap(doc, f);
         QSaveFile file(dir.filePath(nome));
         if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "BMP") || !file.commit()) {

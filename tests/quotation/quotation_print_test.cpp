@@ -4,6 +4,9 @@
 #include "fixture.h"
 
 #include <QImageReader>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QProcess>
 
 #include "foundation/tolerances.h"
 #include "quotation/address_book.h"
@@ -17,7 +20,7 @@
 
 namespace {
 
-class StampaOfferta : public AmbienteOfferta {
+class OffertaDellaLista : public AmbienteOfferta {
 protected:
     void SetUp() override
     {
@@ -66,7 +69,7 @@ protected:
     QStringList problemi;
 };
 
-TEST_F(StampaOfferta, TuttaLaListaInUnPdf)
+TEST_F(OffertaDellaLista, TuttaLaListaInUnPdf)
 {
     if (!StrumentiPdf())
         GTEST_SKIP() << "pdftotext and pdfinfo are not installed";
@@ -120,7 +123,7 @@ TEST_F(StampaOfferta, TuttaLaListaInUnPdf)
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
 }
 
-TEST_F(StampaOfferta, RigheSpuntateListaEDatiTecnici)
+TEST_F(OffertaDellaLista, RigheSpuntateListaEDatiTecnici)
 {
     if (!StrumentiPdf())
         GTEST_SKIP() << "pdftotext and pdfinfo are not installed";
@@ -151,9 +154,22 @@ TEST_F(StampaOfferta, RigheSpuntateListaEDatiTecnici)
     for (const char* atteso : {"1/4", "2/4", "3/4", "4/4", "L0003", "C 71 2 UP", "A 50 3 US", "KZ 50 L1"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
     EXPECT_FALSE(testo.contains(QLatin1String("L0001")));
+
+    // As the print preview shows it: every page portrait, the list's sheet turned on it.
+    const QString verticale = dir.filePath(QStringLiteral("anteprima.pdf"));
+    {
+        QPdfWriter writer(verticale);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        ASSERT_TRUE(StampaOfferta(writer, doc, FogliLista::RuotatiInVerticale).riuscito);
+    }
+    EXPECT_EQ(PaginePdf(verticale), 4);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("4"), verticale});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(info.readAllStandardOutput()).count(QStringLiteral("595 x 842 pts")), 4);
 }
 
-TEST_F(StampaOfferta, RigaIlleggibileSaltataEDetta)
+TEST_F(OffertaDellaLista, RigaIlleggibileSaltataEDetta)
 {
     ListaRiassunto& lista = ListaSalvata();
     lista.Spunta(2, true);
@@ -171,7 +187,7 @@ TEST_F(StampaOfferta, RigaIlleggibileSaltataEDetta)
     EXPECT_EQ(doc.mancanze.size(), 1);
 }
 
-TEST_F(StampaOfferta, InterrottaNonStampaNulla)
+TEST_F(OffertaDellaLista, InterrottaNonStampaNulla)
 {
     ModoStampaLista = -1;
     OpzioniPreparazione opzioni;
@@ -188,7 +204,7 @@ TEST_F(StampaOfferta, InterrottaNonStampaNulla)
     EXPECT_TRUE(QDir(cartella).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(StampaOfferta, BitmapDiOgniPaginaSostituisconoLeVecchie)
+TEST_F(OffertaDellaLista, BitmapDiOgniPaginaSostituisconoLeVecchie)
 {
     ListaRiassunto& lista = ListaSalvata();
     for (int r : {1, 11})

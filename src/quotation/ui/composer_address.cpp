@@ -1,0 +1,259 @@
+// Step 1 of the composer: sender and addressee from the address book, and its editor.
+#include "quotation/ui/composer_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "foundation/ui/window_pictures.h"
+#include "foundation/ui_services.h"
+#include "quotation/address_book.h"
+#include "quotation/quotation_state.h"
+#include "selection_state/records.h"
+
+namespace {
+
+std::array<QString*, 11> Campi(RecCliente& c)
+{
+    return {&c.Identificativo, &c.Nome, &c.Via, &c.Prov, &c.CAP, &c.Localita,
+            &c.Nazione, &c.Tel, &c.Fax, &c.EMail, &c.Signor};
+}
+
+const QString RecordNonTrovato = QStringLiteral("ATTENZIONE!!! Record non trovato");
+
+} // namespace
+
+void AutocomposizioneOfferta::LoadDati()
+{
+    AzzeraDatiInfo();
+    Text13->clear();
+    CaricaDatiIdentificativiInfoClienti({}, Combo2[0]);
+    CaricaDatiIdentificativiInfoClienti({}, Combo2[1]);
+    CaricaDatiIdentificativiInfoClienti({}, Combo1);
+    ImpostaScritturaCombo(0);
+    ImpostaScritturaDati(0);
+    ImpostaModoRubrica(true);
+    Text15->setText(DataOdierna());
+    CaricaDatiNoteIniziali({});
+}
+
+void AutocomposizioneOfferta::CaricaDatiIdentificativiInfoClienti(const QString& nome, QComboBox* lista)
+{
+    // The present choice survives the refill.
+    const QString voluto = nome.isEmpty() ? lista->currentText() : nome;
+    int indice = -1;
+    {
+        const QSignalBlocker blocco(lista);
+        lista->clear();
+        QStringList nomi = NomiRubrica();
+        nomi.sort(Qt::CaseInsensitive);
+        lista->addItems(nomi);
+        lista->setCurrentIndex(-1);
+        if (!voluto.isEmpty()) {
+            indice = static_cast<int>(nomi.indexOf(voluto));
+            lista->setCurrentIndex(indice);
+        }
+    }
+    // Choosing an entry is picking it.
+    if (indice < 0)
+        return;
+    if (lista == Combo1)
+        Combo1_Click();
+    else
+        Combo2_Click(lista == Combo2[0] ? 0 : 1);
+}
+
+void AutocomposizioneOfferta::VisualizzaInfo()
+{
+    std::array<QString*, 11> campi = Campi(ClienteCorrente);
+    for (size_t i = 1; i < campi.size(); ++i)
+        CampoCliente[i]->setText(*campi[i]);
+}
+
+void AutocomposizioneOfferta::LeggiInfoClienti()
+{
+    std::array<QString*, 11> campi = Campi(ClienteCorrente);
+    for (size_t i = 0; i < campi.size(); ++i)
+        *campi[i] = CampoCliente[i]->text();
+}
+
+void AutocomposizioneOfferta::AzzeraDatiInfo()
+{
+    // Only the address fields: the quotation's subject and date stay as the user typed them.
+    for (QLineEdit* t : CampoCliente)
+        t->clear();
+    Command1[4]->setEnabled(false);
+}
+
+void AutocomposizioneOfferta::ImpostaScritturaCombo(qint16 scrittura)
+{
+    Combo1->setVisible(scrittura != -1);
+    CampoCliente[0]->setVisible(scrittura == -1);
+}
+
+void AutocomposizioneOfferta::ImpostaScritturaDati(qint16 scrittura)
+{
+    for (size_t i = 1; i < CampoCliente.size(); ++i)
+        CampoCliente[i]->setEnabled(scrittura != 0);
+}
+
+void AutocomposizioneOfferta::ImpostaModoRubrica(bool browsing)
+{
+    // An entry is deleted only while it is the one shown, never from a half-typed new one.
+    Command1[4]->setEnabled(browsing && !CampoCliente[1]->text().isEmpty() && !ClienteCorrente.Identificativo.isEmpty());
+    Command1[1]->setEnabled(browsing);
+    Frame5->setProperty("browsing", browsing);
+}
+
+bool AutocomposizioneOfferta::CaricaClienteCorrente(const QString& nome)
+{
+    const std::optional<RecCliente> cliente = LeggiCliente(nome);
+    if (!cliente) {
+        MsgBox(RecordNonTrovato, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        return false;
+    }
+    ClienteCorrente = *cliente;
+    VisualizzaInfo();
+    ImpostaModoRubrica(Frame5->property("browsing").toBool());
+    return true;
+}
+
+void AutocomposizioneOfferta::Combo1_Click()
+{
+    const QString nome = Combo1->currentText();
+    if (!nome.isEmpty())
+        CaricaClienteCorrente(nome);
+}
+
+void AutocomposizioneOfferta::Combo2_Click(int indice)
+{
+    const QString nome = Combo2[static_cast<size_t>(indice)]->currentText();
+    if (!nome.isEmpty() && !CaricaClienteCorrente(nome))
+        return;
+    ComponiBlocco(indice);
+    ClientiOfferta[static_cast<size_t>(indice + 1)] = ClienteCorrente;
+}
+
+void AutocomposizioneOfferta::ComponiBlocco(int lato)
+{
+    const std::array<QString, 5> righe = RigheBloccoIndirizzo(ClienteCorrente);
+    auto& etichette = lato == 0 ? Label36 : Label37;
+    for (size_t r = 0; r < righe.size(); ++r)
+        etichette[r]->setText(righe[r]);
+}
+
+void AutocomposizioneOfferta::Command1_Click(int indice)
+{
+    switch (indice) {
+    case 0:   // Nuovo
+        AzzeraDatiInfo();
+        ImpostaScritturaCombo(0);
+        Combo1->clear();
+        ImpostaScritturaDati(-1);
+        ImpostaModoRubrica(false);
+        NuovoCliente = -1;
+        chiaveInModifica_.clear();
+        Frame5->resize(Frame5->width(), Px(3700));
+        return;
+    case 1:   // Modifica
+        if (ClienteCorrente.Identificativo.isEmpty())
+            return;
+        ImpostaScritturaDati(-1);
+        ImpostaScritturaCombo(0);
+        CampoCliente[0]->setText(CampoCliente[1]->text());
+        NuovoCliente = 0;
+        chiaveInModifica_ = ClienteCorrente.Identificativo;
+        ImpostaModoRubrica(false);
+        Frame5->resize(Frame5->width(), Px(3700));
+        return;
+    case 2: {   // Salva
+        if (Frame5->property("browsing").toBool())
+            return;
+        CampoCliente[0]->setText(CampoCliente[1]->text());
+        if (CampoCliente[0]->text().trimmed().isEmpty()) {
+            // The typed data stay, so the user can add the name.
+            MsgBox(QStringLiteral("Inserire un nome Identificativo "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            return;
+        }
+        LeggiInfoClienti();
+        const RisultatoRubrica esito = NuovoCliente == -1 ? AggiungiCliente(ClienteCorrente)
+                                                           : ModificaCliente(chiaveInModifica_, ClienteCorrente);
+        if (!esito.Riuscito()) {
+            MsgBox(QStringLiteral("ATTENZIONE!!!Nome Identificativo già esistente ") + esito.descrizione, Pulsanti::Ok, {},
+                   IconaMessaggio::Avviso);
+            return;
+        }
+        ClienteCorrente.Identificativo = ClienteCorrente.Nome;
+        // A sender or addressee renamed is still the one chosen.
+        if (NuovoCliente == 0)
+            for (size_t i = 1; i <= 2; ++i)
+                if (!chiaveInModifica_.isEmpty() &&
+                    ClientiOfferta[i].Identificativo.compare(chiaveInModifica_, Qt::CaseInsensitive) == 0)
+                    ClientiOfferta[i].Identificativo = ClienteCorrente.Identificativo;
+        ImpostaScritturaCombo(0);
+        ImpostaScritturaDati(0);
+        AzzeraDatiInfo();
+        const QString memorizzato = ClienteCorrente.Identificativo;
+        CaricaDatiIdentificativiInfoClienti(ClientiOfferta[1].Identificativo, Combo2[0]);
+        CaricaDatiIdentificativiInfoClienti(ClientiOfferta[2].Identificativo, Combo2[1]);
+        CaricaDatiIdentificativiInfoClienti(memorizzato, Combo1);
+        ImpostaModoRubrica(true);
+        Frame5->resize(Frame5->width(), Px(3765));
+        return;
+    }
+    case 3:   // Annulla
+        ImpostaScritturaCombo(0);
+        ImpostaScritturaDati(0);
+        CaricaDatiIdentificativiInfoClienti({}, Combo2[0]);
+        CaricaDatiIdentificativiInfoClienti({}, Combo2[1]);
+        CaricaDatiIdentificativiInfoClienti({}, Combo1);
+        ImpostaModoRubrica(true);
+        Frame5->resize(Frame5->width(), Px(3765));
+        return;
+    case 4: {   // Elimina
+        if (!Command1[4]->isEnabled() || ClienteCorrente.Identificativo.isEmpty())
+            return;
+        if (MsgBox(QStringLiteral("Vuoi eliminare il seguente cliente ?") + QStringLiteral("\n\n") + ClienteCorrente.Identificativo,
+                   Pulsanti::SiNo, QStringLiteral("ATTENZIONE"), IconaMessaggio::Domanda) != Risposta::Si)
+            return;
+        const RisultatoRubrica esito = EliminaCliente(ClienteCorrente.Identificativo);
+        if (esito.esito == EsitoRubrica::NonTrovato) {
+            MsgBox(RecordNonTrovato, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            return;
+        }
+        if (!esito.Riuscito()) {
+            MsgBox(QStringLiteral("Errore!!! ") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            return;
+        }
+        AzzeraDatiInfo();
+        ClienteCorrente = {};
+        Combo1->clear();
+        CaricaDatiIdentificativiInfoClienti({}, Combo2[0]);
+        CaricaDatiIdentificativiInfoClienti({}, Combo2[1]);
+        CaricaDatiIdentificativiInfoClienti({}, Combo1);
+        ImpostaModoRubrica(true);
+        return;
+    }
+    case 6:   // Chiudi
+        Frame5->hide();
+        return;
+    default:  // Apri: never shown
+        return;
+    }
+}
+
+void AutocomposizioneOfferta::Command2_Click()
+{
+    if (Combo1->count() > 0) {
+        {
+            const QSignalBlocker blocco(Combo1);
+            Combo1->setCurrentIndex(0);
+        }
+        Combo1_Click();
+    }
+    Frame5->show();
+    Frame5->raise();
+}

@@ -1,0 +1,226 @@
+// The composer window driven through its controls on the sample list: a new composer
+// with nothing ticked, sections and their steps, the address-book editor and the
+// initial notes, a quotation printed into a PDF and exported as bitmaps.
+#include "fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "foundation/ui/clickable_label.h"
+#include "foundation/ui/window_pictures.h"
+#include "quotation/address_book.h"
+#include "quotation/initial_notes.h"
+#include "quotation/quotation_items.h"
+#include "quotation/quotation_state.h"
+#include "quotation/ui/composer_registration.h"
+#include "quotation/ui/composer_window.h"
+#include "summary/saved_list_page.h"
+#include "summary/summary_state.h"
+
+namespace {
+
+class FinestraOfferta : public AmbienteOfferta {
+protected:
+    void SetUp() override
+    {
+        AmbienteOfferta::SetUp();
+        CaricaLista(QStringLiteral("Liste/Lista offerta.mdb"));
+        ModoStampaLista = -1;
+        ASSERT_TRUE(RipristinaSelezioneCaricata(1));
+        w = ApriOfferta();
+        ASSERT_NE(w, nullptr);
+        servizi.messaggi.clear();
+    }
+    void TearDown() override
+    {
+        if (FormOfferta())
+            delete FormOfferta();
+        AmbienteOfferta::TearDown();
+    }
+
+    std::string Messaggi() const { return servizi.messaggi.join(u'|').toStdString(); }
+
+    AutocomposizioneOfferta* w = nullptr;
+};
+
+TEST_F(FinestraOfferta, NuovaSenzaSezioniEPassiDelleSezioni)
+{
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(w->Check1[size_t(k)]->isChecked());
+    for (EtichettaCliccabile* d : w->Distintivo)
+        EXPECT_TRUE(d->isHidden());
+    for (QFrame* f : {w->Frame1, w->Frame2, w->Frame4, w->Frame9})
+        EXPECT_TRUE(f->isHidden());
+    EXPECT_TRUE(w->Image_email->isHidden());
+    EXPECT_EQ(w->Text15->text(), DataOdierna());
+    EXPECT_EQ(DataPiePagina, DataOdierna());
+    EXPECT_EQ(w->Combo2[0]->count(), NomiRubrica().size());
+    EXPECT_EQ(w->Label5->text(), SelezioneCorrente.DesignazioneRiduttore);
+
+    // The cover page: its picture stands out 100 twips left and 50 up, its two badges show.
+    const QPoint posto = w->ImmagineSezione[0]->pos();
+    w->Check1[0]->setChecked(true);
+    w->Check1_Click(0);
+    EXPECT_EQ(w->ImmagineSezione[0]->pos(), posto - QPoint(Px(100), Px(50)));
+    EXPECT_FALSE(w->Distintivo[0]->isHidden());
+    EXPECT_FALSE(w->Distintivo[1]->isHidden());
+    EXPECT_TRUE(w->Distintivo[2]->isHidden());
+    w->Cifra[1]->clic();   // badge 2 opens the frame of step 1
+    EXPECT_FALSE(w->Frame1->isHidden());
+    EXPECT_EQ(w->Frame1->pos(), QPoint(Px(3375), 0));
+    w->Check1[0]->setChecked(false);
+    w->Check1_Click(0);
+    EXPECT_EQ(w->ImmagineSezione[0]->pos(), posto);
+    EXPECT_TRUE(w->Distintivo[0]->isHidden());
+    EXPECT_FALSE(w->Frame1->isHidden());   // an open step stays open
+
+    // Step 8 lists every row of the list.
+    w->Label10_Click();
+    EXPECT_FALSE(w->Frame9->isHidden());
+    EXPECT_TRUE(w->Frame1->isHidden());
+    EXPECT_EQ(w->Label40->toPlainText().count(QLatin1Char('\n')), 2 + ListaSalvata().NumeroRighe());
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << Messaggi();
+}
+
+TEST_F(FinestraOfferta, RubricaSenzaPerdereNulla)
+{
+    w->Text13->setText(QStringLiteral("Oggetto scritto"));
+    w->Text15->setText(QStringLiteral("1 maggio"));
+    w->Command2_Click();
+    EXPECT_FALSE(w->Frame5->isHidden());
+    w->Command1_Click(0);   // Nuovo
+    EXPECT_FALSE(w->Command1[4]->isEnabled());   // nothing shown to delete
+    // A name is needed: the typed data stay.
+    w->CampoCliente[2]->setText(QStringLiteral("Via d'Azeglio 1"));
+    w->Command1_Click(2);
+    EXPECT_EQ(Messaggi(), "Inserire un nome Identificativo ");
+    servizi.messaggi.clear();
+    EXPECT_EQ(w->CampoCliente[2]->text(), QStringLiteral("Via d'Azeglio 1"));
+    const QString nome = QStringLiteral("Fonderia dell'Ètna");
+    w->CampoCliente[1]->setText(nome);
+    w->Command1_Click(2);
+    ASSERT_TRUE(LeggiCliente(nome));
+    EXPECT_EQ(LeggiCliente(nome)->Via, QStringLiteral("Via d'Azeglio 1"));
+    EXPECT_EQ(w->Combo1->currentText(), nome);
+    EXPECT_EQ(w->CampoCliente[2]->text(), QStringLiteral("Via d'Azeglio 1"));
+    // the quotation's subject and date are not the address book's
+    EXPECT_EQ(w->Text13->text(), QStringLiteral("Oggetto scritto"));
+    EXPECT_EQ(w->Text15->text(), QStringLiteral("1 maggio"));
+
+    // Picked as addressee, then renamed: the addressee follows the new name.
+    const int indice = w->Combo2[1]->findText(nome);
+    ASSERT_GE(indice, 0);
+    w->Combo2[1]->setCurrentIndex(indice);
+    w->Combo2_Click(1);
+    EXPECT_EQ(ClientiOfferta[2].Identificativo, nome);
+    EXPECT_EQ(w->Label37[0]->text(), nome);
+    w->Command1_Click(1);   // Modifica
+    w->CampoCliente[1]->setText(QStringLiteral("Fonderia Etna"));
+    w->Command1_Click(2);
+    EXPECT_FALSE(LeggiCliente(nome));
+    EXPECT_TRUE(LeggiCliente(QStringLiteral("Fonderia Etna")));
+    EXPECT_EQ(w->Combo2[1]->currentText(), QStringLiteral("Fonderia Etna"));
+    EXPECT_EQ(ClientiOfferta[2].Nome, QStringLiteral("Fonderia Etna"));
+
+    // Renamed onto another entry: refused, both kept, still editing.
+    w->Command1_Click(1);
+    w->CampoCliente[1]->setText(QStringLiteral("L'Officina Meccanica"));
+    w->Command1_Click(2);
+    EXPECT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi.value(0).startsWith(QStringLiteral("ATTENZIONE!!!Nome Identificativo già esistente ")));
+    servizi.messaggi.clear();
+    EXPECT_TRUE(LeggiCliente(QStringLiteral("Fonderia Etna")));
+    EXPECT_TRUE(w->CampoCliente[1]->isEnabled());
+    w->Command1_Click(3);   // Annulla
+
+    // Deleted once the user confirms; the question names the entry.
+    servizi.risposta = Risposta::Si;
+    w->Combo1->setCurrentIndex(w->Combo1->findText(QStringLiteral("Fonderia Etna")));
+    w->Combo1_Click();
+    ASSERT_TRUE(w->Command1[4]->isEnabled());
+    w->Command1_Click(4);
+    EXPECT_TRUE(servizi.messaggi.value(0).contains(QStringLiteral("Fonderia Etna"))) << Messaggi();
+    EXPECT_FALSE(LeggiCliente(QStringLiteral("Fonderia Etna")));
+    EXPECT_EQ(w->Combo1->findText(QStringLiteral("Fonderia Etna")), -1);
+}
+
+TEST_F(FinestraOfferta, NotaScrittaSceltaEdEliminata)
+{
+    // A note shown takes no typing until Nuovo or Modifica.
+    w->Combo10->setCurrentIndex(w->Combo10->findText(QStringLiteral("Condizioni standard")));
+    w->Combo10_Click();
+    EXPECT_EQ(NomeNota, QStringLiteral("Condizioni standard"));
+    EXPECT_TRUE(w->RichTextBox1->isReadOnly());
+    EXPECT_FALSE(w->RichTextBox1->toPlainText().isEmpty());
+
+    w->Command3_Click(0);   // Nuovo
+    EXPECT_EQ(w->Text14->text(), QStringLiteral("Nome Testo"));
+    EXPECT_FALSE(w->RichTextBox1->isReadOnly());
+    // Under an existing name: refused and told, the typed text kept.
+    w->Text14->setText(QStringLiteral("Condizioni standard"));
+    w->RichTextBox1->setPlainText(QStringLiteral("Testo nuovo"));
+    w->Command3_Click(2);
+    EXPECT_EQ(servizi.messaggi.size(), 1) << Messaggi();
+    servizi.messaggi.clear();
+    EXPECT_EQ(w->RichTextBox1->toPlainText(), QStringLiteral("Testo nuovo"));
+    QString testo, errore;
+    ASSERT_TRUE(LeggiTestoNota(LeggiNota(QStringLiteral("Condizioni standard"))->NomeFile, testo, errore));
+    EXPECT_NE(testo, QStringLiteral("Testo nuovo"));
+    // Under a new name: stored, chosen and shown.
+    w->Text14->setText(QStringLiteral("Nota d'ordine"));
+    w->Command3_Click(2, true);
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << Messaggi();
+    EXPECT_EQ(NomeNota, QStringLiteral("Nota d'ordine"));
+    EXPECT_EQ(w->Combo10->currentText(), QStringLiteral("Nota d'ordine"));
+    EXPECT_EQ(w->RichTextBox1->toPlainText(), QStringLiteral("Testo nuovo"));
+    EXPECT_EQ(w->DatiPagine().FileNota, PercorsoNota(FileNota));
+
+    // Deleted: no longer the quotation's note.
+    servizi.risposta = Risposta::Si;
+    w->Command3_Click(4);
+    EXPECT_FALSE(LeggiNota(QStringLiteral("Nota d'ordine")));
+    EXPECT_TRUE(NomeNota.isEmpty());
+    EXPECT_TRUE(w->DatiPagine().FileNota.isEmpty());
+}
+
+TEST_F(FinestraOfferta, StampaInPdfEImmagini)
+{
+    // Nothing ticked: nothing to print, and the user is told.
+    w->Label39_Click();
+    EXPECT_EQ(servizi.messaggi.size(), 1);
+    servizi.messaggi.clear();
+
+    ModoStampaLista = 2;
+    RigheDaStampare = QStringLiteral("1/2");
+    for (int k : {0, 2}) {
+        w->Check1[size_t(k)]->setChecked(true);
+        w->Check1_Click(k);
+    }
+    w->Text13->setText(QStringLiteral("Offerta 7"));
+    const QString pdf = dir.filePath(QStringLiteral("composta.pdf"));
+    w->scegliPdf = [&] { return pdf; };
+    w->Label39_Click();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << Messaggi();
+    EXPECT_EQ(w->UltimaOfferta().totale, 3);
+    EXPECT_EQ(Messaggi(), (QStringLiteral("Offerta salvata nel file ") + pdf).toStdString());
+    servizi.messaggi.clear();
+    if (StrumentiPdf()) {
+        EXPECT_EQ(PaginePdf(pdf), 3);
+        EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("Offerta 7")));
+    }
+    // the previews show the item handled last
+    EXPECT_EQ(w->Label13->text(), SelezioneCorrente.DesignazioneRiduttore);
+
+    const QString cartella = dir.filePath(QStringLiteral("immagini"));
+    w->scegliCartella = [&] { return cartella; };
+    w->Label42_Click();
+    EXPECT_EQ(Messaggi(), "salvataggio avvenuto");
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files).size(), 3);
+}
+
+} // namespace
