@@ -68,7 +68,7 @@ struct PannelloDinamica {
     bool visibile = false;
     bool volanoVisibile = false;
     bool vuotoVisibile = false;
-    std::array<QString, 6> didascalie;   // "VIEW APP L8 k", text column
+    std::array<QString, 6> didascalie;   // keys VIEW APP L8 0 to 5, text column
     std::array<QString, 6> aiuti;        // the same key, help column
     std::array<QString, 6> carico;
     std::array<QString, 6> vuoto;
