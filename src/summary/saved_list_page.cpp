@@ -126,6 +126,7 @@ void ListaRiassunto::CreaNuovaLista()
 {
     righe_.clear();
     ordineSpunte_.clear();
+    SeguiUltimaSpunta();
     RigaListaCorrente = 0;
     Notifica();
 }
@@ -192,6 +193,7 @@ bool ListaRiassunto::CaricaListaSalvataGrid()
         -1, nullptr);
     righe_ = std::move(lette);
     ordineSpunte_.clear();
+    SeguiUltimaSpunta();
     Rinumera();
     Notifica();
     return letta;
@@ -254,8 +256,7 @@ bool ListaRiassunto::EliminaRighe(int primo, int ultimo)
             ordine.push_back(r - togliere);
     }
     ordineSpunte_ = std::move(ordine);
-    if (ModoStampaLista != -1)
-        ModoStampaLista = static_cast<qint16>(ordineSpunte_.empty() ? 0 : ordineSpunte_.back());
+    SeguiUltimaSpunta();
     RigheSpuntatePerStampa = QualcheSpunta();
     Notifica();
     return true;
@@ -307,6 +308,14 @@ bool ListaRiassunto::RendiCorrente(int riga)
     return true;
 }
 
+void ListaRiassunto::SeguiUltimaSpunta()
+{
+    // The row printed by "Stampa selezione" is always one still ticked; while every row
+    // is to be printed, the row put aside follows the ticks instead.
+    const auto ultima = static_cast<qint16>(ordineSpunte_.empty() ? 0 : ordineSpunte_.back());
+    (ModoStampaLista == -1 ? ModoStampaPrecedente : ModoStampaLista) = ultima;
+}
+
 void ListaRiassunto::RimuoviDaOrdineSpunte(int riga)
 {
     ordineSpunte_.erase(std::remove(ordineSpunte_.begin(), ordineSpunte_.end(), riga), ordineSpunte_.end());
@@ -321,9 +330,8 @@ void ListaRiassunto::Spunta(int riga, bool spuntata)
     if (spuntata) {
         ordineSpunte_.push_back(riga);
         ModoStampaLista = static_cast<qint16>(riga);
-    } else if (ModoStampaLista != -1) {
-        // The row printed by "Stampa selezione" is always one still ticked.
-        ModoStampaLista = static_cast<qint16>(ordineSpunte_.empty() ? 0 : ordineSpunte_.back());
+    } else {
+        SeguiUltimaSpunta();
     }
     RigheSpuntatePerStampa = QualcheSpunta();
     Notifica();

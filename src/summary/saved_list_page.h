@@ -117,6 +117,7 @@ private:
     // The stored numbers, ascending, for the check after a change.
     static bool NumeriMemorizzati(std::vector<int>& numeri);
     void RimuoviDaOrdineSpunte(int riga);
+    void SeguiUltimaSpunta();
 
     std::vector<RigaLista> righe_;
     std::vector<int> ordineSpunte_;   // ticked rows, the last ticked last

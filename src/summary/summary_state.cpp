@@ -4,6 +4,7 @@
 
 qint16 RigaListaCorrente = 0;
 qint16 ModoStampaLista = 0;
+qint16 ModoStampaPrecedente = 0;
 QString RigheDaStampare;
 
 QString IndirizzoEmailAssistenza()

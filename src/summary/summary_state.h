@@ -12,6 +12,9 @@ extern qint16 RigaListaCorrente;
 // -1 while every row of the list is to be printed ("Stampa Tutto"); otherwise the
 // position of the print box ticked last (0: none).
 extern qint16 ModoStampaLista;
+// While ModoStampaLista is -1: the print box ticked last, put aside by "Stampa Tutto"
+// and kept up to date with the ticks, so that "Stampa selezione" can bring it back.
+extern qint16 ModoStampaPrecedente;
 // Positions of the ticked print boxes, ascending, joined by "/" ("1/3/4"); "" for none.
 extern QString RigheDaStampare;
 

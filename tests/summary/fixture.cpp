@@ -18,6 +18,7 @@ void AmbienteRiassunto::SetUp()
     ResetStatoApplicazione();
     RigaListaCorrente = 0;
     ModoStampaLista = 0;
+    ModoStampaPrecedente = 0;
     RigheDaStampare.clear();
     FileListaCorrente.clear();
     ASSERT_TRUE(Main());

@@ -175,6 +175,17 @@ TEST_F(ListaProva, TicksNameTheRowsToPrintAndTheRowPrintedLast)
     ModoStampaLista = -1;
     lista.Spunta(1, false);
     EXPECT_EQ(ModoStampaLista, -1);
+    // Meanwhile the row put aside for "Stampa selezione" follows the ticks.
+    ModoStampaLista = 0;
+    lista.Spunta(1, true);
+    lista.Spunta(4, true);
+    ModoStampaLista = -1;
+    ModoStampaPrecedente = 4;
+    lista.Spunta(4, false);
+    EXPECT_EQ(ModoStampaPrecedente, 1);
+    EXPECT_EQ(ModoStampaLista, -1);
+    lista.Spunta(1, false);
+    EXPECT_EQ(ModoStampaPrecedente, 0);
 }
 
 TEST_F(ListaProva, TheCommandsShownFollowTheState)

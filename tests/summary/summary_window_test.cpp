@@ -476,9 +476,23 @@ TEST_F(FinestraRiassunto, PrintCommandsHandTheRowsToTheComposer)
     EXPECT_EQ(StatoSelezione.Serie, QStringLiteral("C"));
     EXPECT_EQ(StatoSelezione.TipoIngresso, QStringLiteral("S"));
     EXPECT_TRUE(frame->FigliaVisibile(r));
-    // "Stampa selezione" then does nothing until a box is ticked again.
+    // Back from the composer, "Stampa selezione" prints the ticked rows again, with
+    // the box ticked last before "Stampa Tutto" as the working selection.
     Premi(r->Comandi[StampaSelezione]->Immagine());
-    EXPECT_EQ(aperture, 2);
+    EXPECT_EQ(aperture, 3);
+    EXPECT_EQ(ModoStampaLista, 5);
+    EXPECT_EQ(RigheDaStampare, QStringLiteral("2/5"));
+    EXPECT_EQ(IstantaneaSelezione.TipoSelezione, QStringLiteral("Applicazione"));
+    // Unticked meanwhile, the row put aside gives way to the box still ticked.
+    MostraSchermata(r, 0, 0);
+    Premi(r->Comandi[StampaTutto]->Immagine());
+    r->Check_stampa[5]->click();
+    EXPECT_EQ(ModoStampaLista, -1);
+    Premi(r->Comandi[StampaSelezione]->Immagine());
+    EXPECT_EQ(aperture, 5);
+    EXPECT_EQ(ModoStampaLista, 2);
+    EXPECT_EQ(RigheDaStampare, QStringLiteral("2"));
+    MostraSchermata(r, 0, 0);
     r->Check_stampa[3]->click();
     EXPECT_EQ(ModoStampaLista, 3);
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();

@@ -275,7 +275,12 @@ void Form_Riassunto::Comando_Click(int indice)
         this->StampaTutto();
         return;
     case ComandoLista::StampaSelezione: {
-        if (ModoStampaLista == -1 || !OffertaDisponibile())
+        if (!OffertaDisponibile())
+            return;
+        // After "Stampa Tutto" the box ticked last was put aside: it names the row again.
+        if (ModoStampaLista == -1)
+            ModoStampaLista = ModoStampaPrecedente;
+        if (ModoStampaLista < 1 || ModoStampaLista > lista.NumeroRighe())
             return;
         const QString numero = lista.TextMatrix(ModoStampaLista, 0);
         if (numero.isEmpty())
@@ -329,6 +334,8 @@ void Form_Riassunto::StampaTutto()
         return;
     RicostruisciSelezioneStampa();
     EseguiComando(ComandiRiassunto::ApriOfferta());
+    if (ModoStampaLista != -1)
+        ModoStampaPrecedente = ModoStampaLista;
     ModoStampaLista = -1;
 }
 
