@@ -34,6 +34,13 @@ void LeggiSerieAbilitate(const QString& codice, const QString& tabella)
         MsgBox(QStringLiteral("nessuna serie abilitata"));
         return;
     }
+    // Two rows for one code would leave it open which series serve it: the flags
+    // are better left as the sizing set them than read from either row.
+    if (rs->RecordCount() > 1) {
+        ChiudiInterrogazione(DBApplicazioni);
+        MsgBox(QStringLiteral("ATTENZIONE!!! Database senza valori"));
+        return;
+    }
     rs->MoveFirst();
     for (const Colonna& c : colonne) {
         const QVariant v = Campo(rs, QString::fromLatin1(c.nome));

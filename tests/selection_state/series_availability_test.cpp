@@ -65,6 +65,24 @@ TEST_F(ApplicazioniSample, CodiceSconosciuto)
     EXPECT_EQ(SerieAbilitataA, -1);
 }
 
+TEST_F(SerieAbilitateTest, DueRigheDelloStessoCodiceNonCambianoLeSerie)
+{
+    ServiziRegistrati servizi;
+    DatabaseProva applicazioni(
+        DBApplicazioni, QStringLiteral("Applicazioni.mdb"),
+        {QStringLiteral("CREATE TABLE Nastri (Tipo TEXT, SerieA TEXT, SerieC TEXT, SerieS TEXT, "
+                        "SerieF TEXT, SerieKZ TEXT)"),
+         QStringLiteral("INSERT INTO Nastri VALUES ('NT 1', NULL, 'B3', NULL, NULL, NULL), "
+                        "('nt 1', 'B3', NULL, NULL, NULL, NULL)")});
+    ImpostaSerieAbilitate(-1);
+    LeggiSerieAbilitate(QStringLiteral("NT 1"), QStringLiteral("Nastri"));
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("ATTENZIONE!!! Database senza valori")});
+    for (const qint16 flag : {SerieAbilitataA, SerieAbilitataC, SerieAbilitataS, SerieAbilitataF, SerieAbilitataKZ})
+        EXPECT_EQ(flag, -1);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(SerieAbilitate[k], RecSerieAbilitata{});
+}
+
 TEST(TabellePotenze, TabellaDellaPolarita)
 {
     const std::pair<const char*, const char*> casi[] = {
