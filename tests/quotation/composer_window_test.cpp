@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "drawings/ui/composed_viewer.h"
+#include "foundation/connections.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/window_pictures.h"
 #include "quotation/address_book.h"
@@ -47,6 +49,21 @@ protected:
 
     AutocomposizioneOfferta* w = nullptr;
 };
+
+// Entering the composer closes the composed-drawings viewer of the configuring; the
+// last badge picture opens nothing (step 8 opens from its digit).
+TEST_F(FinestraOfferta, ChiudeIlVisoreDeiDisegniQuotati)
+{
+    delete FormOfferta();
+    ASSERT_NE(CaricaFormViewsWMF(), nullptr);
+    ASSERT_EQ(FormViewsWMFAperta, -1);
+    w = ApriOfferta();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(FormViewsWMFCorrente(), nullptr);
+    EXPECT_EQ(FormViewsWMFAperta, 0);
+    EXPECT_FALSE(w->Distintivo[7]->clic);
+    EXPECT_TRUE(w->Distintivo[6]->clic);
+}
 
 TEST_F(FinestraOfferta, NuovaSenzaSezioniEPassiDelleSezioni)
 {
@@ -137,6 +154,20 @@ TEST_F(FinestraOfferta, RubricaSenzaPerdereNulla)
     EXPECT_TRUE(LeggiCliente(QStringLiteral("Fonderia Etna")));
     EXPECT_TRUE(w->CampoCliente[1]->isEnabled());
     w->Command1_Click(3);   // Annulla
+
+    // A store the database fails is no name clash: the user is told so, and may retry.
+    w->Command1_Click(0);   // Nuovo
+    w->CampoCliente[1]->setText(QStringLiteral("Acciaierie Nuove"));
+    ASSERT_EQ(DBClienti.Scollega(), -1);
+    w->Command1_Click(2);
+    ASSERT_EQ(DBClienti.Collega(), -1);
+    EXPECT_FALSE(servizi.messaggi.filter(QStringLiteral("Voce non salvata: errore del database.")).isEmpty()) << Messaggi();
+    EXPECT_TRUE(servizi.messaggi.filter(QStringLiteral("già esistente")).isEmpty()) << Messaggi();
+    servizi.messaggi.clear();
+    EXPECT_TRUE(w->CampoCliente[1]->isEnabled());
+    w->Command1_Click(2);
+    EXPECT_EQ(Messaggi(), "");
+    EXPECT_TRUE(LeggiCliente(QStringLiteral("Acciaierie Nuove")));
 
     // Deleted once the user confirms; the question names the entry.
     servizi.risposta = Risposta::Si;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "foundation/language.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "quotation/address_book.h"
@@ -182,8 +183,13 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         const RisultatoRubrica esito = NuovoCliente == -1 ? AggiungiCliente(ClienteCorrente)
                                                            : ModificaCliente(chiaveInModifica_, ClienteCorrente);
         if (!esito.Riuscito()) {
-            MsgBox(QStringLiteral("ATTENZIONE!!!Nome Identificativo già esistente ") + esito.descrizione, Pulsanti::Ok, {},
-                   IconaMessaggio::Avviso);
+            // Only a name already in the book is the user's to correct; anything else the
+            // database refused is said as such, with its own words.
+            const QString testo =
+                esito.esito == EsitoRubrica::NomeEsistente
+                    ? QStringLiteral("ATTENZIONE!!!Nome Identificativo già esistente ") + ClienteCorrente.Nome
+                    : LeggiMessaggio(QStringLiteral("OFFERTA MES RUBRICA"), false) + QStringLiteral(" ") + esito.descrizione;
+            MsgBox(testo, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return;
         }
         ClienteCorrente.Identificativo = ClienteCorrente.Nome;

@@ -197,6 +197,8 @@ void AutocomposizioneOfferta::CreaControlli()
         // The last badge picture has no click of its own: step 8 opens from its digit.
         if (i < 7)
             Distintivo[static_cast<size_t>(i)]->clic = [this, passo] { (this->*passo)(); };
+        else
+            Distintivo[static_cast<size_t>(i)]->setCursor(Qt::ArrowCursor);
     }
 
     Frame1 = Cornice(this, QStringLiteral("Frame1"), R(3375, 0, 7740, 8925));

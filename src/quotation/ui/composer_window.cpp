@@ -26,6 +26,10 @@
 #include "selection_state/saved_list.h"
 #include "summary/summary_state.h"
 
+#ifdef LUNAR_VISORI_DISEGNI
+#include "drawings/ui/composed_viewer.h"
+#endif
+
 namespace {
 
 // The badges, digits and lines each section shows while it is ticked.
@@ -61,6 +65,12 @@ AutocomposizioneOfferta::~AutocomposizioneOfferta()
 void AutocomposizioneOfferta::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
+#ifdef LUNAR_VISORI_DISEGNI
+    // The composed-drawings viewer belongs to the configuring; the composer makes its
+    // own drawings.
+    if (FormViewsWMFAperta == -1)
+        ScaricaFormViewsWMF();
+#endif
     // Set up once: later activations (back from a dialog, a viewer or another program)
     // keep what the user typed, picked and ticked.
     if (!avviata_) {
