@@ -38,7 +38,8 @@ double ArrotondaPari(double valore)
     return std::nearbyint(valore);
 }
 
-const QString Doppia = QStringLiteral("2/4/6");
+// The pole set of a single-speed motor; any other set is a two-speed one.
+const QString PoliSingoli = QStringLiteral("2/4/6");
 
 } // namespace
 
@@ -198,7 +199,7 @@ EsitoDatiMotore LeggiDatiTecMotore()
 {
     RecStatoSelezione& st = StatoSelezione;
     RecConfigMotore& m = ConfigMotore;
-    const bool doppia = st.Polarita != Doppia;
+    const bool doppia = st.Polarita != PoliSingoli;
     const bool a60Hz = st.FrequenzaRete == 60;
     const QString tabella = doppia ? QStringLiteral("Motori_Doppia_Polarita") : QStringLiteral("Motori_Singoli");
     const QString base = QStringLiteral("Tipo = ") + SqlTesto(SelezioneCorrente.TipoMotore)
@@ -304,7 +305,7 @@ void CalcolaPrestazioniMotoriduttore()
     RecSelezione& r = RigheSelezione[1];
     RecStatoSelezione& st = StatoSelezione;
     const RecConfigMotore& m = ConfigMotore;
-    const bool doppia = st.Polarita != Doppia;
+    const bool doppia = st.Polarita != PoliSingoli;
     const double rapporto = r.Rapporto;
     const double rendimento = r.Rendimento;
     const auto velocita = [&](const QString& n) {
