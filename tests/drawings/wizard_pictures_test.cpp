@@ -25,6 +25,7 @@
 #include "selection_wizard/wizard_globals.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -229,4 +230,51 @@ TEST_F(ImmaginiSelezione, TheOpenDrawingViewerFollowsTheWindowsChanges)
     } else {
         EXPECT_FALSE(vista->Image[0]->isVisibleTo(vista));
     }
+}
+
+// The caption names the second selection of the list whose comparison is running: the
+// gear-unit list's own flag, not the gearmotor list's box.
+TEST_F(ImmaginiSelezione, TheViewersCaptionNamesTheSecondSelectionOfTheComparingList)
+{
+    Form1* f = MotoriduttoreC();
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
+    ASSERT_TRUE(EseguiComando(Comandi::MostraDisegniQuotati(), QString()));
+    FormViewsWMF* vista = FormViewsWMFCorrente();
+    ASSERT_NE(vista, nullptr);
+    ASSERT_GT(UltimaParteDisegno, 0) << servizi.messaggi.join(u'\n').toStdString();
+    RigheSelezione[2] = RigheSelezione[1];
+    RigheSelezione[2].TipoForma = QStringLiteral("C632UH");
+    RigheSelezione[2].Rapporto = 59.6F;
+    RigheSelezione[2].AdattatoreIngresso = QStringLiteral("P90");
+    RigheSelezione[2].Motore = QStringLiteral("HT90S4");
+    RigheSelezione[2].FlangiaIec = QStringLiteral("90B5");
+
+    f->CONFRONTA->setChecked(true);
+    AttivaVisualizzazioneWMF(*f);
+    EXPECT_EQ(vista->windowTitle(), QStringLiteral("LUNARDESTRO GROUP   C632UH 59.6 P90 HT90S4"));
+    EXPECT_EQ(DidascaliaVisteDisegno(ConfrontoViste::Riduttori), QStringLiteral("C632UH 59.6 90B5"));
+    EXPECT_EQ(DidascaliaVisteDisegno(ConfrontoViste::Nessuno), QString());
+
+    struct Caso {
+        const char* ingresso;
+        bool confronta;
+        qint16 confrontoPamHs;
+        ConfrontoViste atteso;
+    };
+    const Caso casi[] = {
+        {"S", true, -1, ConfrontoViste::Motoriduttori},
+        {"P", false, -1, ConfrontoViste::Nessuno},
+        {"PAM", true, 0, ConfrontoViste::Nessuno},
+        {"PAM", false, -1, ConfrontoViste::Riduttori},
+        {"HS", true, -1, ConfrontoViste::Riduttori},
+    };
+    const QString ingresso = StatoSelezione.TipoIngresso;
+    for (const Caso& c : casi) {
+        StatoSelezione.TipoIngresso = QString::fromLatin1(c.ingresso);
+        f->CONFRONTA->setChecked(c.confronta);
+        f->Procedura().ConfrontoPamHs = c.confrontoPamHs;
+        EXPECT_EQ(ConfrontoInCorso(*f), c.atteso) << c.ingresso << ' ' << c.confronta << ' ' << c.confrontoPamHs;
+    }
+    StatoSelezione.TipoIngresso = ingresso;
+    f->Procedura().ConfrontoPamHs = 0;
 }

@@ -161,7 +161,18 @@ bool MostraDisegniQuotati(const QString& didascalia)
     return true;
 }
 
-void AggiornaVisteDisegno(bool confronto)
+QString DidascaliaVisteDisegno(ConfrontoViste confronto)
+{
+    if (confronto == ConfrontoViste::Nessuno)
+        return {};
+    const RecSelezione& r = RigheSelezione[2];
+    const QString inizio = r.TipoForma + QLatin1Char(' ') + TestoNumero(r.Rapporto) + QLatin1Char(' ');
+    if (confronto == ConfrontoViste::Riduttori)
+        return inizio + r.FlangiaIec;
+    return inizio + r.AdattatoreIngresso + QLatin1Char(' ') + r.Motore;
+}
+
+void AggiornaVisteDisegno(ConfrontoViste confronto)
 {
     FormViewsWMF* vista = FormViewsWMFCorrente();
     if (FormViewsWMFAperta != -1 || !vista)
@@ -170,17 +181,26 @@ void AggiornaVisteDisegno(bool confronto)
         vista->DisegnoNonDisponibile();
         return;
     }
-    QString didascalia;
-    if (confronto) {
-        const RecSelezione& r = RigheSelezione[2];
-        didascalia = r.TipoForma + QLatin1Char(' ') + TestoNumero(r.Rapporto) + QLatin1Char(' ')
-                     + r.AdattatoreIngresso + QLatin1Char(' ') + r.Motore;
-    }
-    vista->LoadPictureMy(UltimaParteDisegno, didascalia);
+    vista->LoadPictureMy(UltimaParteDisegno, DidascaliaVisteDisegno(confronto));
     vista->show();
+}
+
+void AggiornaVisteDisegno(bool confronto)
+{
+    AggiornaVisteDisegno(confronto ? ConfrontoViste::Motoriduttori : ConfrontoViste::Nessuno);
+}
+
+ConfrontoViste ConfrontoInCorso(Form1& finestra)
+{
+    // The gear-unit list keeps its comparison apart from the gearmotor list's box.
+    const QString& ingresso = StatoSelezione.TipoIngresso;
+    if (ingresso == QLatin1String("PAM") || ingresso == QLatin1String("HS"))
+        return finestra.Procedura().ConfrontoPamHs == -1 ? ConfrontoViste::Riduttori : ConfrontoViste::Nessuno;
+    return finestra.CONFRONTA && finestra.CONFRONTA->isChecked() ? ConfrontoViste::Motoriduttori
+                                                                 : ConfrontoViste::Nessuno;
 }
 
 void AttivaVisualizzazioneWMF(Form1& finestra)
 {
-    AggiornaVisteDisegno(finestra.CONFRONTA && finestra.CONFRONTA->isChecked());
+    AggiornaVisteDisegno(ConfrontoInCorso(finestra));
 }

@@ -58,9 +58,21 @@ void ScaricaFormViewsWMF();
 // drawing could be composed (its steps have told the user why).
 bool MostraDisegniQuotati(const QString& didascalia);
 
+// Which list's second selection, if any, the viewer's caption names.
+enum class ConfrontoViste {
+    Nessuno,
+    Motoriduttori,   // gearmotor list, CONFRONTA ticked: type, ratio, input code, motor
+    Riduttori,       // gear-unit list comparing: type, ratio, IEC adapter frame
+};
+QString DidascaliaVisteDisegno(ConfrontoViste confronto);
+// The comparison of the list the working selection's input kind belongs to.
+ConfrontoViste ConfrontoInCorso(Form1& finestra);
+
 // After a change of the configuration: while the viewer is open, composes the drawing
-// again and shows it, captioned with the second selection while comparing (the
-// wizard's CONFRONTA ticked). A configuration without a drawing leaves the viewer
-// saying so, never the drawing of the configuration before.
+// again and shows it, captioned with the second selection while the list of the
+// selection's input kind is comparing. A configuration without a drawing leaves the
+// viewer saying so, never the drawing of the configuration before.
 void AttivaVisualizzazioneWMF(Form1& finestra);
+void AggiornaVisteDisegno(ConfrontoViste confronto);
+// The gearmotor list's form: true while CONFRONTA is ticked.
 void AggiornaVisteDisegno(bool confronto);
