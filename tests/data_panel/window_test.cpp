@@ -6,6 +6,7 @@
 #include "application_sizing/application_record.h"
 #include "data_panel/comparison_store.h"
 #include "data_panel/ui/data_panel_window.h"
+#include "drawings/ui/composed_viewer.h"
 #include "foundation/environment.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
@@ -404,6 +405,31 @@ TEST_F(FinestraPannello, TheDrawingButtonShowsTheSecondSelectionWhileComparing)
     CaricaRigaSelezione(2);
     EXPECT_EQ(tipi[1], corrente());
     EXPECT_NE(tipi[1], primaria);
+}
+
+TEST_F(FinestraPannello, TheDrawingButtonsStayLitWhileTheViewerIsLoaded)
+{
+    Form1* f = MotoriduttoreC();
+    PannelloDati& p = PannelloDati::Di(*f);
+    const auto faccia = [](QLabel* l) { return l->pixmap().toImage(); };
+    const QImage spento = faccia(p.Image12);
+    // Without a viewer the button goes back off at once.
+    Clic(p.Image12);
+    EXPECT_EQ(faccia(p.Image12), spento);
+
+    RegistraComando(QStringLiteral("FormViewsWMF.Mostra"), [](const QString&) { FormViewsWMFAperta = -1; });
+    Clic(p.Image12);
+    RegistraComando(QStringLiteral("FormViewsWMF.Mostra"), {});
+    const QImage acceso = faccia(p.Image12);
+    EXPECT_NE(acceso, spento);
+    // The refresh that runs on every mouse move over the panel keeps both lit.
+    p.AggiornaDisegno(Form1::SchedaMotoriduttori);
+    EXPECT_EQ(faccia(p.Image12), acceso);
+    EXPECT_EQ(faccia(p.Image22), acceso);
+    FormViewsWMFAperta = 0;
+    p.AggiornaDisegno(Form1::SchedaMotoriduttori);
+    EXPECT_EQ(faccia(p.Image12), spento);
+    EXPECT_EQ(faccia(p.Image22), spento);
 }
 
 TEST_F(FinestraPannello, ASeriesWhoseCatalogueIsGoneIsNotEnteredAndNothingIsLost)

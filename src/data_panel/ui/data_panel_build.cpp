@@ -3,6 +3,7 @@
 #include "data_panel/ui/data_panel_window.h"
 
 #include "data_panel/ui/wait_notice.h"
+#include "drawings/ui/composed_viewer.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"
@@ -279,8 +280,15 @@ void PannelloDati::CaricaDisegniBottoni()
     Image24->setPixmap(FacciaScambia().normale);
     Image11->setPixmap(FacciaSerie().normale);
     Image23->setPixmap(FacciaSerie().normale);
-    Image12->setPixmap(FacciaDisegno().normale);
-    Image22->setPixmap(FacciaDisegno().normale);
+    // Lit while the drawings' viewer is loaded, so the hover refresh does not turn them off.
+    const QPixmap& disegno = FormViewsWMFAperta == -1 ? FacciaDisegno().acceso : FacciaDisegno().normale;
+    Image12->setPixmap(disegno);
+    Image22->setPixmap(disegno);
+}
+
+void PannelloDati::AccendiBottoneDisegno(bool riduttori)
+{
+    (riduttori ? Image22 : Image12)->setPixmap(FacciaDisegno().acceso);
 }
 
 bool PannelloDati::eventFilter(QObject* oggetto, QEvent* evento)

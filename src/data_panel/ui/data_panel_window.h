@@ -88,6 +88,7 @@ protected:
 private:
     void CreaPannello(bool riduttori);
     void CaricaDisegniBottoni();
+    void AccendiBottoneDisegno(bool riduttori);
     void Confronta(bool riduttori, bool entra);
     void Scambia(bool riduttori);
     void CercaSerie(bool riduttori);

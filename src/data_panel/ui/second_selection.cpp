@@ -300,10 +300,12 @@ void PannelloDati::Image22_Click()
 // comparing, of the second selection, which the viewer's caption names.
 void PannelloDati::MostraDisegni(bool riduttori)
 {
+    AccendiBottoneDisegno(riduttori);
     if (!ComandoDisponibile(Comandi::MostraDisegniQuotati())) {
         MsgBox(TestoAvviso("ATTENZIONE!!! La visualizzazione del disegno dimensionale non è disponibile",
                            "WARNING!!! The dimension drawing cannot be shown"),
                Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        CaricaDisegniBottoni();
         return;
     }
     const bool confronto = riduttori ? f_.Procedura().ConfrontoPamHs == -1 : f_.CONFRONTA->isChecked();
