@@ -16,12 +16,13 @@ bool Autofrenante(const QString& esecuzione)
     return esecuzione == QLatin1String("Autofrenante");
 }
 
-// A load that failed: no variables of another drawing may stay behind.
-bool Fallisci(const QString& messaggio)
+// A load that failed: no variables of another drawing may stay behind. A database
+// error carries the error icon; a selection without a table is told plainly.
+bool Fallisci(const QString& messaggio, IconaMessaggio icona = IconaMessaggio::Critico)
 {
     TabellaVariabiliWmf.clear();
     ChiudiTabellaVariabiliWmf(QString());
-    MsgBox(messaggio, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+    MsgBox(messaggio, Pulsanti::Ok, {}, icona);
     return false;
 }
 
@@ -109,7 +110,7 @@ bool CaricaAssociazioniWmf(const QString& esecuzione, const QString& freno, QStr
             else if (freno == QLatin1String("FD"))
                 tabella = QStringLiteral("Ass_WMF_Entrata_Comp_FD");
             else
-                return Fallisci(QStringLiteral("Riferimenti non trovati"));
+                return Fallisci(QStringLiteral("Riferimenti non trovati"), IconaMessaggio::Nessuna);
         } else {
             tabella = QStringLiteral("Ass_WMF_Entrata_IEC");
             controlla = Autofrenante(esecuzione);

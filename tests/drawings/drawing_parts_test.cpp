@@ -2,6 +2,9 @@
 // series database made for each case.
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -75,6 +78,25 @@ protected:
     ServiziRegistrati servizi_{Risposta::No};
 };
 
+// Records the icon of each message as well, while it is installed.
+class ServiziConIcone final : public ServiziInterfaccia {
+public:
+    ServiziConIcone() : precedenti_(ImpostaServizi(this)) {}
+    ~ServiziConIcone() override { ImpostaServizi(precedenti_); }
+    Risposta MostraMessaggio(const QString& testo, Pulsanti, const QString&, IconaMessaggio icona) override
+    {
+        messaggi.emplace_back(testo, icona);
+        return Risposta::No;
+    }
+    bool ApriUrl(const QUrl&) override { return true; }
+    void TerminaProgramma(int) override {}
+
+    std::vector<std::pair<QString, IconaMessaggio>> messaggi;
+
+private:
+    ServiziInterfaccia* precedenti_;
+};
+
 } // namespace
 
 TEST_F(PartiTest, RelationsLoadFromEntryZeroThenTheFlangeFormAndTheEnd)
@@ -95,14 +117,24 @@ TEST_F(PartiTest, RelationsLoadFromEntryZeroThenTheFlangeFormAndTheEnd)
 
 TEST_F(PartiTest, ALoadThatFailsLeavesNoEarlierVariablesBehind)
 {
+    ServiziConIcone servizi;
     Selezione("C", "S", 41, "UP");
     TabellaVariabiliWmf = {{QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("FULL"), QStringLiteral("125")}};
     EXPECT_FALSE(CaricaAssociazioniWmf(QStringLiteral("Autofrenante"), QStringLiteral("FA"), SelezioneCorrente.Uscita, 1));
-    EXPECT_EQ(servizi_.messaggi.last(), QStringLiteral("Riferimenti non trovati"));
     EXPECT_EQ(IndiceVariabileWmf(QStringLiteral("A")), -1);
     Selezione("S", "HS", 30, "P");   // no DimRelazioniHS in this database
     EXPECT_FALSE(CaricaRelazioniQuote(QStringLiteral("Normale"), QString()));
-    EXPECT_TRUE(servizi_.messaggi.last().startsWith(QStringLiteral("Attenzione riferimenti inesistenti ")));
+    Selezione("C", "HS", 41, "UP");  // nor Ass_WMF_Entrata_HS
+    EXPECT_FALSE(CaricaAssociazioniWmf(QStringLiteral("Normale"), QString(), SelezioneCorrente.Uscita, 1));
+    // No table for the selection is told without an icon; a table that cannot be read
+    // is a database error.
+    ASSERT_EQ(servizi.messaggi.size(), 3u);
+    EXPECT_EQ(servizi.messaggi[0], std::make_pair(QStringLiteral("Riferimenti non trovati"), IconaMessaggio::Nessuna));
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_TRUE(servizi.messaggi[i].first.startsWith(QStringLiteral("Attenzione riferimenti inesistenti ")))
+            << servizi.messaggi[i].first.toStdString();
+        EXPECT_EQ(servizi.messaggi[i].second, IconaMessaggio::Critico);
+    }
 }
 
 TEST_F(PartiTest, SeriesATakesTheOutputTableOfTheFormLetter)
