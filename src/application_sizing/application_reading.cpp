@@ -229,10 +229,12 @@ EsitoOk Leggi(const InputTraslazione& in, RecApplicazione& rec, RisultatiApplica
 }
 
 // Tonnes on a section of length `lunghezza`: from a capacity in t/h at the speed, or
-// the section's share of a mass in kg over the whole length; returned in kg.
+// the section's share of a mass in kg over the whole length; returned in kg. A section
+// that is the whole conveyor carries the whole mass, even when no length was given.
 float CaricoSezione(bool portata, double carico, double lunghezza, double totale, double velocita)
 {
-    const double tonnellate = portata ? carico * lunghezza / (velocita * 60 * 60) : lunghezza * carico / totale / 1000;
+    const double quota = lunghezza == totale ? carico : lunghezza * carico / totale;
+    const double tonnellate = portata ? carico * lunghezza / (velocita * 60 * 60) : quota / 1000;
     return static_cast<float>(static_cast<double>(static_cast<float>(tonnellate)) * 1000);
 }
 

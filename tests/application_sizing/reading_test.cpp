@@ -237,6 +237,15 @@ TEST_F(LetturaCaselle, TrasportatoriECaricoDaPortataOMassa)
     ASSERT_TRUE(Leggi(11, in, rec).Riuscito);
     EXPECT_FLOAT_EQ(rec.LunghezzaInclinata, 10);
     EXPECT_FLOAT_EQ(rec.LunghezzaOrizzontale, 0);
+    // A mass on a conveyor of no given length is still the whole load (only the belt weighs nothing).
+    InputTrasportatore senzaLunghezza = in;
+    senzaLunghezza.Lunghezza = QStringLiteral("0");
+    senzaLunghezza.Portata = false;
+    senzaLunghezza.Carico = QStringLiteral("300");
+    rec = Record("TC 1");
+    ASSERT_TRUE(Leggi(10, senzaLunghezza, rec).Riuscito);
+    EXPECT_FLOAT_EQ(rec.MassaCarico, 300);
+    EXPECT_FLOAT_EQ(rec.MassaStruttura, 0);
 
     InputTrasportatoreCombinato comb;
     comb.LunghezzaOrizzontale = QStringLiteral("20");
