@@ -9,6 +9,8 @@
 #include "foundation/environment.h"
 #include "selection_state/records.h"
 
+#include <cmath>
+
 namespace {
 
 class Verifica : public CatalogoVerifica {
@@ -207,6 +209,53 @@ TEST_F(Verifica, GateLiftsByTheScrewLeadNotAsADrum)
     EXPECT_FLOAT_EQ(VelocitaSviluppata, 2.5f);
     EXPECT_NEAR(MassaSollevabile, 2641.95 * 1.4, 0.02);
 }
+
+// A two-speed motor through a 300 / 100 transmission of efficiency 0.95 (r = 3), second
+// speed n2' 35, M2' 120: both speeds divided by r, both masses multiplied by r x 0.95;
+// the gate has no second speed of its own.
+struct CasoDueVelocita {
+    const char* codice;
+    qint16 diametro;
+    float rendimento, raggio;
+    double v1, v2, m1, m2;
+};
+
+class DueVelocitaConTrasmissione : public Verifica, public ::testing::WithParamInterface<CasoDueVelocita> {};
+
+TEST_P(DueVelocitaConTrasmissione, BothSpeedsThroughTheTransmission)
+{
+    const CasoDueVelocita& c = GetParam();
+    StatoSelezione.Polarita = QStringLiteral("2/4");
+    StatoSelezione.PotenzaPrimaPolarita = QStringLiteral("2.2");
+    RigheSelezione[1].N2Bis = 35;
+    RigheSelezione[1].M2Bis = 120;
+    ApplicazioneCorrente.Diametro = c.diametro;
+    ApplicazioneCorrente.DiametroEsternoVite = 40;
+    ApplicazioneCorrente.Rendimento = c.rendimento;
+    ApplicazioneCorrente.DiametroRuotaCondotta = 300;
+    ApplicazioneCorrente.DiametroRuotaMotrice = 100;
+    ApplicazioneCorrente.RendimentoTrasmissione = 0.95f;
+    RaggioApplicazione = c.raggio;
+    VelocitaSviluppata2 = -1;
+    MassaSollevabile2 = -1;
+    Verifica1(QString::fromLatin1(c.codice));
+    EXPECT_NEAR(VelocitaSviluppata, c.v1, c.v1 * 1e-6) << c.codice;
+    EXPECT_NEAR(VelocitaSviluppata2, c.v2, std::fabs(c.v2) * 1e-6) << c.codice;
+    EXPECT_NEAR(MassaSollevabile, c.m1, c.m1 * 1e-6) << c.codice;
+    EXPECT_NEAR(MassaSollevabile2, c.m2, std::fabs(c.m2) * 1e-6) << c.codice;
+    EXPECT_FLOAT_EQ(PotenzaSviluppata, 2.2f * 0.9f) << c.codice;
+    EXPECT_FLOAT_EQ(CoppiaAlberoApplicazione, 600) << c.codice;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, DueVelocitaConTrasmissione,
+    ::testing::Values(
+        // Drum 200 mm, efficiency 0.9: 70 x 200 x 3.14152 / 60000 / 3, 200 x 0.9 / (0.1 x 9.81) x 2.85.
+        CasoDueVelocita{"SA 5", 200, 0.9f, 0.1f, 0.2443404, 0.1221702, 522.9358, 313.7614},
+        // Screw lead 10, outer 40, coefficient 0.15 (dm 33.63057, tan 0.0946970): 10 / 60 x 70 / 3 mm/s.
+        CasoDueVelocita{"SV 5", 10, 0.15f, 0.005f, 3.888889, 1.944444, 14121.24, 8472.747},
+        // Gate lead 12, efficiency 0.45: 12 x 70 / 60 / 3 mm/s, 200 x 0.45 x 3.14152 / (0.006 x 9.81) x 2.85.
+        CasoDueVelocita{"SR 5", 12, 0.45f, 0.006f, 4.666667, -1, 13690.11, -1}));
 
 TEST_F(Verifica, TravelDriveTakesADcBrakeMotor)
 {

@@ -146,6 +146,18 @@ TEST_F(Formule, OgniMacchinaDaiSuoiDati)
              r.MassaCarico = 400; r.MassaStruttura = 200; r.MassaCaricoInclinato = 200;
              r.MassaNastroInclinato = 100; r.InclinazioneTempo = 10; }),
          0.347753, 47.7476, 69.5505, 0, N, 70.8976},
+        // Chain, 200 kg and 100 kg of chain, coefficient 0.1: F = 294.3 N.
+        {"catena", 10, Con(Base("TC 1"), [](RecApplicazione& r) {
+             r.MassaCarico = 200; r.MassaStruttura = 100; r.Attrito = r.AttritoInclinato = 0.1F;
+             r.Diametro = 200; r.Velocita = 0.5F; }),
+         0.14715, 47.7476, 29.43, 0, 29.43, 30},
+        // Combined chain: 400 + 200 kg level (588.6 N, 60 kg), 200 + 100 kg at 30 degrees
+        // (300 x 9.81 x (0.1 x 0.8660315 + 0.4999895) = 1726.342 N, 175.978 kg).
+        {"catena combinata", 12, Con(Base("TC 1B"), [](RecApplicazione& r) {
+             r.MassaCarico = 400; r.MassaStruttura = 200; r.MassaCaricoInclinato = 200;
+             r.MassaNastroInclinato = 100; r.Attrito = r.AttritoInclinato = 0.1F; r.InclinazioneTempo = 30;
+             r.Diametro = 200; r.Velocita = 0.5F; }),
+         1.157471, 47.7476, 231.4942, 0, N, 235.9778},
         // Chain, 1000 kg at 30 degrees, coefficient 0.3: s and c from 3.14152.
         {"catena inclinata", 11, Con(Base("TC 1A"), [](RecApplicazione& r) {
              r.MassaCarico = 1000; r.Attrito = r.AttritoInclinato = 0.3F; r.InclinazioneTempo = 30;
