@@ -111,7 +111,8 @@ void CascataVeloce::CaricaDati_ComboMotori()
         Riempi(12, elenco.voci);
         break;
     case ElencoMotori::Esito::SenzaTelai:
-        Svuota(12);
+        // Emptied but still waiting: the user goes back to another choice.
+        Riempi(12, {});
         MotoreNonDisponibile(icona);
         break;
     default:

@@ -3,7 +3,11 @@
 // the window cannot use.
 #include "fixture.h"
 
+#include "foundation/connections.h"
 #include "selection_state/records.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -200,4 +204,98 @@ TEST_F(CascataProva, RiduttoreSenzaMotoreVaAvantiDopoLaVelocita)
     ASSERT_TRUE(c_.PreparaConsegna());
     EXPECT_EQ(SelezioneCorrente.DesignazioneMotore, QString());
     EXPECT_EQ(StatoSelezione.GiriIngresso, 1400);
+}
+
+TEST_F(CascataProva, LatoUscitaPerSerie)
+{
+    // Series, size, version; the output flanges offered behind "no" (none: the ratios
+    // come at once, the yes/no pair stays off); a flange and what it writes.
+    struct Caso {
+        const char* serie;
+        const char* grandezza;
+        const char* versione;
+        std::initializer_list<const char*> flange;
+        const char* flangia;
+        const char* tipo;
+        const char* lato;
+    };
+    const Caso casi[] = {
+        {"A", "502", "UH", {"F1A", "F2A", "F1C", "F2C"}, "F2C", "C", "2"},
+        {"A", "502", "NH", {}, nullptr, nullptr, nullptr},   // only a "U" version has flanges
+        {"C", "202", "UF", {"FA"}, "FA", "A", "1"},          // the key with "F" appended
+        {"C", "202", "UP", {}, nullptr, nullptr, nullptr},
+        {"F", "302", "UH", {"FA", "FB"}, "FB", "B", "1"},
+        {"S", "202", "H", {}, nullptr, nullptr, nullptr},     // series S never, though Flangie has S202H
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.serie) + caso.grandezza + caso.versione);
+        Apri(QString::fromLatin1(caso.serie));
+        Scegli(1, caso.grandezza);
+        Scegli(2, caso.versione);
+        const GruppoOpzioni& siNo = c_.opzioni[CascataVeloce::FlangiaSiNo];
+        const bool offerta = caso.flange.size() > 0;
+        EXPECT_EQ(c_.combo[3].voci, Testi(caso.flange));
+        EXPECT_FALSE(c_.combo[3].abilitata);
+        EXPECT_EQ(siNo.scelta, 1);
+        EXPECT_EQ(siNo.abilitato, std::vector<bool>(2, offerta));
+        EXPECT_FALSE(c_.combo[4].voci.isEmpty());
+        EXPECT_EQ(c_.combo[4].sfondo, Sfondo::Attesa);
+        if (!offerta)
+            continue;
+        c_.ScegliOpzione(CascataVeloce::FlangiaSiNo, 0);
+        EXPECT_TRUE(c_.combo[3].abilitata);
+        EXPECT_TRUE(c_.combo[4].voci.isEmpty());
+        Scegli(3, caso.flangia);
+        EXPECT_EQ(RigheSelezione[1].Uscita.Flangia, QString::fromLatin1(caso.tipo));
+        EXPECT_EQ(RigheSelezione[1].Uscita.LatiFlangia, QString::fromLatin1(caso.lato));
+        EXPECT_FALSE(c_.combo[4].voci.isEmpty());
+    }
+}
+
+TEST_F(CascataProva, SerieAConFlangiaSenzaAccessori)
+{
+    // Series A lists its accessories only while no output flange is chosen.
+    for (const bool flangia : {false, true}) {
+        SCOPED_TRACE(flangia);
+        Apri(QStringLiteral("A"));
+        Scegli(1, "502");
+        Scegli(2, "UH");
+        if (flangia) {
+            c_.ScegliOpzione(CascataVeloce::FlangiaSiNo, 0);
+            Scegli(3, "F1A");
+        }
+        c_.Scegli(4, 0);
+        Scegli(5, "HS");
+        c_.Scegli(7, 0);
+        EXPECT_EQ(c_.combo[8].voci.size(), flangia ? 1 : 5);
+        EXPECT_EQ(c_.combo[8].visibile, !flangia);
+        EXPECT_EQ(c_.didascaliaVisibile[7], !flangia);
+    }
+}
+
+TEST_F(CascataProva, SenzaTelaiLaListaMotoriVuotaAspettaAncora)
+{
+    // A unit whose frame column is empty: "not available", and the motor list stays
+    // empty and waiting for the user to go back, as for any other empty motor list.
+    QTemporaryDir dir;
+    const QFileInfo copia(CopiaInTemporanea(dir, FileSerie(QStringLiteral("C"))));
+    CollegaProva(DBSerie, copia.path(), copia.fileName(),
+                 {QStringLiteral("UPDATE TabellaPam SET PAM = NULL, COMP = '' WHERE size = 'C412_'")});
+    for (const char* ingresso : {"P+MOT. IEC", "S+MOT. COMP"}) {
+        SCOPED_TRACE(ingresso);
+        servizi_.messaggi.clear();
+        StatoSelezione.Serie = QStringLiteral("C");
+        c_ = CascataVeloce();
+        c_.Carica();
+        Scegli(1, "412");
+        Scegli(2, "UP");
+        Scegli(4, "19.8");
+        Scegli(5, ingresso);
+        Scegli(7, "B3");
+        Scegli(10, "4");
+        Scegli(11, "50");
+        EXPECT_TRUE(c_.combo[12].voci.isEmpty());
+        EXPECT_EQ(c_.combo[12].sfondo, Sfondo::Attesa);
+        EXPECT_EQ(servizi_.messaggi, Testi({"Motore non disponibile"}));
+    }
 }
