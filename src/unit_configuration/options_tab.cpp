@@ -79,26 +79,11 @@ int ColonnaAiutoAccessorio() { return ColonnaLingua(1, 3, 7, 5); }
 
 QString FileTappi(ContenutoSchedaRiduttore& c)
 {
-    if (StatoSelezione.Serie != SerieKZ) {
-        const std::optional<RigheLette> l = LeggiIstruzione(
-            DBSerie, CLasseDataBase::CreaSQLWhereNODISTINCT(QStringLiteral("LubrificanteNomeFile"), QStringLiteral("*"),
-                                                            QStringLiteral("Tipo = ")
-                                                                + SqlTesto(SelezioneCorrente.TipoRiduttore)));
-        if (!l || l->Vuota())
-            return {};
-        return Testo(l->righe.front(), l->Campo(QStringLiteral("Nomefile")));
-    }
-    const std::optional<RigheLette> l = LeggiIstruzione(
-        DBSerie, CLasseDataBase::CreaSQLWhereNODISTINCT(QStringLiteral("LubrificanteNomeFile"), QStringLiteral("*"),
-                                                        CondizioneGrandezza() + QStringLiteral(" AND Uscita = ")
-                                                            + SqlTesto(SelezioneCorrente.Uscita)));
-    if (!l || l->Vuota()) {
-        c.tappiVisibili = false;
-        return {};
-    }
-    c.tappiVisibili = true;
-    const bool kzr = RigheSelezione[1].TipoForma.left(3) == QLatin1String("KZR");
-    return Testo(l->righe.front(), l->Campo(kzr ? QStringLiteral("Nomefile2") : QStringLiteral("Nomefile")));
+    const std::optional<QString> modello = ModelloTappiUnita();
+    // A worm unit the catalogue lists no plugs for has no plug drawing to offer.
+    if (StatoSelezione.Serie == SerieKZ)
+        c.tappiVisibili = modello.has_value();
+    return modello.value_or(QString());
 }
 
 // A template of the series' drawings, or "" after noting it missing.
@@ -273,6 +258,21 @@ void LeggiAccessori(ContenutoSchedaRiduttore& c)
 }
 
 } // namespace
+
+std::optional<QString> ModelloTappiUnita()
+{
+    const bool kz = StatoSelezione.Serie == SerieKZ;
+    const QString condizione = kz ? CondizioneGrandezza() + QStringLiteral(" AND Uscita = ")
+                                        + SqlTesto(SelezioneCorrente.Uscita)
+                                  : QStringLiteral("Tipo = ") + SqlTesto(SelezioneCorrente.TipoRiduttore);
+    const std::optional<RigheLette> l = LeggiIstruzione(
+        DBSerie, CLasseDataBase::CreaSQLWhereNODISTINCT(QStringLiteral("LubrificanteNomeFile"), QStringLiteral("*"),
+                                                        condizione));
+    if (!l || l->Vuota())
+        return std::nullopt;
+    const bool kzr = kz && RigheSelezione[1].TipoForma.left(3) == QLatin1String("KZR");
+    return Testo(l->righe.front(), l->Campo(kzr ? QStringLiteral("Nomefile2") : QStringLiteral("Nomefile")));
+}
 
 ContenutoSchedaRiduttore CaricaContenutoSchedaRiduttore(qint16 stampaInCorso)
 {

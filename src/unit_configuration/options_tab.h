@@ -54,6 +54,10 @@ struct ContenutoSchedaRiduttore {
 // OpzioniRiduttore(10) "FL" where the series-F rule asks.
 ContenutoSchedaRiduttore CaricaContenutoSchedaRiduttore(qint16 stampaInCorso);
 
+// The plug template of the unit (LubrificanteNomeFile: by type, series KZ by size and
+// output code, "KZR" units their own); nullopt when the catalogue lists no plugs for it.
+std::optional<QString> ModelloTappiUnita();
+
 // Options held before the tab was filled (a restored selection, or the options an
 // application allows for its output form) moved into the slots of the labels that
 // carry them. An option without a label keeps its own slot, or when a moved option

@@ -118,6 +118,7 @@ TEST_F(SchedaOpzioni, WhatTheTabOffersRealUnits)
         EXPECT_EQ(t.antiretro, c.antiretro) << c.tipo;
         EXPECT_EQ(t.morsettieraVisibile, c.morsettiera) << c.tipo;
         EXPECT_EQ(t.tappiVisibili, c.tappi) << c.tipo;
+        EXPECT_EQ(ModelloTappiUnita().has_value(), c.tappi) << c.tipo;   // the plug panel asks the same
         EXPECT_FALSE(FilePosizioniMontaggio.isEmpty()) << c.tipo;
     }
     EXPECT_EQ(PosizioneStandard({QStringLiteral("H1"), QStringLiteral("B5"), QStringLiteral("B3")}), 0);

@@ -4,6 +4,8 @@
 #include "foundation/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
+#include "drawings/position_drawings.h"
+#include "foundation/connections.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
@@ -513,4 +515,54 @@ TEST_F(FinestraConfigurazione, GearUnitWithIecAdapterOffersTheUnitsAdapters)
     EXPECT_FALSE(f->Frame2->isVisibleTo(f));
     EXPECT_FALSE(PosizioneMontaggio.isEmpty());
     EXPECT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+TEST_F(FinestraConfigurazione, APositionWhoseDrawingIsMissingIsStillTheOneTheDocumentsTake)
+{
+    Form1* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    ConfigurazioneUnita& c = Configurazione(*f);
+    Clic(f->Image6[1]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    ASSERT_EQ(PosizioneMorsettiera, QStringLiteral("W"));
+    EtichettaCliccabile* altra = nullptr;
+    for (EtichettaCliccabile* l : c.Label38)
+        if (!l->isHidden() && l->text() != PosizioneMontaggio)
+            altra = l;
+    ASSERT_NE(altra, nullptr);
+    const QString stem = StemDisegnoPosizione(FilePosizioniMontaggio, altra->text());
+    for (int d = 0; d < 4; ++d)
+        QFile::remove(PercorsoVariantePosizione(stem, d));
+    ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    Clic(altra);
+    EXPECT_EQ(PosizioneMontaggio, altra->text());
+    EXPECT_EQ(FileDisegnoPosizione, stem + QStringLiteral("0.WMF"));
+    EXPECT_TRUE(c.Image2->pixmap().isNull());   // not the drawing of the position before
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi.front().startsWith(QStringLiteral("Errore Disegno "))) << servizi.messaggi.front().toStdString();
+}
+
+TEST_F(FinestraConfigurazione, AWormUnitWithoutOilPlugsReportsNoMissingPlugDrawing)
+{
+    Form1* f = Apri(0);
+    ASSERT_NE(f, nullptr);
+    // A catalogue that lists no oil plugs for any worm unit.
+    ASSERT_EQ(DBSerie.TabellaASQL(QStringLiteral("DELETE FROM LubrificanteNomeFile")), -1);
+    Motoriduttore(f, 2, QStringLiteral("0.55"), QStringLiteral("0.8"), QStringLiteral("14"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    ConfigurazioneUnita& c = Configurazione(*f);
+    Clic(f->Image6[1]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    EXPECT_FALSE(c.Check3->isVisibleTo(f));
+    ASSERT_FALSE(PosizioneMontaggio.isEmpty());
+    EtichettaCliccabile* altra = nullptr;
+    for (EtichettaCliccabile* l : c.Label38)
+        if (!l->isHidden() && l->text() != PosizioneMontaggio)
+            altra = l;
+    ASSERT_NE(altra, nullptr);
+    Clic(altra);
+    EXPECT_FALSE(c.Image5->isVisibleTo(f));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }

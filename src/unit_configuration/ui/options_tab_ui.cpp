@@ -279,11 +279,13 @@ void ConfigurazioneUnita::ImpostaOpzioniRidStandard()
 
 void ConfigurazioneUnita::MostraVariantePosizione(const QString& percorso, const QString& file)
 {
-    if (configurazione_ui::MostraDisegnoWmf(Image2, percorso)) {
-        if (DisegniOpzioni().ImpostaFileDisegnoPosizione)
-            DisegniOpzioni().ImpostaFileDisegnoPosizione(file);
+    // The documents take the drawing of the position chosen, even one that cannot be
+    // shown here: never the drawing of the position chosen before.
+    if (DisegniOpzioni().ImpostaFileDisegnoPosizione)
+        DisegniOpzioni().ImpostaFileDisegnoPosizione(file);
+    if (configurazione_ui::MostraDisegnoWmf(Image2, percorso))
         return;
-    }
+    Image2->clear();
     MsgBox(QStringLiteral("Errore Disegno ") + TestoAvviso("disegno non leggibile", "drawing cannot be read")
                + QStringLiteral(" in ") + percorso,
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);
@@ -435,16 +437,22 @@ void ConfigurazioneUnita::Check3_Click()
 void ConfigurazioneUnita::CreazioneLubrificante()
 {
     const ServiziDisegniOpzioni& d = DisegniOpzioni();
-    const QString percorso = d.FileTappi ? d.FileTappi(PosizioneMontaggio)
-                                         : PathProgramma + QStringLiteral("Disegni/TMP/Tappi") + PosizioneMontaggio
-                                               + QStringLiteral(".wmf");
-    if (PosizioneMontaggio.isEmpty() || !configurazione_ui::MostraDisegnoWmf(Image5, percorso)) {
-        MsgBox(QStringLiteral("File WMF isesistente"), Pulsanti::Ok);
-        return;
+    // A unit the catalogue lists no plugs for has no drawing to show, and nothing is missing.
+    if (!ModelloTappiUnita()) {
+        Image5->hide();
+        Leggenda->hide();
+    } else {
+        const QString percorso = d.FileTappi ? d.FileTappi(PosizioneMontaggio)
+                                             : PathProgramma + QStringLiteral("Disegni/TMP/Tappi") + PosizioneMontaggio
+                                                   + QStringLiteral(".wmf");
+        if (PosizioneMontaggio.isEmpty() || !configurazione_ui::MostraDisegnoWmf(Image5, percorso)) {
+            MsgBox(QStringLiteral("File WMF isesistente"), Pulsanti::Ok);
+            return;
+        }
+        Image5->show();
+        Leggenda->setText(d.LegendaTappi ? d.LegendaTappi(PosizioneMontaggio).join(u'\n') : QString());
+        Leggenda->setVisible(!Leggenda->text().isEmpty());
     }
-    Image5->show();
-    Leggenda->setText(d.LegendaTappi ? d.LegendaTappi(PosizioneMontaggio).join(u'\n') : QString());
-    Leggenda->setVisible(!Leggenda->text().isEmpty());
     Label_olio[0]->setText(d.QuantitaLubrificante ? d.QuantitaLubrificante() : QString());
     Label_olio[0]->setVisible(!Label_olio[0]->text().isEmpty());
 }
