@@ -24,7 +24,7 @@ struct ElementoApplicazione {
 
 const ElementoApplicazione ElementiApplicazione[] = {
     {1, &RecApplicazione::QuotaCarico},           {2, &RecApplicazione::InclinazioneTempo},
-    {4, &RecApplicazione::RapportoConica},        {5, &RecApplicazione::CoefficienteCuscinetti},
+    {4, &RecApplicazione::RaggioAttrito},         {5, &RecApplicazione::CoefficienteCuscinetti},
     {6, &RecApplicazione::AttritoGuide},          {7, &RecApplicazione::AttritoParatoia},
     {8, &RecApplicazione::AttritoInclinato},      {9, &RecApplicazione::Attrito},
     {10, &RecApplicazione::DiametroAsse},         {11, &RecApplicazione::DiametroFune},
@@ -40,7 +40,7 @@ const ElementoApplicazione ElementiApplicazione[] = {
     {30, &RecApplicazione::Polarita},             {31, &RecApplicazione::MassaCarico},
     {32, &RecApplicazione::MassaCaricoInclinato}, {33, &RecApplicazione::MassaCarrello},
     {34, &RecApplicazione::MassaStruttura},       {35, &RecApplicazione::MassaNastroInclinato},
-    {36, &RecApplicazione::RaggioAttrito},        {37, &RecApplicazione::RendimentoConica},
+    {36, &RecApplicazione::RapportoConica},       {37, &RecApplicazione::RendimentoConica},
     {38, &RecApplicazione::Rendimento},           {39, &RecApplicazione::RendimentoTrasmissione},
     {45, &RecApplicazione::Codice},               {46, &RecApplicazione::TabellaSottotipo},
     {47, &RecApplicazione::VelocitaMinima},       {48, &RecApplicazione::Velocita},

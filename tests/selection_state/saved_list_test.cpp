@@ -152,7 +152,7 @@ TEST_F(ListaSalvata, ListeDellApplicazioneInColonneDaSessantaCaratteri)
     // so the second column starts with an empty element and holds another one.
     PreparaSelezione(QStringLiteral("Applicazione"));
     RecApplicazione& a = ApplicazioneCorrente;
-    for (float* v : {&a.QuotaCarico, &a.InclinazioneTempo, &a.RapportoConica, &a.CoefficienteCuscinetti,
+    for (float* v : {&a.QuotaCarico, &a.InclinazioneTempo, &a.RaggioAttrito, &a.CoefficienteCuscinetti,
                      &a.AttritoGuide, &a.AttritoParatoia, &a.AttritoInclinato, &a.Attrito, &a.DiametroAsse,
                      &a.DiametroRuotaCondotta, &a.DiametroRuotaMotrice, &a.DiametroRotolamento,
                      &a.DiametroEsternoVite, &a.DistanzaVincolo})

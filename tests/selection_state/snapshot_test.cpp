@@ -5,6 +5,8 @@
 #include "selection_state/records.h"
 #include "selection_state/snapshot.h"
 
+#include <utility>
+
 namespace {
 
 using Istantanea = StatoPulito;
@@ -179,6 +181,37 @@ TEST_F(Istantanea, DatiDellApplicazioneNelleLoroPosizioni)
     CreaIstantaneaSelezione();
     EXPECT_EQ(s.RisultatiApplicazione[8], QStringLiteral("0,987"));
     EXPECT_EQ(s.N2, QStringLiteral("23,5"));
+}
+
+// Every number of the application record in its own element of the packed list, both
+// ways: a field packed into its neighbour's element would still read back whole.
+TEST_F(Istantanea, OgniNumeroDellApplicazioneNelSuoElemento)
+{
+    using A = RecApplicazione;
+    const std::pair<int, float A::*> elementi[] = {
+        {1, &A::QuotaCarico},           {2, &A::InclinazioneTempo},      {4, &A::RaggioAttrito},
+        {5, &A::CoefficienteCuscinetti}, {6, &A::AttritoGuide},          {7, &A::AttritoParatoia},
+        {8, &A::AttritoInclinato},      {9, &A::Attrito},                {10, &A::DiametroAsse},
+        {12, &A::DiametroRuotaCondotta}, {13, &A::DiametroRuotaMotrice}, {14, &A::DiametroRotolamento},
+        {16, &A::DiametroEsternoVite},  {17, &A::DistanzaVincolo},       {18, &A::Sbalzo},
+        {21, &A::LarghezzaParatoia},    {22, &A::LunghezzaOrizzontale},  {23, &A::LunghezzaInclinata},
+        {24, &A::Massa},                {25, &A::MassaVuoto},            {26, &A::MassaTamburo},
+        {31, &A::MassaCarico},          {32, &A::MassaCaricoInclinato},  {33, &A::MassaCarrello},
+        {34, &A::MassaStruttura},       {35, &A::MassaNastroInclinato},  {36, &A::RapportoConica},
+        {37, &A::RendimentoConica},     {38, &A::Rendimento},            {39, &A::RendimentoTrasmissione},
+        {47, &A::VelocitaMinima},       {48, &A::Velocita},
+    };
+    PreparaSelezione(QStringLiteral("Applicazione"));
+    for (const auto& [elemento, campo] : elementi)
+        ApplicazioneCorrente.*campo = static_cast<float>(elemento) + 0.25f;
+    CreaIstantaneaSelezione();
+    ApplicazioneCorrente = {};
+    RipristinaIstantaneaSelezione();
+    for (const auto& [elemento, campo] : elementi) {
+        const float atteso = static_cast<float>(elemento) + 0.25f;
+        EXPECT_EQ(IstantaneaSelezione.DatiApplicazione[elemento], QString::number(atteso)) << elemento;
+        EXPECT_EQ(ApplicazioneCorrente.*campo, atteso) << elemento;
+    }
 }
 
 TEST_F(Istantanea, FlagDellaGruInOgniLingua)
