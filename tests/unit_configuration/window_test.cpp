@@ -21,6 +21,7 @@
 #include "selection_wizard/ui/wizard_window.h"
 #include "selection_wizard/wizard_globals.h"
 #include "unit_configuration/options_tab.h"
+#include "unit_configuration/output_side.h"
 #include "unit_configuration/ui/unit_controls.h"
 
 #include <QApplication>
@@ -130,6 +131,20 @@ protected:
         frame->FormInizio()->Image1_Click(2);
         frame->FormSelezione()->Image1_MouseDown(serie);
         return FormSelezioneGuidata();
+    }
+
+    // Series A gearmotor A402_ committed with output form H; nullptr when it cannot be.
+    Form1* ApriA402H()
+    {
+        Form1* f = Apri(3);
+        if (f == nullptr)
+            return nullptr;
+        Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("60"));
+        if (f->Scheda() != Form1::SchedaMotoriduttori)
+            return nullptr;
+        RigaDelTipo(f, "A1", QStringLiteral("A402_"));
+        Clic(Con(f->Label7, QStringLiteral("H")));
+        return f;
     }
 
     void Motoriduttore(Form1* f, int tipo, const QString& potenza, const QString& fs, const QString& n2)
@@ -418,14 +433,10 @@ TEST_F(FinestraConfigurazione, TheInputKindLabelsSwitchTheCommittedGearmotorsMot
 
 TEST_F(FinestraConfigurazione, SeriesAFlangePositionDecidesWhetherAFlangeFits)
 {
-    Form1* f = Apri(3);
-    ASSERT_NE(f, nullptr);
-    Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("60"));
-    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
-    RigaDelTipo(f, "A1", QStringLiteral("A402_"));
+    Form1* f = ApriA402H();
+    ASSERT_NE(f, nullptr) << servizi.messaggi.join(u'\n').toStdString();
     ConfigurazioneUnita& c = Configurazione(*f);
     const ControlliUscita& u = c.uscita[0];
-    Clic(Con(f->Label7, QStringLiteral("H")));
     RecSelezione& r = RigheSelezione[1];
     ASSERT_EQ(r.Tipo, QStringLiteral("A402_"));
     ASSERT_TRUE(u.PosizioneA[0]->isVisibleTo(f));
@@ -564,5 +575,42 @@ TEST_F(FinestraConfigurazione, AWormUnitWithoutOilPlugsReportsNoMissingPlugDrawi
     ASSERT_NE(altra, nullptr);
     Clic(altra);
     EXPECT_FALSE(c.Image5->isVisibleTo(f));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+TEST_F(FinestraConfigurazione, ARecordsFlangeIsPutBackOntoAListShowingNoFlange)
+{
+    Form1* f = ApriA402H();
+    ASSERT_NE(f, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    ConfigurazioneUnita& c = Configurazione(*f);
+    const ControlliUscita& u = c.uscita[0];
+    Clic(u.PosizioneA[1]);
+    RecSelezione& r = RigheSelezione[1];
+
+    // Hollow-shaft captions: 8 points up to two characters, 7 beyond.
+    ASSERT_FALSE(u.Albero[0]->text().isEmpty());
+    for (const QRadioButton* o : u.Albero) {
+        if (!o->text().isEmpty()) {
+            EXPECT_EQ(o->font().pointSize(), PuntiDidascaliaAlbero(o->text())) << o->text().toStdString();
+        }
+    }
+
+    // A record with flange B, put back (as the comparison does) while the list shows none.
+    Clic(u.CheckFlangia);
+    ASSERT_TRUE(u.Lato1[1]->isVisibleTo(f));
+    Clic(u.Lato1[1]);
+    const RecUscitaSelezione conFlangia = r.Uscita;
+    ASSERT_EQ(conFlangia.Flangia, QStringLiteral("B"));
+    Clic(u.CheckFlangia);
+    ASSERT_FALSE(u.FrameFlangia->isVisibleTo(f));
+    r.Uscita = conFlangia;
+    c.ImpostaFlangiaAlbero(1);
+    EXPECT_TRUE(u.CheckFlangia->isChecked());
+    EXPECT_TRUE(u.FrameFlangia->isVisibleTo(f));
+    EXPECT_TRUE(u.Lato1[1]->isChecked());
+    EXPECT_FALSE(u.Lato1[0]->isChecked());
+    EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("B"));
+    EXPECT_EQ(r.Uscita.QuotaFlangia1, conFlangia.QuotaFlangia1);
+    EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" F1B "))) << f->Label14->text().toStdString();
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }

@@ -185,6 +185,17 @@ void ConfigurazioneUnita::ImpostaFlangiaAlbero(bool riduttori, qint16 n)
         FlangieDisponibili(riduttori, n);
         return;
     }
+    if (!c.CheckFlangia->isChecked()) {
+        // The flange frame is hidden and its sizes are not this record's (another unit's,
+        // or none): ticking the flange box fills it from the catalogue for the record's
+        // own unit, which ticks the record's flange by its sizes and shows the frame.
+        ImpostaSpunta(c.CheckFlangia, true);
+        c.CheckFlangia->show();
+        FlangieDisponibili(riduttori, n);
+        Disegni(riduttori, QStringLiteral("BMP_Out_F"), n);
+        AttivaWMF(f_);
+        return;
+    }
     const QString& lati = r.Uscita.LatiFlangia;
     ModelloFlangie& m = c.flange;
     const auto indice = [&m](qint16 misura) {

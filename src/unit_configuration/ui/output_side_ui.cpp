@@ -290,7 +290,7 @@ void ConfigurazioneUnita::AlberiDisponibili(bool riduttori, qint16 n)
         const bool offerto = i < diametri.size();
         o->setVisible(offerto);
         o->setText(offerto ? diametri.at(i) : QString());
-        o->setFont(Carattere(PuntiDidascaliaAlbero(o->text()) + 1));
+        o->setFont(Carattere(PuntiDidascaliaAlbero(o->text())));
     }
     const qint16 prima = CaricamentoInCorso;
     if (riduttori)
