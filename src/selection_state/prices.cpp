@@ -177,12 +177,11 @@ void AggiungiMaggiorazione(RecSelezione& r, const QString& serie)
         return;
     }
     const QString campi = distinti ? Colonna(nomi[1]) + QLatin1Char(',') + Colonna(nomi[0]) : Colonna(nomi[0]);
-    // A form without a surcharge column makes the statement fail: the surcharge is
-    // then unknown, but the options are still priced.
+    // A form the catalogue gives no surcharge column (the statement fails) or a type
+    // without a surcharge row carries no surcharge; the options are priced all the same.
     const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhere(
         QStringLiteral("Maggiorazioni_Forme"), campi, TipoUguale(ChiavePrezzo(r))), false);
     if (!rs) {
-        r.PrezziMancanti |= PrezzoMancanteRiduttore;
         ChiudiInterrogazione(DBSerie);
         return;
     }

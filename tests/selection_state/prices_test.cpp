@@ -15,6 +15,7 @@ QStringList TabelleSerie()
                        "Pam63 REAL, Pam71 REAL)"),
         QStringLiteral("INSERT INTO \"PrezziHS/PAM/Com\" VALUES "
                        "('C412', NULL, 900, NULL, 1100, NULL, NULL, NULL, NULL, 950, 1000), "
+                       "('C417', NULL, 880, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
                        "('C413', NULL, NULL, NULL, NULL, 1150, 1200, NULL, NULL, NULL, NULL), "
                        "('C414', NULL, NULL, NULL, 0, NULL, 1250, NULL, NULL, NULL, NULL), "
                        "('C415', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1000.5, NULL), "
@@ -151,10 +152,12 @@ const Caso Casi[] = {
      .limitatore = "L1", .riduttore = 760, .prezzoMotore = 0, .opzioni = 0, .totale = 760},
     {.nome = "KZ form without price row", .serie = "KZ", .ingresso = "PAM", .tipo = "KZ 44_", .forma = "P",
      .riduttore = 0, .prezzoMotore = 0, .opzioni = 0, .totale = 0, .mancanti = Rid | Tot},
-    // no surcharge column for the form: unknown surcharge, yet options and motor options are priced
+    // no surcharge column for the form: no surcharge, and options and motor options are priced
     {.nome = "form without surcharge column", .serie = "C", .ingresso = "P", .tipo = "C412_", .forma = "UF",
      .motore = "HT71B4", .opzioneRiduttore = "VV", .opzioneMotore = "CF", .riduttore = 1000, .prezzoMotore = 500,
-     .opzioni = 100, .totale = 0, .mancanti = Rid | Tot},
+     .opzioni = 100, .totale = 1650},
+    {.nome = "type without surcharge row", .serie = "C", .ingresso = "HS", .tipo = "C417_", .forma = "UH",
+     .riduttore = 880, .prezzoMotore = 0, .opzioni = 0, .totale = 880},
     {.nome = "motor without price row", .serie = "C", .ingresso = "P", .tipo = "C412_", .forma = "UH",
      .motore = "HT80B4", .riduttore = 0, .prezzoMotore = 0, .opzioni = 0, .totale = 0,
      .mancanti = Rid | Mot | Tot, .messaggio = "ATTENZIONE!!! Record prezzi riduttore Pam (1) non trovato"},

@@ -254,13 +254,13 @@ TEST_F(CatalogoDiProva, LacuneDelListino)
     EXPECT_EQ(r->PrezzoRiduttore, 407);
     EXPECT_EQ(r->PrezzoTotale, 407 + 270);
 
-    // No surcharge column "FCC": the surcharge is unknown, the options are still priced.
+    // No surcharge column "FCC": no surcharge, the options are priced.
     r = prepara("HS", "C302_", "FC", "", "");
     r->Uscita.Flangia = QStringLiteral("C");
     OpzioniRiduttore[0] = QStringLiteral("VV");
     CalcolaPrezziRiga(1);
     EXPECT_EQ(r->PrezzoOpzioniRiduttore, 10);
-    EXPECT_EQ(r->PrezziMancanti, PrezzoMancanteRiduttore | PrezzoMancanteTotale);
+    EXPECT_EQ(r->PrezziMancanti, 0);
 
     // No key for "AR/PV": PV is priced alone and AR stays unpriced.
     r = prepara("HS", "C412_", "UP", "", "");
