@@ -58,6 +58,7 @@ public:
     std::array<QString, 3> misure;   // size shown by each label; "" for a type not offered
     int spuntato1 = -1;              // ticked box of side 1, -1 none
     int spuntato2 = -1;
+    QString tipoUscita;              // the unit (type and form) the boxes were filled for
 
     // Every box hidden and unticked, every size cleared.
     void Svuota();

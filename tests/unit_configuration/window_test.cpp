@@ -612,5 +612,20 @@ TEST_F(FinestraConfigurazione, ARecordsFlangeIsPutBackOntoAListShowingNoFlange)
     EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("B"));
     EXPECT_EQ(r.Uscita.QuotaFlangia1, conFlangia.QuotaFlangia1);
     EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" F1B "))) << f->Label14->text().toStdString();
+
+    // The frame showing the other selection's unit (A602: 160, 200, 250): the record's
+    // B 140 is not matched against those sizes but against its own unit's.
+    RecSelezione& altra = RigheSelezione[2];
+    altra = r;
+    altra.Tipo = QStringLiteral("A602_");
+    altra.TipoForma = QStringLiteral("A602H");
+    altra.Uscita = {};
+    c.VisualizzaFlangiedisponibili(2);
+    ASSERT_EQ(u.Misura[0]->text().section(u'=', 1), QStringLiteral("160"));
+    c.ImpostaFlangiaAlbero(1);
+    EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("B"));
+    EXPECT_EQ(r.Uscita.QuotaFlangia1, conFlangia.QuotaFlangia1);
+    EXPECT_TRUE(u.Lato1[1]->isChecked());
+    EXPECT_EQ(u.Misura[1]->text().section(u'=', 1), QString::number(conFlangia.QuotaFlangia1));
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }

@@ -185,10 +185,11 @@ void ConfigurazioneUnita::ImpostaFlangiaAlbero(bool riduttori, qint16 n)
         FlangieDisponibili(riduttori, n);
         return;
     }
-    if (!c.CheckFlangia->isChecked()) {
-        // The flange frame is hidden and its sizes are not this record's (another unit's,
-        // or none): ticking the flange box fills it from the catalogue for the record's
-        // own unit, which ticks the record's flange by its sizes and shows the frame.
+    if (!c.CheckFlangia->isChecked() || c.flange.tipoUscita != r.TipoForma) {
+        // The flange frame is hidden, or its sizes are another unit's (the list shows the
+        // other selection): a size matched there would change the record's flange. The
+        // frame is filled from the catalogue for the record's own unit instead, which
+        // ticks the record's flange by its sizes and shows the frame.
         ImpostaSpunta(c.CheckFlangia, true);
         c.CheckFlangia->show();
         FlangieDisponibili(riduttori, n);

@@ -438,6 +438,7 @@ void ConfigurazioneUnita::FlangieDisponibili(bool riduttori, qint16 n)
             ImpostaSpunta(c.CheckFlangia, true);
         if (c.CheckFlangia->isChecked()) {
             const SeguitoFlangia s = c.flange.Riempi(o, r, serie, !riduttori);
+            c.flange.tipoUscita = r.TipoForma;
             MostraFlangie(riduttori);
             c.FrameFlangia->show();
             DopoFlangia(riduttori, n, s);
