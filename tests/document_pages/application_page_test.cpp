@@ -1,5 +1,9 @@
 #include <QStringList>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "fixture.h"
 
 #include "application_sizing/application_record.h"
@@ -118,6 +122,102 @@ TEST_F(PaginaApplicazione, RigheDiOgniApplicazione)
     ApplicazioneCorrente.NumeroPulegge = 1;
     EXPECT_EQ(Didascalie(Blocchi()).mid(6, 1), Chiavi({31}));
     EXPECT_NE(Blocchi().Testo(QStringLiteral("= 1")), nullptr);
+}
+
+// Every input row shows its own field: each field of the record holds a value no
+// other field holds, and every row's value is read beside its caption.
+TEST_F(PaginaApplicazione, ValoreDiOgniRigaDiIngresso)
+{
+    struct Caso {
+        int numero;
+        const char* codice;
+        const char* polarita;
+        const char* tipoCarico;
+        std::vector<std::pair<int, const char*>> righe;   // caption key, value
+    };
+    const Caso casi[] = {
+        {1, "SA 25", "2/4", "2",
+         {{10, "= 250 mm"}, {46, "= 1200 kg"}, {20, "= 0.9"}, {48, "= 0.5 m/s"}, {26, "= 35 kg"},
+          {27, "= 8 mm"}, {31, "= 2"}, {35, "= 120 mm"}, {43, "= 150 mm"}, {44, "= 0.95"}}},
+        {2, "SP 3", "2/4", "2",
+         {{12, "= 250 mm"}, {46, "= 1200 kg"}, {22, "= 0.9"}, {48, "= 0.5 / 0.25 m/s"}, {36, "= 120 mm"},
+          {39, "= 600 mm"}}},
+        {3, "SV 6", "2/4/6", "2",
+         {{11, "= 250 mm"}, {24, "= 31 mm"}, {46, "= 1200 kg"}, {21, "= 0.9"}, {49, "= 0.5 mm/s"},
+          {42, "= 300 mm"}, {43, "= 150 mm"}, {44, "= 0.95"}}},
+        {6, "TR 1", "2/8", "2",
+         {{13, "= 400 kg"}, {28, "= 150 kg"}, {23, "= 800 kg"}, {50, "= 0.5 / 0.25 m/s"}, {32, "= 0.6 mm"},
+          {37, "= 250 mm"}, {40, "= 20 mm"}}},
+        {7, "TN 1", "2/4/6", "2",
+         {{14, "= 20 m"}, {47, "= 800 kg"}, {80, "= 0.03 mm"}, {51, "= 0.5 m/s"}, {29, "= 250 mm"},
+          {33, "= 20 kg/m"}, {38, "= 89 mm"}, {41, "= 20 mm"}}},
+        {8, "TN 1", "2/4/6", "2",
+         {{14, "= 8 m"}, {47, "= 800 kg"}, {80, "= 0.04 mm"}, {51, "= 0.5 m/s"}, {29, "= 250 mm"},
+          {33, "= 50 kg/m"}, {38, "= 89 mm"}, {41, "= 20 mm"}, {45, "= 12 °"}}},
+        {9, "TN 5", "2/4/6", "2",
+         {{15, "= 20 m"}, {18, "= 8 m"}, {47, "= 1000 kg"}, {80, "= 0.04 mm"}, {51, "= 0.5 m/s"},
+          {29, "= 250 mm"}, {33, "= 20 kg/m"}, {38, "= 89 mm"}, {41, "= 20 mm"}, {42, "= 300 mm"},
+          {43, "= 150 mm"}, {44, "= 0.95"}, {45, "= 12 °"}}},
+        {10, "TC 1", "2/4", "2",
+         {{16, "= 20 m"}, {47, "= 800 kg"}, {25, "= 0.03"}, {52, "= 0.5 / 0.25 m/s"}, {30, "= 250 mm"},
+          {34, "= 20 kg/m"}}},
+        // 800 kg at 0.5 m/s over 28 m: 51.43 t/h.
+        {11, "TC 1", "2/4/6", "1",
+         {{16, "= 8 m"}, {47, "= 51.4 t/h"}, {25, "= 0.04"}, {53, "= 0.5 m/s"}, {30, "= 250 mm"},
+          {34, "= 50 kg/m"}, {45, "= 12 °"}}},
+        {12, "TC 1", "2/4/6", "2",
+         {{17, "= 20 m"}, {19, "= 8 m"}, {47, "= 1000 kg"}, {25, "= 0.04"}, {53, "= 0.5 m/s"},
+          {30, "= 250 mm"}, {34, "= 20 kg/m"}, {45, "= 12 °"}}},
+        {13, "RU 1", "2/4/6", "2",
+         {{47, "= 800 kg"}, {80, "= 0.03"}, {53, "= 0.5 m/s"}, {30, "= 250 mm"}, {38, "= 89 mm"},
+          {41, "= 20 mm"}}},
+        {14, "TG 1", "2/4/6", "2",
+         {{81, "= 250 mm"}, {89, "= 800 kg"}, {90, "= 400 kg"}, {85, "= 0.5 min"}, {84, "= 12 s"},
+          {83, "= 350 mm"}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.numero) + " " + c.codice + " " + c.polarita);
+        ResetStatoGlobaleSelezione();
+        Applicazione(c.numero, c.codice, c.polarita);
+        RecApplicazione& a = ApplicazioneCorrente;
+        a.TipoCarico = QString::fromLatin1(c.tipoCarico);
+        a.Diametro = 250;
+        a.DiametroEsternoVite = 31;
+        a.Massa = 1200;
+        a.Carroponte = -1;
+        a.MassaCarico = 800;
+        a.MassaStruttura = 400;
+        a.MassaCarrello = 150;
+        a.MassaCaricoInclinato = 200;
+        a.Velocita = 0.5f;
+        a.VelocitaMinima = 0.25f;
+        a.Rendimento = 0.9f;
+        a.RendimentoTrasmissione = 0.95f;
+        a.MassaTamburo = 35;
+        a.DiametroFune = 8;
+        a.DiametroRuotaCondotta = 300;
+        a.DiametroRuotaMotrice = 150;
+        a.DiametroRotolamento = 89;
+        a.DiametroAsse = 20;
+        a.Sbalzo = 120;
+        a.DistanzaVincolo = 600;
+        a.NumeroPulegge = 2;
+        a.QuotaCarico = 350;
+        a.Attrito = 0.03f;
+        a.AttritoInclinato = 0.04f;
+        a.RaggioAttrito = 0.6f;
+        a.InclinazioneTempo = 12;
+        a.LunghezzaOrizzontale = 20;
+        a.LunghezzaInclinata = 8;
+
+        const PaginaDocumento p = Blocchi();
+        QStringList chiavi;
+        for (const auto& [chiave, valore] : c.righe) {
+            chiavi << Msg(("RIASS E MORE MES " + std::to_string(chiave)).c_str());
+            EXPECT_TRUE(TestoIn(p, QString::fromUtf8(valore), {660, YDi(p, chiavi.back())})) << chiave;
+        }
+        EXPECT_EQ(Didascalie(p), chiavi);
+    }
 }
 
 TEST_F(PaginaApplicazione, IntestazioneDiRiservaENessunaRiga)
