@@ -1,6 +1,8 @@
 #include "quick_selection/technical_data.h"
 
 #include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/jet_functions.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "quick_selection/quick_queries.h"
@@ -245,9 +247,11 @@ EsitoDatiMotore LeggiDatiTecMotore()
             const double v = Numero(riga.Value(k));
             QString& campo = m.*d.campo;
             if (a60Hz && d.a60Hz == DatoNominale::Velocita)
-                campo = TestoNumero(ArrotondaDecimali(v * 1.15, 0));
+                campo = FormatoIntero(v * 1.15);
             else if (a60Hz && d.a60Hz == DatoNominale::Coppia)
-                campo = TestoNumero(ArrotondaDecimali(v * 0.8, v < 2 ? 1 : 0));
+                // A small torque keeps its decimal even when it is zero ("1,0").
+                campo = v < 2 ? FormatJet(v * 0.8, QStringLiteral("###0.0")).toString().replace(u'.', SeparatoreDecimale)
+                              : FormatoIntero(v * 0.8);
             else
                 campo = TestoValore(riga.Value(k));
         }

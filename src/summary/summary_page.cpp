@@ -19,10 +19,9 @@ QString UnitaGiri()
 
 bool PoliDueVelocita(const QString& polarita)
 {
-    for (const char* p : {"2/4", "2/6", "2/8", "2/12"})
-        if (polarita == QLatin1String(p))
-            return true;
-    return false;
+    // Any pair the motor catalogue lists ("4/8" too) is read with both speeds by the
+    // quick selection; the page shows what was read.
+    return polarita != QLatin1String("2/4/6");
 }
 
 QString FormatoMaschera(double valore, const QString& maschera)

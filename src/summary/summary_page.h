@@ -85,5 +85,5 @@ QString FormatoMaschera(double valore, const QString& maschera);
 // alone otherwise.
 QString PesoRiassunto();
 
-// True for the two-speed pole sets ("2/4", "2/6", "2/8", "2/12").
+// True for every pole set but the single-speed one ("2/4/6").
 bool PoliDueVelocita(const QString& polarita);

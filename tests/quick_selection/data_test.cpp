@@ -196,6 +196,32 @@ TEST_F(DatiMotore, FrenoRaddrizzatoreEPesi)
     EXPECT_EQ(m.Kg, QString());
 }
 
+TEST_F(DatiMotore, CoppiaA60HzConUnDecimaleSottoDueNm)
+{
+    QTemporaryDir dir;
+    CollegaProva(DBMotori, dir.path(), QStringLiteral("Motori.mdb"),
+                 {QStringLiteral("CREATE TABLE Motori_Singoli (Tipo TEXT, Poli TEXT, MotoreTipo TEXT, Pn REAL, "
+                                 "n REAL, Mn REAL)"),
+                  QStringLiteral("INSERT INTO Motori_Singoli VALUES ('HT63A', '4', 'NO', 0.12, 1300, 1.25), "
+                                 "('HT63B', '4', 'NO', 0.18, 1300, 1.9), ('HT71A', '4', 'NO', 0.25, 1380, 10), "
+                                 "('HT56A', '4', 'NO', 0.06, 1300, 0)")});
+    StatoSelezione.FrequenzaRete = 60;
+    const struct {
+        const char* tipo;
+        const char* separatore;
+        const char* mn;
+        const char* n;
+    } casi[] = {{"HT63A", ".", "1.0", "1495"}, {"HT63A", ",", "1,0", "1495"}, {"HT63B", ",", "1,5", "1495"},
+                {"HT71A", ".", "8", "1587"},   {"HT56A", ".", "0.0", "1495"}};
+    for (const auto& c : casi) {
+        SeparatoreDecimale = QLatin1String(c.separatore);
+        Motore(c.tipo, "4");
+        LeggiDatiTecMotore();
+        EXPECT_EQ(m.Mn, QLatin1String(c.mn)) << c.tipo << c.separatore;
+        EXPECT_EQ(m.N, QLatin1String(c.n)) << c.tipo << c.separatore;
+    }
+}
+
 TEST_F(DatiMotore, VolanoSommatoUnaVoltaSola)
 {
     Motore("HT80B", "4");

@@ -99,6 +99,28 @@ TEST_F(PaginaRiassuntoProva, ASingleSpeedGearmotorShowsItsFiveRowsOneUnderTheOth
     EXPECT_EQ(Valore(CreaRiassunto().riduttore, 1), QStringLiteral("14,5 / 7,25"));
 }
 
+TEST_F(PaginaRiassuntoProva, EveryPoleSetButTheSingleSpeedOneShowsBothSpeeds)
+{
+    Motoriduttore("P", "2/4/6");
+    StatoSelezione.PotenzaPrimaPolarita = QStringLiteral("0.75");
+    StatoSelezione.PotenzaSecondaPolarita = QStringLiteral("0.37");
+    // A pair the catalogue lists beyond the usual four is a two-speed motor as well.
+    const struct {
+        const char* polarita;
+        const char* coppia;
+        const char* potenza;
+    } casi[] = {{"2/4/6", "150", "1.1"},
+                {"2/4", "150 / 300", "0.75 / 0.37"},
+                {"2/12", "150 / 300", "0.75 / 0.37"},
+                {"4/8", "150 / 300", "0.75 / 0.37"}};
+    for (const auto& c : casi) {
+        StatoSelezione.Polarita = QLatin1String(c.polarita);
+        const PaginaRiassunto p = CreaRiassunto();
+        EXPECT_EQ(Valore(p.riduttore, 0), QLatin1String(c.coppia)) << c.polarita;
+        EXPECT_EQ(Valore(p.motore, 0), QLatin1String(c.potenza)) << c.polarita;
+    }
+}
+
 TEST_F(PaginaRiassuntoProva, DutyRowsFollowTheServiceFactorDialog)
 {
     Motoriduttore("P", "2/4/6");
