@@ -115,7 +115,9 @@ void ProceduraSelezione::CreaFiltriPosiziona(const QString& condizione)
     RiempiLista(l, sql);
     StatoSelezione.SQLFiltroPosiziona[1] = sql;
     StatoSelezione.ValoreFiltroPosiziona[1] = l.testo;
+    // The list shows nothing chosen again, so the value it showed is a new choice.
     l.testo.clear();
+    UltimoValorePos.clear();
 }
 
 void ProceduraSelezione::CreaFiltriSempliciPercentualePAM_HS(const QString& condizione)
@@ -150,6 +152,7 @@ void ProceduraSelezione::CreaFiltriPosizionaPAM_HS(const QString& condizione)
     StatoSelezione.SQLFiltroPosizionaPAM_HS[1] = sql;
     StatoSelezione.ValoreFiltroPosizionaPAM_HS[1] = l.testo;
     l.testo.clear();
+    UltimoValorePosizionaPAM.clear();
 }
 
 // ------------------------------------------------------------------ requery
@@ -309,15 +312,20 @@ void ProceduraSelezione::AzzeraFiltriPAM_HS()
 int ProceduraSelezione::Label29_Click()
 {
     AzzeraFiltri();
-    liste_.percentuale[1].testo.clear();
-    liste_.percentuale[2].testo.clear();
+    // The band lists show nothing chosen: the value chosen before the reset applies again.
+    for (int i = 1; i <= 2; ++i) {
+        liste_.percentuale[static_cast<size_t>(i)].testo.clear();
+        UltimoValoreFilp[static_cast<size_t>(i)].clear();
+    }
     return CercaDopoFiltroMotoriduttori(WhereGriglia);
 }
 
 int ProceduraSelezione::Label66_Click()
 {
     AzzeraFiltriPAM_HS();
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 4; ++i) {
         liste_.percentualePAM_HS[static_cast<size_t>(i)].testo.clear();
+        UltimoValoreFilPerc[static_cast<size_t>(i)].clear();
+    }
     return CercaDopoFiltroRiduttori(WhereGriglia);
 }

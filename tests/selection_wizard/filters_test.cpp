@@ -198,6 +198,20 @@ TEST_F(Filtri, GearmotorFiltersNarrowTheRows)
     EXPECT_TRUE(p.WhereFiltriPercentuale.isEmpty());
     EXPECT_TRUE(l.percentuale[1].testo.isEmpty());
     EXPECT_GT(l.semplici[2].voci.size(), 1);
+    // The reset showed the band list empty: the value chosen before applies again.
+    EXPECT_GT(p.ComboFilp_Click(1, 2, coppia), 0);
+    EXPECT_FALSE(p.WhereFiltriPercentuale.isEmpty());
+    EXPECT_LT(g.Righe(), tutte);
+    p.Label29_Click();
+
+    // A rebuild empties the positioning list's shown value, so choosing it again moves the row again.
+    ASSERT_FALSE(l.posiziona.voci.isEmpty());
+    const QString giri = l.posiziona.voci.last();
+    const int posizionata = p.ComboPos_Click(1, 2, giri);
+    EXPECT_GT(posizionata, 0);
+    EXPECT_EQ(p.ComboPos_Click(1, 2, giri), 0);
+    p.Label29_Click();
+    EXPECT_EQ(p.ComboPos_Click(1, 2, giri), posizionata);
     EXPECT_TRUE(ErroriDatabase().isEmpty());
 }
 
@@ -278,8 +292,27 @@ TEST_F(Filtri, GearUnitBandsAndPositioning)
         EXPECT_GE(i, rapporto);
         rapporto = i;
     }
+    // After "Annulla filtri" the same band value narrows the grid again.
+    const int filtrate = g.Righe();
+    p.Label66_Click();
+    EXPECT_EQ(g.Righe(), tutte);
+    p.DBCombo_FilPerc_Click(2, 2, coppia);
+    EXPECT_EQ(g.Righe(), filtrate);
     // The power band (catalogue entry "kW1") finds its column and its percentage.
     ASSERT_GE(l.percentualePAM_HS[4].colonna, 0);
+
+    // A reload rebuilds the size list with nothing chosen: the same size positions again.
+    ASSERT_GT(p.EntraSchedaRiduttori(), 0);
+    int primaRiga = 1;
+    while (primaRiga < g.Righe() && g.Valore(primaRiga, g.PosizionaColonna(QStringLiteral("n2_1400"))).isNull())
+        ++primaRiga;
+    const QString taglia = g.Testo(primaRiga, g.PosizionaColonna(QStringLiteral("size")));
+    RigheSelezione[1].N2 = g.Valore(primaRiga, g.PosizionaColonna(QStringLiteral("n2_1400"))).toFloat();
+    RigheSelezione[1].M2 = g.Valore(primaRiga, g.PosizionaColonna(QStringLiteral("M2_1400"))).toFloat();
+    const int perTaglia = p.DBCombo_posiziona_PAM_Click(taglia);
+    ASSERT_GT(perTaglia, 0);
+    ASSERT_TRUE(p.EntraSchedaRiduttori() > 0);
+    EXPECT_EQ(p.DBCombo_posiziona_PAM_Click(taglia), perTaglia);
     EXPECT_TRUE(ErroriDatabase().isEmpty());
 }
 
