@@ -33,6 +33,8 @@
 #include <QTableView>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -241,6 +243,31 @@ TEST_F(FinestraSelezione, AGearmotorWithIecMotorCommitsTheNearestRowAndShowsItsD
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 
+TEST_F(FinestraSelezione, AFirstCommitTakesTheFirstOutputFormAsAClickOnItsLabelWould)
+{
+    std::vector<std::pair<bool, QString>> scelte;
+    Form1* f = Apri();
+    Estensioni().DopoSceltaForma = [&scelte](Form1&, bool riduttori) {
+        scelte.emplace_back(riduttori, StatoSelezione.FormaUscita);
+    };
+    for (const bool riduttori : {false, true}) {
+        scelte.clear();
+        f->RidisegnaUscita = 0;
+        if (riduttori)
+            Riduttore(f, 4, 1, false);
+        else
+            Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+        ASSERT_EQ(RigheSelezione[1].Valida, -1) << riduttori;
+        const QString prima = (riduttori ? f->Label70 : f->Label7)[1]->text();
+        EXPECT_EQ(RigheSelezione[1].FormaUscita, prima) << riduttori;
+        // The application's options follow the form once, and the pictures are redrawn.
+        ASSERT_EQ(scelte.size(), 1U) << riduttori;
+        EXPECT_EQ(scelte[0], std::make_pair(riduttori, prima)) << riduttori;
+        EXPECT_EQ(f->RidisegnaUscita, -1) << riduttori;
+        Clic(f->Image7[riduttori ? 4 : 1]);
+    }
+}
+
 TEST_F(FinestraSelezione, AValueFilterNarrowsTheListAndTheResetBringsItBack)
 {
     Form1* f = Apri();
@@ -308,7 +335,13 @@ TEST_F(FinestraSelezione, SixtyHertzAndTwoSpeedGearmotorsReadTheirOwnColumns)
 {
     Form1* f = Apri();
     Clic(f->Command8[2]);
+    // The user cannot choose 60 Hz: only a saved selection put back on the window does.
+    EXPECT_FALSE(f->Option50[1]->isEnabled());
     f->Option50[1]->click();
+    EXPECT_EQ(StatoSelezione.FrequenzaRete, 50);
+    f->Option50[1]->setEnabled(true);
+    f->Option50[1]->click();
+    f->Option50[1]->setEnabled(false);
     EXPECT_EQ(StatoSelezione.FrequenzaRete, 60);
     EXPECT_FALSE(f->Option1[1]->isEnabled());
     Scegli(f->ComboPotenze, QStringLiteral("1.1"));

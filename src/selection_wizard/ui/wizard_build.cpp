@@ -217,6 +217,8 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
     Option50[1] = Opzione(Framedef[1], Nome("Option50", 1), R(150, 690, 1500, 285), QStringLiteral("60 PN"));
     Option50[2] = Opzione(Framedef[1], Nome("Option50", 2), R(150, 1050, 1500, 285), QString());
     Option50[2]->hide();
+    // 60 Hz is offered only to a saved selection put back on the window.
+    Option50[1]->setEnabled(false);
     Option50[0]->setChecked(true);
     for (int j = 0; j < 2; ++j)
         connect(Option50[j], &QRadioButton::clicked, this, [this, j] { Option50_Click(j); });

@@ -471,6 +471,9 @@ void Form1::ScegliFormaIniziale(bool riduttori)
     StatoSelezione.FormaUscita = forma;
     StatoSelezione.DisegnoUscita = PathDati + QStringLiteral("Disegni/BMP_GIF/") + FileBmpUscita(1, forma);
     ColoraUscite(etichette, 1);
+    // As a click on the label would: an application's options follow the form chosen.
+    Esegui(Estensioni().DopoSceltaForma, *this, riduttori);
+    RidisegnaUscita = -1;
 }
 
 void Form1::ColoraFormaScelta(bool riduttori)
