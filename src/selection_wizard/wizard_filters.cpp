@@ -288,6 +288,12 @@ int ProceduraSelezione::DBCombo_posiziona_PAM_Click(const QString& testo)
 
 void ProceduraSelezione::AzzeraFiltri()
 {
+    // No band is applied after the reset: the lists show none and the rebuild stores none,
+    // so the value chosen before is a new choice again.
+    for (size_t i = 1; i <= 2; ++i) {
+        liste_.percentuale[i].testo.clear();
+        UltimoValoreFilp[i].clear();
+    }
     WhereGriglia = ImpostaCondizioneSchermata1({}, false);
     AzzeraFiltro(SelezioneAttiva());
     (Confronta ? StatoSelezione.FiltriCreatiSelezione2 : StatoSelezione.FiltriCreatiSelezione1) = -1;
@@ -300,6 +306,10 @@ void ProceduraSelezione::AzzeraFiltriPAM_HS()
     // The reset goes back to the grid's own base condition (the typed band only when
     // the grid is filtered, the KZ exclusion in series KZ), as the load built it.
     WhereGriglia = CondizioneBaseRiduttori();
+    for (size_t i = 1; i <= 4; ++i) {
+        liste_.percentualePAM_HS[i].testo.clear();
+        UltimoValoreFilPerc[i].clear();
+    }
     EseguiGriglia(true, SqlGrigliaRiduttori(NomeTabellaGriglia, CampiGriglia, WhereGriglia, true), WhereGriglia);
     AzzeraFiltro(SelezioneAttivaRiduttori());
     (ConfrontoPamHs == -1 ? StatoSelezione.FiltriCreatiSelezione2 : StatoSelezione.FiltriCreatiSelezione1) = -1;
@@ -312,20 +322,11 @@ void ProceduraSelezione::AzzeraFiltriPAM_HS()
 int ProceduraSelezione::Label29_Click()
 {
     AzzeraFiltri();
-    // The band lists show nothing chosen: the value chosen before the reset applies again.
-    for (int i = 1; i <= 2; ++i) {
-        liste_.percentuale[static_cast<size_t>(i)].testo.clear();
-        UltimoValoreFilp[static_cast<size_t>(i)].clear();
-    }
     return CercaDopoFiltroMotoriduttori(WhereGriglia);
 }
 
 int ProceduraSelezione::Label66_Click()
 {
     AzzeraFiltriPAM_HS();
-    for (int i = 1; i <= 4; ++i) {
-        liste_.percentualePAM_HS[static_cast<size_t>(i)].testo.clear();
-        UltimoValoreFilPerc[static_cast<size_t>(i)].clear();
-    }
     return CercaDopoFiltroRiduttori(WhereGriglia);
 }

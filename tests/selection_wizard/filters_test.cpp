@@ -197,6 +197,7 @@ TEST_F(Filtri, GearmotorFiltersNarrowTheRows)
     EXPECT_TRUE(p.WhereFiltriSemplici.isEmpty());
     EXPECT_TRUE(p.WhereFiltriPercentuale.isEmpty());
     EXPECT_TRUE(l.percentuale[1].testo.isEmpty());
+    EXPECT_TRUE(StatoSelezione.ValoriFiltriPercentuale[1].isEmpty());
     EXPECT_GT(l.semplici[2].voci.size(), 1);
     // The reset showed the band list empty: the value chosen before applies again.
     EXPECT_GT(p.ComboFilp_Click(1, 2, coppia), 0);
@@ -296,6 +297,7 @@ TEST_F(Filtri, GearUnitBandsAndPositioning)
     const int filtrate = g.Righe();
     p.Label66_Click();
     EXPECT_EQ(g.Righe(), tutte);
+    EXPECT_TRUE(StatoSelezione.ValoriFiltriPercentualePAM_HS[2].isEmpty());
     p.DBCombo_FilPerc_Click(2, 2, coppia);
     EXPECT_EQ(g.Righe(), filtrate);
     // The power band (catalogue entry "kW1") finds its column and its percentage.
