@@ -296,6 +296,64 @@ TEST_F(RigheNastro, CombinedConveyorShowsTheLoadsOfBothSections)
     EXPECT_NEAR(CaricoTrasportabile, 534.42, 0.01);
 }
 
+// Inclined and combined conveyors worked by hand at a 30 degree slope (3.14152 for pi):
+// the load and the capacities come back out of the section factors.
+TEST_F(RigheNastro, InclinedAndCombinedSectionsByHand)
+{
+    struct Caso {
+        int numero;
+        const char* codice;
+        float attrito;          // belts: friction-circle radius; chains: coefficient
+        float struttura;        // belt or chain of the (horizontal) section
+        float carico;
+        float caricoInclinato;
+        float nastroInclinato;
+        float massa;            // equivalent mass the sizing left
+        float ms;
+        float ms2;
+        const char* polarita;
+        const char* tipoCarico;
+        const char* i0;
+        const char* f0;
+        double k1;
+        double k2;              // 77: the single speed keeps the earlier value
+    };
+    const Caso casi[] = {
+        // Belt, inclined: kI C + S = 0.011 x 0.8660 + 0.5 = 0.50952; 400 kg of load given as
+        // a capacity over 10 m at 0.5 m/s = 72 t/h; the unit moves 700 kg (126 t/h) at the
+        // first speed and 240 kg at 0.25 m/s (21.6 t/h) at the second.
+        {8, "TN 1", 0.5f, 60, 400, 0, 0, 234.3773f, 387.2321f, 152.8548f, "2/4", "1", "72.0", "126", 126.0, 21.6},
+        // Chain, inclined: 0.3 C + S = 0.75980; 500 kg of load, 1000 kg the unit moves.
+        {11, "TC 1", 0.3f, 100, 500, 0, 0, 455.8794f, 835.7788f, 10, "2/4/6", "2", "500.0", "1000.0", 1000.0, 77},
+        // Chain, combined: d = 220 x 0.2 = 44, c = 110 x (0.2 C + S) = 74.0515; the pull is
+        // shared 74.05 : 44, 100 x 0.62730 / 0.67320 + 100 x 0.37270 / 0.2 - 30 = 249.54.
+        {12, "TC 1", 0.2f, 20, 200, 100, 10, 0, 100, 40, "2/4", "2", "300.0", "250", 249.539, 81.816},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.numero);
+        NumeroApplicazione = static_cast<qint16>(c.numero);
+        RecApplicazione& a = ApplicazioneCorrente;
+        a.Attrito = a.AttritoInclinato = c.attrito;
+        a.InclinazioneTempo = 30;
+        a.MassaStruttura = c.struttura;
+        a.MassaCarico = c.carico;
+        a.MassaCaricoInclinato = c.caricoInclinato;
+        a.MassaNastroInclinato = c.nastroInclinato;
+        a.Massa = c.massa;
+        a.TipoCarico = QString::fromLatin1(c.tipoCarico);
+        MassaSollevabile = c.ms;
+        MassaSollevabile2 = c.ms2;
+        VelocitaSviluppata2 = 0.25f;
+        StatoSelezione.Polarita = QString::fromLatin1(c.polarita);
+        CaricoTrasportabile2 = 77;
+        const RigheReport r = Righe(c.codice);
+        EXPECT_EQ(Valore(r.iniziali[0]), QString::fromLatin1(c.i0));
+        EXPECT_EQ(Valore(r.finali[0]), QString::fromLatin1(c.f0));
+        EXPECT_NEAR(CaricoTrasportabile, c.k1, 0.01);
+        EXPECT_NEAR(CaricoTrasportabile2, c.k2, 0.01);
+    }
+}
+
 TEST_F(RigheRapporto, ChainAndRollerConveyors)
 {
     NumeroApplicazione = 10;
