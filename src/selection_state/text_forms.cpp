@@ -173,3 +173,17 @@ QString RipristinaBarre(const QString& testo)
     }
     return t;
 }
+
+bool AdattatoreInElenco(const QString& elenco, const QString& adattatore)
+{
+    const QString cercato = adattatore.trimmed();
+    if (cercato.isEmpty())
+        return false;
+    for (QString voce : elenco.split(u'/')) {
+        if (voce.endsWith(u'*') || voce.endsWith(u'#'))
+            voce.chop(1);
+        if (voce.trimmed() == cercato)
+            return true;
+    }
+    return false;
+}

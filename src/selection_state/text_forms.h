@@ -54,3 +54,7 @@ bool LeggiPrezzo(const QVariant& valore, qint32& prezzo);
 // ("%" becomes "%25", "/" becomes "%2F"), and back.
 QString ProteggiBarre(const QString& testo);
 QString RipristinaBarre(const QString& testo);
+
+// True when `adattatore` is a whole entry of the "/"-joined adapter list, its mark
+// ("*" or "#") ignored: "80" is not in "180/200".
+bool AdattatoreInElenco(const QString& elenco, const QString& adattatore);

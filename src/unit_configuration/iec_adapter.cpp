@@ -39,17 +39,6 @@ std::vector<Adattatore> ListaAdattatori(const QString& elenco)
     return lista;
 }
 
-bool AdattatoreInElenco(const QString& elenco, const QString& adattatore)
-{
-    const QString cercato = adattatore.trimmed();
-    if (cercato.isEmpty())
-        return false;
-    for (const Adattatore& a : ListaAdattatori(elenco))
-        if (a.didascalia.trimmed() == cercato)
-            return true;
-    return false;
-}
-
 QString AdattatorePredefinitoFiltrato(const QString& potenza, qint32 giriIngresso)
 {
     const QString p = TrovaPotenzaUnificata(potenza);

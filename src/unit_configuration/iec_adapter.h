@@ -1,5 +1,7 @@
 #pragma once
 
+#include "selection_state/text_forms.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,9 +17,8 @@ struct Adattatore {
     QString marca;        // "", "*" or "#"
 };
 std::vector<Adattatore> ListaAdattatori(const QString& elenco);
-// True when `adattatore` is an entry of the "/"-joined list (marks ignored): "80" is
-// not in "180/200".
-bool AdattatoreInElenco(const QString& elenco, const QString& adattatore);
+// AdattatoreInElenco (whole entries of an adapter list) lives with the text forms,
+// as the gear selection window's commit needs it too.
 
 // The adapter of the motor the typed input calls for (grid filtered by the input):
 // the frame of the first single-speed motor of the standard power of `potenza` with

@@ -20,6 +20,7 @@
 #include "selection_wizard/ui/row_commit.h"
 #include "selection_wizard/ui/wizard_extensions.h"
 #include "selection_wizard/ui/wizard_flags.h"
+#include "selection_state/text_forms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -307,7 +308,8 @@ void Form1::FlangiaAdattatore(int n)
     const QSignalBlocker b0(Option7[0]);
     const QSignalBlocker b1(Option7[1]);
     Option7[1]->setEnabled(false);
-    if (TestoCampo(ValoreRiga(rs, 0, 1)).contains(r.FlangiaIec)) {
+    // Whole entries only: the adapter 80 is not offered as B14 by a list "180/200".
+    if (AdattatoreInElenco(TestoCampo(ValoreRiga(rs, 0, 1)), r.FlangiaIec)) {
         Option7[1]->setEnabled(true);
     } else {
         Option7[0]->setChecked(true);
