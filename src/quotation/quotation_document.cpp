@@ -347,6 +347,10 @@ std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const Immag
         double y = intestazione();
         for (size_t k = 0; k < p.disegni.size() && k < 4; ++k) {
             const ImmagineOfferta& d = p.disegni[k];
+            // A part the user chose to go on without takes no room: the parts under it
+            // would otherwise be pushed off the sheet.
+            if (d.Vuota())
+                continue;
             const double x = (k == 2 && p.parte3Destra) || (k == 3 && p.parte4Destra) ? pw - 4500 : 0;
             const double w = pw - p.margine;
             const double h = w * d.Rapporto();
@@ -359,10 +363,12 @@ std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const Immag
         double y = intestazione();
         for (size_t k = 0; k < p.disegni.size(); ++k) {
             const ImmagineOfferta& d = p.disegni[k];
-            const double w = pw - 4000;
-            const double h = w * d.Rapporto();
-            metti(d, QRectF(2000, y, w, h));
-            y = Vicino(y + h);
+            if (!d.Vuota()) {
+                const double w = pw - 4000;
+                const double h = w * d.Rapporto();
+                metti(d, QRectF(2000, y, w, h));
+                y = Vicino(y + h);
+            }
             if (k == 0)
                 metti(p.aggiuntiva, QRectF(600, 4000, 1500, 1500));
         }

@@ -104,6 +104,30 @@ TEST(Collocazioni, AccessoriCalettatoreApplicazione)
     EXPECT_EQ(r[2], QRectF(Pw - 6700, 7000, 6000, 6000.0 * 650 / 1100));
 }
 
+// A drawing the user chose to go on without (an empty picture) takes no room: the
+// next one stands where it would have stood.
+TEST(Collocazioni, DisegnoSaltatoNonLasciaSpazio)
+{
+    const ImmagineOfferta logo;
+    const double y1 = 3575;   // 11000 x 0.325
+    const struct {
+        TipoPaginaOfferta tipo;
+        double x, larghezza;
+    } casi[] = {
+        {TipoPaginaOfferta::Disegni, 0, Pw - 600},
+        {TipoPaginaOfferta::Accessori, 2000, Pw - 4000},
+    };
+    for (const auto& c : casi) {
+        PaginaOfferta p;
+        p.tipo = c.tipo;
+        p.pagina = Quadro(2000, 2900);
+        p.disegni = {ImmagineOfferta(), Quadro(1000, 500)};
+        const std::vector<QRectF> r = Rettangoli(p, logo, Pw);
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[1], QRectF(c.x, y1, c.larghezza, c.larghezza / 2));
+    }
+}
+
 TEST(Collocazioni, ArrotondamentoAlPari)
 {
     EXPECT_EQ(Vicino(2.5), 2);
