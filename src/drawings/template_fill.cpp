@@ -88,18 +88,22 @@ QString PulisciTestoWmf(const QString& buffer)
 
 bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva)
 {
+    // The drawing of an earlier unit goes first, so no failure below leaves it under
+    // this unit's name.
+    const bool sopraIlModello = StessoFile(modello, destinazione);
+    if (!sopraIlModello)
+        QFile::remove(destinazione);
     qint32 prova = 0;
     if (GestoreWmf.MTFOpen(modello, prova) != 0) {
         MsgBox(QStringLiteral("Modifica Wmf File assente ") + modello, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     GestoreWmf.MTFClose(prova);
-    if (StessoFile(modello, destinazione)) {   // the template itself would be overwritten
+    if (sopraIlModello) {   // the template itself would be overwritten
         MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + destinazione, Pulsanti::Ok, {},
                IconaMessaggio::Critico);
         return false;
     }
-    QFile::remove(destinazione);
 
     const QString cartella = CartellaDisegniTemporanei();
     QDir().mkpath(cartella);

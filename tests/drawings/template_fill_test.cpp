@@ -115,6 +115,7 @@ TEST_F(RiempimentoTest, AMissingTemplateGivesOneMessageAndNoDrawing)
     const QString manca = catalogo_.filePath(QStringLiteral("manca.wmf"));
     EXPECT_FALSE(ModificaWmf(manca, Tmp("Disegno1.wmf"), QString()));
     EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("Modifica Wmf File assente ") + manca});
+    EXPECT_FALSE(QFile::exists(Tmp("Disegno1.wmf")));   // an earlier unit's drawing is not left behind
     EXPECT_FALSE(ModificaWmf(modello_, modello_, QString()));   // never over the template
     EXPECT_EQ(LeggiFileWmf(modello_).value(), DisegnoCampione());
 }
