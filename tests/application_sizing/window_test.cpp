@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -271,6 +272,48 @@ TEST_F(FinestraApplicazioni, MotoreADueVelocita)
     EXPECT_FALSE(lista->isVisibleTo(f));
     EXPECT_FALSE(f->Image6->isVisible());
     EXPECT_EQ(f->sessione.Record(1).Polarita, QStringLiteral("2/4/6"));
+}
+
+TEST_F(FinestraApplicazioni, ListaCoppieRilettaSoloQuandoLUtenteViEntra)
+{
+    Form2* f = Argano();
+    Scrivi(f, {{"Text2", "200"}});
+    f->Controllo<QRadioButton>(QStringLiteral("Option1(1)"))->setChecked(true);
+    ASSERT_TRUE(servizi.messaggi.isEmpty());
+    // Boxes that size nothing: relisting must complain, but only when the user moves
+    // into the list; focus handed back by the message box itself must not reopen it.
+    Scrivi(f, {{"Text2", ""}});
+    const struct {
+        Qt::FocusReason motivo;
+        bool rilegge;
+    } casi[] = {{Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
+                {Qt::MouseFocusReason, true}, {Qt::TabFocusReason, true}};
+    for (const auto& c : casi) {
+        servizi.messaggi.clear();
+        QFocusEvent entra(QEvent::FocusIn, c.motivo);
+        QApplication::sendEvent(f->Combo_Polarita[0], &entra);
+        EXPECT_EQ(!servizi.messaggi.isEmpty(), c.rilegge) << c.motivo;
+    }
+}
+
+TEST_F(FinestraApplicazioni, AnteprimaUnaMotorizzazioneNonTogliIlCarroponte)
+{
+    Form2* f = Apri();
+    f->Label35_Click(1);
+    Clic(f->LabelTipo[6]);
+    auto* carroponte = f->Controllo<QCheckBox>(QStringLiteral("Check3"));
+    carroponte->setChecked(true);
+    Scrivi(f, {{"Text21(1)", "300"}});
+    // Resting on "1 MOTORIZZAZIONE" previews it; moving away brings the two drives back as typed.
+    f->LabelTipo[5]->movimento();
+    f->Form_MouseMove();
+    EXPECT_EQ(f->TipoSelezionato, 6);
+    EXPECT_TRUE(carroponte->isChecked());
+    EXPECT_TRUE(carroponte->isEnabled());
+    EXPECT_EQ(f->Testo(QStringLiteral("Text21(1)")), QStringLiteral("300"));
+    // Choosing the one-drive travel does take the crane away.
+    Clic(f->LabelTipo[5]);
+    EXPECT_FALSE(carroponte->isChecked());
 }
 
 TEST_F(FinestraApplicazioni, AnteprimaNonCambiaIRisultati)

@@ -382,7 +382,7 @@ void Form2::VisualizzaPanelloImmagini(int numero, bool anteprima)
         Image16->setPixmap(QPixmap(CercaFileBmpGif(PathApplicazioni + tabella)));
     if (frame)
         frame->show();
-    PreparaFrame(numero);
+    PreparaFrame(numero, anteprima);
     // A computed type shows its figures again, computed from what its OK stored; a
     // preview only shows them.
     const auto calcolo = sessione.Ricalcola(numero);

@@ -108,7 +108,7 @@ private:
 
     // Frames (frame_inputs.cpp).
     InputApplicazione LeggiFrame(int numero) const;
-    void PreparaFrame(int numero);
+    void PreparaFrame(int numero, bool anteprima = false);
     void CaricaSottotipo(int numero, int posizione);
     void MostraEsito(const EsitoOk& esito);
     void DidascaliaVelocita(int gruppo, bool doppia);

@@ -92,7 +92,7 @@ InputApplicazione Form2::LeggiFrame(int numero) const
     }
 }
 
-void Form2::PreparaFrame(int numero)
+void Form2::PreparaFrame(int numero, bool anteprima)
 {
     auto mostra = [this](std::initializer_list<const char*> nomi, bool visibile) {
         for (const char* nome : nomi)
@@ -106,9 +106,11 @@ void Form2::PreparaFrame(int numero)
     switch (numero) {
     case 5:
     case 6: {
-        // The overhead crane belongs to the two-drive travel only.
+        // The overhead crane belongs to the two-drive travel only. Unticking it clears
+        // the trolley mass, so a mere preview of the one-drive travel leaves it alone:
+        // the two-drive travel would come back without its crane.
         auto* crane = Controllo<QCheckBox>(QStringLiteral("Check3"));
-        if (numero == 5)
+        if (numero == 5 && !anteprima)
             crane->setChecked(false);
         crane->setEnabled(numero == 6);
         break;

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -89,12 +90,19 @@ bool Form2::eventFilter(QObject* oggetto, QEvent* evento)
             if (oggetto->objectName() == QLatin1String(nome))
                 Image16->hide();
         break;
-    case QEvent::FocusIn:
-        // The hoists' pole-pair lists follow boxes edited after "Doppia" was chosen.
+    case QEvent::FocusIn: {
+        // The hoists' pole-pair lists follow boxes edited after "Doppia" was chosen,
+        // when the user moves into the list. Focus given back by a closing message box
+        // or by the list's own popup does not count: with bad boxes the message would
+        // reopen itself for ever.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
+            break;
         for (const int gruppo : {0, 1, 3})
             if (oggetto == Combo_Polarita[static_cast<size_t>(gruppo)])
                 RiempiCoppie(gruppo, TipoSelezionato);
         break;
+    }
     default:
         break;
     }
