@@ -316,6 +316,25 @@ TEST_F(FinestraApplicazioni, AnteprimaUnaMotorizzazioneNonTogliIlCarroponte)
     EXPECT_FALSE(carroponte->isChecked());
 }
 
+TEST_F(FinestraApplicazioni, TabellaAttritoSoloAccantoAlRaggioDAttrito)
+{
+    Form2* f = Apri();
+    f->Label35_Click(2);
+    Clic(f->LabelTipo[13]);
+    ASSERT_FALSE(f->Image16->pixmap().isNull());
+    // Every caption of the roller frame but the friction radius puts the table away.
+    const struct {
+        const char* etichetta;
+        bool mostra;
+    } casi[] = {{"Label11(5)", true}, {"Label11(0)", false}, {"Label11(5)", true}, {"Label11(7)", false},
+                {"Label11(5)", true}, {"Label11(8)", false}, {"Label11(5)", true}, {"Label11(9)", false}};
+    for (const auto& c : casi) {
+        QEvent entra(QEvent::Enter);
+        QApplication::sendEvent(f->Controllo(QString::fromLatin1(c.etichetta)), &entra);
+        EXPECT_EQ(f->Image16->isVisibleTo(f), c.mostra) << c.etichetta;
+    }
+}
+
 TEST_F(FinestraApplicazioni, AnteprimaNonCambiaIRisultati)
 {
     Form2* f = Argano();

@@ -21,7 +21,8 @@ const char* const Ripristino[] = {"Frame1", "Frame2", "Frame9", "Frame11", "Fram
 // The labels beside a friction box show its table; the others of their frames hide it.
 const char* const MostraTabella[] = {"Label110", "Label11(5)", "Label115(1)", "Label115(2)"};
 const char* const NascondeTabella[] = {"Label108(0)", "Label108(1)", "Label112", "Label115(0)", "Label11(0)",
-                                       "Label11(1)", "Label11(2)", "Label11(3)", "Label11(6)"};
+                                       "Label11(1)", "Label11(2)", "Label11(3)", "Label11(6)", "Label11(7)",
+                                       "Label11(8)", "Label11(9)"};
 
 } // namespace
 
