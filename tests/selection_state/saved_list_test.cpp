@@ -184,6 +184,28 @@ TEST_F(ListaSalvata, ListeDellApplicazioneInColonneDaSessantaCaratteri)
     EXPECT_TRUE(IstantaneaSelezione.DatiApplicazione[20].isEmpty());
 }
 
+// An element that brings its column past 60 characters closes it there, however long
+// the column then is; an element of 60 or more starting a column stands alone in it.
+TEST_F(ListaSalvata, ElementiLunghiChiudonoLaColonnaDopoDiLoro)
+{
+    PreparaSelezione(QStringLiteral("Applicazione"));
+    ApplicazioneCorrente.FileSchema = QString(70, u'x');
+    ApplicazioneCorrente.TipoCarico = QString(65, u'y');
+    ASSERT_TRUE(SalvaRigaLista(Lista, 1, {}, QStringLiteral("1"), {}, {}, {}));
+    const RecIstantaneaSelezione scritta = IstantaneaSelezione;
+
+    const QStringList riga = Righe().at(0);
+    const QStringList liste = riga.mid(69);
+    const qsizetype lunga = liste.indexOf(QRegularExpression(QStringLiteral(".*x{70}")));
+    ASSERT_GE(lunga, 0);
+    EXPECT_GT(liste[lunga].size(), 60);
+    EXPECT_EQ(liste.value(lunga + 1), QString(65, u'y'));
+
+    ResetStatoGlobaleSelezione();
+    ASSERT_TRUE(LeggiRigaLista(Lista, 1));
+    EXPECT_EQ(IstantaneaSelezione, scritta);
+}
+
 TEST_F(ListaSalvata, LetturaDiUnaRigaCheNonCeFallisce)
 {
     PreparaSelezione(QStringLiteral("Normale"));

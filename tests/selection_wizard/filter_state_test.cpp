@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "foundation/environment.h"
 #include "foundation/tolerances.h"
 #include "selection_state/records.h"
 #include "selection_wizard/grid_columns.h"
@@ -171,6 +172,74 @@ TEST_F(DueSelezioni, ResetKeepsThePositioningValue)
     p_.ImpostaPercentualeFiltri();
     EXPECT_EQ(RigheSelezione[1].PercFiltriPercentuale[1], QStringLiteral("15"));
     EXPECT_EQ(RigheSelezione[2].PercFiltriPercentuale[1], QStringLiteral("15"));
+}
+
+} // namespace
+
+namespace {
+
+// The gear-unit grid keeps four band lists and its own percentages: they travel with
+// each selection, the percentages as number texts in the decimal mark of the system;
+// in the filtered mode only the rows and the grid statement are saved.
+TEST_F(ProvaProcedura, GearUnitSelectionsKeepTheirFourBandsAndPercentages)
+{
+    CollegaSerie(QStringLiteral("C"));
+    ProceduraSelezione p;
+    p.CaricaProcedura();
+    p.ScegliTipoIngresso(QStringLiteral("HS"));
+    p.ScegliGiriIngresso(1400, true);
+    p.ScegliModoGriglia(false);
+    ASSERT_TRUE(p.ConfermaIngressiRiduttore({}, QStringLiteral("50")));
+    ASSERT_GT(p.EntraSchedaRiduttori(), 0);
+    ASSERT_EQ(FiltroGriglia, 0);
+    p.Label66_Click();
+    const ListeFiltri& l = p.Liste();
+    ASSERT_FALSE(l.percentualePAM_HS[2].voci.isEmpty());
+    const QString coppia = l.percentualePAM_HS[2].voci.first();
+    p.DBCombo_FilPerc_Click(2, 2, coppia);
+    const QString banda1 = p.WhereFiltriPercentuale;
+    ASSERT_FALSE(banda1.isEmpty());
+    const int righe1 = p.GrigliaRiduttori().Righe();
+
+    SeparatoreDecimale = QStringLiteral(",");
+    PercFiltroN2PamHs = 12.5f;
+    PercFiltroKWPamHs = 7;
+    p.ImpostaFiltroInizializza(1, 2);
+    for (const int n : {1, 2}) {
+        const RecSelezione& r = RigheSelezione[static_cast<size_t>(n)];
+        SCOPED_TRACE(n);
+        EXPECT_EQ(r.ValoriFiltriPercentuale[2], coppia);
+        EXPECT_EQ(r.SQLFiltriPercentuale[2], StatoSelezione.SQLFiltriPercentualePAM_HS[2]);
+        EXPECT_EQ(r.WhereFiltriPercentuale, banda1);
+        EXPECT_EQ(r.PercFiltriPercentuale[1], QStringLiteral("12,5"));
+        EXPECT_EQ(r.PercFiltriPercentuale[2], QStringLiteral("30"));
+        EXPECT_EQ(r.PercFiltriPercentuale[4], QStringLiteral("7"));
+    }
+
+    // Selection 2 without the band; leaving it for 1 gives 1's band, value and rows back.
+    p.ConfrontoPamHs = -1;
+    p.Label66_Click();
+    ASSERT_GT(p.GrigliaRiduttori().Righe(), righe1);
+    p.ConfrontoPamHs = 0;
+    p.ImpostaFiltro(2, 1);
+    EXPECT_EQ(p.WhereFiltriPercentuale, banda1);
+    EXPECT_EQ(StatoSelezione.ValoriFiltriPercentualePAM_HS[2], coppia);
+    EXPECT_EQ(p.GrigliaRiduttori().Righe(), righe1);
+    EXPECT_TRUE(l.percentualePAM_HS[2].testo.isEmpty());
+    EXPECT_TRUE(RigheSelezione[2].WhereFiltriPercentuale.isEmpty());
+    EXPECT_TRUE(RigheSelezione[2].ValoriFiltriPercentuale[2].isEmpty());
+    EXPECT_EQ(RigheSelezione[2].PercFiltriPercentuale[1], QStringLiteral("12,5"));
+
+    // Filtered by the input data: the filter fields of the record keep what they held.
+    FiltroGriglia = -1;
+    StatoSelezione.SQLGriglia = QStringLiteral("SELECT 1;");
+    StatoSelezione.ValoriFiltriPercentualePAM_HS[2].clear();
+    p.WhereFiltriPercentuale.clear();
+    p.LeggiFiltriPAM_HS(1);
+    EXPECT_EQ(RigheSelezione[1].SQLGriglia, QStringLiteral("SELECT 1;"));
+    EXPECT_EQ(RigheSelezione[1].ValoriFiltriPercentuale[2], coppia);
+    EXPECT_EQ(RigheSelezione[1].WhereFiltriPercentuale, banda1);
+    EXPECT_TRUE(ErroriDatabase().isEmpty());
 }
 
 } // namespace
