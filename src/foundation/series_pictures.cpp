@@ -306,41 +306,45 @@ void CaricaBmpUscita(const QString& tabella, qint16 riga)
     RecSelezione& selezione = RigheSelezione[riga];
     QString colonna;
     if (StatoSelezione.Serie != QLatin1String("KZ")) {
-        if (DBSerie.CollegaTabella(tabella) == -1) {
-            const RecordsetPtr rs = DBSerie.TabellaResult();
-            const bool serieA = StatoSelezione.Serie == QLatin1String("A");
-            const bool tabellaUscite = tabella.compare(QLatin1String("BMP_OUT"), Qt::CaseInsensitive) == 0 ||
-                                       tabella.compare(QLatin1String("BMP_Out_Bis"), Qt::CaseInsensitive) == 0;
-            const QString& lati = selezione.Uscita.LatiFlangia;
-            if (rs->RecordCount() > 0)
-                rs->MoveFirst();
-            for (; !rs->Eof(); rs->MoveNext()) {
-                try {
-                    for (int i = 1; i <= NumBmpUscita; ++i) {
-                        RecBmpUscita& voce = TabellaBmpUscita[i];
-                        if (voce.Uscita != rs->Text(1))
-                            continue;
-                        if (!rs->IsNull(0) && rs->Text(0) != QLatin1String("NULL"))
-                            voce.File = rs->Text(0);
-                        if (!serieA)
-                            continue;
-                        if (tabellaUscite) {
-                            voce.FileAdd = rs->Text(4);
-                            continue;
-                        }
-                        const int colonnaLati = lati.contains(u'1') && lati.contains(u'2') ? 4
-                                                : lati.contains(u'1')                    ? 2
-                                                : lati.contains(u'2')                    ? 3
-                                                                                         : -1;
-                        if (colonnaLati > 0 && !rs->IsNull(colonnaLati))
-                            voce.FileAdd = rs->Text(colonnaLati);
-                    }
-                } catch (const ErroreRuntime&) {
-                    // A row that cannot be read is skipped, as every step here.
-                }
-            }
-            DBSerie.ScollegaTabella();
+        // A table that does not open leaves the output picture as it was: the list
+        // in memory may belong to another unit.
+        if (DBSerie.CollegaTabella(tabella) != -1) {
+            SelezioneCorrente.ColonnaBmpAggiuntiva.clear();
+            return;
         }
+        const RecordsetPtr rs = DBSerie.TabellaResult();
+        const bool serieA = StatoSelezione.Serie == QLatin1String("A");
+        const bool tabellaUscite = tabella.compare(QLatin1String("BMP_OUT"), Qt::CaseInsensitive) == 0 ||
+                                   tabella.compare(QLatin1String("BMP_Out_Bis"), Qt::CaseInsensitive) == 0;
+        const QString& lati = selezione.Uscita.LatiFlangia;
+        if (rs->RecordCount() > 0)
+            rs->MoveFirst();
+        for (; !rs->Eof(); rs->MoveNext()) {
+            try {
+                for (int i = 1; i <= NumBmpUscita; ++i) {
+                    RecBmpUscita& voce = TabellaBmpUscita[i];
+                    if (voce.Uscita != rs->Text(1))
+                        continue;
+                    if (!rs->IsNull(0) && rs->Text(0) != QLatin1String("NULL"))
+                        voce.File = rs->Text(0);
+                    if (!serieA)
+                        continue;
+                    if (tabellaUscite) {
+                        voce.FileAdd = rs->Text(4);
+                        continue;
+                    }
+                    const int colonnaLati = lati.contains(u'1') && lati.contains(u'2') ? 4
+                                            : lati.contains(u'1')                    ? 2
+                                            : lati.contains(u'2')                    ? 3
+                                                                                     : -1;
+                    if (colonnaLati > 0 && !rs->IsNull(colonnaLati))
+                        voce.FileAdd = rs->Text(colonnaLati);
+                }
+            } catch (const ErroreRuntime&) {
+                // A row that cannot be read is skipped, as every step here.
+            }
+        }
+        DBSerie.ScollegaTabella();
     } else {
         colonna = ColonnaAggiuntivaKZ(SelezioneCorrente.Limitatore, selezione.Uscita.LatiFlangia);
         selezione.Uscita.ColonnaBmpAggiuntiva = colonna;

@@ -6,6 +6,8 @@
 #include "foundation/series_pictures.h"
 #include "selection_state/records.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -113,6 +115,49 @@ TEST_F(ImmaginiSerie, ASeriesLoadsItsStartInputAndOutputPictures)
     indice = 0;
     EXPECT_EQ(FileBmpAggiuntivo(indice, QStringLiteral("FA")), QStringLiteral("add2.bmp"));
     EXPECT_EQ(indice, 2);
+}
+
+TEST_F(ImmaginiSerie, AUnitsOutputTableRefinesThePicturesByFlangeSides)
+{
+    SeriePrototipo a = Nuova(QStringLiteral("a.mdb"));
+    a.Esegui("INSERT INTO BMPIniziale VALUES ('StartS.bmp','S');"
+             "INSERT INTO BMP_IN VALUES ('S2.bmp','S3.bmp','S','MOTORE');"
+             "INSERT INTO BMP_OUT VALUES ('UH.bmp','UH','41-81','UB','add.bmp'),"
+             " ('FA.bmp','FA','41-81','FB','add2.bmp');"
+             "CREATE TABLE FLANGE_A (File TEXT, Uscita TEXT, Lato1 TEXT, Lato2 TEXT, Lati12 TEXT);"
+             "INSERT INTO FLANGE_A VALUES ('NULL','FA','f1','f2','f12'), ('UHx.bmp','UH',NULL,'u2',NULL);");
+    QDir().mkpath(PathDati + QStringLiteral("Disegni/BMP_GIF"));
+    QFile disegno(PathDati + QStringLiteral("Disegni/BMP_GIF/FA.bmp"));
+    ASSERT_TRUE(disegno.open(QIODevice::WriteOnly));
+    disegno.close();
+    StatoSelezione.FormaUscita = QStringLiteral("FA");
+
+    struct Caso {
+        const char* lati;
+        const char* aggiuntaFA;
+        const char* aggiuntaUH;
+    };
+    const Caso casi[] = {
+        {"1", "f1", "add.bmp"}, {"2", "f2", "u2"}, {"1/2", "f12", "add.bmp"}, {"", "add2.bmp", "add.bmp"}};
+    for (const Caso& c : casi) {
+        Carica(QStringLiteral("A"), a);
+        RigheSelezione[2].Uscita.LatiFlangia = QString::fromLatin1(c.lati);
+        CaricaBmpUscita(QStringLiteral("FLANGE_A"), 2);
+        EXPECT_EQ(TabellaBmpUscita[2].FileAdd, QString::fromLatin1(c.aggiuntaFA)) << c.lati;
+        EXPECT_EQ(TabellaBmpUscita[1].FileAdd, QString::fromLatin1(c.aggiuntaUH)) << c.lati;
+        EXPECT_EQ(TabellaBmpUscita[2].File, QStringLiteral("FA.bmp"));   // "NULL" keeps the picture
+        EXPECT_EQ(TabellaBmpUscita[1].File, QStringLiteral("UHx.bmp"));
+        EXPECT_TRUE(StatoSelezione.DisegnoUscita.endsWith(QStringLiteral("FA.bmp"))) << c.lati;
+    }
+
+    // A table that does not open changes neither the list nor the output picture, silently.
+    StatoSelezione.DisegnoUscita = QStringLiteral("prima.bmp");
+    SelezioneCorrente.ColonnaBmpAggiuntiva = QStringLiteral("FileAdd1");
+    CaricaBmpUscita(QStringLiteral("MANCANTE"), 1);
+    EXPECT_EQ(StatoSelezione.DisegnoUscita, QStringLiteral("prima.bmp"));
+    EXPECT_TRUE(SelezioneCorrente.ColonnaBmpAggiuntiva.isEmpty());
+    EXPECT_EQ(TabellaBmpUscita[1].File, QStringLiteral("UHx.bmp"));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 
 TEST_F(ImmaginiSerie, NothingOfOneSeriesSurvivesIntoTheNext)

@@ -13,7 +13,10 @@
 #include "selection_state/records.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -92,6 +95,7 @@ TEST_F(Finestre, TheFlagsSwitchEveryCaptionOfTheStartScreen)
         Clic(inizio->Image3[bandiera]);
         EXPECT_EQ(LinguaCorrente, lingue[bandiera]);
         EXPECT_EQ(inizio->Label5->text(), QString::fromLatin1(sigle[bandiera]));
+        EXPECT_EQ(inizio->Label5->y(), inizio->Image3[bandiera]->y() + Px(250));   // 250 twips below its top
         for (int i = 0; i < 4; ++i) {
             const QString atteso = LeggiTestoBreve(QStringLiteral("INIZIO L1 ") + QString::number(i), false);
             if (!atteso.isEmpty()) {
@@ -126,10 +130,41 @@ TEST_F(Finestre, AnEntryWhoseWindowIsNotInTheProgramLeavesTheStartScreen)
 {
     inizio->Image1_Click(1);   // applications
     EXPECT_TRUE(frame->FigliaVisibile(inizio));
+    inizio->Image1_Click(0);   // presentation, nowhere: nothing happens, nothing is said
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
+    EXPECT_TRUE(servizi.urlAperti.isEmpty());
     inizio->Image1_Click(3);   // formula handbook, not on the sample catalogue
     EXPECT_TRUE(frame->FigliaVisibile(inizio));
     ASSERT_EQ(servizi.messaggi.size(), 1);
-    EXPECT_TRUE(servizi.messaggi.front().startsWith(QStringLiteral("File not found")));
+    EXPECT_EQ(servizi.messaggi.front(), QStringLiteral("File not found"));
+}
+
+TEST_F(Finestre, ACompanionProgramInTheDataFolderIsStartedInTheLanguageOfTheUser)
+{
+    struct Caso {
+        int voce;
+        qint32 lingua;
+        const char* file;
+    };
+    const Caso casi[] = {{0, LinguaItaliano, "Presentazione/Presentazione.exe"},
+                         {0, LinguaInglese, "Presentazione/Presentation.exe"},
+                         {3, LinguaItaliano, "Formulario/Formulario.exe"},
+                         {3, LinguaTedesco, "Formulario/Formulary.exe"}};
+    for (const Caso& c : casi) {
+        const QString file = PathDati + QString::fromLatin1(c.file);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        LinguaCorrente = c.lingua;
+        servizi.urlAperti.clear();
+        inizio->Image1_Click(c.voce);
+        ASSERT_EQ(servizi.urlAperti.size(), 1) << c.file;
+        EXPECT_EQ(servizi.urlAperti.front(), QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString());
+        EXPECT_TRUE(frame->FigliaVisibile(inizio));
+        QFile::remove(file);
+    }
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 
 TEST_F(Finestre, PickingASeriesConnectsItsCatalogueAndOpensTheWizard)

@@ -5,6 +5,7 @@
 #include "foundation/file_store.h"
 #include "foundation/navigation.h"
 #include "foundation/runtime_error.h"
+#include "foundation/startup.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/main_frame.h"
 #include "foundation/ui/series_choice.h"
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStorageInfo>
 #include <QUrl>
 
 QString IndirizzoSitoWeb()
@@ -50,13 +52,37 @@ bool Italiano()
 }
 
 // A companion program of the catalogue (a Windows program on the catalogue's
-// medium): opened through the desktop when it is in the data folder.
-void AvviaProgrammaCompagno(const QString& italiano, const QString& inglese)
+// medium): the file in the data folder, or for the presentation also on a mounted
+// medium (where the drive roots were); opened through the desktop.
+QString CercaProgrammaCompagno(const QString& relativo, bool ancheSuiSupporti)
+{
+    const QString inDati = CercaFileInCartella(PathDati, relativo);
+    if (!inDati.isEmpty() || !ancheSuiSupporti)
+        return inDati;
+    QStringList radici;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString radice = volume.rootPath();
+        if (volume.isValid() && volume.isReady() &&
+            (radice.startsWith(QLatin1String("/media/")) || radice.startsWith(QLatin1String("/mnt"))))
+            radici << NormalizzaCartella(radice);
+    }
+    radici.sort();
+    for (const QString& radice : radici) {
+        const QString trovato = CercaFileInCartella(radice, relativo);
+        if (!trovato.isEmpty())
+            return trovato;
+    }
+    return {};
+}
+
+void AvviaProgrammaCompagno(const QString& italiano, const QString& inglese, bool presentazione)
 {
     const QString relativo = Italiano() ? italiano : inglese;
-    const QString programma = CercaFileInCartella(PathDati, relativo);
+    const QString programma = CercaProgrammaCompagno(relativo, presentazione);
     if (programma.isEmpty()) {
-        MsgBox(QStringLiteral("File not found: ") + PathDati + relativo);
+        // A missing presentation is passed over in silence; the handbook says so.
+        if (!presentazione)
+            MsgBox(QStringLiteral("File not found"));
         return;
     }
     if (!Servizi().ApriUrl(QUrl::fromLocalFile(QFileInfo(programma).absoluteFilePath()))) {
@@ -267,10 +293,11 @@ void Inizio::Image1_Click(int indice)
     }
     case 0:
         AvviaProgrammaCompagno(QStringLiteral("Presentazione/Presentazione.exe"),
-                               QStringLiteral("Presentazione/Presentation.exe"));
+                               QStringLiteral("Presentazione/Presentation.exe"), true);
         break;
     case 3:
-        AvviaProgrammaCompagno(QStringLiteral("Formulario/Formulario.exe"), QStringLiteral("Formulario/Formulary.exe"));
+        AvviaProgrammaCompagno(QStringLiteral("Formulario/Formulario.exe"), QStringLiteral("Formulario/Formulary.exe"),
+                               false);
         break;
     default:
         break;
@@ -284,7 +311,7 @@ void Inizio::Image3_Click(int indice)
     LinguaCorrente = lingue[indice];
     Label5->setText(QString::fromLatin1(sigle[indice]));
     Label5->adjustSize();
-    Label5->move(Image3[indice]->x() - Label5->width() - 8, Image3[indice]->y() + Px(250) - Label5->height() / 2);
+    Label5->move(Image3[indice]->x() - Label5->width() - 8, Image3[indice]->y() + Px(250));
     Label5->show();
     TraduciForm(this);
     for (int i = 0; i < 4; ++i)
