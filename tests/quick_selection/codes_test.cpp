@@ -4,8 +4,11 @@
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "quick_selection/quick_queries.h"
 #include "selection_state/designations.h"
 #include "selection_state/records.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -196,4 +199,38 @@ TEST_F(CodiciVeloci, SerieFMarcaFLDopoLeGrandezze60_70_90)
         EXPECT_FALSE(Didascalie(c_).contains(QStringLiteral("FL")));
         DBSerie.Scollega();
     }
+}
+
+// The catalogue rows that give codes: the backstop column by input kind, rows without
+// a position, and a size row without codes passed over for a later one.
+TEST_F(ProvaVeloce, RigheDelCatalogoCheDannoICodici)
+{
+    QTemporaryDir dir;
+    CollegaProva(DBSerie, dir.path(), QStringLiteral("Serie.mdb"),
+                 {QStringLiteral("CREATE TABLE Antiretro (S TEXT, P TEXT, HS TEXT, Codici TEXT, Posizione TEXT)"),
+                  QStringLiteral("INSERT INTO Antiretro VALUES ('F60', 'X', 'Y', 'AR/AL', 'B3'), "
+                                 "('X', 'F60', 'Z', 'AP', 'B3'), ('Z', 'Z', 'F60', 'AH', NULL), "
+                                 "('Z', 'Z', 'F60', 'AK', 'B6')"),
+                  QStringLiteral("CREATE TABLE Opzioni_riduttore (Grandezza TEXT, Codici TEXT)"),
+                  QStringLiteral("INSERT INTO Opzioni_riduttore VALUES ('70', 'XX'), ('60', NULL), "
+                                 "('60', 'VV/DV/PV'), ('90', 'YY')")});
+    const struct {
+        const char* ingresso;
+        QStringList antiretro, grandezza;
+    } casi[] = {
+        {"S", Testi({"AR", "AL"}), Testi({"VV", "DV", "PV"})},
+        {"P", Testi({"AP"}), Testi({"VV", "PV"})},
+        {"PAM", Testi({"AP"}), Testi({"VV", "PV"})},
+        {"HS", Testi({"AK"}), Testi({"VV", "PV"})},
+        {"X", {}, Testi({"VV", "DV", "PV"})},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.ingresso);
+        const QString ingresso = QString::fromLatin1(caso.ingresso);
+        EXPECT_EQ(CodiciAntiretro(ingresso, QStringLiteral("F60")), caso.antiretro);
+        const CodiciGrandezza g = CodiciOpzioniGrandezza(60, QStringLiteral("F"), ingresso);
+        EXPECT_EQ(g.codici, caso.grandezza);
+        EXPECT_TRUE(g.marcaFL);   // the row of size 70 came first
+    }
+    EXPECT_FALSE(CodiciOpzioniGrandezza(60, QStringLiteral("C"), QStringLiteral("S")).marcaFL);
 }

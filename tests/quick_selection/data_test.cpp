@@ -328,3 +328,60 @@ TEST_F(CatalogoProva, NessunMotoreCompattoDettoNellaLinguaDellUtente)
     for (bool abilitato : c_.opzioni[CascataVeloce::TipoMotore].abilitato)
         EXPECT_FALSE(abilitato);
 }
+
+// The worm series keeps KZ and KZR units of one size side by side: each input kind
+// reads its own table and key, whichever row comes first.
+TEST_F(ProvaVeloce, DatiDelRiduttoreVitePerTabellaEChiave)
+{
+    QTemporaryDir dir;
+    const QString colonne = QStringLiteral("(size TEXT COLLATE NOCASE, i REAL, kW1_1400 REAL, n2_1400 REAL, "
+                                           "M2_1400 REAL, Rn1_1400 REAL, Rn2_1400 REAL, RD_1400 REAL)");
+    CollegaProva(DBSerie, dir.path(), QStringLiteral("Serie.mdb"),
+                 {QStringLiteral("CREATE TABLE TabellaHs ") + colonne,
+                  QStringLiteral("INSERT INTO TabellaHs VALUES ('KZ 63_', 10, 1, 28.3, 455, 11, 21, 0.71), "
+                                 "('KZR 63_', 10, 2, 30, 400, 12, 22, 0.72), ('KZR 630_', 10, 9, 9, 9, 9, 9, 9)"),
+                  QStringLiteral("CREATE TABLE TabellaPam ") + colonne,
+                  QStringLiteral("INSERT INTO TabellaPam VALUES ('KZ 63_', 10, 4, 1, 1, 1, 1, 1), "
+                                 "('KZR 63_', 10, 3, 50, 200, 13, 23, 0.73)")});
+    const struct {
+        const char* ingresso;
+        bool varianteKZ;
+        float kw1, rendimento;
+    } casi[] = {
+        {"HS", false, 2, 0.72f},  // exact key "KZR 63_"
+        {"HS", true, 1, 0.71f},   // exact key "KZ 63_"
+        {"P", true, 3, 0.73f},    // TabellaPam, always the KZR key
+        {"PAM", true, 1, 0.71f},  // TabellaHs by the variant
+        {"S", false, 2, 0.72f},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.ingresso + std::string(caso.varianteKZ ? " KZ" : " KZR"));
+        ResetStatoGlobaleSelezione();
+        StatoSelezione.Serie = QStringLiteral("KZ");
+        StatoSelezione.FrequenzaRete = 50;
+        StatoSelezione.TipoIngresso = QString::fromLatin1(caso.ingresso);
+        SelezioneCorrente.Grandezza = 63;
+        RigheSelezione[1].Tipo = caso.varianteKZ ? QStringLiteral("KZ 63_") : QStringLiteral("KZR 63_");
+        RigheSelezione[1].Rapporto = 10;
+        ASSERT_TRUE(LeggiDatiTecRiduttore(QStringLiteral("4"), caso.varianteKZ));
+        EXPECT_FLOAT_EQ(RigheSelezione[1].Kw1, caso.kw1);
+        EXPECT_FLOAT_EQ(RigheSelezione[1].Rendimento, caso.rendimento);
+    }
+
+    // 60 Hz: 28.3 x 1.15 = 32.545 to one decimal, 455 x 0.8 whole. A gearmotor keeps the
+    // power it has; a gear unit takes the catalogue's.
+    ResetStatoGlobaleSelezione();
+    StatoSelezione.Serie = QStringLiteral("KZ");
+    StatoSelezione.FrequenzaRete = 60;
+    StatoSelezione.TipoIngresso = QStringLiteral("S");
+    StatoSelezione.Potenza = QStringLiteral("0.55");
+    RigheSelezione[1].Tipo = QStringLiteral("KZ 63_");
+    RigheSelezione[1].Rapporto = 10;
+    ASSERT_TRUE(LeggiDatiTecRiduttore(QStringLiteral("4"), true));
+    EXPECT_FLOAT_EQ(RigheSelezione[1].N2, 32.5f);
+    EXPECT_FLOAT_EQ(RigheSelezione[1].M2, 364);
+    EXPECT_EQ(StatoSelezione.Potenza, QStringLiteral("0.55"));
+    StatoSelezione.TipoIngresso = QStringLiteral("PAM");
+    ASSERT_TRUE(LeggiDatiTecRiduttore(QStringLiteral("4"), true));
+    EXPECT_EQ(StatoSelezione.Potenza, QStringLiteral("1"));
+}

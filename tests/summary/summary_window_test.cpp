@@ -323,6 +323,28 @@ TEST_F(FinestraRiassunto, TheListGoesToAFileAndComesBack)
     nuova->Comando_Click(Aggiungi);
     EXPECT_EQ(nuova->MSFlexGrid1->model()->rowCount(), 3);
     EXPECT_EQ(RiassuntoAperto, -1);
+
+    // The archive asks in Italian from its plate whatever the language, from its caption
+    // in the user's language, and not at all for a language it does not know. Cancel
+    // loads nothing.
+    const QString it = QStringLiteral("Salvare la lista prima di caricarne una nuova ?");
+    const QString en = QStringLiteral("Save list before loading a new one ?");
+    const struct {
+        qint32 lingua;
+        bool suDidascalia;
+        QString domanda;
+    } casi[] = {{LinguaInglese, false, it}, {LinguaItaliano, true, it}, {LinguaInglese, true, en},
+                {LinguaFrancese, true, en}, {LinguaTedesco, true, en}, {0, true, {}}};
+    servizi.risposta = Risposta::Annulla;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        LinguaCorrente = c.lingua;
+        servizi.messaggi.clear();
+        nuova->Archivio_Click(c.suDidascalia);
+        EXPECT_EQ(servizi.messaggi, c.domanda.isEmpty() ? QStringList() : QStringList{c.domanda});
+        EXPECT_EQ(nuova->MSFlexGrid1->model()->rowCount(), 3);
+    }
+    LinguaCorrente = LinguaItaliano;
 }
 
 TEST_F(FinestraRiassunto, ANewSelectionJoinsTheSameList)
