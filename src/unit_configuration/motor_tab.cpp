@@ -288,7 +288,7 @@ QString MessaggioFrenoNonDisponibile()
     if (LinguaCorrente == LinguaItaliano)
         return QStringLiteral("ATTENZIONE!!!Motore autofrenante non disponibile, selezionare il riduttore in "
                               "configurazione P_(IEC) dal menù iniziale in base ai dati disponibili");
-    return QStringLiteral("WARNING!!!No brake motor available, based on specifications worked out so far select gear "
+    return QStringLiteral("WARNING!!!No brake motor available, based on the data worked out so far select gear "
                           "unit in the P_(IEC) style from main option page");
 }
 
