@@ -1,6 +1,7 @@
 // The application window driven as a user drives it, on the sample catalogue: from
 // the start screen to a sized winch and on to the series choice with only the series
 // that can serve it, back again, bad input, the other frames, RESET and EXIT.
+#include "common/window_input.h"
 #include "foundation/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
@@ -24,21 +25,6 @@
 #include <QRadioButton>
 
 #include <memory>
-
-namespace {
-
-void Clic(QWidget* w)
-{
-    const QPointF punto(3, 3);
-    QMouseEvent giu(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(w, &giu);
-    QMouseEvent su(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(w, &su);
-}
-
-} // namespace
 
 class FinestraApplicazioni : public AmbienteAvvio {
 protected:

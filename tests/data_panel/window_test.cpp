@@ -1,6 +1,7 @@
 // The data panel in the gear selection window, driven as a user would on the sample
 // catalogue: the panel rows, the second selection and the swap, the search of the
 // other series and the switch there and back.
+#include "common/window_input.h"
 #include "foundation/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
@@ -38,34 +39,6 @@
 #include <memory>
 
 namespace {
-
-void Clic(QWidget* w)
-{
-    const QPointF punto(3, 3);
-    QMouseEvent giu(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(w, &giu);
-    QMouseEvent su(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(w, &su);
-}
-
-void Digita(QLineEdit* box, const QString& testo)
-{
-    box->selectAll();
-    for (const QChar c : testo) {
-        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &tasto);
-    }
-}
-
-void Scegli(QComboBox* lista, int indice)
-{
-    ASSERT_GE(indice, 0);
-    ASSERT_LT(indice, lista->count());
-    lista->setCurrentIndex(indice);
-    Q_EMIT lista->activated(indice);
-}
 
 void ClicRiga(QTableView* griglia, int riga)
 {

@@ -2,6 +2,7 @@
 // the sample catalogue: the pictures of a committed unit, a change of output form,
 // the refresh after a hover, the output forms by unit size, and the composed-drawings
 // viewer kept current by the window.
+#include "common/window_input.h"
 #include "foundation/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
@@ -36,26 +37,6 @@
 #include <memory>
 
 namespace {
-
-void Clic(QWidget* w)
-{
-    const QPointF punto(3, 3);
-    QMouseEvent giu(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(w, &giu);
-    QMouseEvent su(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(w, &su);
-}
-
-void Digita(QLineEdit* box, const QString& testo)
-{
-    box->selectAll();
-    for (const QChar c : testo) {
-        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &tasto);
-    }
-}
 
 void CopiaCartella(const QString& origine, const QString& destinazione)
 {

@@ -1,6 +1,7 @@
 // The gear selection window driven through its controls, as a user would, on the
 // sample catalogue: the input tab, the lists, the row commits, the moves between tabs
 // and screens, and bad input.
+#include "common/window_input.h"
 #include "foundation/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
@@ -37,39 +38,6 @@
 #include <vector>
 
 namespace {
-
-void Clic(QWidget* w)
-{
-    const QPointF punto(3, 3);
-    QMouseEvent giu(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(w, &giu);
-    QMouseEvent su(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(w, &su);
-}
-
-// Typing replaces the box's text, key by key, as the keyboard does.
-void Digita(QLineEdit* box, const QString& testo)
-{
-    box->selectAll();
-    if (testo.isEmpty()) {
-        QKeyEvent canc(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(box, &canc);
-    }
-    for (const QChar c : testo) {
-        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &tasto);
-    }
-}
-
-void Scegli(QComboBox* lista, int indice)
-{
-    ASSERT_GE(indice, 0);
-    ASSERT_LT(indice, lista->count());
-    lista->setCurrentIndex(indice);
-    Q_EMIT lista->activated(indice);
-}
 
 void Scegli(QComboBox* lista, const QString& voce)
 {

@@ -1,6 +1,7 @@
 // The summary window driven as a user would, on the sample catalogue: a selection made
 // in the wizard reaches the summary, goes into the list, the list goes to a file and
 // comes back, and saved rows of every kind reopen in the wizard on the same unit.
+#include "common/window_input.h"
 #include "foundation/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
@@ -49,15 +50,6 @@ void Premi(QWidget* w, bool fuori = false)
     const QPointF q = fuori ? QPointF(-40, -40) : p;
     QMouseEvent alza(QEvent::MouseButtonRelease, q, w->mapToGlobal(q), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &alza);
-}
-
-void Digita(QLineEdit* box, const QString& testo)
-{
-    box->selectAll();
-    for (const QChar c : testo) {
-        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &tasto);
-    }
 }
 
 void Scegli(QComboBox* lista, const QString& voce)

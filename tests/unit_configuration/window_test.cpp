@@ -1,6 +1,7 @@
 // The configuration of a committed unit driven through the gear selection window's
 // controls, as a user would, on the sample catalogue: the output side of the lists,
 // the options tab and the motor tab.
+#include "common/window_input.h"
 #include "foundation/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
@@ -40,7 +41,8 @@
 
 namespace {
 
-void Clic(QWidget* w)
+// A click at the middle of the left edge, on a control the user can reach.
+void ClicAbilitato(QWidget* w)
 {
     ASSERT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     const QPointF punto(4, w->height() / 2);
@@ -57,27 +59,6 @@ void Sopra(QWidget* w)
     QMouseEvent moto(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(w, &moto);
-}
-
-void Digita(QLineEdit* box, const QString& testo)
-{
-    box->selectAll();
-    if (testo.isEmpty()) {
-        QKeyEvent canc(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(box, &canc);
-    }
-    for (const QChar c : testo) {
-        QKeyEvent tasto(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &tasto);
-    }
-}
-
-void Scegli(QComboBox* lista, int indice)
-{
-    ASSERT_GE(indice, 0);
-    ASSERT_LT(indice, lista->count());
-    lista->setCurrentIndex(indice);
-    Q_EMIT lista->activated(indice);
 }
 
 template <class Etichette>
@@ -143,18 +124,18 @@ protected:
         if (f->Scheda() != Form1::SchedaMotoriduttori)
             return nullptr;
         RigaDelTipo(f, "A1", QStringLiteral("A402_"));
-        Clic(Con(f->Label7, QStringLiteral("H")));
+        ClicAbilitato(Con(f->Label7, QStringLiteral("H")));
         return f;
     }
 
     void Motoriduttore(Form1* f, int tipo, const QString& potenza, const QString& fs, const QString& n2)
     {
-        Clic(f->Command8[tipo]);
+        ClicAbilitato(f->Command8[tipo]);
         const int i = f->ComboPotenze->findText(potenza);
         Scegli(f->ComboPotenze, i);
         Digita(f->Text_FA, fs);
         Digita(f->Text_n2, n2);
-        Clic(f->Image6[0]);
+        ClicAbilitato(f->Image6[0]);
     }
 
     // Commits the first row of the gearmotor list whose `colonna` holds `tipo`.
@@ -187,14 +168,14 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
     // Hollow-shaft form: its diameters, the standard one chosen.
     EtichettaCliccabile* uh = Con(f->Label7, QStringLiteral("UH"));
     ASSERT_NE(uh, nullptr);
-    Clic(uh);
+    ClicAbilitato(uh);
     RecSelezione& r = RigheSelezione[1];
     ASSERT_EQ(r.FormaUscita, QStringLiteral("UH"));
     ASSERT_TRUE(u.FrameAlbero->isVisibleTo(f));
     EXPECT_TRUE(u.Albero[0]->isChecked());
     EXPECT_EQ(r.Albero, u.Albero[0]->text());
     EXPECT_EQ(r.SceltaUscita, -1);
-    Clic(u.Albero[1]);
+    ClicAbilitato(u.Albero[1]);
     EXPECT_EQ(r.Albero, u.Albero[1]->text());
     EXPECT_EQ(r.SceltaUscita, 0);
     const QString albero = r.Albero;
@@ -207,14 +188,14 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
     EXPECT_TRUE(u.Lato1[0]->isChecked());
     EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("A"));
     ASSERT_TRUE(u.Lato1[1]->isVisibleTo(f));
-    Clic(u.Lato1[1]);
+    ClicAbilitato(u.Lato1[1]);
     EXPECT_FALSE(u.Lato1[0]->isChecked());
     EXPECT_TRUE(u.Lato1[1]->isChecked());
     EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("B"));
     EXPECT_EQ(QString::number(r.Uscita.QuotaFlangia1), u.Misura[1]->text().section(u'=', 1));
     EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" UH") + albero + QStringLiteral("FB "))) << f->Label14->text().toStdString();
     // Unticking the ticked box keeps it.
-    Clic(u.Lato1[1]);
+    ClicAbilitato(u.Lato1[1]);
     EXPECT_TRUE(u.Lato1[1]->isChecked());
     EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("B"));
     // The price follows the flange.
@@ -224,16 +205,16 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
     EXPECT_TRUE(u.DidascaliaLati[0]->styleSheet().contains(QStringLiteral("#0000ff")));
 
     // Options tab: standard position H1 (the first of B5, B3, H1), terminal box W and its drawing.
-    Clic(f->Image6[1]);
+    ClicAbilitato(f->Image6[1]);
     ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
     EXPECT_EQ(PosizioneMontaggio, QStringLiteral("H1"));
     EXPECT_EQ(PosizioneMorsettiera, QStringLiteral("W"));
     EXPECT_FALSE(c.Image2->pixmap().isNull());
     EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" H1"))) << f->Label14->text().toStdString();
-    Clic(Con(c.Label38, QStringLiteral("H3")));
+    ClicAbilitato(Con(c.Label38, QStringLiteral("H3")));
     EXPECT_EQ(PosizioneMontaggio, QStringLiteral("H3"));
     EXPECT_EQ(NomeDisegnoPosizione, QStringLiteral("PM_C_UH_H3"));
-    Clic(c.Label39[1]);
+    ClicAbilitato(c.Label39[1]);
     EXPECT_EQ(PosizioneMorsettiera, QStringLiteral("N"));
     EXPECT_TRUE(f->Label15->text().contains(QStringLiteral(" N "))) << f->Label15->text().toStdString();
 
@@ -243,18 +224,18 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
     EtichettaCliccabile* al = Con(c.Label40, QStringLiteral("AL"));
     EtichettaCliccabile* ar = Con(c.Label40, QStringLiteral("AR"));
     ASSERT_TRUE(vv && pv && al && ar);
-    Clic(vv);
+    ClicAbilitato(vv);
     EXPECT_TRUE(f->Label14->text().endsWith(QStringLiteral("  VV"))) << f->Label14->text().toStdString();
     EXPECT_FALSE(pv->isEnabled());
-    Clic(vv);
+    ClicAbilitato(vv);
     EXPECT_TRUE(pv->isEnabled());
-    Clic(pv);
+    ClicAbilitato(pv);
     EXPECT_FALSE(vv->isEnabled());
     EXPECT_TRUE(f->Label14->text().endsWith(QStringLiteral("  PV"))) << f->Label14->text().toStdString();
-    Clic(al);
+    ClicAbilitato(al);
     EXPECT_FALSE(ar->isEnabled());
     EXPECT_TRUE(f->Label14->text().endsWith(QStringLiteral("  AL  PV"))) << f->Label14->text().toStdString();
-    Clic(al);
+    ClicAbilitato(al);
     EXPECT_TRUE(ar->isEnabled());
     Sopra(pv);
     EXPECT_TRUE(c.Label41->isVisibleTo(f));
@@ -262,19 +243,19 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
 
     // An accessory, by its caption, with its Italian name.
     ASSERT_FALSE(c.Label83[0]->isHidden());
-    Clic(c.Label83[0]);
+    ClicAbilitato(c.Label83[0]);
     EXPECT_EQ(CodiciAccessori[0], c.Label83[0]->text());
     EXPECT_EQ(DescrizioniAccessori[0], QStringLiteral("Braccio di reazione"));
 
     // The oil plugs of the position.
     ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
-    Clic(c.Check3);
+    ClicAbilitato(c.Check3);
     ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
     EXPECT_TRUE(c.Image5->isVisibleTo(f));
     EXPECT_TRUE(c.Leggenda->isVisibleTo(f)) << c.Leggenda->text().toStdString();
 
     // Motor tab: the standard motor with its defaults.
-    Clic(f->Image6[2]);
+    ClicAbilitato(f->Image6[2]);
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotore);
     EXPECT_TRUE(c.Option2[0]->isChecked());
     EXPECT_EQ(ConfigMotore.Esecuzione, QStringLiteral("Normale"));
@@ -287,7 +268,7 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
     EXPECT_EQ(c.RigheDati[0][0]->text(), QStringLiteral("Pn"));
 
     // The DC brake motor: brake torques with the rated one first, both rectifiers, the lever.
-    Clic(c.Option2[1]);
+    ClicAbilitato(c.Option2[1]);
     EXPECT_EQ(ConfigMotore.Esecuzione, QStringLiteral("Autofrenante"));
     EXPECT_EQ(ConfigMotore.Freno, QStringLiteral("FD"));
     ASSERT_TRUE(c.Combo6->isEnabled());
@@ -297,35 +278,35 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
     EXPECT_EQ(ConfigMotore.Alimentazione, c.Combo2->itemText(0).section(u'/', 0, 0));
     Scegli(c.Combo6, c.Combo6->count() - 1);
     EXPECT_EQ(ConfigMotore.Mb, c.Combo6->itemText(c.Combo6->count() - 1));
-    Clic(c.Option_leva[0]);
+    ClicAbilitato(c.Option_leva[0]);
     EXPECT_EQ(ConfigMotore.Leva, QStringLiteral("AB"));
     EXPECT_TRUE(c.Image19->isVisibleTo(f));
     EXPECT_TRUE(f->Label42->text().contains(QStringLiteral(" R NB "))) << f->Label42->text().toStdString();
     EXPECT_TRUE(f->Label42->text().contains(QStringLiteral(" AB"))) << f->Label42->text().toStdString();
-    Clic(c.Label56[2]);
+    ClicAbilitato(c.Label56[2]);
     EXPECT_EQ(ConfigMotore.Leva, QStringLiteral("AC"));
 
     // Separate DC supply: both boxes open, AC chosen first, the typed voltage stored.
-    Clic(c.Check2);
+    ClicAbilitato(c.Check2);
     EXPECT_TRUE(c.Option6[1]->isEnabled());
     EXPECT_TRUE(c.Option6[0]->isChecked());
     Digita(c.Text13[0], QStringLiteral("110"));
     EXPECT_EQ(ConfigMotore.Alimentazione, QStringLiteral("110 SA"));
-    Clic(c.Option6[1]);
+    ClicAbilitato(c.Option6[1]);
     EXPECT_TRUE(c.Text13[0]->text().isEmpty());
     Digita(c.Text13[1], QStringLiteral("24"));
     EXPECT_EQ(ConfigMotore.Alimentazione, QStringLiteral("24 SD"));
 
     // Options: PS excludes RC and U1; CF is for the DC brake.
     EXPECT_TRUE(c.Label57[0]->isEnabled());
-    Clic(c.Label57[8]);
+    ClicAbilitato(c.Label57[8]);
     EXPECT_EQ(ConfigMotore.Opzioni[8], QStringLiteral("PS"));
     EXPECT_FALSE(c.Label57[10]->isEnabled());
     EXPECT_FALSE(c.Label57[13]->isEnabled());
     EXPECT_TRUE(f->Label42->text().endsWith(QStringLiteral(" PS"))) << f->Label42->text().toStdString();
 
     // A change of variant drops every choice.
-    Clic(c.Option2[0]);
+    ClicAbilitato(c.Option2[0]);
     EXPECT_TRUE(ConfigMotore.Opzioni[8].isEmpty());
     EXPECT_TRUE(ConfigMotore.Leva.isEmpty());
     EXPECT_FALSE(c.Label57[0]->isEnabled());
@@ -343,7 +324,7 @@ TEST_F(FinestraConfigurazione, SeriesKZGearmotorWithTorqueLimiterAndFlangeSide)
     ASSERT_EQ(r.Tipo, QStringLiteral("KZR 63_"));
     ConfigurazioneUnita& c = Configurazione(*f);
     const ControlliUscita& u = c.uscita[0];
-    Clic(Con(f->Label7, QStringLiteral("FA")));
+    ClicAbilitato(Con(f->Label7, QStringLiteral("FA")));
     ASSERT_EQ(r.FormaUscita, QStringLiteral("FA"));
 
     // The worm layout: flange sides, side 1 first, and the limiter offered for size 63.
@@ -360,52 +341,52 @@ TEST_F(FinestraConfigurazione, SeriesKZGearmotorWithTorqueLimiterAndFlangeSide)
     // The limiter: position 2 at first, its price added; position 1; off again.
     CalcolaPrezziRiga(1);
     const qint32 senza = r.PrezzoRiduttore;
-    Clic(u.Limitatore);
+    ClicAbilitato(u.Limitatore);
     EXPECT_EQ(r.Limitatore, QStringLiteral("L2"));
     EXPECT_TRUE(u.FramePosizioniLimitatore->isVisibleTo(f));
     EXPECT_EQ(r.PrezzoRiduttore - senza, 180 + 3 * 63);
     EXPECT_TRUE(f->Label14->text().startsWith(QStringLiteral("KZR 63 L2 "))) << f->Label14->text().toStdString();
-    Clic(u.PosizioneLimitatore[0]);
+    ClicAbilitato(u.PosizioneLimitatore[0]);
     EXPECT_EQ(r.Limitatore, QStringLiteral("L1"));
     EXPECT_EQ(r.Uscita.ColonnaBmpAggiuntiva, QStringLiteral("FileAdd1Lim1"));
 
     // The flange to side 2; the ticked side cannot be unticked.
-    Clic(u.LatoKZ[1]);
+    ClicAbilitato(u.LatoKZ[1]);
     EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("2"));
     EXPECT_FALSE(u.LatoKZ[0]->isChecked());
     EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" FA2 "))) << f->Label14->text().toStdString();
-    Clic(u.LatoKZ[1]);
+    ClicAbilitato(u.LatoKZ[1]);
     EXPECT_TRUE(u.LatoKZ[1]->isChecked());
     EXPECT_EQ(r.Uscita.LatiFlangia, QStringLiteral("2"));
     EXPECT_EQ(r.Uscita.ColonnaBmpAggiuntiva, QStringLiteral("FileAdd2Lim1"));
 
     // Another row of the same unit keeps its limiter on position 1.
-    Clic(Con(f->Label7, QStringLiteral("FA")));
+    ClicAbilitato(Con(f->Label7, QStringLiteral("FA")));
     EXPECT_EQ(r.Limitatore, QStringLiteral("L1"));
     EXPECT_TRUE(u.Limitatore->isChecked());
 
-    Clic(u.Limitatore);
+    ClicAbilitato(u.Limitatore);
     EXPECT_TRUE(r.Limitatore.isEmpty());
     EXPECT_TRUE(u.PosizioneLimitatore[1]->isChecked());
     EXPECT_EQ(r.PrezzoRiduttore, senza);
 
     // The options tab offers RB on this size.
-    Clic(f->Image6[1]);
+    ClicAbilitato(f->Image6[1]);
     ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
     EtichettaCliccabile* rb = Con(c.Label40, QStringLiteral("RB"));
     ASSERT_NE(rb, nullptr);
-    Clic(rb);
+    ClicAbilitato(rb);
     EXPECT_TRUE(f->Label14->text().endsWith(QStringLiteral("  RB"))) << f->Label14->text().toStdString();
     EXPECT_EQ(PosizioneMontaggio, QStringLiteral("B3"));
     // The worm series' exclusive accessories.
     EtichettaCliccabile* kit = Con(c.Label83, QStringLiteral("Kit antivibrante"));
     EtichettaCliccabile* albero = Con(c.Label83, QStringLiteral("Albero lento semplice"));
     ASSERT_TRUE(kit && albero);
-    Clic(kit);
-    Clic(albero);
+    ClicAbilitato(kit);
+    ClicAbilitato(albero);
     EXPECT_FALSE(kit->isEnabled());   // chosen before, still chosen, but locked
     EXPECT_EQ(CodiciAccessori[static_cast<size_t>(c.CaptionAccessori().indexOf(kit->text()))], kit->text());
-    Clic(albero);
+    ClicAbilitato(albero);
     EXPECT_TRUE(kit->isEnabled());
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
@@ -420,12 +401,12 @@ TEST_F(FinestraConfigurazione, TheInputKindLabelsSwitchTheCommittedGearmotorsMot
     const int riga = r.RigaGriglia;
     ASSERT_TRUE(r.Motore.startsWith(QStringLiteral("HT")));
     ASSERT_TRUE(f->Label9[1]->isEnabled());   // the row has a compact motor too
-    Clic(f->Label9[1]);
+    ClicAbilitato(f->Label9[1]);
     EXPECT_EQ(StatoSelezione.TipoIngresso, QStringLiteral("S"));
     EXPECT_EQ(r.RigaGriglia, riga);
     EXPECT_TRUE(r.Motore.startsWith(u'M')) << r.Motore.toStdString();
     EXPECT_TRUE(f->Label15->text().startsWith(u'M')) << f->Label15->text().toStdString();
-    Clic(f->Label9[2]);
+    ClicAbilitato(f->Label9[2]);
     EXPECT_EQ(StatoSelezione.TipoIngresso, QStringLiteral("P"));
     EXPECT_TRUE(r.Motore.startsWith(QStringLiteral("HT")));
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
@@ -443,19 +424,19 @@ TEST_F(FinestraConfigurazione, SeriesAFlangePositionDecidesWhetherAFlangeFits)
     ASSERT_TRUE(u.PosizioneA[0]->isEnabled());   // size 40 with form H takes both positions
 
     // "N": no flange can be fitted; the row is committed again with the position.
-    Clic(u.PosizioneA[0]);
+    ClicAbilitato(u.PosizioneA[0]);
     EXPECT_EQ(r.SecondaForma, QStringLiteral("N"));
     EXPECT_FALSE(u.CheckFlangia->isVisibleTo(f));
     EXPECT_TRUE(r.Uscita.Flangia.isEmpty());
     EXPECT_TRUE(f->Label14->text().startsWith(QStringLiteral("A 40 2 NH30 "))) << f->Label14->text().toStdString();
 
     // "U": the flange box again; ticking it fits type A on side 1.
-    Clic(u.PosizioneA[1]);
+    ClicAbilitato(u.PosizioneA[1]);
     EXPECT_EQ(r.SecondaForma, QStringLiteral("U"));
     ASSERT_TRUE(u.CheckFlangia->isVisibleTo(f));
     EXPECT_FALSE(u.CheckFlangia->isChecked());
     const qint32 senza = r.PrezzoTotale;
-    Clic(u.CheckFlangia);
+    ClicAbilitato(u.CheckFlangia);
     EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("A"));
     EXPECT_EQ(r.Uscita.LatiFlangia, QStringLiteral("1"));
     EXPECT_TRUE(f->Label14->text().startsWith(QStringLiteral("A 40 2 UH30 F1A "))) << f->Label14->text().toStdString();
@@ -464,7 +445,7 @@ TEST_F(FinestraConfigurazione, SeriesAFlangePositionDecidesWhetherAFlangeFits)
     CalcolaPrezziRiga(1);
     EXPECT_EQ(r.PrezzoTotale, con);   // the tick repriced the row
     // Off again: the flange goes, the price with it.
-    Clic(u.CheckFlangia);
+    ClicAbilitato(u.CheckFlangia);
     EXPECT_TRUE(r.Uscita.Flangia.isEmpty());
     EXPECT_EQ(r.PrezzoTotale, senza);
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
@@ -474,10 +455,10 @@ TEST_F(FinestraConfigurazione, GearUnitWithIecAdapterOffersTheUnitsAdapters)
 {
     Form1* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    Clic(f->Command8[3]);
+    ClicAbilitato(f->Command8[3]);
     f->Option3[1]->click();
     f->Option4[1]->click();
-    Clic(f->Image6[0]);
+    ClicAbilitato(f->Image6[0]);
     ASSERT_EQ(f->Scheda(), Form1::SchedaRiduttori) << servizi.messaggi.join(u'\n').toStdString();
     const ModelloGriglia& g = f->Procedura().GrigliaRiduttori();
     const int colonna = g.PosizionaColonna(QStringLiteral("size"));
@@ -504,14 +485,14 @@ TEST_F(FinestraConfigurazione, GearUnitWithIecAdapterOffersTheUnitsAdapters)
     EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" P71"))) << f->Label14->text().toStdString();
 
     // An adapter marked "#": the warning, and the note the quotation prints.
-    Clic(Con(c.Label_Pam, QStringLiteral("80")));
+    ClicAbilitato(Con(c.Label_Pam, QStringLiteral("80")));
     EXPECT_EQ(r.FlangiaIec, QStringLiteral("80"));
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_EQ(servizi.messaggi.front(), LeggiMessaggio(QStringLiteral("FORM1 MES PAM 2"), false));
     EXPECT_EQ(NotaAdattatore, LeggiMessaggio(QStringLiteral("RIASS E MORE MES 88"), false));
     EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" P80"))) << f->Label14->text().toStdString();
     // One marked "*": nothing to tell, the note goes.
-    Clic(Con(c.Label_Pam, QStringLiteral("71")));
+    ClicAbilitato(Con(c.Label_Pam, QStringLiteral("71")));
     EXPECT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(NotaAdattatore.isEmpty());
     const qint32 prezzo = r.PrezzoTotale;
@@ -520,7 +501,7 @@ TEST_F(FinestraConfigurazione, GearUnitWithIecAdapterOffersTheUnitsAdapters)
     EXPECT_TRUE(f->Label15->text().isEmpty());
 
     // Options tab of a gear unit: no terminal box, no motor designation.
-    Clic(f->Image6[4]);
+    ClicAbilitato(f->Image6[4]);
     ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
     EXPECT_FALSE(c.Frame10->isVisibleTo(f));
     EXPECT_FALSE(f->Frame2->isVisibleTo(f));
@@ -535,7 +516,7 @@ TEST_F(FinestraConfigurazione, APositionWhoseDrawingIsMissingIsStillTheOneTheDoc
     Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     ConfigurazioneUnita& c = Configurazione(*f);
-    Clic(f->Image6[1]);
+    ClicAbilitato(f->Image6[1]);
     ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
     ASSERT_EQ(PosizioneMorsettiera, QStringLiteral("W"));
     EtichettaCliccabile* altra = nullptr;
@@ -547,7 +528,7 @@ TEST_F(FinestraConfigurazione, APositionWhoseDrawingIsMissingIsStillTheOneTheDoc
     for (int d = 0; d < 4; ++d)
         QFile::remove(PercorsoVariantePosizione(stem, d));
     ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
-    Clic(altra);
+    ClicAbilitato(altra);
     EXPECT_EQ(PosizioneMontaggio, altra->text());
     EXPECT_EQ(FileDisegnoPosizione, stem + QStringLiteral("0.WMF"));
     EXPECT_TRUE(c.Image2->pixmap().isNull());   // not the drawing of the position before
@@ -564,7 +545,7 @@ TEST_F(FinestraConfigurazione, AWormUnitWithoutOilPlugsReportsNoMissingPlugDrawi
     Motoriduttore(f, 2, QStringLiteral("0.55"), QStringLiteral("0.8"), QStringLiteral("14"));
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     ConfigurazioneUnita& c = Configurazione(*f);
-    Clic(f->Image6[1]);
+    ClicAbilitato(f->Image6[1]);
     ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
     EXPECT_FALSE(c.Check3->isVisibleTo(f));
     ASSERT_FALSE(PosizioneMontaggio.isEmpty());
@@ -573,7 +554,7 @@ TEST_F(FinestraConfigurazione, AWormUnitWithoutOilPlugsReportsNoMissingPlugDrawi
         if (!l->isHidden() && l->text() != PosizioneMontaggio)
             altra = l;
     ASSERT_NE(altra, nullptr);
-    Clic(altra);
+    ClicAbilitato(altra);
     EXPECT_FALSE(c.Image5->isVisibleTo(f));
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
@@ -584,7 +565,7 @@ TEST_F(FinestraConfigurazione, ARecordsFlangeIsPutBackOntoAListShowingNoFlange)
     ASSERT_NE(f, nullptr) << servizi.messaggi.join(u'\n').toStdString();
     ConfigurazioneUnita& c = Configurazione(*f);
     const ControlliUscita& u = c.uscita[0];
-    Clic(u.PosizioneA[1]);
+    ClicAbilitato(u.PosizioneA[1]);
     RecSelezione& r = RigheSelezione[1];
 
     // Hollow-shaft captions: 8 points up to two characters, 7 beyond.
@@ -596,12 +577,12 @@ TEST_F(FinestraConfigurazione, ARecordsFlangeIsPutBackOntoAListShowingNoFlange)
     }
 
     // A record with flange B, put back (as the comparison does) while the list shows none.
-    Clic(u.CheckFlangia);
+    ClicAbilitato(u.CheckFlangia);
     ASSERT_TRUE(u.Lato1[1]->isVisibleTo(f));
-    Clic(u.Lato1[1]);
+    ClicAbilitato(u.Lato1[1]);
     const RecUscitaSelezione conFlangia = r.Uscita;
     ASSERT_EQ(conFlangia.Flangia, QStringLiteral("B"));
-    Clic(u.CheckFlangia);
+    ClicAbilitato(u.CheckFlangia);
     ASSERT_FALSE(u.FrameFlangia->isVisibleTo(f));
     r.Uscita = conFlangia;
     c.ImpostaFlangiaAlbero(1);

@@ -1,0 +1,15 @@
+#pragma once
+
+class QComboBox;
+class QLineEdit;
+class QString;
+class QWidget;
+
+// The user's mouse and keyboard, sent straight to a widget of a window under test.
+
+// A left press and release near the widget's top-left corner.
+void Clic(QWidget* w);
+// Replaces the box's text key by key, as the keyboard does; "" deletes it.
+void Digita(QLineEdit* box, const QString& testo);
+// Picks entry `indice` as the user does, so the list's activated handler runs.
+void Scegli(QComboBox* lista, int indice);
