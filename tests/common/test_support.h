@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include "foundation/ui_services.h"
 
 // Answers message boxes with a set reply and keeps every text shown, so a test can
@@ -32,3 +34,7 @@ QString CartellaCatalogo();
 // A copy of a file or folder of the sample catalogue in a fresh temporary folder, so
 // that a test can change it freely. Returns the path of the copy.
 QString CopiaInTemporanea(const QTemporaryDir& dir, const QString& percorsoOrigine);
+
+// Every row of a statement as texts, read through a second, read-only connection (the
+// database class holds only a shared lock), so a test sees what the program stored.
+std::vector<QStringList> LeggiSqlite(const QString& file, const QString& sql);

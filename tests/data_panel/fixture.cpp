@@ -70,21 +70,7 @@ void ProvaPannello::CollegaSerie(const QString& serie)
 
 std::vector<QStringList> ProvaPannello::Sqlite(const QString& file, const QString& sql)
 {
-    // A second, read-only connection: the database class holds only a shared lock.
-    std::vector<QStringList> righe;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK) << sql.toStdString();
-    while (st && sqlite3_step(st) == SQLITE_ROW) {
-        QStringList r;
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
-        righe.push_back(r);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return righe;
+    return LeggiSqlite(file, sql);
 }
 
 QString ProvaPannello::CreaDatabase(const QString& nome, const QStringList& istruzioni)
