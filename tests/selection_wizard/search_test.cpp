@@ -224,7 +224,10 @@ TEST_F(RicercaGriglia, GearUnitGridLandsNearTheRequiredSpeed)
     const ModelloGriglia& g = p.GrigliaRiduttori();
     EXPECT_EQ(g.Testo(riga, g.PosizionaColonna(QStringLiteral("n2_1400"))), scelta);
     // In filtered mode the comparison search reads the computed service factor.
-    RiferimentoConfronto = {QStringLiteral("C"), scelta.toFloat(), 0, 1.5f};
+    RiferimentoConfronto = {};
+    RiferimentoConfronto.Serie = QStringLiteral("C");
+    RiferimentoConfronto.n2 = scelta.toFloat();
+    RiferimentoConfronto.Fs = 1.5f;
     const int confronto = p.PosizionaRigaPAM_HS(0);
     ASSERT_GT(confronto, 0);
     const float n2 = g.Valore(confronto, g.PosizionaColonna(QStringLiteral("n2_1400"))).toFloat();
