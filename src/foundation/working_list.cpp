@@ -1,6 +1,7 @@
 #include "foundation/working_list.h"
 
 #include "foundation/connections.h"
+#include "foundation/list_changes.h"
 #include "foundation/startup.h"
 #include "foundation/ui_services.h"
 
@@ -102,5 +103,6 @@ bool CaricaFileLista(const QString& file)
         return false;
     }
     QFile::remove(precedente);
+    SegnaListaDiLavoroSalvata();
     return true;
 }

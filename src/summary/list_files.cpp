@@ -1,6 +1,7 @@
 #include "summary/list_files.h"
 
 #include "foundation/connections.h"
+#include "foundation/list_changes.h"
 #include "foundation/startup.h"
 #include "foundation/ui_services.h"
 #include "foundation/working_list.h"
@@ -81,5 +82,6 @@ bool SalvaFileLista(const QString& destinazione)
         ListaNonSalvata(destinazione, copia.errorString(), copia.errorString());
         return false;
     }
+    SegnaListaDiLavoroSalvata();
     return true;
 }

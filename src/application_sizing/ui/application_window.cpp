@@ -5,6 +5,7 @@
 #include "application_sizing/ui/frame_builder.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "foundation/list_changes.h"
 #include "foundation/navigation.h"
 #include "foundation/startup.h"
 #include "foundation/ui/clickable_label.h"
@@ -508,6 +509,8 @@ void Form2::Label68_Click()
 
 void Form2::Label70_Click()
 {
+    if (!UscitaConfermata())
+        return;
     SvuotaLista(QStringLiteral("NomeLista"));
     TornaInizio();
     ScaricaSchermata(this);
