@@ -174,6 +174,7 @@ const Unita kUnita[] = {
     {"C", "PAM", 41, "C412", "UF", "A", "1", "", 71, "", "", "", "", 2},
     {"C", "HS", 100, "C1003", "UP", "", "", "", 0, "", "", "", "", 2},
     {"C", "S", 30, "C302", "FA", "A", "1", "", 0, "M", "1A", "4", "", 2},
+    {"C", "P", 50, "C503", "UP", "", "", "", 0, "HT", "80A", "4", "", 2},
     {"C", "P", 50, "C503", "UPF", "A", "1", "", 0, "HT", "80A", "4", "", 2},
     {"C", "P", 20, "C202", "UPF", "A", "1", "", 0, "HT", "56A", "4", "", 2},
     {"A", "P", 80, "A803", "NH", "A", "1", "50", 0, "HT", "112M", "4", "", 2},
@@ -261,8 +262,8 @@ TEST(ProporzioniDisegni, EveryPrintedValueFitsTheLineItStandsOn)
                 QPainter pittore(&immagine);
                 DisegnaFileWmf(pittore, FileParteDisegno(n), QRectF(0, 0, 1300, altezza));
                 pittore.end();
-                immagine.save(QDir(png).filePath(QStringLiteral("%1_%2_%3_%4.png").arg(QLatin1String(u.serie), QLatin1String(u.ingresso),
-                                                                                        QLatin1String(u.tipoRiduttore)).arg(n)));
+                immagine.save(QDir(png).filePath(QStringLiteral("%1_%2_%3_%4_%5.png").arg(QLatin1String(u.serie), QLatin1String(u.ingresso),
+                                                                                           QLatin1String(u.tipoRiduttore), QLatin1String(u.uscita)).arg(n)));
             }
         }
         DBSerie.Scollega();
