@@ -1,10 +1,8 @@
 #include "roads_fixture.h"
 
-#include "application_check/ui/check_registration.h"
+#include "registration.h"
+
 #include "application_sizing/application_record.h"
-#include "application_sizing/ui/application_registration.h"
-#include "data_panel/ui/data_panel_window.h"
-#include "drawings/ui/drawings_registration.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/start_screen.h"
@@ -17,7 +15,6 @@
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"
 #include "summary/ui/summary_registration.h"
-#include "unit_configuration/ui/unit_controls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,21 +66,15 @@ void StradeProgramma::SetUp()
     frame = std::make_unique<MDIForm1>();
     frame->show();
     ASSERT_TRUE(frame->MDIForm_Load());
-    RegistraSelezioneGuidata();
-    RegistraConfigurazioneUnita();
-    RegistraPannelloDati();
-    RegistraDisegni();
-    RegistraSelezioneVeloce();
-    RegistraApplicazioni();
-    RegistraVerificaApplicazione();
-    RegistraRiassunto();
+    RegistraSottosistemi();
 }
 
 void StradeProgramma::TearDown()
 {
     for (const QString& c : {Comandi::ApriSelezioneGuidata(), Comandi::MostraRiassunto(), Comandi::ScaricaRiassunto(),
                              Comandi::ApriListaRiassunto(), Comandi::ApriSelezioneVeloce(), Comandi::MostraApplicazioni(),
-                             Comandi::SalvaListaDiLavoro(), ComandoMostraSelezioneVeloce()})
+                             Comandi::SalvaListaDiLavoro(), ComandoMostraSelezioneVeloce(),
+                             ComandiRiassunto::ApriOfferta(), ComandiRiassunto::MostraSelezioneVeloce()})
         RegistraComando(c, {});
     Estensioni() = {};
     frame.reset();
