@@ -539,10 +539,16 @@ TEST_F(FinestraSelezione, BackAsksBeforeLeavingAndExitEmptiesTheWorkingList)
     CreaIstantaneaSelezione();
     ASSERT_TRUE(SalvaRigaLista(QStringLiteral("NomeLista"), 1, f->Label14->text(), QStringLiteral("1"), {}, {}, {}));
     ASSERT_TRUE(LeggiRigaLista(QStringLiteral("NomeLista"), 1));
+    // A row not saved to a list file: Exit asks first; Yes with no summary to save
+    // through keeps the row and stays, No discards it and leaves.
     servizi.messaggi.clear();
     Clic(f->Image8[1]);
+    EXPECT_EQ(servizi.messaggi, QStringList{LeggiMessaggio(QStringLiteral("USCITA MES 1"), false)});
+    EXPECT_EQ(FormSelezioneGuidata(), f);
+    EXPECT_TRUE(LeggiRigaLista(QStringLiteral("NomeLista"), 1));
+    servizi.risposta = Risposta::No;
+    Clic(f->Image8[1]);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(servizi.messaggi.isEmpty());   // no question
     EXPECT_FALSE(LeggiRigaLista(QStringLiteral("NomeLista"), 1));
     EXPECT_EQ(FormSelezioneGuidata(), nullptr);
     EXPECT_TRUE(frame->FigliaVisibile(frame->FormInizio()));
