@@ -120,7 +120,11 @@ TEST_F(CodiciVeloci, AntiretroDelMotoreSoloSeIlRiduttoreNonLoHa)
     Scegli(11, "50");
     ScegliInizio(12, "M2A");
     const CodiceOpzione& al = CodiceMotore("AL");
-    EXPECT_FALSE(al.abilitato);   // no motor kind chosen yet
+    // No kind button clicked yet: the kind kept is the "Normale" of the size pick.
+    EXPECT_EQ(ConfigMotore.Esecuzione, QStringLiteral("Normale"));
+    EXPECT_TRUE(al.abilitato);
+    c_.ScegliOpzione(CascataVeloce::TipoMotore, 1);
+    EXPECT_FALSE(CodiceMotore("AL").abilitato);   // a brake motor
     c_.ScegliOpzione(CascataVeloce::TipoMotore, 0);
     EXPECT_TRUE(al.abilitato);
     c_.CliccaCodiceMotore(Motore("AL"));
