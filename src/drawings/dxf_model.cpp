@@ -33,16 +33,17 @@ QString Testo(const std::string& s)
     return DaCp1252(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
 }
 
-// Sums and products that stop just past the bound, so that no count can wrap.
+// Sums and products that stop far past any bound, so that no count can wrap.
+constexpr std::uint64_t kSaturo = std::uint64_t(1) << 62;
 std::uint64_t Somma(std::uint64_t a, std::uint64_t b)
 {
-    return std::min(a + b, kDimensioneMassimaDxf + 1);
+    return std::min(a + b, kSaturo);
 }
 std::uint64_t Prodotto(std::uint64_t a, std::uint64_t b)
 {
-    if (a != 0 && b > (kDimensioneMassimaDxf + 1) / a)
-        return kDimensioneMassimaDxf + 1;
-    return std::min(a * b, kDimensioneMassimaDxf + 1);
+    if (a != 0 && b > kSaturo / a)
+        return kSaturo;
+    return a * b;
 }
 
 std::uint64_t Peso(const ElementoDxf& e)
@@ -60,7 +61,7 @@ std::uint64_t Copie(const DL_InsertData& d)
 
 class Lettore : public DL_CreationAdapter {
 public:
-    explicit Lettore(FlussoDxf& flusso) : flusso_(flusso) {}
+    Lettore(FlussoDxf& flusso, std::uint64_t limite) : flusso_(flusso), limite_(limite) {}
 
     void addLayer(const DL_LayerData& d) override
     {
@@ -269,7 +270,7 @@ private:
         if (flusso_.Fermato())
             return false;
         peso_ = Somma(peso_, peso);
-        if (peso_ <= kDimensioneMassimaDxf)
+        if (peso_ <= limite_)
             return true;
         flusso_.Ferma(true);
         return false;
@@ -405,6 +406,7 @@ private:
     }
 
     FlussoDxf& flusso_;
+    std::uint64_t limite_;
     std::uint64_t peso_ = 0;
     std::map<QString, int> coloriLayer_;
     std::map<QString, Blocco> blocchi_;
@@ -422,11 +424,11 @@ private:
 
 } // namespace
 
-std::optional<ModelloDxf> LeggiModelloDxf(QIODevice& sorgente, EsitoLetturaDxf* esito)
+std::optional<ModelloDxf> LeggiModelloDxf(QIODevice& sorgente, EsitoLetturaDxf* esito, std::uint64_t limite)
 {
-    FlussoDxf flusso(sorgente, kDimensioneMassimaDxf);
+    FlussoDxf flusso(sorgente, limite);
     std::istream in(&flusso);
-    Lettore lettore(flusso);
+    Lettore lettore(flusso, limite);
     DL_Dxf dxf;
     dxf.in(in, &lettore);
     if (flusso.TroppoGrande()) {

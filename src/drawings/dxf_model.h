@@ -57,9 +57,11 @@ inline constexpr std::uint64_t kDimensioneMassimaDxf = 1'000'000;
 enum class EsitoLetturaDxf { Letto, NonApribile, TroppoGrande };
 
 // The drawing of a DXF file, read once as it streams in; nothing when the file cannot
-// be opened or holds more than kDimensioneMassimaDxf (`esito` says which).
+// be opened or holds more than kDimensioneMassimaDxf (`esito` says which). A device
+// may be read to a smaller bound (the fuzz target does, to try more inputs a second).
 std::optional<ModelloDxf> LeggiModelloDxf(const QString& percorso, EsitoLetturaDxf* esito = nullptr);
-std::optional<ModelloDxf> LeggiModelloDxf(QIODevice& sorgente, EsitoLetturaDxf* esito = nullptr);
+std::optional<ModelloDxf> LeggiModelloDxf(QIODevice& sorgente, EsitoLetturaDxf* esito = nullptr,
+                                          std::uint64_t limite = kDimensioneMassimaDxf);
 
 // "3 HATCH, 1 3DFACE": the entities not drawn, most frequent first (at most `quanti`
 // names, then "..."); "" when everything is drawn.
