@@ -248,6 +248,7 @@ ViewDXF::ViewDXF(QWidget* genitore)
     StatoDisegno->setGeometry(DXF1->x(), height() - 22, DXF1->width(), 22);
     StatoDisegno->setStyleSheet(QStringLiteral("background: rgba(40, 40, 40, 210); color: white; padding-left: 6px;"));
     StatoDisegno->setAttribute(Qt::WA_TransparentForMouseEvents);
+    StatoDisegno->setTextFormat(Qt::PlainText);   // entity names come from the file
     StatoDisegno->hide();
 
     Picture1 = new QuadroImmagine(this);
