@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -202,7 +203,13 @@ std::vector<PostoRiga> PostiRigheMText(const QStringList& righe, double altezza,
 
 void AggiungiLato(std::vector<QPointF>& contorno, const DL_HatchEdgeData& lato)
 {
-    switch (lato.type) {
+    // dxflib leaves most fields of an edge unset but those its groups gave, and in a
+    // polyline boundary a group 72 (the bulge flag) overwrites the edge's type: an
+    // edge with vertices is a polyline whatever its type says, and the turning flag
+    // is read as a byte, as it may never have been set.
+    unsigned char antiorario = 0;
+    std::memcpy(&antiorario, &lato.ccw, 1);
+    switch (lato.vertices.empty() ? lato.type : 0) {
     case 0: {   // a polyline boundary: x, y and an optional bulge per vertex
         std::vector<QPointF> vertici;
         std::vector<double> bulge;
@@ -228,11 +235,11 @@ void AggiungiLato(std::vector<QPointF>& contorno, const DL_HatchEdgeData& lato)
         break;
     case 2:
         AccodaTutti(contorno, LatoCurvo(QPointF(lato.cx, lato.cy), QPointF(lato.radius, 0), 1.0, lato.angle1,
-                                        lato.angle2, lato.ccw));
+                                        lato.angle2, antiorario != 0));
         break;
     case 3:
         AccodaTutti(contorno, LatoCurvo(QPointF(lato.cx, lato.cy), QPointF(lato.mx, lato.my), lato.ratio,
-                                        lato.angle1, lato.angle2, lato.ccw));
+                                        lato.angle1, lato.angle2, antiorario != 0));
         break;
     case 4: {
         const auto& punti = lato.fitPoints.size() >= 2 ? lato.fitPoints : lato.controlPoints;

@@ -254,6 +254,10 @@ TEST(ModelloDxf, TextsEllipsesPointsSplinesHatchesAndDimensionsAreDrawnTheRestCo
              {72, "1"}, {10, "30"}, {20, "0"}, {11, "32"}, {21, "0"},
              {72, "1"}, {10, "32"}, {20, "0"}, {11, "31"}, {21, "2"},
              {72, "1"}, {10, "31"}, {20, "2"}, {11, "30"}, {21, "0"}, {97, "0"}, {75, "0"}, {76, "1"}, {98, "0"},
+             // A polyline boundary whose bulge flag (72) is not 0 or 1: still its polygon.
+             {0, "HATCH"}, {8, "0"}, {2, "SOLID"}, {70, "1"}, {91, "1"}, {92, "2"}, {73, "1"}, {93, "3"},
+             {10, "30"}, {20, "10"}, {10, "32"}, {20, "10"}, {10, "31"}, {20, "12"}, {72, "2"}, {97, "0"}, {75, "0"},
+             {76, "1"}, {98, "0"},
              {0, "HATCH"}, {8, "0"}, {2, "ANSI31"}, {70, "0"}, {91, "1"}, {92, "1"}, {93, "1"},
              {72, "1"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}, {97, "0"}, {75, "0"}, {76, "1"}, {98, "0"},
              {0, "DIMENSION"}, {8, "0"}, {2, "*D1"}, {10, "0"}, {20, "0"}, {70, "0"},
@@ -281,9 +285,11 @@ TEST(ModelloDxf, TextsEllipsesPointsSplinesHatchesAndDimensionsAreDrawnTheRestCo
     const auto& polilinee = perTipo[ElementoDxf::Tipo::Polilinea];
     ASSERT_EQ(polilinee.size(), 1u);
     EXPECT_EQ(polilinee[0]->punti.size(), 4u);
-    ASSERT_EQ(perTipo[ElementoDxf::Tipo::Campitura].size(), 1u);
+    ASSERT_EQ(perTipo[ElementoDxf::Tipo::Campitura].size(), 2u);
     ASSERT_EQ(perTipo[ElementoDxf::Tipo::Campitura][0]->contorni.size(), 1u);
     EXPECT_EQ(perTipo[ElementoDxf::Tipo::Campitura][0]->contorni[0].size(), 4u);
+    ASSERT_EQ(perTipo[ElementoDxf::Tipo::Campitura][1]->contorni.size(), 1u);
+    EXPECT_EQ(perTipo[ElementoDxf::Tipo::Campitura][1]->contorni[0].size(), 3u);
     // The dimension's block.
     ASSERT_EQ(perTipo[ElementoDxf::Tipo::Linea].size(), 1u);
     EXPECT_EQ(perTipo[ElementoDxf::Tipo::Linea][0]->punti[0], QPointF(0, 50));
