@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "foundation/failure_report.h"
 #include "foundation/file_store.h"
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"
@@ -263,6 +264,7 @@ QString CartellaSupporto()
 
 bool Main()
 {
+    AzzeraSegnalazioni();
     // The folders are known before any database opens, so that nothing depends on
     // the folder the program was started from.
     PathDataBase.clear();
@@ -277,6 +279,9 @@ bool Main()
 
     if (!SegnalaDatabaseMancanti())
         return false;
+    // A working list that is no list is set aside before it opens; the user is told
+    // once the language texts can be read.
+    const ListaMessaDaParte listaMessa = ControllaListaDiLavoro();
     ApriDBRelazioniForme();
     ApriDBApplicazioni();
     ApriDBMotori();
@@ -285,6 +290,9 @@ bool Main()
     ApriDBLingue();
     ApriDBUpgrade();
     mancantiSegnalati.clear();
+    AvvisaListaMessaDaParte(listaMessa);
+    if (ChiusuraRichiesta())
+        return false;
 
     if (DBSerie.Collegato())
         DBSerie.Scollega();
