@@ -105,6 +105,7 @@ DifettoLista DifettoFile(const QString& file)
 {
     CLasseDataBase prova;
     prova.SetDataBaseName(file);
+    prova.SetSoloLettura(true);
     if (const short esito = prova.Collega(QString()); esito != -1)
         return {DifettoLista::Tipo::Tabella, prova.UltimoErrore(), esito, 0};
     const DifettoLista d = ControllaTabellaLista(prova);

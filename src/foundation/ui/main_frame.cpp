@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -224,7 +225,7 @@ void ScaricaSchermata(QWidget* schermata)
         frame->ScaricaFiglia(schermata);
 }
 
-int EseguiLunardestro()
+int EseguiLunardestro(const std::function<void()>& allInizio)
 {
     if (!Main()) {
         ChiudiDataBase();
@@ -240,5 +241,7 @@ int EseguiLunardestro()
         frame.close();
         return 1;
     }
+    if (allInizio)
+        QTimer::singleShot(0, &frame, allInizio);
     return QApplication::exec();
 }
