@@ -1,5 +1,7 @@
 #include "common/test_support.h"
 
+#include "foundation/failure_report.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -8,7 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-ServiziRegistrati::ServiziRegistrati(Risposta r) : risposta(r), precedenti_(ImpostaServizi(this)) {}
+ServiziRegistrati::ServiziRegistrati(Risposta r) : risposta(r), precedenti_(ImpostaServizi(this))
+{
+    // Each test starts as a fresh run: no failure told yet, no stop asked for.
+    AzzeraSegnalazioni();
+}
 
 ServiziRegistrati::~ServiziRegistrati()
 {
@@ -73,4 +79,24 @@ std::vector<QStringList> LeggiSqlite(const QString& file, const QString& sql)
     sqlite3_finalize(st);
     sqlite3_close(db);
     return righe;
+}
+
+bool ScriviSqlite(const QString& file, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    bool riuscito = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
+                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    char* errore = nullptr;
+    if (riuscito)
+        riuscito = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &errore) == SQLITE_OK;
+    EXPECT_TRUE(riuscito) << sql.toStdString() << ": " << (errore ? errore : sqlite3_errmsg(db));
+    sqlite3_free(errore);
+    sqlite3_close(db);
+    return riuscito;
+}
+
+QByteArray ContenutoFile(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

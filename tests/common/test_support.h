@@ -38,3 +38,11 @@ QString CopiaInTemporanea(const QTemporaryDir& dir, const QString& percorsoOrigi
 // Every row of a statement as texts, read through a second, read-only connection (the
 // database class holds only a shared lock), so a test sees what the program stored.
 std::vector<QStringList> LeggiSqlite(const QString& file, const QString& sql);
+
+// Runs statements (SQLite's own dialect, ";"-separated) straight on a database file,
+// creating it when missing: for fixtures the program then reads. False, with the
+// failure reported to the test, when one fails.
+bool ScriviSqlite(const QString& file, const QString& sql);
+
+// The bytes of a file ("" when it cannot be read).
+QByteArray ContenutoFile(const QString& file);
