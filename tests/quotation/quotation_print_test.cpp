@@ -26,14 +26,7 @@ protected:
     {
         AmbienteOfferta::SetUp();
         CaricaLista(QStringLiteral("Liste/Lista offerta.mdb"));
-        PreparaCartellaNote();
-        dati.Mittente = LeggiCliente(QStringLiteral("Lunardestro Group S.p.A.")).value_or(RecCliente{});
-        dati.Destinatario = LeggiCliente(QStringLiteral("L'Officina Meccanica")).value_or(RecCliente{});
-        dati.Oggetto = QStringLiteral("Offerta riduttori n. 12/2024");
-        dati.Data = QStringLiteral("05/06/2024");
-        dati.FileNota = PercorsoNota(LeggiNota(QStringLiteral("Condizioni standard")).value_or(RecNotaIniziale{}).NomeFile);
-        dati.TestoDisegni = QStringLiteral("Verniciatura RAL 5010");
-        dati.TestoDati = QStringLiteral("Consegna in 4 settimane");
+        dati = DatiEsempio();
     }
 
     DocumentoOfferta Prepara(const SezioniOfferta& sezioni)
