@@ -3,6 +3,7 @@
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
@@ -269,6 +270,7 @@ bool Main()
     PathProgramma = CartellaProgrammaUtente();
     QDir().mkpath(PathProgramma);
     LinguaCorrente = LinguaImpostata();
+    ImpostaTraduzioniQt();
     if (!RisolviCartellaDati())
         return false;
     PathDataBase = cartellaDatiAvvio;
@@ -324,6 +326,7 @@ void CaricaFramePrincipale()
     SvuotaCartellaTemporanea();
     QDir().mkpath(PathProgramma + QStringLiteral("SaveSelezioni/"));
     LinguaCorrente = LinguaImpostata();
+    ImpostaTraduzioniQt();
     ApriDBClienti();
 }
 
