@@ -5,6 +5,7 @@
 #include "data_panel/ui/data_panel_window.h"
 #include "drawings/ui/drawings_registration.h"
 #include "foundation/ui/main_frame.h"
+#include "foundation/system_font.h"
 #include "foundation/ui/qt_services.h"
 #include "quick_selection/ui/quick_registration.h"
 #include "quotation/ui/composer_registration.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunardestro"));
     QApplication::setOrganizationName(QStringLiteral("Lunardestro"));
+    ImpostaCarattereSistema();
     ServiziQt servizi;
     ImpostaServizi(&servizi);
     RegistraSelezioneGuidata();
