@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -223,6 +224,23 @@ void VociInterne(const QWidget* w, std::vector<TestoNonLeggibile>& difetti)
                                    QStringLiteral("list entry cut: needs %1 px, has %2").arg(serve).arg(larghezza)});
         }
     }
+    if (auto* h = qobject_cast<const QHeaderView*>(w); h && h->orientation() == Qt::Horizontal && h->model()) {
+        const int margine = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) <= 0 || h->sectionViewportPosition(i) >= h->width())
+                continue;
+            const QString testo = h->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (testo.trimmed().isEmpty())
+                continue;
+            const QVariant carattere = h->model()->headerData(i, Qt::Horizontal, Qt::FontRole);
+            const QFontMetrics fm(carattere.isValid() ? carattere.value<QFont>() : h->font());
+            const QRect serve = fm.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, testo);
+            if (serve.width() + margine > h->sectionSize(i) + TolleranzaX || serve.height() > h->height() + TolleranzaY)
+                difetti.push_back({Nome(w), testo,
+                                   QStringLiteral("column heading cut: ") +
+                                       Misure(serve.adjusted(0, 0, margine, 0), QRect(0, 0, h->sectionSize(i), h->height()))});
+        }
+    }
     if (auto* t = qobject_cast<const QTabBar*>(w)) {
         const QFontMetrics fm(t->font());
         for (int i = 0; i < t->count(); ++i) {
@@ -259,7 +277,7 @@ std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra)
         for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
             if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p))
                 interno = true;
-        if (interno)
+        if (interno && !qobject_cast<const QHeaderView*>(w))
             continue;
         VociInterne(w, difetti);
         std::optional<Voce> v = TestoDi(w);

@@ -285,8 +285,15 @@ TEST_P(Adattamento, QuickSelectionOfEverySeries)
         frame->FormInizio()->Image1_Click(2);
         StatoSelezione.SelezioneGuidata = 0;
         frame->FormSelezione()->Image1_MouseDown(indice);
-        Leggi(QStringLiteral("quick selection ") + Selezione::SerieDi(indice),
-              FormSelezioneVeloce());
+        Selezione_Veloce* q = FormSelezioneVeloce();
+        Leggi(QStringLiteral("quick selection ") + Selezione::SerieDi(indice), q);
+        // Down the cascade, the first entry of each list as it opens: a whole designation.
+        for (int giro = 0; giro < 3 && q; ++giro)
+            for (QComboBox* lista : q->Combo)
+                if (lista && lista->isVisibleTo(q) && lista->isEnabled() && lista->count() > 0 &&
+                    lista->currentText().isEmpty())
+                    Scegli(lista, 0);
+        Leggi(QStringLiteral("quick selection ") + Selezione::SerieDi(indice) + QStringLiteral(", filled"), q);
         ScaricaSelezioneVeloce();
         Scarichi();
         TornaInizio();

@@ -128,6 +128,7 @@ TEST_F(Finestre, TheAboutBoxOpensFromItsMarkAndClosesWithEsc)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowSystemMenuHint);   // without it no close button is drawn
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(box->widget(), &esc);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -58,7 +58,7 @@ QString Intestazione(const QString& nome)
         base.chop(1);
     const QString apice = primo ? QStringLiteral("'") : QString();
     if (base == QLatin1String("n2") || base == QLatin1String("n1"))
-        return base + apice + QStringLiteral("\n[min-1]");
+        return base + apice + QStringLiteral("\n[min⁻¹]");
     if (base == QLatin1String("M2"))
         return QStringLiteral("M2") + apice + QStringLiteral("\n[Nm]");
     if (base == QLatin1String("Fs"))

@@ -348,7 +348,9 @@ void Inizio::Label2_Click()
     if (!informazioni) {
         auto* about = new Form_about;
         informazioni = frame->Area()->addSubWindow(
-            about, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+            // The styles draw a sub-window's close button only with the system-menu hint.
+            about, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
         informazioni->setAttribute(Qt::WA_DeleteOnClose);
         informazioni->setSystemMenu(nullptr);
         informazioni->setFixedSize(informazioni->sizeHint());

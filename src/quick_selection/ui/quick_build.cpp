@@ -55,6 +55,8 @@ QLabel* Didascalia(QWidget* genitore, int indice, QRect posto, const QString& te
 {
     auto* l = Crea<QLabel>(genitore, Nome("Label1", indice), posto);
     l->setText(testo);
+    // The captions end at their lists: a long one takes a smaller size.
+    ImpostaRiduciAlTesto(l, 7);
     return l;
 }
 

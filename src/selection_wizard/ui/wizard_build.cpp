@@ -347,7 +347,7 @@ void Form1::CreaSchedaMotoriduttori(QWidget* pagina)
     MSFlexGrid1->setModel(&procedura_.GrigliaMotoriduttori());
     connect(MSFlexGrid1, &QTableView::clicked, this, [this](const QModelIndex&) { MSFlexGrid1_Click(); });
 
-    Image17 = Etichetta(pagina, Nome("Image17"), R(9750, 4140, 1500, 360));
+    Image17 = Etichetta(pagina, Nome("Image17"), R(9450, 4140, 1800, 360));   // the plate under Label29
     Image17->setScaledContents(true);
     // Wider to the left than drawn, for "Réinitialiser les filtres".
     Label29 = Collegamento(pagina, Nome("Label29"), R(9450, 4140, 1800, 360), QStringLiteral("Reset filtri"));
