@@ -355,7 +355,9 @@ TEST(DisegniCatalogo, GeneratingAgainGivesTheSameDrawingFiles)
     QProcess p;
     p.start(QStringLiteral(LUNAR_CATALOGUE_GEN),
             {QStringLiteral("--data"), QStringLiteral(LUNAR_DATA_DIR), QStringLiteral("--out"), dir.path()});
-    ASSERT_TRUE(p.waitForFinished(300000));
+    // No limit of our own: a loaded or two-core machine runs the sanitized generator for
+    // minutes, and CTest's time-out still ends a run that hangs.
+    ASSERT_TRUE(p.waitForFinished(-1));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QStringList file = QDir(CartellaWmf()).entryList(QDir::Files);
     EXPECT_GE(file.size(), 9);

@@ -4,6 +4,7 @@
 #include "common/fit_check.h"
 #include "common/window_input.h"
 #include "foundation/startup_fixture.h"
+#include "registration.h"
 
 #include "application_check/ui/check_registration.h"
 #include "application_check/ui/report_window.h"
@@ -100,15 +101,7 @@ protected:
         frame->resize(1280, 1024);
         frame->show();
         ASSERT_TRUE(frame->MDIForm_Load());
-        RegistraSelezioneGuidata();
-        RegistraConfigurazioneUnita();
-        RegistraPannelloDati();
-        RegistraDisegni();
-        RegistraSelezioneVeloce();
-        RegistraApplicazioni();
-        RegistraVerificaApplicazione();
-        RegistraRiassunto();
-        RegistraOfferta();
+        RegistraSottosistemi();
         Clic(frame->FormInizio()->Image3[GetParam().bandiera]);
         ASSERT_EQ(LinguaCorrente, GetParam().codice);
     }
