@@ -440,6 +440,7 @@ bool Main()
     PathDataBase.clear();
     avvisiAvvio.clear();
     LinguaCorrente = LinguaImpostata();
+    ImpostaTraduzioniQt();
     // The user's lock comes before any database opens: a second copy ends here.
     if (!PreparaCartellaProgramma())
         return false;
@@ -509,6 +510,7 @@ void CaricaFramePrincipale()
     SvuotaCartellaTemporanea();
     QDir().mkpath(PathProgramma + QStringLiteral("SaveSelezioni/"));
     LinguaCorrente = LinguaImpostata();
+    ImpostaTraduzioniQt();
     ApriDBClienti();
 }
 

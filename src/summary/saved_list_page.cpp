@@ -105,7 +105,8 @@ QString ListaRiassunto::Titolo(int colonna) const
 
 int ListaRiassunto::LarghezzaColonna(int colonna)
 {
-    static constexpr int larghezze[Colonne] = {350, 7200, 1000, 500, 0, 0, 0};
+    // The quantity column is wider than drawn: the grid has room, "Menge" needs it.
+    static constexpr int larghezze[Colonne] = {350, 7200, 1000, 650, 0, 0, 0};
     return colonna >= 0 && colonna < Colonne ? larghezze[colonna] : 0;
 }
 

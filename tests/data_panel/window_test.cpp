@@ -119,7 +119,7 @@ TEST_F(FinestraPannello, ThePanelShowsThePrimaryWithItsPriceAndTheSearchData)
     EXPECT_EQ(RiferimentoConfronto.Prezzo, r.PrezzoTotale);
     EXPECT_EQ(p.RigheMotoriduttori[3]->text().trimmed(), QString());
     EXPECT_EQ(p.RigheMotoriduttori[3]->text().size(), primaria.size());
-    EXPECT_EQ(p.Label13->text(), QStringLiteral("P1 = 1.1 kW    fs = 1.2    n2 = 30 min\u00a8\u00b9"));
+    EXPECT_EQ(p.Label13->text(), QStringLiteral("P1 = 1.1 kW    fs = 1.2    n2 = 30 min\u207b\u00b9"));
     // Before a search no comparison label answers.
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(p.LabelConfronto[static_cast<size_t>(i)]->isEnabled()) << i;

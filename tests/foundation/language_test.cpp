@@ -7,6 +7,7 @@
 #include "foundation/ui/translate.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -254,3 +255,26 @@ TEST_F(Lingue, AWindowWithoutTagsRunsNoQuery)
 }
 
 } // namespace
+
+TEST(TraduzioniQt, QtsOwnButtonsFollowTheLanguage)
+{
+    const struct {
+        qint32 lingua;
+        const char* si;
+        const char* annulla;
+    } casi[] = {
+        {LinguaTedesco, "&Ja", "Abbrechen"},
+        {LinguaFrancese, "&Oui", "Annuler"},
+        {LinguaItaliano, "&Sì", "Annulla"},
+        {LinguaInglese, "&Yes", "Cancel"},
+    };
+    const qint32 prima = LinguaCorrente;
+    for (const auto& c : casi) {
+        LinguaCorrente = c.lingua;
+        EXPECT_TRUE(ImpostaTraduzioniQt()) << c.lingua;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.si)) << c.lingua;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.annulla)) << c.lingua;
+    }
+    LinguaCorrente = prima;
+    ImpostaTraduzioniQt();
+}

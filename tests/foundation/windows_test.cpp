@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QSet>
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,9 +94,11 @@ TEST_F(Finestre, TheFlagsSwitchEveryCaptionOfTheStartScreen)
 {
     const qint32 lingue[4] = {LinguaItaliano, LinguaInglese, LinguaTedesco, LinguaFrancese};
     const char* const sigle[4] = {"I", "UK", "D", "F"};
+    const char* const si[4] = {"&Sì", "&Yes", "&Ja", "&Oui"};   // Qt's own buttons follow
     for (int bandiera : {1, 2, 3, 0}) {
         Clic(inizio->Image3[bandiera]);
         EXPECT_EQ(LinguaCorrente, lingue[bandiera]);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(si[bandiera]));
         EXPECT_EQ(inizio->Label5->text(), QString::fromLatin1(sigle[bandiera]));
         EXPECT_EQ(inizio->Label5->y(), inizio->Image3[bandiera]->y() + Px(250));   // 250 twips below its top
         for (int i = 0; i < 4; ++i) {
@@ -105,6 +109,32 @@ TEST_F(Finestre, TheFlagsSwitchEveryCaptionOfTheStartScreen)
         }
     }
     EXPECT_NE(LeggiTestoBreve(QStringLiteral("INIZIO L1 2"), false), QString());
+}
+
+TEST_F(Finestre, TheAboutBoxOpensFromItsMarkAndClosesWithEsc)
+{
+    // The mark under the click area can be seen: the background is not one plain colour there.
+    const QImage sfondo = inizio->grab(inizio->Label2->geometry()).toImage();
+    QSet<QRgb> colori;
+    for (int y = 0; y < sfondo.height(); ++y)
+        for (int x = 0; x < sfondo.width(); ++x)
+            colori.insert(sfondo.pixel(x, y));
+    EXPECT_GT(colori.size(), 2);
+
+    Clic(inizio->Label2);
+    QMdiSubWindow* box = nullptr;
+    for (QMdiSubWindow* s : frame->Area()->subWindowList())
+        if (qobject_cast<Form_about*>(s->widget()))
+            box = s;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowSystemMenuHint);   // without it no close button is drawn
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box->widget(), &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QMdiSubWindow* s : frame->Area()->subWindowList())
+        EXPECT_FALSE(qobject_cast<Form_about*>(s->widget()) && s->isVisible());
 }
 
 TEST_F(Finestre, TheSelectionEntryShowsTheSeriesChoice)

@@ -335,7 +335,7 @@ TEST_F(FinestraSelezione, SixtyHertzAndTwoSpeedGearmotorsReadTheirOwnColumns)
     EXPECT_EQ(RigheSelezione[1].Valida, -1);
     EXPECT_GT(RigheSelezione[1].N2Bis, 0);
     EXPECT_GT(RigheSelezione[1].N1Bis, 0);
-    EXPECT_EQ(f->Frame7->title(), QStringLiteral("n2 max [min-1]"));
+    EXPECT_EQ(f->Frame7->title(), QStringLiteral("n2 max [min⁻¹]"));
 }
 
 TEST_F(FinestraSelezione, GearUnitsWithAdapterAndWithInputShaftGoThroughTheirOwnList)
