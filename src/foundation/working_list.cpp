@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
+#include "foundation/list_changes.h"
 #include "foundation/startup.h"
 #include "foundation/ui_services.h"
 
@@ -239,6 +240,7 @@ bool CaricaFileLista(const QString& file)
     Passo(PassoCaricaLista::Riaperta);
     // The user chose to replace the old list: its copy goes.
     QFile::remove(precedente);
+    SegnaListaDiLavoroSalvata();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "selection_state/saved_list.h"
 
 #include "foundation/connections.h"
+#include "foundation/list_changes.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "selection_state/snapshot.h"
@@ -207,6 +208,7 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
         return false;
     }
     db.SQLClose();
+    SegnaListaDiLavoroModificata();
     return true;
 }
 
@@ -239,6 +241,7 @@ bool SalvaTestiRigaLista(const QString& nomeLista, qint32 numero, const QString&
         return false;
     }
     db.SQLClose();
+    SegnaListaDiLavoroModificata();
     return true;
 }
 
@@ -271,6 +274,8 @@ void EliminaRigaLista(const QString& nomeLista, qint16 numero)
     CLasseDataBase& db = DBSaveSelezioni;
     if (db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ") + Chiave(nomeLista, numero)) != -1)
         MsgBox(QStringLiteral("Errore durante l'eliminazione dalla lista ") + db.UltimoErrore());
+    else
+        SegnaListaDiLavoroModificata();
 }
 
 void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo)
@@ -279,6 +284,8 @@ void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo)
     if (db.TabellaASQL(QStringLiteral("UPDATE ") + Tabella + QStringLiteral(" SET NumSelezione = ")
                        + QString::number(nuovo) + QStringLiteral(" WHERE ") + Chiave(nomeLista, vecchio)) != -1)
         MsgBox(QStringLiteral("Errore durante la modifica della posizione dalla lista ") + db.UltimoErrore());
+    else
+        SegnaListaDiLavoroModificata();
 }
 
 void SvuotaLista(const QString& nomeLista)
@@ -286,6 +293,7 @@ void SvuotaLista(const QString& nomeLista)
     CLasseDataBase& db = DBSaveSelezioni;
     ControllaEsitoDB(db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE NomeLista = ")
                                     + SqlTesto(nomeLista)));
+    SegnaListaDiLavoroSalvata();
 }
 
 DifettoLista ControllaTabellaLista(CLasseDataBase& db)

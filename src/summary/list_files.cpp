@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
+#include "foundation/list_changes.h"
 #include "foundation/startup.h"
 #include "foundation/ui_services.h"
 #include "foundation/working_list.h"
@@ -95,5 +96,6 @@ bool SalvaFileLista(const QString& destinazione)
         ListaNonSalvata(destinazione, copia.errorString());
         return false;
     }
+    SegnaListaDiLavoroSalvata();
     return true;
 }
