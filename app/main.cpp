@@ -1,32 +1,31 @@
 #include <QApplication>
+#include <QStringList>
 
-#include "application_check/ui/check_registration.h"
-#include "application_sizing/ui/application_registration.h"
-#include "data_panel/ui/data_panel_window.h"
-#include "drawings/ui/drawings_registration.h"
 #include "foundation/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
-#include "quick_selection/ui/quick_registration.h"
-#include "quotation/ui/composer_registration.h"
-#include "selection_wizard/ui/wizard_registration.h"
-#include "unit_configuration/ui/unit_controls.h"
-#include "summary/ui/summary_registration.h"
+#include "foundation/ui/start_screen.h"
+#include "registration.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunardestro"));
     QApplication::setOrganizationName(QStringLiteral("Lunardestro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lunardestro"));
     ServiziQt servizi;
     ImpostaServizi(&servizi);
-    RegistraSelezioneGuidata();
-    RegistraConfigurazioneUnita();
-    RegistraPannelloDati();
-    RegistraDisegni();
-    RegistraSelezioneVeloce();
-    RegistraApplicazioni();
-    RegistraVerificaApplicazione();
-    RegistraRiassunto();
-    RegistraOfferta();
-    return EseguiLunardestro();
+    RegistraSottosistemi();
+    if (!QApplication::arguments().contains(QStringLiteral("--quit-at-start")))
+        return EseguiLunardestro();
+    // A check that an installation starts, with no one at the keys: the usual start,
+    // then the start screen's EXIT as soon as the start screen shows; exit code 0
+    // only when it did.
+    bool inizioMostrato = false;
+    const int codice = EseguiLunardestro([&inizioMostrato] {
+        MDIForm1* frame = FramePrincipale();
+        inizioMostrato = frame && frame->FigliaVisibile(frame->FormInizio());
+        if (frame)
+            frame->close();
+    });
+    return codice == 0 && !inizioMostrato ? 2 : codice;
 }

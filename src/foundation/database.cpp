@@ -3,12 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "foundation/jet_functions.h"
 #include "foundation/jet_sql.h"
@@ -33,6 +28,10 @@ RecordsetPtr LeggiJet(const std::shared_ptr<ConnessioneSqlite>& c, const QString
     t = TraduciJet(jet, false);
     return LeggiRecordset(c, {t.testo, false, {}});
 }
+
+// How long a statement waits for another connection's write before it fails: far
+// longer than any write of the program takes.
+constexpr int AttesaBloccoMs = 5000;
 
 bool ErroreDiTesto(int numero)
 {
@@ -84,25 +83,17 @@ short CLasseDataBase::Collega(const QString& connect)
                                 QStringLiteral("Impossibile trovare il file '%1'.").arg(dataBaseName_));
         const QByteArray nome = QFile::encodeName(dataBaseName_);
         auto c = std::make_shared<ConnessioneSqlite>();
-        // Exclusive use: flock() holds across objects and processes, and needs no
-        // write access, so files on read-only media take it too.
-        c->descrittoreBlocco = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
-        if (c->descrittoreBlocco < 0)
-            throw ErroreRuntime(NumeroErrore::AperturaNonRiuscita, QStringLiteral("Impossibile aprire il file '%1': %2.")
-                                                                       .arg(dataBaseName_, QString::fromLocal8Bit(std::strerror(errno))));
-        if (flock(c->descrittoreBlocco, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-            throw ErroreRuntime(NumeroErrore::DatabaseInUso,
-                                QStringLiteral("Il file '%1' è già in uso esclusivo.").arg(dataBaseName_));
         // Read-write when the file allows it, otherwise SQLite opens it read-only.
-        const int rc = sqlite3_open_v2(nome.constData(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int modo = soloLettura_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+        const int rc = sqlite3_open_v2(nome.constData(), &c->db, modo | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK)
             throw c->Errore(rc);
+        sqlite3_busy_timeout(c->db, AttesaBloccoMs);
         // A misspelt "[name]" becomes "name": it must fail, never read as a text.
         sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(c->db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         if (RegistraFunzioniJet(c->db) != SQLITE_OK)
             throw c->Errore(sqlite3_errcode(c->db));
-        c->Esegui("PRAGMA locking_mode=EXCLUSIVE");
         c->Esegui("PRAGMA temp_store=MEMORY");
         c->Esegui("SELECT count(*) FROM sqlite_master"); // a file that is no database fails here
         db_ = std::move(c);
@@ -133,7 +124,10 @@ short CLasseDataBase::Transazione(const char* comando)
 
 short CLasseDataBase::IniziaTransazione()
 {
-    return Transazione("BEGIN");
+    // A deferred transaction that reads first and writes later cannot wait for
+    // another writer (SQLite would deadlock) and fails at once: writers take the
+    // write lock up front and wait their turn.
+    return Transazione(soloLettura_ ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
 short CLasseDataBase::ConfermaTransazione()

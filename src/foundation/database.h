@@ -68,12 +68,19 @@ public:
     void SetView(const QString& v) { view_ = v; }
     QVariant RestituisciView() const { return {}; }
 
+    // A connection that only reads (the catalogue's databases): opened read-only, so
+    // any number of users and processes read the same files at once.
+    bool SoloLettura() const { return soloLettura_; }
+    void SetSoloLettura(bool soloLettura) { soloLettura_ = soloLettura; }
+
     // --- connection ---
-    // Opens DataBaseName for exclusive use: while it is connected no other object or
-    // process can open the same file (3045). A missing file fails (3024); it is never
-    // created. A write-protected file (a catalogue on read-only media) opens for
-    // reading. The connect string's password, if any, is accepted and ignored.
-    // Connecting a connected object closes its previous database first.
+    // Opens DataBaseName. Other objects and processes may open the same file: SQLite's
+    // own locks keep its data whole, held only while a statement or a transaction runs,
+    // and a connection meeting another's write waits for it (a few seconds) before it
+    // fails with 3045. A missing file fails (3024); it is never created. A
+    // write-protected file (a catalogue on read-only media) opens for reading. The
+    // connect string's password, if any, is accepted and ignored. Connecting a
+    // connected object closes its previous database first.
     short Collega(const QString& connect = {});
     // Closes the database; its record sets fail from then on (3420). 91 when the object
     // was never connected, 3420 when it is already closed.
@@ -81,7 +88,9 @@ public:
     bool Collegato() const;
 
     // --- transactions: several writes that must happen together or not at all ---
-    // (record sets read before a rollback still show the rolled-back rows)
+    // (record sets read before a rollback still show the rolled-back rows). A
+    // transaction of a writing connection takes the write lock at its start, so two
+    // users saving at once wait for each other instead of failing halfway.
     short IniziaTransazione();
     short ConfermaTransazione();
     short AnnullaTransazione();
@@ -166,6 +175,7 @@ private:
     QString criterio_;
     QString ultimoErrore_;
     bool eraCollegato_ = false;
+    bool soloLettura_ = false;
 };
 
 // A text as an SQL literal between single quotes, with its quotes doubled, so that

@@ -4,8 +4,6 @@
 
 #include <cstring>
 #include <limits>
-#include <sys/file.h>
-#include <unistd.h>
 
 // ---------------------------------------------------------------------------------
 // The SQLite handle
@@ -27,10 +25,6 @@ ConnessioneSqlite::~ConnessioneSqlite()
         sqlite3_finalize(st);
     if (db)
         sqlite3_close_v2(db);
-    if (descrittoreBlocco >= 0) {
-        flock(descrittoreBlocco, LOCK_UN);
-        ::close(descrittoreBlocco);
-    }
 }
 
 sqlite3_stmt* ConnessioneSqlite::Prepara(const QByteArray& sql)

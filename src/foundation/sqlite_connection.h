@@ -30,7 +30,6 @@ struct ConnessioneSqlite {
     ErroreRuntime Errore(int rc) const;
 
     sqlite3* db = nullptr;
-    int descrittoreBlocco = -1; // the file held with flock() for exclusive use
     int inUso = 0;              // cached statements being run: the cache is not emptied meanwhile
 
 private:

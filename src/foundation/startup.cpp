@@ -3,6 +3,7 @@
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
@@ -20,6 +21,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
+
 namespace {
 
 const QString ConnessioneConPassword = QStringLiteral("; pwd=Tulp27_mb;");
@@ -27,6 +34,8 @@ const QString ConnessioneConPassword = QStringLiteral("; pwd=Tulp27_mb;");
 // The data folder chosen by Main for this run (the stored one, or the installed
 // catalogue when the stored one holds none).
 QString cartellaDatiAvvio;
+// The folder of the user's working files chosen by Main for this run.
+QString cartellaProgrammaAvvio;
 // Start-up databases found missing and already reported once: their openers skip them.
 QSet<QString> mancantiSegnalati;
 QString catalogoImposto;
@@ -68,10 +77,32 @@ bool ItalianoPerMessaggi()
     return LinguaEffettiva(LinguaCorrente) == LinguaItaliano;
 }
 
-void Apri(CLasseDataBase& db, const QString& cartella, const QString& file, bool password)
+// A notice of the start-up, shown once the language database is open: a message of
+// the language database with its %1, %2 filled in, or the built-in Italian or English
+// text when that database gives none.
+struct AvvisoAvvio {
+    QString chiave;
+    QStringList argomenti;
+    QString italiano;
+    QString inglese;
+};
+std::vector<AvvisoAvvio> avvisiAvvio;
+
+QString TestoAvviso(const AvvisoAvvio& avviso)
+{
+    QString testo = LeggiMessaggio(avviso.chiave, false);
+    if (testo.isEmpty())
+        testo = ItalianoPerMessaggi() ? avviso.italiano : avviso.inglese;
+    for (const QString& argomento : avviso.argomenti)
+        testo = testo.arg(argomento);
+    return testo;
+}
+
+void Apri(CLasseDataBase& db, const QString& cartella, const QString& file, bool password, bool soloLettura = true)
 {
     if (db.Collegato())
         db.Scollega();
+    db.SetSoloLettura(soloLettura);
     db.SetDataBaseName(PercorsoDatabase(cartella, file));
     if (mancantiSegnalati.contains(file))
         return;
@@ -85,20 +116,26 @@ qint32 LinguaImpostata()
     return LinguaEffettiva(ok ? lingua : LinguaItaliano);
 }
 
+// The data folder for this run, without a word: the stored one when it holds a
+// catalogue, otherwise the installed catalogue ("" when there is none).
+QString CartellaDatiScelta()
+{
+    if (ImpostazionePresente(ChiavePathData())) {
+        const QString impostata = NormalizzaCartella(LeggiImpostazione(ChiavePathData()));
+        if (CartellaConCatalogo(impostata))
+            return impostata;
+    }
+    return CartellaCatalogoInstallato();
+}
+
 // The data folder for this run; false when there is no catalogue to work with.
 bool RisolviCartellaDati()
 {
     const QString installato = CartellaCatalogoInstallato();
-    if (!ImpostazionePresente(ChiavePathData())) {
-        cartellaDatiAvvio = installato;
-    } else {
+    cartellaDatiAvvio = CartellaDatiScelta();
+    if (ImpostazionePresente(ChiavePathData())) {
         const QString impostata = NormalizzaCartella(LeggiImpostazione(ChiavePathData()));
-        if (CartellaConCatalogo(impostata)) {
-            cartellaDatiAvvio = impostata;
-            return true;
-        }
-        cartellaDatiAvvio = installato;
-        if (!installato.isEmpty()) {
+        if (cartellaDatiAvvio != impostata && !installato.isEmpty()) {
             AvvisaInLingua(
                 QStringLiteral("La cartella dati \"%1\" non contiene il catalogo. Si usa il catalogo "
                                "installato \"%2\". Scegliere la cartella dati nella finestra di installazione.")
@@ -147,6 +184,92 @@ bool SegnalaDatabaseMancanti()
 void RendiScrivibile(const QString& file)
 {
     QFile(file).setPermissions(QFile(file).permissions() | QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Where this user's working files go for this run when the user's data folder
+// cannot be written: a folder of the system's temporary folder that only this user
+// owns ("" when even that cannot be had).
+QString CartellaProgrammaTemporanea()
+{
+    const QString cartella = NormalizzaCartella(QDir::tempPath() + QStringLiteral("/Lunardestro-")
+                                                + QString::number(::getuid()));
+    if (!QDir().mkpath(cartella))
+        return {};
+    const QFileInfo info(cartella);
+    if (info.isSymLink() || info.ownerId() != ::getuid())
+        return {};
+    QFile::setPermissions(cartella, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return cartella;
+}
+
+// "Lunardestro is already open", in the language of the user's settings: the texts
+// are read from the data folder's language database, opened read-only and closed
+// again, so that the copy that is open finds every file as it left it.
+void AvvisaGiaAperto()
+{
+    const QString cartella = CartellaDatiScelta();
+    if (!cartella.isEmpty()) {
+        DBLingue.SetSoloLettura(true);
+        DBLingue.SetDataBaseName(PercorsoDatabase(cartella, QStringLiteral("Lingue.mdb")));
+        DBLingue.Collega(ConnessioneConPassword); // without it the built-in text serves
+    }
+    MsgBox(TestoAvviso({QStringLiteral("AVVIO MES 1"),
+                        {},
+                        QStringLiteral("Lunardestro è già aperto. Usare la finestra già aperta: non si può avviare "
+                                       "una seconda copia per lo stesso utente."),
+                        QStringLiteral("Lunardestro is already open. Use the window that is open: a second copy "
+                                       "cannot be started for the same user.")}),
+           Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+    if (DBLingue.Collegato())
+        DBLingue.Scollega();
+}
+
+// The folder of the user's working files, made when missing, and the user's lock in
+// it. A folder that cannot be written gives way to one in the temporary folder, and
+// the user is told. False when another copy of the program is open for this user
+// (the user was told).
+bool PreparaCartellaProgramma()
+{
+    PathProgramma = CartellaProgrammaUtente();
+    QDir().mkpath(PathProgramma);
+    EsitoBloccoUtente esito = PrendiBloccoUtente(PathProgramma);
+    if (esito == EsitoBloccoUtente::NonScrivibile) {
+        const QString propria = PathProgramma;
+        const QString temporanea = CartellaProgrammaTemporanea();
+        if (!temporanea.isEmpty()) {
+            PathProgramma = temporanea;
+            esito = PrendiBloccoUtente(PathProgramma);
+        }
+        avvisiAvvio.push_back(
+            {QStringLiteral("AVVIO MES 3"),
+             {propria, PathProgramma},
+             QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\": questa sessione tiene i "
+                            "suoi file di lavoro (lista di lavoro, disegni temporanei) in \"%2\"."),
+             QStringLiteral("The user's data folder \"%1\" cannot be written: this session keeps its working files "
+                            "(working list, temporary drawings) in \"%2\".")});
+    }
+    if (esito == EsitoBloccoUtente::GiaAperto) {
+        AvvisaGiaAperto();
+        return false;
+    }
+    cartellaProgrammaAvvio = PathProgramma;
+    return true;
+}
+
+// Settings that cannot be stored are told once: the program goes on with the ones
+// it read, but a data folder or language chosen now would be forgotten.
+void ControllaImpostazioniScrivibili()
+{
+    QSettings s(QStringLiteral("Lunardestro"), QStringLiteral("Lunardestro"));
+    if (s.isWritable())
+        return;
+    avvisiAvvio.push_back(
+        {QStringLiteral("AVVIO MES 2"),
+         {s.fileName()},
+         QStringLiteral("Impossibile salvare le impostazioni in \"%1\": il programma continua, ma la cartella dati e "
+                        "la lingua scelte non saranno ricordate al prossimo avvio."),
+         QStringLiteral("The settings cannot be stored in \"%1\": the program goes on, but the data folder and "
+                        "language chosen will not be remembered at the next start.")});
 }
 
 void SvuotaCartellaTemporanea()
@@ -214,19 +337,41 @@ void ImpostaCatalogoInstallato(const QString& cartella)
     catalogoImposto = cartella;
 }
 
-QString CartellaCatalogoInstallato()
+namespace {
+
+// The places of the sample catalogue installed with the program, in the order they
+// are looked at.
+QStringList PostiCatalogoInstallato()
 {
     if (!catalogoImposto.isEmpty())
-        return CartellaConCatalogo(catalogoImposto) ? NormalizzaCartella(catalogoImposto) : QString();
+        return {catalogoImposto};
     const QString programma = QCoreApplication::applicationDirPath();
-    const QStringList candidati = {programma + QStringLiteral("/catalogue"),
-                                   programma + QStringLiteral("/../share/lunardestro/catalogue"),
-                                   QStringLiteral(LUNAR_SAMPLE_DATA)};
-    for (const QString& candidato : candidati) {
+    return {programma + QStringLiteral("/catalogue"),
+            programma + QStringLiteral("/") + QStringLiteral(LUNAR_INSTALLED_CATALOGUE),
+            QStringLiteral(LUNAR_SAMPLE_DATA)};
+}
+
+} // namespace
+
+QString CartellaCatalogoInstallato()
+{
+    for (const QString& candidato : PostiCatalogoInstallato()) {
         if (CartellaConCatalogo(candidato))
             return NormalizzaCartella(QDir(candidato).absolutePath());
     }
     return {};
+}
+
+bool CatalogoDelProgramma(const QString& cartella)
+{
+    const QString canonica = QFileInfo(cartella).canonicalFilePath();
+    if (canonica.isEmpty())
+        return false;
+    for (const QString& candidato : PostiCatalogoInstallato()) {
+        if (QFileInfo(candidato).canonicalFilePath() == canonica)
+            return true;
+    }
+    return false;
 }
 
 bool CartellaConCatalogo(const QString& cartella)
@@ -250,13 +395,38 @@ QString CartellaSupporto()
 {
     const QString nome = QStringLiteral("Talvex_support/");
     const QString dati = QDir::cleanPath(PathDataBase);
-    if (!PathDataBase.isEmpty() && dati != QLatin1String("/")) {
+    if (!PathDataBase.isEmpty() && dati != QLatin1String("/") && !CatalogoDelProgramma(PathDataBase)
+        && QFileInfo(PathDataBase).isWritable()) {
         const QString genitore = NormalizzaCartella(QFileInfo(dati).path());
         const QString supporto = genitore + nome;
         if (QDir().mkpath(supporto) && QFileInfo(supporto).isWritable())
             return supporto;
     }
     return PathProgramma + nome;
+}
+
+EsitoBloccoUtente PrendiBloccoUtente(const QString& cartella)
+{
+    // flock() rather than a lock file's contents: the system lets go of it when the
+    // process ends, however it ends, so a crash never locks the user out.
+    static int descrittore = -1;
+    static QString bloccata;
+    if (descrittore >= 0 && bloccata == cartella)
+        return EsitoBloccoUtente::Preso;
+    const QByteArray nome = QFile::encodeName(NormalizzaCartella(cartella) + QStringLiteral("Lunardestro.lock"));
+    const int d = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (d < 0)
+        return EsitoBloccoUtente::NonScrivibile;
+    if (flock(d, LOCK_EX | LOCK_NB) != 0) {
+        const bool occupato = errno == EWOULDBLOCK;
+        ::close(d);
+        return occupato ? EsitoBloccoUtente::GiaAperto : EsitoBloccoUtente::NonScrivibile;
+    }
+    if (descrittore >= 0)
+        ::close(descrittore);
+    descrittore = d;
+    bloccata = cartella;
+    return EsitoBloccoUtente::Preso;
 }
 
 // ---------------------------------------------------------------- start and stop
@@ -266,9 +436,11 @@ bool Main()
     // The folders are known before any database opens, so that nothing depends on
     // the folder the program was started from.
     PathDataBase.clear();
-    PathProgramma = CartellaProgrammaUtente();
-    QDir().mkpath(PathProgramma);
+    avvisiAvvio.clear();
     LinguaCorrente = LinguaImpostata();
+    // The user's lock comes before any database opens: a second copy ends here.
+    if (!PreparaCartellaProgramma())
+        return false;
     if (!RisolviCartellaDati())
         return false;
     PathDataBase = cartellaDatiAvvio;
@@ -285,6 +457,11 @@ bool Main()
     ApriDBLingue();
     ApriDBUpgrade();
     mancantiSegnalati.clear();
+
+    ControllaImpostazioniScrivibili();
+    for (const AvvisoAvvio& avviso : avvisiAvvio)
+        MsgBox(TestoAvviso(avviso), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    avvisiAvvio.clear();
 
     if (DBSerie.Collegato())
         DBSerie.Scollega();
@@ -315,7 +492,7 @@ void ImpostaValoriIniziali()
 
 void CaricaFramePrincipale()
 {
-    PathProgramma = CartellaProgrammaUtente();
+    PathProgramma = cartellaProgrammaAvvio.isEmpty() ? CartellaProgrammaUtente() : cartellaProgrammaAvvio;
     ImpostazionePathData = ImpostazionePresente(ChiavePathData())
                                ? NormalizzaCartella(LeggiImpostazione(ChiavePathData()))
                                : cartellaDatiAvvio;
@@ -406,7 +583,7 @@ void ApriDBSaveSelezioni()
         if (!origine.isEmpty() && QFile::copy(origine, lavoro))
             RendiScrivibile(lavoro);
     }
-    Apri(DBSaveSelezioni, PathProgramma, QStringLiteral("SaveSelezioni.mdb"), false);
+    Apri(DBSaveSelezioni, PathProgramma, QStringLiteral("SaveSelezioni.mdb"), false, false);
 }
 
 void ApriDBClienti()
@@ -418,11 +595,15 @@ void ApriDBClienti()
         return;
     const QString rubrica = supporto + QStringLiteral("DataClienti.mdb");
     if (!QFileInfo::exists(rubrica)) {
+        // Users of one catalogue may start at the same moment: the copy that loses
+        // the race finds the winner's book and opens that one.
         const QString origine = CercaFileInCartella(PathDataBase, QStringLiteral("DataClienti.mdb"));
-        if (origine.isEmpty() || !QFile::copy(origine, rubrica))
+        if (!origine.isEmpty() && QFile::copy(origine, rubrica))
+            RendiScrivibile(rubrica);
+        if (!QFileInfo::exists(rubrica))
             return;
-        RendiScrivibile(rubrica);
     }
+    DBClienti.SetSoloLettura(false);
     DBClienti.SetDataBaseName(rubrica);
     ControllaEsitoDB(DBClienti.Collega(QString()));
 }
@@ -430,6 +611,7 @@ void ApriDBClienti()
 short CollegaDBSerie(const QString& serie)
 {
     DBSerie.Scollega();
+    DBSerie.SetSoloLettura(true);
     const QString cartella = PathDataBase.isEmpty() ? PathProgramma : PathDataBase;
     const QString file = serie == QLatin1String("Motore") ? QStringLiteral("Motori.mdb") : FileSerie(serie);
     if (!file.isEmpty())
@@ -441,6 +623,7 @@ short CollegaDBSerie2(const QString& serie)
 {
     if (DBSerie2.Collegato())
         DBSerie2.Scollega();
+    DBSerie2.SetSoloLettura(true);
     DBSerie2.SetDataBaseName(PercorsoDatabase(PathDataBase, FileSerie(serie)));
     return DBSerie2.Collega(ConnessioneConPassword);
 }

@@ -49,13 +49,29 @@ QString CartellaCatalogoInstallato();
 void ImpostaCatalogoInstallato(const QString& cartella);
 // True when the folder holds at least one of the catalogue's databases.
 bool CartellaConCatalogo(const QString& cartella);
-// The folder of the address book: "Talvex_support/" in the parent folder of the data
-// folder, or in the program's folder when that one cannot be written.
+// True when the folder is the sample catalogue installed with the program (any of
+// the places CartellaCatalogoInstallato looks at).
+bool CatalogoDelProgramma(const QString& cartella);
+// The folder of the address book and the quotation's notes: "Talvex_support/" in the
+// parent folder of a catalogue the user installed and can write, shared by the users
+// of that catalogue; the user's own under the program's folder when the data folder
+// is the sample catalogue installed with the program or cannot be written, so that
+// nothing is ever written into an installation.
 QString CartellaSupporto();
 
+// --- one running copy per user ---
+// The user's lock on the program: a file in the folder of the user's working files,
+// held until the process ends (the system lets go of it even after a crash). The
+// working list is that user's, and two copies must not write it at once.
+enum class EsitoBloccoUtente { Preso, GiaAperto, NonScrivibile };
+EsitoBloccoUtente PrendiBloccoUtente(const QString& cartella);
+
 // --- start and stop ---
-// The start procedure. Returns false when the program must end (no catalogue, or
-// the user chose to stop after a failed database); the reason was shown.
+// The start procedure. Returns false when the program must end (another copy of
+// the program is open for this user, no catalogue, or the user chose to stop after a
+// failed database); the reason was shown. A second copy ends before it opens any
+// database or writes any file. Settings that cannot be stored and a user's folder
+// that cannot be written are told once, in the user's language, and the start goes on.
 bool Main();
 // Defaults of the search tolerances and of the selection records.
 void ImpostaValoriIniziali();

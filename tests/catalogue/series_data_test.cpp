@@ -418,7 +418,9 @@ TEST(DatiSerie, GeneratingAgainGivesTheSameBytes)
     QProcess p;
     p.start(QStringLiteral(LUNAR_CATALOGUE_GEN),
             {QStringLiteral("--data"), QStringLiteral(LUNAR_DATA_DIR), QStringLiteral("--out"), dir.path()});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    // No limit of our own: a loaded or two-core machine runs the sanitized generator for
+    // minutes, and CTest's time-out still ends a run that hangs.
+    ASSERT_TRUE(p.waitForFinished(-1));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QStringList file = {QStringLiteral("Motori.mdb")};
     for (const QString& s : CodiciSerie())

@@ -162,14 +162,42 @@ TEST_F(Database, ClosingTwiceAndUsingUnsetObjectsFail)
     EXPECT_EQ(db.Scollega(), NumeroErrore::OggettoNonValido);
 }
 
-TEST_F(Database, ConnectionIsExclusiveAndNeverCreatesAFile)
+TEST_F(Database, ConnectionsShareAFileAndAWriteLocksItOnlyWhileItRuns)
 {
+    // Another object (or another user's program) opens the same file at once.
     CLasseDataBase altro;
     altro.SetDataBaseName(percorso);
-    EXPECT_EQ(altro.Collega(QStringLiteral("; pwd=Tulp27_mb;")), NumeroErrore::DatabaseInUso);
-    EXPECT_FALSE(altro.Collegato());
-    ASSERT_EQ(db.Scollega(), -1);
-    EXPECT_EQ(altro.Collega(QStringLiteral("; pwd=Tulp27_mb;")), -1);
+    ASSERT_EQ(altro.Collega(QStringLiteral("; pwd=Tulp27_mb;")), -1) << altro.UltimoErrore().toStdString();
+    CLasseDataBase lettore;
+    lettore.SetSoloLettura(true);
+    lettore.SetDataBaseName(percorso);
+    ASSERT_EQ(lettore.Collega(), -1);
+
+    auto condivisa = [&] { // a reader of another process: a shared lock, with no waiting
+        sqlite3* esterno = nullptr;
+        sqlite3_open_v2(QFile::encodeName(percorso).constData(), &esterno, SQLITE_OPEN_READONLY, nullptr);
+        const int rc = sqlite3_exec(esterno, "BEGIN; SELECT count(*) FROM A; COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(esterno);
+        return rc;
+    };
+    EXPECT_EQ(condivisa(), SQLITE_OK) << "connected objects hold no lock between statements";
+
+    // A transaction holds the write lock until it ends; readers go on meanwhile.
+    ASSERT_EQ(db.IniziaTransazione(), -1);
+    ASSERT_EQ(db.TabellaASQL(QStringLiteral("INSERT INTO A VALUES ('nuova', 1, 1);")), -1);
+    EXPECT_EQ(condivisa(), SQLITE_OK);
+    lettore.SetSQL(QStringLiteral("SELECT x FROM A;"));
+    EXPECT_EQ(lettore.SQLEsegui(), -1);
+    EXPECT_EQ(Colonna(lettore.SQLResult()).size(), 3) << "the transaction is not seen before it ends";
+    ASSERT_EQ(db.ConfermaTransazione(), -1);
+    EXPECT_EQ(altro.TabellaASQL(QStringLiteral("INSERT INTO A VALUES ('altro', 1, 1);")), -1)
+        << altro.UltimoErrore().toStdString();
+    EXPECT_EQ(lettore.SQLEsegui(), -1);
+    EXPECT_EQ(Colonna(lettore.SQLResult()).size(), 5);
+
+    // A connection that only reads cannot write.
+    EXPECT_EQ(lettore.TabellaASQL(QStringLiteral("DELETE FROM A;")), NumeroErrore::SoloLettura);
+    EXPECT_EQ(lettore.Scollega(), -1);
     EXPECT_EQ(altro.Scollega(), -1);
 
     const QString mancante = dir.filePath(QStringLiteral("Manca.mdb"));
@@ -198,9 +226,10 @@ TEST_F(Database, ACatalogueOnReadOnlyMediaStillOpens)
     const bool radice = ::geteuid() == 0; // root writes anyway
     ASSERT_EQ(db.Collega(QStringLiteral("; pwd=Tulp27_mb;")), -1) << db.UltimoErrore().toStdString();
     EXPECT_EQ(Valori(QStringLiteral("SELECT Tipo FROM T WHERE Tipo LIKE 'c4*';")).size(), 2);
-    CLasseDataBase secondo;
+    CLasseDataBase secondo; // another user of the same catalogue
+    secondo.SetSoloLettura(true);
     secondo.SetDataBaseName(percorso);
-    EXPECT_EQ(secondo.Collega(), NumeroErrore::DatabaseInUso);
+    EXPECT_EQ(secondo.Collega(), -1);
     if (!radice) {
         EXPECT_NE(db.TabellaASQL(QStringLiteral("DELETE FROM T;")), -1);
     }

@@ -10,6 +10,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 QString Impostazione(const QString& chiave)
@@ -40,10 +44,11 @@ TEST_F(AmbienteAvvio, WithNoSettingsTheInstalledCatalogueIsTheDataFolder)
     EXPECT_EQ(DBSaveSelezioni.DataBaseName(), programma + QStringLiteral("SaveSelezioni.mdb"));
     EXPECT_TRUE(QFileInfo(programma + QStringLiteral("Disegni/TMP")).isDir());
     EXPECT_TRUE(QFileInfo(programma + QStringLiteral("SaveSelezioni")).isDir());
-    // The address book beside the data folder, copied there on first use.
-    const QString rubrica = dir.filePath(QStringLiteral("installato/Talvex_support/DataClienti.mdb"));
-    EXPECT_EQ(DBClienti.DataBaseName(), rubrica);
+    // The catalogue installed with the program is never written to: the user's
+    // address book goes with the user's working files, copied there on first use.
+    EXPECT_EQ(DBClienti.DataBaseName(), programma + QStringLiteral("Talvex_support/DataClienti.mdb"));
     EXPECT_TRUE(DBClienti.Collegato());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("installato/Talvex_support"))));
     EXPECT_FALSE(DBSerie.Collegato());
 
     EXPECT_EQ(PercPosizionamentoN2, 20);
@@ -56,6 +61,56 @@ TEST_F(AmbienteAvvio, WithNoSettingsTheInstalledCatalogueIsTheDataFolder)
     EXPECT_EQ(StatoSelezione.PercSerieCompatibili, QStringLiteral("10"));
     EXPECT_EQ(RigheSelezione[1].SecondaForma, QStringLiteral("N"));
     EXPECT_EQ(RigheSelezione[2].SecondaForma, QStringLiteral("N"));
+}
+
+TEST_F(AmbienteAvvio, AnotherCopyOfTheSameUserEndsTheStartBeforeAnyDatabaseOpens)
+{
+    // The user's lock as the copy that is open holds it.
+    const QString programma = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
+    QDir().mkpath(programma);
+    const int blocco = ::open(QFile::encodeName(programma + QStringLiteral("Lunardestro.lock")).constData(),
+                              O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(blocco, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(Main());
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("Lunardestro è già aperto. Usare la finestra già aperta: "
+                                                           "non si può avviare una seconda copia per lo stesso utente.")});
+    for (CLasseDataBase* db : Avvio)
+        EXPECT_FALSE(db->Collegato()) << db->DataBaseName().toStdString();
+    EXPECT_EQ(QDir(programma).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Lunardestro.lock")});
+    ::close(blocco);
+    EXPECT_TRUE(Avvia()) << "the lock goes with the copy that held it";
+}
+
+TEST_F(AmbienteAvvio, SettingsAndAUserFolderThatCannotBeWrittenAreToldOnceAndTheStartGoesOn)
+{
+    // A file where each folder should be stops even root from writing there.
+    const QByteArray temporanea = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.filePath(QStringLiteral("tmp")).toUtf8());
+    QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
+    for (const QString& bloccata : {QStringLiteral("xdg"), QStringLiteral("settings")}) {
+        QFile f(dir.filePath(bloccata));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const bool avviato = Avvia();
+    if (temporanea.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", temporanea);
+    ASSERT_TRUE(avviato);
+    const QString sessione = dir.filePath(QStringLiteral("tmp/Lunardestro-%1/")).arg(::getuid());
+    ASSERT_EQ(servizi.messaggi.size(), 2) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(servizi.messaggi[0], QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\": "
+                                                  "questa sessione tiene i suoi file di lavoro (lista di lavoro, "
+                                                  "disegni temporanei) in \"%2\".")
+                                       .arg(dir.filePath(QStringLiteral("xdg/Lunardestro/")), sessione));
+    EXPECT_TRUE(servizi.messaggi[1].startsWith(
+        QStringLiteral("Impossibile salvare le impostazioni in \"%1\"")
+            .arg(dir.filePath(QStringLiteral("settings/Lunardestro/Lunardestro.conf")))));
+    EXPECT_EQ(PathProgramma, sessione);
+    EXPECT_EQ(DBSaveSelezioni.DataBaseName(), sessione + QStringLiteral("SaveSelezioni.mdb"));
+    for (CLasseDataBase* db : Avvio)
+        EXPECT_TRUE(db->Collegato()) << db->DataBaseName().toStdString();
 }
 
 TEST_F(AmbienteAvvio, AStoredDataFolderAndLanguageAreUsed)

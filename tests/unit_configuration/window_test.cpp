@@ -540,8 +540,13 @@ TEST_F(FinestraConfigurazione, AWormUnitWithoutOilPlugsReportsNoMissingPlugDrawi
 {
     Form1* f = Apri(0);
     ASSERT_NE(f, nullptr);
-    // A catalogue that lists no oil plugs for any worm unit.
-    ASSERT_EQ(DBSerie.TabellaASQL(QStringLiteral("DELETE FROM LubrificanteNomeFile")), -1);
+    // A catalogue that lists no oil plugs for any worm unit: the copy is changed
+    // beside the program, whose connection only reads it.
+    CLasseDataBase catalogo;
+    catalogo.SetDataBaseName(DBSerie.DataBaseName());
+    ASSERT_EQ(catalogo.Collega(), -1);
+    ASSERT_EQ(catalogo.TabellaASQL(QStringLiteral("DELETE FROM LubrificanteNomeFile")), -1);
+    catalogo.Scollega();
     Motoriduttore(f, 2, QStringLiteral("0.55"), QStringLiteral("0.8"), QStringLiteral("14"));
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     ConfigurazioneUnita& c = Configurazione(*f);

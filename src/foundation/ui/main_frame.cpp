@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -196,7 +197,7 @@ void ScaricaSchermata(QWidget* schermata)
         frame->ScaricaFiglia(schermata);
 }
 
-int EseguiLunardestro()
+int EseguiLunardestro(const std::function<void()>& allInizio)
 {
     if (!Main())
         return 1;
@@ -207,5 +208,7 @@ int EseguiLunardestro()
     frame.showMaximized();
     if (!frame.MDIForm_Load())
         return 1;
+    if (allInizio)
+        QTimer::singleShot(0, &frame, allInizio);
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QMdiArea;
 class QMdiSubWindow;
 class Inizio;
@@ -63,5 +65,7 @@ void NascondiSchermata(QWidget* schermata);
 void ScaricaSchermata(QWidget* schermata);
 
 // The whole program after the QApplication is made: Main, the frame, its load and
-// the event loop. Returns the process's exit code.
-int EseguiLunardestro();
+// the event loop. `allInizio`, when given, runs once the event loop has begun with the
+// start screen shown (a check of a start with no one at the keys). Returns the
+// process's exit code.
+int EseguiLunardestro(const std::function<void()>& allInizio = {});
