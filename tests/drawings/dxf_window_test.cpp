@@ -170,6 +170,8 @@ TEST_F(FinestraDxf, HoverHelpOverTheMoveAndZoomTools)
 TEST_F(FinestraDxf, SaveAsCopiesTheViewShownAndRefusesAViewThatFailed)
 {
     QTemporaryDir cartella;
+    // A catalogue gap: view D of C302 has no row.
+    Lacuna("C", "DXF_File", QStringLiteral("Tipo = 'C302' AND Riduttore = 'I' AND Vista = 'D'"));
     Seleziona(kSenzaVistaD);
     ViewDXF w;
     w.MostraVista(0);

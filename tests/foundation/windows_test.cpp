@@ -201,8 +201,7 @@ TEST_F(Finestre, ACompanionProgramInTheDataFolderIsStartedInTheLanguageOfTheUser
 TEST_F(Finestre, PickingASeriesConnectsItsCatalogueAndOpensTheWizard)
 {
     QFile::copy(catalogo + QStringLiteral("Generale.mdb"), catalogo + QStringLiteral("LunardestroF.mdb"));
-    if (!QFileInfo::exists(catalogo + QStringLiteral("LunardestroC.mdb")))
-        GTEST_SKIP() << "the sample catalogue has no series C yet";
+    ASSERT_TRUE(QFileInfo::exists(catalogo + QStringLiteral("LunardestroC.mdb")));
     inizio->Image1_Click(2);
     // Without the wizard in the program the pick connects the series and stays.
     Mouse(selezione->Image1[1], QEvent::MouseButtonPress, {20, 20}, Qt::RightButton);

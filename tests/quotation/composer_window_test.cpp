@@ -242,10 +242,9 @@ TEST_F(FinestraOfferta, StampaInPdfEImmagini)
     EXPECT_EQ(w->UltimaOfferta().totale, 3);
     EXPECT_EQ(Messaggi(), (QStringLiteral("Offerta salvata nel file ") + pdf).toStdString());
     servizi.messaggi.clear();
-    if (StrumentiPdf()) {
-        EXPECT_EQ(PaginePdf(pdf), 3);
-        EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("Offerta 7")));
-    }
+    ASSERT_TRUE(StrumentiPdf()) << "pdftotext and pdfinfo are not installed (tools/setup-debian)";
+    EXPECT_EQ(PaginePdf(pdf), 3);
+    EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("Offerta 7")));
     // the previews show the item handled last
     EXPECT_EQ(w->Label13->text(), SelezioneCorrente.DesignazioneRiduttore);
 

@@ -493,7 +493,9 @@ TEST_F(FinestraSelezione, ACommitThatFailsLeavesThePreviousSelectionAsItWas)
 
 TEST_F(FinestraSelezione, AListThatCannotLoadIsEmptiedAndNothingIsCommitted)
 {
-    Form1* f = Apri(2);   // series S: its 45 kW has no gearmotor table
+    // A catalogue gap: the power index of series S names no table for 45 kW.
+    EseguiSql(catalogo + QStringLiteral("LunardestroS.mdb"), {QStringLiteral("UPDATE Potenze SET NomeTabella = '' WHERE Kw = 45")});
+    Form1* f = Apri(2);
     Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     const RecSelezione prima = RigheSelezione[1];
