@@ -1,8 +1,9 @@
 #include "foundation/archive.h"
 
+#include "foundation/working_file.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <zip.h>
 
@@ -135,16 +136,14 @@ short EstraiFileArchivio(const QString& archivio, const QString& cartella, const
     if (!QDir().mkpath(cartellaFinale))
         return EsitoEstrazione::ScritturaFallita;
     const QString destinazione = cartellaFinale + base;
-    QSaveFile file(destinazione);
-    if (!file.open(QIODevice::WriteOnly))
+    FileDiLavoro file(destinazione);
+    if (!file.Apri())
         return EsitoEstrazione::ScritturaFallita;
     const short esito = Scorri(zip.get(), indice, ammessa,
-                               [&file](const char* dati, qint64 n) { return file.write(dati, n) == n; });
-    if (esito != EsitoEstrazione::Riuscita) {
-        file.cancelWriting();
+                               [&file](const char* dati, qint64 n) { return file.Scrivi(dati, n); });
+    if (esito != EsitoEstrazione::Riuscita)
         return esito;
-    }
-    if (!file.commit())
+    if (!file.Conferma())
         return EsitoEstrazione::ScritturaFallita;
     percorsoEstratto = destinazione;
     return EsitoEstrazione::Riuscita;
