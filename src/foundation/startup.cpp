@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "foundation/failure_report.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
@@ -433,6 +434,7 @@ EsitoBloccoUtente PrendiBloccoUtente(const QString& cartella)
 
 bool Main()
 {
+    AzzeraSegnalazioni();
     // The folders are known before any database opens, so that nothing depends on
     // the folder the program was started from.
     PathDataBase.clear();
@@ -450,6 +452,9 @@ bool Main()
 
     if (!SegnalaDatabaseMancanti())
         return false;
+    // A working list that is no list is set aside before it opens; the user is told
+    // once the language texts can be read.
+    const ListaMessaDaParte listaMessa = ControllaListaDiLavoro();
     ApriDBRelazioniForme();
     ApriDBApplicazioni();
     ApriDBMotori();
@@ -458,6 +463,9 @@ bool Main()
     ApriDBLingue();
     ApriDBUpgrade();
     mancantiSegnalati.clear();
+    AvvisaListaMessaDaParte(listaMessa);
+    if (ChiusuraRichiesta())
+        return false;
 
     ControllaImpostazioniScrivibili();
     for (const AvvisoAvvio& avviso : avvisiAvvio)

@@ -261,6 +261,31 @@ TEST(DisegniCatalogo, MountingAndPlugTemplatesCarryTheirMarkerColours)
         EXPECT_TRUE(LeggiFileWmf(CartellaWmf() + QLatin1Char('/') + QLatin1String(logo))) << logo;
 }
 
+// The logos are letterhead strips the pages place at their own size between the
+// sheet's top edge and the page-number line: 6.5 mm high, portrait 60 mm and
+// landscape 120 mm wide, one identity (gear, word mark, same colours).
+TEST(DisegniCatalogo, LogosHaveTheSizeOfALetterheadStrip)
+{
+    struct Caso {
+        const char* file;
+        QSizeF millimetri;
+    };
+    QStringList testi;
+    for (const Caso& c : {Caso{"logogroup.WMF", {60, 6.5}}, Caso{"logogroriz.WMF", {120, 6.5}}}) {
+        const std::optional<FileWmf> f = LeggiFileWmf(CartellaWmf() + QLatin1Char('/') + QLatin1String(c.file));
+        ASSERT_TRUE(f) << c.file;
+        const QSizeF mm = MisuraDisegnoWmf(*f).millimetri;
+        EXPECT_NEAR(mm.width(), c.millimetri.width(), 0.05) << c.file;
+        EXPECT_NEAR(mm.height(), c.millimetri.height(), 0.05) << c.file;
+        const QStringList scritte = TestiDi(*f);
+        if (!testi.isEmpty()) {
+            EXPECT_EQ(scritte, testi) << c.file;
+        }
+        testi = scritte;
+    }
+    EXPECT_EQ(testi, (QStringList{QStringLiteral("LUNARDESTRO"), QStringLiteral("GROUP")}));
+}
+
 TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
 {
     ServiziRegistrati servizi(Risposta::Ok);
@@ -269,8 +294,8 @@ TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
     PathProgramma = programma.path() + QLatin1Char('/');
     QDir().mkpath(CartellaDisegniTemporanei());
     const QMap<QString, FileWmf> modelli = Modelli(QStringLiteral("C"));
-    const QString modello = programma.filePath(QStringLiteral("C_IN_P.WMF"));
-    ASSERT_TRUE(ScriviFileWmf(modelli.value(QStringLiteral("C_IN_P.WMF")), modello));
+    const QString modello = programma.filePath(QStringLiteral("C_IN_P_63.WMF"));
+    ASSERT_TRUE(ScriviFileWmf(modelli.value(QStringLiteral("C_IN_P_63.WMF")), modello));
     TabellaVariabiliWmf.clear();
     const TabellaLetta t = LeggiTabella(FileSerie(QStringLiteral("C")), QStringLiteral("Ass_WMF_Entrata_IEC"));
     for (size_t r = 0; r < t.righe.size(); ++r)
@@ -288,7 +313,11 @@ TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
     QPainter p(&immagine);
     EXPECT_TRUE(DisegnaFileWmf(p, disegno, QRectF(0, 0, 800, 500)));
     p.end();
-    EXPECT_NE(immagine.pixel(400, 250), QColor(Qt::white).rgb());   // the housing is drawn
+    int segni = 0;   // the outline and its dimensions are drawn
+    for (int y = 0; y < immagine.height(); y += 2)
+        for (int x = 0; x < immagine.width(); x += 2)
+            segni += immagine.pixel(x, y) != QColor(Qt::white).rgb();
+    EXPECT_GT(segni, 5000);
     TabellaVariabiliWmf.clear();
     PathProgramma = precedente;
 }

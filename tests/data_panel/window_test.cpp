@@ -452,6 +452,8 @@ TEST_F(FinestraPannello, InApplicationModeTheReferenceIsTheDrivenMachinesRequire
 
 TEST_F(FinestraPannello, GearUnitsCompareAndSwapOnTheirOwnList)
 {
+    // A catalogue that prices no C202.
+    EseguiSql(catalogo + QStringLiteral("LunardestroC.mdb"), {QStringLiteral("DELETE FROM \"PrezziHS/PAM/Com\" WHERE Tipo = 'C202'")});
     frame->FormInizio()->Image1_Click(2);
     frame->FormSelezione()->Image1_MouseDown(1);
     Form1* f = FormSelezioneGuidata();
@@ -480,7 +482,7 @@ TEST_F(FinestraPannello, GearUnitsCompareAndSwapOnTheirOwnList)
     EXPECT_EQ(RigheSelezione[1].RigaGriglia, 5);
     EXPECT_EQ(RigheSelezione[2].RigaGriglia, primaria.RigaGriglia);
     EXPECT_EQ(f->RigaCorrente(*f->MSFlexGrid2), primaria.RigaGriglia);
-    // The catalogue prices no C202 with solid input shaft: both are not available,
+    // No C202 with solid input shaft has a price: both are not available,
     // and there is no reference to make a percentage of.
     EXPECT_FALSE(PrezzoTotaleDisponibile(RigheSelezione[1]));
     EXPECT_FALSE(PrezzoTotaleDisponibile(RigheSelezione[2]));

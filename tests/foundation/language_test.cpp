@@ -165,8 +165,13 @@ TEST_F(Lingue, AFailedQueryAsksWhetherToStop)
     ASSERT_EQ(DBLingue.Collega(), -1);
     EXPECT_EQ(LeggiTestoBreve(QStringLiteral("FORM1 STAB F6"), false), QString());
     ASSERT_EQ(servizi.messaggi.size(), 1);
-    EXPECT_TRUE(servizi.messaggi.front().startsWith(QStringLiteral("Errore ")));
-    EXPECT_TRUE(servizi.messaggi.front().endsWith(QStringLiteral(" Interrompere il programma ?")));
+    // Told in words even though the texts' own database is the one that fails.
+    EXPECT_EQ(servizi.messaggi.front(), QStringLiteral("Errore nel database \"%1\": manca la tabella \"Testi_Brevi\"."
+                                                       "\n\nInterrompere il programma ?")
+                                            .arg(altro));
+    // Once: the next look-ups of the same table go on without asking.
+    EXPECT_EQ(LeggiTestoBreve(QStringLiteral("FORM1 STAB F7"), false), QString());
+    EXPECT_EQ(servizi.messaggi.size(), 1);
     EXPECT_EQ(servizi.terminazioni, 0);
 }
 

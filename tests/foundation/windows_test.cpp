@@ -7,6 +7,7 @@
 #include "foundation/tolerances.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/main_frame.h"
+#include "foundation/ui/qt_services.h"
 #include "foundation/ui/series_choice.h"
 #include "foundation/ui/start_screen.h"
 #include "foundation/ui/tolerance_window.h"
@@ -200,8 +201,7 @@ TEST_F(Finestre, ACompanionProgramInTheDataFolderIsStartedInTheLanguageOfTheUser
 TEST_F(Finestre, PickingASeriesConnectsItsCatalogueAndOpensTheWizard)
 {
     QFile::copy(catalogo + QStringLiteral("Generale.mdb"), catalogo + QStringLiteral("LunardestroF.mdb"));
-    if (!QFileInfo::exists(catalogo + QStringLiteral("LunardestroC.mdb")))
-        GTEST_SKIP() << "the sample catalogue has no series C yet";
+    ASSERT_TRUE(QFileInfo::exists(catalogo + QStringLiteral("LunardestroC.mdb")));
     inizio->Image1_Click(2);
     // Without the wizard in the program the pick connects the series and stays.
     Mouse(selezione->Image1[1], QEvent::MouseButtonPress, {20, 20}, Qt::RightButton);
@@ -348,6 +348,27 @@ TEST_F(Finestre, TheInstallationWindowStoresTheFolderOnOkOnly)
     // This run goes on with the folder it started with.
     EXPECT_EQ(PathDataBase, catalogo);
     EXPECT_EQ(PathDati, catalogo);
+}
+
+TEST_F(Finestre, StoppingAfterAFailedDatabaseLeavesThroughTheExitPath)
+{
+    // "Yes" to "Interrompere il programma ?": the caller finishes its step first, then
+    // the frame unloads as on EXIT (connections closed, extracted help removed).
+    const QString aiuto = PathProgramma + QStringLiteral("Disegni/TMP/Hlpindex2.pdf");
+    QFile f(aiuto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Clic(inizio->Image3[1]);
+    ServiziQt qt;
+    qt.TerminaProgramma(1);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(DBMotori.Collegato());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(DBMotori.Collegato());
+    EXPECT_FALSE(DBSaveSelezioni.Collegato());
+    EXPECT_FALSE(QFileInfo::exists(aiuto));
+    EXPECT_EQ(LeggiImpostazione(ChiaveLingua()), QStringLiteral("20"));
 }
 
 TEST_F(Finestre, ExitStoresTheLanguageAndClosesTheConnections)

@@ -6,6 +6,7 @@
 #include "foundation/system_font.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "foundation/list_changes.h"
 #include "foundation/navigation.h"
 #include "foundation/startup.h"
 #include "foundation/ui/clickable_label.h"
@@ -509,6 +510,8 @@ void Form2::Label68_Click()
 
 void Form2::Label70_Click()
 {
+    if (!UscitaConfermata())
+        return;
     SvuotaLista(QStringLiteral("NomeLista"));
     TornaInizio();
     ScaricaSchermata(this);

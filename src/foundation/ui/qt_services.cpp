@@ -1,10 +1,12 @@
 #include "foundation/ui/qt_services.h"
 
+#include "foundation/ui/main_frame.h"
 #include "foundation/environment.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QThread>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -114,6 +116,18 @@ QWidget* FinestraDeiMessaggi()
 
 void ServiziQt::TerminaProgramma(int codice)
 {
-    // Connections are SQLite files: closing them by process exit loses nothing.
-    std::exit(codice);
+    // The way out of the exit command: the main frame's unload closes the connections
+    // and removes the temporary files, then every event loop (a dialog's too) ends.
+    // Whatever the caller still does before it returns runs first; before the event
+    // loop runs, start-up sees ChiusuraRichiesta and returns.
+    QMetaObject::invokeMethod(
+        qApp,
+        [codice] {
+            if (MDIForm1* frame = FramePrincipale())
+                frame->close();
+            // Only running loops end: a later one (none, in the program) would not start.
+            if (QThread::currentThread()->loopLevel() > 0)
+                QCoreApplication::exit(codice);
+        },
+        Qt::QueuedConnection);
 }

@@ -5,7 +5,8 @@
 class QUrl;
 class QWidget;
 
-// The services of the program with windows: QMessageBox, the desktop's opener, exit.
+// The services of the program with windows: QMessageBox, the desktop's opener, and the
+// exit through the main frame's unload.
 class ServiziQt final : public ServiziInterfaccia {
 public:
     Risposta MostraMessaggio(const QString& testo, Pulsanti pulsanti, const QString& titolo,

@@ -59,6 +59,10 @@ Form1::Form1(QWidget* genitore) : QWidget(genitore)
     // Form_Load.
     AggiornamentoDisegnoInCorso = 0;
     AzzeraConfigurazioneMotore();
+    // The terminal box survives the motor-configuration resets inside one selection
+    // (tab changes), but a new selection starts without one, as at program start: the
+    // options tab then gives its standard "W". A replayed row sets its own afterwards.
+    PosizioneMorsettiera.clear();
     RiempiPotenze(procedura_.CaricaProcedura());
     AzzeraDatiSchedaInizialie();
     Frame_motoriduttori->hide();

@@ -597,8 +597,12 @@ void ConfigurazioneUnita::DopoSceltaForma(bool riduttori)
 {
     if (SelezioneDaApplicazione != -1)
         return;
-    ImpostaFormeOpzioni(riduttori ? ApplicazioneCorrente.TabellaSottotipo : ApplicazioneCorrente.TabellaApplicazione,
-                        QStringLiteral("SERIE") + StatoSelezione.Serie, StatoSelezione.FormaUscita);
+    const auto esclusi =
+        ImpostaFormeOpzioni(riduttori ? ApplicazioneCorrente.TabellaSottotipo : ApplicazioneCorrente.TabellaApplicazione,
+                            QStringLiteral("SERIE") + StatoSelezione.Serie, StatoSelezione.FormaUscita);
+    for (const auto& [codice, escludente] : esclusi)
+        MsgBox(LeggiMessaggio(QStringLiteral("FORM1 OPZIONI MES 1"), false).arg(codice, escludente), Pulsanti::Ok,
+               LeggiMessaggio(QStringLiteral("USCITA MES 2"), false), IconaMessaggio::Avviso);
 }
 
 void ConfigurazioneUnita::Label69_Click()
