@@ -149,7 +149,9 @@ protected:
     void Motoriduttore(Form1* f, int tipo)
     {
         Clic(f->Command8[tipo]);
-        Scegli(f->ComboPotenze, f->ComboPotenze->findText(QStringLiteral("1.1")));
+        // 1.1 kW, written with the system's decimal mark (a de_DE system shows "1,1").
+        const int potenza = f->ComboPotenze->findText(QStringLiteral("1.1"));
+        Scegli(f->ComboPotenze, potenza >= 0 ? potenza : f->ComboPotenze->findText(QStringLiteral("1,1")));
         Digita(f->Text_FA, QStringLiteral("1.2"));
         Digita(f->Text_n2, QStringLiteral("40"));
         Clic(f->Image6[0]);
