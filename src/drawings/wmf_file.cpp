@@ -1,9 +1,9 @@
 #include "drawings/wmf_file.h"
 
 #include "drawings/wmf_records.h"
+#include "foundation/working_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -257,12 +257,9 @@ QByteArray ScriviWmf(const FileWmf& file)
 
 bool ScriviFileWmf(const FileWmf& file, const QString& percorso, QString* errore)
 {
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly))
-        return Fallisci(errore, f.errorString());
-    f.write(ScriviWmf(file));
-    if (!f.commit())
-        return Fallisci(errore, f.errorString());
+    FileDiLavoro f(percorso);
+    if (!f.Apri() || !f.Scrivi(ScriviWmf(file)) || !f.Conferma())
+        return Fallisci(errore, f.Errore());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/series_pictures.h"
 
 #include "foundation/connections.h"
+#include "foundation/failure_report.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
@@ -86,6 +87,8 @@ void LeggiBmpOut(bool conAggiuntiva)
 
 void AvvisoBitmap(const ErroreRuntime& e)
 {
+    if (GuastoGiaDetto(e.Numero()))
+        return;
     MsgBox(QStringLiteral("Errore!!! Durante la lettura delle BitMap ") + QString::number(e.Numero()), Pulsanti::Ok, {},
            IconaMessaggio::Critico);
 }
@@ -290,9 +293,10 @@ void CaricaFormePerGrandezza()
             FuoriLimiti();
         ChiudiDopo(forme, static_cast<size_t>(n));
         ChiudiTabella();
-    } catch (const ErroreRuntime&) {
-        MsgBox(QStringLiteral("ATTENZIONE!!!Errore durante la lettura delle forme per grandezze"), Pulsanti::Ok, {},
-               IconaMessaggio::Critico);
+    } catch (const ErroreRuntime& e) {
+        if (!GuastoGiaDetto(e.Numero()))
+            MsgBox(QStringLiteral("ATTENZIONE!!!Errore durante la lettura delle forme per grandezze"), Pulsanti::Ok, {},
+                   IconaMessaggio::Critico);
     }
 }
 

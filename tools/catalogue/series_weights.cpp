@@ -146,7 +146,6 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
 
     for (const TagliaRiduttore& t : s.taglie) {
         const QString chiave = s.codice + QString::number(t.grandezza);
-        const double g = t.grandezza;
         if (!s.Caso(QStringLiteral("no-tabcomune"), {QString::number(t.grandezza)})) {
             std::vector<QVariant> v = {chiave};
             AggiungiQuote(v, QuoteComune(s, t));

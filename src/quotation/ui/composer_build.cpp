@@ -41,9 +41,9 @@ T* Crea(QWidget* genitore, const QString& nome, QRect posto)
 
 QFont Carattere(const char* famiglia, double punti, bool grassetto = false)
 {
-    // The window's system font is a Windows bitmap font: Arial's metrics are the nearest.
+    // "MS Sans Serif" stands for the font nearest to it (foundation/system_font.h).
     const QString nome = QString::fromLatin1(famiglia);
-    QFont f(nome == QLatin1String("MS Sans Serif") ? QStringLiteral("Arial") : nome);
+    QFont f(nome);
     f.setPointSizeF(punti);
     f.setBold(grassetto);
     return f;
@@ -61,7 +61,7 @@ QLabel* Etichetta(QWidget* genitore, const QString& nome, QRect posto, const QSt
 QLabel* EtichettaAdattata(QWidget* genitore, const QString& nome, int x, int y, const QString& testo, const QFont& f)
 {
     QLabel* l = Etichetta(genitore, nome, QRect(Px(x), Px(y), 1, 1), testo, f);
-    l->adjustSize();
+    ImpostaAdattaAlTesto(l);
     return l;
 }
 
@@ -142,7 +142,8 @@ void AutocomposizioneOfferta::CreaControlli()
     for (int k = 0; k < 4; ++k) {
         // The box's caption wraps inside its place, as the catalogue's check boxes did:
         // the indicator and a word-wrapped caption that ticks it too.
-        const QRect posto = R(45, altoCheck[k], 1275, altezzaCheck[k]);
+        // Up to the section pictures (drawn 1275 wide): the room a long caption needs.
+        const QRect posto = R(45, altoCheck[k], 1365, altezzaCheck[k]);
         QCheckBox* c = Crea<QCheckBox>(this, Nome("Check1", k), QRect(posto.topLeft(), QSize(Px(270), posto.height())));
         connect(c, &QCheckBox::clicked, this, [this, k] { Check1_Click(k); });
         Check1[static_cast<size_t>(k)] = c;
@@ -151,6 +152,7 @@ void AutocomposizioneOfferta::CreaControlli()
         didascalia->setText(QString::fromLatin1(didascalie[k]));
         didascalia->setFont(Carattere("MS Sans Serif", 8.25));
         didascalia->setWordWrap(true);
+        ImpostaRiduciAlTesto(didascalia, 6.75);   // "Maßzeichnungen" is one word
         didascalia->clic = [this, c, k] {
             c->setChecked(!c->isChecked());
             Check1_Click(k);
@@ -440,7 +442,8 @@ void AutocomposizioneOfferta::CreaBottoni()
     Image_Exit = bottone("Image_Exit", 1080);
     Image_email = bottone("Image_email", 2025);
     const QFont didascalia = Carattere("MS Sans Serif", 8.25, true);
-    Label39 = Crea<EtichettaCliccabile>(Frame_bottoni, QStringLiteral("Label39"), R(90, 255, 735, 270));
+    // As wide as its frame: "IMPRIMER" and "DRUCKEN" need it.
+    Label39 = Crea<EtichettaCliccabile>(Frame_bottoni, QStringLiteral("Label39"), R(15, 255, 895, 270));
     Label39->setText(QStringLiteral("STAMPA"));
     Label39->setFont(didascalia);
     Label39->setAlignment(Qt::AlignCenter);

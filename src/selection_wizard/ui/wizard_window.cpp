@@ -89,7 +89,7 @@ void Form1::Traduci()
     TraduciForm(this);
     // Captions the window writes itself after their key's text.
     if (StatoSelezione.Polarita != QLatin1String("2/4/6"))
-        Frame7->setTitle(QStringLiteral("n2 max [min-1]"));
+        Frame7->setTitle(QStringLiteral("n2 max [min⁻¹]"));
 }
 
 void Form1::showEvent(QShowEvent* evento)

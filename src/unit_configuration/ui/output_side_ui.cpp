@@ -94,7 +94,7 @@ void ConfigurazioneUnita::CreaUscita(int lista)
     c.FrameAlbero->hide();
 
     c.CheckFlangia = Crea<QCheckBox>(pagina, riduttori ? QStringLiteral("Check4") : QStringLiteral("Check_flangia"),
-                                     R(2070, 4560, 1380, 285));
+                                     R(1800, 4560, 1650, 285));   // left of the flange frame: room for the caption
     c.CheckFlangia->setText(riduttori ? QStringLiteral("Flangia uscita (mm)") : QStringLiteral("Flangia uscita"));
     c.CheckFlangia->setFont(Carattere(7));
     ImpostaTag(c.CheckFlangia, riduttori ? QStringLiteral("FORM1 STAB CK4") : QStringLiteral("FORM1 STAB CKf"));
@@ -142,7 +142,7 @@ void ConfigurazioneUnita::CreaUscita(int lista)
     // flange can be fitted at all.
     for (int p = 0; p < 2; ++p) {
         auto* l = Crea<EtichettaCliccabile>(pagina, Nome(riduttori ? "Label68B" : "Label68", p),
-                                            R(2070 + p * 450, 6420, 400, 300));
+                                            R(2070 + p * 450, 6075, 400, 240));   // under the flange frame, above the data panel
         l->setText(p == 0 ? QStringLiteral("N") : QStringLiteral("U"));
         l->setFont(Carattere(10, true));
         l->setAlignment(Qt::AlignCenter);

@@ -1,0 +1,47 @@
+#include "foundation/working_file.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+FileDiLavoro::FileDiLavoro(const QString& percorso)
+    : percorso_(percorso), passaggio_(percorso + QStringLiteral(".XXXXXX"))
+{
+}
+
+bool FileDiLavoro::Apri()
+{
+    if (passaggio_.open())
+        return true;
+    errore_ = passaggio_.errorString();
+    return false;
+}
+
+bool FileDiLavoro::Scrivi(const char* dati, qint64 n)
+{
+    if (passaggio_.write(dati, n) == n)
+        return true;
+    errore_ = passaggio_.errorString();
+    return false;
+}
+
+bool FileDiLavoro::Conferma()
+{
+    if (!passaggio_.flush()) {
+        errore_ = passaggio_.errorString();
+        return false;
+    }
+    // Readable by others like any file the user writes (a passing file is the owner's only).
+    passaggio_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                              | QFileDevice::ReadOther);
+    const QString passaggio = passaggio_.fileName();
+    passaggio_.close();
+    if (std::rename(QFile::encodeName(passaggio).constData(), QFile::encodeName(percorso_).constData()) != 0) {
+        errore_ = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    passaggio_.setAutoRemove(false);
+    return true;
+}

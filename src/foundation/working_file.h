@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryFile>
+
+// A working file written whole under a passing name, then renamed over its own name in
+// one step: a reader never sees half of it, and a write cut short leaves the old file.
+// Unlike QSaveFile it does not wait for the disk to confirm: the files it writes
+// (temporary drawings, members taken out of the archives) are made again from the
+// catalogue whenever they are lost, and a quotation writes hundreds of them.
+class FileDiLavoro {
+public:
+    explicit FileDiLavoro(const QString& percorso);
+
+    bool Apri();
+    bool Scrivi(const char* dati, qint64 n);
+    bool Scrivi(const QByteArray& dati) { return Scrivi(dati.constData(), dati.size()); }
+    // Puts the file under its name; until then (and when this fails) the passing file
+    // goes with the object.
+    bool Conferma();
+    QString Errore() const { return errore_; }
+
+private:
+    QString percorso_;
+    QTemporaryFile passaggio_;
+    QString errore_;
+};
