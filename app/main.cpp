@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/start_screen.h"
 #include "registration.h"
 
 int main(int argc, char* argv[])

@@ -1,9 +1,9 @@
 #include "summary/list_files.h"
 
 #include "foundation/connections.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/ui_services.h"
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 
 #include "application_sizing/application_record.h"
 #include "foundation/tolerances.h"
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 #include "quotation/quotation_state.h"
 #include "selection_state/records.h"
 #include "summary/saved_list_page.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
 #include <ostream>
 

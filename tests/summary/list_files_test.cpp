@@ -3,7 +3,7 @@
 #include "fixture.h"
 
 #include "foundation/connections.h"
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 #include "selection_state/saved_list.h"
 #include "summary/list_files.h"
 #include "summary/saved_list_page.h"

@@ -4,7 +4,7 @@
 #include "application_sizing/application_record.h"
 #include "foundation/file_store.h"
 #include "foundation/numbers.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"

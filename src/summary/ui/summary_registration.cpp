@@ -1,7 +1,7 @@
 #include "summary/ui/summary_registration.h"
 
 #include "foundation/navigation.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "summary/ui/summary_window.h"
 
 #include <QPointer>

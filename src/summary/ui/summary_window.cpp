@@ -4,9 +4,9 @@
 
 #include "foundation/file_store.h"
 #include "foundation/navigation.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"
 #include "selection_state/records.h"

@@ -5,7 +5,7 @@
 #include "application_sizing/application_record.h"
 #include "foundation/environment.h"
 #include "foundation/numbers.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
 #include "selection_state/designations.h"
 #include "selection_state/records.h"

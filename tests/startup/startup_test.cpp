@@ -1,8 +1,8 @@
 #include "startup_fixture.h"
 
 #include "foundation/navigation.h"
-#include "foundation/tolerance_steps.h"
-#include "foundation/working_list.h"
+#include "startup/tolerance_steps.h"
+#include "startup/working_list.h"
 #include "foundation/tolerances.h"
 #include "selection_state/records.h"
 

@@ -1,7 +1,7 @@
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 
 #include "foundation/connections.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/ui_services.h"
 
 #include <QFile>

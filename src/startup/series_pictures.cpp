@@ -1,10 +1,10 @@
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/runtime_error.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
 
