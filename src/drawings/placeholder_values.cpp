@@ -71,19 +71,6 @@ double NumeroTesto(const QString& testo)
     return d;
 }
 
-// The size term of placeholder "2" in series S.
-double CostanteGrandezzaS(qint16 grandezza)
-{
-    switch (grandezza) {
-    case 10: return 82.5;
-    case 20: return 92.5;
-    case 30: return 108.5;
-    case 40: return 128.5;
-    case 50: return 152;
-    default: FuoriIntervallo();
-    }
-}
-
 QString Singolo(double valore)
 {
     return TestoNumero(static_cast<float>(valore));
@@ -182,6 +169,18 @@ void ScriviTesto(const QString& testo, const Recordset& riga, const RecordsetPtr
 }
 
 } // namespace
+
+double CostanteGrandezzaS(qint16 grandezza)
+{
+    switch (grandezza) {
+    case 10: return 82.5;
+    case 20: return 92.5;
+    case 30: return 108.5;
+    case 40: return 128.5;
+    case 50: return 152;
+    default: FuoriIntervallo();
+    }
+}
 
 void ScriviQuoteWmf(const RecordsetPtr& riga, qint32 modello, bool passoMotore, const QString& tagRiga)
 {

@@ -18,3 +18,7 @@
 // A value that cannot be read or computed is reported ("Errore durante la lettura
 // delle quote ...") and leaves its variable as it was; the walk goes on.
 void ScriviQuoteWmf(const RecordsetPtr& riga, qint32 modello, bool passoMotore, const QString& tagRiga);
+
+// The size term of placeholder "2" in series S (sizes 10, 20, 30, 40 and 50): the
+// height of the motor axis over the feet. Any other size is an error (ErroreRuntime).
+double CostanteGrandezzaS(qint16 grandezza);

@@ -269,8 +269,8 @@ TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
     PathProgramma = programma.path() + QLatin1Char('/');
     QDir().mkpath(CartellaDisegniTemporanei());
     const QMap<QString, FileWmf> modelli = Modelli(QStringLiteral("C"));
-    const QString modello = programma.filePath(QStringLiteral("C_IN_P.WMF"));
-    ASSERT_TRUE(ScriviFileWmf(modelli.value(QStringLiteral("C_IN_P.WMF")), modello));
+    const QString modello = programma.filePath(QStringLiteral("C_IN_P_63.WMF"));
+    ASSERT_TRUE(ScriviFileWmf(modelli.value(QStringLiteral("C_IN_P_63.WMF")), modello));
     TabellaVariabiliWmf.clear();
     const TabellaLetta t = LeggiTabella(FileSerie(QStringLiteral("C")), QStringLiteral("Ass_WMF_Entrata_IEC"));
     for (size_t r = 0; r < t.righe.size(); ++r)
@@ -288,7 +288,11 @@ TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
     QPainter p(&immagine);
     EXPECT_TRUE(DisegnaFileWmf(p, disegno, QRectF(0, 0, 800, 500)));
     p.end();
-    EXPECT_NE(immagine.pixel(400, 250), QColor(Qt::white).rgb());   // the housing is drawn
+    int segni = 0;   // the outline and its dimensions are drawn
+    for (int y = 0; y < immagine.height(); y += 2)
+        for (int x = 0; x < immagine.width(); x += 2)
+            segni += immagine.pixel(x, y) != QColor(Qt::white).rgb();
+    EXPECT_GT(segni, 5000);
     TabellaVariabiliWmf.clear();
     PathProgramma = precedente;
 }

@@ -116,8 +116,8 @@ const Caso Casi[] = {
      "50", "B", "1", "", 2,
      {{1, "4", "SELECT p.LA + d.VV + d.LL / 2 FROM TabPam p, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'F703' AND "
                "p.Flangia = 90 AND d.Motore = 'HT90S'"},
-      // part 1 reads no size-and-form row: R counts 0
-      {1, "1", "SELECT c.B1 + d.AD / 2 FROM TabComune c, m.DIMENSIOI_IEC_B5_HT d WHERE c.Grandezza = 'F70' AND "
+      // part 1 reads no size-and-form row: R comes from the size's own row
+      {1, "1", "SELECT c.B1 + c.E1 + d.AD / 2 FROM TabComune c, m.DIMENSIOI_IEC_B5_HT d WHERE c.Grandezza = 'F70' AND "
                "d.Motore = 'HT90S'"},
       {2, "E", "SELECT E FROM TabComuniforme WHERE Grandezza = 'F70' AND Forma = 'UH'"},
       {2, "FP1", "SELECT P FROM TabComuniforme WHERE Grandezza = 'F70' AND Forma = 'FB'"}}},
@@ -310,7 +310,7 @@ TEST_F(DisegniQuotatiTest, AFailedDrawingCountsNoPartAndSaysWhy)
     PathProgramma = nuovoProgramma.path() + QLatin1Char('/');
     EXPECT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), 0);
     EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("disegno non trovato, file ") + PathDati
-                                            + QStringLiteral("Disegni/WMF/C_IN_P.WMF Inesistente")});
+                                            + QStringLiteral("Disegni/WMF/C_IN_P_160.WMF Inesistente")});
 
     // A brake motor of series C with an AC brake reads the motor table of that brake.
     servizi.messaggi.clear();

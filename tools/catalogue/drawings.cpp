@@ -47,9 +47,9 @@ QList<QStringList> Interroga(const QString& percorso, const QString& sql)
 // different drawings stops the generation.
 class Archivio {
 public:
-    void Aggiungi(const QString& nome, const FileWmf& f)
+    void Aggiungi(const QString& nome, const FileWmf& f) { Aggiungi(nome, ScriviWmf(f)); }
+    void Aggiungi(const QString& nome, const QByteArray& dati)
     {
-        const QByteArray dati = ScriviWmf(f);
         const auto i = membri_.constFind(nome.toUpper());
         if (i != membri_.cend() && i->dati != dati)
             throw std::runtime_error((QStringLiteral("two drawings named ") + nome).toStdString());
@@ -104,20 +104,27 @@ void GeneraDisegniWmf(const Contesto& c)
         ModelliSerie modelli;
         {
             ScrittoreDb db(c.uscita.filePath(s->database), ScrittoreDb::Apertura::Esistente);
-            modelli = ScriviTabelleDisegni(db, *s);
+            modelli = ScriviTabelleDisegni(db, *s, Motori(c.sorgenti));
         }
         Archivio a;
-        for (const ModelloNominato& m : modelli.quote)
-            a.Aggiungi(m.nome, DisegnaModelloQuote(m.modello));
+        // A drawing named several times (flange side, option, variant) is drawn once.
+        const ModelloQuote* precedente = nullptr;
+        QByteArray disegno;
+        for (const ModelloNominato& m : modelli.quote) {
+            if (!precedente || !(*precedente == m.modello))
+                disegno = ScriviWmf(DisegnaModelloQuote(m.modello));
+            precedente = &m.modello;
+            a.Aggiungi(m.nome, disegno);
+        }
         for (const ModelloAccessorio& m : modelli.accessori)
             a.Aggiungi(m.nome, DisegnaAccessorio(m.tipo, m.segnaposti));
         ModelliNominatiAltrove(c, *s, a);
         // Archive look-ups ignore letter case: one member is stored in another case.
         if (codice == QLatin1String("C"))
-            a.Rinomina(QStringLiteral("C_IN_HS.WMF"), QStringLiteral("c_in_hs.wmf"));
+            a.Rinomina(QStringLiteral("C_IN_HS_41.WMF"), QStringLiteral("c_in_hs_41.wmf"));
         // A template may lie loose beside the archives instead of inside.
         if (codice == QLatin1String("A")) {
-            const MembroArchivio sciolto = a.Togli(QStringLiteral("A_IN_HS.WMF"));
+            const MembroArchivio sciolto = a.Togli(QStringLiteral("A_IN_HS_40.WMF"));
             ScriviFile(cartella + QLatin1Char('/') + sciolto.nome, sciolto.dati);
         }
         ScriviArchivio(cartella + QStringLiteral("/W") + codice + QStringLiteral(".DAT"), a.Membri());

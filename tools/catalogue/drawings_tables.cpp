@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include "drawings_wmf.h"
+#include "motors_data.h"
+#include "unit_dimensions.h"
 #include "series_data.h"
 #include "series_parts.h"
 #include "writer.h"
@@ -29,7 +31,7 @@ Variabili V(std::initializer_list<std::pair<const char*, const char*>> coppie, c
 }
 
 // Variables by the table their column belongs to.
-Variabili Corpo() { return V({{"H", "A"}, {"L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"}, {"N", "N"}}); }
+Variabili VariabiliCorpo() { return V({{"H", "A"}, {"L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"}, {"N", "N"}}); }
 Variabili AlberoUscita() { return V({{"D", "D"}, {"LD", "L"}, {"E", "R"}, {"T", "T"}}); }
 Variabili Adattatore() { return V({{"LA", "7"}, {"P1", "P1"}, {"N1", "N1"}, {"M1", "M1"}, {"S1", "S1"}}); }
 Variabili AlberoEntrata() { return V({{"LH", "8"}, {"D2", "D2"}, {"L2", "L2"}, {"E2", "E2"}}); }
@@ -41,13 +43,17 @@ Variabili VistaUscita()
 Variabili Flangia1() { return V({{"P", "FP1"}, {"S", "FS1"}}, QStringLiteral("F1")); }
 Variabili Flangia2() { return V({{"P", "FP2"}, {"S", "FS2"}}, QStringLiteral("F2")); }
 
-// The overall dimensions that the drawings compute for a gearmotor, by series.
+// The overall dimensions that the drawings compute for a gearmotor, by series. Series
+// C's "2" would repeat its "1" (both R + AC/2), series A's "4" its "3" (both 7 - T):
+// their drawings show each length once.
 QStringList Calcolate(const QString& serie)
 {
-    if (serie == QLatin1String("C") || serie == QLatin1String("S"))
+    if (serie == QLatin1String("C"))
+        return {QStringLiteral("#"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    if (serie == QLatin1String("S"))
         return {QStringLiteral("#"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
     if (serie == QLatin1String("A"))
-        return {QStringLiteral("#"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+        return {QStringLiteral("#"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")};
     if (serie == QLatin1String("F"))
         return {QStringLiteral("#"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5")};
     return {QStringLiteral("#"), QStringLiteral("3"), QStringLiteral("5")};
@@ -76,9 +82,14 @@ Disposizione DisposizioneSerie(const QString& serie)
     return Disposizione::Coassiale;
 }
 
+bool Iec(const QString& serie, const QString& ingresso)
+{
+    return ingresso == QLatin1String("P") || (ingresso == QLatin1String("S") && serie == QLatin1String("KZ"));
+}
+
 // Part 1 of a series and input kind: its variables and what its template shows.
-// Series A and F read no size-and-form row for part 1: it shows none of those values,
-// and the ones its formulas use read as 0.
+// Series A and F read no size-and-form row for part 1: the T and R their overall
+// dimensions need come from the size's own row (TabComune T1, E1).
 struct Parte {
     Variabili variabili;
     QStringList mostrati;
@@ -87,9 +98,9 @@ struct Parte {
 Parte Parte1(const QString& serie, const QString& ingresso)
 {
     const bool conForma = serie != QLatin1String("A") && serie != QLatin1String("F");
-    Variabili v = Corpo();
-    v += conForma ? AlberoUscita() : serie == QLatin1String("A") ? V({{"T", "T"}}) : V({{"E", "R"}});
-    const bool iec = ingresso == QLatin1String("P") || (ingresso == QLatin1String("S") && serie == QLatin1String("KZ"));
+    Variabili v = VariabiliCorpo();
+    v += conForma ? AlberoUscita() : serie == QLatin1String("A") ? V({{"T1", "T"}}) : V({{"E1", "R"}});
+    const bool iec = Iec(serie, ingresso);
     if (iec)
         v += MotoreIec(serie);
     else if (ingresso == QLatin1String("S"))
@@ -101,8 +112,6 @@ Parte Parte1(const QString& serie, const QString& ingresso)
     Parte p{v, {}};
     for (const VariabileDisegno& x : v) {
         const QString& t = x.segnaposto;
-        if (!conForma && (t == QLatin1String("T") || t == QLatin1String("R")))
-            continue;   // not read for this part
         if (iec && (t == QLatin1String("N1") || t == QLatin1String("M1") || t == QLatin1String("S1")))
             continue;   // the motor hides them: shown on the flange view of series KZ
         p.mostrati << t;
@@ -164,6 +173,159 @@ QStringList Placeholders(const Variabili& v)
 
 const QStringList kIngressi = {QStringLiteral("S"), QStringLiteral("P"), QStringLiteral("PAM"), QStringLiteral("HS")};
 
+// --- the unit a template is drawn for -------------------------------------------------
+
+// A template serves every unit of its size, input kind and output: it is drawn for
+// the size's default adapter (or the motor of that frame), without brake, B5, and the
+// first output flange the size has.
+struct Unita {
+    const TagliaRiduttore* taglia = nullptr;
+    QString ingresso;
+    int telaio = 0;                          // adapter, or IEC motor frame
+    const TelaioMotore* motore = nullptr;    // IEC motor
+    int compatto = 0;                        // compact motor size
+};
+
+Unita Rappresentativa(const DatiSerie& s, const CatalogoMotori& motori, const TagliaRiduttore& t, const QString& ingresso)
+{
+    Unita u{&t, ingresso};
+    const QList<int> telai = t.TelaiIec();
+    bool ok = false;
+    const int predefinito = SenzaMarcatura(t.pamDef).remove(QLatin1Char('P')).toInt(&ok);
+    u.telaio = ok && telai.contains(predefinito) ? predefinito : telai.value(0, 71);
+    if (Iec(s.codice, ingresso))
+        for (const TelaioMotore& m : motori.telai)
+            if (!m.compatto && m.numero == u.telaio && m.Offre(QStringLiteral("NO"))) {
+                u.motore = &m;
+                break;
+            }
+    if (ingresso == QLatin1String("S") && !s.Kz())
+        u.compatto = t.compatti.isEmpty() ? 1 : t.compatti.front().toInt();
+    return u;
+}
+
+// The first flange letter of a size (A, B, C), "" without flanges; `secondo` the
+// next one when there is one.
+QString Lettera(const TagliaRiduttore& t, bool secondo = false)
+{
+    QString prima;
+    for (int k = 0; k < 3; ++k)
+        if (t.flange[static_cast<size_t>(k)] > 0) {
+            const QString l(QChar(u'A' + k));
+            if (!secondo || !prima.isEmpty())
+                return l;
+            prima = l;
+        }
+    return prima;
+}
+
+struct Riga {
+    ColonneQuote colonne;
+    QString tag;
+};
+
+// The rows part 1 of the unit reads, in the readers' order (size, size and form,
+// input side); the motor row apart.
+QList<Riga> RighePrima(const DatiSerie& s, const Unita& u, const QString& codice, const QString& tag)
+{
+    const TagliaRiduttore& t = *u.taglia;
+    QList<Riga> r = {{QuoteComune(s, t), tag}};
+    if (s.codice != QLatin1String("A") && s.codice != QLatin1String("F"))
+        r.push_back({QuoteForma(s, t, codice), tag});
+    if (u.ingresso == QLatin1String("HS"))
+        r.push_back({QuoteHs(s, t), tag});
+    else if (u.ingresso == QLatin1String("S") && !s.Kz())
+        r.push_back({QuoteCompatto(s, t, u.compatto, false), tag});
+    else
+        r.push_back({QuotePam(s, t, u.telaio, false), tag});
+    return r;
+}
+
+bool TrovaColonna(const ColonneQuote& c, const QString& nome, double& valore)
+{
+    for (const auto& [n, v] : c)
+        if (n == nome) {
+            valore = v;
+            return true;
+        }
+    return false;
+}
+
+// What each placeholder of `mostrati` shows for the unit: the last row with the
+// column of its variable (the first with that placeholder) and its row tag, and the
+// overall dimensions by the drawings' formulas from the motor row.
+QMap<QString, double> Valori(const DatiSerie& s, int grandezza, const Variabili& v, QList<Riga> righe,
+                             const ColonneQuote& motore, const QString& tagMotore, const QStringList& mostrati)
+{
+    if (!motore.isEmpty())
+        righe.push_back({motore, tagMotore});
+    QMap<QString, VariabileDisegno> prima;
+    for (const VariabileDisegno& x : v)
+        if (!prima.contains(x.segnaposto))
+            prima.insert(x.segnaposto, x);
+    QMap<QString, double> valori;
+    for (const VariabileDisegno& x : prima)
+        for (const Riga& r : righe) {
+            double valore = 0;
+            if (x.colonna != QLatin1String("**") && x.riga == r.tag && TrovaColonna(r.colonne, x.colonna, valore))
+                valori[x.segnaposto] = valore;
+        }
+    if (!motore.isEmpty()) {
+        const auto V = [&](const char* p) { return valori.value(QString::fromLatin1(p), 0.0); };
+        const auto M = [&](const char* c) { return Quota(motore, QString::fromLatin1(c)); };
+        const QString& k = s.codice;
+        const bool c = k == QLatin1String("C"), a = k == QLatin1String("A"), f = k == QLatin1String("F"),
+                   vite = k == QLatin1String("S"), kz = s.Kz();
+        const double asse = M("VV") + M("LL") / 2;
+        for (const VariabileDisegno& x : prima) {
+            if (x.colonna != QLatin1String("**"))
+                continue;
+            const QString& p = x.segnaposto;
+            double valore = 0;
+            if (p == QLatin1String("#"))
+                valore = V("7") + M("LB");
+            else if (p == QLatin1String("3"))
+                valore = c ? V("7") - V("G") - V("H") - V("I") - (grandezza < 70 ? V("L") : 0) + asse
+                    : a    ? V("7") - V("T") + asse
+                    : vite ? V("7") - V("G") - V("H") - V("I") + asse
+                    : kz   ? V("7") + asse
+                           : 0;
+            else if (p == QLatin1String("4"))
+                valore = c || vite ? V("7") - V("G") + asse : a ? V("7") - V("T") + asse : f ? V("7") + asse : 0;
+            else if (p == QLatin1String("5"))
+                valore = V("7") - V("G") - V("H") - V("M") + asse;
+            else if (p == QLatin1String("2"))
+                valore = c ? V("R") + M("AC") / 2 : vite ? AsseMotoreS(grandezza) + M("AC") / 2 : 0;
+            else if (p == QLatin1String("1"))
+                valore = c    ? V("R") + M("AC") / 2
+                    : a    ? V("H") + V("0") / 2
+                    : f    ? V("I") + V("R") + M("AD") / 2
+                    : vite ? V("L") + M("AC") / 2
+                           : 0;
+            valori[p] = valore;
+        }
+    }
+    QMap<QString, double> mostrato;
+    for (const QString& p : mostrati)
+        if (valori.contains(p))
+            mostrato.insert(p, valori.value(p));
+    // The motor's outline.
+    for (const char* c : {"LB", "AC", "VV", "LL", "AD"}) {
+        double valore = 0;
+        if (TrovaColonna(motore, QString::fromLatin1(c), valore))
+            mostrato.insert(QString::fromLatin1(c), valore);
+    }
+    return mostrato;
+}
+
+// The variables of a relation table as the drawing loads them: without row tags.
+Variabili SenzaRiga(Variabili v)
+{
+    for (VariabileDisegno& x : v)
+        x.riga.clear();
+    return v;
+}
+
 // The templates of a series, by name; a name given twice must mean one drawing.
 class Modelli {
 public:
@@ -171,14 +333,13 @@ public:
     {
         const auto i = perNome_.constFind(nome.toUpper());
         if (i != perNome_.cend()) {
-            const ModelloQuote& a = lista.at(*i).modello;
-            if (a.vista != m.vista || a.ingresso != m.ingresso || a.segnaposti != m.segnaposti)
+            if (!(lista.at(*i).modello == m))
                 throw std::runtime_error((QStringLiteral("template ") + nome + QStringLiteral(" named for two drawings")).toStdString());
             return lista.at(*i).nome;
         }
         perNome_.insert(nome.toUpper(), static_cast<int>(lista.size()));
         lista.push_back({nome, m});
-        return nome;
+        return lista.back().nome;
     }
     std::vector<ModelloNominato> lista;
 
@@ -186,25 +347,48 @@ private:
     QMap<QString, int> perNome_;
 };
 
-ModelloQuote Laterale(const DatiSerie& s, const QString& ingresso, const FormaUscita* forma)
+// Part 1 of the unit `u`: the side view with its input, drawn from its rows.
+ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice)
 {
     ModelloQuote m;
     m.vista = ModelloQuote::Laterale;
     m.disposizione = DisposizioneSerie(s.codice);
-    m.ingresso = ingresso;
-    m.flangia = forma && !forma->flangia.isEmpty();
-    m.cava = forma && forma->cava;
-    m.segnaposti = Parte1(s.codice, ingresso).mostrati;
+    m.ingresso = u.ingresso;
+    m.corpo = Corpo(s, *u.taglia);
+    const Parte p = Parte1(s.codice, u.ingresso);
+    m.segnaposti = p.mostrati;
+    const bool relazioni = s.codice == QLatin1String("S") || s.Kz();
+    const QString tag = relazioni ? QString() : kPieno;
+    const Variabili v = relazioni ? SenzaRiga(Relazioni(s.codice, u.ingresso)) : p.variabili;
+    m.misure = Valori(s, u.taglia->grandezza, v, RighePrima(s, u, codice, tag),
+                      u.motore ? QuoteMotore(*u.motore, 0) : ColonneQuote{}, tag, m.segnaposti);
     return m;
 }
 
-ModelloQuote VistaDiUscita(const FormaUscita& forma, bool conFlangia, const QStringList& segnaposti)
+// An end view of the output side: the row of the output code (FULL) and the rows of
+// the form codes of its flanges (F1, F2, "" for none).
+ModelloQuote VistaDiUscita(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& forma,
+                           const QStringList& segnaposti, const QString& pieno, const QString& f1 = {},
+                           const QString& f2 = {})
 {
     ModelloQuote m;
     m.vista = ModelloQuote::Uscita;
-    m.flangia = conFlangia;
     m.cava = forma.cava;
+    m.corpo = Corpo(s, t);
     m.segnaposti = segnaposti;
+    QList<Riga> righe = {{QuoteForma(s, t, pieno), kPieno}};
+    if (!f1.isEmpty())
+        righe.push_back({QuoteForma(s, t, f1), QStringLiteral("F1")});
+    if (!f2.isEmpty())
+        righe.push_back({QuoteForma(s, t, f2), QStringLiteral("F2")});
+    const Variabili v = s.codice == QLatin1String("S") ? SenzaRiga(Relazioni(s.codice, QStringLiteral("P")))
+                                                       : VistaUscita() + Flangia1() + Flangia2();
+    const QString tag = s.codice == QLatin1String("S") ? QString() : kPieno;
+    if (s.codice == QLatin1String("S"))
+        for (Riga& r : righe)
+            r.tag.clear();
+    m.misure = Valori(s, t.grandezza, v, righe, {}, tag, segnaposti);
+    m.flangiaP = Quota(QuoteForma(s, t, pieno), QStringLiteral("P")) != m.corpo.larghezza;
     return m;
 }
 
@@ -229,8 +413,24 @@ void RigaWmf(ScrittoreDb& db, const QString& ingresso, const QString& uscita, co
     db.Riga(QStringLiteral("TabellaWmf"), v);
 }
 
+// Series C: the codes part 2 reads for a form with the flange `flangia` ("" none):
+// output code (FULL), form code 1 (F1), form code 2 (F2).
+QStringList CodiciC(const QString& forma, const QString& flangia)
+{
+    if (forma == QLatin1String("UP"))
+        return {forma, forma, {}};
+    if (forma == QLatin1String("UF"))
+        return {forma + flangia, {}, forma + flangia};
+    if (forma == QLatin1String("UPF"))
+        return {forma, QStringLiteral("UP"), QStringLiteral("UF") + flangia};
+    if (flangia.isEmpty())
+        return {forma, {}, {}};
+    // With a flange the code of part 1 stays: "U", or the form and the flange.
+    return {forma.contains(QLatin1Char('U')) ? QStringLiteral("U") : forma + flangia, {}, {}};
+}
+
 // Series C, A, F: association tables and rows; S: relation tables and rows.
-void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, Modelli& modelli)
+void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori, Modelli& modelli)
 {
     const QString& k = s.codice;
     const bool serieS = k == QLatin1String("S");
@@ -260,69 +460,86 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, Modelli& modelli)
     TabellaWmf(db);
     const QStringList pieno = Placeholders(VistaUscita());
     const QStringList f1 = Placeholders(Flangia1()), f2 = Placeholders(Flangia2());
-    auto parte1 = [&](const QString& ingresso) {
-        return modelli.Aggiungi(QStringLiteral("%1_IN_%2.WMF").arg(k, ingresso), Laterale(s, ingresso, nullptr));
+    // One template per size for each view: its lines are that size's lengths.
+    auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& codice) {
+        return modelli.Aggiungi(QStringLiteral("%1_IN_%2_%3.WMF").arg(k, ingresso).arg(t.grandezza),
+                                Laterale(s, Rappresentativa(s, motori, t, ingresso), codice));
     };
     bool quattroNullo = false;
     for (const TagliaRiduttore& t : s.taglie) {
         const QString size = QString::number(t.grandezza);
+        const QString g = QString::number(t.grandezza);
+        const QString l1 = Lettera(t), l2 = Lettera(t, true);
         for (const QString& ingresso : kIngressi)
             for (const FormaUscita& f : s.FormeDi(t.grandezza)) {
-                const QString p1 = parte1(ingresso);
+                const QString p1 = parte1(t, ingresso, f.codice);
                 if (k == QLatin1String("A")) {
+                    // Output code: the form, and for a hollow shaft its diameter.
+                    const QString uscita = f.codice + (f.cava && !t.alberi.isEmpty() ? t.alberi.front() : QString());
+                    // The filtered list keeps one flange view as part 2: it reads the form's
+                    // row and the flange rows of its sides (one flange: its letter on either).
+                    const QString fa = QStringLiteral("F") + l1, fb = QStringLiteral("F") + l2;
                     QList<QVariant> file = {p1};
-                    file << modelli.Aggiungi(QStringLiteral("A_%1.WMF").arg(f.codice), VistaDiUscita(f, false, pieno));
-                    file << modelli.Aggiungi(QStringLiteral("A_%1_F1.WMF").arg(f.codice), VistaDiUscita(f, true, pieno + f1));
-                    file << modelli.Aggiungi(QStringLiteral("A_%1_F2.WMF").arg(f.codice), VistaDiUscita(f, true, pieno + f2));
-                    file << modelli.Aggiungi(QStringLiteral("A_%1_F12.WMF").arg(f.codice), VistaDiUscita(f, true, pieno + f1 + f2));
+                    file << modelli.Aggiungi(QStringLiteral("A_%1_%2.WMF").arg(f.codice, g), VistaDiUscita(s, t, f, pieno, uscita));
+                    file << modelli.Aggiungi(QStringLiteral("A_%1_F1_%2.WMF").arg(f.codice, g), VistaDiUscita(s, t, f, pieno + f1, uscita, fa));
+                    file << modelli.Aggiungi(QStringLiteral("A_%1_F2_%2.WMF").arg(f.codice, g), VistaDiUscita(s, t, f, pieno + f2, uscita, {}, fa));
+                    file << modelli.Aggiungi(QStringLiteral("A_%1_F12_%2.WMF").arg(f.codice, g),
+                                             VistaDiUscita(s, t, f, pieno + f1 + f2, uscita, fa, fb));
                     for (const QString& lato : {QStringLiteral("N"), QStringLiteral("U")})
                         RigaWmf(db, ingresso, lato + f.codice, size, Nullo(), file);
                     continue;
                 }
                 if (serieS) {
                     RigaWmf(db, ingresso, f.codice, size, Nullo(),
-                            {p1, modelli.Aggiungi(QStringLiteral("S_%1.WMF").arg(f.codice), VistaDiUscita(f, !f.flangia.isEmpty(), pieno))});
+                            {p1, modelli.Aggiungi(QStringLiteral("S_%1_%2.WMF").arg(f.codice, g), VistaDiUscita(s, t, f, pieno, f.codice))});
                     continue;
                 }
-                // Series C: the form codes of part 2 fill the flange values of UP and UF.
-                QStringList mostrati = pieno;
-                if (k == QLatin1String("C") && f.codice == QLatin1String("UP"))
-                    mostrati += f1;
-                if (k == QLatin1String("C") && f.codice == QLatin1String("UF"))
-                    mostrati += f2;
-                QList<QVariant> file = {p1, modelli.Aggiungi(QStringLiteral("%1_%2.WMF").arg(k, f.codice),
-                                                             VistaDiUscita(f, !f.flangia.isEmpty(), mostrati))};
+                QList<QVariant> file;
+                if (k == QLatin1String("C")) {
+                    const QStringList codici = CodiciC(f.codice, f.flangia.isEmpty() ? QString() : l1);
+                    file = {p1, modelli.Aggiungi(QStringLiteral("C_%1_%2.WMF").arg(f.codice, g),
+                                                 VistaDiUscita(s, t, f, pieno, codici.at(0), codici.at(1), codici.at(2)))};
+                } else {
+                    file = {p1, modelli.Aggiungi(QStringLiteral("F_%1_%2.WMF").arg(f.codice, g), VistaDiUscita(s, t, f, pieno, f.codice))};
+                }
                 if (k == QLatin1String("F") && !quattroNullo) {
                     // A fourth part after an empty third: the list ends at the third.
                     quattroNullo = true;
-                    ModelloQuote pianta;
+                    ModelloQuote pianta = VistaDiUscita(s, t, f, {QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("Z")}, f.codice);
                     pianta.vista = ModelloQuote::Pianta;
-                    pianta.segnaposti = {QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("Z")};
                     file << Nullo() << modelli.Aggiungi(QStringLiteral("F_TOP.WMF"), pianta);
                 }
                 RigaWmf(db, ingresso, f.codice, size, Nullo(), file);
                 if (k == QLatin1String("F") && !f.flangia.isEmpty())
                     RigaWmf(db, ingresso, f.codice + QLatin1Char('F'), size, Nullo(),
-                            {p1, modelli.Aggiungi(QStringLiteral("F_%1F.WMF").arg(f.codice),
-                                                  VistaDiUscita(f, true, pieno + f1))});
+                            {p1, modelli.Aggiungi(QStringLiteral("F_%1F_%2.WMF").arg(f.codice, g),
+                                                  VistaDiUscita(s, t, f, pieno + f1, f.codice, QStringLiteral("F") + l1))});
             }
     }
     if (k == QLatin1String("C")) {
-        // The quick selection's output codes with a flange: one row for every size.
+        // The quick selection's output codes with a flange: a row per size, but the
+        // smallest size of a form, which the row valid for every size serves.
         for (const QString& ingresso : kIngressi)
             for (const FormaUscita& f : s.forme) {
-                QStringList mostrati = pieno;
-                if (f.codice == QLatin1String("UP"))
-                    mostrati += f1 + f2;   // UPF: form codes UP and UF with the flange
-                RigaWmf(db, ingresso, f.codice + QLatin1Char('F'), Nullo(), Nullo(),
-                        {parte1(ingresso), modelli.Aggiungi(QStringLiteral("C_%1F.WMF").arg(f.codice),
-                                                               VistaDiUscita(f, true, mostrati))});
+                bool primo = true;
+                for (const TagliaRiduttore& t : s.taglie) {
+                    if (!f.Esiste(t.grandezza))
+                        continue;
+                    const QString uscita = f.codice + QLatin1Char('F');
+                    const QStringList codici = CodiciC(uscita, Lettera(t));
+                    RigaWmf(db, ingresso, uscita, primo ? Nullo() : QVariant(QString::number(t.grandezza)), Nullo(),
+                            {parte1(t, ingresso, codici.at(0)),
+                             modelli.Aggiungi(QStringLiteral("C_%1F_%2.WMF").arg(f.codice).arg(t.grandezza),
+                                              VistaDiUscita(s, t, f, f.codice == QLatin1String("UP") ? pieno + f1 + f2 : pieno,
+                                                            codici.at(0), codici.at(1), codici.at(2)))});
+                    primo = false;
+                }
             }
     }
 }
 
-// Series KZ: relation tables; rows by input, form, size list and variant.
-void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, Modelli& modelli)
+// Series KZ: relation tables; rows by input, form, size and variant.
+void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori, Modelli& modelli)
 {
     const QString k = s.codice;
     ScriviRelazioni(db, QStringLiteral("DimRelazioniPam"), Relazioni(k, QStringLiteral("PAM")));
@@ -332,27 +549,32 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, Modelli& modelli)
     ScriviRelazioni(db, QStringLiteral("DimRelazioniIEC"), ConDoppione(Relazioni(k, QStringLiteral("P"))));
     TabellaWmf(db);
 
-    auto seconda = [&](const QString& ingresso, bool conDerivate) {
+    auto seconda = [&](const TagliaRiduttore& t, const QString& ingresso) {
+        const Unita u = Rappresentativa(s, motori, t, ingresso);
         ModelloQuote m;
         m.vista = ModelloQuote::IngressoKZ;
         m.ingresso = ingresso;
+        m.corpo = Corpo(s, t);
         m.segnaposti = ingresso == QLatin1String("HS")
             ? QStringList{QStringLiteral("D2"), QStringLiteral("L2"), QStringLiteral("E2")}
             : QStringList{QStringLiteral("P1"), QStringLiteral("M1"), QStringLiteral("N1"), QStringLiteral("S1")};
-        if (ingresso == QLatin1String("S") || ingresso == QLatin1String("P"))
+        const bool motore = ingresso == QLatin1String("S") || ingresso == QLatin1String("P");
+        if (motore)
             m.segnaposti << QStringLiteral("$");
-        const QString base = QStringLiteral("KZ_IN_") + ingresso;
+        m.misure = Valori(s, t.grandezza, SenzaRiga(Relazioni(k, ingresso)), RighePrima(s, u, s.forme.front().codice, {}), {}, {},
+                          m.segnaposti);
+        const QString base = QStringLiteral("KZ_IN_%1_%2").arg(ingresso).arg(t.grandezza);
         // The names the drawing asks for with flange side 2 and with a motor flange form.
         modelli.Aggiungi(base + QStringLiteral("2.WMF"), m);
-        if (conDerivate)
+        if (motore)
             modelli.Aggiungi(base + QStringLiteral("B5B14.WMF"), m);
         return modelli.Aggiungi(base + QStringLiteral(".WMF"), m);
     };
-    auto prima = [&](const QString& prefisso, const QString& ingresso, const FormaUscita& f, bool kzr, bool taglia27) {
-        ModelloQuote m = Laterale(s, ingresso, &f);
-        m.grande = kzr;
-        m.piccolo = taglia27;
-        const QString base = QStringLiteral("%1_%2_%3").arg(prefisso, ingresso, f.codice);
+    auto prima = [&](const QString& prefisso, const TagliaRiduttore& t, const QString& ingresso, const FormaUscita& f) {
+        const ModelloQuote m = Laterale(s, Rappresentativa(s, motori, t, ingresso), f.codice);
+        const bool taglia27 = t.grandezza == 27;
+        const QString base = taglia27 ? QStringLiteral("%1_%2_%3").arg(prefisso, ingresso, f.codice)
+                                      : QStringLiteral("%1_%2_%3_%4").arg(prefisso, ingresso, f.codice).arg(t.grandezza);
         QStringList suffissi = {QString()};
         if (f.flangia.contains(QLatin1Char('2')))
             suffissi << QStringLiteral("2");
@@ -367,13 +589,20 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, Modelli& modelli)
     for (const QString& ingresso : kIngressi) {
         const bool motore = ingresso == QLatin1String("S") || ingresso == QLatin1String("P");
         for (const FormaUscita& f : s.forme) {
-            // The variants a size list is written for: P is always "KR", S always "KZ";
-            // a gear unit takes the variant of its ratio group.
-            QMap<QString, QString> liste;   // variant -> "/44/49/"
-            QString liste27;
+            // Only the row valid for every size serves the smallest size of this form:
+            // the look-up falls back to it.
+            bool ripiego = ingresso == QLatin1String("HS") && f.codice == QLatin1String("V");
             for (const TagliaRiduttore& t : s.taglie) {
                 if (!f.Esiste(t.grandezza))
                     continue;
+                const QString p2 = seconda(t, ingresso);
+                if (ripiego) {
+                    RigaWmf(db, ingresso, f.codice, Nullo(), Nullo(), {prima(QStringLiteral("KZ"), t, ingresso, f), p2});
+                    ripiego = false;
+                    continue;
+                }
+                // The variants a size is written for: P is always "KR", S always "KZ";
+                // a gear unit takes the variant of its ratio group.
                 QStringList varianti;
                 if (ingresso == QLatin1String("P"))
                     varianti << QStringLiteral("KR");
@@ -383,26 +612,12 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, Modelli& modelli)
                     for (const QString& g : t.gruppi)
                         varianti << (g == QLatin1String("KZR") ? QStringLiteral("KR") : QStringLiteral("KZ"));
                 for (const QString& v : varianti) {
-                    if (t.grandezza == 27)
-                        liste27 = v;
-                    else
-                        liste[v] += QLatin1Char('/') + QString::number(t.grandezza);
+                    const bool kzr = v == QLatin1String("KR") && !motore;
+                    const QString prefisso = t.grandezza == 27 ? QStringLiteral("KZ27") : kzr ? QStringLiteral("KZR") : QStringLiteral("KZ");
+                    RigaWmf(db, ingresso, f.codice, QStringLiteral("/%1/").arg(t.grandezza), v,
+                            {prima(prefisso, t, ingresso, f), p2});
                 }
             }
-            const QString p2 = seconda(ingresso, motore);
-            if (ingresso == QLatin1String("HS") && f.codice == QLatin1String("V")) {
-                // Only the row valid for every size: the look-up falls back to it.
-                RigaWmf(db, ingresso, f.codice, Nullo(), Nullo(), {prima(QStringLiteral("KZ"), ingresso, f, false, false), p2});
-                continue;
-            }
-            for (auto l = liste.cbegin(); l != liste.cend(); ++l) {
-                const bool kzr = l.key() == QLatin1String("KR") && !motore;
-                RigaWmf(db, ingresso, f.codice, l.value() + QLatin1Char('/'), l.key(),
-                        {prima(kzr ? QStringLiteral("KZR") : QStringLiteral("KZ"), ingresso, f, kzr, false), p2});
-            }
-            if (!liste27.isEmpty())
-                RigaWmf(db, ingresso, f.codice, QStringLiteral("/27/"), liste27,
-                        {prima(QStringLiteral("KZ27"), ingresso, f, false, true), p2});
         }
     }
 }
@@ -494,13 +709,13 @@ void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
 
 } // namespace
 
-ModelliSerie ScriviTabelleDisegni(ScrittoreDb& db, const DatiSerie& s)
+ModelliSerie ScriviTabelleDisegni(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori)
 {
     Modelli modelli;
     if (s.Kz())
-        DisegniKZ(db, s, modelli);
+        DisegniKZ(db, s, motori, modelli);
     else
-        DisegniCAFS(db, s, modelli);
+        DisegniCAFS(db, s, motori, modelli);
     ModelliSerie uscita;
     uscita.quote = std::move(modelli.lista);
     Accessori(db, s, uscita);

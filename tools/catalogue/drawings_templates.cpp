@@ -4,8 +4,10 @@
 // Units are tenths of a millimetre; every text of a dimension or accessory template
 // is a placeholder.
 #include <QPoint>
+#include <QMap>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -167,250 +169,437 @@ void Leva(Foglio& f, int x, int y, bool conMarca)
     }
 }
 
+// Maps the model's millimetres onto the template's frame (logical units, y down),
+// the model's y pointing up.
+struct Scala {
+    double k = 1, ox = 0, oy = 0;
+    int X(double x) const { return static_cast<int>(std::lround(ox + k * x)); }
+    int Y(double y) const { return static_cast<int>(std::lround(oy - k * y)); }
+};
+
+constexpr int kRiga = 62;      // spacing of dimension rows and columns
+constexpr int kMargine = 50;   // around the drawing
+
+// The value a placeholder shows for the unit the template is drawn for, 0 when the
+// template does not show it.
+double Valore(const ModelloQuote& m, const char* segnaposto)
+{
+    return m.misure.value(QString::fromLatin1(segnaposto), 0.0);
+}
+
+bool Mostra(const ModelloQuote& m, const char* segnaposto)
+{
+    return m.segnaposti.contains(QString::fromLatin1(segnaposto));
+}
+
+// The scale that fits `larghezza` x `altezza` mm, plus the rows and columns of
+// dimensions around them (logical units), into the frame.
+double Adatta(double larghezza, double altezza, int colonne, int righe, const QRect& cornice = QRect(0, 0, 2600, 1600))
+{
+    const double kx = (cornice.width() - 2 * kMargine - colonne * kRiga) / std::max(larghezza, 1.0);
+    const double ky = (cornice.height() - 2 * kMargine - righe * kRiga) / std::max(altezza, 1.0);
+    return std::min(kx, ky);
+}
+
+// The frame of a drawing: what it takes, no wider or taller than the standard sheet.
+QRect Cornice(double larghezza, double altezza, int colonne, int righe)
+{
+    const auto misura = [](double v, int limite) { return std::min(limite, static_cast<int>(std::ceil(v)) + 2 * kMargine); };
+    return QRect(0, 0, misura(larghezza + colonne * kRiga, 2600), misura(altezza + righe * kRiga, 1600));
+}
+
 FileWmf Laterale(const ModelloQuote& m)
 {
-    Foglio f;
-    const int asse = 560, piede = 850;
-    int lunghezza = m.grande ? 700 : m.piccolo ? 400 : 550;
-    QRect cassa;
-    switch (m.disposizione) {
-    case Disposizione::Coassiale: cassa = QRect(700, 330, lunghezza, 470); break;
-    case Disposizione::Parallelo: cassa = QRect(600, 420, 700, 380); break;
-    case Disposizione::Angolare: cassa = QRect(750, 350, 500, 450); break;
-    case Disposizione::Vite: cassa = QRect(750, 380, 420, 420); break;
-    }
-    const QRect piedi(cassa.left() - 50, 800, cassa.width() + 100, 50);
-    f.Forma(piedi, f.cassa);
-    if (m.disposizione == Disposizione::Vite) {
-        f.c.Seleziona(f.contorno);
-        f.c.Seleziona(f.cassa);
-        f.c.Ellisse(QRect(cassa.left() - 30, cassa.top() - 20, cassa.width() - 60, cassa.height() + 20));
-        f.Forma(QRect(cassa.left() + cassa.width() / 2, asse - 120, cassa.width() / 2, 240), f.cassa);
-    } else {
-        f.Forma(cassa, f.cassa, true);
-    }
-    const int R = cassa.right() + 1;
-
-    // The output: a shaft on the axis, or the end of a shaft across it.
+    const CorpoRiduttore& c = m.corpo;
     const bool coassiale = m.disposizione == Disposizione::Coassiale;
-    const QPoint uscita(coassiale ? 480 : cassa.left() + 160, coassiale ? asse : 610);
-    const int x0 = uscita.x();
+    const bool vite = m.disposizione == Disposizione::Vite;
+    const bool iec = Mostra(m, "LB");
+    const bool pam = m.ingresso == QLatin1String("PAM");
+    const bool hs = m.ingresso == QLatin1String("HS");
+    const bool compatto = Mostra(m, "LC");
+
+    // The outline along the axis: feet, housing, input side.
+    const double ya = c.ya, yo = c.yo;
+    const double piedeSx = c.xh0 - c.e, piedeDx = c.xh1 + c.e, hPiede = std::round(0.12 * c.yo);
+    const double x7 = Valore(m, "7"), lb = Valore(m, "LB"), ac = m.misure.value(QStringLiteral("AC"));
+    const double vv = m.misure.value(QStringLiteral("VV")), ll = m.misure.value(QStringLiteral("LL"));
+    const double ad = m.misure.value(QStringLiteral("AD"), ac * 1.5);
+    const double cimaScatola = ya + ad / 2;
+    double fine = c.xh1;
+    if (iec)
+        fine = x7 + lb;
+    else if (compatto)
+        fine = c.xh1 + Valore(m, "LC");
+    else if (pam)
+        fine = x7;
+    else if (hs)
+        fine = Valore(m, "8");
+    const double xMin = std::min(coassiale ? 0.0 : -c.d, piedeSx);
+    double alto = c.altezza;
+    if (iec)
+        alto = std::max({alto, cimaScatola, ya + ac / 2});
+    if (compatto)
+        alto = std::max(alto, Valore(m, "HC"));
+    if (pam)
+        alto = std::max(alto, ya + Valore(m, "P1") / 2);
+    // From above: the feet across, the motor, and series S's output shaft.
+    const double semiPiede = c.piede / 2;
+    const double pianoSu = std::max({semiPiede, ac / 2, Valore(m, "P1") / 2});
+    const double pianoGiu = std::max({semiPiede, ac / 2, vite ? Valore(m, "L") : 0.0});
+
+    // Rows above the side view, between it and the view from above, below; columns left and right.
+    QStringList sopra;
+    for (const char* q : {"B", "T", "3", "4", "5", "#"})
+        if (Mostra(m, q) && (QLatin1String(q) != QLatin1String("T") || m.disposizione == Disposizione::Angolare))
+            sopra << QString::fromLatin1(q);
+    const int righeSopra = static_cast<int>(sopra.size());
+    // Between the views: the chain along the feet, M under it, the input's length,
+    // the motor's, and the output shaft's.
+    const int rigaM = coassiale || vite ? 1 : 0;
+    const int rigaIngresso = rigaM + 1, rigaMotore = rigaIngresso + 1, rigaAlbero = rigaMotore + 1;
+    const int righeMezzo = rigaAlbero + (coassiale ? 1 : 0);
+    const int righeSotto = 1;
+    const int colonneSx = 4, colonneDx = 4;
+    const double k = Adatta(fine - xMin, alto + pianoSu + pianoGiu, colonneSx + colonneDx,
+                            righeSopra + righeMezzo + righeSotto + 2);
+    Scala s;
+    s.k = k;
+    s.ox = kMargine + colonneSx * kRiga - k * xMin;
+    s.oy = kMargine + (righeSopra + 1) * kRiga + k * alto;
+    Scala p = s;   // the view from above: y across, the motor axis at 0
+    p.oy = s.oy + (righeMezzo + 1) * kRiga + k * pianoSu;
+    Foglio f(Cornice(k * (fine - xMin), k * (alto + pianoSu + pianoGiu), colonneSx + colonneDx,
+                     righeSopra + righeMezzo + righeSotto + 2));
+
+    const int yBase = s.Y(0), yAsse = s.Y(ya), yUscita = s.Y(yo), yCima = s.Y(c.altezza);
+    const int xSx = s.X(xMin) - 20, xDx = s.X(fine) + 20;
+    auto colSx = [&](int n) { return xSx - kRiga * (n + 1) + 20; };
+    auto colDx = [&](int n) { return xDx + kRiga * (n + 1) - 20; };
+    auto rigaSopra = [&](int n) { return s.Y(alto) - kRiga * (n + 1); };
+    auto rigaMezzo = [&](int n) { return yBase + kRiga * (n + 1); };
+
+    // Side view.
+    f.Forma(QRect(QPoint(s.X(piedeSx), s.Y(hPiede)), QPoint(s.X(piedeDx), yBase)), f.cassa);
+    f.Forma(QRect(QPoint(s.X(c.xh0), yCima), QPoint(s.X(c.xh1), s.Y(hPiede))), f.cassa, true);
     if (coassiale) {
-        if (m.flangia)
-            f.Forma(QRect(660, 360, 40, 400), f.cassa);
-        f.Forma(QRect(480, 510, 220, 100), f.acciaio);
-        f.Linea(f.sottile, 500, 525, 640, 525);   // keyway
+        f.Forma(QRect(QPoint(s.X(0), s.Y(yo + c.d / 2)), QPoint(s.X(c.xh0), s.Y(yo - c.d / 2))), f.acciaio);
     } else {
-        if (m.flangia)
-            f.Cerchio(uscita, 200, f.nascosta, f.vuoto);
-        f.Cerchio(uscita, m.cava ? 110 : 80, f.contorno, f.acciaio);
-        if (m.cava)
-            f.Cerchio(uscita, 70, f.contorno, f.vuoto);
-        f.Linea(f.asse, uscita.x() - 240, uscita.y(), uscita.x() + 240, uscita.y());
-        f.Linea(f.asse, uscita.x(), uscita.y() - 240, uscita.x(), uscita.y() + 240);
+        const int r = std::max(6, static_cast<int>(std::lround(k * c.d / 2)));
+        if (m.cava || m.disposizione == Disposizione::Parallelo)
+            f.Cerchio(QPoint(s.X(0), yUscita), r + std::max(4, r / 3), f.contorno, f.acciaio);
+        f.Cerchio(QPoint(s.X(0), yUscita), r, f.contorno, m.disposizione == Disposizione::Parallelo ? f.vuoto : f.acciaio);
+        f.Linea(f.asse, s.X(0), yUscita - r - 40, s.X(0), yUscita + r + 40);
     }
-    f.Linea(f.asse, coassiale ? 440 : R - 60, asse, R + 900, asse);
+    f.Linea(f.asse, s.X(xMin) - 20, yAsse, s.X(fine) + 30, yAsse);
+    if (yUscita != yAsse)
+        f.Linea(f.asse, s.X(xMin) - 20, yUscita, s.X(c.xh1) + 30, yUscita);
 
-    // The input side.
-    int fine = R, motore = R, scatola = 0, cimaScatola = 0, xLeva = 0;
-    if (m.ingresso == QLatin1String("P") || m.ingresso == QLatin1String("S")) {
-        const bool iec = !m.segnaposti.contains(QStringLiteral("LC"));   // else a compact motor
-        const int flangia = iec ? 50 : 0, corpo = iec ? 600 : 450, raggio = iec ? 150 : 130;
-        if (iec)
-            f.Forma(QRect(R, asse - 170, flangia, 340), f.motore);
-        motore = R + flangia;
-        f.Forma(QRect(motore, asse - raggio, corpo, 2 * raggio), f.motore);
-        for (int x = motore + 100; x < motore + corpo - 40; x += 50)
-            f.Linea(f.sottile, x, asse - raggio + 20, x, asse + raggio - 20);
-        f.Forma(QRect(motore + corpo, asse - raggio + 20, 90, 2 * raggio - 40), f.motore);
-        fine = motore + corpo + 90;
-        scatola = motore + 150;
-        cimaScatola = asse - raggio - 80;
-        f.Forma(QRect(scatola, cimaScatola, 180, 80), f.motore);
-        xLeva = motore + corpo - 50;
-        Leva(f, xLeva, asse - raggio, m.segnaposti.contains(QStringLiteral("<")));
-    } else if (m.ingresso == QLatin1String("PAM")) {
-        f.Forma(QRect(R, asse - 170, 140, 340), f.cassa);
-        f.c.Seleziona(f.nascosta);
-        f.c.Seleziona(f.vuoto);
-        f.c.Rettangolo(QRect(R + 40, asse - 80, 100, 160));
-        fine = R + 140;
-    } else {   // HS
-        f.Forma(QRect(R, asse - 90, 40, 180), f.cassa);
-        f.Forma(QRect(R + 40, asse - 30, 140, 60), f.acciaio);
-        fine = R + 180;
+    double xScatola = 0;
+    if (iec || pam) {
+        const double p1 = Valore(m, "P1") > 0 ? Valore(m, "P1") : ac;
+        // The adapter: a lantern from the housing to the flange.
+        const double mezza = std::min(p1, c.altezza - hPiede) * 0.4;
+        f.Forma(QRect(QPoint(s.X(c.xh1), s.Y(ya + mezza)), QPoint(s.X(x7), s.Y(ya - mezza))), f.cassa);
+        const double disco = std::max(4.0, 0.05 * p1);
+        f.Forma(QRect(QPoint(s.X(x7 - disco), s.Y(ya + p1 / 2)), QPoint(s.X(x7), s.Y(ya - p1 / 2))), iec ? f.motore : f.cassa);
+        if (pam) {
+            f.c.Seleziona(f.nascosta);
+            f.c.Seleziona(f.vuoto);
+            f.c.Rettangolo(QRect(QPoint(s.X(x7 - 3 * disco), s.Y(ya + Valore(m, "N1") / 2)), QPoint(s.X(x7), s.Y(ya - Valore(m, "N1") / 2))));
+        }
+    }
+    if (iec) {
+        const double ventola = 0.14 * lb;
+        f.Forma(QRect(QPoint(s.X(x7), s.Y(ya + ac / 2)), QPoint(s.X(x7 + lb - ventola), s.Y(ya - ac / 2))), f.motore);
+        for (double x = x7 + 0.12 * lb; x < x7 + lb - ventola - 0.05 * lb; x += 0.06 * lb)
+            f.Linea(f.sottile, s.X(x), s.Y(ya + ac / 2 - 0.06 * ac), s.X(x), s.Y(ya - ac / 2 + 0.06 * ac));
+        f.Forma(QRect(QPoint(s.X(x7 + lb - ventola), s.Y(ya + ac * 0.44)), QPoint(s.X(x7 + lb), s.Y(ya - ac * 0.44))), f.motore);
+        xScatola = x7 + vv + ll / 2;
+        f.Forma(QRect(QPoint(s.X(x7 + vv), s.Y(cimaScatola)), QPoint(s.X(x7 + vv + ll), s.Y(ya + ac / 2))), f.motore);
+        Leva(f, s.X(x7 + lb - ventola) - 30, s.Y(ya + ac / 2), Mostra(m, "<"));
+    } else if (compatto) {
+        const double lc = Valore(m, "LC"), hc = Valore(m, "HC");
+        f.Forma(QRect(QPoint(s.X(c.xh1), s.Y(ya + ac / 2)), QPoint(s.X(c.xh1 + lc), s.Y(ya - ac / 2))), f.motore);
+        f.Forma(QRect(QPoint(s.X(c.xh1 + 0.2 * lc), s.Y(hc)), QPoint(s.X(c.xh1 + 0.55 * lc), s.Y(ya + ac / 2))), f.motore);
+    } else if (hs) {
+        const double x8 = Valore(m, "8"), l2 = Valore(m, "L2"), d2 = Valore(m, "D2");
+        f.Forma(QRect(QPoint(s.X(c.xh1), s.Y(ya + 0.7 * d2)), QPoint(s.X(x8 - l2), s.Y(ya - 0.7 * d2))), f.cassa);
+        f.Forma(QRect(QPoint(s.X(x8 - l2), s.Y(ya + d2 / 2)), QPoint(s.X(x8), s.Y(ya - d2 / 2))), f.acciaio);
     }
 
-    // From above: the housing, its feet and their holes.
-    const QRect pianta(cassa.left(), 1150, cassa.width(), 300);
-    const QRect piediPianta(piedi.left(), 1120, piedi.width(), 360);
+    // From above.
+    const int pAsse = p.Y(0);
     f.c.Seleziona(f.nascosta);
     f.c.Seleziona(f.vuoto);
-    f.c.Rettangolo(piediPianta);
-    f.Forma(pianta, f.cassa, true);
-    const QPoint fori[] = {{piediPianta.left() + 25, 1145}, {piediPianta.right() - 25, 1145},
-                           {piediPianta.left() + 25, 1455}, {piediPianta.right() - 25, 1455}};
-    for (const QPoint& p : fori)
-        f.Cerchio(p, 16, f.contorno, f.vuoto);
+    f.c.Rettangolo(QRect(QPoint(p.X(piedeSx), p.Y(semiPiede)), QPoint(p.X(piedeDx), p.Y(-semiPiede))));
+    f.Forma(QRect(QPoint(p.X(c.xh0), p.Y(c.larghezza / 2)), QPoint(p.X(c.xh1), p.Y(-c.larghezza / 2))), f.cassa, true);
+    const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.piede - 2 * c.e;
+    double foro1 = c.xh0 + c.e, foro2 = c.xh1 - c.e;
+    if (coassiale) {
+        foro1 = c.G;
+        foro2 = c.G + c.H;
+    }
+    const int rForo = std::max(5, static_cast<int>(std::lround(k * 0.15 * c.e)));
+    for (const double x : {foro1, foro2})
+        for (const double y : {n / 2, -n / 2})
+            f.Cerchio(QPoint(p.X(x), p.Y(y)), rForo, f.contorno, f.vuoto);
     if (coassiale)
-        f.Forma(QRect(480, 1250, 220, 100), f.acciaio);
+        f.Forma(QRect(QPoint(p.X(0), p.Y(c.d / 2)), QPoint(p.X(c.xh0), p.Y(-c.d / 2))), f.acciaio);
+    else if (vite)
+        f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(c.d / 2), p.Y(-Valore(m, "L")))), f.acciaio);
     else
-        f.Forma(QRect(x0 - 50, 1070, 100, 460), f.acciaio);
+        f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(semiPiede)), QPoint(p.X(c.d / 2), p.Y(-semiPiede))), f.acciaio);
+    if (iec)
+        f.Forma(QRect(QPoint(p.X(x7), p.Y(ac / 2)), QPoint(p.X(x7 + lb), p.Y(-ac / 2))), f.motore);
+    else if (compatto)
+        f.Forma(QRect(QPoint(p.X(c.xh1), p.Y(ac / 2)), QPoint(p.X(c.xh1 + Valore(m, "LC")), p.Y(-ac / 2))), f.motore);
+    f.Linea(f.asse, p.X(xMin) - 20, pAsse, p.X(fine) + 30, pAsse);
 
-    const int yUscita = uscita.y();
-    const int yCorpo = asse - (m.segnaposti.contains(QStringLiteral("LC")) ? 130 : 150);
+    // The dimensions, each line as long as its value.
+    const auto x = [&](double v) { return s.X(v); };
+    const int hCassa = yCima;
     const Quote quote = {
-        {QStringLiteral("A"), [&] { f.QuotaV(cassa.top(), cassa.left(), piede, piedi.left(), 230, QStringLiteral("A")); }},
-        {QStringLiteral("G"), [&] { f.QuotaV(yUscita, x0, piede, piedi.left(), 330, QStringLiteral("G")); }},
-        {QStringLiteral("B"), [&] { f.QuotaO(cassa.left(), cassa.top(), R, cassa.top(), cassa.top() - 80, QStringLiteral("B")); }},
-        {QStringLiteral("H"), [&] { f.QuotaO(piedi.left(), piede, piedi.right() + 1, piede, 930, QStringLiteral("H")); }},
-        {QStringLiteral("D"), [&] {
-             if (coassiale)
-                 f.QuotaV(510, 480, 610, 480, 430, QStringLiteral("D"));
+        {QStringLiteral("A"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "A")), s.X(c.xh0), colSx(1), QStringLiteral("A")); }},
+        {QStringLiteral("R"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "R")), x(0), colSx(0), QStringLiteral("R")); }},
+        {QStringLiteral("H"), [&] {
+             if (m.disposizione == Disposizione::Angolare)   // the axis height
+                 f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "H")), x(0), colSx(0), QStringLiteral("H"));
              else
-                 f.Richiamo(uscita + QPoint(-56, 56), QPoint(uscita.x() - 300, 760), QStringLiteral("D"));
+                 f.QuotaO(x(c.G), yBase, x(c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
+         }},
+        {QStringLiteral("I"), [&] {
+             if (m.disposizione == Disposizione::Parallelo)   // motor axis over the output axis
+                 f.QuotaV(yUscita, x(0), s.Y(yo + Valore(m, "I")), x(c.xh0), colSx(0), QStringLiteral("I"));
+             else if (m.disposizione == Disposizione::Angolare)   // hole spacing, from above
+                 f.QuotaO(p.X(foro1), p.Y(-n / 2), p.X(foro1 + Valore(m, "I")), p.Y(-n / 2), p.Y(-pianoGiu) + kRiga, QStringLiteral("I"));
+             else
+                 f.QuotaO(x(c.G + c.H), yBase, x(c.G + c.H + Valore(m, "I")), yBase, rigaMezzo(0), QStringLiteral("I"));
+         }},
+        {QStringLiteral("G"), [&] { f.QuotaO(x(0), yUscita, x(Valore(m, "G")), yBase, rigaMezzo(0), QStringLiteral("G")); }},
+        // From G+H (series A: G and the axis height) to the foot's input end.
+        {QStringLiteral("M"), [&] { f.QuotaO(x(c.G + c.H), yBase, x(c.G + c.H + Valore(m, "M")), yBase, rigaMezzo(rigaM), QStringLiteral("M")); }},
+        {QStringLiteral("B"), [&] { f.QuotaO(x(c.xh0), hCassa, x(c.xh0 + Valore(m, "B")), hCassa, rigaSopra(0), QStringLiteral("B")); }},
+        {QStringLiteral("C"), [&] { f.QuotaV(p.Y(Valore(m, "C") / 2), p.X(c.xh0), p.Y(-Valore(m, "C") / 2), p.X(c.xh0), colSx(1), QStringLiteral("C")); }},
+        {QStringLiteral("N"), [&] { f.QuotaV(p.Y(n / 2), p.X(foro1), p.Y(n / 2 - Valore(m, "N")), p.X(foro1), colSx(2), QStringLiteral("N")); }},
+        {QStringLiteral("T"), [&] {
+             if (m.disposizione == Disposizione::Angolare)   // output axis to the housing's input face
+                 f.QuotaO(x(0), yUscita, x(Valore(m, "T")), hCassa, rigaSopra(sopra.indexOf(QStringLiteral("T"))), QStringLiteral("T"));
+             else   // foot edge to axis, across
+                 f.QuotaV(p.Y(-semiPiede), p.X(piedeSx), p.Y(-semiPiede + Valore(m, "T")), p.X(piedeSx), colSx(0), QStringLiteral("T"));
+         }},
+        {QStringLiteral("D"), [&] {
+             if (vite)   // across the shaft, from above
+                 f.QuotaO(p.X(-c.d / 2), p.Y(-Valore(m, "L")), p.X(-c.d / 2 + Valore(m, "D")), p.Y(-Valore(m, "L")), p.Y(-pianoGiu) + kRiga, QStringLiteral("D"));
+             else
+                 f.QuotaV(s.Y(yo - c.d / 2), x(0), s.Y(yo - c.d / 2 + Valore(m, "D")), x(0), colSx(2), QStringLiteral("D"));
          }},
         {QStringLiteral("L"), [&] {
-             if (coassiale)
-                 f.QuotaO(480, 610, 700, 610, 680, QStringLiteral("L"));
-             else   // the shaft end standing out of the housing, from above
-                 f.QuotaV(1070, x0 + 50, 1150, pianta.left(), x0 + 150, QStringLiteral("L"));
-         }},
-        {QStringLiteral("R"), [&] { f.QuotaV(cassa.top(), cassa.left() + 80, yUscita, cassa.left() + 80, cassa.left() + 80, QStringLiteral("R")); }},
-        {QStringLiteral("C"), [&] { f.QuotaV(1150, pianta.left(), 1450, pianta.left(), 330, QStringLiteral("C")); }},
-        {QStringLiteral("I"), [&] { f.QuotaV(1145, fori[0].x(), 1455, fori[0].x(), 430, QStringLiteral("I")); }},
-        {QStringLiteral("M"), [&] { f.Richiamo(fori[0] + QPoint(-12, -12), QPoint(piediPianta.left() - 200, 1060), QStringLiteral("M")); }},
-        {QStringLiteral("N"), [&] { f.QuotaO(piediPianta.left(), 1480, pianta.left(), 1450, 1540, QStringLiteral("N")); }},
-        {QStringLiteral("T"), [&] { f.QuotaO(pianta.right() + 1, 1450, piediPianta.right() + 1, 1480, 1540, QStringLiteral("T")); }},
-        {QStringLiteral("7"), [&] { f.QuotaO(x0, yUscita, m.ingresso == QLatin1String("PAM") ? fine : motore, asse + 170, 990, QStringLiteral("7")); }},
-        {QStringLiteral("8"), [&] { f.QuotaO(x0, yUscita, fine, asse + 30, 990, QStringLiteral("8")); }},
-        {QStringLiteral("#"), [&] { f.QuotaO(x0, yUscita, fine, asse + 110, 1050, QStringLiteral("#")); }},
-        {QStringLiteral("LB"), [&] { f.QuotaO(motore, asse + 150, fine, asse + 110, 990, QStringLiteral("LB")); }},
-        {QStringLiteral("LC"), [&] { f.QuotaO(motore, asse + 130, fine, asse + 90, 990, QStringLiteral("LC")); }},
-        {QStringLiteral("AC"), [&] { f.QuotaV(yCorpo, fine - 60, 2 * asse - yCorpo, fine - 60, fine + 80, QStringLiteral("AC")); }},
-        {QStringLiteral("HC"), [&] { f.QuotaV(cimaScatola, scatola + 180, piede, piedi.right(), fine + 160, QStringLiteral("HC")); }},
-        {QStringLiteral("2"), [&] { f.QuotaV(yCorpo, fine - 40, piede, piedi.right(), fine + 160, QStringLiteral("2")); }},
-        {QStringLiteral("1"), [&] { f.QuotaV(cimaScatola, scatola + 180, asse, scatola + 180, scatola + 240, QStringLiteral("1")); }},
-        {QStringLiteral("0"), [&] { f.QuotaV(cimaScatola, scatola, yCorpo, scatola, scatola - 60, QStringLiteral("0")); }},
-        {QStringLiteral("3"), [&] { f.QuotaO(x0, yUscita - 100, scatola + 90, cimaScatola, 170, QStringLiteral("3")); }},
-        {QStringLiteral("4"), [&] { f.QuotaO(x0, yUscita - 100, scatola + 180, cimaScatola, 110, QStringLiteral("4")); }},
-        {QStringLiteral("5"), [&] { f.QuotaO(x0, yUscita - 100, xLeva, yCorpo - 90, 50, QStringLiteral("5")); }},
-        {QStringLiteral("P1"), [&] {
-             if (m.ingresso == QLatin1String("PAM"))
-                 f.QuotaV(asse - 170, fine, asse + 170, fine, fine + 60, QStringLiteral("P1"));
+             if (vite)   // motor axis to the shaft end, from above
+                 f.QuotaV(pAsse, p.X(0), p.Y(-Valore(m, "L")), p.X(-c.d / 2), colSx(3), QStringLiteral("L"));
              else
-                 f.QuotaV(asse - 170, R, asse + 170, R, R - 40, QStringLiteral("P1"));
+                 f.QuotaO(x(0), s.Y(yo - c.d / 2), x(Valore(m, "L")), s.Y(yo - c.d / 2), rigaMezzo(rigaAlbero), QStringLiteral("L"));
          }},
-        {QStringLiteral("N1"), [&] { f.QuotaV(asse - 80, fine, asse + 80, fine, fine + 130, QStringLiteral("N1")); }},
-        {QStringLiteral("M1"), [&] { f.QuotaV(asse - 130, fine, asse + 130, fine, fine + 200, QStringLiteral("M1")); }},
-        {QStringLiteral("S1"), [&] { f.Richiamo(QPoint(fine - 70, asse - 130), QPoint(fine + 60, asse - 300), QStringLiteral("S1")); }},
-        {QStringLiteral("D2"), [&] { f.QuotaV(asse - 30, fine, asse + 30, fine, fine + 60, QStringLiteral("D2")); }},
-        {QStringLiteral("L2"), [&] { f.QuotaO(R + 40, asse + 30, fine, asse + 30, asse + 140, QStringLiteral("L2")); }},
-        {QStringLiteral("E2"), [&] { f.QuotaV(asse, fine, piede, piedi.right(), fine + 140, QStringLiteral("E2")); }},
-        {QStringLiteral("$"), [&] { f.Testo(R + 25, asse + 240, QStringLiteral("$"), false); }},
+        {QStringLiteral("7"), [&] { f.QuotaO(x(0), yUscita, x(Valore(m, "7")), s.Y(ya - Valore(m, "P1") / 2), rigaMezzo(rigaIngresso), QStringLiteral("7")); }},
+        {QStringLiteral("8"), [&] { f.QuotaO(x(0), yUscita, x(Valore(m, "8")), s.Y(ya - Valore(m, "D2") / 2), rigaMezzo(rigaIngresso), QStringLiteral("8")); }},
+        {QStringLiteral("#"), [&] { f.QuotaO(x(0), yUscita, x(Valore(m, "#")), s.Y(ya + ac * 0.44), rigaSopra(sopra.indexOf(QStringLiteral("#"))), QStringLiteral("#")); }},
+        {QStringLiteral("LB"), [&] { f.QuotaO(x(x7), s.Y(ya - ac / 2), x(x7 + Valore(m, "LB")), s.Y(ya - ac * 0.44), rigaMezzo(rigaMotore), QStringLiteral("LB")); }},
+        {QStringLiteral("LC"), [&] { f.QuotaO(x(c.xh1), s.Y(ya - ac / 2), x(c.xh1 + Valore(m, "LC")), s.Y(ya - ac / 2), rigaMezzo(rigaMotore), QStringLiteral("LC")); }},
+        {QStringLiteral("AC"), [&] { f.QuotaV(s.Y(ya + Valore(m, "AC") / 2), x(fine - 0.3 * Valore(m, "AC")), s.Y(ya - Valore(m, "AC") / 2), x(fine - 0.3 * Valore(m, "AC")), colDx(0), QStringLiteral("AC")); }},
+        {QStringLiteral("HC"), [&] { f.QuotaV(yBase, s.X(piedeDx), s.Y(Valore(m, "HC")), x(c.xh1 + 0.55 * Valore(m, "LC")), colDx(1), QStringLiteral("HC")); }},
+        {QStringLiteral("1"), [&] {
+             if (vite)   // from the output shaft end to the motor's far side, from above
+                 f.QuotaV(p.Y(-Valore(m, "L")), p.X(c.d / 2), p.Y(-Valore(m, "L") + Valore(m, "1")), p.X(fine), colDx(1), QStringLiteral("1"));
+             else
+                 f.QuotaV(yBase, s.X(piedeDx), s.Y(Valore(m, "1")), x(m.disposizione == Disposizione::Coassiale ? fine - 0.3 * ac : xScatola), colDx(1), QStringLiteral("1"));
+         }},
+        {QStringLiteral("2"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "2")), x(x7 + 0.3 * lb), colSx(2), QStringLiteral("2")); }},
+        {QStringLiteral("0"), [&] { f.QuotaV(s.Y(ya - Valore(m, "0") / 2), x(fine), s.Y(ya + Valore(m, "0") / 2), x(xScatola), colDx(2), QStringLiteral("0")); }},
+        {QStringLiteral("3"), [&] {
+             f.QuotaO(x(xScatola - Valore(m, "3")), hCassa, x(xScatola), s.Y(cimaScatola), rigaSopra(sopra.indexOf(QStringLiteral("3"))), QStringLiteral("3"));
+         }},
+        {QStringLiteral("4"), [&] { f.QuotaO(x(xScatola - Valore(m, "4")), hCassa, x(xScatola), s.Y(cimaScatola), rigaSopra(sopra.indexOf(QStringLiteral("4"))), QStringLiteral("4")); }},
+        {QStringLiteral("5"), [&] { f.QuotaO(x(xScatola - Valore(m, "5")), hCassa, x(xScatola), s.Y(cimaScatola), rigaSopra(sopra.indexOf(QStringLiteral("5"))), QStringLiteral("5")); }},
+        {QStringLiteral("P1"), [&] { f.QuotaV(s.Y(ya + Valore(m, "P1") / 2), x(x7), s.Y(ya - Valore(m, "P1") / 2), x(x7), pam ? colDx(0) : colDx(3), QStringLiteral("P1")); }},
+        {QStringLiteral("N1"), [&] { f.QuotaV(s.Y(ya + Valore(m, "N1") / 2), x(x7), s.Y(ya - Valore(m, "N1") / 2), x(x7), colDx(2), QStringLiteral("N1")); }},
+        {QStringLiteral("M1"), [&] { f.QuotaV(s.Y(ya + Valore(m, "M1") / 2), x(x7), s.Y(ya - Valore(m, "M1") / 2), x(x7), colDx(1), QStringLiteral("M1")); }},
+        {QStringLiteral("S1"), [&] { f.Richiamo(QPoint(x(x7) - 6, s.Y(ya + 0.42 * Valore(m, "P1"))), QPoint(colDx(3), rigaSopra(0)), QStringLiteral("S1")); }},
+        {QStringLiteral("D2"), [&] { f.QuotaV(s.Y(ya + Valore(m, "D2") / 2), x(fine), s.Y(ya - Valore(m, "D2") / 2), x(fine), colDx(0), QStringLiteral("D2")); }},
+        {QStringLiteral("L2"), [&] { f.QuotaO(x(fine - Valore(m, "L2")), s.Y(ya - Valore(m, "D2") / 2), x(fine), s.Y(ya - Valore(m, "D2") / 2), rigaMezzo(rigaMotore), QStringLiteral("L2")); }},
+        {QStringLiteral("E2"), [&] { f.QuotaV(yBase, s.X(piedeDx), s.Y(Valore(m, "E2")), x(fine), colDx(1), QStringLiteral("E2")); }},
+        {QStringLiteral("$"), [&] { f.Testo(x(x7) + 40, s.Y(ya - std::max(ac, Valore(m, "P1")) / 2) + 60, QStringLiteral("$"), false); }},
         {QStringLiteral("<"), [] {}},   // drawn with the lever, in its colour
     };
     DisegnaQuote(quote, m.segnaposti, "side");
     return f.c.File();
 }
 
+// The output side end on: the housing on its feet, the shaft (and its flanges) round
+// the output axis, and beside it the shaft from the side.
 FileWmf Uscita(const ModelloQuote& m)
 {
-    Foglio f;
-    const QPoint centro(1300, 700);
-    const QRect cassa(900, 330, 800, 740);
-    f.Forma(cassa, f.cassa, true);
-    if (m.flangia) {
-        f.Cerchio(centro, 340, f.contorno, f.cassa);
-        f.Cerchio(centro, 290, f.asse, f.vuoto);
-        for (int k = 0; k < 4; ++k) {
-            const double a = (45 + 90 * k) * std::numbers::pi / 180;
-            f.Cerchio(centro + QPoint(static_cast<int>(290 * std::cos(a)), static_cast<int>(290 * std::sin(a))), 18,
-                      f.contorno, f.vuoto);
-        }
-    }
-    if (m.cava)
-        f.Cerchio(centro, 130, f.contorno, f.acciaio);
-    f.Cerchio(centro, 90, f.contorno, m.cava ? f.vuoto : f.acciaio);
-    f.Forma(QRect(centro.x() - 15, centro.y() - 105, 30, 30), m.cava ? f.vuoto : f.acciaio);   // keyway
-    f.Linea(f.asse, centro.x() - 450, centro.y(), centro.x() + 450, centro.y());
-    f.Linea(f.asse, centro.x(), centro.y() - 420, centro.x(), centro.y() + 420);
-    // The shaft from the side.
-    f.Forma(QRect(500, 655, 250, 90), f.acciaio);
-    f.Linea(f.sottile, 520, 670, 700, 670);
+    const CorpoRiduttore& c = m.corpo;
+    const double e = Valore(m, "E") > 0 ? Valore(m, "E") : c.yo;
+    const double altezza = Valore(m, "S") > 0 ? Valore(m, "S") : c.altezza;
+    const double t = Valore(m, "T") > 0 ? Valore(m, "T") : c.piede / 2;
+    const double q = Valore(m, "Q") > 0 ? Valore(m, "Q") : c.piede;
+    const double d = Valore(m, "D") > 0 ? Valore(m, "D") : c.d;
+    const double l = Valore(m, "L") > 0 ? Valore(m, "L") : c.ld;
+    const double pFlangia = m.flangiaP ? Valore(m, "P") : 0.0;
+    const double raggio = std::max({pFlangia, Valore(m, "FP1"), Valore(m, "FP2")}) / 2;
+    const double corpo = m.flangiaP || !Mostra(m, "P") ? c.larghezza : Valore(m, "P");
+    const double hPiede = std::round(0.12 * e);
+    // Left of the housing, the shaft from the side.
+    const double xAlbero = -std::max({t, raggio, corpo / 2}) - 0.3 * l - l;
+    const double xMin = xAlbero, xMax = std::max({q - t, raggio, corpo / 2});
+    const double alto = std::max(altezza, e + raggio), basso = std::min(0.0, e - raggio);
+    const int sopra = 4, sotto = 2;
+    const double k = Adatta(xMax - xMin, alto - basso, 4 + 4, sopra + sotto + 2);
+    Scala s;
+    s.k = k;
+    s.ox = kMargine + 4 * kRiga - k * xMin;
+    s.oy = kMargine + (sopra + 1) * kRiga + k * alto;
+    Foglio f(Cornice(k * (xMax - xMin), k * (alto - basso), 4 + 4, sopra + sotto + 2));
+    const QPoint centro(s.X(0), s.Y(e));
+    const int yBase = s.Y(basso), yCima = s.Y(alto);
+    auto rigaSopra = [&](int n) { return yCima - kRiga * (n + 1); };
+    auto rigaSotto = [&](int n) { return yBase + kRiga * (n + 1); };
+    auto colDx = [&](int n) { return s.X(xMax) + kRiga * (n + 1); };
+    auto colSx = [&](int n) { return s.X(xMin) - kRiga * (n + 1); };
 
-    const QPoint foro1(centro.x() + 205, centro.y() - 205), foro2(centro.x() - 205, centro.y() + 205);
+    f.Forma(QRect(QPoint(s.X(-t), s.Y(hPiede)), QPoint(s.X(q - t), s.Y(0))), f.cassa);
+    f.Forma(QRect(QPoint(s.X(-corpo / 2), s.Y(altezza)), QPoint(s.X(corpo / 2), s.Y(hPiede))), f.cassa, true);
+    const auto cerchio = [&](double diametro, int penna, int pennello) {
+        f.Cerchio(centro, static_cast<int>(std::lround(k * diametro / 2)), penna, pennello);
+    };
+    if (pFlangia > 0)
+        cerchio(pFlangia, f.contorno, f.cassa);
+    // The flanges of the form codes: outer diameter, and their bolt holes.
+    for (const char* fp : {"FP1", "FP2"})
+        if (Valore(m, fp) > 0)
+            cerchio(Valore(m, fp), QLatin1String(fp) == QLatin1String("FP1") ? f.asse : f.nascosta, f.vuoto);
+    const auto foro = [&](double diametro, double angolo) {
+        const double a = angolo * std::numbers::pi / 180, r = 0.42 * diametro;
+        return QPoint(s.X(r * std::cos(a)), s.Y(e + r * std::sin(a)));
+    };
+    for (const auto& [fp, fs] : {std::pair{"FP1", "FS1"}, std::pair{"FP2", "FS2"}})
+        if (Valore(m, fp) > 0) {
+            const double foroFlangia = Valore(m, fs) > 0 ? Valore(m, fs) : 0.06 * Valore(m, fp);
+            for (int a = 45; a < 360; a += 90)
+                f.Cerchio(foro(Valore(m, fp), a), std::max(4, static_cast<int>(std::lround(k * foroFlangia / 2))), f.contorno, f.vuoto);
+        }
+    if (m.cava)
+        cerchio(d * 1.35, f.contorno, f.acciaio);
+    cerchio(d, f.contorno, m.cava ? f.vuoto : f.acciaio);
+    const int r = static_cast<int>(std::lround(k * std::max({raggio, corpo / 2, d})));
+    f.Linea(f.asse, centro.x() - r - 40, centro.y(), centro.x() + r + 40, centro.y());
+    f.Linea(f.asse, centro.x(), centro.y() - r - 40, centro.x(), centro.y() + r + 40);
+    // The shaft from the side, on the output axis's height.
+    f.Forma(QRect(QPoint(s.X(xAlbero), s.Y(e + d / 2)), QPoint(s.X(xAlbero + l), s.Y(e - d / 2))), f.acciaio);
+    f.Linea(f.asse, s.X(xAlbero) - 30, centro.y(), s.X(xAlbero + l) + 30, centro.y());
+
     const Quote quote = {
-        {QStringLiteral("D"), [&] { f.QuotaV(655, 500, 745, 500, 430, QStringLiteral("D")); }},
-        {QStringLiteral("L"), [&] { f.QuotaO(500, 745, 750, 745, 830, QStringLiteral("L")); }},
-        {QStringLiteral("E"), [&] { f.QuotaV(centro.y(), centro.x() + 90, cassa.bottom() + 1, cassa.right(), 1780, QStringLiteral("E")); }},
+        {QStringLiteral("D"), [&] { f.QuotaV(s.Y(e + Valore(m, "D") / 2), s.X(xAlbero), s.Y(e - Valore(m, "D") / 2), s.X(xAlbero), colSx(0), QStringLiteral("D")); }},
+        {QStringLiteral("L"), [&] { f.QuotaO(s.X(xAlbero), s.Y(e - d / 2), s.X(xAlbero + Valore(m, "L")), s.Y(e - d / 2), rigaSotto(0), QStringLiteral("L")); }},
+        {QStringLiteral("E"), [&] { f.QuotaV(s.Y(0), s.X(q - t), s.Y(Valore(m, "E")), centro.x(), colDx(0), QStringLiteral("E")); }},
+        {QStringLiteral("S"), [&] { f.QuotaV(s.Y(0), s.X(q - t), s.Y(Valore(m, "S")), s.X(corpo / 2), colDx(1), QStringLiteral("S")); }},
+        {QStringLiteral("Z"), [&] { f.QuotaV(centro.y(), centro.x(), s.Y(e + Valore(m, "Z")), s.X(corpo / 2), colDx(2), QStringLiteral("Z")); }},
+        {QStringLiteral("T"), [&] { f.QuotaO(s.X(-t), s.Y(0), s.X(-t + Valore(m, "T")), centro.y(), rigaSotto(0), QStringLiteral("T")); }},
+        {QStringLiteral("Q"), [&] { f.QuotaO(s.X(-t), s.Y(0), s.X(-t + Valore(m, "Q")), s.Y(0), rigaSotto(1), QStringLiteral("Q")); }},
         {QStringLiteral("P"), [&] {
-             if (m.flangia)
-                 f.QuotaO(centro.x() - 340, centro.y(), centro.x() + 340, centro.y(), 250, QStringLiteral("P"));
-             else
-                 f.QuotaO(cassa.left(), cassa.top(), cassa.right() + 1, cassa.top(), 250, QStringLiteral("P"));
+             const double y = m.flangiaP ? e : altezza;
+             f.QuotaO(s.X(-Valore(m, "P") / 2), s.Y(y), s.X(Valore(m, "P") / 2), s.Y(y), rigaSopra(0), QStringLiteral("P"));
          }},
-        {QStringLiteral("Q"), [&] { f.QuotaO(cassa.left(), cassa.bottom(), cassa.right() + 1, cassa.bottom(), 1150, QStringLiteral("Q")); }},
-        {QStringLiteral("S"), [&] { f.QuotaV(cassa.top(), cassa.right(), cassa.bottom() + 1, cassa.right(), 1860, QStringLiteral("S")); }},
-        {QStringLiteral("T"), [&] { f.QuotaO(cassa.left(), cassa.bottom(), centro.x(), centro.y() + 90, 1230, QStringLiteral("T")); }},
-        {QStringLiteral("Z"), [&] { f.QuotaV(cassa.top(), cassa.right(), centro.y(), centro.x() + 90, 1940, QStringLiteral("Z")); }},
-        {QStringLiteral("FP1"), [&] { f.QuotaO(centro.x() - 290, centro.y(), centro.x() + 290, centro.y(), 170, QStringLiteral("FP1")); }},
-        {QStringLiteral("FS1"), [&] { f.Richiamo(foro1, QPoint(foro1.x() + 200, foro1.y() - 260), QStringLiteral("FS1")); }},
-        {QStringLiteral("FP2"), [&] { f.QuotaO(centro.x() - 340, centro.y(), centro.x() + 340, centro.y(), 90, QStringLiteral("FP2")); }},
-        {QStringLiteral("FS2"), [&] { f.Richiamo(foro2, QPoint(foro2.x() - 420, foro2.y() + 200), QStringLiteral("FS2")); }},
+        {QStringLiteral("FP1"), [&] { f.QuotaO(s.X(-Valore(m, "FP1") / 2), centro.y(), s.X(Valore(m, "FP1") / 2), centro.y(), rigaSopra(1), QStringLiteral("FP1")); }},
+        {QStringLiteral("FS1"), [&] { const QPoint h = foro(Valore(m, "FP1"), 45); f.Richiamo(h, h + QPoint(140, -120), QStringLiteral("FS1")); }},
+        {QStringLiteral("FP2"), [&] { f.QuotaO(s.X(-Valore(m, "FP2") / 2), centro.y(), s.X(Valore(m, "FP2") / 2), centro.y(), rigaSopra(2), QStringLiteral("FP2")); }},
+        {QStringLiteral("FS2"), [&] { const QPoint h = foro(Valore(m, "FP2"), 315); f.Richiamo(h, h + QPoint(140, 120), QStringLiteral("FS2")); }},
     };
     DisegnaQuote(quote, m.segnaposti, "output");
     return f.c.File();
 }
 
+// Series F from above: the housing, the output shaft across it.
 FileWmf Pianta(const ModelloQuote& m)
 {
     Foglio f;
-    const QRect cassa(900, 450, 700, 500);
-    f.Forma(QRect(cassa.left() - 60, cassa.top() - 60, cassa.width() + 120, cassa.height() + 120), f.vuoto);
-    f.Forma(cassa, f.cassa, true);
-    f.Forma(QRect(1100, 250, 120, 900), f.acciaio);   // the output shaft across the housing
-    f.Forma(QRect(cassa.right() + 1, 620, 500, 160), f.motore);
-    f.Linea(f.asse, 1160, 200, 1160, 1200);
+    const CorpoRiduttore& c = m.corpo;
+    const double d = Valore(m, "D"), l = Valore(m, "L"), w = c.larghezza;
+    const double k = Adatta(c.lunghezza, w + l, 6, 4);
+    Scala s;
+    s.k = k;
+    s.ox = kMargine + 3 * kRiga - k * c.xh0;
+    s.oy = kMargine + 2 * kRiga + k * w / 2;
+    f.Forma(QRect(QPoint(s.X(c.xh0), s.Y(w / 2)), QPoint(s.X(c.xh1), s.Y(-w / 2))), f.cassa, true);
+    f.Forma(QRect(QPoint(s.X(-d / 2), s.Y(w / 2)), QPoint(s.X(d / 2), s.Y(-w / 2 - l))), f.acciaio);
+    f.Linea(f.asse, s.X(0), s.Y(w / 2) - 40, s.X(0), s.Y(-w / 2 - l) + 40);
     const Quote quote = {
-        {QStringLiteral("D"), [&] { f.QuotaO(1100, 250, 1220, 250, 180, QStringLiteral("D")); }},
-        {QStringLiteral("L"), [&] { f.QuotaV(250, 1100, cassa.top(), cassa.left(), 1000, QStringLiteral("L")); }},
-        {QStringLiteral("Z"), [&] { f.QuotaO(cassa.left(), cassa.bottom(), 1160, 1150, 1300, QStringLiteral("Z")); }},
+        {QStringLiteral("D"), [&] { f.QuotaO(s.X(-d / 2), s.Y(-w / 2 - l), s.X(-d / 2 + Valore(m, "D")), s.Y(-w / 2 - l), s.Y(-w / 2 - l) + kRiga, QStringLiteral("D")); }},
+        {QStringLiteral("L"), [&] { f.QuotaV(s.Y(-w / 2), s.X(-d / 2), s.Y(-w / 2 - Valore(m, "L")), s.X(-d / 2), s.X(c.xh0) - kRiga, QStringLiteral("L")); }},
+        // The housing's top over the output axis, drawn across beside the housing.
+        {QStringLiteral("Z"), [&] { f.QuotaV(s.Y(w / 2), s.X(c.xh1), s.Y(w / 2 - Valore(m, "Z")), s.X(c.xh1), s.X(c.xh1) + kRiga, QStringLiteral("Z")); }},
     };
     DisegnaQuote(quote, m.segnaposti, "plan");
     return f.c.File();
 }
 
+// Series KZ, the input end on: the adapter flange with its spigot and bolt circle, or
+// the solid input shaft (and beside it from the side).
 FileWmf IngressoKZ(const ModelloQuote& m)
 {
-    Foglio f;
-    const QPoint centro(1300, 750);
-    if (m.ingresso == QLatin1String("HS")) {
-        f.Cerchio(centro, 200, f.contorno, f.cassa);
-        f.Cerchio(centro, 60, f.contorno, f.acciaio);
-        f.Forma(QRect(500, 720, 260, 60), f.acciaio);
+    const CorpoRiduttore& c = m.corpo;
+    const bool hs = m.ingresso == QLatin1String("HS");
+    const double ya = hs && Valore(m, "E2") > 0 ? Valore(m, "E2") : c.ya;
+    const double p1 = Valore(m, "P1"), d2 = Valore(m, "D2"), l2 = Valore(m, "L2");
+    const double raggio = std::max({p1 / 2, c.larghezza / 2, c.piede / 2});
+    const double xAlbero = -raggio - 0.3 * l2 - l2;
+    const double xMin = hs ? xAlbero : -raggio;
+    const double alto = std::max(ya + raggio, c.altezza);
+    const double k = Adatta(raggio - xMin, alto, 8, 6);
+    Scala s;
+    s.k = k;
+    s.ox = kMargine + 4 * kRiga - k * xMin;
+    s.oy = kMargine + 3 * kRiga + k * alto;
+    Foglio f(Cornice(k * (raggio - xMin), k * alto, 8, 6));
+    const QPoint centro(s.X(0), s.Y(ya));
+    const int yCima = s.Y(alto);
+    auto rigaSopra = [&](int n) { return yCima - kRiga * (n + 1); };
+    auto colDx = [&](int n) { return s.X(raggio) + kRiga * (n + 1); };
+    const auto cerchio = [&](double diametro, int penna, int pennello) {
+        f.Cerchio(centro, static_cast<int>(std::lround(k * diametro / 2)), penna, pennello);
+    };
+    // The housing behind, on its feet.
+    f.Forma(QRect(QPoint(s.X(-c.piede / 2), s.Y(std::round(0.12 * ya))), QPoint(s.X(c.piede / 2), s.Y(0))), f.cassa);
+    f.Forma(QRect(QPoint(s.X(-c.larghezza / 2), s.Y(c.altezza)), QPoint(s.X(c.larghezza / 2), s.Y(std::round(0.12 * ya)))), f.cassa, true);
+    QPoint foro = centro;
+    if (hs) {
+        cerchio(d2 * 1.5, f.contorno, f.cassa);
+        cerchio(d2, f.contorno, f.acciaio);
+        f.Forma(QRect(QPoint(s.X(xAlbero), s.Y(ya + d2 / 2)), QPoint(s.X(xAlbero + l2), s.Y(ya - d2 / 2))), f.acciaio);
+        f.Linea(f.asse, s.X(xAlbero) - 30, centro.y(), s.X(xAlbero + l2) + 30, centro.y());
     } else {
-        f.Cerchio(centro, 340, f.contorno, f.motore);
-        f.Cerchio(centro, 290, f.asse, f.vuoto);
-        f.Cerchio(centro, 230, f.nascosta, f.vuoto);
-        for (int k = 0; k < 4; ++k) {
-            const double a = (45 + 90 * k) * std::numbers::pi / 180;
-            f.Cerchio(centro + QPoint(static_cast<int>(290 * std::cos(a)), static_cast<int>(290 * std::sin(a))), 18,
-                      f.contorno, f.vuoto);
+        cerchio(p1, f.contorno, f.motore);
+        cerchio(Valore(m, "M1"), f.asse, f.vuoto);
+        cerchio(Valore(m, "N1"), f.nascosta, f.vuoto);
+        for (int a = 45; a < 360; a += 90) {
+            const double r = Valore(m, "M1") / 2, ang = a * std::numbers::pi / 180;
+            const QPoint h(s.X(r * std::cos(ang)), s.Y(ya + r * std::sin(ang)));
+            f.Cerchio(h, std::max(5, static_cast<int>(std::lround(k * Valore(m, "S1") / 2))), f.contorno, f.vuoto);
+            if (a == 45)
+                foro = h;
         }
     }
-    f.Linea(f.asse, centro.x() - 450, centro.y(), centro.x() + 450, centro.y());
-    f.Linea(f.asse, centro.x(), centro.y() - 450, centro.x(), centro.y() + 450);
-    const QPoint foro(centro.x() + 205, centro.y() - 205);
+    const int r = static_cast<int>(std::lround(k * raggio));
+    f.Linea(f.asse, centro.x() - r - 40, centro.y(), centro.x() + r + 40, centro.y());
+    f.Linea(f.asse, centro.x(), centro.y() - r - 40, centro.x(), centro.y() + r + 40);
     const Quote quote = {
-        {QStringLiteral("P1"), [&] { f.QuotaO(centro.x() - 340, centro.y(), centro.x() + 340, centro.y(), 300, QStringLiteral("P1")); }},
-        {QStringLiteral("M1"), [&] { f.QuotaO(centro.x() - 290, centro.y(), centro.x() + 290, centro.y(), 230, QStringLiteral("M1")); }},
-        {QStringLiteral("N1"), [&] { f.QuotaV(centro.y() - 230, centro.x(), centro.y() + 230, centro.x(), 1800, QStringLiteral("N1")); }},
-        {QStringLiteral("S1"), [&] { f.Richiamo(foro, QPoint(foro.x() + 200, foro.y() - 200), QStringLiteral("S1")); }},
-        {QStringLiteral("$"), [&] { f.Testo(centro.x(), centro.y() + 460, QStringLiteral("$"), false); }},
-        {QStringLiteral("D2"), [&] { f.QuotaV(720, 500, 780, 500, 430, QStringLiteral("D2")); }},
-        {QStringLiteral("L2"), [&] { f.QuotaO(500, 780, 760, 780, 870, QStringLiteral("L2")); }},
-        {QStringLiteral("E2"), [&] { f.QuotaV(centro.y(), centro.x(), centro.y() + 200, centro.x(), 1600, QStringLiteral("E2")); }},
+        {QStringLiteral("P1"), [&] { f.QuotaO(s.X(-Valore(m, "P1") / 2), centro.y(), s.X(Valore(m, "P1") / 2), centro.y(), rigaSopra(1), QStringLiteral("P1")); }},
+        {QStringLiteral("M1"), [&] { f.QuotaO(s.X(-Valore(m, "M1") / 2), centro.y(), s.X(Valore(m, "M1") / 2), centro.y(), rigaSopra(0), QStringLiteral("M1")); }},
+        {QStringLiteral("N1"), [&] { f.QuotaV(s.Y(ya + Valore(m, "N1") / 2), centro.x(), s.Y(ya - Valore(m, "N1") / 2), centro.x(), colDx(0), QStringLiteral("N1")); }},
+        {QStringLiteral("S1"), [&] { f.Richiamo(foro, QPoint(colDx(1), rigaSopra(2)), QStringLiteral("S1")); }},
+        {QStringLiteral("$"), [&] { f.Testo(centro.x(), s.Y(0) + 70, QStringLiteral("$"), false); }},
+        {QStringLiteral("D2"), [&] { f.QuotaV(s.Y(ya + Valore(m, "D2") / 2), s.X(xAlbero), s.Y(ya - Valore(m, "D2") / 2), s.X(xAlbero), s.X(xAlbero) - kRiga, QStringLiteral("D2")); }},
+        {QStringLiteral("L2"), [&] { f.QuotaO(s.X(xAlbero), s.Y(ya - d2 / 2), s.X(xAlbero + Valore(m, "L2")), s.Y(ya - d2 / 2), s.Y(0) + kRiga, QStringLiteral("L2")); }},
+        {QStringLiteral("E2"), [&] { f.QuotaV(s.Y(0), s.X(c.piede / 2), s.Y(Valore(m, "E2")), centro.x(), colDx(0), QStringLiteral("E2")); }},
     };
     DisegnaQuote(quote, m.segnaposti, "input");
     return f.c.File();

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
 #include "drawings/wmf_file.h"
+#include "unit_dimensions.h"
 
+struct CatalogoMotori;
 struct DatiSerie;
 class ScrittoreDb;
 
@@ -31,21 +34,26 @@ enum class Disposizione {
     Vite,        // S: worm, round wheel housing
 };
 
-// One dimension-drawing template.
+// One dimension-drawing template, drawn for one unit: every dimension line as long as
+// the value its placeholder takes for that unit (scaled to the template's frame).
 struct ModelloQuote {
     enum Vista {
-        Laterale,     // part 1: the unit and its input (motor, adapter, shaft) from the side
+        Laterale,     // part 1: the unit and its input (motor, adapter, shaft) from the side, and from above
         Uscita,       // the output side seen end on: shaft, flange
-        Pianta,       // series A, last part: the unit from above
+        Pianta,       // series F, last part: the unit from above
         IngressoKZ,   // series KZ, part 2: the input flange or shaft end on
     } vista = Laterale;
     Disposizione disposizione = Disposizione::Coassiale;
     QString ingresso;          // "S", "P", "PAM", "HS"
-    bool flangia = false;      // output flange drawn
     bool cava = false;         // hollow output shaft
-    bool grande = false;       // series KZ with pre-stage: a longer housing
-    bool piccolo = false;      // series KZ size 27
+    bool flangiaP = false;     // end view: P is an output flange's diameter (else the housing width)
     QStringList segnaposti;    // the texts it shows, every one a placeholder
+    // The values the placeholders take for the unit drawn [mm], and besides them the
+    // motor's columns (LB, AC, VV, LL, AD) the outline needs.
+    QMap<QString, double> misure;
+    CorpoRiduttore corpo;      // housing, feet and shafts of the size
+
+    bool operator==(const ModelloQuote&) const = default;
 };
 
 // The templates of one series' dimension drawings, with what each holds.
@@ -81,4 +89,4 @@ struct ModelliSerie {
     std::vector<ModelloNominato> quote;
     std::vector<ModelloAccessorio> accessori;
 };
-ModelliSerie ScriviTabelleDisegni(ScrittoreDb& db, const DatiSerie& s);
+ModelliSerie ScriviTabelleDisegni(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori);

@@ -8,6 +8,7 @@
 #include "motors_data.h"
 #include "physics.h"
 #include "text_source.h"
+#include "unit_dimensions.h"
 #include "writer.h"
 
 namespace {
@@ -155,8 +156,9 @@ void ScriviDimensioni(ScrittoreDb& db, const CatalogoMotori& c)
 {
     // The motor flange's P, M and N are named FP, FM and FN: a motor row's column
     // overwrites the drawing variable of a gear-unit column of the same name.
-    const std::vector<Colonna> colonne = {Tx("Motore"), Nu("LB"), Nu("AC"), Nu("VV"), Nu("LL"), Nu("AD"),
-                                          Nu("HD"), Nu("FP"), Nu("FM"), Nu("FN"), Nu("LF")};
+    std::vector<Colonna> colonne = {Tx("Motore")};
+    for (const auto& [colonna, valore] : QuoteMotore(c.telai.front(), 0))
+        colonne.push_back({colonna, Colonna::Numero});
     struct Variante {
         const char* tabella;
         const char* freno;   // "" = no brake
@@ -173,13 +175,10 @@ void ScriviDimensioni(ScrittoreDb& db, const CatalogoMotori& c)
             if (scritte.contains(chiave))
                 return;
             scritte.insert(chiave);
-            const double f = t.numero;
-            const double lettera = t.tipo.back().isLetter() ? (t.tipo.back().unicode() - u'A') * 15.0 : 0.0;
-            const double lb = std::round(3.2 * f + 10 + lettera + v.allunga * 1.9 * f);
-            const double p = fisica::FlangiaB5(t.numero);
-            db.Riga(tabella, {chiave, lb, std::round(1.8 * f + 10), std::round(0.9 * f + 20),
-                              std::round(1.2 * f + 15), std::round(1.5 * f + 5), std::round(2.5 * f + 5), p, p - 30,
-                              p - 50, f + 20});
+            std::vector<QVariant> r = {chiave};
+            for (const auto& [colonna, valore] : QuoteMotore(t, v.allunga))
+                r.push_back(valore);
+            db.Riga(tabella, r);
         };
         for (const TelaioMotore& t : c.telai) {
             if (t.compatto || (*v.freno && !t.Offre(QString::fromLatin1(v.freno))))

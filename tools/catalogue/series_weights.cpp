@@ -3,15 +3,17 @@
 // drawing variables name it), plus the size and size-and-form dimension tables and the
 // radial-load constants.
 //
-// Dimension columns: TabComune H H1 L L1 B B1 M N; TabComuniforme D LD E P Q S T Z;
-// TabPam LA (base length, drawing variable "7") P1 N1 M1 S1; TabHs LH (base length,
-// drawing variable "8" of series KZ) D2 L2 E2; TabCompatti_HT* LC AC HC.
+// Dimension columns (unit_dimensions.h says what each measures): TabComune H H1 L L1
+// B B1 M N (series A also T1, F also E1); TabComuniforme D LD E P Q S T Z; TabPam LA
+// (base length, drawing variable "7") P1 N1 M1 S1; TabHs LH (base length, drawing
+// variable "8" of series KZ) D2 L2 E2; TabCompatti_HT* LC AC HC.
 #include <QSet>
 
 #include <cmath>
 
 #include "physics.h"
 #include "series_parts.h"
+#include "unit_dimensions.h"
 
 namespace {
 
@@ -53,6 +55,12 @@ void AggiungiPesi(std::vector<QVariant>& v, const DatiSerie& s, const TipoSerie&
     }
 }
 
+void AggiungiQuote(std::vector<QVariant>& v, const ColonneQuote& quote)
+{
+    for (const auto& [colonna, valore] : quote)
+        v.push_back(valore);
+}
+
 void ScriviCompatti(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori)
 {
     struct Tabella {
@@ -75,9 +83,7 @@ void ScriviCompatti(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& m
                     continue;
                 std::vector<QVariant> v = {t.tipoRiduttore, QStringLiteral("S%1").arg(m.numero), m.tipo};
                 AggiungiPesi(v, s, t, nome, m.kg * tb.massaFreno);
-                const double g = t.taglia->grandezza;
-                v.insert(v.end(), {std::round(1.8 * g + 95 + 12 * m.numero + (tb.massaFreno > 1 ? 40 : 0)),
-                                   std::round(90 + 18.0 * m.numero), std::round(0.9 * g + 60)});
+                AggiungiQuote(v, QuoteCompatto(s, *t.taglia, m.numero, tb.massaFreno > 1));
                 db.Riga(nome, v);
             }
     }
@@ -103,10 +109,7 @@ void ScriviPam(ScrittoreDb& db, const DatiSerie& s)
             for (const QString& forma : forme) {
                 std::vector<QVariant> v = {t.tipoRiduttore, telaio, forma};
                 AggiungiPesi(v, s, t, nome, 0.4 + 0.015 * telaio);
-                const double g = t.taglia->grandezza;
-                const double p = fisica::FlangiaB5(telaio) - (forma == QLatin1String("B14") ? 40 : 0);
-                v.insert(v.end(), {std::round(1.6 * g + 40 + 0.6 * telaio), p, p - 50, p - 30,
-                                   telaio >= 100 ? 14.0 : telaio >= 80 ? 11.0 : 9.0});
+                AggiungiQuote(v, QuotePam(s, *t.taglia, telaio, forma == QLatin1String("B14")));
                 db.Riga(nome, v);
             }
         }
@@ -123,9 +126,7 @@ void ScriviHs(ScrittoreDb& db, const DatiSerie& s)
     for (const TipoSerie& t : TipiSerie(s)) {
         std::vector<QVariant> v = {t.tipoRiduttore};
         AggiungiPesi(v, s, t, nome, 0.3);
-        const double g = t.taglia->grandezza;
-        const double d = std::round(0.25 * g + 9);
-        v.insert(v.end(), {std::round(1.5 * g + 45), d, std::round(2.0 * d + 10), std::round(0.8 * g + 20)});
+        AggiungiQuote(v, QuoteHs(s, *t.taglia));
         db.Riga(nome, v);
     }
 }
@@ -134,8 +135,8 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
 {
     const QString comune = QStringLiteral("TabComune");
     std::vector<Colonna> colonne = {ColonnaTesto(QStringLiteral("Grandezza"))};
-    for (const char* c : {"H", "H1", "L", "L1", "B", "B1", "M", "N"})
-        colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
+    for (const auto& [c, valore] : QuoteComune(s, s.taglie.front()))
+        colonne.push_back(ColonnaNumero(c));
     db.Tabella(comune, colonne);
     const QString perForma = QStringLiteral("TabComuniforme");
     std::vector<Colonna> colonneForma = {ColonnaTesto(QStringLiteral("Grandezza")), ColonnaTesto(QStringLiteral("Forma"))};
@@ -146,10 +147,11 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
     for (const TagliaRiduttore& t : s.taglie) {
         const QString chiave = s.codice + QString::number(t.grandezza);
         const double g = t.grandezza;
-        if (!s.Caso(QStringLiteral("no-tabcomune"), {QString::number(t.grandezza)}))
-            db.Riga(comune, {chiave, std::round(1.2 * g + 40), std::round(0.6 * g + 20), std::round(2.4 * g + 60),
-                             std::round(1.1 * g + 30), std::round(1.5 * g + 40), std::round(1.2 * g + 25),
-                             std::round(0.8 * g), std::round(0.5 * g + 6)});
+        if (!s.Caso(QStringLiteral("no-tabcomune"), {QString::number(t.grandezza)})) {
+            std::vector<QVariant> v = {chiave};
+            AggiungiQuote(v, QuoteComune(s, t));
+            db.Riga(comune, v);
+        }
         // Output codes the drawings ask for: every form, the form with each flange code
         // (letter, or the side in series KZ), "F" and the letter, and series C's quick
         // output code with an output flange (form and "F").
@@ -192,11 +194,10 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
             if (s.Kz() && f.codice == QLatin1String("FR"))
                 aggiungi(QStringLiteral("FC"));
         }
-        for (int k = 0; k < codici.size(); ++k) {
-            const double d = std::round(0.3 * g + 10 + (t.alberi.isEmpty() ? 0 : 2));
-            db.Riga(perForma, {chiave, codici.at(k), d, std::round(2.2 * d + 10), std::round(0.9 * g + 25 + 5 * k),
-                               std::round(1.4 * g + 60), std::round(0.4 * g + 8), std::round(0.2 * g + 6),
-                               std::round(0.12 * g + 3), std::round(0.7 * g + 15)});
+        for (const QString& codice : codici) {
+            std::vector<QVariant> v = {chiave, codice};
+            AggiungiQuote(v, QuoteForma(s, t, codice));
+            db.Riga(perForma, v);
         }
     }
 }

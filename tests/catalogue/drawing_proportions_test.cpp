@@ -1,0 +1,279 @@
+// The sample catalogue's dimension drawings, filled by the program for a unit of every
+// series and input kind: each printed value stands on a line as long as the value
+// says, at the drawing's one scale.
+//
+// Which line a value labels: the dimension lines of a drawing are the straight,
+// horizontal or vertical segments that end in an arrowhead (a filled triangle whose
+// first point is the segment's end) at both ends. A dimension's value is written
+// centred on its line, just above it (horizontal) or just left of it (vertical, the
+// text turned): the line a text labels is the dimension line whose middle lies
+// nearest the text's anchor, and it must lie within kVicino units. Leaders (a hole's
+// diameter), the flange form "$" and the lever mark "<" label no length.
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "drawings/dimension_drawings.h"
+#include "drawings/drawing_parts.h"
+#include "drawings/drawing_variables.h"
+#include "drawings/metafile_class.h"
+#include "drawings/wmf_edit.h"
+#include "drawings/wmf_file.h"
+#include "drawings/wmf_painter.h"
+#include "drawings/wmf_records.h"
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "foundation/numbers.h"
+#include "foundation/jet_functions.h"
+#include "selection_state/records.h"
+#include "lettura_archivio.h"
+#include "series_support.h"
+
+namespace {
+
+constexpr double kVicino = 40;       // logical units from a text's anchor to its line's middle
+constexpr double kTolleranza = 0.03; // share of a line's length, plus one unit of rounding
+
+const QSet<QString> kEtichette = {QStringLiteral("$"), QStringLiteral("<"), QStringLiteral("S1"), QStringLiteral("FS1"),
+                                  QStringLiteral("FS2")};
+
+struct Segmento {
+    QPoint a, b;
+    double Lunghezza() const { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
+    QPointF Mezzo() const { return QPointF(a + b) / 2; }
+};
+
+qint16 I16(const QByteArray& p, qsizetype i)
+{
+    return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8));
+}
+
+// The dimension lines of a drawing: segments with an arrowhead at both ends.
+std::vector<Segmento> LineeDiQuota(const FileWmf& f)
+{
+    std::vector<Segmento> segmenti;
+    QSet<quint64> punte;
+    const auto chiave = [](QPoint p) { return (static_cast<quint64>(static_cast<quint32>(p.x())) << 32) | static_cast<quint32>(p.y()); };
+    QPoint posizione;
+    for (const RecordWmf& r : f.record) {
+        if (r.nascosto)
+            continue;
+        const QByteArray& p = r.parametri;
+        if ((r.funzione == wmf::MoveTo || r.funzione == wmf::LineTo) && p.size() >= 4) {
+            const QPoint q(I16(p, 2), I16(p, 0));
+            if (r.funzione == wmf::LineTo)
+                segmenti.push_back({posizione, q});
+            posizione = q;
+        } else if (r.funzione == wmf::Polygon && p.size() >= 6 && I16(p, 0) == 3) {
+            punte.insert(chiave(QPoint(I16(p, 2), I16(p, 4))));
+        }
+    }
+    std::vector<Segmento> linee;
+    for (const Segmento& s : segmenti)
+        if ((s.a.x() == s.b.x() || s.a.y() == s.b.y()) && s.a != s.b && punte.contains(chiave(s.a)) && punte.contains(chiave(s.b)))
+            linee.push_back(s);
+    return linee;
+}
+
+struct Testo {
+    QString segnaposto, valore;
+    QPoint punto;
+};
+
+std::vector<Testo> Testi(const FileWmf& modello, const FileWmf& disegno)
+{
+    std::vector<Testo> t;
+    std::vector<size_t> m = ElementiTesto(modello);
+    const std::vector<size_t> d = ElementiTesto(disegno);
+    // Without a release lever the lever mark is hidden with the lever.
+    std::erase_if(m, [&](size_t i) { return TestoElemento(modello.record[i]) == QStringLiteral("<"); });
+    EXPECT_EQ(m.size(), d.size());
+    for (size_t i = 0; i < std::min(m.size(), d.size()); ++i) {
+        const std::optional<TestoWmf> testo = LeggiTesto(disegno.record[d[i]]);
+        t.push_back({TestoElemento(modello.record[m[i]]).value_or(QString()).trimmed(),
+                     TestoElemento(disegno.record[d[i]]).value_or(QString()).trimmed(),
+                     testo ? QPoint(testo->x, testo->y) : QPoint()});
+    }
+    return t;
+}
+
+// Every value against its line: one scale for the whole drawing, within the tolerance.
+void ControllaProporzioni(const FileWmf& modello, const FileWmf& disegno, const std::string& nome)
+{
+    const std::vector<Segmento> linee = LineeDiQuota(disegno);
+    struct Misura {
+        QString segnaposto;
+        double valore, lunghezza;
+    };
+    std::vector<Misura> misure;
+    for (const Testo& t : Testi(modello, disegno)) {
+        if (kEtichette.contains(t.segnaposto))
+            continue;
+        bool ok = false;
+        const double valore = QString(t.valore).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        EXPECT_TRUE(ok && valore > 0) << nome << ": \"" << t.segnaposto.toStdString() << "\" printed as \""
+                                      << t.valore.toStdString() << "\"";
+        const Segmento* vicina = nullptr;
+        double distanza = 1e9;
+        for (const Segmento& s : linee) {
+            const QPointF d = s.Mezzo() - QPointF(t.punto);
+            if (std::hypot(d.x(), d.y()) < distanza) {
+                distanza = std::hypot(d.x(), d.y());
+                vicina = &s;
+            }
+        }
+        EXPECT_LE(distanza, kVicino) << nome << ": no dimension line under \"" << t.segnaposto.toStdString() << "\"";
+        if (ok && vicina && distanza <= kVicino)
+            misure.push_back({t.segnaposto, valore, vicina->Lunghezza()});
+    }
+    ASSERT_GE(misure.size(), 3u) << nome;
+    std::vector<double> scale;
+    for (const Misura& m : misure)
+        scale.push_back(m.lunghezza / m.valore);
+    std::nth_element(scale.begin(), scale.begin() + static_cast<long>(scale.size() / 2), scale.end());
+    const double k = scale[scale.size() / 2];
+    for (const Misura& m : misure)
+        EXPECT_NEAR(m.lunghezza, m.valore * k, kTolleranza * m.lunghezza + 1.0)
+            << nome << ": \"" << m.segnaposto.toStdString() << "\" = " << m.valore << " on a line of " << m.lunghezza
+            << " units, where the drawing's scale gives " << m.valore * k;
+}
+
+// A unit of the sample catalogue as the readers see it.
+struct Unita {
+    const char* serie;
+    const char* ingresso;
+    int grandezza;
+    const char* tipoRiduttore;
+    const char* uscita;
+    const char* flangia;
+    const char* lati;
+    const char* albero;
+    int flangiaPam;          // adapter frame (PAM)
+    const char* famiglia;    // motor family and frame (P, S)
+    const char* taglia;
+    const char* poli;
+    const char* formaFlangia;
+    int parti;
+};
+
+// One per series and input kind, each drawn for its size's default adapter or motor;
+// besides, the output flanges of series A and F, the quick output code "UPF" of series
+// C, and the look-ups that fall back to the row valid for every size.
+const Unita kUnita[] = {
+    {"C", "P", 63, "C633", "UH", "", "", "40", 0, "HT", "90S", "4", "", 2},
+    {"C", "PAM", 41, "C412", "UF", "A", "1", "", 71, "", "", "", "", 2},
+    {"C", "HS", 100, "C1003", "UP", "", "", "", 0, "", "", "", "", 2},
+    {"C", "S", 30, "C302", "FA", "A", "1", "", 0, "M", "1A", "4", "", 2},
+    {"C", "P", 50, "C503", "UP", "", "", "", 0, "HT", "80A", "4", "", 2},
+    {"C", "P", 50, "C503", "UPF", "A", "1", "", 0, "HT", "80A", "4", "", 2},
+    {"C", "P", 20, "C202", "UPF", "A", "1", "", 0, "HT", "56A", "4", "", 2},
+    {"A", "P", 80, "A803", "NH", "A", "1", "50", 0, "HT", "112M", "4", "", 2},
+    {"A", "PAM", 40, "A402", "US", "", "", "", 71, "", "", "", "", 2},
+    {"A", "HS", 50, "A502", "ND", "A", "2", "", 0, "", "", "", "", 2},
+    {"A", "S", 60, "A602", "NH", "AB", "1/2", "35", 0, "M", "3A", "4", "", 2},
+    {"F", "P", 70, "F703", "UH", "A", "1", "50", 0, "HT", "112M", "4", "", 2},
+    {"F", "PAM", 50, "F502", "UP", "", "", "", 90, "", "", "", "", 2},
+    {"F", "HS", 90, "F903", "US", "", "", "70", 0, "", "", "", "", 2},
+    {"F", "S", 40, "F402", "UD", "", "", "", 0, "M", "2A", "4", "", 2},
+    {"S", "P", 30, "S303", "P", "", "", "", 0, "HT", "71A", "4", "", 2},
+    {"S", "PAM", 20, "S202", "F", "", "", "", 63, "", "", "", "", 2},
+    {"S", "HS", 50, "S502", "H", "", "", "30", 0, "", "", "", "", 2},
+    {"S", "S", 40, "S402", "F", "", "", "", 0, "M", "3A", "4", "", 2},
+    {"KZ", "P", 63, "KZ63", "FA", "1", "1", "", 0, "HT", "80A", "4", "", 2},
+    {"KZ", "S", 86, "KZ86", "FR", "2", "2", "", 0, "HT", "90S", "4", "B5", 2},
+    {"KZ", "PAM", 150, "KZR150", "P", "", "", "", 112, "", "", "", "", 2},
+    {"KZ", "HS", 44, "KZ44", "V", "", "", "", 0, "", "", "", "", 2},
+    {"KZ", "P", 27, "KZ27", "FA", "", "", "", 0, "HT", "27A", "4", "", 2},
+};
+
+void Seleziona(const Unita& u)
+{
+    StatoSelezione = {};
+    SelezioneCorrente = {};
+    ConfigMotore = {};
+    StatoSelezione.Serie = QString::fromLatin1(u.serie);
+    StatoSelezione.TipoIngresso = QString::fromLatin1(u.ingresso);
+    RecSelezioneCorrente& c = SelezioneCorrente;
+    c.Serie = StatoSelezione.Serie;
+    c.TipoIngressoRiga = c.CodiceIngresso = StatoSelezione.TipoIngresso;
+    c.Grandezza = static_cast<qint16>(u.grandezza);
+    c.TipoRiduttore = QString::fromLatin1(u.tipoRiduttore);
+    c.Uscita = QString::fromLatin1(u.uscita);
+    c.Flangia = QString::fromLatin1(u.flangia);
+    c.LatiFlangia = QString::fromLatin1(u.lati);
+    c.Albero = QString::fromLatin1(u.albero);
+    c.FlangiaPam = u.flangiaPam ? QString::number(u.flangiaPam) : QString();
+    c.FamigliaMotore = QString::fromLatin1(u.famiglia);
+    c.TagliaMotore = QString::fromLatin1(u.taglia);
+    c.TipoMotore = c.FamigliaMotore + c.TagliaMotore;
+    c.PoliMotore = QString::fromLatin1(u.poli);
+    ConfigMotore.Esecuzione = QStringLiteral("Normale");
+    ConfigMotore.FormaFlangia = QString::fromLatin1(u.formaFlangia);
+}
+
+} // namespace
+
+TEST(ProporzioniDisegni, EveryPrintedValueFitsTheLineItStandsOn)
+{
+    ServiziRegistrati servizi(Risposta::No);
+    QTemporaryDir programma;
+    const QString dati = PathDati, prog = PathProgramma, separatore = SeparatoreDecimale;
+    PathDati = CartellaCatalogo() + QLatin1Char('/');
+    PathProgramma = programma.path() + QLatin1Char('/');
+    SeparatoreDecimale = QStringLiteral(".");
+    QDir().mkpath(CartellaDisegniTemporanei());
+    DBMotori.SetDataBaseName(FileMotori());
+    ASSERT_EQ(DBMotori.Collega(), -1);
+    // Set LUNAR_PNG_DISEGNI to a folder to look at the filled drawings.
+    const QString png = qEnvironmentVariable("LUNAR_PNG_DISEGNI");
+    for (const Unita& u : kUnita) {
+        const std::string nome = std::string(u.serie) + " " + u.ingresso + " " + u.tipoRiduttore + " " + u.uscita;
+        SCOPED_TRACE(nome);
+        DBSerie.SetDataBaseName(FileSerie(QString::fromLatin1(u.serie)));
+        ASSERT_EQ(DBSerie.Collega(), -1);
+        Seleziona(u);
+        QString lista = TrovaFileWmf();
+        FiltraListaParti(lista);
+        ASSERT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), u.parti)
+            << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
+        servizi.messaggi.clear();
+        for (int n = 1; n <= u.parti; ++n) {
+            const QString voce = SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|"));
+            const std::optional<FileWmf> modello = LeggiFileWmf(CercaFileWmf(voce, QString::fromLatin1(u.serie)));
+            const std::optional<FileWmf> disegno = LeggiFileWmf(FileParteDisegno(n));
+            ASSERT_TRUE(modello && disegno) << voce.toStdString();
+            ControllaProporzioni(*modello, *disegno, nome + " part " + std::to_string(n) + " " + QFileInfo(voce).fileName().toStdString());
+            if (!png.isEmpty() && disegno->aldus) {
+                const IntestazioneAldus& a = *disegno->aldus;
+                const int altezza = 1300 * (a.basso - a.alto) / std::max(1, a.destra - a.sinistra);
+                QImage immagine(1300, altezza, QImage::Format_RGB32);
+                immagine.fill(Qt::white);
+                QPainter pittore(&immagine);
+                DisegnaFileWmf(pittore, FileParteDisegno(n), QRectF(0, 0, 1300, altezza));
+                pittore.end();
+                immagine.save(QDir(png).filePath(QStringLiteral("%1_%2_%3_%4_%5.png").arg(QLatin1String(u.serie), QLatin1String(u.ingresso),
+                                                                                           QLatin1String(u.tipoRiduttore), QLatin1String(u.uscita)).arg(n)));
+            }
+        }
+        DBSerie.Scollega();
+    }
+    DBMotori.Scollega();
+    TabellaVariabiliWmf.clear();
+    StatoSelezione = {};
+    SelezioneCorrente = {};
+    ConfigMotore = {};
+    PathDati = dati;
+    PathProgramma = prog;
+    SeparatoreDecimale = separatore;
+}

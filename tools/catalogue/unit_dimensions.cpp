@@ -1,0 +1,216 @@
+#include "unit_dimensions.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "drawings/placeholder_values.h"
+#include "motors_data.h"
+#include "physics.h"
+#include "series_data.h"
+
+namespace {
+
+double R(double x) { return std::round(x); }
+
+
+
+CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    const double g = t.grandezza;
+    CorpoRiduttore c;
+    c.d = R(0.3 * g + 10 + (t.alberi.isEmpty() ? 0 : 2));
+    c.ld = R(2.2 * c.d + 10);
+    c.e = R(0.12 * g + 10);
+    c.larghezza = R(1.2 * g + 40);
+    c.piede = c.larghezza + 2 * R(0.1 * g + 12);
+    const QString& k = s.codice;
+    if (k == QLatin1String("A")) {
+        // Bevel: the output axis across the motor axis, at the same height; the housing
+        // reaches 0.65 of its length past the output axis towards the motor.
+        c.ya = c.yo = R(0.6 * g + 40);
+        c.altezza = c.ya + R(0.65 * g + 30);
+        c.lunghezza = R(1.7 * g + 60);
+        c.xh1 = R(0.65 * c.lunghezza);
+        c.xh0 = c.xh1 - c.lunghezza;
+        c.H = c.ya;
+        const double riferimento = c.xh1 + c.e;   // the foot's input end
+        c.G = R((riferimento - c.H) / 2);
+        c.M = riferimento - c.H - c.G;
+        c.I = c.lunghezza - 2 * c.e;               // hole spacing along the axis
+    } else if (k == QLatin1String("F")) {
+        // Parallel shafts: the motor axis I above the output axis.
+        c.yo = R(0.7 * g + 40);
+        c.I = R(0.9 * g + 30);
+        c.ya = c.yo + c.I;
+        c.altezza = c.ya + R(0.4 * g + 25);
+        c.lunghezza = R(1.8 * g + 70);
+        c.xh0 = -R(0.3 * c.lunghezza);
+        c.xh1 = c.xh0 + c.lunghezza;
+        c.G = c.xh1 - c.e;
+        c.H = c.e;
+        c.M = c.e;
+    } else if (k == QLatin1String("S")) {
+        // Worm: the output (wheel) axis one centre distance under the motor (worm) axis.
+        c.ya = AsseMotoreS(t.grandezza);
+        c.yo = c.ya - R(0.9 * g + 25);
+        c.altezza = c.ya + R(0.5 * g + 25);
+        c.lunghezza = R(1.5 * g + 60);
+        c.xh0 = -R(0.45 * c.lunghezza);
+        c.xh1 = c.xh0 + c.lunghezza;
+        c.G = c.xh1 - c.e;
+        c.H = R(c.e / 2);
+        c.I = c.e - c.H;
+        c.M = 2 * c.e - c.H;
+    } else {
+        // Coaxial (C, KZ): the output shaft stands out of the housing on the motor axis.
+        c.ya = c.yo = R(0.8 * g + 45);
+        c.altezza = c.yo + R(0.7 * g + 30);
+        c.lunghezza = R(1.9 * g + 70);
+        c.xh0 = c.ld;
+        c.xh1 = c.xh0 + c.lunghezza;
+        c.G = c.xh0 + c.e;
+        // Series C below size 70 counts the shaft length in its chain (overall "3").
+        const bool conAlbero = k == QLatin1String("C") && t.grandezza < 70;
+        c.I = c.e;
+        c.H = c.xh1 - c.e - (conAlbero ? c.ld : 0) - c.G;
+        c.M = c.xh1 + c.e - c.G - c.H;
+    }
+    for (const double v : {c.G, c.H, c.I, c.M, c.yo})
+        if (v <= 0)
+            throw std::runtime_error(QStringLiteral("series %1 size %2: a dimension of the model is not positive")
+                                         .arg(k).arg(t.grandezza).toStdString());
+    return c;
+}
+
+// The outer diameter of the flange a code names by its letter (A, B, C), or 0.
+double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice)
+{
+    // The longest form code the code starts with; the rest names the flange.
+    QString forma;
+    for (const FormaUscita& f : s.forme)
+        if (codice.startsWith(f.codice) && f.codice.size() > forma.size())
+            forma = f.codice;
+    QString resto = codice.mid(forma.size());
+    if (forma.isEmpty() && codice.startsWith(QLatin1Char('F')))
+        resto = codice.mid(1);   // "F" and the letter: a flange alone
+    auto diametro = [&](int k) { return k >= 0 && k < 3 ? t.flange[static_cast<size_t>(k)] : 0.0; };
+    if (resto.size() == 1 && resto.at(0) >= QLatin1Char('A') && resto.at(0) <= QLatin1Char('C'))
+        return diametro(resto.at(0).unicode() - u'A');
+    if (resto == QLatin1String("F")) {   // series C's quick code: the first flange
+        for (int k = 0; k < 3; ++k)
+            if (diametro(k) > 0)
+                return diametro(k);
+    }
+    return 0;
+}
+
+} // namespace
+
+CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t) { return Calcola(s, t); }
+
+double AsseMotoreS(int grandezza)
+{
+    // The drawings compute series S's overall height from this size term.
+    return CostanteGrandezzaS(static_cast<qint16>(grandezza));
+}
+
+double Quota(const ColonneQuote& c, const QString& colonna)
+{
+    for (const auto& [nome, valore] : c)
+        if (nome == colonna)
+            return valore;
+    throw std::runtime_error((QStringLiteral("no dimension column ") + colonna).toStdString());
+}
+
+ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    const CorpoRiduttore c = Calcola(s, t);
+    ColonneQuote q = {{QStringLiteral("H"), c.altezza},   {QStringLiteral("H1"), c.G},
+                      {QStringLiteral("L"), c.lunghezza}, {QStringLiteral("L1"), c.H},
+                      {QStringLiteral("B"), c.larghezza}, {QStringLiteral("B1"), c.I},
+                      {QStringLiteral("M"), c.M},         {QStringLiteral("N"), c.piede - 2 * c.e}};
+    // Series A and F read no size-and-form row for part 1: what their overall
+    // dimensions need besides stands here.
+    if (s.codice == QLatin1String("A"))
+        q.push_back({QStringLiteral("T1"), c.xh1});
+    if (s.codice == QLatin1String("F"))
+        q.push_back({QStringLiteral("E1"), c.yo});
+    return q;
+}
+
+ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice)
+{
+    const CorpoRiduttore c = Calcola(s, t);
+    const double flangia = FlangiaCodice(s, t, codice);
+    // "F" and a letter names a flange alone (series A and F read it for the flanges
+    // of the output views): its S is the diameter of the flange's bolt holes.
+    bool soloFlangia = flangia > 0 && codice.size() == 2 && codice.startsWith(QLatin1Char('F'));
+    for (const FormaUscita& f : s.forme)
+        soloFlangia = soloFlangia && !codice.startsWith(f.codice);
+    return {{QStringLiteral("D"), c.d},
+            {QStringLiteral("LD"), c.ld},
+            {QStringLiteral("E"), c.yo},
+            {QStringLiteral("P"), flangia > 0 ? flangia : c.larghezza},
+            {QStringLiteral("Q"), c.piede},
+            {QStringLiteral("S"), soloFlangia ? R(0.07 * flangia) : c.altezza},
+            {QStringLiteral("T"), c.piede / 2},
+            {QStringLiteral("Z"), c.altezza - c.yo}};
+}
+
+ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14)
+{
+    const CorpoRiduttore c = Calcola(s, t);
+    const double p = fisica::FlangiaB5(telaio) - (b14 ? 40 : 0);
+    return {{QStringLiteral("LA"), c.xh1 + R(0.25 * telaio + 12)},
+            {QStringLiteral("P1"), p},
+            {QStringLiteral("N1"), p - 50},
+            {QStringLiteral("M1"), p - 30},
+            {QStringLiteral("S1"), telaio >= 100 ? 14.0 : telaio >= 80 ? 11.0 : 9.0}};
+}
+
+ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    const CorpoRiduttore c = Calcola(s, t);
+    const double d = R(0.25 * t.grandezza + 9);
+    const double l = R(2.0 * d + 10);
+    return {{QStringLiteral("LH"), c.xh1 + R(0.05 * t.grandezza + 8) + l},
+            {QStringLiteral("D2"), d},
+            {QStringLiteral("L2"), l},
+            {QStringLiteral("E2"), c.ya}};
+}
+
+ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno)
+{
+    const CorpoRiduttore c = Calcola(s, t);
+    const double ac = R(90 + 18.0 * numero);
+    return {{QStringLiteral("LC"), R(0.6 * t.grandezza + 150 + 25 * numero + (freno ? 40 : 0))},
+            {QStringLiteral("AC"), ac},
+            {QStringLiteral("HC"), c.ya + ac / 2 + R(0.25 * ac + 10)}};
+}
+
+ColonneQuote QuoteMotore(const TelaioMotore& m, double allunga)
+{
+    const double f = m.numero;
+    // Longer frames of one number: S, M, L, or A, B, C, D after the number.
+    const QChar lettera = m.tipo.back();
+    double piu = 0;
+    if (lettera == QLatin1Char('M'))
+        piu = 25;
+    else if (lettera == QLatin1Char('L'))
+        piu = 50;
+    else if (lettera >= QLatin1Char('A') && lettera <= QLatin1Char('D'))
+        piu = (lettera.unicode() - u'A') * 15.0;
+    const double ac = R(1.8 * f + 10);
+    const double scatola = R(0.45 * f + 15);   // terminal box over the motor body
+    const double p = fisica::FlangiaB5(m.numero);
+    return {{QStringLiteral("LB"), R(3.2 * f + 10 + piu + allunga * 1.9 * f)},
+            {QStringLiteral("AC"), ac},
+            {QStringLiteral("VV"), R(0.9 * f + 20)},
+            {QStringLiteral("LL"), R(1.2 * f + 15)},
+            {QStringLiteral("AD"), ac + 2 * scatola},
+            {QStringLiteral("HD"), R(2.5 * f + 5)},
+            {QStringLiteral("FP"), p},
+            {QStringLiteral("FM"), p - 30},
+            {QStringLiteral("FN"), p - 50},
+            {QStringLiteral("LF"), f + 20}};
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct DatiSerie;
+struct TagliaRiduttore;
+struct TelaioMotore;
+
+// The dimensions of the sample catalogue's units [mm], as the dimension tables hold
+// them and the dimension-drawing templates draw them. One model per series and size
+// (housing, feet, shafts, axis heights) gives every column, so that the values the
+// drawings print fit the lines they stand on, and the overall dimensions the program
+// computes (V(7) - V(G) - ... + VV + LL/2) land on the features they name.
+//
+// The side view of part 1 measures x along the motor axis from the output reference
+// (the output shaft end of the coaxial series C and KZ, the output axis of A, F and
+// S) and y up from the foot base. The letters, by series:
+//   G, H, I, M   chain of the feet along x: G to a foot hole, H and I on to the
+//                input face of the housing (C below size 70: I, then L), M from G+H
+//                to the foot's input end; in series A H is the axis height (vertical)
+//                and in series F I is the height of the motor axis over the output axis
+//   A, B, C      housing height, length, width;  N  foot-hole spacing across
+//   R (E)        output axis height;  T  foot edge to axis across;  D, L  output shaft
+//   7 (LA)       output reference to the motor flange or adapter face
+//   8 (LH)       output reference to the input shaft end (solid input shaft)
+// Motor (DIMENSIOI_*): LB length, AC diameter, VV flange to terminal box, LL box
+// length, AD/2 axis to the top of the box.
+
+using ColonneQuote = QList<QPair<QString, double>>;   // table columns in order
+
+// The model of a size: housing, feet and shafts in the frame of the side view.
+struct CorpoRiduttore {
+    double d = 0, ld = 0;          // output shaft diameter and length
+    double yo = 0, ya = 0;         // output and motor axis heights
+    double altezza = 0;            // housing top
+    double lunghezza = 0, larghezza = 0;
+    double piede = 0;              // foot width across
+    double e = 0;                  // foot-hole inset from the foot's ends
+    double xh0 = 0, xh1 = 0;       // output and input faces of the housing
+    double G = 0, H = 0, I = 0, M = 0;
+
+    bool operator==(const CorpoRiduttore&) const = default;
+};
+CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t);
+
+// TabComune: one row per size.
+ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t);
+// TabComuniforme: one row per size and output or form code.
+ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
+// TabPam: adapter (or IEC motor frame) `telaio`, flange form B5 or B14.
+ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14);
+// TabHs: solid input shaft.
+ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t);
+// TabCompatti_HT*: compact motor of size `numero`, with or without brake.
+ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno);
+// DIMENSIOI_IEC_B5_*: an IEC motor frame; `allunga` the share a brake adds to its length.
+ColonneQuote QuoteMotore(const TelaioMotore& m, double allunga);
+
+// The motor axis height of series S, the size term of its overall height ("2").
+double AsseMotoreS(int grandezza);
+
+double Quota(const ColonneQuote& c, const QString& colonna);
