@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "startup/ui/main_frame.h"
+#include "foundation/system_font.h"
 #include "foundation/ui/qt_services.h"
 #include "startup/ui/start_screen.h"
 #include "registration.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lunardestro"));
     QApplication::setOrganizationName(QStringLiteral("Lunardestro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("lunardestro"));
+    ImpostaCarattereSistema();
     ServiziQt servizi;
     ImpostaServizi(&servizi);
     RegistraSottosistemi();

@@ -4,6 +4,7 @@
 #include "application_check/report_builder.h"
 #include "application_sizing/application_record.h"
 #include "foundation/language.h"
+#include "foundation/numbers.h"
 
 void CompositoreReport::Scrivi(Blocco b, int k, const char* chiave, const QString& unita, const QString& valore,
                                Visibilita visibilita)
@@ -62,12 +63,12 @@ void RigheCaricoRadiale(CompositoreReport& c, const char* chiaveIniziale, const 
 
 QString UnitaGiriReport()
 {
-    return QStringLiteral("[min") + QChar(0x00A8) + QChar(0x00B9) + QLatin1Char(']');
+    return QLatin1Char('[') + UnitaGiri() + QLatin1Char(']');
 }
 
 QString UnitaGiriTavolaReport()
 {
-    return QStringLiteral("[min ") + QChar(0x00A8) + QChar(0x00B9) + QLatin1Char(']');
+    return UnitaGiriReport();
 }
 
 RigheReport RigheReportApplicazione()

@@ -8,7 +8,7 @@ QString DatiPrecedenteSelezione()
 {
     return QStringLiteral("P1 = ") + StatoSelezione.Potenza + QStringLiteral(" kW    fs = ")
            + TestoNumero(StatoSelezione.FattoreServizio) + QStringLiteral("    n2 = ")
-           + TestoNumero(StatoSelezione.GiriUscita) + QStringLiteral(" min\u00a8\u00b9");
+           + TestoNumero(StatoSelezione.GiriUscita) + QStringLiteral(" min\u207b\u00b9");
 }
 
 std::optional<QString> DatiPrecedenteSelezionePAM_HS()

@@ -8,7 +8,7 @@
 // searched with (from StatoSelezione), so that the user keeps them in view while
 // comparing and switching series.
 
-// Label13 of the gearmotor list: "P1 = " power " kW    fs = " fs "    n2 = " n2 " min¨¹".
+// Label13 of the gearmotor list: "P1 = " power " kW    fs = " fs "    n2 = " n2 " min⁻¹".
 QString DatiPrecedenteSelezione();
 // Label75 of the gear-unit list: "M2 = " value " Nm fs = " fs (search by torque) or
 // "P1 = " value " KW  fs = " fs (by power); none when the list shows every row

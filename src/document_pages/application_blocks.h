@@ -19,3 +19,9 @@ int ScriviRisultatiApplicazione(TelaPagina& tela, int sopra, int& riga);
 
 // The x of the values of both blocks.
 inline constexpr int ColonnaValoriApplicazione = 700;
+
+// The room of a caption at x 100 up to the values, less a blank's width.
+inline int SpazioDidascaliaApplicazione()
+{
+    return XColonna(ColonnaValoriApplicazione) - 100 - 10;
+}

@@ -44,6 +44,8 @@ QString Quoziente(double dividendo, double divisore, const char* unita, const QS
     return Valore(maschera.isEmpty() ? TestoNumeroPagina(valore) : TestoMaschera(valore, maschera), unita);
 }
 
+constexpr int kSpazioIntestazione = 960;
+
 class Righe {
 public:
     Righe(TelaPagina& tela, int sopra) : tela_(tela), sopra_(sopra) {}
@@ -53,7 +55,7 @@ public:
 
     void Riga(const char* chiave, const QString& valore)
     {
-        tela_.Scrivi(100, Y(riga), LeggiMessaggio(QString::fromLatin1(chiave), false));
+        tela_.ScriviEntro(100, Y(riga), LeggiMessaggio(QString::fromLatin1(chiave), false), SpazioDidascaliaApplicazione());
         tela_.Scrivi(XColonna(ColonnaValoriApplicazione), Y(riga), valore);
         riga += 100;
     }
@@ -61,7 +63,7 @@ public:
     // The rotary table's speed in min with its raised "-1".
     void RigaGiri(const char* chiave, const QString& valore, bool dueVelocita)
     {
-        tela_.Scrivi(100, Y(riga), LeggiMessaggio(QString::fromLatin1(chiave), false));
+        tela_.ScriviEntro(100, Y(riga), LeggiMessaggio(QString::fromLatin1(chiave), false), SpazioDidascaliaApplicazione());
         const int x = XColonna(ColonnaValoriApplicazione);
         tela_.Scrivi(x, Y(riga), valore);
         ScriviEsponente(tela_, x, Y(riga - 10), valore, dueVelocita ? 15 : 18, QStringLiteral("-1"));
@@ -250,7 +252,9 @@ int ScriviDatiApplicazione(TelaPagina& tela, int inizio)
                              : intestazione + GruppoApplicazione + QStringLiteral("  ") + TipoApplicazione +
                                    QStringLiteral(" - ") + CodiceApplicazione;
     tela.Font(kArial, 40, 700);
-    tela.Scrivi(100, r.Y(r.riga), riga);
+    // The printing lays the sketch of the machine 107.6 mm from the left edge, beside
+    // this line: a longer application name gets a smaller size to stay clear of it.
+    tela.ScriviEntro(100, r.Y(r.riga), riga, kSpazioIntestazione);
 
     r.riga += 200;
     r.Titolo("RIASS E MORE MES 67");

@@ -27,7 +27,7 @@ int ScriviRisultatiApplicazione(TelaPagina& tela, int sopra, int& riga)
     const int x = XColonna(ColonnaValoriApplicazione);
     auto y = [&](int r) { return YRiga(r, sopra); };
     auto scrivi = [&](const QString& didascalia, const QString& valore) {
-        tela.Scrivi(100, y(riga), didascalia);
+        tela.ScriviEntro(100, y(riga), didascalia, SpazioDidascaliaApplicazione());
         tela.Scrivi(x, y(riga), valore);
     };
     auto messaggio = [](const char* chiave) { return LeggiMessaggio(QString::fromLatin1(chiave), false); };

@@ -1,5 +1,7 @@
 #include "document_pages/canvas.h"
 
+#include "document_pages/page_painter.h"
+
 #include <QVariant>
 
 #include <cmath>
@@ -33,6 +35,25 @@ void TelaPagina::Scrivi(int x, int y, const QString& testo)
     e.testo = testo;
     e.font = font_;
     pagina_.Aggiungi(std::move(e));
+}
+
+void TelaPagina::ScriviEntro(int x, int y, const QString& testo, int larghezza)
+{
+    ElementoPagina prova;
+    prova.tipo = ElementoPagina::Tipo::Testo;
+    prova.testo = testo;
+    prova.font = font_;
+    const double misura = RettangoloTestoPagina(prova).right();
+    if (misura <= larghezza || misura <= 0) {
+        Scrivi(x, y, testo);
+        return;
+    }
+    // Widths grow with the cell height: the largest whole height that fits.
+    const FontPagina font = font_;
+    const int minima = (font.altezza * 3 + 4) / 5;
+    font_.altezza = std::max(minima, static_cast<int>(std::floor(font.altezza * larghezza / misura)));
+    Scrivi(x, y, testo);
+    font_ = font;
 }
 
 void TelaPagina::Linea(int x1, int y1, int x2, int y2)
@@ -117,10 +138,17 @@ void ScriviDesignazioni(TelaPagina& tela, int x, int y)
 void ScriviEsponente(TelaPagina& tela, int xValore, int yRiga, const QString& valore, int passo,
                      const QString& esponente)
 {
-    // A value's width is counted from its characters, less one for a decimal mark.
+    // A value's width is counted from its characters, less one for a decimal mark;
+    // when the value is wider than that count, the exponent follows its last character
+    // instead of running into it.
     int d = passo * static_cast<int>(valore.size());
     if (valore.contains(u'.') || valore.contains(u','))
         d -= 15;
+    ElementoPagina misura;
+    misura.tipo = ElementoPagina::Tipo::Testo;
+    misura.testo = valore;
+    misura.font = FontPagina{QStringLiteral("Arial"), 35, 400};
+    d = std::max(d, static_cast<int>(std::ceil(RettangoloTestoPagina(misura).right())) + 3);
     tela.Font(QStringLiteral("Arial"), 20, 400);
     tela.Scrivi(xValore + d, yRiga, esponente);
     tela.Font(QStringLiteral("Arial"), 35, 400);

@@ -24,6 +24,11 @@ public:
     void Penna(StilePenna stile, int larghezza);
     // A text with the top-left corner of its cell at (x, y); an empty text draws nothing.
     void Scrivi(int x, int y, const QString& testo);
+    // The same, for a text with `larghezza` units of room to its right (a caption
+    // before its value): a text longer than its room, as a translation may be, is
+    // written in a smaller size of the current font, just small enough to fit (no
+    // smaller than 60 % of it); the current font stays as it was.
+    void ScriviEntro(int x, int y, const QString& testo, int larghezza);
     void Linea(int x1, int y1, int x2, int y2);
     // A hollow rectangle between two corners.
     void Rettangolo(int x1, int y1, int x2, int y2);
@@ -60,7 +65,9 @@ void ScriviDesignazioni(TelaPagina& tela, int x, int y);
 
 // The raised exponent ("-1" of min, "-4" of the inertia) after a value written at
 // xValore: `passo` units a character of the value (15 less with a decimal mark), in
-// Arial 20 at yRiga; then the row font, Arial 35, is current again.
+// Arial 20 at yRiga, or just after the value's last character when the value (in
+// the row font) is wider than that count; then the row font, Arial 35, is current
+// again.
 void ScriviEsponente(TelaPagina& tela, int xValore, int yRiga, const QString& valore, int passo,
                      const QString& esponente);
 

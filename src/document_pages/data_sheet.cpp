@@ -10,6 +10,9 @@
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
+// A caption has the room up to its value 400 to the right (x 100 to 500, and 1220 to
+// 1620 in the right column), less a blank's width.
+constexpr int kSpazioDidascalia = 390;
 
 QString Messaggio(const char* chiave)
 {
@@ -41,7 +44,7 @@ public:
     void Riga(const QString& didascalia, const QString& valore, const QString& esponente = {},
               int passoSingolo = 17)
     {
-        tela_.Scrivi(100, Y(), didascalia);
+        tela_.ScriviEntro(100, Y(), didascalia, kSpazioDidascalia);
         tela_.Scrivi(500, Y(), valore);
         if (!esponente.isEmpty())
             ScriviEsponente(tela_, 500, YRiga(r_ - 10), valore, dueVelocita_ ? 15 : passoSingolo, esponente);
@@ -205,11 +208,11 @@ void ColonnaDestra(TelaPagina& tela)
         tela.Scrivi(1220, YRiga(3030), LeggiTestoBreve(QStringLiteral("FORM1 STAB CK3"), false));
         tela.Font(kArial, 35, 400);
         const qsizetype uguale = QuantitaLubrificante.indexOf(u'=');
-        tela.Scrivi(1220, YRiga(4130), QuantitaLubrificante.left(uguale + 1));
+        tela.ScriviEntro(1220, YRiga(4130), QuantitaLubrificante.left(uguale + 1), kSpazioDidascalia);
         tela.Scrivi(1620, YRiga(4130), QuantitaLubrificante.mid(uguale + 1));
         int r = 4230;
         for (const VoceLegendaTappi& tappo : VociLegendaTappi(LegendaTappi, LivelliTappi)) {
-            tela.Scrivi(1220, YRiga(r), tappo.lettera + QStringLiteral(" = ") + tappo.spiegazione);
+            tela.ScriviEntro(1220, YRiga(r), tappo.lettera + QStringLiteral(" = ") + tappo.spiegazione, kSpazioDidascalia);
             tela.Scrivi(1620, YRiga(r), tappo.livello + QStringLiteral(" \""));
             r += 100;
         }

@@ -101,6 +101,24 @@ void DisegnaTesto(QPainter& painter, const ElementoPagina& e, const QTransform& 
 
 } // namespace
 
+QRectF RettangoloTestoPagina(const ElementoPagina& e)
+{
+    if (e.tipo != ElementoPagina::Tipo::Testo || e.testo.trimmed().isEmpty() || e.font.altezza <= 0)
+        return {};
+    const MisureFaccia& misure = Misure(e.font);
+    QFont font = FontBase(e.font);
+    font.setPixelSize(int(kPixelRiferimento));
+    const QFontMetricsF m(font);
+    // The ink of the text at the reference size, from the start of its baseline.
+    const QRectF inchiostro = m.tightBoundingRect(e.testo);
+    // Page units per pixel of the reference size: the cell is `altezza` units high.
+    const double scalaY = e.font.altezza / misure.cellaPerEm / kPixelRiferimento;
+    const double scalaX = scalaY * misure.stiramento;
+    const double base = misure.ascesaPerEm * kPixelRiferimento;
+    return QRectF(e.punto.x() + inchiostro.left() * scalaX, -e.punto.y() + (base + inchiostro.top()) * scalaY,
+                  inchiostro.width() * scalaX, inchiostro.height() * scalaY);
+}
+
 void DipingiPagina(QPainter& painter, const PaginaDocumento& pagina, const QRectF& rettangolo)
 {
     const QSize cornice = pagina.Cornice();

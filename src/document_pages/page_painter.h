@@ -17,6 +17,11 @@ class QPainter;
 // The painter's state is restored afterwards.
 void DipingiPagina(QPainter& painter, const PaginaDocumento& pagina, const QRectF& rettangolo);
 
+// The box the ink of a text of the page covers when painted, in page units measured
+// from the frame's top-left corner with y growing downwards, as DipingiPagina paints
+// it. Empty for a text of blanks only.
+QRectF RettangoloTestoPagina(const ElementoPagina& testo);
+
 // The page at its natural size at `puntiPerPollice`, on white.
 QImage ImmaginePagina(const PaginaDocumento& pagina, double puntiPerPollice);
 

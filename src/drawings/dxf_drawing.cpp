@@ -320,12 +320,14 @@ QString FileDxfLavoro()
     return CartellaDisegniTemporanei() + QStringLiteral("MYDXF.DXF");
 }
 
-bool CreaFileDXF(const QString& vista)
+bool CreaFileDXF(const QString& vista, QString* disegno)
 {
     // No drawing of an earlier view or unit may be shown or saved as this one.
     const QString lavoro = FileDxfLavoro();
     QFile::remove(lavoro);
     const ComposizioneDxf c = ComponiDisegnoDxf(vista);
+    if (disegno)
+        *disegno = c.file;
     if (!c.righeFile) {
         MsgBox(QStringLiteral("DXF file not found"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;

@@ -28,8 +28,10 @@ ComposizioneDxf ComponiDisegnoDxf(const QString& vista);
 // Writes the drawing of the view to FileDxfLavoro(). True when the file now holds
 // it; false after a message ("DXF file not found", "Drawing not available"). The
 // working file is removed first, so after a failure there is none, and a copy
-// unpacked from the series archive is removed after use.
-bool CreaFileDXF(const QString& vista);
+// unpacked from the series archive is removed after use. `disegno`, when given,
+// receives the catalogue drawing's file name (so a message about the drawing can
+// name the file the user knows).
+bool CreaFileDXF(const QString& vista, QString* disegno = nullptr);
 
 // The working DXF file: "MYDXF.DXF" in the temporary drawing folder (the user's
 // writable place for drawings); the viewer shows it and "SAVE AS..." copies it.

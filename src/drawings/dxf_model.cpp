@@ -1,19 +1,19 @@
 #include "drawings/dxf_model.h"
 
 #include <QFile>
-#include <QFont>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTransform>
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <istream>
 #include <map>
-#include <sstream>
 
 #include "drawings/cp1252.h"
+#include "drawings/dxf_geometry.h"
+#include "drawings/dxf_stream.h"
 
 namespace {
 
@@ -25,6 +25,7 @@ struct Blocco {
     QPointF base;
     std::vector<ElementoDxf> elementi;
     std::vector<std::pair<DL_InsertData, ElementoDxf>> riferimenti;   // nested references, with their attributes
+    std::uint64_t peso = 0;   // of its own elements
 };
 
 QString Testo(const std::string& s)
@@ -32,16 +33,46 @@ QString Testo(const std::string& s)
     return DaCp1252(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
 }
 
+// Sums and products that stop far past any bound, so that no count can wrap.
+constexpr std::uint64_t kSaturo = std::uint64_t(1) << 62;
+std::uint64_t Somma(std::uint64_t a, std::uint64_t b)
+{
+    return std::min(a + b, kSaturo);
+}
+std::uint64_t Prodotto(std::uint64_t a, std::uint64_t b)
+{
+    if (a != 0 && b > kSaturo / a)
+        return kSaturo;
+    return a * b;
+}
+
+std::uint64_t Peso(const ElementoDxf& e)
+{
+    std::uint64_t p = 1 + e.punti.size();
+    for (const auto& c : e.contorni)
+        p += c.size();
+    return p;
+}
+
+std::uint64_t Copie(const DL_InsertData& d)
+{
+    return Prodotto(static_cast<std::uint64_t>(std::max(1, d.rows)), static_cast<std::uint64_t>(std::max(1, d.cols)));
+}
+
 class Lettore : public DL_CreationAdapter {
 public:
+    Lettore(FlussoDxf& flusso, std::uint64_t limite) : flusso_(flusso), limite_(limite) {}
+
     void addLayer(const DL_LayerData& d) override
     {
         coloriLayer_[Testo(d.name)] = std::abs(attributes.getColor());
     }
     void addBlock(const DL_BlockData& d) override
     {
+        Chiudi();
         blocco_ = &blocchi_[Testo(d.name)];
         blocco_->base = QPointF(d.bpx, d.bpy);
+        costi_.clear();
     }
     void endBlock() override
     {
@@ -54,6 +85,13 @@ public:
         Chiudi();
         ElementoDxf e = Nuovo(ElementoDxf::Tipo::Linea);
         e.punti = {QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)};
+        Aggiungi(std::move(e));
+    }
+    void addPoint(const DL_PointData& d) override
+    {
+        Chiudi();
+        ElementoDxf e = Nuovo(ElementoDxf::Tipo::Punto);
+        e.punti = {QPointF(d.x, d.y)};
         Aggiungi(std::move(e));
     }
     void addCircle(const DL_CircleData& d) override
@@ -74,6 +112,17 @@ public:
         e.angoloFine = d.angle2;
         Aggiungi(std::move(e));
     }
+    void addEllipse(const DL_EllipseData& d) override
+    {
+        Chiudi();
+        ElementoDxf e = Nuovo(ElementoDxf::Tipo::Ellisse);
+        e.centro = QPointF(d.cx, d.cy);
+        e.asse = QPointF(d.mx, d.my);
+        e.rapporto = d.ratio;
+        e.angoloInizio = d.angle1 * 180.0 / M_PI;
+        e.angoloFine = d.angle2 * 180.0 / M_PI;
+        Aggiungi(std::move(e));
+    }
     void addPolyline(const DL_PolylineData& d) override
     {
         Chiudi();
@@ -86,10 +135,60 @@ public:
         if (polilinea_)
             polilinea_->punti.emplace_back(d.x, d.y);
     }
+    // A spline is drawn as the polyline of its fit points, or else of its control points.
+    void addSpline(const DL_SplineData& d) override
+    {
+        Chiudi();
+        spline_ = Nuovo(ElementoDxf::Tipo::Polilinea);
+        spline_->chiusa = (d.flags & 1) != 0;
+        controllo_.clear();
+    }
+    void addControlPoint(const DL_ControlPointData& d) override
+    {
+        if (spline_)
+            controllo_.emplace_back(d.x, d.y);
+    }
+    void addFitPoint(const DL_FitPointData& d) override
+    {
+        if (spline_)
+            spline_->punti.emplace_back(d.x, d.y);
+    }
+    void addHatch(const DL_HatchData& d) override
+    {
+        Chiudi();
+        campitura_ = Nuovo(ElementoDxf::Tipo::Campitura);
+        pieno_ = d.solid;
+    }
+    void addHatchLoop(const DL_HatchLoopData&) override
+    {
+        if (campitura_)
+            campitura_->contorni.emplace_back();
+    }
+    void addHatchEdge(const DL_HatchEdgeData& d) override
+    {
+        if (campitura_ && !campitura_->contorni.empty())
+            AggiungiLato(campitura_->contorni.back(), d);
+    }
     // A light polyline names its vertex count and ends with its entity; an old-style
-    // one ends with its SEQEND, after its vertex entities.
+    // one ends with its SEQEND, after its vertex entities. Splines and hatches end here.
     void endEntity() override
     {
+        if (spline_) {
+            if (spline_->punti.size() < 2)
+                spline_->punti = std::move(controllo_);
+            ElementoDxf e = std::move(*spline_);
+            spline_.reset();
+            Aggiungi(std::move(e));
+        }
+        if (campitura_) {
+            ElementoDxf e = std::move(*campitura_);
+            campitura_.reset();
+            std::erase_if(e.contorni, [](const std::vector<QPointF>& c) { return c.size() < 3; });
+            if (pieno_ && !e.contorni.empty())
+                Aggiungi(std::move(e));
+            else if (!pieno_)
+                ++nonDisegnati_[QStringLiteral("HATCH")];
+        }
         if (polilinea_ && vertici_ > 0 && polilinea_->punti.size() >= vertici_)
             Chiudi();
     }
@@ -104,7 +203,7 @@ public:
         // Justified texts hang on their alignment point; the box is placed from it.
         QPointF p(d.ipx, d.ipy);
         if ((d.hJustification != 0 || d.vJustification != 0) && !std::isnan(d.apx) && !std::isnan(d.apy)) {
-            const double larghezza = 0.6 * d.height * e.testo.size();
+            const double larghezza = LarghezzaTesto(e.testo, d.height);
             const double dx = d.hJustification == 1 || d.hJustification == 4 ? -larghezza / 2
                             : d.hJustification == 2 ? -larghezza : 0.0;
             const double dy = d.vJustification == 2 ? -d.height / 2 : d.vJustification == 3 ? -d.height : 0.0;
@@ -114,18 +213,47 @@ public:
         e.punti = {p};
         Aggiungi(std::move(e));
     }
+    using DL_CreationAdapter::addMTextChunk;
+    void addMTextChunk(const std::string& testo) override { pezziMText_ += testo; }
+    // A multi-line text becomes one text per line, placed from its attachment point.
+    void addMText(const DL_MTextData& d) override
+    {
+        Chiudi();
+        const ElementoDxf modello = Nuovo(ElementoDxf::Tipo::Testo);
+        const QStringList righe = RigheMText(Testo(pezziMText_ + d.text));
+        pezziMText_.clear();
+        for (const PostoRiga& posto : PostiRigheMText(righe, d.height, d.lineSpacingFactor, d.attachmentPoint)) {
+            ElementoDxf e = modello;
+            e.testo = posto.testo;
+            e.altezza = d.height;
+            e.rotazione = d.angle * 180.0 / M_PI;
+            const double c = std::cos(d.angle), s = std::sin(d.angle);
+            e.punti = {QPointF(d.ipx + posto.posizione.x() * c - posto.posizione.y() * s,
+                               d.ipy + posto.posizione.x() * s + posto.posizione.y() * c)};
+            Aggiungi(std::move(e));
+        }
+    }
     void addInsert(const DL_InsertData& d) override
     {
         Chiudi();
-        ElementoDxf attributi = Nuovo(ElementoDxf::Tipo::Linea);
-        if (blocco_)
-            blocco_->riferimenti.emplace_back(d, attributi);
-        else
-            Espandi(d, attributi, 0);
+        Riferimento(d);
     }
+    // A dimension draws as the block that holds its picture, placed as it stands.
+    void addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) override { Quota(); }
+    void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override { Quota(); }
+    void addDimRadial(const DL_DimensionData&, const DL_DimRadialData&) override { Quota(); }
+    void addDimDiametric(const DL_DimensionData&, const DL_DimDiametricData&) override { Quota(); }
+    void addDimAngular(const DL_DimensionData&, const DL_DimAngular2LData&) override { Quota(); }
+    void addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) override { Quota(); }
+    void addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData&) override { Quota(); }
 
     ModelloDxf modello;
-    void Fine() { Chiudi(); }
+    void Fine()
+    {
+        Chiudi();
+        for (const auto& [nome, quanti] : nonDisegnati_)
+            modello.nonDisegnati[nome] += quanti;
+    }
 
 private:
     ElementoDxf Nuovo(ElementoDxf::Tipo tipo) const
@@ -136,15 +264,50 @@ private:
         e.colore = attributes.getColor();
         return e;
     }
+    // Room for `peso` more; past the bound the file is refused and reading stops.
+    bool Conta(std::uint64_t peso)
+    {
+        if (flusso_.Fermato())
+            return false;
+        peso_ = Somma(peso_, peso);
+        if (peso_ <= limite_)
+            return true;
+        flusso_.Ferma(true);
+        return false;
+    }
     // Outside blocks BYLAYER becomes the layer's colour; inside, it waits for the reference.
     void Aggiungi(ElementoDxf e)
     {
+        const std::uint64_t peso = Peso(e);
+        if (!Conta(peso))
+            return;
         if (blocco_) {
+            blocco_->peso = Somma(blocco_->peso, peso);
             blocco_->elementi.push_back(std::move(e));
             return;
         }
         e.colore = Risolvi(e.colore, e.layer, 7);
         modello.elementi.push_back(std::move(e));
+    }
+    void Riferimento(const DL_InsertData& d)
+    {
+        ElementoDxf attributi = Nuovo(ElementoDxf::Tipo::Linea);
+        if (blocco_) {
+            if (Conta(1)) {
+                blocco_->riferimenti.emplace_back(d, attributi);
+                costi_.clear();
+            }
+        } else if (Conta(Costo(d, 0))) {
+            // Counted whole before a single copy is made.
+            Espandi(d, attributi, 0);
+        }
+    }
+    void Quota()
+    {
+        Chiudi();
+        const std::string& nome = flusso_.BloccoQuota();
+        if (!nome.empty())
+            Riferimento(DL_InsertData(nome, 0, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0));
     }
     int Risolvi(int colore, const QString& layer, int colorePadre) const
     {
@@ -163,6 +326,28 @@ private:
             polilinea_.reset();
             Aggiungi(std::move(e));
         }
+    }
+    // What expanding a reference at a nesting level adds: its copies, each with the
+    // block's elements and the expansion of its own references. Worked out per block
+    // and level once, so a block that inserts itself in an array costs no time to weigh.
+    std::uint64_t Costo(const DL_InsertData& d, int livello)
+    {
+        const auto b = blocchi_.find(Testo(d.name));
+        if (b == blocchi_.end() || livello > kAnnidamentoMassimo)
+            return 0;
+        return Prodotto(Copie(d), Somma(1, Contenuto(b->second, livello)));
+    }
+    std::uint64_t Contenuto(const Blocco& b, int livello)
+    {
+        const auto chiave = std::make_pair(&b, livello);
+        const auto noto = costi_.find(chiave);
+        if (noto != costi_.end())
+            return noto->second;
+        std::uint64_t costo = b.peso;
+        for (const auto& r : b.riferimenti)
+            costo = Somma(costo, Costo(r.first, livello + 1));
+        costi_[chiave] = costo;
+        return costo;
     }
     void Espandi(const DL_InsertData& d, const ElementoDxf& riferimento, int livello)
     {
@@ -206,172 +391,82 @@ private:
     {
         for (QPointF& p : e.punti)
             p = t.map(p);
+        for (auto& contorno : e.contorni)
+            for (QPointF& p : contorno)
+                p = t.map(p);
+        e.asse = t.map(e.asse) - t.map(QPointF(0, 0));
         e.centro = t.map(e.centro);
         e.raggio *= scala;
         e.altezza *= scala;
-        e.angoloInizio += angolo;
-        e.angoloFine += angolo;
+        if (e.tipo == ElementoDxf::Tipo::Arco) {
+            e.angoloInizio += angolo;
+            e.angoloFine += angolo;
+        }
         e.rotazione += angolo;
     }
 
+    FlussoDxf& flusso_;
+    std::uint64_t limite_;
+    std::uint64_t peso_ = 0;
     std::map<QString, int> coloriLayer_;
     std::map<QString, Blocco> blocchi_;
+    std::map<std::pair<const Blocco*, int>, std::uint64_t> costi_;
     Blocco* blocco_ = nullptr;
     std::optional<ElementoDxf> polilinea_;
     size_t vertici_ = 0;
+    std::optional<ElementoDxf> spline_;
+    std::vector<QPointF> controllo_;
+    std::optional<ElementoDxf> campitura_;
+    bool pieno_ = false;
+    std::string pezziMText_;
+    std::map<QString, int> nonDisegnati_;
 };
-
-QRectF Riquadro(const ElementoDxf& e)
-{
-    switch (e.tipo) {
-    case ElementoDxf::Tipo::Cerchio:
-    case ElementoDxf::Tipo::Arco:
-        return QRectF(e.centro.x() - e.raggio, e.centro.y() - e.raggio, 2 * e.raggio, 2 * e.raggio);
-    case ElementoDxf::Tipo::Testo:
-        if (e.punti.empty())
-            return {};
-        return QRectF(e.punti[0], QSizeF(0.6 * e.altezza * e.testo.size(), e.altezza)).normalized();
-    default: {
-        QRectF r;
-        for (const QPointF& p : e.punti)
-            r = r.isNull() ? QRectF(p, QSizeF(0, 0)) : r.united(QRectF(p, QSizeF(0, 0)));
-        return r;
-    }
-    }
-}
 
 } // namespace
 
-QRectF ModelloDxf::Estensione() const
+std::optional<ModelloDxf> LeggiModelloDxf(QIODevice& sorgente, EsitoLetturaDxf* esito, std::uint64_t limite)
 {
-    bool primo = true;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (const ElementoDxf& e : elementi) {
-        const QRectF r = Riquadro(e);
-        if (e.punti.empty() && e.raggio <= 0)
-            continue;
-        if (primo) {
-            x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
-            primo = false;
-        } else {
-            x0 = std::min(x0, r.left()), y0 = std::min(y0, r.top());
-            x1 = std::max(x1, r.right()), y1 = std::max(y1, r.bottom());
-        }
-    }
-    return primo ? QRectF() : QRectF(QPointF(x0, y0), QPointF(x1, y1));
-}
-
-std::optional<ModelloDxf> LeggiModelloDxf(const QString& percorso)
-{
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    std::istringstream in(file.readAll().toStdString());
-    Lettore lettore;
+    FlussoDxf flusso(sorgente, limite);
+    std::istream in(&flusso);
+    Lettore lettore(flusso, limite);
     DL_Dxf dxf;
-    if (!dxf.in(in, &lettore))
+    dxf.in(in, &lettore);
+    if (flusso.TroppoGrande()) {
+        if (esito)
+            *esito = EsitoLetturaDxf::TroppoGrande;
         return std::nullopt;
+    }
     lettore.Fine();
+    for (const auto& [nome, quanti] : flusso.Altri())
+        lettore.modello.nonDisegnati[nome] += quanti;
+    if (esito)
+        *esito = EsitoLetturaDxf::Letto;
     return std::move(lettore.modello);
 }
 
-QColor ColoreDxf(int indice, const QColor& sfondo)
+std::optional<ModelloDxf> LeggiModelloDxf(const QString& percorso, EsitoLetturaDxf* esito)
 {
-    static const QColor base[] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0),
-                                  QColor(0, 255, 255), QColor(0, 0, 255), QColor(255, 0, 255)};
-    if (indice >= 1 && indice <= 6)
-        return base[indice];
-    if (indice == 8)
-        return QColor(128, 128, 128);
-    if (indice == 9)
-        return QColor(192, 192, 192);
-    if (indice >= 10 && indice <= 249) {
-        // Hue in steps of 15 degrees; five brightness steps, each full and pale.
-        static const double luce[] = {1.0, 0.65, 0.5, 0.3, 0.15};
-        const int tono = (indice / 10 - 1) * 15;
-        const int passo = indice % 10;
-        const double v = luce[passo / 2];
-        const double s = passo % 2 == 0 ? 1.0 : 0.5;
-        return QColor::fromHsvF(tono / 360.0, s, v);
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (esito)
+            *esito = EsitoLetturaDxf::NonApribile;
+        return std::nullopt;
     }
-    if (indice >= 250 && indice <= 255) {
-        const int grigio = 51 + (indice - 250) * 34;
-        return QColor(grigio, grigio, grigio);
-    }
-    return sfondo.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+    return LeggiModelloDxf(file, esito);
 }
 
-void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo)
+QString DescriviNonDisegnati(const ModelloDxf& modello, int quanti)
 {
-    painter.save();
-    painter.fillRect(rettangolo, sfondo);
-    const QRectF estensione = modello.Estensione();
-    if (estensione.isNull() || rettangolo.isEmpty()) {
-        painter.restore();
-        return;
+    std::vector<std::pair<QString, int>> voci(modello.nonDisegnati.begin(), modello.nonDisegnati.end());
+    std::stable_sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    QStringList parti;
+    for (const auto& [nome, n] : voci) {
+        if (parti.size() == quanti) {
+            parti << QStringLiteral("...");
+            break;
+        }
+        // A name is shown as the file spells it, but never longer than a name can be.
+        parti << QString::number(n) + QLatin1Char(' ') + nome.left(32);
     }
-    // A drawing of one point or one straight line still needs a size to fit.
-    const double w = std::max(estensione.width(), 1e-9), h = std::max(estensione.height(), 1e-9);
-    const double margine = 0.02;
-    const double scala = std::min(rettangolo.width() / w, rettangolo.height() / h) * (1 - 2 * margine);
-    const QPointF centro = rettangolo.center();
-    QTransform t;
-    t.translate(centro.x(), centro.y());
-    t.scale(scala, -scala);   // DXF y grows upwards
-    t.translate(-estensione.center().x(), -estensione.center().y());
-
-    painter.setClipRect(rettangolo);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const ElementoDxf& e : modello.elementi) {
-        QPen penna(ColoreDxf(e.colore, sfondo));
-        penna.setCosmetic(true);
-        painter.setPen(penna);
-        painter.setBrush(Qt::NoBrush);
-        switch (e.tipo) {
-        case ElementoDxf::Tipo::Linea:
-            if (e.punti.size() == 2)
-                painter.drawLine(t.map(e.punti[0]), t.map(e.punti[1]));
-            break;
-        case ElementoDxf::Tipo::Polilinea: {
-            QPolygonF poligono;
-            for (const QPointF& p : e.punti)
-                poligono << t.map(p);
-            if (e.chiusa)
-                painter.drawPolygon(poligono);
-            else
-                painter.drawPolyline(poligono);
-            break;
-        }
-        case ElementoDxf::Tipo::Cerchio: {
-            const QPointF c = t.map(e.centro);
-            painter.drawEllipse(c, e.raggio * scala, e.raggio * scala);
-            break;
-        }
-        case ElementoDxf::Tipo::Arco: {
-            const QPointF c = t.map(e.centro);
-            const double r = e.raggio * scala;
-            double ampiezza = std::fmod(e.angoloFine - e.angoloInizio, 360.0);
-            if (ampiezza <= 0)
-                ampiezza += 360.0;
-            // Qt counts angles counter-clockwise on screen, as DXF does with y upwards.
-            painter.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), qRound(e.angoloInizio * 16),
-                            qRound(ampiezza * 16));
-            break;
-        }
-        case ElementoDxf::Tipo::Testo: {
-            if (e.punti.empty() || e.altezza * scala < 1.0)
-                break;
-            QFont font(QStringLiteral("Sans Serif"));
-            font.setPixelSize(std::max(1, qRound(e.altezza * scala)));
-            painter.save();
-            painter.setFont(font);
-            painter.translate(t.map(e.punti[0]));
-            painter.rotate(-e.rotazione);
-            painter.drawText(QPointF(0, 0), e.testo);
-            painter.restore();
-            break;
-        }
-        }
-    }
-    painter.restore();
+    return parti.join(QStringLiteral(", "));
 }

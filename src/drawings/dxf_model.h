@@ -5,27 +5,35 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
+class QIODevice;
 class QPainter;
 
 // A DXF drawing as plain data, ready to be painted: the entities outside blocks,
-// block references expanded in place, in drawing coordinates (y upwards). Read with
-// dxflib; what a catalogue drawing holds (lines, circles, arcs, polylines, texts,
-// block references) is kept, anything else is skipped.
+// block references (and the blocks that draw dimensions) expanded in place, in
+// drawing coordinates (y upwards). Read with dxflib: lines, circles, arcs, ellipses,
+// points, polylines, splines (as the polyline of their fit points, else of their
+// control points), texts and multi-line texts, solid hatches. What is not drawn is
+// counted by entity name, so the viewer can say so.
 
 struct ElementoDxf {
-    enum class Tipo { Linea, Polilinea, Cerchio, Arco, Testo };
+    enum class Tipo { Linea, Polilinea, Cerchio, Arco, Testo, Ellisse, Punto, Campitura };
     Tipo tipo = Tipo::Linea;
     QString layer;
     int colore = 7;                 // AutoCAD colour index, BYLAYER and BYBLOCK resolved
-    std::vector<QPointF> punti;     // line: 2 points; polyline: its vertices
+    std::vector<QPointF> punti;     // line: 2 points; polyline: its vertices; point: 1
     bool chiusa = false;            // polyline
-    QPointF centro;                 // circle, arc
+    QPointF centro;                 // circle, arc, ellipse
     double raggio = 0;
-    double angoloInizio = 0;        // arc, degrees counter-clockwise from +x
-    double angoloFine = 0;
+    double angoloInizio = 0;        // arc: degrees counter-clockwise from +x; ellipse: the
+    double angoloFine = 0;          // parameter, degrees, counter-clockwise from the major axis
+    QPointF asse;                   // ellipse: its major half-axis, from the centre
+    double rapporto = 1;            // ellipse: minor axis / major axis
+    std::vector<std::vector<QPointF>> contorni;   // solid hatch: its boundary loops
     QString testo;                  // text: drawn with its baseline-left corner at punti[0]
     double altezza = 0;
     double rotazione = 0;           // degrees
@@ -33,12 +41,31 @@ struct ElementoDxf {
 
 struct ModelloDxf {
     std::vector<ElementoDxf> elementi;
-    // The bounding box of every element (texts by their nominal box); empty for none.
+    // Entities of the file that are not drawn, by name ("3DFACE", "HATCH" with a
+    // pattern, ...), and how many.
+    std::map<QString, int> nonDisegnati;
+    // The bounding box of every element (arcs by their sweep, texts by their nominal
+    // box); empty for none.
     QRectF Estensione() const;
 };
 
-// The drawing of a DXF file; nothing when the file cannot be read as DXF.
-std::optional<ModelloDxf> LeggiModelloDxf(const QString& percorso);
+// How much a drawing may hold once its block references are expanded: elements and
+// their points together. A catalogue drawing holds a few thousand; a file that
+// would expand past this (a block that inserts itself in an array, say) is refused.
+inline constexpr std::uint64_t kDimensioneMassimaDxf = 1'000'000;
+
+enum class EsitoLetturaDxf { Letto, NonApribile, TroppoGrande };
+
+// The drawing of a DXF file, read once as it streams in; nothing when the file cannot
+// be opened or holds more than kDimensioneMassimaDxf (`esito` says which). A device
+// may be read to a smaller bound (the fuzz target does, to try more inputs a second).
+std::optional<ModelloDxf> LeggiModelloDxf(const QString& percorso, EsitoLetturaDxf* esito = nullptr);
+std::optional<ModelloDxf> LeggiModelloDxf(QIODevice& sorgente, EsitoLetturaDxf* esito = nullptr,
+                                          std::uint64_t limite = kDimensioneMassimaDxf);
+
+// "3 HATCH, 1 3DFACE": the entities not drawn, most frequent first (at most `quanti`
+// names, then "..."); "" when everything is drawn.
+QString DescriviNonDisegnati(const ModelloDxf& modello, int quanti = 6);
 
 // The colour of an AutoCAD colour index; index 7 (and any index out of range) is
 // drawn white on a dark background and black on a light one.

@@ -1,5 +1,6 @@
 #include "foundation/connections.h"
 
+#include "foundation/failure_report.h"
 #include "foundation/ui_services.h"
 
 CLasseDataBase DBSerie;
@@ -17,7 +18,12 @@ void ControllaEsitoDB(short esito)
 {
     if (esito == -1)
         return;
-    const QString testo = QStringLiteral("Errore ") + QString::number(esito) + QStringLiteral(" Interrompere il programma ?");
-    if (MsgBox(testo, Pulsanti::SiNo) == Risposta::Si)
+    const GuastoDatabase guasto = GuastoPerEsito(esito);
+    if (!DaSegnalare(guasto))
+        return;
+    const QString testo = DescriviGuasto(guasto) + QStringLiteral("\n\n") + DomandaInterruzione();
+    if (MsgBox(testo, Pulsanti::SiNo, {}, IconaMessaggio::Critico) == Risposta::Si) {
+        RichiediChiusura();
         Servizi().TerminaProgramma(1);
+    }
 }

@@ -16,6 +16,9 @@ extern CLasseDataBase DBSaveSelezioni;  // "SaveSelezioni.mdb", the working list
 extern CLasseDataBase DBClienti;        // "DataClienti.mdb", the address book
 
 // Checks the result of a database-class call: -1 (success) does nothing; any other
-// number asks "Errore N Interrompere il programma ?" with Yes and No. Yes ends the
-// program at once; No returns and the caller carries on.
+// number tells the failure in words (which file or table, what happened) and asks
+// "Interrompere il programma ?" with Yes and No, once per cause and per user action
+// (failure_report.h): a failure already told returns at once. Yes starts the normal
+// exit (connections closed, temporary files removed); No returns and the caller
+// carries on.
 void ControllaEsitoDB(short esito);

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "foundation/failure_report.h"
 #include "foundation/jet_functions.h"
 #include "foundation/jet_sql.h"
 #include "foundation/sqlite_connection.h"
@@ -50,6 +51,14 @@ CLasseDataBase::~CLasseDataBase() = default;
 short CLasseDataBase::Fallito(const ErroreRuntime& e)
 {
     ultimoErrore_ = e.Descrizione();
+    GuastoDatabase g{e.Numero(), dataBaseName_, e.Descrizione()};
+    // A call on a connection whose opening failed fails for the opening's reason.
+    if (!db_ && numeroApertura_ != 0 && e.Numero() == NumeroErrore::OggettoNonImpostato) {
+        g.apertura = true;
+        g.numeroCausa = numeroApertura_;
+        g.descrizione = erroreApertura_;
+    }
+    RegistraGuastoDatabase(g);
     return static_cast<short>(e.Numero());
 }
 
@@ -98,9 +107,16 @@ short CLasseDataBase::Collega(const QString& connect)
         c->Esegui("SELECT count(*) FROM sqlite_master"); // a file that is no database fails here
         db_ = std::move(c);
         eraCollegato_ = true;
+        numeroApertura_ = 0;
+        erroreApertura_.clear();
+        DimenticaAperturaFile(dataBaseName_);
         return -1;
     } catch (const ErroreRuntime& e) {
-        return Fallito(e);
+        numeroApertura_ = e.Numero();
+        erroreApertura_ = e.Descrizione();
+        ultimoErrore_ = e.Descrizione();
+        RegistraGuastoDatabase({e.Numero(), dataBaseName_, e.Descrizione(), true, e.Numero()});
+        return static_cast<short>(e.Numero());
     }
 }
 

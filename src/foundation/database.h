@@ -175,6 +175,9 @@ private:
     QString criterio_;
     QString ultimoErrore_;
     bool eraCollegato_ = false;
+    // The last opening's failure (0 after a good one): later calls fail for its reason.
+    int numeroApertura_ = 0;
+    QString erroreApertura_;
     bool soloLettura_ = false;
 };
 

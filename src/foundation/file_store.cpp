@@ -1,20 +1,16 @@
 #include "foundation/file_store.h"
 
 #include "foundation/environment.h"
+#include "foundation/language.h"
 #include "foundation/ui_services.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QUrl>
 
-#include <zip.h>
-
 #include <algorithm>
-#include <array>
-#include <memory>
 
 namespace {
 
@@ -82,7 +78,13 @@ QString Estrai(const QString& archivioRelativo, const QString& nome)
     if (archivio.isEmpty() || cartella.isEmpty())
         return {};
     QString estratto;
-    return EstraiFileArchivio(archivio, cartella, nome, estratto) == EsitoEstrazione::Riuscita ? estratto : QString();
+    const short esito = EstraiFileArchivio(archivio, cartella, nome, estratto);
+    if (esito == EsitoEstrazione::MembroTroppoGrande) {
+        MsgBox(LeggiMessaggio(QStringLiteral("ARCHIVIO MES TROPPO GRANDE"), false) + QStringLiteral("\n") + nome
+                   + QStringLiteral(" (") + QDir::toNativeSeparators(archivio) + QLatin1Char(')'),
+               Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    }
+    return esito == EsitoEstrazione::Riuscita ? estratto : QString();
 }
 
 // Tries each (folder, relative path) in order.
@@ -94,39 +96,6 @@ QString PrimoTrovato(std::initializer_list<std::pair<QString, QString>> posti)
             return trovato;
     }
     return {};
-}
-
-struct ChiudiArchivio {
-    void operator()(zip_t* archivio) const { zip_discard(archivio); }
-};
-struct ChiudiMembro {
-    void operator()(zip_file_t* membro) const { zip_fclose(membro); }
-};
-
-short EsitoApertura(int errore)
-{
-    switch (errore) {
-    case ZIP_ER_NOENT:
-    case ZIP_ER_OPEN:
-    case ZIP_ER_NOZIP:
-        return EsitoEstrazione::ArchivioNonTrovato;
-    default:
-        return EsitoEstrazione::ArchivioDanneggiato;
-    }
-}
-
-short EsitoLettura(zip_error_t* errore)
-{
-    switch (zip_error_code_zip(errore)) {
-    case ZIP_ER_COMPNOTSUPP:
-        return EsitoEstrazione::CompressioneNonSupportata;
-    case ZIP_ER_ENCRNOTSUPP:
-    case ZIP_ER_NOPASSWD:
-    case ZIP_ER_WRONGPASSWD:
-        return EsitoEstrazione::MembroCifrato;
-    default:
-        return EsitoEstrazione::ArchivioDanneggiato;
-    }
 }
 
 void Avvisa(const QString& italiano, const QString& inglese)
@@ -217,55 +186,6 @@ QString CercaFileHelp(const QString& nome)
     if (!trovato.isEmpty())
         return trovato;
     return Estrai(QStringLiteral("HELP.DAT"), n);
-}
-
-short EstraiFileArchivio(const QString& archivio, const QString& cartella, const QString& membro,
-                         QString& percorsoEstratto)
-{
-    percorsoEstratto.clear();
-    QString nomeMembro = membro;
-    SostituisciTesto(nomeMembro, QStringLiteral("\\"), QStringLiteral("/"));
-    const QString base = NomeNudo(nomeMembro);
-    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
-        return EsitoEstrazione::MembroNonTrovato;
-
-    int erroreApertura = 0;
-    std::unique_ptr<zip_t, ChiudiArchivio> zip(
-        zip_open(QFile::encodeName(archivio).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erroreApertura));
-    if (!zip)
-        return EsitoApertura(erroreApertura);
-    const zip_int64_t indice = zip_name_locate(zip.get(), nomeMembro.toUtf8().constData(), ZIP_FL_NOCASE);
-    if (indice < 0)
-        return EsitoEstrazione::MembroNonTrovato;
-    std::unique_ptr<zip_file_t, ChiudiMembro> dati(zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(indice), 0));
-    if (!dati)
-        return EsitoLettura(zip_get_error(zip.get()));
-
-    const QString cartellaFinale = ConBarra(cartella);
-    if (!QDir().mkpath(cartellaFinale))
-        return EsitoEstrazione::ScritturaFallita;
-    const QString destinazione = cartellaFinale + base;
-    QSaveFile file(destinazione);
-    if (!file.open(QIODevice::WriteOnly))
-        return EsitoEstrazione::ScritturaFallita;
-    std::array<char, 64 * 1024> blocco{};
-    for (;;) {
-        const zip_int64_t letti = zip_fread(dati.get(), blocco.data(), blocco.size());
-        if (letti < 0) {
-            file.cancelWriting();
-            return EsitoLettura(zip_file_get_error(dati.get()));
-        }
-        if (letti == 0)
-            break;
-        if (file.write(blocco.data(), letti) != letti) {
-            file.cancelWriting();
-            return EsitoEstrazione::ScritturaFallita;
-        }
-    }
-    if (!file.commit())
-        return EsitoEstrazione::ScritturaFallita;
-    percorsoEstratto = destinazione;
-    return EsitoEstrazione::Riuscita;
 }
 
 QString SostituisciTesto(QString& testo, const QString& cerca, const QString& sostituto)

@@ -4,13 +4,17 @@
 
 #include <functional>
 
+#include "foundation/archive.h"
+
 // Drawings, pictures and help documents of the catalogue: found loose in the data
 // folder, or else extracted from their zip archive (".DAT") into the temporary
 // drawing folder PathProgramma + "Disegni/TMP/".
 //
 // The look-ups take a file name (any folder part, "\" or "/", is dropped) and return
 // the path under which the file can be opened, or "" when it cannot be had (no such
-// file, no archive, a damaged archive, no series). Places are tried in this order,
+// file, no archive, a damaged archive, no series). A member that the archive would
+// expand past its bound is not extracted, and the user is told which member of
+// which archive. Places are tried in this order,
 // file and folder names matched case-insensitively (the catalogue's names are):
 //
 //   CercaFileWmf:    PathDati/Disegni/WMF/, program folder, Disegni/TMP/, archive
@@ -36,26 +40,6 @@ QString CercaFileHelp(const QString& nome);
 // look-ups read. The selection state installs its reader of the current series;
 // until then (or with any other code) those look-ups find only loose files.
 void ImpostaLettoreSerie(std::function<QString()> lettore);
-
-// Results of EstraiFileArchivio: 0 for success, otherwise the unzip library's code.
-namespace EsitoEstrazione {
-inline constexpr short Riuscita = 0;
-inline constexpr short ArchivioDanneggiato = 2;      // a damaged member or directory
-inline constexpr short ArchivioNonTrovato = 9;       // no such file, or not a zip archive
-inline constexpr short MembroNonTrovato = 11;
-inline constexpr short ScritturaFallita = 50;        // the target folder cannot take the file
-inline constexpr short CompressioneNonSupportata = 81;
-inline constexpr short MembroCifrato = 82;
-} // namespace EsitoEstrazione
-
-// Extracts one member of a zip archive into a folder (made if missing), overwriting
-// a file of the same name. The member is matched case-insensitively on its whole
-// name ("\" read as "/"), and written under its base name only, with the caller's
-// spelling: a member name such as "../x" or "/x" lands as "x" inside the folder.
-// The file appears whole or not at all. On success `percorsoEstratto` is the
-// extracted file's path; on failure it is "".
-short EstraiFileArchivio(const QString& archivio, const QString& cartella, const QString& membro,
-                         QString& percorsoEstratto);
 
 // Replaces every occurrence of `cerca` in `testo` (which holds the result too) and
 // returns the result. The replacement is never searched again.

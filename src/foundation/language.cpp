@@ -3,6 +3,12 @@
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
 namespace {
 
 QString NomeLingua(qint32 lingua)
@@ -68,4 +74,27 @@ QString LeggiFrase(const QString& chiave, bool aiuto)
 TestoEAiuto LeggiTestoEAiutoBreve(const QString& chiave)
 {
     return Leggi(QStringLiteral("Testi_Brevi"), chiave);
+}
+
+bool ImpostaTraduzioniQt()
+{
+    static QTranslator* traduttore = nullptr;
+    if (traduttore) {
+        QCoreApplication::removeTranslator(traduttore);
+        delete traduttore;
+        traduttore = nullptr;
+    }
+    const char* sigla = "it";
+    switch (LinguaEffettiva(LinguaCorrente)) {
+    case LinguaInglese: sigla = "en"; break;
+    case LinguaFrancese: sigla = "fr"; break;
+    case LinguaTedesco: sigla = "de"; break;
+    default: break;
+    }
+    auto nuovo = std::make_unique<QTranslator>();
+    if (!nuovo->load(QStringLiteral("qtbase_") + QLatin1String(sigla), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    traduttore = nuovo.release();
+    QCoreApplication::installTranslator(traduttore);
+    return true;
 }

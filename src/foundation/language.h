@@ -23,3 +23,8 @@ struct TestoEAiuto {
     QString aiuto;
 };
 TestoEAiuto LeggiTestoEAiutoBreve(const QString& chiave);
+
+// Qt's own texts (the buttons of message boxes, the open, save and print dialogs) in the
+// current language: qtbase_<it|en|fr|de> from Qt's translations folder takes the place of
+// the one loaded before. False when that file is missing: Qt's English texts remain.
+bool ImpostaTraduzioniQt();

@@ -45,6 +45,9 @@ inline QString MostraRiassunto() { return QStringLiteral("Form_Riassunto.Mostra"
 // caption "LUNARDESTRO GROUP (" & file & ")", (0, 0), ResettaLista, SchermataLista,
 // CaricaListaSalvataGrid, show.
 inline QString ApriListaRiassunto() { return QStringLiteral("Form_Riassunto.ApriLista"); }
+// Saves the working list as a list file (the current one, or one the user names);
+// on success the list counts as saved (SegnaListaDiLavoroSalvata).
+inline QString SalvaListaDiLavoro() { return QStringLiteral("Form_Riassunto.SalvaLista"); }
 } // namespace Comandi
 
 // Flags of the road between the screens (booleans as -1 / 0); the selection's own

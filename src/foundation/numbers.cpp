@@ -321,6 +321,11 @@ QString GrandezzaRiduttore(const QString& designazione)
     return numero.left(numero.size() - 1);
 }
 
+QString UnitaGiri()
+{
+    return QStringLiteral("min\u207B\u00B9");
+}
+
 void DividiCoppia(const QString& coppia, QString& sinistra, QString& destra)
 {
     const qsizetype barra = coppia.indexOf(u'/');

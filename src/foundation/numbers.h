@@ -83,6 +83,9 @@ QString GrandezzaMotore(const QString& tipoMotore);
 // Gear-unit size: "KZ 49UH" -> "49" (the number after the first blank), "C412UH" ->
 // "41" (the number after the first letter, less its last digit, the stages).
 QString GrandezzaRiduttore(const QString& designazione);
+// The unit of speeds, min⁻¹, as an engineer writes it (the catalogue's own texts carry a
+// damaged superscript in its place).
+QString UnitaGiri();
 // Splits "10 / 20" into "10" and "20" (each trimmed); without "/" both are "0".
 void DividiCoppia(const QString& coppia, QString& sinistra, QString& destra);
 

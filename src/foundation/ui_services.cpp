@@ -31,6 +31,7 @@ public:
 
 ServiziConsole console;
 ServiziInterfaccia* attuali = nullptr;
+int messaggiAperti = 0;
 
 } // namespace
 
@@ -48,5 +49,13 @@ ServiziInterfaccia* ImpostaServizi(ServiziInterfaccia* servizi)
 
 Risposta MsgBox(const QString& testo, Pulsanti pulsanti, const QString& titolo, IconaMessaggio icona)
 {
-    return Servizi().MostraMessaggio(testo, pulsanti, titolo.isEmpty() ? TitoloApplicazione() : titolo, icona);
+    ++messaggiAperti;
+    const Risposta r = Servizi().MostraMessaggio(testo, pulsanti, titolo.isEmpty() ? TitoloApplicazione() : titolo, icona);
+    --messaggiAperti;
+    return r;
+}
+
+bool MessaggioInCorso()
+{
+    return messaggiAperti > 0;
 }

@@ -20,7 +20,8 @@ public:
                                      IconaMessaggio icona) = 0;
     // Opens a document, a web page or a "mailto:" link; false when nothing could open it.
     virtual bool ApriUrl(const QUrl& url) = 0;
-    // Ends the program at once (the "Yes, stop" of a failed database call).
+    // Ends the program (the "Yes, stop" of a failed database call) through its normal
+    // exit; it returns to the caller, which winds down on its own.
     virtual void TerminaProgramma(int codice) = 0;
 };
 
@@ -32,6 +33,10 @@ ServiziInterfaccia* ImpostaServizi(ServiziInterfaccia* servizi);
 // The message box of the system: the title defaults to the application's.
 Risposta MsgBox(const QString& testo, Pulsanti pulsanti = Pulsanti::Ok, const QString& titolo = {},
                 IconaMessaggio icona = IconaMessaggio::Nessuna);
+
+// True while a message box of MsgBox is open: what the user does in it belongs to
+// the action that showed it.
+bool MessaggioInCorso();
 
 // The application title that message boxes carry when they give none of their own.
 inline QString TitoloApplicazione() { return QStringLiteral("Lunardestro"); }

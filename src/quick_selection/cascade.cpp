@@ -192,7 +192,7 @@ void CascataVeloce::ResettaSelezione(int livello)
             corniceMotore = false;
             r.TipoIngresso.clear();
             if (!r.TipoForma.isEmpty())
-                CaricaRigaSelezione(1);
+                CaricaRiga();
             VisualizzaDesignazioneMotore();
             break;
         case 6:
@@ -245,6 +245,20 @@ void CascataVeloce::ResettaSelezione(int livello)
         default: break;
         }
     }
+}
+
+void CascataVeloce::CaricaRiga()
+{
+    RecConfigMotore& m = ConfigMotore;
+    const QString esecuzione = m.Esecuzione;
+    const QString freno = m.Freno;
+    const QString leva = m.Leva;
+    CaricaRigaSelezione(1);
+    if (!RigheSelezione[1].TipoIngresso.isEmpty())
+        return;
+    m.Esecuzione = esecuzione;
+    m.Freno = freno;
+    m.Leva = leva;
 }
 
 void CascataVeloce::ResettaDatiMotore()
@@ -317,7 +331,7 @@ bool CascataVeloce::PreparaConsegna()
     if (motoriduttore)
         LeggiDatiTecMotore();
     r.TipoIngresso = StatoSelezione.TipoIngresso;
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     // The brake, rectifier and options chosen after the motor have changed its data:
     // the gearmotor's output figures follow the data handed over.
     if (motoriduttore)

@@ -231,6 +231,11 @@ private:
 
     void Riempi(int combo, const QStringList& voci);
     void Svuota(int combo);
+    // Row 1 made the current selection. Until an input kind is chosen the row has no
+    // motor, and the selection state takes it for a gear unit, clearing the motor
+    // record; the brake kind picked on the motor side is kept all the same, as only
+    // the kind buttons change it.
+    void CaricaRiga();
     bool Riduttore() const;   // input kind "PAM" or "HS"
 
     QString poliScelti_;

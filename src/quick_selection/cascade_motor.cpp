@@ -155,13 +155,13 @@ void CascataVeloce::Combo12_Click()
         }
     }
     r.TipoIngresso = StatoSelezione.TipoIngresso;
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     LeggiDatiTecMotore();
     if (!LeggiDatiTecRiduttore(poliScelti_, VarianteKZ()))
         MsgBox(QStringLiteral("Dati tecnici non trovati "));
     CalcolaPrestazioniMotoriduttore();
     CaricaDati_TipoMotoreDettagliato();
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
     VisualizzaDesignazioneMotore();
 }
@@ -459,7 +459,7 @@ void CascataVeloce::Option1_Click(int indice)
     tensioneFrenoAbilitata[static_cast<size_t>(indice)] = true;
     unitaTensioneAbilitata[static_cast<size_t>(altro)] = false;
     tensioneFrenoAbilitata[static_cast<size_t>(altro)] = false;
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
     VisualizzaDesignazioneMotore();
 }

@@ -73,7 +73,7 @@ void CascataVeloce::Combo1_Click()
         r.TipoForma = serie + n;
     }
     r.Valida = -1;
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
     NotaAdattatore.clear();
 }
@@ -141,7 +141,7 @@ void CascataVeloce::Combo2_Click()
         }
         CaricaDati_ComboFlangiaEventuale();
     }
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
 }
 
@@ -230,7 +230,7 @@ void CascataVeloce::Combo20_Click()
         else
             CaricaDati_ComboFlangiaEventuale();
     }
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
 }
 
@@ -269,7 +269,7 @@ void CascataVeloce::Combo3_Click()
     CaricaDati_ComboRapportoRiduzione();
     combo[4].sfondo = Sfondo::Attesa;
     ResettaSelezione(5);
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
 }
 
@@ -292,7 +292,7 @@ void CascataVeloce::Option3_Click()
         combo[4].sfondo = Sfondo::Attesa;
         ResettaSelezione(5);
     }
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
 }
 
@@ -314,7 +314,7 @@ void CascataVeloce::Combo4_Click()
     combo[5].sfondo = Sfondo::Attesa;
     RigheSelezione[1].Rapporto = ConvertiNumero(testo);
     CaricaDati_ComboIngresso();
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
 }
 
@@ -379,7 +379,7 @@ void CascataVeloce::Combo5_Click()
         CaricaCombo_PosizioniMontaggio();
     if (motore)
         CaricaDati_TipoMotoreGenerale();
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
     VisualizzaDesignazioneMotore();
 }
@@ -430,7 +430,7 @@ void CascataVeloce::Combo6_Click()
         NotaAdattatore.clear();
     }
     dxfVisibile = true;
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
 }
 
@@ -478,9 +478,9 @@ void CascataVeloce::CaricaCombo_PosizioniMontaggio()
     if (Riduttore())
         opzioni[Giri].sfondo = Sfondo::Attesa;
     PosizioneMontaggio.clear();
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     CaricaOpzioniRiduttore();
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
 }
 
@@ -500,9 +500,9 @@ void CascataVeloce::Combo7_Click()
     // A gear unit without motor goes on with its input speed.
     if (Riduttore())
         opzioni[Giri].sfondo = Sfondo::Attesa;
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     CaricaOpzioniRiduttore();
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
 }
 
@@ -557,8 +557,8 @@ void CascataVeloce::Combo8_Click()
     }
     DescrizioniAccessori[0] = ItalianoAccessorio(voce, LinguaCorrente);
     CodiciAccessori[0] = voce;
-    CaricaRigaSelezione(1);
-    CaricaRigaSelezione(1);
+    CaricaRiga();
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
 }
 
@@ -569,7 +569,7 @@ void CascataVeloce::Option_Giri_Click(int indice)
     r.N1 = ConvertiNumero(giri);
     StatoSelezione.GiriIngresso = static_cast<qint32>(r.N1);
     const bool trovato = LeggiDatiTecRiduttore(poliScelti_, VarianteKZ());
-    CaricaRigaSelezione(1);
+    CaricaRiga();
     VisualizzaDesignazioneRiduttore();
     const RecSelezioneCorrente& c = SelezioneCorrente;
     r.Peso = LeggiPesoRiduttore(c.TipoRiduttore, c.CodiceIngresso, c.FlangiaPam, r.FormaUscita);

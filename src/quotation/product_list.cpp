@@ -160,38 +160,55 @@ QString EtichettaFoglioLista(int numeroPagina, int foglio, const QString& totale
     return numero + QLatin1Char('/') + totale;
 }
 
-QString IntestazioneAnteprimaLista(qint32 lingua)
+QString IntestazioneAnteprimaLista(qint32 lingua, int larghezza)
 {
     switch (lingua) {
     case LinguaItaliano:
-        return ASinistra(QStringLiteral("Code"), 11) + ASinistra(QStringLiteral("Designazione"), 54) + QStringLiteral("Q.ta");
+        return ASinistra(QStringLiteral("Code"), 11) + ASinistra(QStringLiteral("Designazione"), larghezza + 6) +
+               QStringLiteral("Q.ta");
     case LinguaInglese:
     case LinguaFrancese:
-        return ASinistra(QStringLiteral("Code"), 11) + ASinistra(QStringLiteral("Designation"), 54) + QStringLiteral("Q.ty");
+        return ASinistra(QStringLiteral("Code"), 11) + ASinistra(QStringLiteral("Designation"), larghezza + 6) +
+               QStringLiteral("Q.ty");
     case LinguaTedesco:
-        return ASinistra(QStringLiteral("Code"), 11) + ASinistra(QStringLiteral("Bezeichnung"), 52) + QStringLiteral("Q.ty");
+        return ASinistra(QStringLiteral("Code"), 11) + ASinistra(QStringLiteral("Bezeichnung"), larghezza + 4) +
+               QStringLiteral("Q.ty");
     default:
         return {};
     }
 }
 
-QString RigaAnteprimaLista(const RigaProdotto& prodotto)
+namespace {
+
+// The first line of a designation as the preview shows it.
+QString DesignazioneAnteprima(const QString& designazione, int larghezza)
+{
+    QString d = TogliSpazi(ASinistra(designazione, larghezza));
+    if (!d.isEmpty()) {
+        d = SenzaFineRiga(d);
+        const qsizetype lf = d.indexOf(QLatin1Char('\n'));
+        if (lf >= 0)
+            d.truncate(lf);
+    }
+    return d;
+}
+
+} // namespace
+
+QString RigaAnteprimaLista(const RigaProdotto& prodotto, int larghezza)
 {
     const QString codice = prodotto.codice.isEmpty() ? Spazi(11) : ASinistra(prodotto.codice, 10) + QLatin1Char(' ');
-    QString designazione = TogliSpazi(ASinistra(prodotto.designazione, 48));
-    if (!designazione.isEmpty()) {
-        designazione = SenzaFineRiga(designazione);
-        const qsizetype lf = designazione.indexOf(QLatin1Char('\n'));
-        if (lf >= 0)
-            designazione.truncate(lf);
-    }
-    return codice + ASinistra(designazione, 48) + ADestra(prodotto.quantita, 7) + Spazi(2);
+    return codice + ASinistra(DesignazioneAnteprima(prodotto.designazione, larghezza), larghezza) +
+           ADestra(prodotto.quantita, 7) + Spazi(2);
 }
 
 QString AnteprimaListaProdotti(const std::vector<RigaProdotto>& prodotti, qint32 lingua)
 {
-    QString testo = IntestazioneAnteprimaLista(lingua) + QStringLiteral("\n\n");
+    int larghezza = 48;
     for (const RigaProdotto& p : prodotti)
-        testo += RigaAnteprimaLista(p) + QLatin1Char('\n');
+        larghezza = std::max(larghezza, static_cast<int>(DesignazioneAnteprima(p.designazione, int(p.designazione.size())).size()));
+    QString testo = IntestazioneAnteprimaLista(lingua, larghezza) + QStringLiteral("\n\n");
+    for (const RigaProdotto& p : prodotti)
+        testo += RigaAnteprimaLista(p, larghezza) + QLatin1Char('\n');
     return testo;
 }

@@ -59,11 +59,14 @@ QString EtichettaFoglioLista(int numeroPagina, int foglio, const QString& totale
 
 // --- the composer's preview ---
 
-// Header of the preview in language `lingua` ("" for a language without one).
-QString IntestazioneAnteprimaLista(qint32 lingua);
+// Header of the preview in language `lingua` ("" for a language without one), for a
+// designation column `larghezza` characters wide.
+QString IntestazioneAnteprimaLista(qint32 lingua, int larghezza = 48);
 // One product as the preview shows it: the code in 10 characters and a blank (11
-// blanks for no code), the first line of the designation in 48, the quantity
-// right-aligned in 7 and two blanks (68 characters).
-QString RigaAnteprimaLista(const RigaProdotto& prodotto);
-// The whole preview: header, an empty line, then one line per product.
+// blanks for no code), the first line of the designation in `larghezza` (48: 68
+// characters in all), the quantity right-aligned in 7 and two blanks.
+QString RigaAnteprimaLista(const RigaProdotto& prodotto, int larghezza = 48);
+// The whole preview: header, an empty line, then one line per product. The
+// designation column is 48 characters wide, or as wide as the longest designation,
+// so that the preview shows every designation whole, as the printed list does.
 QString AnteprimaListaProdotti(const std::vector<RigaProdotto>& prodotti, qint32 lingua);

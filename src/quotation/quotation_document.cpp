@@ -1,9 +1,11 @@
 #include "quotation/quotation_document.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "application_sizing/application_record.h"
+#include "document_pages/page_painter.h"
 #include "document_pages/pages.h"
 #include "drawings/dimension_drawings.h"
 #include "drawings/position_drawings.h"
@@ -236,6 +238,53 @@ void Numera(DocumentoOfferta& doc)
 
 } // namespace
 
+namespace {
+
+// Room the drawings keep from the heading's texts (2 mm).
+constexpr double kDistanzaTesti = 120;
+
+// Where the texts of a heading page laid across a sheet `larghezza` twips wide
+// stand: the bottom of the lowest text of its upper half (the blocks the drawings
+// come under) and the top of the highest text of its lower half (the footer).
+struct TestiIntestazione {
+    double fineBlocchi = 0;
+    double inizioPiede = std::numeric_limits<double>::infinity();
+};
+
+TestiIntestazione MisuraIntestazione(const ImmagineOfferta& intestazione, double larghezza)
+{
+    TestiIntestazione t;
+    const PaginaDocumento* p = intestazione.Pagina();
+    if (!p || p->Cornice().isEmpty())
+        return t;
+    const double scala = larghezza / p->Cornice().width();
+    const double meta = p->Cornice().height() / 2.0;
+    for (const ElementoPagina* e : p->Testi()) {
+        const QRectF r = RettangoloTestoPagina(*e);
+        if (r.isEmpty())
+            continue;
+        if (r.top() < meta)
+            t.fineBlocchi = std::max(t.fineBlocchi, r.bottom() * scala);
+        else
+            t.inizioPiede = std::min(t.inizioPiede, r.top() * scala);
+    }
+    return t;
+}
+
+// Drawings stacked from `inizio` down, each `larghezze[k]` wide, made smaller all in
+// the same proportion when they would run into the footer: their places and widths
+// are the page's as long as they fit.
+double ScalaPerStare(const std::vector<double>& altezze, double inizio, double fine)
+{
+    double totale = 0;
+    for (double h : altezze)
+        totale += h;
+    const double spazio = fine - kDistanzaTesti - inizio;
+    return totale > spazio && spazio > 0 ? spazio / totale : 1.0;
+}
+
+} // namespace
+
 double Vicino(double valore)
 {
     return std::nearbyint(valore);
@@ -324,66 +373,82 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
 std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const ImmagineOfferta& logo, double larghezza)
 {
     std::vector<Collocazione> c;
-    auto metti = [&](const ImmagineOfferta& immagine, QRectF r) {
+    auto metti = [&](const ImmagineOfferta& immagine, QRectF r, const QString& nome) {
         if (!immagine.Vuota())
-            c.push_back({&immagine, r});
+            c.push_back({&immagine, r, nome});
     };
     auto propria = [](const ImmagineOfferta& immagine, double x, double y) {
         return QRectF(QPointF(x, y), immagine.NaturaleTwips());
     };
     const double pw = larghezza;
-    metti(logo, propria(logo, 250, 300));
+    metti(logo, propria(logo, 250, 300), QStringLiteral("logo"));
 
-    // The heading page across the whole width; the drawings start under its blocks.
+    // The heading page across the whole width; the drawings start under its blocks, at
+    // 0.325 of the width or, when its texts run longer, just under them.
+    const TestiIntestazione testi = MisuraIntestazione(p.pagina, pw);
     auto intestazione = [&] {
-        metti(p.pagina, QRectF(0, 0, pw, pw * p.pagina.Rapporto()));
-        return Vicino(pw * 0.325);
+        metti(p.pagina, QRectF(0, 0, pw, pw * p.pagina.Rapporto()), QStringLiteral("pagina"));
+        return std::max(Vicino(pw * 0.325), Vicino(testi.fineBlocchi + kDistanzaTesti));
     };
     switch (p.tipo) {
     case TipoPaginaOfferta::Copertina:
-        metti(p.pagina, propria(p.pagina, 0, 0));
+        metti(p.pagina, propria(p.pagina, 0, 0), QStringLiteral("pagina"));
         break;
     case TipoPaginaOfferta::Disegni: {
         double y = intestazione();
+        const double w = pw - p.margine;
+        // A part at the right ends where the others do.
+        auto x = [&](size_t k) { return (k == 2 && p.parte3Destra) || (k == 3 && p.parte4Destra) ? pw - 4500 : 0.0; };
+        auto larghezzaParte = [&](size_t k) { return std::min(w, pw - p.margine - x(k)); };
+        std::vector<double> altezze;
+        for (size_t k = 0; k < p.disegni.size() && k < 4; ++k)
+            if (!p.disegni[k].Vuota())
+                altezze.push_back(larghezzaParte(k) * p.disegni[k].Rapporto());
+        const double scala = ScalaPerStare(altezze, y, testi.inizioPiede);
         for (size_t k = 0; k < p.disegni.size() && k < 4; ++k) {
             const ImmagineOfferta& d = p.disegni[k];
             // A part the user chose to go on without takes no room: the parts under it
             // would otherwise be pushed off the sheet.
             if (d.Vuota())
                 continue;
-            const double x = (k == 2 && p.parte3Destra) || (k == 3 && p.parte4Destra) ? pw - 4500 : 0;
-            const double w = pw - p.margine;
-            const double h = w * d.Rapporto();
-            metti(d, QRectF(x, y, w, h));
+            const double wk = larghezzaParte(k) * scala;
+            const double h = wk * d.Rapporto();
+            metti(d, QRectF(x(k), y, wk, h), QStringLiteral("disegno %1").arg(k + 1));
             y = Vicino(y + h);
         }
         break;
     }
     case TipoPaginaOfferta::Accessori: {
         double y = intestazione();
+        const double w = pw - 4000;
+        std::vector<double> altezze;
+        for (const ImmagineOfferta& d : p.disegni)
+            if (!d.Vuota())
+                altezze.push_back(w * d.Rapporto());
+        const double wk = w * ScalaPerStare(altezze, y, testi.inizioPiede);
         for (size_t k = 0; k < p.disegni.size(); ++k) {
             const ImmagineOfferta& d = p.disegni[k];
             if (!d.Vuota()) {
-                const double w = pw - 4000;
-                const double h = w * d.Rapporto();
-                metti(d, QRectF(2000, y, w, h));
+                const double h = wk * d.Rapporto();
+                metti(d, QRectF(2000, y, wk, h), QStringLiteral("accessorio %1").arg(k + 1));
                 y = Vicino(y + h);
             }
             if (k == 0)
-                metti(p.aggiuntiva, QRectF(600, 4000, 1500, 1500));
+                metti(p.aggiuntiva, QRectF(600, 4000, 1500, 1500), QStringLiteral("limitatore"));
         }
         break;
     }
     case TipoPaginaOfferta::Calettatore: {
         intestazione();
-        const double w = pw * 0.9;
-        metti(p.calettatore, QRectF(400, 1250, w, w * p.calettatore.Rapporto()));
+        const double y = std::max(1250.0, Vicino(testi.fineBlocchi + kDistanzaTesti));
+        const double w = pw * 0.9 * ScalaPerStare({pw * 0.9 * p.calettatore.Rapporto()}, y, testi.inizioPiede);
+        metti(p.calettatore, QRectF(400, y, w, w * p.calettatore.Rapporto()), QStringLiteral("calettatore"));
         break;
     }
     case TipoPaginaOfferta::SchedaDati: {
-        metti(p.pagina, propria(p.pagina, 0, 0));
+        metti(p.pagina, propria(p.pagina, 0, 0), QStringLiteral("pagina"));
         double sinistraUltimo = 0;
-        auto disegnoDestra = [&](const ImmagineOfferta& d, double yNormale, double yRidotto) {
+        auto disegnoDestra = [&](const ImmagineOfferta& d, double yNormale, double yRidotto, const QString& nome) {
             if (d.Vuota())
                 return;
             double w = pw - 7200;
@@ -396,21 +461,21 @@ std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const Immag
                 x = Vicino(pw - (w + 1500));
                 y = yRidotto;
             }
-            metti(d, QRectF(x, y, w, h));
+            metti(d, QRectF(x, y, w, h), nome);
             sinistraUltimo = x;
         };
-        disegnoDestra(p.posizione, 3500, 3000);
+        disegnoDestra(p.posizione, 3500, 3000, QStringLiteral("posizione"));
         if (!p.posizione.Vuota())
-            disegnoDestra(p.lubrificazione, 8500, 8500);
+            disegnoDestra(p.lubrificazione, 8500, 8500, QStringLiteral("lubrificazione"));
         const double w = pw - 10200;
-        metti(p.leva, QRectF(1000 + sinistraUltimo, 13300, w, w * p.leva.Rapporto()));
+        metti(p.leva, QRectF(1000 + sinistraUltimo, 13300, w, w * p.leva.Rapporto()), QStringLiteral("leva"));
         break;
     }
     case TipoPaginaOfferta::Applicazione: {
-        metti(p.pagina, propria(p.pagina, 0, 0));
+        metti(p.pagina, propria(p.pagina, 0, 0), QStringLiteral("pagina"));
         const double w = pw - 7800;
-        metti(p.schema, QRectF(Vicino(pw - (w + 1700)), 3250, w, w * p.schema.Rapporto()));
-        metti(p.grafico, QRectF(Vicino(pw - 6700), 7000, 6000, 6000 * p.grafico.Rapporto()));
+        metti(p.schema, QRectF(Vicino(pw - (w + 1700)), 3250, w, w * p.schema.Rapporto()), QStringLiteral("schema"));
+        metti(p.grafico, QRectF(Vicino(pw - 6700), 7000, 6000, 6000 * p.grafico.Rapporto()), QStringLiteral("grafico"));
         break;
     }
     }

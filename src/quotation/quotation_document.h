@@ -106,6 +106,7 @@ SceltaProblema ChiediProblemaStampa(const QString& problema);
 struct Collocazione {
     const ImmagineOfferta* immagine = nullptr;
     QRectF rettangolo;   // twips, from the top-left corner of the printable area
+    QString nome;        // what it shows ("logo", "disegno 2"), for messages
 };
 std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& pagina, const ImmagineOfferta& logo,
                                              double larghezza);

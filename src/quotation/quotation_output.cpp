@@ -12,35 +12,19 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTransform>
 
 #include <cmath>
 #include <set>
 
 #include "foundation/language.h"
+#include "startup/startup.h"
+#include "quotation/quotation_sheet.h"
 
 namespace {
 
 constexpr double TwipPerPollice = 1440.0;
-
-QFont FontTwips(const QString& faccia, int punti, bool grassetto)
-{
-    QFont font(faccia);
-    font.setStyleHint(faccia.startsWith(QLatin1String("Courier")) ? QFont::TypeWriter : QFont::SansSerif);
-    font.setPixelSize(punti * 20);
-    font.setBold(grassetto);
-    return font;
-}
-
-// Writes a text with the top of its line at y, as a printer's text output does, and
-// returns the y of the next line.
-double ScriviRiga(QPainter& p, double x, double y, const QString& testo)
-{
-    const QFontMetricsF m(p.font());
-    if (!testo.isEmpty())
-        p.drawText(QPointF(x, y + m.ascent()), testo);
-    return y + m.lineSpacing();
-}
 
 // The painter's coordinates made twips of the device's paintable area.
 QSizeF ImpostaTwips(QPainter& p, const QPaintDevice& d)
@@ -49,35 +33,6 @@ QSizeF ImpostaTwips(QPainter& p, const QPaintDevice& d)
     p.setViewport(0, 0, d.width(), d.height());
     p.setWindow(0, 0, int(std::lround(twips.width())), int(std::lround(twips.height())));
     return twips;
-}
-
-void DipingiFoglioLista(QPainter& p, const DocumentoOfferta& doc, const FoglioOfferta& f)
-{
-    p.save();
-    p.setPen(Qt::black);
-    p.setFont(FontTwips(QStringLiteral("Arial"), 12, true));
-    ScriviRiga(p, 200, 400, EtichettaFoglioLista(doc.numeroLista, f.indice, doc.Totale()));
-    p.setFont(FontTwips(QStringLiteral("Arial"), 7, true));
-    ScriviRiga(p, 300, 10550, doc.piePagina);
-    const ImmagineOfferta& logo = doc.logoLista;
-    logo.Dipingi(p, QRectF(QPointF(250, f.indice == 0 ? 0 : 300), logo.NaturaleTwips()));
-
-    p.setFont(FontTwips(QStringLiteral("Courier"), 8, true));
-    double y = 1200;
-    const QString titolo = TitoloListaProdotti(doc.lingua);
-    if (!titolo.isEmpty())
-        y = ScriviRiga(p, 300, y, titolo);
-    y = ScriviRiga(p, 0, y, {});
-    y = ScriviRiga(p, 300, y, IntestazioneListaProdotti(doc.lingua));
-    p.setFont(FontTwips(QStringLiteral("Courier"), 10, true));
-    y = ScriviRiga(p, 0, y, {});
-    for (int i = f.primaRiga; i < f.fineRighe; ++i) {
-        const RigaStampaProdotto riga = RigaStampaListaProdotti(doc.prodotti[static_cast<size_t>(i)]);
-        y = ScriviRiga(p, 300, y, riga.riga);
-        if (!riga.accessori.isEmpty())
-            y = ScriviRiga(p, 0, y, RigaAccessoriListaProdotti(riga.accessori));
-    }
-    p.restore();
 }
 
 // A sheet `pagina` twips large painted on white at `puntiPerPollice`.
@@ -134,13 +89,7 @@ std::vector<FoglioOfferta> FogliOfferta(const DocumentoOfferta& doc, double alte
 void DipingiFoglioOfferta(QPainter& painter, const DocumentoOfferta& doc, const FoglioOfferta& foglio,
                           const QSizeF& paginaTwips)
 {
-    if (foglio.lista) {
-        DipingiFoglioLista(painter, doc, foglio);
-        return;
-    }
-    const PaginaOfferta& pagina = doc.pagine[static_cast<size_t>(foglio.indice)];
-    for (const Collocazione& c : CollocazioniPagina(pagina, doc.logo, paginaTwips.width()))
-        c.immagine->Dipingi(painter, c.rettangolo);
+    DipingiFoglioComposto(painter, ComponiFoglio(doc, foglio, paginaTwips));
 }
 
 EsitoUscita StampaOfferta(QPagedPaintDevice& dispositivo, const DocumentoOfferta& doc, FogliLista lista)
@@ -199,6 +148,7 @@ EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso
     if (!file.open(QIODevice::WriteOnly))
         return Fallito(percorso + QStringLiteral(": ") + file.errorString());
     EsitoUscita esito;
+    // A failure names the file, so the user knows which one was not written.
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Lunardestro"));
@@ -209,12 +159,39 @@ EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso
     }
     if (!esito.riuscito) {
         file.cancelWriting();
+        esito.errore = percorso + QStringLiteral(": ") + esito.errore;
         return esito;
     }
     if (!file.commit())
         return Fallito(percorso + QStringLiteral(": ") + file.errorString());
     esito.file << percorso;
     return esito;
+}
+
+QImage ImmagineFoglioOfferta(const DocumentoOfferta& doc, const FoglioOfferta& foglio, double puntiPerPollice)
+{
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch) * TwipPerPollice;
+    return ImmagineFoglio(doc, foglio, Orizzontale(foglio) ? a4.transposed() : a4, puntiPerPollice);
+}
+
+namespace {
+const QString ChiaveCartellaPdf = QStringLiteral("CartellaPdfOfferta");
+}
+
+QString CartellaPdfPredefinita()
+{
+    const QString ultima = LeggiImpostazione(ChiaveCartellaPdf);
+    if (!ultima.isEmpty() && QFileInfo(ultima).isDir())
+        return ultima;
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documenti.isEmpty() && QDir().mkpath(documenti))
+        return documenti;
+    return QDir::homePath();
+}
+
+void RicordaCartellaPdf(const QString& filePdf)
+{
+    ScriviImpostazione(ChiaveCartellaPdf, QFileInfo(filePdf).absolutePath());
 }
 
 QString NomeFileBitmap(const DocumentoOfferta& doc, const FoglioOfferta& foglio)
@@ -244,7 +221,7 @@ EsitoUscita EsportaBitmapOfferta(const DocumentoOfferta& doc, const QString& car
     EsitoUscita esito;
     std::set<QString> scritti;
     for (const FoglioOfferta& f : fogli) {
-        const QImage immagine = ImmagineFoglio(doc, f, Orizzontale(f) ? a4.transposed() : a4, puntiPerPollice);
+        const QImage immagine = ImmagineFoglioOfferta(doc, f, puntiPerPollice);
         const QString nome = NomeFileBitmap(doc, f);
         QSaveFile file(dir.filePath(nome));
         if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "BMP") || !file.commit()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,17 @@ EsitoUscita StampaOfferta(QPagedPaintDevice& dispositivo, const DocumentoOfferta
 
 // The quotation as a PDF file on A4 sheets, written whole or not at all.
 EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso);
+
+// A sheet on white, on an A4 sheet in its own orientation (landscape for the product
+// list) at `puntiPerPollice`: what a preview shows of it.
+QImage ImmagineFoglioOfferta(const DocumentoOfferta& doc, const FoglioOfferta& foglio, double puntiPerPollice);
+
+// The folder the print to PDF proposes: the one last written to while it exists,
+// else the user's documents folder as the desktop reports it, made when missing
+// (the home folder when it cannot be made).
+QString CartellaPdfPredefinita();
+// Remembers the folder of a PDF just written, for the next proposal.
+void RicordaCartellaPdf(const QString& filePdf);
 
 // Every sheet as a bitmap file in `cartella`, on an A4 sheet at `puntiPerPollice`:
 // "FOTO" and the page number (with the list's letter for its further sheets) and

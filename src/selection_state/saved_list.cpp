@@ -1,14 +1,18 @@
 #include "selection_state/saved_list.h"
 
 #include "foundation/connections.h"
+#include "foundation/list_changes.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "selection_state/snapshot.h"
 #include "selection_state/text_forms.h"
 
+#include <algorithm>
+#include <numeric>
 #include <span>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -204,6 +208,7 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
         return false;
     }
     db.SQLClose();
+    SegnaListaDiLavoroModificata();
     return true;
 }
 
@@ -236,6 +241,7 @@ bool SalvaTestiRigaLista(const QString& nomeLista, qint32 numero, const QString&
         return false;
     }
     db.SQLClose();
+    SegnaListaDiLavoroModificata();
     return true;
 }
 
@@ -268,6 +274,8 @@ void EliminaRigaLista(const QString& nomeLista, qint16 numero)
     CLasseDataBase& db = DBSaveSelezioni;
     if (db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ") + Chiave(nomeLista, numero)) != -1)
         MsgBox(QStringLiteral("Errore durante l'eliminazione dalla lista ") + db.UltimoErrore());
+    else
+        SegnaListaDiLavoroModificata();
 }
 
 void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo)
@@ -276,6 +284,8 @@ void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo)
     if (db.TabellaASQL(QStringLiteral("UPDATE ") + Tabella + QStringLiteral(" SET NumSelezione = ")
                        + QString::number(nuovo) + QStringLiteral(" WHERE ") + Chiave(nomeLista, vecchio)) != -1)
         MsgBox(QStringLiteral("Errore durante la modifica della posizione dalla lista ") + db.UltimoErrore());
+    else
+        SegnaListaDiLavoroModificata();
 }
 
 void SvuotaLista(const QString& nomeLista)
@@ -283,4 +293,70 @@ void SvuotaLista(const QString& nomeLista)
     CLasseDataBase& db = DBSaveSelezioni;
     ControllaEsitoDB(db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE NomeLista = ")
                                     + SqlTesto(nomeLista)));
+    SegnaListaDiLavoroSalvata();
+}
+
+DifettoLista ControllaTabellaLista(CLasseDataBase& db)
+{
+    using Tipo = DifettoLista::Tipo;
+    DifettoLista d;
+    const short esito = db.CollegaTabella(Tabella);
+    if (esito != -1) {
+        d.tipo = Tipo::Tabella;
+        d.numero = esito;
+        d.nome = db.UltimoErrore();
+        return d;
+    }
+    const RecordsetPtr rs = db.TabellaResult();
+    // The grid and the cell edits read these by name, the row writer by position.
+    const std::pair<int, const char16_t*> perNome[] = {
+        {0, u"NomeLista"}, {1, u"NumSelezione"}, {2, u"Designazione"}, {3, u"Quantita"},
+        {4, u"Prezzo"},    {5, u"Sconto"},       {7, u"Estra2"},
+    };
+    for (const auto& [posizione, nome] : perNome) {
+        const int trovata = rs->FieldIndex(QStringView(nome));
+        if (trovata != posizione) {
+            d.tipo = trovata < 0 ? Tipo::Colonna : Tipo::Posizione;
+            d.nome = QString::fromUtf16(nome);
+            d.numero = posizione;
+            db.ScollegaTabella();
+            return d;
+        }
+    }
+    if (rs->FieldCount() < PrimaColonnaListe) {
+        d.tipo = Tipo::Colonne;
+        d.numero = rs->FieldCount();
+        d.richieste = PrimaColonnaListe;
+        db.ScollegaTabella();
+        return d;
+    }
+    // Rows are told by their place in the list, as the grid will show them.
+    std::vector<int> ordine(static_cast<size_t>(rs->RecordCount()));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::vector<int> numeri(ordine.size());
+    for (const int i : ordine) {
+        rs->MoveTo(i);
+        numeri[static_cast<size_t>(i)] = rs->Value(1).toInt();
+    }
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&numeri](int a, int b) { return numeri[static_cast<size_t>(a)] < numeri[static_cast<size_t>(b)]; });
+    RecIstantaneaSelezione letta;
+    for (size_t k = 0; k < ordine.size() && d.tipo == Tipo::Nessuno; ++k) {
+        rs->MoveTo(ordine[k]);
+        if (rs->IsNull(9) || rs->Text(9) != QLatin1String("V2.0")) {
+            d.tipo = Tipo::Versione;
+        } else {
+            try {
+                LeggiRiga(*rs, letta);
+            } catch (const ErroreRuntime& e) {
+                d.tipo = Tipo::Riga;
+                d.nome = e.Descrizione();
+            }
+        }
+        d.numero = static_cast<int>(k) + 1;
+    }
+    if (d.tipo == Tipo::Nessuno)
+        d.numero = 0;
+    db.ScollegaTabella();
+    return d;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class CLasseDataBase;
+
 // The saved-selection list: table "SaveSelezioni" of the database on DBSaveSelezioni
 // (the working "SaveSelezioni.mdb" or a list file, a copy of it). A row is the pair
 // (list name, number), kept unique; every caller uses the list name "NomeLista".
@@ -31,3 +33,24 @@ void EliminaRigaLista(const QString& nomeLista, qint16 numero);
 void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo);
 // Deletes every row of the list.
 void SvuotaLista(const QString& nomeLista);
+
+// What keeps the table of a list database from being taken as the working list.
+struct DifettoLista {
+    enum class Tipo {
+        Nessuno,   // the whole list reads
+        Tabella,   // the table does not open: `numero` the error, `nome` its description
+        Colonna,   // a list column is missing: `nome`
+        Posizione, // a list column `nome` is not at position `numero`
+        Colonne,   // `numero` columns, fewer than the `richieste` every row is read from
+        Versione,  // row `numero` (in list order, from 1) lacks the version mark "V2.0"
+        Riga,      // row `numero` cannot be read as a selection: `nome` says why
+    };
+    Tipo tipo = Tipo::Nessuno;
+    QString nome;
+    int numero = 0;
+    int richieste = 0;
+};
+// Reads the table "SaveSelezioni" of `db` as loading would use it: the list columns
+// by name at their positions, the columns read by position, and every row, its
+// version mark and its selection, through the same reader as LeggiRigaLista.
+DifettoLista ControllaTabellaLista(CLasseDataBase& db);

@@ -135,9 +135,16 @@ QString ProceduraSelezione::ImpostaFattoreServizio(const QString& testo)
 {
     const std::optional<float> fs = LeggiNumeroDigitato(testo);
     FattoreServizioDigitato = fs ? *fs : 0;
-    if (FattoreServizioDigitato != 0)
-        CalcoloRangeN2_Finale(NomeTabellaPotenze(TabellaPotenze, StatoSelezione.Potenza, StatoSelezione.Polarita),
-                              FattoreServizioDigitato);
+    if (FattoreServizioDigitato == 0)
+        return TestoRangeN2();
+    // A refused power has no gearmotor table, so there is no speed range to read.
+    const QString tabella = NomeTabellaPotenze(TabellaPotenze, StatoSelezione.Potenza, StatoSelezione.Polarita);
+    if (tabella.isEmpty()) {
+        GiriUscitaMinimi = 0;
+        GiriUscitaMassimi = 0;
+        return {};
+    }
+    CalcoloRangeN2_Finale(tabella, FattoreServizioDigitato);
     return TestoRangeN2();
 }
 

@@ -1,8 +1,10 @@
 #include "startup/series_pictures.h"
 
 #include "foundation/connections.h"
+#include "foundation/failure_report.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "foundation/language.h"
 #include "foundation/runtime_error.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
@@ -85,6 +87,8 @@ void LeggiBmpOut(bool conAggiuntiva)
 
 void AvvisoBitmap(const ErroreRuntime& e)
 {
+    if (GuastoGiaDetto(e.Numero()))
+        return;
     MsgBox(QStringLiteral("Errore!!! Durante la lettura delle BitMap ") + QString::number(e.Numero()), Pulsanti::Ok, {},
            IconaMessaggio::Critico);
 }
@@ -241,6 +245,19 @@ void CaricaTutteBmpUscita()
     }
 }
 
+namespace {
+
+// The end mark at entry n and nothing after it: no entry of the series loaded before
+// stays behind the mark.
+void ChiudiDopo(Array1<RecFormaGrandezza, 10>& forme, size_t n)
+{
+    for (size_t k = n; k < forme.size(); ++k)
+        forme[k] = {};
+    forme[n].Forma = QStringLiteral("#TAPPO#");
+}
+
+} // namespace
+
 void CaricaFormePerGrandezza()
 {
     auto& forme = StatoSelezione.FormePerGrandezza;
@@ -248,7 +265,7 @@ void CaricaFormePerGrandezza()
         const RecordsetPtr rs = ApriTabella(QStringLiteral("BMP_OUT"));
         if (rs->RecordCount() == 0) {
             // A series without forms lists none (not those of the series before).
-            forme[1].Forma = QStringLiteral("#TAPPO#");
+            ChiudiDopo(forme, 1);
             ChiudiTabella();
             return;
         }
@@ -274,11 +291,12 @@ void CaricaFormePerGrandezza()
         }
         if (n > ultimo)
             FuoriLimiti();
-        forme[n].Forma = QStringLiteral("#TAPPO#");
+        ChiudiDopo(forme, static_cast<size_t>(n));
         ChiudiTabella();
-    } catch (const ErroreRuntime&) {
-        MsgBox(QStringLiteral("ATTENZIONE!!!Errore durante la lettura delle forme per grandezze"), Pulsanti::Ok, {},
-               IconaMessaggio::Critico);
+    } catch (const ErroreRuntime& e) {
+        if (!GuastoGiaDetto(e.Numero()))
+            MsgBox(QStringLiteral("ATTENZIONE!!!Errore durante la lettura delle forme per grandezze"), Pulsanti::Ok, {},
+                   IconaMessaggio::Critico);
     }
 }
 
@@ -366,14 +384,20 @@ void CaricaBmpUscita(const QString& tabella, qint16 riga)
                 }
                 const RecordsetPtr rs = DBSerie.SQLResult();
                 qint16 k = 1;
-                // The list holds 15 pictures; rows past them are not shown.
+                // The list holds 15 pictures; rows past them are not shown, and the user is told.
                 for (rs->MoveFirst(); !rs->Eof() && k <= MaxBmpUscita; rs->MoveNext(), ++k) {
                     TabellaBmpUscita[k].File = rs->Text(0);
                     TabellaBmpUscita[k].Uscita = rs->Text(1);
                     TabellaBmpUscita[k].FileAdd = colonna.isEmpty() ? QString() : rs->Text(2);
                     NumBmpUscita = k;
                 }
+                qint32 righe = NumBmpUscita;
+                for (; !rs->Eof(); rs->MoveNext())
+                    ++righe;
                 ControllaEsitoDB(DBSerie.SQLClose());
+                if (righe > MaxBmpUscita)
+                    MsgBox(LeggiMessaggio(QStringLiteral("IMMAGINI MES 1"), false).arg(righe).arg(MaxBmpUscita),
+                           Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             }
         } catch (const ErroreRuntime&) {
         }

@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "foundation/failure_report.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
@@ -433,11 +434,13 @@ EsitoBloccoUtente PrendiBloccoUtente(const QString& cartella)
 
 bool Main()
 {
+    AzzeraSegnalazioni();
     // The folders are known before any database opens, so that nothing depends on
     // the folder the program was started from.
     PathDataBase.clear();
     avvisiAvvio.clear();
     LinguaCorrente = LinguaImpostata();
+    ImpostaTraduzioniQt();
     // The user's lock comes before any database opens: a second copy ends here.
     if (!PreparaCartellaProgramma())
         return false;
@@ -449,6 +452,9 @@ bool Main()
 
     if (!SegnalaDatabaseMancanti())
         return false;
+    // A working list that is no list is set aside before it opens; the user is told
+    // once the language texts can be read.
+    const ListaMessaDaParte listaMessa = ControllaListaDiLavoro();
     ApriDBRelazioniForme();
     ApriDBApplicazioni();
     ApriDBMotori();
@@ -457,6 +463,9 @@ bool Main()
     ApriDBLingue();
     ApriDBUpgrade();
     mancantiSegnalati.clear();
+    AvvisaListaMessaDaParte(listaMessa);
+    if (ChiusuraRichiesta())
+        return false;
 
     ControllaImpostazioniScrivibili();
     for (const AvvisoAvvio& avviso : avvisiAvvio)
@@ -501,6 +510,7 @@ void CaricaFramePrincipale()
     SvuotaCartellaTemporanea();
     QDir().mkpath(PathProgramma + QStringLiteral("SaveSelezioni/"));
     LinguaCorrente = LinguaImpostata();
+    ImpostaTraduzioniQt();
     ApriDBClienti();
 }
 

@@ -1,17 +1,136 @@
 #include "startup/working_list.h"
 
 #include "foundation/connections.h"
+#include "foundation/failure_report.h"
+#include "foundation/list_changes.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
-void RendiScrivibile(const QString& file)
+// A list holds a few hundred selections of a few kilobytes each: a bigger file is no
+// list, and copying it could fill the disk.
+constexpr qint64 LimiteListaMB = 256;
+
+std::function<void(PassoCaricaLista)> osservatore;
+
+void Passo(PassoCaricaLista passo)
 {
-    QFile(file).setPermissions(QFile(file).permissions() | QFile::ReadOwner | QFile::WriteOwner);
+    if (osservatore)
+        osservatore(passo);
+}
+
+QString Precedente(const QString& lavoro)
+{
+    return lavoro + QStringLiteral(".precedente");
+}
+
+QString Nuovo(const QString& lavoro)
+{
+    return lavoro + QStringLiteral(".nuovo");
+}
+
+QString Errno()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The folder's entry changes reach the disk (a rename is kept after a power cut).
+void SincronizzaCartella(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Copies `origine` to `destinazione` (replaced) and flushes it to the disk; on
+// failure `errore` says why and the partial copy is removed.
+bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& errore, bool conPassi)
+{
+    QFile da(origine);
+    QFile a(destinazione);
+    const auto fallita = [&](const QString& perche) {
+        errore = TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(perche);
+        a.close();
+        QFile::remove(destinazione);
+        return false;
+    };
+    if (!da.open(QIODevice::ReadOnly))
+        return fallita(da.errorString());
+    if (da.size() > LimiteListaMB * 1024 * 1024) {
+        errore = TestoMessaggio(QStringLiteral("LISTA MES GRANDE")).arg(LimiteListaMB);
+        return false;
+    }
+    if (!a.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fallita(a.errorString());
+    qint64 scritti = 0;
+    QByteArray blocco;
+    while (!(blocco = da.read(64 * 1024)).isEmpty()) {
+        if (a.write(blocco) != blocco.size())
+            return fallita(a.errorString());
+        scritti += blocco.size();
+        if (scritti > LimiteListaMB * 1024 * 1024) {
+            a.close();
+            QFile::remove(destinazione);
+            errore = TestoMessaggio(QStringLiteral("LISTA MES GRANDE")).arg(LimiteListaMB);
+            return false;
+        }
+        if (conPassi && scritti == blocco.size()) {
+            a.flush();
+            Passo(PassoCaricaLista::InCopia);
+        }
+    }
+    if (da.error() != QFileDevice::NoError)
+        return fallita(da.errorString());
+    if (!a.flush() || ::fsync(a.handle()) != 0)
+        return fallita(a.errorString());
+    a.close();
+    return true;
+}
+
+// Why a database file cannot be the working list: empty when it reads whole as one.
+DifettoLista DifettoFile(const QString& file)
+{
+    CLasseDataBase prova;
+    prova.SetDataBaseName(file);
+    prova.SetSoloLettura(true);
+    if (const short esito = prova.Collega(QString()); esito != -1)
+        return {DifettoLista::Tipo::Tabella, prova.UltimoErrore(), esito, 0};
+    const DifettoLista d = ControllaTabellaLista(prova);
+    prova.Scollega();
+    return d;
+}
+
+void ListaNonCaricata(const QString& file, const QString& motivo)
+{
+    MsgBox(TestoMessaggio(QStringLiteral("LISTA MES NON CARICATA")).arg(QDir::toNativeSeparators(file), motivo),
+           Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+}
+
+// A free name beside `file` carrying today's date and time.
+QString NomeDatato(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString base = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-danneggiata-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString estensione = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString nome = base + estensione;
+    for (int n = 2; QFileInfo::exists(nome); ++n)
+        nome = base + u'-' + QString::number(n) + estensione;
+    return nome;
 }
 
 } // namespace
@@ -27,31 +146,33 @@ const QStringList& NomiFileDiSistema()
     return nomi;
 }
 
-namespace {
-
-bool FileDiLista(const QString& file)
+void ImpostaOsservatorePassiLista(std::function<void(PassoCaricaLista)> nuovo)
 {
-    CLasseDataBase prova;
-    prova.SetDataBaseName(file);
-    if (prova.Collega(QString()) != -1)
-        return false;
-    bool valido = false;
-    if (prova.CollegaTabella(QStringLiteral("SaveSelezioni")) == -1) {
-        const RecordsetPtr tabella = prova.TabellaResult();
-        valido = tabella && tabella->FieldIndex(u"NomeLista") >= 0 && tabella->FieldIndex(u"NumSelezione") >= 0;
-        prova.ScollegaTabella();
+    osservatore = std::move(nuovo);
+}
+
+QString MotivoDifettoLista(const DifettoLista& d)
+{
+    using Tipo = DifettoLista::Tipo;
+    switch (d.tipo) {
+    case Tipo::Nessuno:
+        return {};
+    case Tipo::Tabella:
+        return CausaGuasto({d.numero, {}, d.nome});
+    case Tipo::Colonna:
+        return TestoMessaggio(QStringLiteral("DATABASE MES 3061")).arg(d.nome);
+    case Tipo::Posizione:
+        return TestoMessaggio(QStringLiteral("LISTA MES POSIZIONE")).arg(d.nome).arg(d.numero);
+    case Tipo::Colonne:
+        return TestoMessaggio(QStringLiteral("LISTA MES COLONNE")).arg(d.numero).arg(d.richieste);
+    case Tipo::Versione:
+        return TestoMessaggio(QStringLiteral("LISTA MES VERSIONE")).arg(d.numero);
+    case Tipo::Riga:
+        return TestoMessaggio(QStringLiteral("LISTA MES RIGA")).arg(d.numero) + QStringLiteral(" (") + d.nome
+            + u')';
     }
-    prova.Scollega();
-    return valido;
+    return {};
 }
-
-void ListaNonCaricata(const QString& file, const QString& motivo, const QString& reason)
-{
-    AvvisaInLingua(QStringLiteral("Impossibile caricare la lista \"%1\": %2.").arg(file, motivo),
-                   QStringLiteral("Cannot load the list \"%1\": %2.").arg(file, reason));
-}
-
-} // namespace
 
 bool CaricaFileLista(const QString& file)
 {
@@ -64,43 +185,100 @@ bool CaricaFileLista(const QString& file)
             return false;
         }
     }
-    if (!FileDiLista(file)) {
-        ListaNonCaricata(file, QStringLiteral("il file non è una lista di selezioni salvate"),
-                         QStringLiteral("the file is not a list of saved selections"));
-        return false;
-    }
-    // The chosen file is copied beside the working list first, so that a failed copy
-    // leaves the working list as it was; only then is the list closed and replaced.
+    // The chosen file is copied beside the working list and checked there, so that
+    // what is checked is what replaces the list, and the user's file is only read.
     const QString lavoro = FileListaDiLavoro();
-    const QString nuovo = lavoro + QStringLiteral(".nuovo");
-    const QString precedente = lavoro + QStringLiteral(".precedente");
-    QFile::remove(nuovo);
-    QFile::remove(precedente);
-    if (!QFile::copy(file, nuovo)) {
-        ListaNonCaricata(file, QStringLiteral("copia non riuscita"), QStringLiteral("the copy failed"));
+    const QString nuovo = Nuovo(lavoro);
+    QString errore;
+    if (!CopiaSuDisco(file, nuovo, errore, true)) {
+        ListaNonCaricata(file, errore);
         return false;
     }
-    RendiScrivibile(nuovo);
+    Passo(PassoCaricaLista::Copiata);
+    if (const DifettoLista d = DifettoFile(nuovo); d.tipo != DifettoLista::Tipo::Nessuno) {
+        QFile::remove(nuovo);
+        ListaNonCaricata(file, MotivoDifettoLista(d));
+        return false;
+    }
+    Passo(PassoCaricaLista::Controllata);
+
     if (DBSaveSelezioni.Collegato())
         ControllaEsitoDB(DBSaveSelezioni.Scollega());
-    const bool avevaLavoro = QFileInfo::exists(lavoro);
-    if ((avevaLavoro && !QFile::rename(lavoro, precedente)) || !QFile::rename(nuovo, lavoro)) {
-        if (avevaLavoro && !QFileInfo::exists(lavoro))
-            QFile::rename(precedente, lavoro);
+    Passo(PassoCaricaLista::Chiusa);
+    // The old list is kept aside before anything replaces it: a second name for the
+    // same file where the folder allows it, else a whole copy.
+    // Until the rename the working list is untouched: giving up opens it again.
+    const auto rinuncia = [&](const QString& perche) {
         QFile::remove(nuovo);
         ApriDBSaveSelezioni();
-        ListaNonCaricata(file, QStringLiteral("la lista di lavoro non può essere sostituita"),
-                         QStringLiteral("the working list cannot be replaced"));
+        ListaNonCaricata(file, TestoMessaggio(QStringLiteral("LISTA MES SOSTITUZIONE")).arg(perche));
         return false;
+    };
+    const QString precedente = Precedente(lavoro);
+    QFile::remove(precedente);
+    if (QFileInfo::exists(lavoro)) {
+        const bool collegata = ::link(QFile::encodeName(lavoro).constData(), QFile::encodeName(precedente).constData()) == 0;
+        if (!collegata && !CopiaSuDisco(lavoro, precedente, errore, false))
+            return rinuncia(errore);
+        SincronizzaCartella(precedente);
     }
+    Passo(PassoCaricaLista::MessaDaParte);
+    // One step: the name points at the old file or at the new one, never at none.
+    if (std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(lavoro).constData()) != 0)
+        return rinuncia(Errno());
+    SincronizzaCartella(lavoro);
+    Passo(PassoCaricaLista::Sostituita);
     ApriDBSaveSelezioni();
     if (!DBSaveSelezioni.Collegato()) {
-        QFile::remove(lavoro);
-        QFile::rename(precedente, lavoro);
+        const QString perche = DBSaveSelezioni.UltimoErrore();
+        if (QFileInfo::exists(precedente))
+            std::rename(QFile::encodeName(precedente).constData(), QFile::encodeName(lavoro).constData());
         ApriDBSaveSelezioni();
-        ListaNonCaricata(file, QStringLiteral("la lista non si apre"), QStringLiteral("the list does not open"));
+        ListaNonCaricata(file, TestoMessaggio(QStringLiteral("LISTA MES SOSTITUZIONE")).arg(perche));
         return false;
     }
+    Passo(PassoCaricaLista::Riaperta);
+    // The user chose to replace the old list: its copy goes.
     QFile::remove(precedente);
+    SegnaListaDiLavoroSalvata();
     return true;
+}
+
+ListaMessaDaParte ControllaListaDiLavoro()
+{
+    ListaMessaDaParte messa;
+    const QString lavoro = FileListaDiLavoro();
+    messa.file = lavoro;
+    // A load cut short before its rename left only its copy: the working list is whole.
+    QFile::remove(Nuovo(lavoro));
+    if (!QFileInfo::exists(lavoro)) {
+        if (QFileInfo::exists(Precedente(lavoro)))
+            QFile::rename(Precedente(lavoro), lavoro);
+        return messa;
+    }
+    DifettoLista d = DifettoFile(lavoro);
+    // Only a file that is no list goes aside: one that cannot be opened now (in use,
+    // not readable) is told when it is opened, and stays where it is.
+    const bool danneggiata = d.tipo != DifettoLista::Tipo::Nessuno
+        && !(d.tipo == DifettoLista::Tipo::Tabella && d.numero != NumeroErrore::FormatoNonRiconosciuto
+             && d.numero != NumeroErrore::TabellaNonTrovata);
+    if (!danneggiata)
+        return messa;
+    const QString copia = NomeDatato(lavoro);
+    if (!QFile::rename(lavoro, copia))
+        return messa;
+    SincronizzaCartella(copia);
+    messa.copia = copia;
+    messa.difetto = std::move(d);
+    return messa;
+}
+
+void AvvisaListaMessaDaParte(const ListaMessaDaParte& messa)
+{
+    if (messa.copia.isEmpty())
+        return;
+    MsgBox(TestoMessaggio(QStringLiteral("LISTA MES LAVORO"))
+               .arg(QDir::toNativeSeparators(messa.file), MotivoDifettoLista(messa.difetto),
+                    QDir::toNativeSeparators(messa.copia)),
+           Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }

@@ -1,10 +1,13 @@
 #include "summary/list_files.h"
 
 #include "foundation/connections.h"
+#include "foundation/failure_report.h"
+#include "foundation/list_changes.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "startup/working_list.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,10 +23,10 @@ public:
     RiaperturaLista& operator=(const RiaperturaLista&) = delete;
 };
 
-void ListaNonSalvata(const QString& file, const QString& motivo, const QString& reason)
+void ListaNonSalvata(const QString& file, const QString& motivo)
 {
-    AvvisaInLingua(QStringLiteral("Impossibile salvare la lista \"%1\": %2.").arg(file, motivo),
-                   QStringLiteral("Cannot save the list \"%1\": %2.").arg(file, reason));
+    MsgBox(TestoMessaggio(QStringLiteral("LISTA MES NON SALVATA")).arg(QDir::toNativeSeparators(file), motivo),
+           Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
 } // namespace
@@ -37,9 +40,17 @@ bool NomeFileDiSistemaRifiutato(const QString& file)
     return false;
 }
 
+bool NomeFileListaValido(const QString& file)
+{
+    const QString nome = QFileInfo(file).fileName();
+    if (nome.isEmpty() || nome.startsWith(u'.') || nome.contains(u'\\'))
+        return false;
+    return true;
+}
+
 QString ConEstensioneLista(const QString& file)
 {
-    if (file.isEmpty() || !QFileInfo(file).suffix().isEmpty())
+    if (!NomeFileListaValido(file) || !QFileInfo(file).suffix().isEmpty())
         return file;
     return file + QStringLiteral(".mdb");
 }
@@ -48,6 +59,11 @@ bool SalvaFileLista(const QString& destinazione)
 {
     if (destinazione.isEmpty())
         return false;
+    if (!NomeFileListaValido(destinazione)) {
+        MsgBox(TestoMessaggio(QStringLiteral("LISTA MES NOME")).arg(destinazione), Pulsanti::Ok, {},
+               IconaMessaggio::Avviso);
+        return false;
+    }
     if (NomeFileDiSistemaRifiutato(destinazione)) {
         MsgBox(QStringLiteral("System file, do not save!"));
         return false;
@@ -65,21 +81,21 @@ bool SalvaFileLista(const QString& destinazione)
         const RiaperturaLista riapertura;
         QFile origine(lavoro);
         if (!origine.open(QIODevice::ReadOnly)) {
-            ListaNonSalvata(destinazione, QStringLiteral("la lista di lavoro non si legge"),
-                            QStringLiteral("the working list cannot be read"));
+            ListaNonSalvata(destinazione, QDir::toNativeSeparators(lavoro) + QStringLiteral(": ") + origine.errorString());
             return false;
         }
         contenuto = origine.readAll();
         if (origine.error() != QFileDevice::NoError) {
-            ListaNonSalvata(destinazione, origine.errorString(), origine.errorString());
+            ListaNonSalvata(destinazione, QDir::toNativeSeparators(lavoro) + QStringLiteral(": ") + origine.errorString());
             return false;
         }
     }
     // The copy replaces the file only once it is whole.
     QSaveFile copia(destinazione);
     if (!copia.open(QIODevice::WriteOnly) || copia.write(contenuto) != contenuto.size() || !copia.commit()) {
-        ListaNonSalvata(destinazione, copia.errorString(), copia.errorString());
+        ListaNonSalvata(destinazione, copia.errorString());
         return false;
     }
+    SegnaListaDiLavoroSalvata();
     return true;
 }

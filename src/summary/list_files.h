@@ -16,5 +16,10 @@ bool NomeFileDiSistemaRifiutato(const QString& file);
 // any failure is told to the user and leaves `destinazione` as it was. True on success.
 bool SalvaFileLista(const QString& destinazione);
 
-// A name typed without extension gets ".mdb", the extension of list files.
+// A list file name the user can find again: a file name (not a folder), not hidden
+// (no leading "."; so not only dots either) and without a backslash (a folder
+// separator elsewhere, here part of one odd name). SalvaFileLista refuses any other, saying so.
+bool NomeFileListaValido(const QString& file);
+// A name typed without extension gets ".mdb", the extension of list files; a name
+// that is no valid list file name stays as it is (the save refuses it).
 QString ConEstensioneLista(const QString& file);

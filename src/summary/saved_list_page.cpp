@@ -1,6 +1,7 @@
 #include "summary/saved_list_page.h"
 
 #include "foundation/connections.h"
+#include "foundation/failure_report.h"
 #include "foundation/language.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
@@ -11,6 +12,7 @@
 #include "summary/summary_state.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,19 @@ bool InTransazione(Passi&& passi, int attese, bool (*controllo)(std::vector<int>
         return true;
     db.AnnullaTransazione();
     return false;
+}
+
+// A typed quantity: a whole number of pieces from 1 to 99999 (the width the
+// quotation prints), blanks around it allowed; nothing for any other text.
+std::optional<int> QuantitaDigitata(const QString& testo)
+{
+    const QString t = testo.trimmed();
+    if (t.isEmpty() || t.size() > 5 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int n = t.toInt();
+    if (n < 1)
+        return std::nullopt;
+    return n;
 }
 
 void ListaNonAggiornata()
@@ -90,7 +105,8 @@ QString ListaRiassunto::Titolo(int colonna) const
 
 int ListaRiassunto::LarghezzaColonna(int colonna)
 {
-    static constexpr int larghezze[Colonne] = {350, 7200, 1000, 500, 0, 0, 0};
+    // The quantity column is wider than drawn: the grid has room, "Menge" needs it.
+    static constexpr int larghezze[Colonne] = {350, 7200, 1000, 650, 0, 0, 0};
     return colonna >= 0 && colonna < Colonne ? larghezze[colonna] : 0;
 }
 
@@ -283,7 +299,18 @@ bool ListaRiassunto::ModificaCella(int riga, int colonna, const QString& testo)
     if ((colonna != 2 && colonna != 3) || riga < 1 || riga > NumeroRighe())
         return false;
     RigaLista r = righe_[static_cast<size_t>(riga - 1)];
-    (colonna == 2 ? r.codice : r.quantita) = testo.left(LunghezzaCella);
+    if (colonna == 3) {
+        // The quotation prints and counts the quantity: only a whole number of pieces.
+        const std::optional<int> pezzi = QuantitaDigitata(testo);
+        if (!pezzi) {
+            MsgBox(TestoMessaggio(QStringLiteral("LISTA MES QUANTITA")).arg(testo), Pulsanti::Ok, {},
+                   IconaMessaggio::Avviso);
+            return false;
+        }
+        r.quantita = QString::number(*pezzi);
+    } else {
+        r.codice = testo.left(LunghezzaCella);
+    }
     if (!SalvaTestiRigaLista(NomeListaLavoro(), riga, r.designazione, r.quantita, r.prezzo, r.sconto, r.codice))
         return false;
     righe_[static_cast<size_t>(riga - 1)] = std::move(r);

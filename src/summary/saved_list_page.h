@@ -81,9 +81,10 @@ public:
     // "Sostituisci": the working selection is stored as a new last row and then the
     // current row is deleted; nothing changes when either step fails.
     bool SostituisciRigaCorrente();
-    // A typed code (column 2) or quantity (column 3), at most 20 characters: only that
-    // cell of the stored row changes. False for another column or a failed store
-    // (the cell keeps its text).
+    // A typed code (column 2, at most 20 characters) or quantity (column 3, a whole
+    // number from 1 to 99999, stored without blanks or leading zeros): only that cell
+    // of the stored row changes. False for another column, a refused quantity (the
+    // user is told) or a failed store: the cell keeps its text.
     bool ModificaCella(int riga, int colonna, const QString& testo);
     // A double click on a row: it becomes the current row and its saved selection is
     // read into IstantaneaSelezione. False for the placeholder or a row that cannot be

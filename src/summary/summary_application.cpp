@@ -2,6 +2,7 @@
 // what the chosen unit gives it, row by row for each application type.
 #include "application_sizing/application_record.h"
 #include "foundation/language.h"
+#include "foundation/numbers.h"
 #include "selection_state/records.h"
 #include "summary/summary_rows.h"
 
@@ -127,7 +128,7 @@ std::vector<RigaRiassunto> RigheApplicazione()
     if (Tra(t, 1, 14)) {
         const int chiave = Tra(t, 1, 4) ? 4 : Tra(t, 5, 6) ? 6 : 8;
         const QString unita = t == 3    ? QStringLiteral("mm/s")
-                              : t == 14 ? QStringLiteral("min ") + QChar(0x00A8) + QChar(0x00B9)
+                              : t == 14 ? UnitaGiri()
                                         : QStringLiteral("m/s");
         r.Aggiungi(18, due ? chiave + 1 : chiave,
                    due ? FormatoCoppia(VelocitaSviluppata, VelocitaSviluppata2, "##0.0#") : F(VelocitaSviluppata, "####0.0#"),

@@ -12,11 +12,6 @@
 
 namespace P = PostiRiassunto;
 
-QString UnitaGiri()
-{
-    return QStringLiteral("min") + QChar(0x00A8) + QChar(0x00B9);
-}
-
 bool PoliDueVelocita(const QString& polarita)
 {
     // Any pair the motor catalogue lists ("4/8" too) is read with both speeds by the
@@ -154,7 +149,11 @@ RigaRiassunto SlotMotore(int k)
                              r.N1 != 0 ? valore(Numero(r.N1), Numero(r.N1Bis)) : valore(m.N, m.N1), UnitaGiri());
     case 2: {
         RigaRiassunto riga = RigaMessaggio(k, QStringLiteral("RIASS FR1 LMOT 2"), valore(m.Cosphi, m.Cosphi1), QString());
-        riga.extra = QString(QChar(0x03C6));   // phi, after "cos"
+        // The phi completes a caption such as "cos"; a caption that already ends in it
+        // ("cos φ") takes none, so the row never reads "cos φ φ".
+        const QChar phi(0x03C6);
+        if (!riga.didascalia.trimmed().endsWith(phi))
+            riga.extra = QString(phi);
         return riga;
     }
     case 3:

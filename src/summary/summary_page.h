@@ -51,14 +51,17 @@ inline constexpr int AltezzaRiga = 270;          // caption labels
 inline constexpr int AltezzaIntestazione = 240;  // the application header, sized to its text
 inline constexpr int Interlinea = 70;
 inline constexpr int SinistraDidascalia = 135;
-inline constexpr int LarghezzaDidascalia = 1425;
-inline constexpr int SinistraValore = 1635;
+// The caption column is as wide as the longest caption of the four languages needs
+// ("Charge radiale en sortie Rn2 [N]"); the value and unit columns follow it at their
+// designed distances, inside the same box.
+inline constexpr int LarghezzaDidascalia = 2880;
+inline constexpr int SinistraValore = SinistraDidascalia + LarghezzaDidascalia + 75;
 inline constexpr int LarghezzaValore = 1365;
 inline constexpr int AltezzaValore = 240;
-inline constexpr int SinistraUnita = 3060;
+inline constexpr int SinistraUnita = SinistraValore + 1425;
 inline constexpr int SinistraMotore = 6120;
-inline constexpr int SinistraValoreMotore = 7560;
-inline constexpr int SinistraUnitaMotore = 9000;
+inline constexpr int SinistraValoreMotore = SinistraMotore + LarghezzaDidascalia + 75;
+inline constexpr int SinistraUnitaMotore = SinistraValoreMotore + 1440;
 inline constexpr int LarghezzaDidascaliaApplicazione = 3000;
 inline constexpr int SpazioColonne = 50;
 inline constexpr int ScostamentoSecondaColonna = 5500;
@@ -71,10 +74,6 @@ inline constexpr int TwipsPerCarattere = 110;         // the motor's extra symbo
 // database. Rows whose value is empty (and, in the gear-unit and application blocks,
 // exactly "0") are left out; the others follow each other 70 twips apart.
 PaginaRiassunto CreaRiassunto();
-
-// The unit of speed as the catalogue writes it ("min" and two characters standing for
-// the power -1).
-QString UnitaGiri();
 
 // A number under a format mask of the catalogue ("####0.0#"), with the system's
 // decimal mark: "#" an optional digit, "0" a required one (0 under "####" is "").

@@ -375,6 +375,13 @@ bool CommutaOpzione(int k, const QString& didascalia)
     return false;
 }
 
+const std::array<std::pair<QString, QString>, 2>& OpzioniRiduttoreEsclusive()
+{
+    static const std::array<std::pair<QString, QString>, 2> coppie = {
+        std::pair{QStringLiteral("AR"), QStringLiteral("AL")}, std::pair{QStringLiteral("VV"), QStringLiteral("PV")}};
+    return coppie;
+}
+
 std::vector<std::optional<bool>> AggiornaOpzioniRiduttore(const QStringList& etichette)
 {
     const int n = qMin(static_cast<int>(etichette.size()), static_cast<int>(OpzioniRiduttore.size()));
@@ -399,8 +406,8 @@ std::vector<std::optional<bool>> AggiornaOpzioniRiduttore(const QStringList& eti
                 togli(b);
         }
     };
-    coppia(QStringLiteral("AR"), QStringLiteral("AL"));
-    coppia(QStringLiteral("VV"), QStringLiteral("PV"));
+    for (const auto& [a, b] : OpzioniRiduttoreEsclusive())
+        coppia(a, b);
     return abilitate;
 }
 

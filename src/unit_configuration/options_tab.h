@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The gear-unit options tab: what the catalogue of the connected series (DBSerie)
@@ -79,6 +81,9 @@ QString PercorsoVariantePosizione(const QString& stem, int variante);
 
 // Toggles option k (caption `didascalia`); true when it is now chosen.
 bool CommutaOpzione(int k, const QString& didascalia);
+// The gear-unit options that exclude each other, in pairs: of each pair only one can
+// be chosen.
+const std::array<std::pair<QString, QString>, 2>& OpzioniRiduttoreEsclusive();
 // The exclusive pairs ("AR", "AL") then ("VV", "PV") over the option labels: choosing
 // one member drops the other (slot emptied, label disabled); both enabled otherwise.
 // Returns each label's enabled state for the labels of the pairs (others untouched: nullopt).

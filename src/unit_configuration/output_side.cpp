@@ -5,18 +5,39 @@
 #include "foundation/numbers.h"
 #include "selection_state/text_forms.h"
 #include "unit_configuration/catalogue_reading.h"
+#include "unit_configuration/options_tab.h"
 
-void ImpostaFormeOpzioni(const QString& tabella, const QString& colonna, const QString& forma)
+#include <algorithm>
+
+std::vector<std::pair<QString, QString>> ImpostaFormeOpzioni(const QString& tabella, const QString& colonna,
+                                                             const QString& forma)
 {
+    std::vector<std::pair<QString, QString>> esclusi;
     const std::optional<RigheLette> l = LeggiIstruzione(
         DBApplicazioni, CLasseDataBase::CreaSQLWhere(tabella, colonna + QStringLiteral("_Opz"),
                                                      colonna + QStringLiteral(" = ") + SqlTesto(forma)));
     if (!l || l->Vuota())
-        return;
+        return esclusi;
     const QVariant& v = ValoreIn(l->righe.front(), 0);
     const QString codici = TestoValore(v);
-    for (int k = 0; k < static_cast<int>(OpzioniRiduttore.size()); ++k)
-        OpzioniRiduttore[static_cast<size_t>(k)] = SottoStringaBarra(codici, static_cast<qint16>(k + 1));
+    OpzioniRiduttore = {};
+    size_t posto = 0;
+    for (qint16 k = 1; k <= static_cast<qint16>(OpzioniRiduttore.size()); ++k) {
+        const QString codice = SottoStringaBarra(codici, k);
+        if (codice.isEmpty())
+            break;
+        QString escludente;
+        for (const auto& [a, b] : OpzioniRiduttoreEsclusive()) {
+            const QString altro = codice == a ? b : codice == b ? a : QString();
+            if (!altro.isEmpty() && std::find(OpzioniRiduttore.begin(), OpzioniRiduttore.end(), altro) != OpzioniRiduttore.end())
+                escludente = altro;
+        }
+        if (escludente.isEmpty())
+            OpzioniRiduttore[posto++] = codice;
+        else
+            esclusi.emplace_back(codice, escludente);
+    }
+    return esclusi;
 }
 
 QString ChiaveAlberiMotoriduttori(const RecSelezioneCorrente& corrente)

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <utility>
+#include <vector>
+
 #include "selection_state/records.h"
 
 // The output side of a committed unit beside the two product lists: the output forms
@@ -15,8 +18,11 @@
 // database allows with output form `forma` of the series whose column is `colonna`
 // ("SERIE" & series): its column `colonna` & "_Opz", "/"-joined, goes into
 // OpzioniRiduttore from slot 0 on and empties the slots after it; a Null empties them
-// all; no row leaves them as they were.
-void ImpostaFormeOpzioni(const QString& tabella, const QString& colonna, const QString& forma);
+// all; no row leaves them as they were. Of two codes that exclude each other (the pairs
+// of the options tab) only the first is taken, as the options tab would keep only one:
+// returns each code left out with the code that excludes it.
+std::vector<std::pair<QString, QString>> ImpostaFormeOpzioni(const QString& tabella, const QString& colonna,
+                                                             const QString& forma);
 
 // --- hollow shafts (table AlberiCavo) -------------------------------------------------------
 

@@ -221,7 +221,7 @@ TEST_F(Dinamica, PanelShowsTheEmptyColumnExceptForTheRackHoist)
     EXPECT_EQ(p.carico[0], QStringLiteral("0.12"));
     EXPECT_EQ(p.carico[2], QStringLiteral("4.03"));
     EXPECT_EQ(p.carico[4], QStringLiteral("31"));
-    EXPECT_EQ(p.didascalie[0], QString());   // a key with a help text only
+    EXPECT_EQ(p.didascalie[0], QStringLiteral("Tempo di avviamento"));
     EXPECT_EQ(p.aiuti[0], QStringLiteral("Tempo di avviamento [s]"));
     EXPECT_EQ(p.didascalie[1], QStringLiteral("Tempo di arresto"));
 

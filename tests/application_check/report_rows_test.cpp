@@ -74,7 +74,7 @@ TEST_F(RigheRapporto, WinchShowsTheHoistsOwnLoadAndSpeed)
     EXPECT_EQ(Valore(r.iniziali[2]), QStringLiteral("1.5"));
     EXPECT_EQ(Valore(r.iniziali[3]), QStringLiteral("123.5"));
     EXPECT_EQ(Valore(r.iniziali[4]), QStringLiteral("40.0"));
-    EXPECT_EQ(Unita(r.iniziali[4]), QStringLiteral("[min") + QChar(0x00A8) + QChar(0x00B9) + QLatin1Char(']'));
+    EXPECT_EQ(Unita(r.iniziali[4]), QStringLiteral("[min\u207B\u00B9]"));
     EXPECT_EQ(r.finali[0].chiave, QStringLiteral("VIEWAPP SA 6"));
     EXPECT_EQ(Valore(r.finali[0]), QStringLiteral("733.9"));
     EXPECT_EQ(r.finali[1].chiave, QStringLiteral("VIEWAPP SA 7"));
@@ -394,7 +394,7 @@ TEST_F(RigheRapporto, RotaryTable)
     CaricoTrasportabile2 = 9;
     RigheReport r = Righe("TG 1");
     EXPECT_EQ(Valore(r.iniziali[0]), QStringLiteral(".4"));
-    EXPECT_EQ(Unita(r.iniziali[1]), QStringLiteral("[min ") + QChar(0x00A8) + QChar(0x00B9) + QLatin1Char(']'));
+    EXPECT_EQ(Unita(r.iniziali[1]), QStringLiteral("[min\u207B\u00B9]"));
     EXPECT_EQ(r.finali[0].chiave, QStringLiteral("VIEWAPP  TR 8"));
     EXPECT_EQ(Valore(r.finali[0]), QStringLiteral("300.0"));
     EXPECT_FLOAT_EQ(CaricoTrasportabile2, 9);

@@ -56,14 +56,24 @@ TEST_F(SerieApplicazione, SogliaEGamma)
         {11, 912.5F, "11", false},      // the highest output speed of C's 11 kW is not inside
         {11, 9.49F, "11", false},       // nor the lowest
         {11, 912, "11", true},
-        {0.09F, 50, "0.09", false},     // a power without gearmotors
+        {0.09F, 50, "0.09", true},
         {50, 100, "", false},           // above the largest standard power
     };
-    for (const Caso& c : casi) {
+    const auto prova = [](const Caso& c) {
         PotenzaSerieApplicazione[3] = QStringLiteral("earlier");
         EXPECT_EQ(VerificaSerieDisponibile(QStringLiteral("C"), 3, c.potenza, c.giri), c.disponibileC)
             << c.potenza << " " << c.giri;
         EXPECT_EQ(Potenza(3), QString::fromLatin1(c.propostaC)) << c.potenza;
+    };
+    for (const Caso& c : casi)
+        prova(c);
+    // A catalogue whose table of that power has no gearmotors: not available.
+    DBSerie.Scollega();
+    {
+        const LacunaTemporanea vuota(Cartella() + QStringLiteral("LunardestroC.mdb"), QStringLiteral("C_009"),
+                                     QStringLiteral("1 = 1"));
+        prova({0.09F, 50, "0.09", false});
+        DBSerie.Scollega();   // the gap goes once the program lets the file go
     }
 }
 

@@ -261,6 +261,31 @@ TEST(DisegniCatalogo, MountingAndPlugTemplatesCarryTheirMarkerColours)
         EXPECT_TRUE(LeggiFileWmf(CartellaWmf() + QLatin1Char('/') + QLatin1String(logo))) << logo;
 }
 
+// The logos are letterhead strips the pages place at their own size between the
+// sheet's top edge and the page-number line: 6.5 mm high, portrait 60 mm and
+// landscape 120 mm wide, one identity (gear, word mark, same colours).
+TEST(DisegniCatalogo, LogosHaveTheSizeOfALetterheadStrip)
+{
+    struct Caso {
+        const char* file;
+        QSizeF millimetri;
+    };
+    QStringList testi;
+    for (const Caso& c : {Caso{"logogroup.WMF", {60, 6.5}}, Caso{"logogroriz.WMF", {120, 6.5}}}) {
+        const std::optional<FileWmf> f = LeggiFileWmf(CartellaWmf() + QLatin1Char('/') + QLatin1String(c.file));
+        ASSERT_TRUE(f) << c.file;
+        const QSizeF mm = MisuraDisegnoWmf(*f).millimetri;
+        EXPECT_NEAR(mm.width(), c.millimetri.width(), 0.05) << c.file;
+        EXPECT_NEAR(mm.height(), c.millimetri.height(), 0.05) << c.file;
+        const QStringList scritte = TestiDi(*f);
+        if (!testi.isEmpty()) {
+            EXPECT_EQ(scritte, testi) << c.file;
+        }
+        testi = scritte;
+    }
+    EXPECT_EQ(testi, (QStringList{QStringLiteral("LUNARDESTRO"), QStringLiteral("GROUP")}));
+}
+
 TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
 {
     ServiziRegistrati servizi(Risposta::Ok);

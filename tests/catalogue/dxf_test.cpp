@@ -31,8 +31,7 @@ QString Archivio(const QString& serie)
     return CartellaDxf() + QStringLiteral("/D") + serie + QStringLiteral(".DAT");
 }
 
-// The deliberate gaps of data/dxf/dxf.txt.
-const QString kMancante = QStringLiteral("F503_I_D.DXF");
+// The special cases of data/dxf/dxf.txt.
 const QString kUndiciRighe = QStringLiteral("GUASTO_11RIGHE.DXF");
 const QString kSenzaLayer = QStringLiteral("SENZA_LAYER.DXF");
 
@@ -323,10 +322,6 @@ TEST(CatalogoDxf, EveryTypeHasARowPerViewAndInputFamily)
             for (const QString& f : famiglie)
                 for (const QString& v : Viste()) {
                     const int n = righe.value(tipo + QLatin1Char('|') + f + QLatin1Char('|') + v);
-                    if (tipo == QLatin1String("C302") && f == QLatin1String("I") && v == QLatin1String("D")) {
-                        EXPECT_EQ(n, 0) << "the deliberate missing row";
-                        continue;
-                    }
                     // KZ: one row per output form of the series; the others one row per view.
                     EXPECT_EQ(n, s == QLatin1String("KZ") ? 7 : 1) << (tipo + QLatin1Char(' ') + f + QLatin1Char(' ') + v).toStdString();
                 }
@@ -351,7 +346,7 @@ TEST(CatalogoDxf, EveryNamedDrawingIsStoredOnceWithTheDeliberateExceptions)
         for (const Dxf_File& r : RigheDxf(s)) {
             nominati.insert(r.nome.toUpper());
             const bool presente = membri.contains(r.nome.toUpper()) || sciolti.contains(r.nome);
-            EXPECT_EQ(presente, r.nome != kMancante) << s.toStdString() << " " << r.nome.toStdString();
+            EXPECT_TRUE(presente) << s.toStdString() << " " << r.nome.toStdString();
         }
         for (const QString& m : membri.keys())
             EXPECT_TRUE(nominati.contains(m)) << "no row names " << m.toStdString();
@@ -649,8 +644,6 @@ TEST(CatalogoDxf, EveryLayerAConfigurationAsksForIsInTheDrawingItOpens)
         const Configurazioni c(s);
         QSet<QString> visti;
         for (const Dxf_File& r : RigheDxf(s)) {
-            if (r.nome == kMancante)
-                continue;
             const auto d = Disegni().find(r.nome.toUpper());
             ASSERT_NE(d, Disegni().end()) << r.nome.toStdString();
             const bool senzaTabella = r.nome == kSenzaLayer;

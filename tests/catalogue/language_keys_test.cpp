@@ -20,6 +20,7 @@ struct ChiaveUsata {
     QString chiave;
     QString dove;           // file:line, for the failure message
     bool prefisso = false;  // the literal is the start of keys built at run time ("INIZIO L1 " + i)
+    bool aiuto = false;     // read with the help flag: the tool tip column
 };
 
 // What may stand before the key's literal: a Qt string wrapper, or nothing.
@@ -37,9 +38,9 @@ QString SenzaEscape(QString s)
     return s;
 }
 
-// Whether the literal that ends at `fine` is followed by "+": a key built at run time
-// from that start. A wrapper's closing parenthesis comes first.
-bool SeguitoDaPiu(const QString& testo, qsizetype fine, bool involucro)
+// Where the literal that ends at `fine` stops being the key: after a wrapper's closing
+// parenthesis and blanks. -1 when the wrapper does not close there.
+qsizetype DopoLetterale(const QString& testo, qsizetype fine, bool involucro)
 {
     qsizetype i = fine;
     auto salta = [&] {
@@ -49,11 +50,27 @@ bool SeguitoDaPiu(const QString& testo, qsizetype fine, bool involucro)
     salta();
     if (involucro) {
         if (i >= testo.size() || testo[i] != QLatin1Char(')'))
-            return false;
+            return -1;
         ++i;
         salta();
     }
-    return i < testo.size() && testo[i] == QLatin1Char('+');
+    return i;
+}
+
+// Whether the literal that ends at `fine` is followed by "+": a key built at run time
+// from that start.
+bool SeguitoDaPiu(const QString& testo, qsizetype fine, bool involucro)
+{
+    const qsizetype i = DopoLetterale(testo, fine, involucro);
+    return i >= 0 && i < testo.size() && testo[i] == QLatin1Char('+');
+}
+
+// Whether the lookup whose key literal ends at `fine` passes `true` as its help flag.
+bool LettoComeAiuto(const QString& testo, qsizetype fine, bool involucro)
+{
+    static const QRegularExpression vero(QStringLiteral(R"re(,\s*true\s*\))re"));
+    const qsizetype i = DopoLetterale(testo, fine, involucro);
+    return i >= 0 && vero.match(testo, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption).hasMatch();
 }
 
 // The keys a piece of C++ looks up: the first argument of the three lookups (and of
@@ -69,7 +86,8 @@ std::vector<ChiaveUsata> ChiaviNelTesto(const QString& testo, const QString& fil
     auto riga = [&](qsizetype pos) { return file + QLatin1Char(':') + QString::number(testo.left(pos).count(QLatin1Char('\n')) + 1); };
     auto aggiungi = [&](const QRegularExpressionMatch& m, const QString& tabella, int involucro, int chiave) {
         chiavi.push_back({tabella, SenzaEscape(m.captured(chiave)), riga(m.capturedStart()),
-                          SeguitoDaPiu(testo, m.capturedEnd(), m.hasCaptured(involucro))});
+                          SeguitoDaPiu(testo, m.capturedEnd(), m.hasCaptured(involucro)),
+                          LettoComeAiuto(testo, m.capturedEnd(), m.hasCaptured(involucro))});
     };
     for (auto it = lettura.globalMatch(testo); it.hasNext();) {
         const auto m = it.next();
@@ -92,21 +110,6 @@ std::vector<ChiaveUsata> ChiaviNelCodice()
         chiavi.insert(chiavi.end(), trovate.begin(), trovate.end());
     }
     return chiavi;
-}
-
-// The deliberate gaps of the sample catalogue: table and key.
-std::set<std::pair<QString, QString>> Lacune(const QString& tipo = {})
-{
-    std::set<std::pair<QString, QString>> l;
-    QFile f(QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/languages/lacune.tsv"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    for (const QString& riga : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QStringList c = riga.split(QLatin1Char('\t'));
-        if (c.size() == 3 && !riga.startsWith(QLatin1Char('#')) && c[0] != QLatin1String("Tabella")
-            && (tipo.isEmpty() || c[2] == tipo))
-            l.insert({c[0], c[1]});
-    }
-    return l;
 }
 
 const QStringList& ColonneLingue()
@@ -141,13 +144,16 @@ const std::vector<QVariant>* Riga(const QString& tabella, const QString& chiave)
     return r == t->second.end() ? nullptr : &r->second;
 }
 
-// The four text columns (Italian, English, French, German) of a row that are empty.
-QStringList TestiMancanti(const std::vector<QVariant>& riga)
+// The text columns (Italian, English, French, German), or with `aiuto` the help
+// columns, of a row that are Null, empty or blank.
+QStringList TestiMancanti(const std::vector<QVariant>& riga, bool aiuto = false)
 {
     QStringList mancanti;
-    for (int lingua = 0; lingua < 4; ++lingua)
-        if (riga.at(1 + 2 * lingua).toString().isEmpty())
-            mancanti << ColonneLingue().at(1 + 2 * lingua);
+    for (int lingua = 0; lingua < 4; ++lingua) {
+        const int colonna = (aiuto ? 2 : 1) + 2 * lingua;
+        if (riga.at(colonna).isNull() || riga.at(colonna).toString().trimmed().isEmpty())
+            mancanti << ColonneLingue().at(colonna);
+    }
     return mancanti;
 }
 
@@ -155,12 +161,12 @@ TEST(ChiaviDiLingua, LoScannerTrovaLeChiaviScritteNelCodice)
 {
     const struct {
         const char* codice;
-        std::vector<std::pair<const char*, const char*>> attese; // table, key
+        std::vector<std::pair<const char*, const char*>> attese; // table, key ("?" at the end: read for its help)
     } casi[] = {
         {R"c(x = LeggiTestoBreve(QStringLiteral("INIZIO L1 0"), false);)c", {{"Testi_Brevi", "INIZIO L1 0"}}},
-        {R"c(LeggiMessaggio( QStringLiteral( "FORM1 MES1" ), true))c", {{"Messaggi", "FORM1 MES1"}}},
-        {R"c(LeggiFrase("APP HEADER", false) + LeggiFrase(QLatin1String("APP SOL ARG"), false))c",
-         {{"Frasi", "APP HEADER"}, {"Frasi", "APP SOL ARG"}}},
+        {R"c(LeggiMessaggio( QStringLiteral( "FORM1 MES1" ), true))c", {{"Messaggi", "FORM1 MES1?"}}},
+        {R"c(LeggiFrase("APP HEADER", false) + LeggiFrase(QLatin1String("APP SOL ARG"), true ))c",
+         {{"Frasi", "APP HEADER"}, {"Frasi", "APP SOL ARG?"}}},
         {R"c(ImpostaTag(ui->etichetta, QStringLiteral("OFFERTA Lint ")); ImpostaTag(lista.at(1, 2), "VIEWAPP  TR 0");)c",
          {{"Testi_Brevi", "OFFERTA Lint "}, {"Testi_Brevi", "VIEWAPP  TR 0"}}},
         {R"c(const auto t = LeggiTestoEAiutoBreve(QStringLiteral("FORM1 STAB L9 1"));)c", {{"Testi_Brevi", "FORM1 STAB L9 1"}}},
@@ -173,7 +179,8 @@ TEST(ChiaviDiLingua, LoScannerTrovaLeChiaviScritteNelCodice)
     for (const auto& caso : casi) {
         std::vector<std::pair<QString, QString>> trovate, attese;
         for (const ChiaveUsata& c : ChiaviNelTesto(QString::fromUtf8(caso.codice), QStringLiteral("x.cpp")))
-            trovate.push_back({c.tabella, c.prefisso ? c.chiave + QLatin1Char('+') : c.chiave});
+            trovate.push_back({c.tabella, c.chiave + (c.prefisso ? QStringLiteral("+") : QString())
+                                              + (c.aiuto ? QStringLiteral("?") : QString())});
         for (const auto& [t, k] : caso.attese)
             attese.push_back({QLatin1String(t), QString::fromUtf8(k)});
         std::sort(trovate.begin(), trovate.end());
@@ -182,23 +189,29 @@ TEST(ChiaviDiLingua, LoScannerTrovaLeChiaviScritteNelCodice)
     }
 }
 
-// Every key the program looks up reads a text in each language, except the gaps the
-// sample keeps on purpose.
+// What a key lacks: "" when it has a text in each language (and, read for its tool
+// tip, a help text in each language too).
+std::string Mancanze(const std::vector<QVariant>& riga, bool aiuto)
+{
+    QStringList mancanti = TestiMancanti(riga);
+    if (aiuto)
+        mancanti << TestiMancanti(riga, true);
+    return mancanti.join(QStringLiteral(", ")).toStdString();
+}
+
+// Every key the program looks up reads a text in each language; a key read for its
+// help reads a help text in each language.
 TEST(ChiaviDiLingua, OgniChiaveDelCodiceHaUnTestoInQuattroLingue)
 {
-    const auto lacune = Lacune();
     for (const ChiaveUsata& c : ChiaviNelCodice()) {
-        if (lacune.count({c.tabella, c.chiave}))
-            continue;
         if (c.prefisso) {
             int trovate = 0;
             const auto t = Lingue().find(c.tabella);
             if (t != Lingue().end())
                 for (const auto& [chiave, riga] : t->second)
-                    if (chiave.startsWith(c.chiave) && !lacune.count({c.tabella, chiave})) {
+                    if (chiave.startsWith(c.chiave)) {
                         ++trovate;
-                        EXPECT_TRUE(TestiMancanti(riga).isEmpty()) << c.dove.toStdString() << ": key \"" << chiave.toStdString()
-                                                                   << "\" lacks a text";
+                        EXPECT_EQ(Mancanze(riga, c.aiuto), "") << c.dove.toStdString() << ": key \"" << chiave.toStdString() << "\"";
                     }
             EXPECT_GT(trovate, 0) << c.dove.toStdString() << ": no key starts with \"" << c.chiave.toStdString() << "\"";
             continue;
@@ -209,10 +222,62 @@ TEST(ChiaviDiLingua, OgniChiaveDelCodiceHaUnTestoInQuattroLingue)
                           << c.tabella.toStdString() << " (add it to data/languages)";
             continue;
         }
-        const QStringList mancanti = TestiMancanti(*riga);
-        EXPECT_TRUE(mancanti.isEmpty()) << c.dove.toStdString() << ": key \"" << c.chiave.toStdString()
-                                        << "\" has no " << mancanti.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(Mancanze(*riga, c.aiuto), "") << c.dove.toStdString() << ": key \"" << c.chiave.toStdString() << "\"";
     }
+}
+
+// The tool tips read through keys the code composes at run time (the dynamics panel,
+// the rows of the summary) and the tool tips of the wizard's controls: a help text in
+// each language.
+TEST(ChiaviDiLingua, OgniSuggerimentoInQuattroLingue)
+{
+    const struct {
+        const char* tabella;
+        const char* prefisso;
+        std::vector<const char*> chiavi; // after the prefix; empty: numbered da..a
+        int da, a;
+    } famiglie[] = {
+        {"Testi_Brevi", "VIEW APP L8 ", {}, 0, 5},
+        {"Testi_Brevi", "FORM1 STAB ", {"L9 1", "L9 2", "L85", "IM9", "IM10", "IM11", "IM12", "IM21", "IM22", "IM23", "IM24"}, 0, 0},
+        {"Messaggi", "RIASS FR1 LRID ", {"0", "0B", "1", "1B", "2", "2B", "3", "3_2", "4", "10", "11", "12", "13", "14"}, 0, 0},
+        {"Messaggi", "RIASS FR1 LMOT ", {}, 0, 9},
+        {"Messaggi", "RIASS E MORE MES ", {}, 1, 45},
+        {"Messaggi", "RIASS E MORE MES ", {}, 80, 86},
+    };
+    for (const auto& f : famiglie) {
+        QStringList chiavi;
+        for (const char* c : f.chiavi)
+            chiavi << QLatin1String(f.prefisso) + QLatin1String(c);
+        for (int n = f.da; f.chiavi.empty() && n <= f.a; ++n)
+            chiavi << QLatin1String(f.prefisso) + QString::number(n);
+        for (const QString& chiave : chiavi) {
+            const auto* riga = Riga(QLatin1String(f.tabella), chiave);
+            ASSERT_NE(riga, nullptr) << chiave.toStdString();
+            EXPECT_EQ(Mancanze(*riga, true), "") << chiave.toStdString();
+        }
+    }
+}
+
+// Keys that head different things read different texts: two rows of one panel or
+// page with the same caption would leave the user guessing which is which.
+TEST(ChiaviDiLingua, ChiaviDiverseTestiDiversi)
+{
+    const std::vector<std::vector<const char*>> gruppi = {
+        {"APPLICAZIONE MS 6", "APPLICAZIONE MS 7", "APPLICAZIONE MS 8"},
+        {"RIASS FR1 LRID 0", "RIASS FR1 LRID 0B", "RIASS FR1 LRID 3", "RIASS FR1 LRID 3_2"},
+    };
+    for (const auto& gruppo : gruppi)
+        for (int lingua = 0; lingua < 4; ++lingua) {
+            std::map<QString, QString> visti;
+            for (const char* chiave : gruppo) {
+                const auto* riga = Riga(QStringLiteral("Messaggi"), QLatin1String(chiave));
+                ASSERT_NE(riga, nullptr) << chiave;
+                const QString testo = riga->at(1 + 2 * lingua).toString();
+                EXPECT_FALSE(visti.count(testo)) << chiave << " reads as " << visti[testo].toStdString() << ": "
+                                                 << testo.toStdString();
+                visti.emplace(testo, QLatin1String(chiave));
+            }
+        }
 }
 
 // Keys kept in tables of the code (a window's list of its captions) reach the lookups
@@ -223,11 +288,8 @@ TEST(ChiaviDiLingua, OgniLetteraleConFormaDiChiaveEsiste)
     static const QRegularExpression letterale(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
     static const QRegularExpression forma(QStringLiteral(
         R"re(^(INIZIO|SELEZIONE|SETUP_PERCENTUALI|FORM1|APPLICAZIONE|VIEWAPP|VIEW APP|FATT_APP|VELOCE|RIASS|OFFERTA|APP) )re"));
-    const auto lacune = Lacune();
     auto esiste = [&](const QString& chiave, bool prefisso) {
         for (const auto& [tabella, righe] : Lingue()) {
-            if (lacune.count({tabella, chiave}))
-                return true;
             for (const auto& [k, riga] : righe)
                 if (prefisso ? k.startsWith(chiave) : k == chiave)
                     return true;
@@ -264,32 +326,17 @@ TEST(ChiaviDiLingua, TabelleConLeNoveColonne)
     }
 }
 
-TEST(ChiaviDiLingua, OgniChiaveScrittaInQuattroLingueSalvoLeLacune)
+// The catalogue that ships has no gaps: every key a text in each language, no Null
+// text, and a help text either in all four languages or in none.
+TEST(ChiaviDiLingua, OgniChiaveScrittaInQuattroLingue)
 {
-    const auto nulle = Lacune(QStringLiteral("testo nullo"));
     for (const auto& [tabella, righe] : Lingue())
         for (const auto& [chiave, riga] : righe) {
             EXPECT_FALSE(chiave.contains(QLatin1Char('\''))) << chiave.toStdString();
-            if (nulle.count({tabella, chiave}))
-                continue;
             EXPECT_TRUE(TestiMancanti(riga).isEmpty()) << tabella.toStdString() << " " << chiave.toStdString();
+            const auto aiuti = TestiMancanti(riga, true).size();
+            EXPECT_TRUE(aiuti == 0 || aiuti == 4) << tabella.toStdString() << " " << chiave.toStdString();
         }
-}
-
-TEST(ChiaviDiLingua, LacuneVolute)
-{
-    ASSERT_GE(Lacune(QStringLiteral("assente")).size(), 2u);
-    for (const auto& [tabella, chiave] : Lacune(QStringLiteral("assente")))
-        EXPECT_EQ(Riga(tabella, chiave), nullptr) << chiave.toStdString();
-    ASSERT_EQ(Lacune(QStringLiteral("testo nullo")).size(), 1u);
-    for (const auto& [tabella, chiave] : Lacune(QStringLiteral("testo nullo"))) {
-        const auto* riga = Riga(tabella, chiave);
-        ASSERT_NE(riga, nullptr);
-        for (int lingua = 0; lingua < 4; ++lingua) {
-            EXPECT_TRUE(riga->at(1 + 2 * lingua).isNull());
-            EXPECT_FALSE(riga->at(2 + 2 * lingua).toString().isEmpty());
-        }
-    }
 }
 
 // Texts the windows take literally: design captions, the input kinds, the "=" the
@@ -314,7 +361,8 @@ TEST(ChiaviDiLingua, TestiCheIlProgrammaUsaAllaLettera)
          "Attiva la comparazione con altre serie di riduttori utilizzando come riferiemento i dati della selezione primaria"},
         {"Testi_Brevi", "APPLICAZIONE L36 0", 1, "Coefficiente vite trapezoidale [ 0.1 - 0.2]  "},
         {"Testi_Brevi", "APPLICAZIONE L30 4", 1, "Velocità min di traslazione "},
-        {"Testi_Brevi", "FATT_APP OP1 1", 1, "Caricocon urti moderati"},
+        {"Testi_Brevi", "FATT_APP OP1 1", 1, "Carico con urti moderati"},
+        {"Testi_Brevi", "VIEW APP L8 0", 1, "Tempo di avviamento"},
         {"Testi_Brevi", "OFFERTA Lint ", 1, "Autocomposizione offerta"},
         {"Testi_Brevi", "OFFERTA FR1 L2", 1, "Oggetto  :"},
         {"Testi_Brevi", "OFFERTA CK1 0", 1, "Cover page"},

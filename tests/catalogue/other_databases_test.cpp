@@ -195,8 +195,7 @@ TEST(AltriDatabase, MotoriADuePolaritaDelleApplicazioni)
             continue;
         const QString indice = QStringLiteral("Potenze") + t.Valore(r, QStringLiteral("Poli")).toString().replace(QLatin1Char('/'), QLatin1Char('_'));
         const TabellaLetta p = LeggiTabella(serie, indice);
-        if (p.colonne.isEmpty())
-            GTEST_SKIP() << "series C without its two-speed power tables yet";
+        ASSERT_FALSE(p.colonne.isEmpty()) << "series C has no table " << indice.toStdString();
         bool trovata = false;
         for (const QVariant& v : p.ValoriColonna(QStringLiteral("KwMax")))
             trovata |= std::abs(v.toDouble() - potenze.section(QLatin1Char('/'), 0, 0).toDouble()) < 1e-9;
@@ -338,8 +337,7 @@ TEST(AltriDatabase, FormeDelleApplicazioniOffertDalleSerie)
     for (const auto& [serie, nome] : fileSerie) {
         const TabellaLetta t = LeggiTabella(File(nome), serie == QLatin1String("KZ") ? QStringLiteral("Bmp_KZ")
                                                                                        : QStringLiteral("BMP_OUT"));
-        if (t.colonne.size() < 2)
-            GTEST_SKIP() << "series catalogue without output pictures yet: " << nome.toStdString();
+        ASSERT_GE(t.colonne.size(), 2u) << nome.toStdString() << " has no output pictures";
         const int c = serie == QLatin1String("KZ") ? t.Colonna(QStringLiteral("Uscita")) : 1;
         for (const auto& r : t.righe)
             offerte[serie].insert(r.at(c).toString());

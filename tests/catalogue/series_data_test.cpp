@@ -1,7 +1,7 @@
 // The data of the series databases and of Motori.mdb agree with themselves: gearmotor
 // rows follow the formulas from their gear unit and motor, every motor and every unit
-// type a grid offers has the rows the program looks up, and the deliberate gaps and
-// special cases that drive the program's paths are present.
+// type a grid offers has the rows the program looks up, and the special cases that
+// drive the program's paths are present; the catalogue that ships has no gaps.
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -139,7 +139,7 @@ TEST(DatiSerie, GearmotorRowsFollowTheFormulasFromUnitAndMotor)
                         const double n2 = Num(t.Valore(r, QStringLiteral("n2") + p));
                         const double m2 = Num(t.Valore(r, QStringLiteral("M2") + p));
                         QVariant eta = v == 0 || kz ? t.Valore(r, QStringLiteral("Rendimento") + p) : QVariant();
-                        if (eta.isNull())   // a deliberate Null, or the second speed outside KZ
+                        if (eta.isNull())   // the second speed outside KZ
                             eta = hs.Valore(*u, kz ? QStringLiteral("RD") + s : QStringLiteral("RD"));
                         const double n2Esatto = n1 / i;
                         EXPECT_NEAR(n2, n2Esatto, n2Esatto < 10 ? 0.0051 : 0.051);
@@ -179,11 +179,7 @@ TEST(DatiSerie, PowerIndexesListTheMotorsPowers)
             const TabellaLetta t = LeggiTabella(FileSerie(serie), indice);
             for (size_t r = 0; r < t.righe.size(); ++r)
                 indice2.insert({Num(t.Valore(r, QStringLiteral("KwMax"))), Num(t.Valore(r, QStringLiteral("KwMin")))});
-            if (serie == QLatin1String("A") && polarita == QLatin1String("2/12")) {
-                EXPECT_TRUE(indice2.isEmpty());
-            } else {
-                EXPECT_TRUE(indice2 == motori) << indice.toStdString();
-            }
+            EXPECT_TRUE(indice2 == motori) << indice.toStdString();
         }
     }
 }
@@ -216,8 +212,7 @@ TEST(DatiSerie, EveryMotorOfTheGridsHasItsMotorTableRows)
         if (varianti.contains(QLatin1String("NO"))) {
             EXPECT_EQ(Scalare(m, QStringLiteral("SELECT COUNT(*) FROM Prezzi_%1_Normali%2 WHERE MOTORE = '%3'%4").arg(famiglia, dp, g.motore, kw)).toInt(), 1);
         }
-        const bool lasciato = g.motore == QLatin1String("HT100LB4");   // the deliberate gap of the motor prices
-        if ((varianti.contains(QLatin1String("FD")) || varianti.contains(QLatin1String("FA"))) && !lasciato) {
+        if (varianti.contains(QLatin1String("FD")) || varianti.contains(QLatin1String("FA"))) {
             EXPECT_EQ(Scalare(m, QStringLiteral("SELECT COUNT(*) FROM Prezzi_%1_%2%3 WHERE MOTORE = '%4'%5")
                                      .arg(famiglia, compatto ? QStringLiteral("autof") : QStringLiteral("Autof"), dp, g.motore, kw))
                           .toInt(),
@@ -250,7 +245,7 @@ TEST(DatiSerie, EveryMotorOfTheGridsHasItsMotorTableRows)
 
 // Every gear-unit type of the grids has the rows the program looks up under the keys it
 // derives from the type: prices, weights, sizes and forms, oil and plugs, quick
-// selection. The deliberate gaps are named.
+// selection.
 TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
 {
     for (const QString& serie : CodiciSerie()) {
@@ -273,9 +268,7 @@ TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
 
             EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabellaHs WHERE size = '%1'").arg(tipo)),
                       conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPam WHERE size = '%1'").arg(tipo)));
-            if (k != QLatin1String("C202")) {   // the deliberate type without price row
-                EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM \"PrezziHS/PAM/Com\" WHERE Tipo = '%1'").arg(k)), 0);
-            }
+            EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM \"PrezziHS/PAM/Com\" WHERE Tipo = '%1'").arg(k)), 0);
             EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabHs WHERE Tipo = '%1'").arg(tr)), 1);
             const QString telai = pam.Valore(r, kz ? QStringLiteral("PAM B5") : QStringLiteral("PAM")).toString();
             for (const QString& t : telai.split(QLatin1Char('/'))) {
@@ -283,14 +276,12 @@ TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
                                     .arg(tr, QString(t).remove(QLatin1Char('*')).remove(QLatin1Char('#')))),
                           0);
             }
-            if (!(serie == QLatin1String("C") && taglia == QLatin1String("160"))) {   // the deliberate gap
-                EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabComune WHERE Grandezza = '%1%2'").arg(serie, taglia)), 1);
-            }
+            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabComune WHERE Grandezza = '%1%2'").arg(serie, taglia)), 1);
             EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM TabComuniforme WHERE Grandezza = '%1%2'").arg(serie, taglia)), 0);
             EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM Olio WHERE Tipo = '%1'").arg(tr)), 0);
             if (!kz) {
                 EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LubrificanteNomeFile WHERE Tipo = '%1'").arg(tr)), 1);
-            } else if (taglia != QLatin1String("87")) {
+            } else {
                 EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM LubrificanteNomeFile WHERE Grandezze LIKE '%/%1/%'").arg(taglia)), 0);
             }
             const QString veloce = kz ? taglia : cifre;
@@ -300,25 +291,25 @@ TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
     }
 }
 
-// The deliberate gaps and special cases: each one drives a path of the program.
-TEST(DatiSerie, DeliberateGapsAndSpecialCasesArePresent)
+// The special cases that drive paths of the program are present, and the catalogue
+// that ships is complete where tests once found gaps ("complete: ..."): a test that
+// needs a gap makes it on a copy.
+TEST(DatiSerie, SpecialCasesArePresentAndNoGap)
 {
     const QList<Caso> casi = {
         // grids
         {"C", "SELECT COUNT(*) FROM C_110 WHERE C1 = 'C633_' AND i = 59.6 AND n2 = 23.5 AND M2 = 410 AND Fs = 1.3 AND n1 = 1400", 1, "worked row, 60 Hz rounding"},
-        {"C", "SELECT COUNT(*) FROM C_009", 0, "an empty gearmotor table"},
-        {"C", "SELECT Motore FROM Potenze WHERE Kw = 0.09", QStringLiteral("P"), "the index offers the empty table"},
-        {"S", "SELECT NomeTabella FROM Potenze WHERE Kw = 45", QStringLiteral(""), "a power without a table"},
-        {"A", "SELECT COUNT(*) FROM Potenze2_12", 0, "an empty two-speed index"},
+        {"C", "SELECT COUNT(*) > 0 FROM C_009", 1, "complete: the smallest power's table has rows"},
+        {"S", "SELECT COUNT(*) FROM Potenze WHERE NomeTabella IS NULL OR NomeTabella = ''", 0, "complete: every power has a table"},
+        {"A", "SELECT COUNT(*) > 0 FROM Potenze2_12", 1, "complete: the 2/12 index lists its powers"},
         {"C", "SELECT COUNT(*) > 3 FROM Potenze2_8", 1, "a full two-speed index"},
         {"C", "SELECT COUNT(*) > 0 FROM Potenze WHERE Motore = 'S/P'", 1, "powers with both motors"},
         {"C", "SELECT COUNT(*) > 0 FROM C_037 WHERE Motcom IS NULL", 1, "rows with the IEC motor only"},
         {"C", "SELECT COUNT(*) > 0 FROM C_037 WHERE Motpam IS NULL", 1, "rows with the compact motor only"},
         {"C", "SELECT COUNT(*) > 0 FROM C_037 WHERE Motpam LIKE '%6'", 1, "6-pole rows"},
         {"C", "SELECT COUNT(*) > 0 FROM (SELECT n2 FROM C_037 GROUP BY n2 HAVING COUNT(*) > 1)", 1, "equal n2"},
-        {"C", "SELECT COUNT(*) > 0 FROM C_037 WHERE Rn2 IS NULL", 1, "Null Rn2"},
-        {"C", "SELECT COUNT(*) > 0 FROM C_037 WHERE Rendimento IS NULL", 1, "Null efficiency"},
-        {"C", "SELECT COUNT(*) FROM TabellaPam WHERE n2_1400 IS NULL", 1, "a Null n2_1400"},
+        {"C", "SELECT COUNT(*) FROM C_037 WHERE Rn2 IS NULL OR Rendimento IS NULL", 0, "complete: radial loads and efficiencies"},
+        {"C", "SELECT COUNT(*) FROM TabellaPam WHERE n2_1400 IS NULL", 0, "complete: output speeds at 1400"},
         {"C", "SELECT PAM FROM TabellaPam WHERE size = 'C412_'", QStringLiteral("63/71*/80#/90/100"), "adapter markers"},
         {"C", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'C202_' AND PAM_DEF = '80' AND PAM NOT LIKE '%80%' AND COMP = '1/2'", 1, "default adapter outside its list, COMP 1/2"},
         {"C", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'c412_'", 1, "text keys compare case-insensitively"},
@@ -339,12 +330,12 @@ TEST(DatiSerie, DeliberateGapsAndSpecialCasesArePresent)
         // pictures
         {"C", "SELECT COUNT(*) FROM BMP_OUT", 9, "nine output forms"},
         {"C", "SELECT COUNT(*) > 0 FROM BMP_OUT WHERE Sostituta <> Uscita", 1, "a form with a substitute"},
-        {"F", "SELECT File FROM BMP_OUT WHERE Uscita = 'UD'", QStringLiteral("NULL"), "a NULL output picture"},
+        {"F", "SELECT COUNT(*) FROM BMP_OUT WHERE File = 'NULL' OR File IS NULL", 0, "complete: every form has its picture"},
         {"C", "SELECT FileTreStadi FROM BMP_IN WHERE Tipo = 'HS'", QStringLiteral("NULL"), "a NULL input picture"},
         {"KZ", "SELECT group_concat(Chiave, '/') FROM BMPIniziale", QStringLiteral("P/PAM/HS"), "three start pictures in KZ"},
         {"F", "SELECT COUNT(*) FROM BMPIniziale WHERE Chiave = 'PATH' AND File IS NULL", 1, "a folder row with a Null folder"},
         {"S", "SELECT COUNT(*) FROM BMPIniziale WHERE Chiave = 'PATH' AND File = ''", 1, "a folder row with an empty folder"},
-        {"KZ", "SELECT COUNT(*) FROM Bmp_KZ WHERE Grandezze LIKE '%/87/%'", 0, "a size without output pictures"},
+        {"KZ", "SELECT COUNT(*) > 0 FROM Bmp_KZ WHERE Grandezze LIKE '%/87/%'", 1, "complete: size 87 has its output pictures"},
         {"KZ", "SELECT COUNT(DISTINCT Entrata) * 10 + COUNT(DISTINCT SottoTipo) FROM Bmp_KZ", 42, "all inputs, both variants"},
         {"KZ", "SELECT COUNT(*) > 0 FROM Bmp_KZ WHERE FileAdd12Lim2 IS NOT NULL AND FileAdd2Lim1 IS NOT NULL", 1, "every add-on column"},
         // output side and options
@@ -357,36 +348,37 @@ TEST(DatiSerie, DeliberateGapsAndSpecialCasesArePresent)
         {"C", "SELECT COUNT(*) > 0 FROM AlberiCavo WHERE D3 IS NULL", 1, "two hollow-shaft diameters"},
         {"C", "SELECT COUNT(*) > 0 FROM AlberiCavo WHERE length(D3) = 3", 1, "three diameters, one of three digits"},
         {"A", "SELECT COUNT(*) FROM AlberiCavo WHERE Tipo IN ('A402NH', 'A402UH')", 2, "series A keys with the position"},
-        {"C", "SELECT Posizioni IS NULL FROM Posizioni_Montaggio WHERE Ingresso = 'S' AND Uscita = 'UP' ORDER BY rowid LIMIT 1", 1, "a Null row before the valid one"},
+        {"C", "SELECT COUNT(*) FROM Posizioni_Montaggio WHERE Posizioni IS NULL", 0, "complete: no row without positions"},
+        {"C", "SELECT COUNT(*) FROM (SELECT 1 FROM Posizioni_Montaggio GROUP BY Ingresso, Uscita HAVING COUNT(*) > 1)", 0, "no output listed twice"},
         {"F", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Posizioni LIKE 'H1/B5/B3%'", 1, "H1 before B5 and B3"},
-        {"S", "SELECT COUNT(*) FROM Posizioni_Montaggio WHERE Ingresso = 'HS'", 0, "an input without positions"},
+        {"S", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Ingresso = 'HS'", 1, "complete: every input has its positions"},
         {"A", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Uscita = 'HF1/2'", 1, "series A with flange sides"},
         {"C", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Uscita = 'UFF'", 1, "series C quick output with flange"},
         {"C", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Uscita = 'H'", 1, "quick hollow forms as H"},
         {"KZ", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Uscita = 'FA1' AND SottoTipo = 'KR'", 1, "KZ with flange side"},
-        {"KZ", "SELECT COUNT(*) FROM LubrificanteNomeFile WHERE Grandezze LIKE '%/87/%'", 0, "a KZ unit without plug template"},
+        {"KZ", "SELECT COUNT(*) > 0 FROM LubrificanteNomeFile WHERE Grandezze LIKE '%/87/%'", 1, "complete: size 87 has its plug templates"},
         {"C", "SELECT COUNT(DISTINCT Numero) FROM Lubrificazione WHERE Numero IN ('D', 'F')", 2, "plug letters D and F"},
-        {"C", "SELECT COUNT(*) FROM Lubrificazione WHERE Montaggio = 'V6'", 0, "a position without plug rows"},
-        {"C", "SELECT COUNT(*) FROM Olio WHERE Tipo = 'C412' AND V6 IS NULL", 1, "a Null oil quantity"},
-        {"C", "SELECT Posizione FROM Antiretro WHERE TipoP = 'C302'", QStringLiteral(""), "a backstop row without position"},
-        {"C", "SELECT Codici FROM Opzioni_riduttore WHERE Grandezza = '50' ORDER BY rowid LIMIT 1", QStringLiteral(""), "an empty option row first"},
+        {"C", "SELECT COUNT(*) > 0 FROM Lubrificazione WHERE Montaggio = 'V6'", 1, "complete: plug rows for V6"},
+        {"C", "SELECT COUNT(*) FROM Olio WHERE V6 IS NULL", 0, "complete: oil quantities"},
+        {"C", "SELECT COUNT(*) FROM Antiretro WHERE Posizione IS NULL OR Posizione = ''", 0, "complete: backstop positions"},
+        {"C", "SELECT COUNT(*) FROM Opzioni_riduttore WHERE Codici IS NULL OR Codici = ''", 0, "complete: no empty option row"},
         {"F", "SELECT group_concat(Grandezza, '/') FROM Opzioni_riduttore", QStringLiteral("30/40/50/60/70/80/90/110"), "sizes 60, 70, 90 before larger ones"},
         {"KZ", "SELECT Codici FROM Opzioni_riduttore WHERE Grandezza = '27'", QStringLiteral("AL/AR/VV"), "backstop codes among the options"},
         {"C", "SELECT group_concat(Italiano, '/') FROM Accessori_riduttore", QStringLiteral("Braccio di reazione/Albero lento semplice/Albero lento doppio/Kit antivibrante"), "the four accessories"},
         // prices
-        {"C", "SELECT COUNT(*) FROM \"PrezziHS/PAM/Com\" WHERE Tipo = 'C202'", 0, "a type without price row"},
+        {"C", "SELECT COUNT(*) FROM \"PrezziHS/PAM/Com\" WHERE Tipo = 'C202'", 1, "complete: C202 has its price row"},
         {"C", "SELECT COUNT(*) > 0 FROM \"PrezziHS/PAM/Com\" WHERE Tipo LIKE 'C41%' AND Compatto IS NULL AND Com_M2 IS NOT NULL", 1, "Null Compatto with Com_M2"},
-        {"C", "SELECT COUNT(*) FROM ColonnePrezziPam WHERE Grandezza = '56'", 0, "an adapter frame without price column"},
-        {"C", "SELECT COUNT(*) FROM pragma_table_info('Maggiorazioni_Forme') WHERE name IN ('FCC', 'FCB')", 1, "a missing surcharge column"},
-        {"C", "SELECT COUNT(*) FROM ColonnePrezziOpzioni WHERE Chiave IN ('AL', 'VV', 'AL/VV', 'AR/PV')", 3, "option keys, one combination missing"},
+        {"C", "SELECT COUNT(*) FROM ColonnePrezziPam WHERE Grandezza = '56'", 1, "complete: frame 56 has its price column"},
+        {"C", "SELECT COUNT(*) FROM pragma_table_info('Maggiorazioni_Forme') WHERE name IN ('FCC', 'FCB')", 2, "complete: surcharge columns"},
+        {"C", "SELECT COUNT(*) FROM ColonnePrezziOpzioni WHERE Chiave IN ('AL', 'VV', 'AL/VV', 'AR/PV')", 4, "complete: option keys"},
         {"C", "SELECT COUNT(*) FROM pragma_table_info('PrezziOpzione_LO') WHERE name IN ('B3', 'B5', 'H1')", 3, "LO prices by position"},
         {"KZ", "SELECT COUNT(*) FROM PrezzoOpzioni WHERE Tipo IN ('KZ 44FA', 'KZ44FA')", 2, "KZ option prices under both keys"},
         {"KZ", "SELECT MIN(Tipo) || '-' || MAX(Tipo) FROM PrezziLimitatoreRilevatore", QStringLiteral("44.0-86.0"), "limiter prices 44-86"},
         // weights and dimensions
-        {"C", "SELECT COUNT(*) FROM pragma_table_info('TabHs') WHERE name IN ('KGUT', 'KGUH')", 1, "a missing weight column"},
-        {"C", "SELECT COUNT(*) > 0 FROM TabPam WHERE Tipo = 'C412' AND KGUF IS NULL", 1, "a Null weight"},
+        {"C", "SELECT COUNT(*) FROM pragma_table_info('TabHs') WHERE name IN ('KGUT', 'KGUH')", 2, "complete: weight columns"},
+        {"C", "SELECT COUNT(*) FROM TabPam WHERE KGUF IS NULL", 0, "complete: weights"},
         {"C", "SELECT group_concat(FormaCostruttiva, '/') FROM TabPam WHERE Tipo = 'C412' AND Flangia = 71", QStringLiteral("B5/B14"), "two rows for one adapter"},
-        {"C", "SELECT COUNT(*) FROM TabComune WHERE Grandezza = 'C160'", 0, "a size without common dimensions"},
+        {"C", "SELECT COUNT(*) FROM TabComune WHERE Grandezza = 'C160'", 1, "complete: C160 has its common dimensions"},
         {"C", "SELECT COUNT(*) > 0 AND COUNT(*) < 20 FROM Costanti_Riduttore", 1, "radial-load constants for some types"},
         // motors
         {"M", "SELECT COUNT(DISTINCT MotoreTipo) FROM Motori_Singoli WHERE MotoreTipo IN ('NO', 'FD/FA', 'NO/FD/FA')", 3, "executions"},
@@ -399,7 +391,7 @@ TEST(DatiSerie, DeliberateGapsAndSpecialCasesArePresent)
         {"M", "SELECT COUNT(*) FROM \"Tensione Motori_50\" WHERE Taglia = 'DOPPIA'", 2, "two-speed voltage rows"},
         {"M", "SELECT COUNT(*) FROM \"Tensione Motori_50\" WHERE Taglia = 'T7'", 2, "the special compact motor"},
         {"M", "SELECT COUNT(*) FROM Motori_Singoli WHERE Tipo = 'T7GD'", 2, "special motor, 4 and 6 poles"},
-        {"M", "SELECT COUNT(*) FROM Prezzi_IEC_Autof WHERE MOTORE = 'HT100LB4'", 0, "a motor without price"},
+        {"M", "SELECT COUNT(*) FROM Prezzi_IEC_Autof WHERE MOTORE = 'HT100LB4'", 1, "complete: every motor priced"},
         {"M", "SELECT COUNT(*) > 0 AND COUNT(*) < 10 FROM DatiVolano", 1, "flywheels for some frames"},
         {"M", "SELECT COUNT(*) FROM \"Forma Costruttiva\" WHERE Serie = 'KZ' OR FormeS IS NULL", 2, "a KZ row and a Null list"},
         {"M", "SELECT COUNT(*) FROM Doppia_Estr WHERE Tipo IN ('HT80', 'HT90S', 'HT225M4')", 3, "second shaft keys by frame"},

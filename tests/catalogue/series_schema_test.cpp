@@ -161,5 +161,5 @@ TEST(SchemaSerie, GearmotorTablesOfThePowerIndexHaveTheGridLayout)
             }
         }
     }
-    EXPECT_EQ(senzaNome, 1) << "only series S names no table, for 45 kW, on purpose";
+    EXPECT_EQ(senzaNome, 0) << "every power of an index names its table";
 }

@@ -257,7 +257,7 @@ TEST_F(RighePannello, SearchDataCaptions)
     StatoSelezione.Potenza = QStringLiteral("1.1 / 0.37");
     StatoSelezione.FattoreServizio = 1;
     StatoSelezione.GiriUscita = 28.5F;
-    EXPECT_EQ(DatiPrecedenteSelezione(), QStringLiteral("P1 = 1.1 / 0.37 kW    fs = 1    n2 = 28.5 min\u00a8\u00b9"));
+    EXPECT_EQ(DatiPrecedenteSelezione(), QStringLiteral("P1 = 1.1 / 0.37 kW    fs = 1    n2 = 28.5 min\u207b\u00b9"));
 
     StatoSelezione.ValoreCoppiaPotenza = QStringLiteral("300");
     StatoSelezione.FattoreServizio = 1.2F;

@@ -119,7 +119,7 @@ TEST_F(FinestraPannello, ThePanelShowsThePrimaryWithItsPriceAndTheSearchData)
     EXPECT_EQ(RiferimentoConfronto.Prezzo, r.PrezzoTotale);
     EXPECT_EQ(p.RigheMotoriduttori[3]->text().trimmed(), QString());
     EXPECT_EQ(p.RigheMotoriduttori[3]->text().size(), primaria.size());
-    EXPECT_EQ(p.Label13->text(), QStringLiteral("P1 = 1.1 kW    fs = 1.2    n2 = 30 min\u00a8\u00b9"));
+    EXPECT_EQ(p.Label13->text(), QStringLiteral("P1 = 1.1 kW    fs = 1.2    n2 = 30 min\u207b\u00b9"));
     // Before a search no comparison label answers.
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(p.LabelConfronto[static_cast<size_t>(i)]->isEnabled()) << i;
@@ -452,6 +452,8 @@ TEST_F(FinestraPannello, InApplicationModeTheReferenceIsTheDrivenMachinesRequire
 
 TEST_F(FinestraPannello, GearUnitsCompareAndSwapOnTheirOwnList)
 {
+    // A catalogue that prices no C202.
+    EseguiSql(catalogo + QStringLiteral("LunardestroC.mdb"), {QStringLiteral("DELETE FROM \"PrezziHS/PAM/Com\" WHERE Tipo = 'C202'")});
     frame->FormInizio()->Image1_Click(2);
     frame->FormSelezione()->Image1_MouseDown(1);
     Form1* f = FormSelezioneGuidata();
@@ -480,7 +482,7 @@ TEST_F(FinestraPannello, GearUnitsCompareAndSwapOnTheirOwnList)
     EXPECT_EQ(RigheSelezione[1].RigaGriglia, 5);
     EXPECT_EQ(RigheSelezione[2].RigaGriglia, primaria.RigaGriglia);
     EXPECT_EQ(f->RigaCorrente(*f->MSFlexGrid2), primaria.RigaGriglia);
-    // The catalogue prices no C202 with solid input shaft: both are not available,
+    // No C202 with solid input shaft has a price: both are not available,
     // and there is no reference to make a percentage of.
     EXPECT_FALSE(PrezzoTotaleDisponibile(RigheSelezione[1]));
     EXPECT_FALSE(PrezzoTotaleDisponibile(RigheSelezione[2]));

@@ -227,8 +227,9 @@ TEST_F(Dipinto, UnaFacciaDiversaTieneLeLarghezzeDiArial)
 
 TEST_F(Dipinto, PagineVereSuImmagineEPdf)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    // poppler-utils is in the package list: without pdftotext the page text cannot be checked.
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is not installed (tools/setup-debian)";
 
     // The mounting-position and plug drawings made from the catalogue's templates, as
     // the composer makes them for each listed selection, fill the lubrication block.

@@ -4,6 +4,7 @@
 
 #include "application_sizing/application_record.h"
 #include "document_pages/canvas.h"
+#include "document_pages/page_painter.h"
 #include "document_pages/pages.h"
 #include "drawings/position_drawings.h"
 #include "foundation/numbers.h"
@@ -105,7 +106,15 @@ TEST_F(SchedaSelezione, RigheDelMotoriduttoreConGliEsponenti)
     };
     int r = 1275;
     for (const auto& [didascalia, valore] : righe) {
-        EXPECT_TRUE(TestoIn(p, didascalia, {100, YRiga(r)}, Riga35));
+        // A caption keeps its place; one longer than its room to the value is written
+        // in a smaller size of the row font, just small enough to end before it.
+        const ElementoPagina* d = p.Testo(didascalia);
+        ASSERT_NE(d, nullptr) << didascalia.toStdString();
+        EXPECT_EQ(d->punto, QPoint(100, YRiga(r)));
+        EXPECT_EQ(d->font.peso, 400);
+        EXPECT_GE(d->font.altezza, 21);
+        EXPECT_TRUE(d->font.altezza == 35 || RettangoloTestoPagina(*d).right() <= 490) << didascalia.toStdString();
+        EXPECT_TRUE(d->font.altezza == 35 || RettangoloTestoPagina(*d).right() > 470) << didascalia.toStdString();
         EXPECT_TRUE(TestoIn(p, valore, {500, YRiga(r)}, Riga35));
         r += 100;
     }
@@ -264,7 +273,16 @@ TEST_F(SchedaSelezione, RiduttoreSenzaMotore)
     EXPECT_EQ(p.Testo(Msg("RIASS FR1 LRID 1B")), nullptr);
     EXPECT_TRUE(TestoIn(p, QStringLiteral("= 8"), {500, YRiga(1375)}));
     EXPECT_TRUE(TestoIn(p, QStringLiteral("= 1400 min"), {500, YRiga(1475)}));
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("-1"), {500 + 15 * 10, YRiga(1465)}));
+    // 15 units a character would put "-1" at 650, over the end of the value's "n": it
+    // follows the value's last character instead.
+    const ElementoPagina* valore = p.Testo(QStringLiteral("= 1400 min"));
+    const ElementoPagina* esponente = p.Testo(QStringLiteral("-1"));
+    ASSERT_NE(valore, nullptr);
+    ASSERT_NE(esponente, nullptr);
+    EXPECT_EQ(esponente->punto.y(), YRiga(1465));
+    EXPECT_GT(esponente->punto.x(), 500 + 15 * 10);
+    EXPECT_GE(esponente->punto.x(), RettangoloTestoPagina(*valore).right());
+    EXPECT_LE(esponente->punto.x(), RettangoloTestoPagina(*valore).right() + 5);
     EXPECT_TRUE(TestoIn(p, QStringLiteral("= 8 kg"), {500, YRiga(1575)}));
     EXPECT_EQ(p.Testo(Msg("RIASS E MORE MES 71")), nullptr);
     EXPECT_EQ(p.Testo(Msg("RIASS E MORE MES 72")), nullptr);

@@ -283,6 +283,8 @@ TEST_F(DisegniQuotatiTest, ADrawingOfEverySeriesShowsTheUnitsValues)
 TEST_F(DisegniQuotatiTest, AFailedDrawingCountsNoPartAndSaysWhy)
 {
     ServiziRegistrati servizi(Risposta::No);
+    // A catalogue without the common dimensions of size 160, in this test's copy.
+    EseguiSql(Copia(Casi[0].file), {QStringLiteral("DELETE FROM TabComune WHERE Grandezza = 'C160'")});
     Seleziona(Casi[0]);
     ASSERT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), 2);
     // Another unit without a TabComune row (size 160): the parts of the drawing before

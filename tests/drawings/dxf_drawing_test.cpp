@@ -234,6 +234,11 @@ TEST_F(DisegnoDxf, TheWorkingFileHoldsExactlyTheConfigurationsEntities)
 
 TEST_F(DisegnoDxf, FailedViewsLeaveNoWorkingFile)
 {
+    // The gaps of a catalogue: view D of C302 without its row, view D of F503 naming a
+    // drawing no archive holds.
+    Lacuna("C", "DXF_File", QStringLiteral("Tipo = 'C302' AND Riduttore = 'I' AND Vista = 'D'"));
+    const QString vistaF503 = QStringLiteral("Tipo = 'F503' AND Riduttore = 'I' AND Vista = 'D'");
+    Lacuna("F", "DXF_File", vistaF503, QStringLiteral("UPDATE DXF_File SET NOMEFILE = 'F503_I_D.DXF' WHERE ") + vistaF503);
     struct Caso {
         const char* nome;
         UnitaProva unita;

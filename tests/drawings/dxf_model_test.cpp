@@ -1,5 +1,6 @@
 // The drawable model of a DXF drawing: entities read with dxflib, block references
 // expanded, colours by layer and by block resolved.
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "drawings/dxf_geometry.h"
 #include "drawings/dxf_model.h"
 #include "selection_fixture.h"
 
@@ -122,4 +126,183 @@ TEST(ModelloDxf, PaintsFittedOnItsBackground)
     EXPECT_GT(verdi, 50);
     EXPECT_EQ(ColoreDxf(7, Qt::white), QColor(Qt::black));
     EXPECT_EQ(ColoreDxf(7, Qt::black), QColor(Qt::white));
+}
+
+namespace {
+
+std::optional<ModelloDxf> Leggi(const QByteArray& testo, EsitoLetturaDxf* esito = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(testo);
+    buffer.open(QIODevice::ReadOnly);
+    return LeggiModelloDxf(buffer, esito);
+}
+
+QByteArray Entita(std::initializer_list<std::pair<int, const char*>> gruppi)
+{
+    return Dxf({{0, "SECTION"}, {2, "ENTITIES"}}) + Dxf(gruppi) + Dxf({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
+// A block with one line, and the references in ENTITIES given.
+QByteArray BloccoELinea(const QByteArray& blocchiInterni, const QByteArray& entita)
+{
+    return Dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {8, "0"}, {2, "B1"}, {70, "0"}, {10, "0.0"}, {20, "0.0"},
+                {0, "LINE"}, {8, "0"}, {10, "0.0"}, {20, "0.0"}, {11, "1.0"}, {21, "1.0"}})
+           + blocchiInterni + Dxf({{0, "ENDBLK"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}}) + entita
+           + Dxf({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
+} // namespace
+
+// Files that would expand or allocate without end are refused as they are read;
+// files under the bound are read whole.
+TEST(ModelloDxf, ExpansionAndDeclaredCountsAreBounded)
+{
+    const QByteArray inserisciSe = Dxf({{0, "INSERT"}, {8, "0"}, {2, "B1"}, {10, "1.0"}, {20, "0.0"}, {70, "2"},
+                                        {71, "2"}, {44, "1.0"}, {45, "1.0"}});
+    const QByteArray unaVolta = Dxf({{0, "INSERT"}, {8, "0"}, {2, "B1"}, {10, "0.0"}, {20, "0.0"}});
+    const QByteArray schiera = Dxf({{0, "INSERT"}, {8, "0"}, {2, "B1"}, {70, "2000"}, {71, "2000"},
+                                    {44, "1.0"}, {45, "1.0"}});
+    const QByteArray schieraPiccola = Dxf({{0, "INSERT"}, {8, "0"}, {2, "B1"}, {70, "10"}, {71, "10"},
+                                           {44, "1.0"}, {45, "1.0"}});
+    struct Caso {
+        const char* nome;
+        QByteArray testo;
+        EsitoLetturaDxf esito;
+        size_t elementi;
+    };
+    const std::vector<Caso> casi = {
+        // A block that inserts itself 2 x 2 at every level: 4^17 lines (the 289-byte report).
+        {"self-insert array", BloccoELinea(inserisciSe, unaVolta), EsitoLetturaDxf::TroppoGrande, 0},
+        {"2000 x 2000 array", BloccoELinea({}, schiera), EsitoLetturaDxf::TroppoGrande, 0},
+        {"10 x 10 array", BloccoELinea({}, schieraPiccola), EsitoLetturaDxf::Letto, 100},
+        {"huge vertex count",
+         Entita({{0, "LWPOLYLINE"}, {8, "0"}, {90, "2147483647"}, {10, "0"}, {20, "0"}, {0, "LINE"}}),
+         EsitoLetturaDxf::TroppoGrande, 0},
+        {"huge spline counts",
+         Entita({{0, "SPLINE"}, {8, "0"}, {72, "900000"}, {73, "900000"}, {74, "900000"}, {0, "LINE"}}),
+         EsitoLetturaDxf::TroppoGrande, 0},
+        // dxflib reads lines of up to 1023 characters; a longer one is cut, not a hang.
+        {"overlong line",
+         Entita({{0, "TEXT"}, {8, "0"}, {40, "1.0"}, {1, QByteArray(5000, 'x').constData()}, {0, "LINE"}, {8, "0"},
+                 {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}}),
+         EsitoLetturaDxf::Letto, 2},
+    };
+    for (const Caso& c : casi) {
+        EsitoLetturaDxf esito = EsitoLetturaDxf::NonApribile;
+        const auto m = Leggi(c.testo, &esito);
+        EXPECT_EQ(esito, c.esito) << c.nome;
+        EXPECT_EQ(m.has_value(), c.esito == EsitoLetturaDxf::Letto) << c.nome;
+        if (m) {
+            EXPECT_EQ(m->elementi.size(), c.elementi) << c.nome;
+        }
+    }
+}
+
+TEST(ModelloDxf, ArcsFitByTheirSweep)
+{
+    // Radius 1000, one degree about the top: the box is the short arc, not the circle.
+    const auto m = Leggi(Entita({{0, "ARC"}, {8, "0"}, {10, "0.0"}, {20, "-1000.0"}, {40, "1000.0"}, {50, "89.5"},
+                                 {51, "90.5"}}));
+    ASSERT_TRUE(m);
+    const QRectF e = m->Estensione();
+    EXPECT_NEAR(e.width(), 2 * 1000 * std::sin(0.5 * M_PI / 180), 1e-6);
+    EXPECT_NEAR(e.bottom(), 0.0, 1e-9);
+    EXPECT_LT(e.height(), 0.1);
+
+    struct Caso {
+        double inizio, fine;
+        QRectF atteso;   // unit circle
+    };
+    const std::vector<Caso> casi = {
+        {0, 90, QRectF(QPointF(0, 0), QPointF(1, 1))},
+        {90, 0, QRectF(QPointF(-1, -1), QPointF(1, 1))},        // through 180 and 270
+        {350, 10, QRectF(QPointF(std::cos(10 * M_PI / 180), -std::sin(10 * M_PI / 180)),
+                         QPointF(1, std::sin(10 * M_PI / 180)))},   // across 0
+        {30, 30, QRectF(QPointF(-1, -1), QPointF(1, 1))},       // a whole turn
+    };
+    for (const Caso& c : casi) {
+        const QRectF r = RiquadroEllisse(QPointF(0, 0), QPointF(1, 0), 1, c.inizio, c.fine);
+        EXPECT_NEAR(r.left(), c.atteso.left(), 1e-9) << c.inizio << " " << c.fine;
+        EXPECT_NEAR(r.right(), c.atteso.right(), 1e-9) << c.inizio << " " << c.fine;
+        EXPECT_NEAR(r.top(), c.atteso.top(), 1e-9) << c.inizio << " " << c.fine;
+        EXPECT_NEAR(r.bottom(), c.atteso.bottom(), 1e-9) << c.inizio << " " << c.fine;
+    }
+    // An ellipse turned by 90 degrees, half of it: its major axis lies along y.
+    const QRectF r = RiquadroEllisse(QPointF(0, 0), QPointF(0, 2), 0.5, 0, 180);
+    EXPECT_NEAR(r.left(), -1, 1e-9);
+    EXPECT_NEAR(r.right(), 0, 1e-9);
+    EXPECT_NEAR(r.top(), -2, 1e-9);
+    EXPECT_NEAR(r.bottom(), 2, 1e-9);
+}
+
+TEST(ModelloDxf, TextsEllipsesPointsSplinesHatchesAndDimensionsAreDrawnTheRestCounted)
+{
+    const QByteArray testo =
+        Dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {8, "0"}, {2, "*D1"}, {70, "1"}, {10, "0.0"}, {20, "0.0"},
+             {0, "LINE"}, {8, "0"}, {10, "0.0"}, {20, "50.0"}, {11, "10.0"}, {21, "50.0"},
+             {0, "ENDBLK"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"},
+             {0, "MTEXT"}, {8, "T"}, {10, "0.0"}, {20, "0.0"}, {40, "2.0"}, {71, "1"},
+             {3, "{\\fArial|b1;Prima}\\P"}, {1, "Seconda %%c10\\Ptre"},
+             {0, "ELLIPSE"}, {8, "0"}, {10, "20.0"}, {20, "0.0"}, {11, "4.0"}, {21, "0.0"}, {40, "0.5"}, {41, "0.0"},
+             {42, "6.283185307179586"},
+             {0, "POINT"}, {8, "0"}, {10, "-7.0"}, {20, "3.0"},
+             {0, "SPLINE"}, {8, "0"}, {70, "8"}, {71, "3"}, {72, "8"}, {73, "4"}, {74, "0"},
+             {40, "0"}, {40, "0"}, {40, "0"}, {40, "0"}, {40, "1"}, {40, "1"}, {40, "1"}, {40, "1"},
+             {10, "0"}, {20, "-10"}, {10, "1"}, {20, "-8"}, {10, "2"}, {20, "-8"}, {10, "3"}, {20, "-10"},
+             {0, "HATCH"}, {8, "0"}, {2, "SOLID"}, {70, "1"}, {91, "1"}, {92, "1"}, {93, "3"},
+             {72, "1"}, {10, "30"}, {20, "0"}, {11, "32"}, {21, "0"},
+             {72, "1"}, {10, "32"}, {20, "0"}, {11, "31"}, {21, "2"},
+             {72, "1"}, {10, "31"}, {20, "2"}, {11, "30"}, {21, "0"}, {97, "0"}, {75, "0"}, {76, "1"}, {98, "0"},
+             // A polyline boundary whose bulge flag (72) is not 0 or 1: still its polygon.
+             {0, "HATCH"}, {8, "0"}, {2, "SOLID"}, {70, "1"}, {91, "1"}, {92, "2"}, {73, "1"}, {93, "3"},
+             {10, "30"}, {20, "10"}, {10, "32"}, {20, "10"}, {10, "31"}, {20, "12"}, {72, "2"}, {97, "0"}, {75, "0"},
+             {76, "1"}, {98, "0"},
+             {0, "HATCH"}, {8, "0"}, {2, "ANSI31"}, {70, "0"}, {91, "1"}, {92, "1"}, {93, "1"},
+             {72, "1"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}, {97, "0"}, {75, "0"}, {76, "1"}, {98, "0"},
+             {0, "DIMENSION"}, {8, "0"}, {2, "*D1"}, {10, "0"}, {20, "0"}, {70, "0"},
+             {0, "3DFACE"}, {8, "0"}, {0, "3DFACE"}, {8, "0"}, {0, "WIPEOUT"}, {8, "0"},
+             {0, "ENDSEC"}, {0, "EOF"}});
+    const auto m = Leggi(testo);
+    ASSERT_TRUE(m);
+    std::map<ElementoDxf::Tipo, std::vector<const ElementoDxf*>> perTipo;
+    for (const ElementoDxf& e : m->elementi)
+        perTipo[e.tipo].push_back(&e);
+
+    // The multi-line text: three lines, codes gone, hung from its top left corner.
+    const auto& testi = perTipo[ElementoDxf::Tipo::Testo];
+    ASSERT_EQ(testi.size(), 3u);
+    EXPECT_EQ(testi[0]->testo, QStringLiteral("Prima"));
+    EXPECT_EQ(testi[1]->testo, QStringLiteral("Seconda \u230010"));
+    EXPECT_EQ(testi[2]->testo, QStringLiteral("tre"));
+    EXPECT_NEAR(testi[0]->punti[0].y(), -2.0, 1e-9);
+    EXPECT_NEAR(testi[1]->punti[0].y(), -2.0 - 10.0 / 3.0, 1e-9);
+
+    ASSERT_EQ(perTipo[ElementoDxf::Tipo::Ellisse].size(), 1u);
+    EXPECT_EQ(perTipo[ElementoDxf::Tipo::Ellisse][0]->asse, QPointF(4, 0));
+    ASSERT_EQ(perTipo[ElementoDxf::Tipo::Punto].size(), 1u);
+    // The spline as the polyline of its control points; the solid hatch as its triangle.
+    const auto& polilinee = perTipo[ElementoDxf::Tipo::Polilinea];
+    ASSERT_EQ(polilinee.size(), 1u);
+    EXPECT_EQ(polilinee[0]->punti.size(), 4u);
+    ASSERT_EQ(perTipo[ElementoDxf::Tipo::Campitura].size(), 2u);
+    ASSERT_EQ(perTipo[ElementoDxf::Tipo::Campitura][0]->contorni.size(), 1u);
+    EXPECT_EQ(perTipo[ElementoDxf::Tipo::Campitura][0]->contorni[0].size(), 4u);
+    ASSERT_EQ(perTipo[ElementoDxf::Tipo::Campitura][1]->contorni.size(), 1u);
+    EXPECT_EQ(perTipo[ElementoDxf::Tipo::Campitura][1]->contorni[0].size(), 3u);
+    // The dimension's block.
+    ASSERT_EQ(perTipo[ElementoDxf::Tipo::Linea].size(), 1u);
+    EXPECT_EQ(perTipo[ElementoDxf::Tipo::Linea][0]->punti[0], QPointF(0, 50));
+
+    const std::map<QString, int> altri = {
+        {QStringLiteral("3DFACE"), 2}, {QStringLiteral("HATCH"), 1}, {QStringLiteral("WIPEOUT"), 1}};
+    EXPECT_EQ(m->nonDisegnati, altri);
+    EXPECT_EQ(DescriviNonDisegnati(*m), QStringLiteral("2 3DFACE, 1 HATCH, 1 WIPEOUT"));
+    EXPECT_EQ(DescriviNonDisegnati(*m, 1), QStringLiteral("2 3DFACE, ..."));
+
+    const QRectF e = m->Estensione();
+    EXPECT_NEAR(e.left(), -7.0, 1e-9);
+    EXPECT_NEAR(e.right(), 32.0, 1e-9);
+    EXPECT_NEAR(e.top(), -10.0, 1e-9);
+    EXPECT_NEAR(e.bottom(), 50.0, 1e-9);
 }

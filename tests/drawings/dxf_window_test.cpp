@@ -14,6 +14,7 @@
 #include "drawings/ui/drawing_picture.h"
 #include "drawings/ui/dxf_view.h"
 #include "drawings/ui/dxf_window.h"
+#include "foundation/environment.h"
 #include "selection_fixture.h"
 #include "selection_state/records.h"
 
@@ -169,6 +170,8 @@ TEST_F(FinestraDxf, HoverHelpOverTheMoveAndZoomTools)
 TEST_F(FinestraDxf, SaveAsCopiesTheViewShownAndRefusesAViewThatFailed)
 {
     QTemporaryDir cartella;
+    // A catalogue gap: view D of C302 has no row.
+    Lacuna("C", "DXF_File", QStringLiteral("Tipo = 'C302' AND Riduttore = 'I' AND Vista = 'D'"));
     Seleziona(kSenzaVistaD);
     ViewDXF w;
     w.MostraVista(0);
@@ -217,4 +220,85 @@ TEST_F(FinestraDxf, TheMailButtonOpensTheMailClient)
     Clic(w.Posta);
     ASSERT_EQ(servizi_.urlAperti.size(), 1);
     EXPECT_TRUE(servizi_.urlAperti[0].startsWith(QStringLiteral("mailto:")));
+}
+
+namespace {
+
+// A catalogue drawing of the given entities on `layer`, with the block B1: one line
+// and, when `schiera`, a 2 x 2 array of itself (the drawing that expands without end).
+QByteArray DisegnoDiProva(const QString& layer, const QByteArray& entita, bool schiera)
+{
+    QByteArray r;
+    const auto g = [&r](int codice, const QByteArray& valore) {
+        r += QByteArray::number(codice).rightJustified(3) + "\r\n" + valore + "\r\n";
+    };
+    for (const auto& [c, v] : std::initializer_list<std::pair<int, QByteArray>>{
+             {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "1"}, {0, "LAYER"}, {2, layer.toLatin1()},
+             {70, "0"}, {62, "7"}, {6, "CONTINUOUS"}, {0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"},
+             {0, "BLOCK"}, {8, "0"}, {2, "B1"}, {70, "0"}, {10, "0.0"}, {20, "0.0"}, {0, "LINE"}, {8, "0"},
+             {10, "0.0"}, {20, "0.0"}, {11, "1.0"}, {21, "1.0"}})
+        g(c, v);
+    if (schiera) {
+        for (const auto& [c, v] : std::initializer_list<std::pair<int, QByteArray>>{
+                 {0, "INSERT"}, {8, "0"}, {2, "B1"}, {10, "1.0"}, {20, "0.0"}, {70, "2"}, {71, "2"}, {44, "1.0"},
+                 {45, "1.0"}})
+            g(c, v);
+    }
+    g(0, "ENDBLK");
+    g(0, "ENDSEC");
+    g(0, "SECTION");
+    g(2, "ENTITIES");
+    r += entita;
+    g(0, "ENDSEC");
+    g(0, "EOF");
+    return r;
+}
+
+QByteArray SuLayer(const char* entita, const QString& layer, const QByteArray& resto = {})
+{
+    return QByteArray("  0\r\n") + entita + "\r\n  8\r\n" + layer.toLatin1() + "\r\n" + resto;
+}
+
+} // namespace
+
+// A drawing past the reader's bound is refused with a message naming the catalogue
+// file; a drawing read whole says in the status line what it does not draw.
+TEST_F(FinestraDxf, ADrawingPastTheBoundIsNamedWhatIsNotDrawnIsCounted)
+{
+    Seleziona(kMotoriduttoreC);
+    const ComposizioneDxf c = ComponiDisegnoDxf(QStringLiteral("R"));
+    ASSERT_FALSE(c.file.isEmpty());
+    ASSERT_FALSE(c.layer.isEmpty());
+    // Loose in the program folder, it comes before the series archive.
+    const QString sciolto = PathProgramma + c.file;
+    const auto scrivi = [&sciolto](const QByteArray& testo) {
+        QFile f(sciolto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    };
+    ViewDXF w;
+    w.show();
+
+    scrivi(DisegnoDiProva(c.layer[0], SuLayer("INSERT", c.layer[0], "  2\r\nB1\r\n"), true));
+    w.MostraVista(0);
+    ASSERT_EQ(servizi_.messaggi.size(), 1);
+    EXPECT_TRUE(servizi_.messaggi[0].contains(c.file)) << servizi_.messaggi[0].toStdString();
+    EXPECT_FALSE(w.DXF1->isVisibleTo(&w));
+    EXPECT_EQ(w.DXF1->EsitoLettura(), EsitoLetturaDxf::TroppoGrande);
+
+    scrivi(DisegnoDiProva(c.layer[0],
+                          SuLayer("INSERT", c.layer[0], "  2\r\nB1\r\n") + SuLayer("3DFACE", c.layer[0])
+                              + SuLayer("3DFACE", c.layer[0]) + SuLayer("IMAGE", c.layer[0]),
+                          false));
+    w.MostraVista(0);
+    EXPECT_EQ(servizi_.messaggi.size(), 1);
+    EXPECT_TRUE(w.DXF1->isVisibleTo(&w));
+    EXPECT_TRUE(w.StatoDisegno->isVisibleTo(&w));
+    EXPECT_TRUE(w.StatoDisegno->text().endsWith(QStringLiteral("2 3DFACE, 1 IMAGE"))) << w.StatoDisegno->text().toStdString();
+
+    // The catalogue's own drawing is drawn whole: no status line.
+    QFile::remove(sciolto);
+    w.MostraVista(0);
+    EXPECT_TRUE(w.DXF1->isVisibleTo(&w));
+    EXPECT_FALSE(w.StatoDisegno->isVisibleTo(&w)) << w.StatoDisegno->text().toStdString();
 }

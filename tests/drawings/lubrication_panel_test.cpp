@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         CatalogoDisegni::SetUp();
+        Lacuna("C", "Lubrificazione", QStringLiteral("Montaggio = 'V6'"));   // a position without plugs
         Seleziona(kC414);
         // The tab's loader builds the plug drawings of the unit's positions.
         const QString modello = CercaFileWmf(PathDati + QStringLiteral("Disegni/WMF/") + ModelloTappiSelezione());

@@ -59,6 +59,9 @@ protected:
     void SetUp() override
     {
         CatalogoDisegni::SetUp();
+        // Gaps of a catalogue: no plugs listed for position V6, no oil quantity of C412 in V6.
+        Lacuna("C", "Lubrificazione", QStringLiteral("Montaggio = 'V6'"));
+        Lacuna("C", "Olio", QStringLiteral("Tipo = 'C412'"), QStringLiteral("UPDATE Olio SET V6 = NULL WHERE Tipo = 'C412'"));
         FileDisegnoPosizione = QStringLiteral("old0.wmf");
         FileDisegnoLubrificante = QStringLiteral("TappiB3.wmf");
         QuantitaLubrificante = LegendaTappi = LivelliTappi = QStringLiteral("old");

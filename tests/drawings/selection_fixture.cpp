@@ -74,11 +74,19 @@ void CatalogoDisegni::SetUp()
 void CatalogoDisegni::TearDown()
 {
     DBSerie.Scollega();
+    lacune_.clear();
     DBMotori.Scollega();
     DBLingue.Scollega();
     ImpostaLettoreSerie({});
     PathDati = pathDati_;
     PathProgramma = pathProgramma_;
+}
+
+void CatalogoDisegni::Lacuna(const char* serie, const char* tabella, const QString& condizione, const QString& istruzione)
+{
+    DBSerie.Scollega();
+    lacune_.push_back(std::make_unique<LacunaTemporanea>(FileSerieProva(QString::fromLatin1(serie)),
+                                                         QString::fromLatin1(tabella), condizione, istruzione));
 }
 
 void CatalogoDisegni::Seleziona(const UnitaProva& u)

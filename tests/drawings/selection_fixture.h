@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 #include "common/test_support.h"
 
@@ -46,10 +48,15 @@ protected:
     void Seleziona(const UnitaProva& unita);
     // The temporary drawing folder and a file in it.
     QString Tmp(const QString& nome = {}) const;
+    // A gap of a catalogue in the suite's copy of a series database, for this test: the
+    // rows that meet the condition are deleted (or changed by `istruzione`). DBSerie is
+    // disconnected first; the rows come back when the test ends.
+    void Lacuna(const char* serie, const char* tabella, const QString& condizione, const QString& istruzione = {});
 
     ServiziRegistrati servizi_{Risposta::No};
 
 private:
+    std::vector<std::unique_ptr<LacunaTemporanea>> lacune_;
     QTemporaryDir programma_;
     QString pathDati_, pathProgramma_;
 };

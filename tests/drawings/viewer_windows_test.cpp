@@ -20,6 +20,7 @@
 #include "drawings/ui/viewer_geometry.h"
 #include "drawings/wmf_file.h"
 #include "drawings/wmf_painter.h"
+#include "foundation/connections.h"
 #include "selection_fixture.h"
 #include "selection_state/designations.h"
 #include "selection_state/records.h"
@@ -151,8 +152,11 @@ TEST_F(Visori, TheOpenViewerFollowsTheConfigurationAndAClosedOneComposesNothing)
     EXPECT_EQ(vista->windowTitle(), QStringLiteral("LUNARDESTRO GROUP   C633UH 59.6 P90 HT90S4"));
     EXPECT_TRUE(vista->Image[1]->isVisibleTo(vista));
 
-    // A unit without a drawing: the parts of the one before do not stay on show.
+    // A unit without a drawing (a catalogue without the common dimensions of size
+    // 160): the parts of the one before do not stay on show.
     servizi_.messaggi.clear();
+    Lacuna("C", "TabComune", QStringLiteral("Grandezza = 'C160'"));
+    ASSERT_EQ(DBSerie.Collega(), -1);
     RigheSelezione[1].TipoForma = QStringLiteral("C1603UH");
     CaricaRigaSelezione(1);
     AggiornaVisteDisegno(false);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <functional>
 #include <string>
@@ -45,6 +46,89 @@ void Scrivi(const QString& percorso, const QByteArray& contenuto)
     QFile file(percorso);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contenuto);
+}
+
+void Aggiungi16(QByteArray& b, quint32 v)
+{
+    b.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF));
+}
+void Aggiungi32(QByteArray& b, quint32 v)
+{
+    Aggiungi16(b, v & 0xFFFF);
+    Aggiungi16(b, v >> 16);
+}
+
+// Raw deflate of `n` zero bytes, as a fresh stream, finished.
+QByteArray Deflate(qint64 n, int flush)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    const QByteArray zeri(static_cast<qsizetype>(n), '\0');
+    QByteArray uscita(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(n)) + 64), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeri.constData()));
+    z.avail_in = static_cast<uInt>(n);
+    z.next_out = reinterpret_cast<Bytef*>(uscita.data());
+    z.avail_out = static_cast<uInt>(uscita.size());
+    deflate(&z, flush);
+    uscita.resize(static_cast<qsizetype>(z.total_out));
+    deflateEnd(&z);
+    return uscita;
+}
+
+// A zip archive of one deflated member of `dimensione` zero bytes, like the 1 MB
+// archive that holds 1 GiB, written in a moment: after a full flush a deflate stream
+// starts afresh, so one compressed MiB is repeated. `dichiarata` (if not -1) is the
+// size the headers state instead of the true one.
+void CreaZipDiZeri(const QString& percorso, const QByteArray& nome, qint64 dimensione, qint64 dichiarata = -1)
+{
+    constexpr qint64 kMiB = 1 << 20;
+    const QByteArray mega = Deflate(kMiB, Z_FULL_FLUSH);
+    const qint64 interi = dimensione / kMiB;
+    QByteArray dati;
+    dati.reserve(static_cast<qsizetype>(mega.size() * interi + 64));
+    uLong crc = crc32(0, nullptr, 0);
+    const QByteArray zeri(kMiB, '\0');
+    const uLong crcMega = crc32(0, reinterpret_cast<const Bytef*>(zeri.constData()), kMiB);
+    for (qint64 i = 0; i < interi; ++i) {
+        dati += mega;
+        crc = crc32_combine(crc, crcMega, kMiB);
+    }
+    const qint64 resto = dimensione - interi * kMiB;
+    dati += Deflate(resto, Z_FINISH);
+    crc = crc32_combine(crc, crc32(0, reinterpret_cast<const Bytef*>(zeri.constData()), static_cast<uInt>(resto)), resto);
+    const auto stato = static_cast<quint32>(dichiarata < 0 ? dimensione : dichiarata);
+
+    const auto testa = [&](quint32 firma, bool centrale) {
+        QByteArray h;
+        Aggiungi32(h, firma);
+        if (centrale)
+            Aggiungi16(h, 20);
+        for (const quint32 v : {20u, 0u, 8u, 0u, 0x21u})   // version, flags, deflate, time, date
+            Aggiungi16(h, v);
+        Aggiungi32(h, static_cast<quint32>(crc));
+        Aggiungi32(h, static_cast<quint32>(dati.size()));
+        Aggiungi32(h, stato);
+        Aggiungi16(h, static_cast<quint32>(nome.size()));
+        Aggiungi16(h, 0);
+        if (centrale) {
+            for (int i = 0; i < 3; ++i)   // comment, disk, internal attributes
+                Aggiungi16(h, 0);
+            Aggiungi32(h, 0);             // external attributes
+            Aggiungi32(h, 0);             // offset of the local header
+        }
+        return h + nome;
+    };
+    QByteArray zip = testa(0x04034b50, false) + dati;
+    const QByteArray centrale = testa(0x02014b50, true);
+    const auto inizioCentrale = static_cast<quint32>(zip.size());
+    zip += centrale;
+    Aggiungi32(zip, 0x06054b50);
+    for (const quint32 v : {0u, 0u, 1u, 1u})
+        Aggiungi16(zip, v);
+    Aggiungi32(zip, static_cast<quint32>(centrale.size()));
+    Aggiungi32(zip, inizioCentrale);
+    Aggiungi16(zip, 0);
+    Scrivi(percorso, zip);
 }
 
 QByteArray Leggi(const QString& percorso)
@@ -321,3 +405,92 @@ TEST(ApriEmail, OpensAMailtoLink)
 }
 
 } // namespace
+
+// The bound of a member: a member that would expand past it is refused before any
+// byte is written (not even a temporary file), under the stated size or the real one.
+TEST_F(ArchivioFile, AMemberPastItsBoundIsRefusedAndNothingIsWritten)
+{
+    struct Caso {
+        const char* nome;
+        qint64 dimensione;
+        qint64 dichiarata;
+        bool estratto;
+    };
+    const std::vector<Caso> casi = {
+        {"1 GiB in 1 MB", qint64(1) << 30, -1, false},
+        {"past the free size at 1000 : 1", kMembroLibero + 1, -1, false},
+        {"the free size at any ratio", kMembroLibero, -1, true},
+        {"1 GiB stated as 1000 bytes", qint64(1) << 30, 1000, false},
+    };
+    const QString cartella = Percorso(QStringLiteral("uscita"));
+    for (const Caso& c : casi) {
+        const QString archivio = Percorso(QStringLiteral("zeri.zip"));
+        CreaZipDiZeri(archivio, "A40_R.DXF", c.dimensione, c.dichiarata);
+        QString estratto = QStringLiteral("precedente");
+        const short esito = EstraiFileArchivio(archivio, cartella, QStringLiteral("a40_r.dxf"), estratto);
+        const QStringList scritti = QDir(cartella).entryList(QDir::Files | QDir::Hidden);
+        if (c.estratto) {
+            EXPECT_EQ(esito, EsitoEstrazione::Riuscita) << c.nome;
+            EXPECT_EQ(QFileInfo(estratto).size(), c.dimensione) << c.nome;
+            QFile::remove(estratto);
+        } else {
+            EXPECT_NE(esito, EsitoEstrazione::Riuscita) << c.nome;
+            EXPECT_EQ(estratto, QString()) << c.nome;
+            EXPECT_TRUE(scritti.isEmpty()) << c.nome << " " << scritti.join(u' ').toStdString();
+        }
+    }
+    QString nessuno;
+    EXPECT_EQ(EstraiFileArchivio(Percorso(QStringLiteral("zeri.zip")), cartella, QStringLiteral("A40_R.DXF"), nessuno),
+              EsitoEstrazione::MembroTroppoGrande);
+
+    // Incompressible data keeps to the ratio at any size up to the bound.
+    std::string casuale(static_cast<size_t>(kMembroLibero * 2), '\0');
+    quint32 seme = 12345;
+    for (char& ch : casuale) {
+        seme = seme * 1103515245u + 12345u;
+        ch = static_cast<char>(seme >> 24);
+    }
+    CreaZip(Percorso(QStringLiteral("casuale.zip")), {{"foto.bmp", casuale}});
+    QString estratto;
+    EXPECT_EQ(EstraiFileArchivio(Percorso(QStringLiteral("casuale.zip")), cartella, QStringLiteral("foto.bmp"), estratto),
+              EsitoEstrazione::Riuscita);
+    EXPECT_EQ(QFileInfo(estratto).size(), kMembroLibero * 2);
+
+    EXPECT_EQ(DimensioneAmmessa(1000), kMembroLibero);
+    EXPECT_EQ(DimensioneAmmessa(100'000), 100'000 * kRapportoMassimo);
+    EXPECT_EQ(DimensioneAmmessa(kMembroMassimo), kMembroMassimo);
+}
+
+// The look-up tells the user which member of which archive was refused; the
+// drawing is then not to be had.
+TEST_F(ArchivioFile, ARefusedMemberIsToldOnceWithItsArchive)
+{
+    ServiziRegistrati servizi;
+    const QString archivio = PathDati + QStringLiteral("Disegni/DXF/DA.DAT");
+    CreaZipDiZeri(archivio, "A40_R.DXF", qint64(1) << 30);
+    EXPECT_EQ(CercaFileDxf(QStringLiteral("A40_R.DXF"), QStringLiteral("A")), QString());
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("A40_R.DXF")));
+    EXPECT_TRUE(servizi.messaggi[0].contains(QDir::toNativeSeparators(archivio)));
+    EXPECT_TRUE(QDir(Tmp()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Archives made on Windows may store "\" between folders; either spelling finds the
+// member, whichever the caller uses.
+TEST_F(ArchivioFile, MembersStoredWithBackslashesAreFound)
+{
+    const QString archivio = Percorso(QStringLiteral("finestre.zip"));
+    CreaZip(archivio, {{"DXF\\A40_R.DXF", "rovescia"}, {"WMF/b.wmf", "dritta"}});
+    const QString cartella = Percorso(QStringLiteral("uscita"));
+    struct Caso {
+        const char* membro;
+        QByteArray contenuto;
+    };
+    for (const Caso& c : {Caso{"DXF\\A40_R.DXF", "rovescia"}, Caso{"dxf/a40_r.dxf", "rovescia"},
+                          Caso{"WMF\\B.WMF", "dritta"}}) {
+        QString estratto;
+        EXPECT_EQ(EstraiFileArchivio(archivio, cartella, QString::fromLatin1(c.membro), estratto),
+                  EsitoEstrazione::Riuscita) << c.membro;
+        EXPECT_EQ(Leggi(estratto), c.contenuto) << c.membro;
+    }
+}

@@ -7,6 +7,7 @@
 #include "foundation/ui/translate.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -164,8 +165,13 @@ TEST_F(Lingue, AFailedQueryAsksWhetherToStop)
     ASSERT_EQ(DBLingue.Collega(), -1);
     EXPECT_EQ(LeggiTestoBreve(QStringLiteral("FORM1 STAB F6"), false), QString());
     ASSERT_EQ(servizi.messaggi.size(), 1);
-    EXPECT_TRUE(servizi.messaggi.front().startsWith(QStringLiteral("Errore ")));
-    EXPECT_TRUE(servizi.messaggi.front().endsWith(QStringLiteral(" Interrompere il programma ?")));
+    // Told in words even though the texts' own database is the one that fails.
+    EXPECT_EQ(servizi.messaggi.front(), QStringLiteral("Errore nel database \"%1\": manca la tabella \"Testi_Brevi\"."
+                                                       "\n\nInterrompere il programma ?")
+                                            .arg(altro));
+    // Once: the next look-ups of the same table go on without asking.
+    EXPECT_EQ(LeggiTestoBreve(QStringLiteral("FORM1 STAB F7"), false), QString());
+    EXPECT_EQ(servizi.messaggi.size(), 1);
     EXPECT_EQ(servizi.terminazioni, 0);
 }
 
@@ -249,3 +255,26 @@ TEST_F(Lingue, AWindowWithoutTagsRunsNoQuery)
 }
 
 } // namespace
+
+TEST(TraduzioniQt, QtsOwnButtonsFollowTheLanguage)
+{
+    const struct {
+        qint32 lingua;
+        const char* si;
+        const char* annulla;
+    } casi[] = {
+        {LinguaTedesco, "&Ja", "Abbrechen"},
+        {LinguaFrancese, "&Oui", "Annuler"},
+        {LinguaItaliano, "&Sì", "Annulla"},
+        {LinguaInglese, "&Yes", "Cancel"},
+    };
+    const qint32 prima = LinguaCorrente;
+    for (const auto& c : casi) {
+        LinguaCorrente = c.lingua;
+        EXPECT_TRUE(ImpostaTraduzioniQt()) << c.lingua;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.si)) << c.lingua;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.annulla)) << c.lingua;
+    }
+    LinguaCorrente = prima;
+    ImpostaTraduzioniQt();
+}

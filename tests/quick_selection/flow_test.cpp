@@ -54,7 +54,7 @@ TEST_F(CascataProva, AllAperturaSoloLeGrandezzeAspettano)
 TEST_F(CascataProva, UnaSceltaSvuotaITuttiILivelliSuccessivi)
 {
     FinoAlMotore("P+MOT. IEC", "4", "HT71B");
-    c_.ScegliOpzione(CascataVeloce::TipoMotore, 0);
+    c_.ScegliOpzione(CascataVeloce::TipoMotore, 2);
     ASSERT_TRUE(c_.avantiVisibile);
     ASSERT_FALSE(c_.combo[16].voci.isEmpty());
 
@@ -73,6 +73,12 @@ TEST_F(CascataProva, UnaSceltaSvuotaITuttiILivelliSuccessivi)
     EXPECT_EQ(RigheSelezione[1].Motore, QString());
     EXPECT_EQ(PosizioneMontaggio, QString());
     EXPECT_EQ(c_.opzioni[CascataVeloce::TipoMotore].scelta, -1);
+    // ... but the brake kind stays until a kind button is clicked again.
+    EXPECT_EQ(ConfigMotore.Esecuzione, QStringLiteral("Autofrenante"));
+    EXPECT_EQ(ConfigMotore.Freno, QStringLiteral("FD"));
+    EXPECT_EQ(ConfigMotore.CoppiaFreno, QString());
+    c_.Scegli(4, 0);
+    EXPECT_EQ(ConfigMotore.Freno, QStringLiteral("FD"));
 
     c_.ResettaSelezione(1);
     EXPECT_TRUE(Vuote(c_, {1, 2, 4}));

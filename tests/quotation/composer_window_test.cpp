@@ -18,7 +18,9 @@
 #include "quotation/address_book.h"
 #include "quotation/initial_notes.h"
 #include "quotation/quotation_items.h"
+#include "quotation/quotation_output.h"
 #include "quotation/quotation_state.h"
+#include "quotation/ui/composer_preview.h"
 #include "quotation/ui/composer_registration.h"
 #include "quotation/ui/composer_window.h"
 #include "summary/saved_list_page.h"
@@ -240,10 +242,9 @@ TEST_F(FinestraOfferta, StampaInPdfEImmagini)
     EXPECT_EQ(w->UltimaOfferta().totale, 3);
     EXPECT_EQ(Messaggi(), (QStringLiteral("Offerta salvata nel file ") + pdf).toStdString());
     servizi.messaggi.clear();
-    if (StrumentiPdf()) {
-        EXPECT_EQ(PaginePdf(pdf), 3);
-        EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("Offerta 7")));
-    }
+    ASSERT_TRUE(StrumentiPdf()) << "pdftotext and pdfinfo are not installed (tools/setup-debian)";
+    EXPECT_EQ(PaginePdf(pdf), 3);
+    EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("Offerta 7")));
     // the previews show the item handled last
     EXPECT_EQ(w->Label13->text(), SelezioneCorrente.DesignazioneRiduttore);
 
@@ -252,6 +253,78 @@ TEST_F(FinestraOfferta, StampaInPdfEImmagini)
     w->Label42_Click();
     EXPECT_EQ(Messaggi(), "salvataggio avvenuto");
     EXPECT_EQ(QDir(cartella).entryList(QDir::Files).size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// The print preview shows every sheet in its own orientation, proposes the PDF in the
+// documents folder (made when missing) and then in the folder last written to, and a
+// file it cannot write is named with the reason while the preview stays open.
+TEST_F(FinestraOfferta, AnteprimaFogliNelLoroVersoEPdf)
+{
+    RigheDaStampare = QStringLiteral("1/2");
+    ModoStampaLista = 2;
+    SezioniOfferta sezioni;
+    sezioni.copertina = sezioni.listaProdotti = true;
+    OpzioniPreparazione opzioni;
+    opzioni.problema = [](const QString&) { return SceltaProblema::Salta; };
+    const DocumentoOfferta doc = PreparaOfferta(sezioni, w->DatiPagine(), QStringLiteral("05/06/2024"),
+                                                ElementiOfferta(), ProdottiOfferta(), opzioni);
+    // The desktop's documents folder, as user-dirs.dirs names it, not made yet.
+    const QString documenti = dir.filePath(QStringLiteral("home/Documenti"));
+    const QString configurazione = dir.filePath(QStringLiteral("config"));
+    QDir().mkpath(configurazione);
+    {
+        QFile dirs(configurazione + QStringLiteral("/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + documenti.toUtf8() + "\"\n");
+    }
+    const QByteArray configurazionePrima = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configurazione.toUtf8());
+    ASSERT_FALSE(QFileInfo::exists(documenti));
+
+    AnteprimaStampaOfferta anteprima(doc, w);
+    ASSERT_EQ(anteprima.Fogli().size(), 2u);
+    const QSize lista = anteprima.Fogli()[0]->pixmap().size();
+    const QSize copertina = anteprima.Fogli()[1]->pixmap().size();
+    EXPECT_GT(lista.width(), lista.height());
+    EXPECT_LT(copertina.width(), copertina.height());
+
+    // With LUNAR_SCHERMATA set, the preview is also saved there as a picture.
+    if (const QString schermata = qEnvironmentVariable("LUNAR_SCHERMATA"); !schermata.isEmpty()) {
+        anteprima.resize(900, 700);
+        anteprima.show();
+        anteprima.grab().save(schermata);
+    }
+    QString proposto;
+    anteprima.scegliPdf = [&](const QString& p) {
+        proposto = p;
+        return dir.filePath(QStringLiteral("manca/cartella/x.pdf"));
+    };
+    anteprima.show();
+    anteprima.SalvaPdf();
+    EXPECT_EQ(proposto, QDir(documenti).filePath(QStringLiteral("Offerta.pdf")));
+    EXPECT_TRUE(QFileInfo(documenti).isDir());
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].contains(dir.filePath(QStringLiteral("manca/cartella/x.pdf")))) << Messaggi();
+    EXPECT_TRUE(anteprima.isVisible());
+    servizi.messaggi.clear();
+
+    const QString altrove = dir.filePath(QStringLiteral("offerte/prima.pdf"));
+    QDir().mkpath(QFileInfo(altrove).path());
+    anteprima.scegliPdf = [&](const QString& p) {
+        proposto = p;
+        return altrove;
+    };
+    anteprima.SalvaPdf();
+    EXPECT_TRUE(QFileInfo::exists(altrove));
+    EXPECT_FALSE(anteprima.isVisible());
+    EXPECT_EQ(Messaggi(), (QStringLiteral("Offerta salvata nel file ") + altrove).toStdString());
+    EXPECT_EQ(QFileInfo(QDir(CartellaPdfPredefinita()).filePath(QStringLiteral("x"))).absolutePath(),
+              QFileInfo(altrove).absolutePath());
+    qputenv("XDG_CONFIG_HOME", configurazionePrima);
 }
 
 } // namespace

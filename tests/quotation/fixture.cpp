@@ -7,6 +7,8 @@
 #include "application_sizing/application_record.h"
 #include "foundation/tolerances.h"
 #include "startup/working_list.h"
+#include "quotation/address_book.h"
+#include "quotation/initial_notes.h"
 #include "quotation/quotation_state.h"
 #include "selection_state/records.h"
 #include "summary/saved_list_page.h"
@@ -50,6 +52,20 @@ void AmbienteOfferta::CaricaLista(const QString& relativo)
     QFile(copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_TRUE(CaricaFileLista(copia));
     ASSERT_TRUE(ListaSalvata().CaricaListaSalvataGrid());
+}
+
+DatiPagineOfferta AmbienteOfferta::DatiEsempio()
+{
+    PreparaCartellaNote();
+    DatiPagineOfferta dati;
+    dati.Mittente = LeggiCliente(QStringLiteral("Lunardestro Group S.p.A.")).value_or(RecCliente{});
+    dati.Destinatario = LeggiCliente(QStringLiteral("L'Officina Meccanica")).value_or(RecCliente{});
+    dati.Oggetto = QStringLiteral("Offerta riduttori n. 12/2024");
+    dati.Data = QStringLiteral("05/06/2024");
+    dati.FileNota = PercorsoNota(LeggiNota(QStringLiteral("Condizioni standard")).value_or(RecNotaIniziale{}).NomeFile);
+    dati.TestoDisegni = QStringLiteral("Verniciatura RAL 5010");
+    dati.TestoDati = QStringLiteral("Consegna in 4 settimane");
+    return dati;
 }
 
 bool AmbienteOfferta::StrumentiPdf()

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "document_pages/page_inputs.h"
 #include "startup/startup_fixture.h"
 
 #include <ostream>
@@ -26,6 +27,11 @@ protected:
     // Its number of pages (0 when it cannot be read).
     static int PaginePdf(const QString& pdf);
     static bool StrumentiPdf();
+
+    // The composer's data of a sample quotation: sender and addressee from the address
+    // book, subject, date, the note "Condizioni standard" (the notes folder made ready)
+    // and the free texts of the drawing and data pages.
+    static DatiPagineOfferta DatiEsempio();
 };
 
 // Texts in failure messages.

@@ -77,6 +77,22 @@ TEST(ListaProdotti, AnteprimaAColonneFisse)
 
     const QString tutta = AnteprimaListaProdotti({{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("1")}}, LinguaInglese);
     EXPECT_EQ(tutta.split(QLatin1Char('\n')).size(), 4);   // header, empty line, the row, the end
+
+    // A designation longer than the column widens it for the whole preview, header
+    // included: the preview shows it whole, as the printed list does.
+    for (qint32 lingua : {LinguaItaliano, LinguaTedesco}) {
+        const QStringList righe = AnteprimaListaProdotti({{QStringLiteral("L0005"), primaRiga + QStringLiteral("\n\rKit"), QStringLiteral("2")},
+                                                          {QString(), QStringLiteral("C 20"), QStringLiteral("13")}},
+                                                         lingua)
+                                      .split(QLatin1Char('\n'));
+        ASSERT_EQ(righe.size(), 5);
+        EXPECT_TRUE(righe[2].contains(primaRiga + Spazi(6) + QStringLiteral("2")));
+        const qsizetype colonna = righe[0].indexOf(QLatin1String("Q.t"));
+        // the quantity ends under the header's "Q" (two further in German, as at 48)
+        EXPECT_EQ(righe[2].lastIndexOf(QLatin1Char('2')), colonna + (lingua == LinguaTedesco ? 2 : 0))
+            << righe[0].toStdString();
+        EXPECT_EQ(righe[2].size(), righe[3].size());
+    }
 }
 
 TEST(ListaProdotti, FogliSpezzatiDopoUnaRigaEEtichettati)

@@ -26,14 +26,7 @@ protected:
     {
         AmbienteOfferta::SetUp();
         CaricaLista(QStringLiteral("Liste/Lista offerta.mdb"));
-        PreparaCartellaNote();
-        dati.Mittente = LeggiCliente(QStringLiteral("Lunardestro Group S.p.A.")).value_or(RecCliente{});
-        dati.Destinatario = LeggiCliente(QStringLiteral("L'Officina Meccanica")).value_or(RecCliente{});
-        dati.Oggetto = QStringLiteral("Offerta riduttori n. 12/2024");
-        dati.Data = QStringLiteral("05/06/2024");
-        dati.FileNota = PercorsoNota(LeggiNota(QStringLiteral("Condizioni standard")).value_or(RecNotaIniziale{}).NomeFile);
-        dati.TestoDisegni = QStringLiteral("Verniciatura RAL 5010");
-        dati.TestoDati = QStringLiteral("Consegna in 4 settimane");
+        dati = DatiEsempio();
     }
 
     DocumentoOfferta Prepara(const SezioniOfferta& sezioni)
@@ -71,8 +64,8 @@ protected:
 
 TEST_F(OffertaDellaLista, TuttaLaListaInUnPdf)
 {
-    if (!StrumentiPdf())
-        GTEST_SKIP() << "pdftotext and pdfinfo are not installed";
+    // poppler-utils is in the package list: without its tools the page text cannot be checked.
+    ASSERT_TRUE(StrumentiPdf()) << "pdftotext and pdfinfo are not installed (tools/setup-debian)";
     ModoStampaLista = -1;
     const std::vector<qint32> elementi = ElementiOfferta();
     ASSERT_EQ(elementi.size(), 45u);
@@ -125,8 +118,7 @@ TEST_F(OffertaDellaLista, TuttaLaListaInUnPdf)
 
 TEST_F(OffertaDellaLista, RigheSpuntateListaEDatiTecnici)
 {
-    if (!StrumentiPdf())
-        GTEST_SKIP() << "pdftotext and pdfinfo are not installed";
+    ASSERT_TRUE(StrumentiPdf()) << "pdftotext and pdfinfo are not installed (tools/setup-debian)";
     // rows 3, 12 and 40 ticked, 40 ticked last
     ListaRiassunto& lista = ListaSalvata();
     for (int r : {3, 12, 40})

@@ -4,31 +4,16 @@
 #include "application_sizing/application_record.h"
 #include "selection_state/records.h"
 
-#include <sqlite3.h>
-
 void StatoPulito::SetUp()
 {
     ResetStatoGlobaleSelezione();
     SeparatoreDecimale = QStringLiteral(".");
 }
 
-void EseguiSqlite(const QString& file, const QStringList& istruzioni)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
-    for (const QString& istruzione : istruzioni) {
-        char* errore = nullptr;
-        const int esito = sqlite3_exec(db, istruzione.toUtf8().constData(), nullptr, nullptr, &errore);
-        EXPECT_EQ(esito, SQLITE_OK) << istruzione.toStdString() << ": " << (errore ? errore : "");
-        sqlite3_free(errore);
-    }
-    sqlite3_close(db);
-}
-
 DatabaseProva::DatabaseProva(CLasseDataBase& db, const QString& nomeFile, const QStringList& istruzioni)
     : db_(db), percorso_(cartella_.filePath(nomeFile))
 {
-    EseguiSqlite(percorso_, istruzioni);
+    EseguiSql(percorso_, istruzioni);
     db_.SetDataBaseName(percorso_);
     EXPECT_EQ(db_.Collega(), -1) << percorso_.toStdString();
 }

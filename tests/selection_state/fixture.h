@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_support.h"
 #include "foundation/database.h"
 
 // Every test of the selection state starts from the state of a fresh program, with
@@ -14,10 +15,6 @@ class StatoPulito : public ::testing::Test {
 protected:
     void SetUp() override;
 };
-
-// Runs statements on a SQLite file directly (to build fixtures, or to change a file
-// while no connection holds it). Fails the test on an error.
-void EseguiSqlite(const QString& file, const QStringList& istruzioni);
 
 // A small database made from statements in a temporary folder and connected on `db`
 // for the life of the object.

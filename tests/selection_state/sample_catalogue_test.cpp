@@ -215,11 +215,17 @@ TEST_F(CatalogoDiProva, DesignazioneDatiPrezzoEPesoDiOgniSerie)
     }
 }
 
-// The deliberate gaps of the sample catalogue: a price the catalogue cannot give is
-// shown as missing, never as a smaller total.
+// Gaps of a catalogue, made on a copy of the sample (which has none): a price the
+// catalogue cannot give is shown as missing, never as a smaller total.
 TEST_F(CatalogoDiProva, LacuneDelListino)
 {
-    DBSerie.SetDataBaseName(Copia("LunardestroC.mdb"));
+    const QString serie = Copia("LunardestroC.mdb");
+    EseguiSql(serie, {QStringLiteral("DELETE FROM \"PrezziHS/PAM/Com\" WHERE Tipo = 'C202'"),
+                      QStringLiteral("ALTER TABLE Maggiorazioni_Forme DROP COLUMN FCC"),
+                      QStringLiteral("DELETE FROM ColonnePrezziOpzioni WHERE Chiave = 'AR/PV'"),
+                      QStringLiteral("ALTER TABLE TabHs DROP COLUMN KGUT"),
+                      QStringLiteral("UPDATE TabPam SET KGUF = NULL WHERE Tipo = 'C412'")});
+    DBSerie.SetDataBaseName(serie);
     ASSERT_EQ(DBSerie.Collega(), -1);
     DBMotori.SetDataBaseName(Copia("Motori.mdb"));
     ASSERT_EQ(DBMotori.Collega(), -1);

@@ -218,7 +218,7 @@ TEST_F(ListaSalvata, LetturaDiUnaRigaCheNonCeFallisce)
 
     // A damaged row (a Null where a selection text must be) fails and changes nothing.
     DBSaveSelezioni.Scollega();
-    EseguiSqlite(file_, {QStringLiteral("UPDATE SaveSelezioni SET Rapporto = NULL")});
+    EseguiSql(file_, {QStringLiteral("UPDATE SaveSelezioni SET Rapporto = NULL")});
     Collega();
     IstantaneaSelezione = {};
     EXPECT_FALSE(LeggiRigaLista(Lista, 1));
@@ -230,7 +230,7 @@ TEST_F(ListaSalvata, UnaScritturaFallitaLasciaLaRigaDiPrima)
     PreparaSelezione(QStringLiteral("Normale"));
     ASSERT_TRUE(SalvaRigaLista(Lista, 1, QStringLiteral("originale"), QStringLiteral("1"), {}, {}, {}));
     DBSaveSelezioni.Scollega();
-    EseguiSqlite(file_, {QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON SaveSelezioni "
+    EseguiSql(file_, {QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON SaveSelezioni "
                                         "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END")});
     Collega();
 

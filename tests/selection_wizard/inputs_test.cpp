@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "application_sizing/application_record.h"
+#include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
@@ -238,9 +239,15 @@ TEST_F(Ingressi, GearmotorSpeedRangeForTheTypedServiceFactor)
     EXPECT_TRUE(p.ConfermaIngressiMotoriduttore(QStringLiteral("1,2"), QStringLiteral("40")));
     EXPECT_FLOAT_EQ(StatoSelezione.FattoreServizio, 1.2f);
     EXPECT_FLOAT_EQ(RigheSelezione[1].N2, 40);
-    // A power without gearmotor table is refused.
+    // A power without gearmotor table is refused; a service factor typed after it
+    // runs no statement (none with an empty table name) and gives no range.
     servizi_.messaggi.clear();
     EXPECT_FALSE(p.ScegliPotenza(QStringLiteral("0.5")));
+    EXPECT_EQ(servizi_.messaggi.size(), 1);
+    EXPECT_EQ(p.ImpostaFattoreServizio(QStringLiteral("1")), QString());
+    // The last statement is the power's own table look-up; no range query came after it.
+    EXPECT_TRUE(DBSerie.SQL().contains(QStringLiteral("[NomeTabella]"))) << DBSerie.SQL().toStdString();
+    EXPECT_FLOAT_EQ(GiriUscitaMassimi, 0);
     EXPECT_EQ(servizi_.messaggi.size(), 1);
 }
 

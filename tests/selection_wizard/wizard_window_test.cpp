@@ -335,7 +335,7 @@ TEST_F(FinestraSelezione, SixtyHertzAndTwoSpeedGearmotorsReadTheirOwnColumns)
     EXPECT_EQ(RigheSelezione[1].Valida, -1);
     EXPECT_GT(RigheSelezione[1].N2Bis, 0);
     EXPECT_GT(RigheSelezione[1].N1Bis, 0);
-    EXPECT_EQ(f->Frame7->title(), QStringLiteral("n2 max [min-1]"));
+    EXPECT_EQ(f->Frame7->title(), QStringLiteral("n2 max [min⁻¹]"));
 }
 
 TEST_F(FinestraSelezione, GearUnitsWithAdapterAndWithInputShaftGoThroughTheirOwnList)
@@ -493,7 +493,9 @@ TEST_F(FinestraSelezione, ACommitThatFailsLeavesThePreviousSelectionAsItWas)
 
 TEST_F(FinestraSelezione, AListThatCannotLoadIsEmptiedAndNothingIsCommitted)
 {
-    Form1* f = Apri(2);   // series S: its 45 kW has no gearmotor table
+    // A catalogue gap: the power index of series S names no table for 45 kW.
+    EseguiSql(catalogo + QStringLiteral("LunardestroS.mdb"), {QStringLiteral("UPDATE Potenze SET NomeTabella = '' WHERE Kw = 45")});
+    Form1* f = Apri(2);
     Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     const RecSelezione prima = RigheSelezione[1];
@@ -572,4 +574,46 @@ TEST_F(FinestraSelezione, CaptionsFollowTheLanguage)
     EXPECT_EQ(f->DidascaliaCommand8[2]->text(), QStringLiteral("Gearmotor with IEC motor"));
     EXPECT_EQ(f->Option4[1]->text(), QStringLiteral("Show all"));
     EXPECT_EQ(f->Label29->text(), QStringLiteral("Reset filters"));
+}
+
+TEST_F(FinestraSelezione, ADamagedSeriesDatabaseIsToldOnceInAWholeWalkNamingTheFile)
+{
+    const QString file = catalogo + QStringLiteral("LunardestroC.mdb");
+    const QByteArray buono = ContenutoFile(file);
+    const struct {
+        const char* danno;
+        const char* causa;
+        bool siApre;   // the wizard opens on the series (else the user picks another)
+    } casi[] = {
+        {nullptr, "il file è danneggiato o non è un database", false},
+        {"DROP TABLE BMPIniziale", "manca la tabella \"BMPIniziale\"", true},
+    };
+    for (const auto& c : casi) {
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.danno ? buono : QByteArray("SQLite format 3") + QByteArray(8192, '\x5a'));
+        }
+        if (c.danno) {
+            ASSERT_TRUE(ScriviSqlite(file, QString::fromLatin1(c.danno)));
+        }
+        servizi.messaggi.clear();
+        Form1* f = Apri(1);
+        if (!c.siApre) {
+            EXPECT_FALSE(f && f->isVisible());
+            frame->FormSelezione()->Image1_MouseDown(3);
+            f = FormSelezioneGuidata();
+        }
+        ASSERT_NE(f, nullptr);
+        // A gearmotor up to its list, on to the options and the motor tab and back to
+        // the inputs: every step reads the series database.
+        Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+        for (QWidget* passo : {f->Image6[1], f->Image6[2], f->Image7[3], f->Image7[2], f->Image7[1]})
+            Clic(passo);
+        ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_EQ(servizi.messaggi[0], QStringLiteral("Errore nel database \"%1\": %2.\n\nInterrompere il programma ?")
+                                           .arg(file, QString::fromUtf8(c.causa)));
+        EXPECT_EQ(servizi.terminazioni, 0);
+        TornaInizio();
+    }
 }

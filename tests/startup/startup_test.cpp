@@ -1,10 +1,13 @@
 #include "startup_fixture.h"
 
+#include "foundation/failure_report.h"
+#include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "startup/tolerance_steps.h"
 #include "startup/working_list.h"
 #include "foundation/tolerances.h"
 #include "selection_state/records.h"
+#include "selection_state/saved_list.h"
 
 #include <QFileInfo>
 
@@ -331,12 +334,16 @@ TEST_F(CaricamentoLista, AFileThatIsNoListLeavesTheWorkingListOpen)
 TEST_F(CaricamentoLista, AListFileReplacesTheWorkingList)
 {
     const QString lista = dir.filePath(QStringLiteral("offerta.mdb"));
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(lista.toUtf8().constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "INSERT INTO SaveSelezioni (NomeLista, NumSelezione) VALUES ('NomeLista', 7)", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    // One whole row: every column the list reads holds a value.
+    QStringList valori;
+    for (const QStringList& colonna : LeggiSqlite(lista, QStringLiteral("PRAGMA table_info(SaveSelezioni)"))) {
+        const int posizione = colonna[0].toInt();
+        if (posizione < 64)
+            valori << colonna[1] + QStringLiteral(" = '") + (posizione == 9 ? QStringLiteral("V2.0") : QString()) + u'\'';
+    }
+    ASSERT_TRUE(ScriviSqlite(lista, QStringLiteral("INSERT INTO SaveSelezioni (NomeLista, NumSelezione) VALUES "
+                                                   "('NomeLista', 7); UPDATE SaveSelezioni SET ")
+                                        + valori.mid(2).join(QStringLiteral(", "))));
 
     ASSERT_TRUE(CaricaFileLista(lista));
     EXPECT_TRUE(servizi.messaggi.isEmpty());
@@ -396,4 +403,85 @@ TEST(Tolleranze, TheGearmotorBandsAreCopiedIntoBothSelectionRows)
         EXPECT_EQ(RigheSelezione[riga].PercFiltriPercentuale[1], QStringLiteral("90"));
         EXPECT_EQ(RigheSelezione[riga].PercFiltriPercentuale[2], QStringLiteral("5"));
     }
+}
+
+// ---------------------------------------------------------------- the working list at start
+
+TEST_F(AmbienteAvvio, ADamagedWorkingListIsSetAsideAndTheProgramStartsWithAnEmptyOne)
+{
+    const QString cartella = CartellaProgrammaUtente();
+    const QString lavoro = cartella + QStringLiteral("SaveSelezioni.mdb");
+    const struct {
+        const char* nome;
+        const char* sql;   // nullptr: the file is a half-written page of no database
+        const char* motivo;
+    } casi[] = {
+        {"bytes", nullptr, "il file è danneggiato o non è un database"},
+        {"schema", "CREATE TABLE SaveSelezioni(NomeLista TEXT, NumSelezione INTEGER); "
+                   "INSERT INTO SaveSelezioni VALUES ('NomeLista', 1)",
+         "manca la colonna \"Designazione\""},
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        if (c.sql) {
+            ASSERT_TRUE(ScriviSqlite(lavoro, QString::fromLatin1(c.sql)));
+        } else {
+            QFile f(lavoro);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("SQLite format 3") + QByteArray(4000, '\xff'));
+        }
+        const QByteArray danneggiata = ContenutoFile(lavoro);
+        servizi.messaggi.clear();
+        ASSERT_TRUE(Main()) << c.nome;
+
+        const QStringList messe = QDir(cartella).entryList({QStringLiteral("SaveSelezioni-danneggiata-*.mdb")});
+        ASSERT_EQ(messe.size(), 1) << c.nome;
+        const QString messa = cartella + messe[0];
+        EXPECT_EQ(ContenutoFile(messa), danneggiata) << c.nome;
+        ASSERT_EQ(servizi.messaggi.size(), 1) << c.nome;
+        const QString& m = servizi.messaggi[0];
+        EXPECT_EQ(m, QStringLiteral("La lista di lavoro \"%1\" non si può usare: %2. È stata messa da parte come \"%3\"; "
+                                    "il programma parte con una lista vuota.")
+                         .arg(lavoro, QString::fromUtf8(c.motivo), messa));
+        // The empty list is open and takes selections.
+        ASSERT_TRUE(DBSaveSelezioni.Collegato()) << c.nome;
+        EXPECT_TRUE(SalvaRigaLista(QStringLiteral("NomeLista"), 1, QStringLiteral("C41"), QStringLiteral("1"), {}, {}, {}));
+        EXPECT_TRUE(LeggiRigaLista(QStringLiteral("NomeLista"), 1)) << c.nome;
+        EXPECT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'\n').toStdString();
+        ChiudiDataBase();
+        QFile::remove(messa);
+        QFile::remove(lavoro);
+    }
+
+    // A load cut short leaves its copy, which goes; a list set aside by a load whose
+    // rename never came back is the working list again.
+    ASSERT_TRUE(Main());
+    ChiudiDataBase();
+    ASSERT_TRUE(QFile::rename(lavoro, lavoro + QStringLiteral(".precedente")));
+    ASSERT_TRUE(ScriviSqlite(lavoro + QStringLiteral(".precedente"), QStringLiteral("CREATE TABLE Segno(x)")));
+    ASSERT_TRUE(QFile::copy(lavoro + QStringLiteral(".precedente"), lavoro + QStringLiteral(".nuovo")));
+    servizi.messaggi.clear();
+    ASSERT_TRUE(Main());
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(lavoro + QStringLiteral(".nuovo")));
+    EXPECT_FALSE(QFileInfo::exists(lavoro + QStringLiteral(".precedente")));
+    EXPECT_EQ(LeggiSqlite(lavoro, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Segno'")),
+              std::vector<QStringList>{QStringList{QStringLiteral("1")}});
+}
+
+TEST_F(AmbienteAvvio, EveryBuiltInFailureTextIsTheLanguageDatabasesOwnInEveryLanguage)
+{
+    ASSERT_TRUE(Main());
+    for (const QString& chiave : ChiaviMessaggiDiRiserva()) {
+        for (const qint32 lingua : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+            LinguaCorrente = lingua;
+            EXPECT_FALSE(LeggiMessaggio(chiave, false).isEmpty()) << chiave.toStdString() << " " << lingua;
+        }
+        for (const qint32 lingua : {LinguaItaliano, LinguaInglese}) {
+            LinguaCorrente = lingua;
+            EXPECT_EQ(LeggiMessaggio(chiave, false), TestoMessaggioDiRiserva(chiave)) << chiave.toStdString();
+        }
+    }
+    LinguaCorrente = LinguaItaliano;
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "foundation/tolerances.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/main_frame.h"
+#include "foundation/ui/qt_services.h"
 #include "startup/ui/series_choice.h"
 #include "startup/ui/start_screen.h"
 #include "startup/ui/tolerance_window.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QSet>
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,9 +94,11 @@ TEST_F(Finestre, TheFlagsSwitchEveryCaptionOfTheStartScreen)
 {
     const qint32 lingue[4] = {LinguaItaliano, LinguaInglese, LinguaTedesco, LinguaFrancese};
     const char* const sigle[4] = {"I", "UK", "D", "F"};
+    const char* const si[4] = {"&Sì", "&Yes", "&Ja", "&Oui"};   // Qt's own buttons follow
     for (int bandiera : {1, 2, 3, 0}) {
         Clic(inizio->Image3[bandiera]);
         EXPECT_EQ(LinguaCorrente, lingue[bandiera]);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(si[bandiera]));
         EXPECT_EQ(inizio->Label5->text(), QString::fromLatin1(sigle[bandiera]));
         EXPECT_EQ(inizio->Label5->y(), inizio->Image3[bandiera]->y() + Px(250));   // 250 twips below its top
         for (int i = 0; i < 4; ++i) {
@@ -104,6 +109,32 @@ TEST_F(Finestre, TheFlagsSwitchEveryCaptionOfTheStartScreen)
         }
     }
     EXPECT_NE(LeggiTestoBreve(QStringLiteral("INIZIO L1 2"), false), QString());
+}
+
+TEST_F(Finestre, TheAboutBoxOpensFromItsMarkAndClosesWithEsc)
+{
+    // The mark under the click area can be seen: the background is not one plain colour there.
+    const QImage sfondo = inizio->grab(inizio->Label2->geometry()).toImage();
+    QSet<QRgb> colori;
+    for (int y = 0; y < sfondo.height(); ++y)
+        for (int x = 0; x < sfondo.width(); ++x)
+            colori.insert(sfondo.pixel(x, y));
+    EXPECT_GT(colori.size(), 2);
+
+    Clic(inizio->Label2);
+    QMdiSubWindow* box = nullptr;
+    for (QMdiSubWindow* s : frame->Area()->subWindowList())
+        if (qobject_cast<Form_about*>(s->widget()))
+            box = s;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowSystemMenuHint);   // without it no close button is drawn
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box->widget(), &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QMdiSubWindow* s : frame->Area()->subWindowList())
+        EXPECT_FALSE(qobject_cast<Form_about*>(s->widget()) && s->isVisible());
 }
 
 TEST_F(Finestre, TheSelectionEntryShowsTheSeriesChoice)
@@ -170,8 +201,7 @@ TEST_F(Finestre, ACompanionProgramInTheDataFolderIsStartedInTheLanguageOfTheUser
 TEST_F(Finestre, PickingASeriesConnectsItsCatalogueAndOpensTheWizard)
 {
     QFile::copy(catalogo + QStringLiteral("Generale.mdb"), catalogo + QStringLiteral("LunardestroF.mdb"));
-    if (!QFileInfo::exists(catalogo + QStringLiteral("LunardestroC.mdb")))
-        GTEST_SKIP() << "the sample catalogue has no series C yet";
+    ASSERT_TRUE(QFileInfo::exists(catalogo + QStringLiteral("LunardestroC.mdb")));
     inizio->Image1_Click(2);
     // Without the wizard in the program the pick connects the series and stays.
     Mouse(selezione->Image1[1], QEvent::MouseButtonPress, {20, 20}, Qt::RightButton);
@@ -318,6 +348,27 @@ TEST_F(Finestre, TheInstallationWindowStoresTheFolderOnOkOnly)
     // This run goes on with the folder it started with.
     EXPECT_EQ(PathDataBase, catalogo);
     EXPECT_EQ(PathDati, catalogo);
+}
+
+TEST_F(Finestre, StoppingAfterAFailedDatabaseLeavesThroughTheExitPath)
+{
+    // "Yes" to "Interrompere il programma ?": the caller finishes its step first, then
+    // the frame unloads as on EXIT (connections closed, extracted help removed).
+    const QString aiuto = PathProgramma + QStringLiteral("Disegni/TMP/Hlpindex2.pdf");
+    QFile f(aiuto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Clic(inizio->Image3[1]);
+    ServiziQt qt;
+    qt.TerminaProgramma(1);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(DBMotori.Collegato());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(DBMotori.Collegato());
+    EXPECT_FALSE(DBSaveSelezioni.Collegato());
+    EXPECT_FALSE(QFileInfo::exists(aiuto));
+    EXPECT_EQ(LeggiImpostazione(ChiaveLingua()), QStringLiteral("20"));
 }
 
 TEST_F(Finestre, ExitStoresTheLanguageAndClosesTheConnections)

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "foundation/connections.h"
+#include "foundation/environment.h"
 #include "startup/working_list.h"
 #include "selection_state/saved_list.h"
 #include "summary/list_files.h"
@@ -10,8 +11,13 @@
 #include "summary/summary_state.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,4 +132,155 @@ TEST_F(FileListaProva, AFailedSaveOrLoadLeavesTheWorkingListUsable)
     EXPECT_EQ(RigheMemorizzate(), prima);
     ASSERT_TRUE(lista.CaricaListaSalvataGrid());
     EXPECT_EQ(lista.NumeroRighe(), 4);
+}
+
+TEST_F(FileListaProva, AListFileIsCheckedWholeAndAWrongOneLeavesTheWorkingListByteForByte)
+{
+    Riempi(3);
+    const QString buona = dir.filePath(QStringLiteral("buona.mdb"));
+    ASSERT_TRUE(SalvaFileLista(buona));
+    // The working list holds the sample list's nine rows when the wrong files come.
+    ASSERT_TRUE(CaricaFileLista(CopiaLista(QStringLiteral("Liste/Esempio lista.mdb"))));
+    const QByteArray lavoro = ContenutoFile(FileListaDiLavoro());
+    const std::vector<QStringList> righe = RigheMemorizzate();
+    ASSERT_EQ(righe.size(), 9U);
+
+    const struct {
+        const char* nome;
+        const char* sql;   // changes a copy of the good list; nullptr: the file is other bytes
+        const char* motivo;
+    } casi[] = {
+        // The table of the wrong-schema report: two columns, one row.
+        {"schema.mdb",
+         "DROP TABLE SaveSelezioni; CREATE TABLE SaveSelezioni(NomeLista TEXT, NumSelezione INTEGER); "
+         "INSERT INTO SaveSelezioni VALUES ('NomeLista', 1)",
+         "manca la colonna \"Designazione\""},
+        {"tabella.mdb", "DROP TABLE SaveSelezioni; CREATE TABLE Altro(x)", "manca la tabella \"SaveSelezioni\""},
+        {"colonna.mdb", "ALTER TABLE SaveSelezioni DROP COLUMN Estra2", "manca la colonna \"Estra2\""},
+        {"posizione.mdb",
+         "ALTER TABLE SaveSelezioni RENAME COLUMN Prezzo TO x; ALTER TABLE SaveSelezioni RENAME COLUMN Sconto TO "
+         "Prezzo; ALTER TABLE SaveSelezioni RENAME COLUMN x TO Sconto",
+         "la colonna \"Prezzo\" non è in posizione 4"},
+        {"colonne.mdb",
+         "DROP TABLE SaveSelezioni; CREATE TABLE SaveSelezioni(NomeLista, NumSelezione, Designazione, Quantita, "
+         "Prezzo, Sconto, TipoSelezione, Estra2, Estra3, Versione)",
+         "la tabella ha 10 colonne, ne servono 69"},
+        {"versione.mdb", "UPDATE SaveSelezioni SET Versione = 'V1.0' WHERE NumSelezione = 2",
+         "la riga 2 non porta il contrassegno di versione \"V2.0\""},
+        {"riga.mdb", "UPDATE SaveSelezioni SET Serie = NULL WHERE NumSelezione = 3", "la riga 3 non si può leggere"},
+        {"testo.mdb", nullptr, "il file è danneggiato o non è un database"},
+        {"manca.mdb", nullptr, "copia non riuscita"},
+    };
+    for (const auto& c : casi) {
+        const QString file = dir.filePath(QLatin1String(c.nome));
+        if (c.sql) {
+            ASSERT_TRUE(QFile::copy(buona, file));
+            ASSERT_TRUE(ScriviSqlite(file, QString::fromUtf8(c.sql)));
+        } else if (QLatin1String(c.nome) == QLatin1String("testo.mdb")) {
+            QFile testo(file);
+            ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
+            testo.write(QByteArray(4096, 'x'));
+        }
+        servizi.messaggi.clear();
+        EXPECT_FALSE(CaricaFileLista(file)) << c.nome;
+        ASSERT_EQ(servizi.messaggi.size(), 1) << c.nome;
+        const QString& m = servizi.messaggi[0];
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Impossibile caricare la lista \"%1\": ").arg(file))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(c.motivo))) << m.toStdString();
+        EXPECT_EQ(ContenutoFile(FileListaDiLavoro()), lavoro) << c.nome;
+        EXPECT_FALSE(QFileInfo::exists(FileListaDiLavoro() + QStringLiteral(".nuovo"))) << c.nome;
+        ASSERT_TRUE(DBSaveSelezioni.Collegato()) << c.nome;
+        EXPECT_EQ(RigheMemorizzate(), righe) << c.nome;
+    }
+    // The messages come in the user's language.
+    LinguaCorrente = LinguaTedesco;
+    servizi.messaggi.clear();
+    EXPECT_FALSE(CaricaFileLista(dir.filePath(QStringLiteral("versione.mdb"))));
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("Die Liste „"))) << servizi.messaggi[0].toStdString();
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Zeile 2"))) << servizi.messaggi[0].toStdString();
+    LinguaCorrente = LinguaItaliano;
+}
+
+TEST_F(FileListaProva, ALoadKilledAtAnyStepLeavesTheOldListOrTheNewOne)
+{
+    Riempi(3);
+    const QString nuova = dir.filePath(QStringLiteral("nuova.mdb"));
+    ASSERT_TRUE(SalvaFileLista(nuova));
+    SvuotaLista(NomeListaLavoro());
+    Riempi(1);
+    const QString lavoro = FileListaDiLavoro();
+    const QByteArray vecchia = ContenutoFile(lavoro);
+    const QByteArray nuovaBytes = ContenutoFile(nuova);
+    ASSERT_NE(vecchia, nuovaBytes);
+
+    const PassoCaricaLista passi[] = {PassoCaricaLista::InCopia,      PassoCaricaLista::Copiata,
+                                      PassoCaricaLista::Controllata,  PassoCaricaLista::Chiusa,
+                                      PassoCaricaLista::MessaDaParte, PassoCaricaLista::Sostituita,
+                                      PassoCaricaLista::Riaperta};
+    for (const PassoCaricaLista passo : passi) {
+        const int n = static_cast<int>(passo);
+        // Each round starts from the old list, as a user would try again.
+        ASSERT_EQ(DBSaveSelezioni.Scollega(), -1) << n;
+        QFile::remove(lavoro);
+        {
+            QFile f(lavoro);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(vecchia);
+        }
+        const pid_t figlio = fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            // The program, stopped dead at this step: nothing after it runs.
+            ApriDBSaveSelezioni();
+            ImpostaOsservatorePassiLista([passo](PassoCaricaLista p) {
+                if (p == passo)
+                    ::raise(SIGKILL);
+            });
+            CaricaFileLista(nuova);
+            ::_exit(3);
+        }
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << n;
+
+        const bool sostituita = passo >= PassoCaricaLista::Sostituita;
+        EXPECT_EQ(ContenutoFile(lavoro), sostituita ? nuovaBytes : vecchia) << n;
+        // The next start finds a whole list and opens it.
+        EXPECT_TRUE(ControllaListaDiLavoro().copia.isEmpty()) << n;
+        EXPECT_FALSE(QFileInfo::exists(lavoro + QStringLiteral(".nuovo"))) << n;
+        ApriDBSaveSelezioni();
+        ASSERT_TRUE(DBSaveSelezioni.Collegato()) << n;
+        EXPECT_EQ(RigheMemorizzate().size(), sostituita ? 3U : 1U) << n;
+    }
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    // Uninterrupted, the load ends with the new list and nothing aside.
+    ASSERT_TRUE(CaricaFileLista(nuova));
+    EXPECT_EQ(RigheMemorizzate().size(), 3U);
+    EXPECT_FALSE(QFileInfo::exists(lavoro + QStringLiteral(".precedente")));
+}
+
+TEST_F(FileListaProva, ANameThatIsNoFileNameSavesNothingHiddenOrMisplaced)
+{
+    Riempi(1);
+    const QString cartella = dir.filePath(QStringLiteral("liste"));
+    ASSERT_TRUE(QDir().mkpath(cartella + QStringLiteral("/dir")));
+    for (const char* nome : {"dir/", "dir/..", "..", "...", ".mdb", ".nascosta", "dir\\lista"}) {
+        const QString scelto = ConEstensioneLista(cartella + u'/' + QString::fromLatin1(nome));
+        EXPECT_FALSE(NomeFileListaValido(scelto)) << nome;
+        servizi.messaggi.clear();
+        EXPECT_FALSE(SalvaFileLista(scelto)) << nome;
+        ASSERT_EQ(servizi.messaggi.size(), 1) << nome;
+        EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("Nome di lista non valido"))) << nome;
+        QDirIterator tutti(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList scritti;
+        while (tutti.hasNext())
+            if (const QString f = tutti.next(); f.startsWith(cartella))
+                scritti << f;
+        EXPECT_TRUE(scritti.isEmpty()) << nome << ": " << scritti.join(u' ').toStdString();
+        EXPECT_TRUE(DBSaveSelezioni.Collegato()) << nome;
+    }
+    // A plain name gets its extension and is saved where it was asked for.
+    EXPECT_TRUE(SalvaFileLista(ConEstensioneLista(cartella + QStringLiteral("/dir/lista"))));
+    EXPECT_TRUE(QFileInfo::exists(cartella + QStringLiteral("/dir/lista.mdb")));
 }

@@ -149,6 +149,36 @@ TEST_F(ListaProva, EditingACellChangesOnlyThatCellOfItsStoredRow)
     EXPECT_EQ(RigheMemorizzate(), dopo);
 }
 
+TEST_F(ListaProva, AQuantityIsAWholeNumberOfPiecesAnythingElseIsRefusedAndTheValueKept)
+{
+    Riempi(1);
+    const struct {
+        const char* digitato;
+        const char* memorizzato;   // nullptr: refused, the cell keeps "4"
+    } casi[] = {
+        {"12", "12"}, {" 7 ", "7"}, {"007", "7"}, {"99999", "99999"}, {"abc", nullptr}, {"", nullptr},
+        {"0", nullptr}, {"-1", nullptr}, {"+3", nullptr}, {"1.5", nullptr}, {"1,5", nullptr},
+        {"100000", nullptr}, {"2 pezzi", nullptr}, {"'; DROP TABLE SaveSelezioni; --", nullptr},
+    };
+    for (const auto& c : casi) {
+        ASSERT_TRUE(lista.ModificaCella(1, 3, QStringLiteral("4")));
+        servizi.messaggi.clear();
+        const bool accettata = c.memorizzato != nullptr;
+        EXPECT_EQ(lista.ModificaCella(1, 3, QString::fromLatin1(c.digitato)), accettata) << c.digitato;
+        const QString atteso = QString::fromLatin1(accettata ? c.memorizzato : "4");
+        EXPECT_EQ(lista.TextMatrix(1, 3), atteso) << c.digitato;
+        EXPECT_EQ(RigheMemorizzate().at(0).at(3), atteso) << c.digitato;
+        if (accettata) {
+            EXPECT_TRUE(servizi.messaggi.isEmpty()) << c.digitato;
+        } else {
+            ASSERT_EQ(servizi.messaggi.size(), 1) << c.digitato;
+            EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("Quantità non valida: \"")
+                                                       + QString::fromLatin1(c.digitato)))
+                << servizi.messaggi[0].toStdString();
+        }
+    }
+}
+
 TEST_F(ListaProva, TicksNameTheRowsToPrintAndTheRowPrintedLast)
 {
     Riempi(5);

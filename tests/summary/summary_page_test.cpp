@@ -77,12 +77,12 @@ TEST_F(PaginaRiassuntoProva, ASingleSpeedGearmotorShowsItsFiveRowsOneUnderTheOth
         const RigaRiassunto& r = p.riduttore.righe[i];
         EXPECT_EQ(r.valore, QLatin1String(valori[i])) << r.slot;
         EXPECT_EQ(r.unita, unita[i]) << r.slot;
-        EXPECT_EQ(r.didascaliaPosto, QRect(135, 405 + 340 * static_cast<int>(i), 1425, 270)) << r.slot;
-        EXPECT_EQ(r.valorePosto.left(), 1635);
-        EXPECT_EQ(r.unitaPosto, QPoint(3060, r.didascaliaPosto.top()));
+        EXPECT_EQ(r.didascaliaPosto, QRect(135, 405 + 340 * static_cast<int>(i), 2880, 270)) << r.slot;
+        EXPECT_EQ(r.valorePosto.left(), 3090);
+        EXPECT_EQ(r.unitaPosto, QPoint(4515, r.didascaliaPosto.top()));
     }
     EXPECT_EQ(p.riduttore.righe[0].didascalia, QStringLiteral("Coppia in uscita M2 [Nm]"));
-    EXPECT_EQ(UnitaGiri(), QStringLiteral("min\u00A8\u00B9"));
+    EXPECT_EQ(UnitaGiri(), QStringLiteral("min\u207B\u00B9"));
     EXPECT_TRUE(p.motore.visibile);
     EXPECT_FALSE(p.applicazione.visibile);
 
@@ -208,11 +208,11 @@ TEST_F(PaginaRiassuntoProva, TheMotorBlockListsTheMotorsData)
     EXPECT_EQ(Valore(p.motore, 9), QStringLiteral("0"));           // "0" is shown in this block
     EXPECT_EQ(Valore(p.motore, 14), QStringLiteral("S1"));
     const RigaRiassunto* cos = Riga(p.motore, 2);
-    EXPECT_EQ(cos->extra, QString(QChar(0x03C6)));
+    EXPECT_EQ((cos->didascalia + cos->extra).count(QChar(0x03C6)), 1);   // one phi, whichever text carries it
     EXPECT_EQ(cos->extraPosto.x(), 6120 + 110 * static_cast<int>(cos->didascalia.size()));
     const RigaRiassunto* inerzia = Riga(p.motore, 8);
     EXPECT_TRUE(inerzia->immagineInerzia);
-    EXPECT_EQ(inerzia->unitaPosto, QPoint(9000, inerzia->didascaliaPosto.top()));
+    EXPECT_EQ(inerzia->unitaPosto, QPoint(10515, inerzia->didascaliaPosto.top()));
 
     // The rated speed of the row wins; Mb wins over the chosen torque; no brake, no rows 6, 7;
     // the inertia row moves up with the rows above it.
@@ -360,7 +360,7 @@ TEST_F(PaginaRiassuntoProva, ApplicationTypesPickTheirOwnRows)
     NumeroApplicazione = 14;
     CodiceApplicazione = QStringLiteral("TG 1");
     p = CreaRiassunto();
-    EXPECT_EQ(Riga(p.applicazione, 18)->unita, QStringLiteral("min \u00A8\u00B9"));
+    EXPECT_EQ(Riga(p.applicazione, 18)->unita, QStringLiteral("min\u207B\u00B9"));
     EXPECT_EQ(Riga(p.applicazione, 30), nullptr);
 
     // Not from an application: no block.

@@ -5,6 +5,7 @@
 #include "startup/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
+#include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
 #include "foundation/ui/clickable_label.h"
@@ -510,4 +511,64 @@ TEST_F(FinestraRiassunto, PrintCommandsHandTheRowsToTheComposer)
     r->Check_stampa[3]->click();
     EXPECT_EQ(ModoStampaLista, 3);
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+// Exit empties the working list; when the list holds rows changed since it was loaded
+// or saved it first asks, in the user's language: save to a list file, discard, or stay.
+TEST_F(FinestraRiassunto, ExitAsksBeforeDroppingRowsNotSavedToAListFile)
+{
+    struct Caso {
+        const char* nome;
+        bool modifica;       // a row deleted after the load
+        Risposta risposta;
+        qint32 lingua;
+        bool esce;
+    };
+    const Caso casi[] = {
+        {"just loaded: no question", false, Risposta::Annulla, LinguaItaliano, true},
+        {"changed, stay", true, Risposta::Annulla, LinguaItaliano, false},
+        {"changed, discard", true, Risposta::No, LinguaInglese, true},
+        {"changed, save to the list file", true, Risposta::Si, LinguaTedesco, true},
+    };
+    int n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString lista = dir.filePath(QStringLiteral("lista%1.mdb").arg(++n));
+        ASSERT_TRUE(QFile::copy(CartellaCatalogo() + QStringLiteral("/Liste/Esempio lista.mdb"), lista));
+        QFile(lista).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        LinguaCorrente = c.lingua;
+        frame->FormInizio()->Image1_Click(2);
+        frame->FormSelezione()->sceltaFile = [&] { return lista; };
+        frame->FormSelezione()->CaricaSelezione();
+        Scarichi();
+        Form_Riassunto* r = FormRiassunto();
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(ListaSalvata().NumeroRighe(), 9);
+        if (c.modifica) {
+            r->MSFlexGrid1->selectRow(0);
+            r->Comando_Click(Elimina);
+            ASSERT_EQ(ListaSalvata().NumeroRighe(), 8);
+        }
+        servizi.messaggi.clear();
+        servizi.risposta = c.risposta;
+        r->Image8_Click(0);
+        Scarichi();
+        EXPECT_EQ(FormRiassunto() == nullptr, c.esce);
+        if (c.modifica)
+            EXPECT_EQ(servizi.messaggi, QStringList{LeggiMessaggio(QStringLiteral("USCITA MES 1"), false)});
+        else
+            EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+        // Saved means in the list file: the loaded one, which now holds the 8 rows.
+        const auto salvate = LeggiSqlite(lista, QStringLiteral("SELECT COUNT(*) FROM SaveSelezioni"));
+        ASSERT_EQ(salvate.size(), 1u);
+        EXPECT_EQ(salvate[0][0], c.risposta == Risposta::Si ? QStringLiteral("8") : QStringLiteral("9"));
+        EXPECT_EQ(Memorizzate().size(), c.esce ? 0u : 8u);
+        if (!c.esce) {
+            servizi.risposta = Risposta::No;
+            r->Image8_Click(0);
+            Scarichi();
+            ASSERT_EQ(FormRiassunto(), nullptr);
+        }
+    }
+    LinguaCorrente = LinguaItaliano;
 }

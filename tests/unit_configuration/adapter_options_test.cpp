@@ -91,6 +91,12 @@ using SchedaOpzioni = CatalogoUnita;
 
 TEST_F(SchedaOpzioni, WhatTheTabOffersRealUnits)
 {
+    // Gaps of a catalogue, in the test's copy: a backstop row of C302 without its
+    // position, no plug template for KZ 87.
+    EseguiSql(catalogo + QStringLiteral("LunardestroC.mdb"),
+              {QStringLiteral("UPDATE Antiretro SET Posizione = '' WHERE TipoP = 'C302'")});
+    EseguiSql(catalogo + QStringLiteral("Lunardestrokz.mdb"),
+              {QStringLiteral("UPDATE LubrificanteNomeFile SET Grandezze = REPLACE(Grandezze, '/87/', '/')")});
     const struct {
         const char* serie;
         const char* ingresso;

@@ -6,6 +6,7 @@
 #include "selection_state/designations.h"
 #include "selection_state/prices.h"
 #include "selection_state/records.h"
+#include "unit_configuration/options_tab.h"
 #include "unit_configuration/output_flanges.h"
 #include "unit_configuration/output_side.h"
 
@@ -108,7 +109,7 @@ TEST_F(UscitaUnita, ApplicationOptionsOfAnOutputForm)
     ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
     sqlite3_exec(db,
                  "CREATE TABLE Argano (SERIEKZ TEXT, SERIEKZ_Opz TEXT);"
-                 "INSERT INTO Argano VALUES ('FA', 'AL/VV'), ('P', NULL), ('It''s', 'PV');",
+                 "INSERT INTO Argano VALUES ('FA', 'AL/VV'), ('P', NULL), ('It''s', 'PV'), ('FB', 'VV/AR/PV/AL/LO');",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
     DBApplicazioni.Scollega();
@@ -127,6 +128,16 @@ TEST_F(UscitaUnita, ApplicationOptionsOfAnOutputForm)
         EXPECT_TRUE(o.isEmpty());
     ImpostaFormeOpzioni(QStringLiteral("Argano"), QStringLiteral("SERIEKZ"), QStringLiteral("It's"));  // quoted, not pasted
     EXPECT_EQ(OpzioniRiduttore[0], QStringLiteral("PV"));
+    // Codes that exclude each other: only the first of each pair, as the options tab keeps
+    // it, and the ones left out named with the code that excludes them.
+    const auto esclusi = ImpostaFormeOpzioni(QStringLiteral("Argano"), QStringLiteral("SERIEKZ"), QStringLiteral("FB"));
+    EXPECT_EQ((std::vector<QString>(OpzioniRiduttore.begin(), OpzioniRiduttore.begin() + 4)),
+              (std::vector<QString>{QStringLiteral("VV"), QStringLiteral("AR"), QStringLiteral("LO"), QString()}));
+    EXPECT_EQ(esclusi, (std::vector<std::pair<QString, QString>>{{QStringLiteral("PV"), QStringLiteral("VV")},
+                                                                  {QStringLiteral("AL"), QStringLiteral("AR")}}));
+    AggiornaOpzioniRiduttore({QStringLiteral("VV"), QStringLiteral("AR"), QStringLiteral("LO")});
+    EXPECT_EQ(OpzioniRiduttore[0], QStringLiteral("VV"));   // the options tab keeps them all
+    EXPECT_EQ(OpzioniRiduttore[1], QStringLiteral("AR"));
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
     DBApplicazioni.Scollega();
 }

@@ -733,7 +733,9 @@ FileWmf DisegnaPosizione(const QString& posizione)
 
 FileWmf DisegnaTappi(bool preStadio)
 {
-    Foglio f(QRect(0, 0, 1600, 1200));
+    // Framed close round the housing and its labels (16 x 8.8): the data sheet lays it
+    // into the 48 mm between the plug title and the lubricant line.
+    Foglio f(QRect(0, 180, 1600, 880));
     const QRect cassa(450, 300, preStadio ? 800 : 700, 600);
     f.Forma(cassa, f.cassa, true);
     f.Forma(QRect(cassa.right() + 1, 480, 250, 240), f.motore);
@@ -761,28 +763,35 @@ FileWmf DisegnaTappi(bool preStadio)
 
 FileWmf DisegnaLogo(bool orizzontale)
 {
-    Foglio f(orizzontale ? QRect(0, 0, 2400, 600) : QRect(0, 0, 1200, 1000));
-    const QPoint centro = orizzontale ? QPoint(300, 300) : QPoint(600, 380);
+    // A letterhead strip, 6.5 mm high: the pages place it at its own size from 5.3 mm
+    // below the top edge and start their page-number line 12 mm below it, so a taller
+    // logo would lie under the page number and the blocks that follow. Portrait 60 mm
+    // wide, landscape (the product list) 120 mm with a rule running on to its end.
+    Foglio f(orizzontale ? QRect(0, 0, 1200, 65) : QRect(0, 0, 600, 65));
+    const QPoint centro(32, 32);
     // A gear: twelve teeth round a disc.
     QList<QPoint> dentatura;
     for (int k = 0; k < 48; ++k) {
         const double a = k * std::numbers::pi / 24;
-        const int r = (k % 4 < 2) ? 230 : 190;
-        dentatura << centro + QPoint(static_cast<int>(r * std::cos(a)), static_cast<int>(r * std::sin(a)));
+        const double r = (k % 4 < 2) ? 31 : 25;
+        dentatura << centro + QPoint(static_cast<int>(std::lround(r * std::cos(a))),
+                                     static_cast<int>(std::lround(r * std::sin(a))));
     }
-    const int blu = f.c.Pennello(ColoreRgb(20, 60, 140));
-    f.c.Seleziona(f.contorno);
-    f.c.Seleziona(blu);
+    const quint32 blu = ColoreRgb(20, 60, 140);
+    const int pennello = f.c.Pennello(blu);
+    f.c.Seleziona(f.c.Penna(blu, 1));
+    f.c.Seleziona(pennello);
     f.c.Poligono(dentatura);
-    f.Cerchio(centro, 70, f.contorno, f.vuoto);
-    f.c.Seleziona(f.c.Carattere(-150, QStringLiteral("Arial"), 700));
-    f.c.ColoreTesto(ColoreRgb(20, 60, 140));
+    f.Cerchio(centro, 9, f.sottile, f.vuoto);
+    f.c.ColoreTesto(blu);
     f.c.AllineamentoTesto(allineamento::Sinistra | allineamento::LineaBase);
-    if (orizzontale)
-        f.c.Testo(620, 360, QStringLiteral("LUNARDESTRO"));
-    else {
-        f.c.AllineamentoTesto(allineamento::Centro | allineamento::LineaBase);
-        f.c.Testo(600, 850, QStringLiteral("LUNARDESTRO"));
+    f.c.Seleziona(f.c.Carattere(-40, QStringLiteral("Arial"), 700));
+    f.c.Testo(75, 47, QStringLiteral("LUNARDESTRO"));
+    f.c.Seleziona(f.c.Carattere(-40, QStringLiteral("Arial"), 400));
+    f.c.Testo(410, 47, QStringLiteral("GROUP"));
+    if (orizzontale) {
+        f.c.Seleziona(f.c.Penna(blu, 3));
+        f.c.Linea(580, 33, 1195, 33);
     }
     return f.c.File();
 }

@@ -26,12 +26,30 @@ Colonna Testo(const char* nome)
 
 namespace {
 
+QStringList FlangeDellaSerie(const DatiSerie& s);
+
 // The output flanges a key may carry: the letters of the flange types some size offers
 // (C, S), or the flange sides of the form (KZ).
 QStringList FlangeDi(const DatiSerie& s, const FormaUscita& f)
 {
     if (s.Kz())
         return f.flangia.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return FlangeDellaSerie(s);
+}
+
+// Every flange a unit of the series may carry, whatever its form: a comparison with
+// another series carries the flange of the compared unit over to a form of its own.
+QStringList FlangeDellaSerie(const DatiSerie& s)
+{
+    if (s.Kz()) {
+        QStringList lati;
+        for (const FormaUscita& f : s.forme)
+            for (const QString& l : f.flangia.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+                if (!lati.contains(l))
+                    lati << l;
+        std::sort(lati.begin(), lati.end());
+        return lati;
+    }
     QStringList lettere;
     for (int k = 0; k < 3; ++k)
         for (const TagliaRiduttore& t : s.taglie)
@@ -89,11 +107,17 @@ QMap<QString, QStringList> ScriviLayerForma(TabellaDxf& t, const SorgenteTesto& 
                 d.Errore(QStringLiteral("output code %1 has no hollow-shaft choice").arg(c));
             if (!rapida)
                 riga(forma->codice, c, base, d.origine);
-            if (!flangia || SerieA(s) || SerieF(s))
+            if (SerieA(s) || SerieF(s))
                 continue;   // A and F draw their flanges through LAYER_FLANGIA
+            // Series C and KZ: every flange of the series on every form. Series S tells a
+            // flange letter from a form ("F" & "A" reads as form "FA"): there only the
+            // forms that take a flange have flange keys.
+            const QStringList flange = SerieC(s) || s.Kz() ? FlangeDellaSerie(s) : flangia ? FlangeDi(s, *forma) : QStringList();
+            if (flange.isEmpty())
+                continue;
             if (conFlangia.isEmpty())
-                d.Errore(QStringLiteral("output code %1 takes a flange: flange= layers needed").arg(c));
-            for (const QString& l : FlangeDi(s, *forma)) {
+                d.Errore(QStringLiteral("output code %1 can carry a flange: flange= layers needed").arg(c));
+            for (const QString& l : flange) {
                 const QString chiave = !SerieC(s) ? c + l
                                        : (c == QLatin1String("UF") || c == QLatin1String("UPF")) ? c + l
                                                                                                  : c + QLatin1Char('F') + l;

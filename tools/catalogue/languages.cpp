@@ -46,32 +46,22 @@ void ScriviTabellaLingua(ScrittoreDb& db, const QString& tabella, const TabellaT
     }
 }
 
-// The deliberate gaps must be what the list says: an absent key absent, a key with
-// Null texts present with Null texts and a help in every language.
-void ControllaLacune(const TabellaTesto& lacune, const std::map<QString, TabellaTesto>& tabelle)
+// The catalogue that ships is complete: every key has its text in the four languages,
+// and a key with a tool tip has it in all four. The gaps the program must survive (a
+// missing key, a Null text) are made by the tests on a copy.
+void ControllaCompleta(const QString& tabella, const TabellaTesto& testo)
 {
-    for (const QStringList& riga : lacune.righe) {
-        const QString tabella = lacune.Testo(riga, QStringLiteral("Tabella"));
-        const QString chiave = lacune.Testo(riga, QStringLiteral("KEY"));
-        const QString tipo = lacune.Testo(riga, QStringLiteral("Tipo"));
-        const auto t = tabelle.find(tabella);
-        if (t == tabelle.end())
-            ErroreDati(lacune.percorso + QStringLiteral(": unknown table ") + tabella);
-        const QStringList* trovata = nullptr;
-        for (const QStringList& r : t->second.righe)
-            if (r.at(0) == chiave)
-                trovata = &r;
-        bool coerente = false;
-        if (tipo == QLatin1String("assente")) {
-            coerente = trovata == nullptr;
-        } else if (tipo == QLatin1String("testo nullo") && trovata) {
-            coerente = true;
-            for (int lingua = 0; lingua < 4; ++lingua)
-                coerente = coerente && trovata->at(1 + 2 * lingua).isEmpty() && !trovata->at(2 + 2 * lingua).isEmpty();
+    for (const QStringList& riga : testo.righe) {
+        int aiuti = 0;
+        for (int lingua = 0; lingua < 4; ++lingua) {
+            if (riga.value(1 + 2 * lingua).trimmed().isEmpty())
+                ErroreDati(testo.percorso + QStringLiteral(": no ") + ColonneLingue().at(1 + 2 * lingua)
+                           + QStringLiteral(" for ") + tabella + QStringLiteral(" / ") + riga.at(0));
+            aiuti += riga.value(2 + 2 * lingua).trimmed().isEmpty() ? 0 : 1;
         }
-        if (!coerente)
-            ErroreDati(lacune.percorso + QStringLiteral(": the tables do not match the gap ") + tabella
-                       + QStringLiteral(" / ") + chiave + QStringLiteral(" / ") + tipo);
+        if (aiuti != 0 && aiuti != 4)
+            ErroreDati(testo.percorso + QStringLiteral(": a help text in some languages only for ") + tabella
+                       + QStringLiteral(" / ") + riga.at(0));
     }
 }
 
@@ -85,7 +75,8 @@ void GeneraLingue(const Contesto& c)
         {QStringLiteral("Messaggi"), LeggiTabellaTesto(cartella + QStringLiteral("/messaggi.tsv"))},
         {QStringLiteral("Frasi"), LeggiTabellaTesto(cartella + QStringLiteral("/frasi.tsv"))},
     };
-    ControllaLacune(LeggiTabellaTesto(cartella + QStringLiteral("/lacune.tsv")), tabelle);
+    for (const auto& [nome, testo] : tabelle)
+        ControllaCompleta(nome, testo);
     ScrittoreDb db(c.uscita.filePath(QStringLiteral("Lingue.mdb")));
     for (const char* nome : {"Testi_Brevi", "Messaggi", "Frasi"})
         ScriviTabellaLingua(db, QLatin1String(nome), tabelle.at(QLatin1String(nome)));

@@ -216,12 +216,17 @@ void PreparaUscita(const VoceLista& riga)
         posizioni = st.FormaUscita == QLatin1String("S") || grandezza >= 70 ? QStringList{QStringLiteral("U")}
                                                                            : QStringList{QStringLiteral("N"), QStringLiteral("U")};
     r.SecondaForma = Scelta(riga, QStringLiteral("posizione"), posizioni);
-    if (riga.Ha(QStringLiteral("albero"))) {
-        const RigaCatalogo alberi = Leggi(QStringLiteral("AlberiCavo"), Uguale(QStringLiteral("Tipo"), r.TipoForma));
-        QStringList diametri;
-        for (const char* d : {"D1", "D2", "D3"})
-            if (alberi.count(QLatin1String(d)) && !alberi.at(QLatin1String(d)).isNull())
-                diametri << TestoValore(alberi.at(QLatin1String(d)));
+    // A form with hollow shafts always has one in the wizard, the first unless the
+    // user picks another: a row without it would be one the program cannot make.
+    // The wizard's key: the type without its blank, series A's flange position, the form.
+    const QString chiave = r.Tipo.chopped(1).remove(u' ') + (st.Serie == SerieA ? r.SecondaForma : QString()) + st.FormaUscita;
+    const RigaCatalogo alberi = Leggi(QStringLiteral("AlberiCavo"), Uguale(QStringLiteral("Tipo"), chiave));
+    QStringList diametri;
+    for (const char* d : {"D1", "D2", "D3"})
+        if (alberi.count(QLatin1String(d)) && !alberi.at(QLatin1String(d)).isNull())
+            diametri << TestoValore(alberi.at(QLatin1String(d))).trimmed();
+    diametri.removeAll(QString());
+    if (riga.Ha(QStringLiteral("albero")) || !diametri.isEmpty()) {
         r.Albero = Scelta(riga, QStringLiteral("albero"), diametri);
         r.SceltaUscita = r.Albero == diametri.value(0) ? -1 : 0;
     }
@@ -254,6 +259,24 @@ void PreparaUscita(const VoceLista& riga)
         if (st.Serie != SerieKZ || grandezza < 44 || grandezza > 86 || st.FormaUscita == QLatin1String("FR"))
             riga.Errore(QStringLiteral("no torque limiter on ") + r.TipoForma);
         r.Limitatore = Scelta(riga, QStringLiteral("limitatore"), {QStringLiteral("L1"), QStringLiteral("L2")});
+    }
+    // A worm form with flange positions always has its flange on one side in the wizard:
+    // the first offered, or for sizes 44 and 49 with a limiter the limiter's side.
+    if (st.Serie == SerieKZ) {
+        const RigaCatalogo fk = Leggi(QStringLiteral("FlangieKZ"), Uguale(QStringLiteral("Tipo"), r.Tipo.chopped(1) + st.FormaUscita));
+        const QString offerti = fk.count(QStringLiteral("Posizione")) ? TestoValore(fk.at(QStringLiteral("Posizione"))) : QString();
+        QStringList lati;
+        for (const char* lato : {"1", "2"})
+            if (offerti.contains(QLatin1String(lato)))
+                lati << QString::fromLatin1(lato);
+        if (!lati.isEmpty()) {
+            const bool legato = (grandezza == 44 || grandezza == 49) && st.FormaUscita == QLatin1String("FA")
+                                && !r.Limitatore.isEmpty();
+            if (legato && !riga.Ha(QStringLiteral("lati")))
+                lati = QStringList{r.Limitatore.right(1)};
+            r.Uscita.Flangia = Scelta(riga, QStringLiteral("lati"), lati);
+            r.Uscita.LatiFlangia = r.Uscita.Flangia;
+        }
     }
 }
 

@@ -55,6 +55,10 @@ const std::vector<Colonna>& ColonneMotori()
 double RapportoAvviamento(double pn) { return fisica::Arrotonda(4.0 + 0.8 * std::log(1.0 + pn), 1); }
 double RapportoSpunto(int poli) { return poli == 2 ? 2.4 : 2.1; }
 
+// The motor tables hold the efficiency in per cent, as the motor tab shows it ("η = 78 %");
+// the data files give it as a fraction, which the current formula needs.
+double Percento(double frazione) { return fisica::Arrotonda(100.0 * frazione, 1); }
+
 void ScriviMotori(ScrittoreDb& db, const QString& tabella, const QList<Motore>& motori)
 {
     db.Tabella(tabella, ColonneMotori());
@@ -65,10 +69,10 @@ void ScriviMotori(ScrittoreDb& db, const QString& tabella, const QList<Motore>& 
         const bool fa = t.Offre(QStringLiteral("FA"));
         const bool fd = t.Offre(QStringLiteral("FD"));
         std::vector<QVariant> r = {
-            m.tipo, m.poli, t.varianti.join(QLatin1Char('/')), m.pn, m.n, m.Coppia(), m.rendimento, m.cosphi,
+            m.tipo, m.poli, t.varianti.join(QLatin1Char('/')), m.pn, m.n, m.Coppia(), Percento(m.rendimento), m.cosphi,
             m.Corrente(), RapportoAvviamento(m.pn), RapportoSpunto(p), RapportoSpunto(p) + 0.3};
         if (m.doppia) {
-            r.insert(r.end(), {m.pn1, m.n1, m.Coppia1(), m.rendimento1, m.cosphi1, m.Corrente1(),
+            r.insert(r.end(), {m.pn1, m.n1, m.Coppia1(), Percento(m.rendimento1), m.cosphi1, m.Corrente1(),
                                RapportoAvviamento(m.pn1), RapportoSpunto(p1), RapportoSpunto(p1) + 0.3});
         } else {
             r.insert(r.end(), 9, Nullo());   // second-speed data: Null in the single-speed table

@@ -58,7 +58,7 @@ QString Intestazione(const QString& nome)
         base.chop(1);
     const QString apice = primo ? QStringLiteral("'") : QString();
     if (base == QLatin1String("n2") || base == QLatin1String("n1"))
-        return base + apice + QStringLiteral("\n[min-1]");
+        return base + apice + QStringLiteral("\n[min⁻¹]");
     if (base == QLatin1String("M2"))
         return QStringLiteral("M2") + apice + QStringLiteral("\n[Nm]");
     if (base == QLatin1String("Fs"))
@@ -159,10 +159,16 @@ void SfondoFinestra(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
     if (r.codice == QLatin1String("inizio")) {
         Didascalia(p, QRectF(30, 24, 740, 60), QStringLiteral("LUNARDESTRO GROUP"), 46, true, Carcassa);
         Didascalia(p, QRectF(30, 84, 740, 28), QStringLiteral("Riduttori  -  Motoriduttori  -  Motori elettrici"), 20, false, Testo);
-        Azionamento(p, QRectF(430, 200, 330, 170), QStringLiteral("C"), QStringLiteral("P"));
-        Azionamento(p, QRectF(470, 390, 270, 130), QStringLiteral("KZ"), QStringLiteral("S"));
+        // The drives stay left of the flags (x 730) and of the language mark beside them.
+        Azionamento(p, QRectF(320, 200, 320, 165), QStringLiteral("C"), QStringLiteral("P"));
+        Azionamento(p, QRectF(360, 390, 260, 125), QStringLiteral("KZ"), QStringLiteral("S"));
         p.setPen(QPen(Carcassa, 2));
         p.drawLine(QPointF(30, 122), QPointF(770, 122));
+        // The "i" of the about box, under its click area in the bottom right corner.
+        p.setPen(QPen(Carcassa, 2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(769, 566, 22, 22));
+        Didascalia(p, QRectF(769, 566, 22, 22), QStringLiteral("i"), 16, true, Carcassa);
         return;
     }
     // The main frame and the about box: the name over a quiet drive.

@@ -285,6 +285,19 @@ std::unique_ptr<DatiSerie> DatiSerie::Leggi(const QDir& sorgenti, const QString&
         LeggiTaglia(*s, d);
     for (const DirettivaSorgente& d : s->sorgente.Tutte(QStringLiteral("case")))
         s->casi << CasoSpeciale{d.Campo(0), d.campi.mid(1), d.origine};
+    // Series KZ asks for a size's mounting positions without naming the form: the forms
+    // of a size must offer one list, or a position would be listed twice.
+    for (const TagliaRiduttore& t : s->taglie) {
+        QStringList liste;
+        for (const FormaUscita& f : s->forme)
+            if (s->Kz() && f.Esiste(t.grandezza))
+                liste << f.posizioni.join(QLatin1Char('/'));
+        liste.removeDuplicates();
+        if (liste.size() > 1)
+            serie.Errore(QStringLiteral("size %1: its forms offer different mounting positions (%2)")
+                             .arg(t.grandezza)
+                             .arg(liste.join(QStringLiteral(" | "))));
+    }
 
     for (const TagliaRiduttore& t : s->taglie)
         for (const QString& g : t.gruppi) {

@@ -4,6 +4,7 @@
 #include "application_sizing/application_record.h"
 #include "foundation/file_store.h"
 #include "foundation/numbers.h"
+#include "foundation/system_font.h"
 #include "startup/ui/main_frame.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_kit.h"
@@ -29,12 +30,11 @@ namespace {
 
 QPointer<ViewApplicazione> finestra_;
 
-// The catalogue's windows were laid out for an 8-point system font of narrow glyphs:
-// Arial (or its metric twin) at 8 points keeps the captions within their places.
+// The window's system font (foundation/system_font.h).
 QFont CarattereFinestra()
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8);
+    QFont f(CarattereSistema());
+    f.setPointSizeF(PuntiSistema);
     return f;
 }
 
@@ -149,10 +149,11 @@ void ViewApplicazione::CreaControlli()
         const int y = AltoRiga(k);
         const int yUnita = k == 6 ? 2775 : y;
         L_App_inizio[k] = Etichetta(this, NomeElemento("L_App_inizio", k), R(75, y, 1700, 240));
-        Label_um_I[k] = Etichetta(this, NomeElemento("Label_um_I", k), R(1800, yUnita, 465, 240));
+        // The unit columns reach their value columns: "[min⁻¹]" needs the room.
+        Label_um_I[k] = Etichetta(this, NomeElemento("Label_um_I", k), R(1800, yUnita, 525, 240));
         L_App_inizioDato[k] = Valore(this, NomeElemento("L_App_inizioDato", k), R(2325, y, 855, 240));
         L_App_finali[k] = Etichetta(this, NomeElemento("L_App_finali", k), R(3390, y, 1830, 240));
-        Label_um_F[k] = Etichetta(this, NomeElemento("Label_um_F", k), R(5250, yUnita, 465, 240));
+        Label_um_F[k] = Etichetta(this, NomeElemento("Label_um_F", k), R(5250, yUnita, 525, 240));
         L_App_finaliDato[k] = Valore(this, NomeElemento("L_App_finaliDato", k), R(5775, y, 855, 240));
     }
     for (QLabel* l : {L_App_inizio[6], L_App_inizioDato[6], L_App_finali[6], L_App_finaliDato[6]})

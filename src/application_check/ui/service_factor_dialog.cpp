@@ -74,7 +74,7 @@ FattApplicazione::FattApplicazione(QWidget* genitore) : QDialog(genitore)
     setFont(sistema);
 
     Frame1 = Cornice(this, "Frame1", R(0, 0, 3120, 1275), QStringLiteral("Classificazione del carico"), "FATT_APP F1");
-    const char* classi[3] = {"Carico uniforme", "Caricocon urti moderati", "Carico con forti urti"};
+    const char* classi[3] = {"Carico uniforme", "Carico con urti moderati", "Carico con forti urti"};
     for (int k = 0; k < 3; ++k) {
         Option1[k] = new QRadioButton(QString::fromLatin1(classi[k]), Frame1);
         Option1[k]->setObjectName(NomeElemento("Option1", k));

@@ -3,8 +3,10 @@
 #include "application_sizing/handover.h"
 #include "application_sizing/subtypes.h"
 #include "application_sizing/ui/frame_builder.h"
+#include "foundation/system_font.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "foundation/list_changes.h"
 #include "foundation/navigation.h"
 #include "startup/startup.h"
 #include "foundation/ui/clickable_label.h"
@@ -50,8 +52,8 @@ struct PannelloTipi {
 };
 constexpr PannelloTipi Pannelli[4] = {
     {"SSPanel1", 2475, 360, 3030, 915, 1, 4},
-    {"SSPanel2", 2475, 990, 3075, 420, 5, 6},
-    {"Frame14", 2475, 1530, 3030, 1725, 7, 13},
+    {"SSPanel2", 2475, 990, 3075, 510, 5, 6},     // room for its second row
+    {"Frame14", 2475, 1530, 3090, 1725, 7, 13},   // "À BANDE SUR ROULEAUX, COMBINÉ"
     {"Frame24", 2400, 2280, 3105, 945, 14, 14},
 };
 constexpr int AltoGruppi[4] = {405, 990, 1575, 2160};
@@ -144,7 +146,7 @@ void Form2::CreaNavigazione()
 {
     QGroupBox* f9 = CreaFrame(this, "Frame9", "APPLICAZIONE F9", "Seleziona il tipo di applicazione", 0, 450, 5595, 8565);
     const char* gruppi[4] = {"SOLLEVAMENTO", "TRASLAZIONE", "TRASPORTATORE", "POSIZIONATORE"};
-    QFont grassetto(QStringLiteral("Sans Serif"));
+    QFont grassetto(CarattereSistema());
     grassetto.setPointSizeF(9);
     grassetto.setBold(true);
     for (int i = 0; i < 4; ++i) {
@@ -160,7 +162,7 @@ void Form2::CreaNavigazione()
         Image2[static_cast<size_t>(i)] = img;
         Label35[static_cast<size_t>(i)] = l;
     }
-    QFont tipi(QStringLiteral("Sans Serif"));
+    QFont tipi(CarattereSistema());
     tipi.setPointSizeF(8.25);
     tipi.setBold(true);
     for (const PannelloTipi& p : Pannelli) {
@@ -192,7 +194,7 @@ void Form2::CreaNavigazione()
     schema->setStyleSheet(QStringLiteral("color: #0000ff;"));
     schema->setGeometry(Px(135), Px(3825), Px(4000), Px(300));
 
-    QFont piccolo(QStringLiteral("Sans Serif"));
+    QFont piccolo(CarattereSistema());
     piccolo.setPointSizeF(8.25);
     piccolo.setBold(true);
     for (int k = 0; k < 10; ++k) {
@@ -223,7 +225,7 @@ void Form2::CreaNavigazione()
 void Form2::CreaPannelloDati()
 {
     Frame2 = CreaFrame(this, "Frame2", nullptr, "Dati calcolati", 5625, 7695, 5340, 1350);
-    QFont righe(QStringLiteral("Sans Serif"));
+    QFont righe(CarattereSistema());
     righe.setPointSizeF(8.25);
     righe.setBold(true);
     for (int k = 0; k < 4; ++k) {
@@ -252,7 +254,7 @@ void Form2::CreaPannelloDati()
 
 void Form2::CreaComandi()
 {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(CarattereSistema());
     font.setPointSize(10);
     font.setBold(true);
     EtichettaCliccabile* reset = CreaBottone(this, "Image8", "Label68", QStringLiteral("RESET"), 4770, 0, 825, 420, &Image8);
@@ -508,6 +510,8 @@ void Form2::Label68_Click()
 
 void Form2::Label70_Click()
 {
+    if (!UscitaConfermata())
+        return;
     SvuotaLista(QStringLiteral("NomeLista"));
     TornaInizio();
     ScaricaSchermata(this);

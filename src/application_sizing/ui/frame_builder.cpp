@@ -1,5 +1,6 @@
 #include "application_sizing/ui/frame_builder.h"
 
+#include "foundation/system_font.h"
 #include "foundation/language.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
@@ -17,7 +18,7 @@ const char* const ProprietaDidascalia = "chiaveDidascalia";
 
 QFont FontRighe()
 {
-    QFont f(QStringLiteral("Sans Serif"));
+    QFont f(CarattereSistema());
     f.setPointSizeF(9);
     return f;
 }
@@ -50,6 +51,8 @@ QLabel* CostruttoreFrame::Etichetta(const char* nome, const char* chiave, const 
     Nomina(l, nome, chiave);
     l->setFont(FontRighe());
     l->setGeometry(Px(x), Px(y), Px(larghezza), Px(altezza));
+    // Rows end at their text box: a long caption takes a smaller size.
+    ImpostaRiduciAlTesto(l, 7.5);
     return l;
 }
 

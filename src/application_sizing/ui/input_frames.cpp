@@ -3,6 +3,7 @@
 #include "application_sizing/ui/application_window.h"
 #include "application_sizing/ui/frame_builder.h"
 
+#include "foundation/system_font.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_kit.h"
@@ -92,7 +93,7 @@ void GruppoVelocita(Form2& f, CostruttoreFrame& c, const Velocita& v)
 void BottoneOk(Form2& f, QWidget* frame, const char* immagine, const char* etichetta)
 {
     auto* ok = CreaBottone(frame, immagine, etichetta, QStringLiteral("OK"), 2745, 6435, 825, 420);
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(CarattereSistema());
     font.setPointSize(12);
     font.setBold(true);
     ok->setFont(font);
@@ -129,6 +130,10 @@ void Form2::CreaFrameInput()
                                "Velocità min sollevamento", "APPLICAZIONE L34 0", "Label10(18)", "m/s"});
     auto* check4 = c1.Spunta("Check4", "APPLICAZIONE CK4", "Diametro fune noto:", 120, 2430, 2300);
     check4->setChecked(true);
+    // "Seildurchmesser bekannt:" ends at the row beside it: a smaller size of its font.
+    QFont ridotto = check4->font();
+    ridotto.setPointSizeF(8.25);
+    check4->setFont(ridotto);
     connect(check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
     c1.Etichetta("Label10(5)", "APPLICAZIONE L10 5", "Diametro fune", 2520, 2475, 2100);
     c1.Casella("Text6", 4725, 2475);

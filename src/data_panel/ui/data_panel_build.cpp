@@ -263,8 +263,9 @@ void PannelloDati::CreaPannello(bool riduttori)
         dati->hide();
         Label75 = dati;
     } else {
+        // No designed caption: the tab writes the search data at its first entry, and a
+        // message shown before that must not reveal a placeholder under the grid.
         dati->setGeometry(R(3300, 4170, 4215, 240));
-        dati->setText(QStringLiteral("Label13"));
         Label13 = dati;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "data_panel/ui/wait_notice.h"
 #include "drawings/ui/wizard_pictures_ui.h"
+#include "foundation/language.h"
 #include "foundation/runtime_error.h"
 #include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
@@ -54,6 +55,9 @@ void PannelloDati::CercaSerie(bool riduttori)
     Confronto.CercaSerieEquivalenti(riduttori, p.NomeTabellaGriglia);
     MostraEtichette();
     QApplication::restoreOverrideCursor();
+    // Empty labels alone do not tell a search that found nothing from one not run.
+    if (!Confronto.Etichette.Lista(riduttori)[0].abilitata)
+        MsgBox(LeggiMessaggio(QStringLiteral("CONFRONTO MES 1"), false), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
     p.MessaggiAbilitati = 0;
     if (riduttori)
         f_.MSFlexGrid2_Click();

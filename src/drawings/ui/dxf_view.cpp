@@ -35,10 +35,15 @@ bool VistaDxf::ImpostaFile(const QString& percorso)
 {
     file_ = percorso;
     redline_.clear();
-    modello_ = LeggiModelloDxf(percorso);
+    modello_ = LeggiModelloDxf(percorso, &esito_);
     cornice_ = QRectF(rect());
     update();
     return modello_.has_value();
+}
+
+QString VistaDxf::NonDisegnati() const
+{
+    return modello_ ? DescriviNonDisegnati(*modello_) : QString();
 }
 
 void VistaDxf::ReimpostaVista(int)

@@ -28,9 +28,13 @@ public:
 
     enum Modalita { ModalitaNessuna = 0, ModalitaZoom = 1, ModalitaSposta = 2, ModalitaRedline = 3, ModalitaAltra = 4 };
 
-    // The file to show: read at once; false (the view then empty) when it is no DXF
-    // drawing. The redline of the drawing before goes with it.
+    // The file to show: read at once; false (the view then empty) when it cannot be
+    // read or holds more than the reader's bound (EsitoLettura says which). The
+    // redline of the drawing before goes with it.
     bool ImpostaFile(const QString& percorso);
+    EsitoLetturaDxf EsitoLettura() const { return esito_; }
+    // What the drawing holds that is not drawn ("2 3DFACE, 1 HATCH"); "" for nothing.
+    QString NonDisegnati() const;
     const QString& File() const { return file_; }
     bool HaDisegno() const { return modello_.has_value(); }
     // View reset and fit all.
@@ -86,6 +90,7 @@ private:
 
     QString file_;
     std::optional<ModelloDxf> modello_;
+    EsitoLetturaDxf esito_ = EsitoLetturaDxf::NonApribile;
     QRectF cornice_;
     int modalita_ = ModalitaNessuna;
     Azione azione_ = Azione::Nessuna;

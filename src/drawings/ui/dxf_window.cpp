@@ -5,6 +5,7 @@
 #include "drawings/ui/dxf_view.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "foundation/language.h"
 #include "foundation/ui/window_kit.h"
 #include "startup/ui/main_frame.h"
 #include "startup/ui/start_screen.h"
@@ -232,6 +233,15 @@ ViewDXF::ViewDXF(QWidget* genitore)
     DXF1->MouseUp = [this](QPointF) { DXF1_MouseUp(); };
     DXF1->hide();
 
+    // The status line lies over the foot of the drawing and lets the mouse through.
+    StatoDisegno = new QLabel(this);
+    StatoDisegno->setObjectName(QStringLiteral("StatoDisegno"));
+    StatoDisegno->setGeometry(DXF1->x(), height() - 22, DXF1->width(), 22);
+    StatoDisegno->setStyleSheet(QStringLiteral("background: rgba(40, 40, 40, 210); color: white; padding-left: 6px;"));
+    StatoDisegno->setAttribute(Qt::WA_TransparentForMouseEvents);
+    StatoDisegno->setTextFormat(Qt::PlainText);   // entity names come from the file
+    StatoDisegno->hide();
+
     Picture1 = new QuadroImmagine(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(R(4185, 2520, 4335, 3930));
@@ -318,15 +328,30 @@ void ViewDXF::MostraVista(int i)
     Image4[static_cast<size_t>(i)]->setPixmap(ImageList1(IndicatoreAcceso));
     vistaScelta_ = i;
     DXF1->hide();
-    const bool fatta = CreaFileDXF(QString::fromLatin1(LettereViste[i]));
+    StatoDisegno->hide();
+    QString disegno;
+    const bool fatta = CreaFileDXF(QString::fromLatin1(LettereViste[i]), &disegno);
     // A view that could not be built leaves nothing to save.
     SalvaCome->setEnabled(fatta);
     if (!fatta)
         return;
-    DXF1->ImpostaFile(FileDxfLavoro());
+    if (!DXF1->ImpostaFile(FileDxfLavoro())) {
+        // Written but not to be shown: the user is told which drawing; it can still be saved.
+        if (DXF1->EsitoLettura() == EsitoLetturaDxf::TroppoGrande)
+            MsgBox(LeggiMessaggio(QStringLiteral("DXF MES TROPPO GRANDE"), false) + QStringLiteral("\n") + disegno,
+                   Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return;
+    }
     DXF1->ReimpostaVista(0);
     DXF1->AdattaTutto();
     DXF1->show();
+    // Never silent about what the drawing holds and the view leaves out.
+    const QString nonDisegnati = DXF1->NonDisegnati();
+    StatoDisegno->setText(nonDisegnati.isEmpty() ? QString()
+                                                 : LeggiMessaggio(QStringLiteral("DXF MES NON DISEGNATI"), false)
+                                                       + QLatin1Char(' ') + nonDisegnati);
+    StatoDisegno->setVisible(!nonDisegnati.isEmpty());
+    StatoDisegno->raise();
 }
 
 void ViewDXF::ImpostaModalitaVista(int strumento)

@@ -64,6 +64,7 @@ public:
     BottoneDxf* SalvaCome = nullptr;             // Image5 with Label3
     BottoneDxf* Posta = nullptr;                 // Image6 with Label4
     VistaDxf* DXF1 = nullptr;
+    QLabel* StatoDisegno = nullptr;              // status line over the drawing: what it does not draw
     QuadroImmagine* Picture1 = nullptr;          // hover help over the drawing
 
     // False when the configuration has no DXF drawing (RestrizioneDXF said why).

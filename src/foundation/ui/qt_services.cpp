@@ -1,15 +1,27 @@
 #include "foundation/ui/qt_services.h"
 
+#include "foundation/environment.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QThread>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
 
 #include <cstdlib>
 
 Risposta ServiziQt::MostraMessaggio(const QString& testo, Pulsanti pulsanti, const QString& titolo,
                                     IconaMessaggio icona)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // Centred on its window (QDialog does so for a parent), also where no window manager
+    // would place it.
+    QMessageBox box(FinestraDeiMessaggi());
     box.setWindowTitle(titolo);
     box.setText(testo);
     switch (icona) {
@@ -27,6 +39,19 @@ Risposta ServiziQt::MostraMessaggio(const QString& testo, Pulsanti pulsanti, con
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // Its size is known only once shown: then it is centred on its window, inside the screen.
+    QTimer::singleShot(0, &box, [&box] {
+        const QWidget* finestra = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+        const QScreen* schermo = box.screen();
+        if (!finestra || !schermo)
+            return;
+        QRect posto(QPoint(), box.frameGeometry().size());
+        posto.moveCenter(finestra->frameGeometry().center());
+        const QRect area = schermo->availableGeometry();
+        posto.moveLeft(std::clamp(posto.left(), area.left(), std::max(area.left(), area.right() - posto.width() + 1)));
+        posto.moveTop(std::clamp(posto.top(), area.top(), std::max(area.top(), area.bottom() - posto.height() + 1)));
+        box.move(posto.topLeft());
+    });
     switch (box.exec()) {
     case QMessageBox::Yes: return Risposta::Si;
     case QMessageBox::No: return Risposta::No;
@@ -37,11 +62,74 @@ Risposta ServiziQt::MostraMessaggio(const QString& testo, Pulsanti pulsanti, con
 
 bool ServiziQt::ApriUrl(const QUrl& url)
 {
-    return QDesktopServices::openUrl(url);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    return ApriConProgramma(opener, url, 3000);
+}
+
+bool ApriConProgramma(const QString& programma, const QUrl& url, int attesaMs)
+{
+    auto* processo = new QProcess(qApp);
+    processo->setProgram(programma);
+    processo->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    processo->setStandardInputFile(QProcess::nullDevice());
+    processo->setStandardOutputFile(QProcess::nullDevice());
+    processo->start();
+    if (!processo->waitForStarted()) {
+        delete processo;
+        return false;
+    }
+    if (processo->waitForFinished(attesaMs)) {
+        const bool aperto = processo->exitStatus() == QProcess::NormalExit && processo->exitCode() == 0;
+        delete processo;
+        return aperto;
+    }
+    // Still running: the viewer it started is open. Should it end in failure after all,
+    // the user is told.
+    const QString testo = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    QObject::connect(processo, &QProcess::finished, processo, [processo, testo](int codice, QProcess::ExitStatus stato) {
+        processo->deleteLater();
+        if (stato == QProcess::NormalExit && codice == 0)
+            return;
+        MsgBox(LinguaEffettiva(LinguaCorrente) == LinguaItaliano
+                   ? QStringLiteral("Nessun programma ha potuto aprire ") + testo
+                   : QStringLiteral("No program could open ") + testo);
+    });
+    return true;
+}
+
+QWidget* FinestraDeiMessaggi()
+{
+    if (QWidget* attiva = QApplication::activeModalWidget())
+        return attiva;
+    if (QWidget* attiva = QApplication::activeWindow())
+        return attiva;
+    // Without a window manager no window is active: the last shown top-level window.
+    QWidget* scelta = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+            scelta = w;
+    return scelta;
 }
 
 void ServiziQt::TerminaProgramma(int codice)
 {
-    // Connections are SQLite files: closing them by process exit loses nothing.
-    std::exit(codice);
+    // The way out of the exit command: the main frame's unload closes the connections
+    // and removes the temporary files, then every event loop (a dialog's too) ends.
+    // Whatever the caller still does before it returns runs first; before the event
+    // loop runs, start-up sees ChiusuraRichiesta and returns.
+    QMetaObject::invokeMethod(
+        qApp,
+        [codice] {
+            // The main frame (MDIForm1) by its name: it lives on the start-up's floor, above
+            // these services.
+            for (QWidget* finestra : QApplication::topLevelWidgets())
+                if (finestra->objectName() == QLatin1String("MDIForm1"))
+                    finestra->close();
+            // Only running loops end: a later one (none, in the program) would not start.
+            if (QThread::currentThread()->loopLevel() > 0)
+                QCoreApplication::exit(codice);
+        },
+        Qt::QueuedConnection);
 }

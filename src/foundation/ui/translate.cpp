@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,35 @@
 namespace {
 
 const char* const ProprietaTag = "tag";
+const char* const ProprietaAdatta = "adattaAlTesto";
+const char* const ProprietaRiduci = "puntiMinimi";
+const char* const ProprietaPunti = "puntiDisegno";
+const char* const ProprietaTesto = "testoIntero";
+
+bool Entra(const QLabel* etichetta, const QFont& f, const QString& testo)
+{
+    const QRect spazio = etichetta->contentsRect();
+    const int opzioni = static_cast<int>(etichetta->alignment()) | (etichetta->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect serve = QFontMetrics(f).boundingRect(spazio, opzioni, testo);
+    return serve.width() <= spazio.width() && serve.height() <= spazio.height() + 2;
+}
+
+void RiduciAlTesto(QLabel* etichetta, const QString& testo)
+{
+    QFont f = etichetta->font();
+    f.setPointSizeF(etichetta->property(ProprietaPunti).toDouble());
+    const double minimo = etichetta->property(ProprietaRiduci).toDouble();
+    while (!Entra(etichetta, f, testo) && f.pointSizeF() - 0.25 >= minimo)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    etichetta->setFont(f);
+    etichetta->setProperty(ProprietaTesto, testo);
+    if (Entra(etichetta, f, testo) || etichetta->wordWrap()) {
+        etichetta->setText(testo);
+        return;
+    }
+    etichetta->setText(QFontMetrics(f).elidedText(testo, Qt::ElideRight, etichetta->contentsRect().width()));
+    etichetta->setToolTip(testo);
+}
 
 // The tab widget that shows this widget as one of its pages, if any (a page's
 // parent is the tab widget's inner stack).
@@ -28,8 +58,14 @@ void ImpostaDidascalia(QObject* controllo, const QString& testo)
     if (auto* azione = qobject_cast<QAction*>(controllo)) {
         azione->setText(testo);
     } else if (auto* etichetta = qobject_cast<QLabel*>(controllo)) {
-        if (etichetta->pixmap().isNull())
-            etichetta->setText(testo);
+        if (etichetta->pixmap().isNull()) {
+            if (etichetta->property(ProprietaRiduci).isValid())
+                RiduciAlTesto(etichetta, testo);
+            else
+                etichetta->setText(testo);
+            if (etichetta->property(ProprietaAdatta).toBool())
+                etichetta->adjustSize();
+        }
     } else if (auto* pulsante = qobject_cast<QAbstractButton*>(controllo)) {
         pulsante->setText(testo);
     } else if (auto* gruppo = qobject_cast<QGroupBox*>(controllo)) {
@@ -96,4 +132,17 @@ void TraduciForm(QWidget* finestra)
 {
     if (finestra)
         TraduciFigli(finestra);
+}
+
+void ImpostaAdattaAlTesto(QLabel* etichetta)
+{
+    etichetta->setProperty(ProprietaAdatta, true);
+    etichetta->adjustSize();
+}
+
+void ImpostaRiduciAlTesto(QLabel* etichetta, double puntiMinimi)
+{
+    etichetta->setProperty(ProprietaPunti, etichetta->font().pointSizeF());
+    etichetta->setProperty(ProprietaRiduci, puntiMinimi);
+    RiduciAlTesto(etichetta, etichetta->text());
 }

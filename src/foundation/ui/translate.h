@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QObject;
 class QWidget;
 
@@ -16,4 +17,14 @@ QString Tag(const QObject* controllo);
 // text of labels (not of labels showing a picture), buttons, check and option
 // boxes, group boxes, menus and actions, and the tab text of a tab page that carries
 // a key. The window's own title is not translated, nor are windows inside it.
+// A label that sizes itself to its text (it stays so when translated) is sized to it now.
 void TraduciForm(QWidget* finestra);
+
+// Marks a label as one that sizes itself to its text, and sizes it.
+void ImpostaAdattaAlTesto(QLabel* etichetta);
+
+// Marks a label of fixed place whose caption may be too long in some language: each
+// caption it gets through the translation is shown in its designed font when it fits,
+// else in the largest smaller size down to `puntiMinimi` that fits, else (one line)
+// elided with the whole caption as its tool tip. Applies it to the current caption.
+void ImpostaRiduciAlTesto(QLabel* etichetta, double puntiMinimi);

@@ -21,8 +21,7 @@ QString NomeElemento(const char* nome, int indice)
 
 QFont Carattere(const char* famiglia, double punti, bool grassetto)
 {
-    const QString nome = QString::fromLatin1(famiglia);
-    QFont f(nome == QLatin1String("MS Sans Serif") ? QStringLiteral("Arial") : nome);
+    QFont f(QString::fromLatin1(famiglia));
     f.setPointSizeF(punti);
     f.setBold(grassetto);
     return f;
@@ -53,7 +52,7 @@ QLabel* Etichetta(QWidget* genitore, QAnyStringView nome, QRect posto, QAnyStrin
 QLabel* EtichettaAdattata(QWidget* genitore, QAnyStringView nome, QPoint posto, QAnyStringView testo, const QFont& f)
 {
     QLabel* l = Etichetta(genitore, nome, QRect(QPoint(Px(posto.x()), Px(posto.y())), QSize(1, 1)), testo, f);
-    l->adjustSize();
+    ImpostaAdattaAlTesto(l);
     return l;
 }
 

@@ -40,15 +40,15 @@ T* Crea(QWidget* genitore, QAnyStringView nome, QRect posto)
     return w;
 }
 
-// A font of a layout by family. "MS Sans Serif", the Windows system font, is a bitmap
-// font: Arial's metrics are the nearest.
+// A font of a layout by family ("MS Sans Serif" stands for the installed font nearest
+// to it: foundation/system_font.h).
 QFont Carattere(const char* famiglia, double punti, bool grassetto = false);
 // The application's font at a size.
 QFont Carattere(double punti, bool grassetto = false);
 
 QLabel* Etichetta(QWidget* genitore, QAnyStringView nome, QRect posto, QAnyStringView testo = {});
 QLabel* Etichetta(QWidget* genitore, QAnyStringView nome, QRect posto, QAnyStringView testo, const QFont& f);
-// A label at a place (twips) as wide as its text.
+// A label at a place (twips) as wide as its text, in every language.
 QLabel* EtichettaAdattata(QWidget* genitore, QAnyStringView nome, QPoint posto, QAnyStringView testo, const QFont& f);
 // A picture that works as a button.
 EtichettaCliccabile* Bottone(QWidget* genitore, QAnyStringView nome, QRect posto);

@@ -30,7 +30,10 @@ QFont Grassetto(double punti)
 // An element of the caption array Label1.
 QLabel* Didascalia(QWidget* genitore, int indice, QRect posto, const QString& testo)
 {
-    return Etichetta(genitore, Nome("Label1", indice), posto, testo);
+    QLabel* l = Etichetta(genitore, Nome("Label1", indice), posto, testo);
+    // The captions end at their lists: a long one takes a smaller size.
+    ImpostaRiduciAlTesto(l, 7);
+    return l;
 }
 
 QComboBox* Lista(QWidget* genitore, int indice, QRect posto)
@@ -101,17 +104,18 @@ void Selezione_Veloce::CreaColonnaRiduttore()
 
     const QFont grassetto = Grassetto(9.75);
     Frame7 = Cornice(this, "Frame7", R(3720, 780, 1290, 720));
-    Frame6 = Cornice(this, "Frame6", R(3720, 2010, 1275, 480));
+    // The yes / no pair takes the room up to the motor frame: "nein" and "non" need it.
+    Frame6 = Cornice(this, "Frame6", R(3720, 2010, 1350, 480));
     const auto coppia = [&](QGroupBox* cornice, CascataVeloce::Gruppo g, const char* nome,
                             std::initializer_list<const char*> testi, std::initializer_list<const char*> chiavi) {
         int i = 0;
         auto chiave = chiavi.begin();
         for (const char* testo : testi) {
             // The worm variants one above the other, the yes / no pair side by side.
-            const QRect posto = cornice == Frame7 ? R(90, 120 + i * 270, 1140, 270) : R(60 + i * 600, 150, 600, 270);
+            const QRect posto = cornice == Frame7 ? R(90, 120 + i * 270, 1140, 270) : R(30 + i * 645, 150, 645, 270);
             auto* o = Crea<QRadioButton>(cornice, Nome(nome, i), posto);
             o->setText(QString::fromLatin1(testo));
-            o->setFont(grassetto);
+            o->setFont(cornice == Frame7 ? grassetto : Grassetto(7.5));
             if (chiave != chiavi.end())
                 ImpostaTag(o, QString::fromLatin1(*chiave++));
             Opzioni[g].push_back(o);

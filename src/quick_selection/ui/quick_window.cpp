@@ -4,6 +4,7 @@
 
 #include "foundation/file_store.h"
 #include "foundation/language.h"
+#include "foundation/list_changes.h"
 #include "foundation/navigation.h"
 #include "startup/startup.h"
 #include "foundation/ui/clickable_label.h"
@@ -345,6 +346,8 @@ void Selezione_Veloce::Image7_Click()
 
 void Selezione_Veloce::Image8_Click()
 {
+    if (!UscitaConfermata())
+        return;
     ScaricaSelezioneVeloce();
     SvuotaLista(QStringLiteral("NomeLista"));
     TornaInizio();

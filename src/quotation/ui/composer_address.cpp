@@ -11,6 +11,7 @@
 #include "foundation/language.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
+#include "quotation/ui/composer_pictures.h"
 #include "quotation/address_book.h"
 #include "quotation/quotation_state.h"
 #include "selection_state/records.h"
@@ -143,7 +144,7 @@ void AutocomposizioneOfferta::ComponiBlocco(int lato)
     const std::array<QString, 5> righe = RigheBloccoIndirizzo(ClienteCorrente);
     auto& etichette = lato == 0 ? Label36 : Label37;
     for (size_t r = 0; r < righe.size(); ++r)
-        etichette[r]->setText(righe[r]);
+        MostraTestoIntero(etichette[r], righe[r], 8.25);   // the block's own size
 }
 
 void AutocomposizioneOfferta::Command1_Click(int indice)

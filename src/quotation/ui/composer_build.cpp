@@ -88,7 +88,8 @@ void AutocomposizioneOfferta::CreaControlli()
     for (int k = 0; k < 4; ++k) {
         // The box's caption wraps inside its place, as the catalogue's check boxes did:
         // the indicator and a word-wrapped caption that ticks it too.
-        const QRect posto = R(45, altoCheck[k], 1275, altezzaCheck[k]);
+        // Up to the section pictures (drawn 1275 wide): the room a long caption needs.
+        const QRect posto = R(45, altoCheck[k], 1365, altezzaCheck[k]);
         QCheckBox* c = Crea<QCheckBox>(this, Nome("Check1", k), QRect(posto.topLeft(), QSize(Px(270), posto.height())));
         connect(c, &QCheckBox::clicked, this, [this, k] { Check1_Click(k); });
         Check1[static_cast<size_t>(k)] = c;
@@ -97,6 +98,7 @@ void AutocomposizioneOfferta::CreaControlli()
         didascalia->setText(QString::fromLatin1(didascalie[k]));
         didascalia->setFont(Carattere("MS Sans Serif", 8.25));
         didascalia->setWordWrap(true);
+        ImpostaRiduciAlTesto(didascalia, 6.75);   // "Maßzeichnungen" is one word
         didascalia->clic = [this, c, k] {
             c->setChecked(!c->isChecked());
             Check1_Click(k);
@@ -386,7 +388,8 @@ void AutocomposizioneOfferta::CreaBottoni()
     Image_Exit = bottone("Image_Exit", 1080);
     Image_email = bottone("Image_email", 2025);
     const QFont didascalia = Carattere("MS Sans Serif", 8.25, true);
-    Label39 = Crea<EtichettaCliccabile>(Frame_bottoni, QStringLiteral("Label39"), R(90, 255, 735, 270));
+    // As wide as its frame: "IMPRIMER" and "DRUCKEN" need it.
+    Label39 = Crea<EtichettaCliccabile>(Frame_bottoni, QStringLiteral("Label39"), R(15, 255, 895, 270));
     Label39->setText(QStringLiteral("STAMPA"));
     Label39->setFont(didascalia);
     Label39->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "quotation/ui/composer_pictures.h"
 
+#include <QFontMetrics>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -107,4 +109,18 @@ void AnteprimaOfferta::mouseReleaseEvent(QMouseEvent* evento)
 {
     if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()) && clic)
         clic();
+}
+
+void MostraTestoIntero(QLabel* etichetta, const QString& testo, double punti)
+{
+    QFont font = etichetta->font();
+    font.setPointSizeF(punti);
+    const int larghezza = etichetta->contentsRect().width() - 2 * etichetta->margin() - etichetta->indent();
+    while (QFontMetrics(font).horizontalAdvance(testo) > larghezza && font.pointSizeF() > 6)
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
+    etichetta->setFont(font);
+    const QFontMetrics m(font);
+    const bool intero = m.horizontalAdvance(testo) <= larghezza;
+    etichetta->setText(intero ? testo : m.elidedText(testo, Qt::ElideRight, larghezza));
+    etichetta->setToolTip(intero ? QString() : testo);
 }

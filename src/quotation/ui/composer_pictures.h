@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -12,6 +13,11 @@
 // print and export, normal and highlighted; 15 the step badge. The catalogue's
 // pictures when it holds them, else drawn ones.
 QPixmap FiguraOfferta(int indice);
+
+// Shows a text whole in a one-line label, as the pages print it: a text wider than
+// the label gets a smaller size of the label's font (from `punti` down to 6 points);
+// what still does not fit ends in an ellipsis, the whole text in the tool tip.
+void MostraTestoIntero(QLabel* etichetta, const QString& testo, double punti);
 
 // A picture control of the composer's previews: a quotation page or a drawing
 // stretched to the control, on white; reports a click.

@@ -8,10 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPaintEngine>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QStandardPaths>
 
@@ -29,6 +25,7 @@
 #include "quotation/quotation_output.h"
 #include "quotation/quotation_state.h"
 #include "quotation/ui/composer_pictures.h"
+#include "quotation/ui/composer_preview.h"
 #include "selection_state/records.h"
 #include "summary/saved_list_page.h"
 
@@ -98,10 +95,7 @@ void AutocomposizioneOfferta::LoadDisegni()
         LoadPictureMy(NumeroPartiDisegno);
     else
         Image9->hide();
-    Label5->setText(SelezioneCorrente.DesignazioneRiduttore);
-    Label13->setText(SelezioneCorrente.DesignazioneRiduttore);
-    Label6->setText(SelezioneCorrente.DesignazioneMotore);
-    Label14->setText(SelezioneCorrente.DesignazioneMotore);
+    MostraDesignazioni();
     const QString& ingresso = StatoSelezione.TipoIngresso;
     if (ingresso == QLatin1String("HS") || ingresso == QLatin1String("PAM")) {
         Frame6->hide();
@@ -112,6 +106,15 @@ void AutocomposizioneOfferta::LoadDisegni()
     }
     NumeroDisegnoOfferta = NumeroPartiDisegno;
     FileDisegniAccessori = DisegniAccessoriOfferta();
+}
+
+void AutocomposizioneOfferta::MostraDesignazioni()
+{
+    constexpr double kPunti = 12;   // the designation labels' own size
+    for (QLabel* l : {Label5, Label13})
+        MostraTestoIntero(l, SelezioneCorrente.DesignazioneRiduttore, kPunti);
+    for (QLabel* l : {Label6, Label14})
+        MostraTestoIntero(l, SelezioneCorrente.DesignazioneMotore, kPunti);
 }
 
 void AutocomposizioneOfferta::LoadPictureMy(qint16 parti)
@@ -226,10 +229,7 @@ DocumentoOfferta AutocomposizioneOfferta::Prepara(const SezioniOfferta& sezioni)
     if (sezioni.disegni) {
         NumeroPartiDisegno = NumeroDisegnoOfferta;
         LoadPictureMy(NumeroPartiDisegno);
-        Label5->setText(SelezioneCorrente.DesignazioneRiduttore);
-        Label13->setText(SelezioneCorrente.DesignazioneRiduttore);
-        Label6->setText(SelezioneCorrente.DesignazioneMotore);
-        Label14->setText(SelezioneCorrente.DesignazioneMotore);
+        MostraDesignazioni();
     } else if (sezioni.datiTecnici) {
         LoadDisegni();
     }
@@ -254,44 +254,14 @@ void AutocomposizioneOfferta::Label39_Click()
 
 void AutocomposizioneOfferta::Stampa(const DocumentoOfferta& doc)
 {
-    const auto riferisci = [](const EsitoUscita& esito, const QString& pdf) {
-        if (!esito.riuscito)
-            MsgBox(QStringLiteral("Errore stampante :") + esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
-        else if (!pdf.isEmpty())
-            MsgBox(LeggiMessaggio(QStringLiteral("OFFERTA MES PDF"), false) + QLatin1Char(' ') + pdf, Pulsanti::Ok, {},
-                   IconaMessaggio::Informazione);
-    };
+    AnteprimaStampaOfferta anteprima(doc, this);
     if (scegliPdf) {
-        const QString pdf = scegliPdf();
-        if (!pdf.isEmpty())
-            riferisci(SalvaOffertaPdf(doc, pdf), pdf);
+        // Scripts and tests write the file the preview's PDF command would write.
+        anteprima.scegliPdf = [this](const QString&) { return scegliPdf(); };
+        anteprima.SalvaPdf();
         return;
     }
-    QPrinter stampante(QPrinter::HighResolution);
-    stampante.setPageSize(QPageSize(QPageSize::A4));
-    stampante.setDocName(OggettoOfferta.isEmpty() ? QStringLiteral("Offerta") : OggettoOfferta);
-    // Without a printer the quotation goes into a PDF file, named when it is printed.
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        stampante.setOutputFormat(QPrinter::PdfFormat);
-        stampante.setOutputFileName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                                    QStringLiteral("/Offerta.pdf"));
-    }
-    QPrintPreviewDialog anteprima(&stampante, this);
-    anteprima.resize(Px(12000), Px(9000));
-    EsitoUscita esito;
-    connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima, [&esito, &doc](QPrinter* p) {
-        // The preview lays every page out as the first one: the list's landscape sheets
-        // are shown turned on portrait pages there, and printed in landscape.
-        const bool inAnteprima = p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Picture;
-        esito = StampaOfferta(*p, doc, inAnteprima ? FogliLista::RuotatiInVerticale : FogliLista::Orizzontali);
-    });
-    if (anteprima.exec() != QDialog::Accepted)
-        return;
-    if (stampante.printerState() == QPrinter::Error) {
-        esito.riuscito = false;
-        esito.errore = LeggiMessaggio(QStringLiteral("OFFERTA MES STAMPANTE"), false);
-    }
-    riferisci(esito, stampante.outputFormat() == QPrinter::PdfFormat ? stampante.outputFileName() : QString());
+    anteprima.exec();
 }
 
 void AutocomposizioneOfferta::Label42_Click()

@@ -13,6 +13,7 @@
 
 #include "document_pages/page_inputs.h"
 #include "foundation/file_store.h"
+#include "foundation/list_changes.h"
 #include "foundation/navigation.h"
 #include "startup/startup.h"
 #include "foundation/ui/clickable_label.h"
@@ -221,6 +222,8 @@ void AutocomposizioneOfferta::Image_Back_Click()
 
 void AutocomposizioneOfferta::Image_Exit_Click()
 {
+    if (!UscitaConfermata())
+        return;
     SvuotaLista(NomeListaLavoro());
     TornaInizio();
     Scarica();

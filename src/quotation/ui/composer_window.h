@@ -70,6 +70,8 @@ public:
     void LoadDatiTec(const QString& titolo, const QString& piePagina);
     void LoadDisegni();
     void LoadPictureMy(qint16 parti);
+    // The designations of the current selection in the labels of steps 3 to 7, whole.
+    void MostraDesignazioni();
     void Image9_Click();
     void Image12_Click(int indice);
 

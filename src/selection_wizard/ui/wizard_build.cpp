@@ -202,7 +202,7 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
     Label61 = Collegamento(Frame22, Nome("Label61"), R(1300, 345, 650, 285), QStringLiteral("help"));
     Label61->clic = [this] { Label61_Click(); };
 
-    Frame7 = Cornice(Frame_motoriduttori, Nome("Frame7"), R(3450, 1950, 2100, 1050), QStringLiteral("n2 [min-1]"),
+    Frame7 = Cornice(Frame_motoriduttori, Nome("Frame7"), R(3450, 1950, 2100, 1050), QStringLiteral("n2 [min⁻¹]"),
                      QStringLiteral("FORM1 STAB F7"));
     Text_n2 = Crea<QLineEdit>(Frame7, Nome("Text_n2"), R(150, 330, 1000, 315));
     connect(Text_n2, &QLineEdit::textEdited, this, [this] { Text_n2_Change(); });
@@ -217,7 +217,7 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
     Label60 = Etichetta(Frame_motoriduttori, Nome("Label60"), R(5700, 2100, 2600, 285));
 
     Frame_PAM_HS = Crea<QWidget>(pagina, Nome("Frame_PAM_HS"), R(300, 3000, 10400, 3300));
-    Frame23 = Cornice(Frame_PAM_HS, Nome("Frame23"), R(0, 150, 2100, 2100), QStringLiteral("n1 [min-1]"),
+    Frame23 = Cornice(Frame_PAM_HS, Nome("Frame23"), R(0, 150, 2100, 2100), QStringLiteral("n1 [min⁻¹]"),
                       QStringLiteral("FORM1 STAB F23"));
     gruppoOption3_ = new QButtonGroup(this);
     const char* const ingresso[4] = {"  2800", "  1400", "   900", "   500"};
@@ -260,7 +260,7 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
     Label64 = Collegamento(Frame15, Nome("Label64"), R(1300, 345, 700, 285), QStringLiteral("Help"));
     Label64->clic = [this] { Label64_Click(); };
     Range_fs = Etichetta(Frame15, Nome("Range_fs"), R(150, 780, 2450, 285));
-    Frame18 = Cornice(Frame_PAM_HS, Nome("Frame18"), R(7650, 150, 2100, 900), QStringLiteral("n2 [min-1]"),
+    Frame18 = Cornice(Frame_PAM_HS, Nome("Frame18"), R(7650, 150, 2100, 900), QStringLiteral("n2 [min⁻¹]"),
                       QStringLiteral("FORM1 STAB F18"));
     Combo1 = Crea<QComboBox>(Frame18, Nome("Combo1"), R(150, 360, 1800, 315));
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
@@ -294,9 +294,10 @@ void Form1::CreaSchedaMotoriduttori(QWidget* pagina)
     MSFlexGrid1->setModel(&procedura_.GrigliaMotoriduttori());
     connect(MSFlexGrid1, &QTableView::clicked, this, [this](const QModelIndex&) { MSFlexGrid1_Click(); });
 
-    Image17 = Etichetta(pagina, Nome("Image17"), R(9750, 4140, 1500, 360));
+    Image17 = Etichetta(pagina, Nome("Image17"), R(9450, 4140, 1800, 360));   // the plate under Label29
     Image17->setScaledContents(true);
-    Label29 = Collegamento(pagina, Nome("Label29"), R(9750, 4140, 1500, 360), QStringLiteral("Reset filtri"));
+    // Wider to the left than drawn, for "Réinitialiser les filtres".
+    Label29 = Collegamento(pagina, Nome("Label29"), R(9450, 4140, 1800, 360), QStringLiteral("Reset filtri"));
     Label29->setAlignment(Qt::AlignCenter);
     ImpostaTag(Label29, QStringLiteral("FORM1 STAB L29"));
     Label29->clic = [this] { Label29_Click(); };

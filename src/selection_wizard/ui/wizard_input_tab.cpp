@@ -282,7 +282,7 @@ void Form1::Option1_Click(int j)
     if (j < 0 || j > 4)
         return;
     RiempiPotenze(procedura_.ScegliPolarita(QString::fromLatin1(Polarita[j])));
-    Frame7->setTitle(j == 0 ? QStringLiteral("n2 [min-1]") : QStringLiteral("n2 max [min-1]"));
+    Frame7->setTitle(j == 0 ? QStringLiteral("n2 [min⁻¹]") : QStringLiteral("n2 max [min⁻¹]"));
     Frame22->hide();
     Frame7->hide();
     IngressoCambiato();

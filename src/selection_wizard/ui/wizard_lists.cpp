@@ -54,19 +54,26 @@ void MostraUscite(const std::array<EtichettaCliccabile*, 13>& etichette, QWidget
     const bool kz = serie == QLatin1String("KZ");
     secondaColonna->setVisible(kz);
     const QString forme = SerieAbilitate[static_cast<size_t>(k)].Forme;
+    QStringList escluse;
     for (qint16 i = 1;; ++i) {
         const QString forma = SottoStringaBarra(forme, i);
         if (forma.isEmpty())
             break;
         const int p = kz && i >= 4 ? i + 3 : i;
-        if (p > 12)
-            break;
+        if (p > 12) {
+            escluse << forma;
+            continue;
+        }
         EtichettaCliccabile* l = etichette[static_cast<size_t>(p)];
         l->setText(forma);
         l->setStyleSheet(ColoreNonScelto);
         l->setEnabled(true);
         l->show();
     }
+    // The window has twelve labels: forms past them cannot be chosen, and the user is told.
+    if (!escluse.isEmpty())
+        MsgBox(LeggiMessaggio(QStringLiteral("FORM1 FORME MES 1"), false).arg(escluse.join(QStringLiteral(", "))),
+               Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "application_sizing/application_record.h"
 #include "foundation/language.h"
+#include "foundation/list_changes.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
 #include "startup/startup.h"
@@ -10,6 +11,7 @@
 #include "startup/ui/main_frame.h"
 #include "foundation/ui_services.h"
 #include "selection_state/designations.h"
+#include "selection_state/prices.h"
 #include "selection_state/saved_list.h"
 #include "selection_state/weight.h"
 #include "selection_wizard/typed_input.h"
@@ -123,6 +125,9 @@ void Form1::Image6_Click(int k)
                                                     taglia, RigheSelezione[1].FormaUscita);
         if (!riduttore)
             StatoSelezione.GiriIngresso = static_cast<qint32>(std::lround(RigheSelezione[1].N1));
+        // The options and motor tabs change the options, the brake and the motor options
+        // after the row was last priced: the summary shows the price of all of it.
+        CalcolaPrezziRiga(1);
         EseguiComando(Comandi::MostraRiassunto());
         Scarica();
         return;
@@ -196,6 +201,8 @@ void Form1::Image7_Click(int k)
 
 void Form1::Image8_Click(int)
 {
+    if (!UscitaConfermata())
+        return;
     SvuotaLista(QStringLiteral("NomeLista"));
     TornaInizio();
     Scarica();

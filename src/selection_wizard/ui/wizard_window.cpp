@@ -59,6 +59,10 @@ Form1::Form1(QWidget* genitore) : QWidget(genitore)
     // Form_Load.
     AggiornamentoDisegnoInCorso = 0;
     AzzeraConfigurazioneMotore();
+    // The terminal box survives the motor-configuration resets inside one selection
+    // (tab changes), but a new selection starts without one, as at program start: the
+    // options tab then gives its standard "W". A replayed row sets its own afterwards.
+    PosizioneMorsettiera.clear();
     RiempiPotenze(procedura_.CaricaProcedura());
     AzzeraDatiSchedaInizialie();
     Frame_motoriduttori->hide();
@@ -85,7 +89,7 @@ void Form1::Traduci()
     TraduciForm(this);
     // Captions the window writes itself after their key's text.
     if (StatoSelezione.Polarita != QLatin1String("2/4/6"))
-        Frame7->setTitle(QStringLiteral("n2 max [min-1]"));
+        Frame7->setTitle(QStringLiteral("n2 max [min⁻¹]"));
 }
 
 void Form1::showEvent(QShowEvent* evento)

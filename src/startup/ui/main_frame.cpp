@@ -1,5 +1,6 @@
 #include "startup/ui/main_frame.h"
 
+#include "foundation/failure_report.h"
 #include "foundation/navigation.h"
 #include "startup/startup.h"
 #include "startup/ui/series_choice.h"
@@ -19,6 +20,30 @@ namespace {
 
 MDIForm1* frameCorrente = nullptr;
 
+// Every click or key the user gives outside a message box starts a new user action,
+// so a failure of the action is told once and the next action may tell it again.
+class FiltroAzioniUtente final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            if (!MessaggioInCorso())
+                NuovaAzioneUtente();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
 } // namespace
 
 MDIForm1::MDIForm1() : area_(new QMdiArea(this))
@@ -32,6 +57,7 @@ MDIForm1::MDIForm1() : area_(new QMdiArea(this))
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     resize(1024, 768);
     frameCorrente = this;
+    QCoreApplication::instance()->installEventFilter(new FiltroAzioniUtente(this));
 
     RegistraComando(Comandi::MostraInizio(), [this](const QString&) { MostraFiglia(FormInizio(), 0, 0); });
     RegistraComando(Comandi::MostraSelezione(), [this](const QString&) { MostraFiglia(FormSelezione(), 0, 0); });
@@ -64,6 +90,8 @@ bool MDIForm1::MDIForm_Load()
     CaricaFramePrincipale();
     FormSelezione();
     PreparaSelezioni();
+    if (ChiusuraRichiesta())
+        return false;
     TornaInizio();
     return ControllaConversioneNumeri();
 }
@@ -199,15 +227,20 @@ void ScaricaSchermata(QWidget* schermata)
 
 int EseguiLunardestro(const std::function<void()>& allInizio)
 {
-    if (!Main())
+    if (!Main()) {
+        ChiudiDataBase();
         return 1;
+    }
     MDIForm1 frame;
     // Maximised, also where no window manager does it (a bare X display).
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         frame.setGeometry(schermo->availableGeometry());
     frame.showMaximized();
-    if (!frame.MDIForm_Load())
+    if (!frame.MDIForm_Load()) {
+        // Stopped during the load: out through the frame's unload all the same.
+        frame.close();
         return 1;
+    }
     if (allInizio)
         QTimer::singleShot(0, &frame, allInizio);
     return QApplication::exec();

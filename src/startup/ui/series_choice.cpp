@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "foundation/failure_report.h"
 #include "foundation/file_store.h"
 #include "foundation/navigation.h"
 #include "startup/series_pictures.h"
@@ -279,8 +280,18 @@ void Selezione::Azione(int bottone)
 void Selezione::Image1_MouseDown(int indice)
 {
     const QString serie = SerieDi(indice);
+    const QString primaSerie = StatoSelezione.Serie;
     StatoSelezione.Serie = serie;
-    ControllaEsitoDB(CollegaDBSerie(serie));
+    const short esito = CollegaDBSerie(serie);
+    // The user asked for this file now: its failure is told even if told before.
+    DimenticaGuastiFile(DBSerie.DataBaseName());
+    ControllaEsitoDB(esito);
+    if (esito != -1) {
+        // Without its catalogue the series has nothing to select: the user stays here
+        // and can choose another, instead of meeting the same failure at every step.
+        StatoSelezione.Serie = primaSerie;
+        return;
+    }
     RiferimentoConfronto.Serie = serie;
     CaricaImmaginiSerie();
     bool aperta = false;

@@ -3,6 +3,7 @@
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/runtime_error.h"
 #include "startup/startup.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -309,6 +311,7 @@ void Inizio::Image3_Click(int indice)
     static const qint32 lingue[4] = {LinguaItaliano, LinguaInglese, LinguaTedesco, LinguaFrancese};
     static const char* const sigle[4] = {"I", "UK", "D", "F"};
     LinguaCorrente = lingue[indice];
+    ImpostaTraduzioniQt();
     Label5->setText(QString::fromLatin1(sigle[indice]));
     Label5->adjustSize();
     Label5->move(Image3[indice]->x() - Label5->width() - 8, Image3[indice]->y() + Px(250));
@@ -345,7 +348,9 @@ void Inizio::Label2_Click()
     if (!informazioni) {
         auto* about = new Form_about;
         informazioni = frame->Area()->addSubWindow(
-            about, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+            // The styles draw a sub-window's close button only with the system-menu hint.
+            about, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
         informazioni->setAttribute(Qt::WA_DeleteOnClose);
         informazioni->setSystemMenu(nullptr);
         informazioni->setFixedSize(informazioni->sizeHint());
@@ -355,6 +360,7 @@ void Inizio::Label2_Click()
     informazioni->show();
     informazioni->raise();
     frame->Area()->setActiveSubWindow(informazioni);
+    informazioni->widget()->setFocus();
 }
 
 void Inizio::Label3_Click()
@@ -387,4 +393,16 @@ Form_about::Form_about(QWidget* genitore) : QWidget(genitore)
                        IndirizzoEmail());
         testo->setGeometry(Px(300), Px(1500), Px(5400), Px(1200));
     }
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Form_about::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    // Inside the frame the box is the content of a sub-window: that is what closes.
+    QWidget* finestra = parentWidget() && !isWindow() ? parentWidget() : this;
+    finestra->close();
 }

@@ -59,6 +59,10 @@ class Form_about final : public QWidget {
 public:
     explicit Form_about(QWidget* genitore = nullptr);
     EtichettaCliccabile* Label1 = nullptr;
+
+protected:
+    // Esc closes the box, as the close button of its title bar does.
+    void keyPressEvent(QKeyEvent* evento) override;
 };
 
 // The maker's addresses the start screen links to.

@@ -174,15 +174,17 @@ void Form_Riassunto::CreaPaginaRiassunto()
         l->hide();
         insieme.push_back(l);
     };
-    colonna(Label_Riduttore, "Label_Riduttore", R(135, 405, 1425, 270), 0);
-    colonna(Label_Dati_R, "Label_Dati_R", R(1635, 405, 1365, 240), 1);
-    colonna(Label_Unita_R, "Label_Unita_R", R(3060, 405, 705, 240), 2);
-    colonna(Label_Estra_R, "Label_Estra_R", R(4050, 405, 885, 240), 3);
-    colonna(Label_Motore, "Label_Motore", R(6120, 405, 1425, 270), 0);
-    colonna(Label_Dati_M, "Label_Dati_M", R(7560, 405, 1365, 240), 1);
-    colonna(Label_Unita_M, "Label_Unita_M", R(9000, 405, 705, 240), 2);
-    colonna(Label_Estra_M, "Label_Estra_M", R(9855, 405, 885, 240), 3);
-    Image9 = Etichetta(Frame3, Nome("Image9"), R(10935, 405, 810, 240));
+    namespace P = PostiRiassunto;
+    colonna(Label_Riduttore, "Label_Riduttore", R(P::SinistraDidascalia, 405, P::LarghezzaDidascalia, 270), 0);
+    colonna(Label_Dati_R, "Label_Dati_R", R(P::SinistraValore, 405, 1365, 240), 1);
+    colonna(Label_Unita_R, "Label_Unita_R", R(P::SinistraUnita, 405, 705, 240), 2);
+    colonna(Label_Estra_R, "Label_Estra_R", R(P::SinistraUnita + 705, 405, 885, 240), 3);
+    colonna(Label_Motore, "Label_Motore", R(P::SinistraMotore, 405, P::LarghezzaDidascalia, 270), 0);
+    colonna(Label_Dati_M, "Label_Dati_M", R(P::SinistraValoreMotore, 405, 1365, 240), 1);
+    colonna(Label_Unita_M, "Label_Unita_M", R(P::SinistraUnitaMotore, 405, 705, 240), 2);
+    colonna(Label_Estra_M, "Label_Estra_M", R(P::SinistraUnitaMotore + 855, 405, 885, 240), 3);
+    // Shown at the place of the inertia row's unit.
+    Image9 = Etichetta(Frame3, Nome("Image9"), R(P::SinistraUnitaMotore, 405, 810, 240));
     Image9->setPixmap(UnitaInerzia());
     Image9->hide();
 }
@@ -262,8 +264,10 @@ void Form_Riassunto::CreaPaginaLista()
     Frame7 = Crea<QFrame>(Frame5, Nome("Frame7"), R(75, 6120, 3495, 1665));
     Frame7->setFrameShape(QFrame::Box);
     QLabel* archivio = Etichetta(Frame7, Nome("Image12"), R(75, 150, 3345, 390));
-    QLabel* testoArchivio = EtichettaAdattata(Frame7, Nome("Label9"), {720, 150}, QStringLiteral("Archivio selezioni"),
-                                              Carattere("MS Sans Serif", 12, true));
+    // Up to the plate's right edge; "Gespeicherte Auswahlen" takes a smaller size there.
+    QLabel* testoArchivio = Etichetta(Frame7, Nome("Label9"), R(720, 150, 2700, 390), QStringLiteral("Archivio selezioni"));
+    testoArchivio->setFont(Carattere("MS Sans Serif", 12, true));
+    ImpostaRiduciAlTesto(testoArchivio, 9);
     ImpostaTag(testoArchivio, QStringLiteral("RIASS FRAME L9"));
     Archivio = new PulsanteImmagine(archivio, testoArchivio, ImageList1(15), ImageList1(16), bottonePremuto_, this);
     Archivio->unaPressione = false;

@@ -1,9 +1,12 @@
 #include "summary/ui/summary_registration.h"
 
+#include "foundation/environment.h"
 #include "foundation/navigation.h"
 #include "startup/ui/main_frame.h"
+#include "summary/list_files.h"
 #include "summary/ui/summary_window.h"
 
+#include <QFileDialog>
 #include <QPointer>
 
 namespace {
@@ -40,6 +43,19 @@ void RegistraRiassunto()
     RegistraComando(Comandi::ScaricaRiassunto(), [](const QString&) {
         if (Form_Riassunto* finestra = FormRiassunto())
             finestra->Scarica();
+    });
+    // Exit's "save the list first": the list page's SAVE when the window is loaded,
+    // else the same through a file dialog of its own.
+    RegistraComando(Comandi::SalvaListaDiLavoro(), [](const QString&) {
+        if (Form_Riassunto* finestra = FormRiassunto()) {
+            finestra->SaveDatabaseSelezioni(0);
+            return;
+        }
+        const QString cartella = PathProgramma + QStringLiteral("SaveSelezioni/");
+        const QString file = ConEstensioneLista(
+            QFileDialog::getSaveFileName(FramePrincipale(), QString(), cartella, QStringLiteral("(SAVE) (*.mdb)")));
+        if (!file.isEmpty() && SalvaFileLista(file))
+            FileListaCorrente = file;
     });
     // The series choice window has loaded the list file into the working list.
     RegistraComando(Comandi::ApriListaRiassunto(), [](const QString& file) {

@@ -3,6 +3,7 @@
 #include "summary/ui/summary_window.h"
 
 #include "foundation/file_store.h"
+#include "foundation/list_changes.h"
 #include "foundation/navigation.h"
 #include "startup/startup.h"
 #include "foundation/ui/clickable_label.h"
@@ -351,6 +352,8 @@ void Form_Riassunto::Image7_Click(int indice)
 
 void Form_Riassunto::Image8_Click(int)
 {
+    if (!UscitaConfermata())
+        return;
     SvuotaLista(NomeListaLavoro());
     // Unloads this window: nothing of it is used after this.
     TornaInizio();

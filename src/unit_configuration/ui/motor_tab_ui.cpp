@@ -125,7 +125,7 @@ void ConfigurazioneUnita::CreaSchedaMotore()
         connect(Text13[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { Text13_Change(i); });
     }
     y = 6000;
-    LabelLeva = Etichetta(pagina, QStringLiteral("LabelLeva"), R(150, y, 2100, 285), "Leva di sblocco freno");
+    LabelLeva = Etichetta(pagina, QStringLiteral("LabelLeva"), R(150, y, 2220, 285), "Leva di sblocco freno");
     for (int i = 0; i < 2; ++i) {
         Option_leva[static_cast<size_t>(i)] =
             Crea<QRadioButton>(pagina, Nome("Option_leva", i), R(2400 + i * 800, y, 750, 285));

@@ -76,7 +76,7 @@ void ConfigurazioneUnita::CreaUscita(int lista)
     c.FrameAlbero->hide();
 
     c.CheckFlangia = Crea<QCheckBox>(pagina, riduttori ? QStringLiteral("Check4") : QStringLiteral("Check_flangia"),
-                                     R(2070, 4560, 1380, 285));
+                                     R(1800, 4560, 1650, 285));   // left of the flange frame: room for the caption
     c.CheckFlangia->setText(riduttori ? QStringLiteral("Flangia uscita (mm)") : QStringLiteral("Flangia uscita"));
     c.CheckFlangia->setFont(Carattere(7));
     ImpostaTag(c.CheckFlangia, riduttori ? QStringLiteral("FORM1 STAB CK4") : QStringLiteral("FORM1 STAB CKf"));
@@ -124,7 +124,7 @@ void ConfigurazioneUnita::CreaUscita(int lista)
     // flange can be fitted at all.
     for (int p = 0; p < 2; ++p) {
         auto* l = Crea<EtichettaCliccabile>(pagina, Nome(riduttori ? "Label68B" : "Label68", p),
-                                            R(2070 + p * 450, 6420, 400, 300));
+                                            R(2070 + p * 450, 6075, 400, 240));   // under the flange frame, above the data panel
         l->setText(p == 0 ? QStringLiteral("N") : QStringLiteral("U"));
         l->setFont(Carattere(10, true));
         l->setAlignment(Qt::AlignCenter);
@@ -579,8 +579,12 @@ void ConfigurazioneUnita::DopoSceltaForma(bool riduttori)
 {
     if (SelezioneDaApplicazione != -1)
         return;
-    ImpostaFormeOpzioni(riduttori ? ApplicazioneCorrente.TabellaSottotipo : ApplicazioneCorrente.TabellaApplicazione,
-                        QStringLiteral("SERIE") + StatoSelezione.Serie, StatoSelezione.FormaUscita);
+    const auto esclusi =
+        ImpostaFormeOpzioni(riduttori ? ApplicazioneCorrente.TabellaSottotipo : ApplicazioneCorrente.TabellaApplicazione,
+                            QStringLiteral("SERIE") + StatoSelezione.Serie, StatoSelezione.FormaUscita);
+    for (const auto& [codice, escludente] : esclusi)
+        MsgBox(LeggiMessaggio(QStringLiteral("FORM1 OPZIONI MES 1"), false).arg(codice, escludente), Pulsanti::Ok,
+               LeggiMessaggio(QStringLiteral("USCITA MES 2"), false), IconaMessaggio::Avviso);
 }
 
 void ConfigurazioneUnita::Label69_Click()

@@ -1,0 +1,122 @@
+// The full quotation of the sample's 45-row list, as the print command makes it:
+// cover, drawings, data sheets and product list prepared from the working list,
+// then written to a PDF file. Prepared and written once per iteration.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "foundation/environment.h"
+#include "startup/startup.h"
+#include "foundation/ui_services.h"
+#include "startup/working_list.h"
+#include "quotation/quotation_document.h"
+#include "quotation/quotation_items.h"
+#include "quotation/quotation_output.h"
+#include "summary/saved_list_page.h"
+#include "summary/summary_state.h"
+
+namespace {
+
+// Messages are counted, never shown: a benchmark has nobody to answer them.
+class ServiziMuti final : public ServiziInterfaccia {
+public:
+    Risposta MostraMessaggio(const QString& testo, Pulsanti, const QString&, IconaMessaggio) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(testo));
+        return Risposta::No;
+    }
+    bool ApriUrl(const QUrl&) override { return false; }
+    void TerminaProgramma(int) override {}
+};
+
+// A started program on a copy of the sample catalogue in a temporary folder, the
+// 45-row list loaded as the working list.
+class Programma {
+public:
+    Programma()
+    {
+        ImpostaServizi(&servizi_);
+        qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("xdg")).toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("settings")));
+        const QString origine = QStringLiteral(LUNAR_SAMPLE_DATA) + QLatin1Char('/');
+        const QString catalogo = dir_.filePath(QStringLiteral("catalogue")) + QLatin1Char('/');
+        QDirIterator it(origine, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString copia = catalogo + QDir(origine).relativeFilePath(file);
+            QDir().mkpath(QFileInfo(copia).path());
+            QFile::copy(file, copia);
+            QFile(copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        ImpostaCatalogoInstallato(catalogo);
+        LinguaCorrente = LinguaItaliano;
+        SeparatoreDecimale = QStringLiteral(".");
+        pronto_ = Main();
+        if (!pronto_)
+            return;
+        CaricaFramePrincipale();
+        pronto_ = CaricaFileLista(catalogo + QStringLiteral("Liste/Lista offerta.mdb")) &&
+                  ListaSalvata().CaricaListaSalvataGrid();
+        ModoStampaLista = -1;
+        dati_.Oggetto = QStringLiteral("Offerta riduttori n. 12/2024");
+        dati_.Data = QStringLiteral("05/06/2024");
+        dati_.TestoDisegni = QStringLiteral("Verniciatura RAL 5010");
+        dati_.TestoDati = QStringLiteral("Consegna in 4 settimane");
+    }
+
+    bool Pronto() const { return pronto_; }
+    const DatiPagineOfferta& Dati() const { return dati_; }
+    QString Pdf() const { return dir_.filePath(QStringLiteral("offerta.pdf")); }
+
+private:
+    ServiziMuti servizi_;
+    QTemporaryDir dir_;
+    DatiPagineOfferta dati_;
+    bool pronto_ = false;
+};
+
+void OffertaCompleta(benchmark::State& stato)
+{
+    static Programma programma;
+    if (!programma.Pronto()) {
+        stato.SkipWithError("the sample catalogue did not start");
+        return;
+    }
+    SezioniOfferta sezioni;
+    sezioni.copertina = sezioni.disegni = sezioni.datiTecnici = sezioni.listaProdotti = true;
+    OpzioniPreparazione opzioni;
+    opzioni.problema = [](const QString&) { return SceltaProblema::Salta; };
+    int pagine = 0;
+    for (auto _ : stato) {
+        const DocumentoOfferta doc = PreparaOfferta(sezioni, programma.Dati(), programma.Dati().Data, ElementiOfferta(),
+                                                    ProdottiOfferta(), opzioni);
+        const EsitoUscita esito = SalvaOffertaPdf(doc, programma.Pdf());
+        if (!esito.riuscito) {
+            stato.SkipWithError(qPrintable(esito.errore));
+            return;
+        }
+        pagine = esito.fogli;
+    }
+    stato.counters["sheets"] = pagine;
+}
+BENCHMARK(OffertaCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,331 @@
+#include "common/fit_check.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// A text as drawn: the room its control gives it and the rectangle its glyphs take,
+// both in the window's coordinates.
+struct Voce {
+    const QWidget* controllo;
+    QString testo;
+    QRect spazio;
+    QRect inchiostro;
+};
+
+// Rounding of the styles and of the fonts' advances: one pixel across, two down (the
+// line height counts the leading below the descenders).
+constexpr int TolleranzaX = 1;
+constexpr int TolleranzaY = 2;
+
+QString Nome(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QString Misure(const QRect& inchiostro, const QRect& spazio)
+{
+    return QStringLiteral("needs %1×%2 px, has %3×%4")
+        .arg(inchiostro.width())
+        .arg(inchiostro.height())
+        .arg(spazio.width())
+        .arg(spazio.height());
+}
+
+bool Contiene(const QRect& fuori, const QRect& dentro)
+{
+    return fuori.adjusted(-TolleranzaX, -TolleranzaY, TolleranzaX, TolleranzaY).contains(dentro);
+}
+
+// The designed name of a control shown as its caption ("Label13", "Command2(1)").
+bool Segnaposto(const QString& testo)
+{
+    static const QRegularExpression nome(QStringLiteral(
+        R"(^(Label|Command|Check|Option|Frame|Text|Combo|Image|Picture|List|Shape)[_ ]?\d+(\(\d+\))?$)"));
+    return nome.match(testo.trimmed()).hasMatch();
+}
+
+Qt::Alignment Allineamento(Qt::Alignment a)
+{
+    if (!(a & Qt::AlignHorizontal_Mask))
+        a |= Qt::AlignLeft;
+    if (!(a & Qt::AlignVertical_Mask))
+        a |= Qt::AlignVCenter;
+    return a;
+}
+
+bool Ricco(const QLabel* l)
+{
+    return l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+}
+
+std::optional<Voce> Etichetta(const QLabel* l)
+{
+    if (!l->pixmap().isNull() || l->text().trimmed().isEmpty())
+        return std::nullopt;
+    const QFontMetrics fm(l->font());
+    const int m = l->margin();
+    QRect spazio = l->contentsRect().adjusted(m, m, -m, -m);
+    const Qt::Alignment a = Allineamento(l->alignment());
+    int rientro = l->indent();
+    if (rientro < 0 && l->frameWidth() > 0)
+        rientro = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    if (rientro > 0) {
+        if (a & Qt::AlignLeft)
+            spazio.setLeft(spazio.left() + rientro);
+        if (a & Qt::AlignRight)
+            spazio.setRight(spazio.right() - rientro);
+        if (a & Qt::AlignTop)
+            spazio.setTop(spazio.top() + rientro);
+        if (a & Qt::AlignBottom)
+            spazio.setBottom(spazio.bottom() - rientro);
+    }
+    QRect inchiostro;
+    QString testo = l->text();
+    if (Ricco(l)) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(testo);
+        testo = doc.toPlainText();
+        if (l->wordWrap())
+            doc.setTextWidth(spazio.width());
+        const QSize serve(static_cast<int>(std::ceil(doc.idealWidth())),
+                          static_cast<int>(std::ceil(doc.size().height())));
+        inchiostro = QStyle::alignedRect(l->layoutDirection(), a, serve, spazio);
+    } else {
+        const int opzioni = static_cast<int>(a) | Qt::TextExpandTabs | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        inchiostro = fm.boundingRect(spazio, opzioni, testo);
+    }
+    return Voce{l, testo, spazio, inchiostro};
+}
+
+std::optional<Voce> Bottone(const QAbstractButton* b)
+{
+    const QString testo = b->text();
+    if (testo.trimmed().isEmpty())
+        return std::nullopt;
+    const QFontMetrics fm(b->font());
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = testo;
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    opt.state |= b->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    const bool casella = qobject_cast<const QCheckBox*>(b) != nullptr;
+    const bool opzione = qobject_cast<const QRadioButton*>(b) != nullptr;
+    QRect spazio;
+    int allineamento = Qt::AlignCenter;
+    if (casella || opzione) {
+        // The room right of the indicator.
+        spazio = b->style()->subElementRect(casella ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                            &opt, b);
+        allineamento = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (qobject_cast<const QPushButton*>(b)) {
+        if (static_cast<const QPushButton*>(b)->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        spazio = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    } else {
+        spazio = b->rect().adjusted(3, 3, -3, -3);
+    }
+    if (!opt.icon.isNull())
+        spazio.setLeft(spazio.left() + opt.iconSize.width() + 4);
+    const QRect inchiostro = fm.boundingRect(spazio, allineamento | Qt::TextShowMnemonic, testo);
+    return Voce{b, testo, spazio, inchiostro};
+}
+
+std::optional<Voce> Cornice(const QGroupBox* g)
+{
+    if (g->title().trimmed().isEmpty())
+        return std::nullopt;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable())
+        opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat())
+        opt.features |= QStyleOptionFrame::Flat;
+    // The style places the title at its text's own width: it fits when that place lies
+    // inside the frame.
+    const QRect titolo = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    const QFontMetrics fm(g->font());
+    QRect inchiostro = fm.boundingRect(titolo, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, opt.text);
+    return Voce{g, opt.text, g->rect(), inchiostro};
+}
+
+std::optional<Voce> Lista(const QComboBox* c)
+{
+    const QString testo = c->currentText();
+    if (testo.trimmed().isEmpty())
+        return std::nullopt;
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.currentText = testo;
+    opt.frame = c->hasFrame();
+    opt.subControls = QStyle::SC_All;
+    const QRect spazio = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const QRect inchiostro = QFontMetrics(c->font()).boundingRect(spazio, Qt::AlignLeft | Qt::AlignVCenter, testo);
+    return Voce{c, testo, spazio, inchiostro};
+}
+
+// Where a control's text lies in the window, or nothing for a control without text.
+std::optional<Voce> TestoDi(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return Etichetta(l);
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return Bottone(b);
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return Cornice(g);
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return Lista(c);
+    return std::nullopt;
+}
+
+// Entries of a list box and tabs of a tab strip: each must be read whole in its row.
+void VociInterne(const QWidget* w, std::vector<TestoNonLeggibile>& difetti)
+{
+    if (auto* v = qobject_cast<const QListView*>(w)) {
+        const QAbstractItemModel* m = v->model();
+        if (!m)
+            return;
+        const int margine = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+        const int larghezza = v->viewport()->width();
+        for (int r = 0; r < m->rowCount(v->rootIndex()); ++r) {
+            const QModelIndex i = m->index(r, v->modelColumn(), v->rootIndex());
+            if (v->isRowHidden(r) || !v->viewport()->rect().intersects(v->visualRect(i)))
+                continue;
+            const QString testo = i.data(Qt::DisplayRole).toString();
+            const QVariant carattere = i.data(Qt::FontRole);
+            const QFontMetrics fm(carattere.isValid() ? carattere.value<QFont>() : v->font());
+            const int serve = fm.horizontalAdvance(testo) + margine;
+            if (serve > larghezza + TolleranzaX)
+                difetti.push_back({Nome(w), testo,
+                                   QStringLiteral("list entry cut: needs %1 px, has %2").arg(serve).arg(larghezza)});
+        }
+    }
+    if (auto* h = qobject_cast<const QHeaderView*>(w); h && h->orientation() == Qt::Horizontal && h->model()) {
+        const int margine = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) <= 0 || h->sectionViewportPosition(i) >= h->width())
+                continue;
+            const QString testo = h->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (testo.trimmed().isEmpty())
+                continue;
+            const QVariant carattere = h->model()->headerData(i, Qt::Horizontal, Qt::FontRole);
+            const QFontMetrics fm(carattere.isValid() ? carattere.value<QFont>() : h->font());
+            const QRect serve = fm.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, testo);
+            if (serve.width() + margine > h->sectionSize(i) + TolleranzaX || serve.height() > h->height() + TolleranzaY)
+                difetti.push_back({Nome(w), testo,
+                                   QStringLiteral("column heading cut: ") +
+                                       Misure(serve.adjusted(0, 0, margine, 0), QRect(0, 0, h->sectionSize(i), h->height()))});
+        }
+    }
+    if (auto* t = qobject_cast<const QTabBar*>(w)) {
+        const QFontMetrics fm(t->font());
+        for (int i = 0; i < t->count(); ++i) {
+            if (!t->isTabVisible(i))
+                continue;
+            const QRect linguetta = t->tabRect(i);
+            const int serve = fm.horizontalAdvance(QString(t->tabText(i)).remove(QLatin1Char('&'))) + 8;
+            if (serve > linguetta.width() + TolleranzaX || linguetta.right() > t->width() + TolleranzaX)
+                difetti.push_back({Nome(w), t->tabText(i),
+                                   QStringLiteral("tab cut: needs %1 px, has %2").arg(serve).arg(linguetta.width())});
+        }
+    }
+}
+
+bool Antenato(const QWidget* forse, const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p == forse)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra)
+{
+    std::vector<TestoNonLeggibile> difetti;
+    std::vector<Voce> voci;
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(finestra) || w->isWindow())
+            continue;
+        // Lists draw their own entries; their inner widgets are not the window's texts.
+        bool interno = false;
+        for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+            if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p))
+                interno = true;
+        if (interno && !qobject_cast<const QHeaderView*>(w))
+            continue;
+        VociInterne(w, difetti);
+        std::optional<Voce> v = TestoDi(w);
+        if (!v)
+            continue;
+        if (Segnaposto(v->testo))
+            difetti.push_back({Nome(w), v->testo, QStringLiteral("designed placeholder shown as the caption")});
+        if (!Contiene(v->spazio, v->inchiostro)) {
+            difetti.push_back({Nome(w), v->testo, QStringLiteral("does not fit: ") + Misure(v->inchiostro, v->spazio)});
+            v->inchiostro = v->inchiostro.intersected(v->spazio);
+        }
+        // Every frame around it, up to the window, clips what stands outside it.
+        const QPoint origine = w->mapTo(finestra, QPoint(0, 0));
+        v->spazio.translate(origine);
+        v->inchiostro.translate(origine);
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            const QRect area(p->mapTo(finestra, QPoint(0, 0)), p->size());
+            if (!Contiene(area, v->inchiostro)) {
+                difetti.push_back({Nome(w), v->testo,
+                                   p == finestra ? QStringLiteral("leaves the window")
+                                                 : QStringLiteral("leaves its frame ") + Nome(p)});
+                break;
+            }
+            if (p == finestra)
+                break;
+        }
+        voci.push_back(std::move(*v));
+    }
+    for (size_t i = 0; i < voci.size(); ++i)
+        for (size_t j = i + 1; j < voci.size(); ++j) {
+            const Voce& a = voci[i];
+            const Voce& b = voci[j];
+            if (Antenato(a.controllo, b.controllo) || Antenato(b.controllo, a.controllo))
+                continue;
+            const QRect comune = a.inchiostro.intersected(b.inchiostro);
+            if (comune.width() > TolleranzaX && comune.height() > TolleranzaY)
+                difetti.push_back({Nome(a.controllo), a.testo,
+                                   QStringLiteral("overlaps ") + Nome(b.controllo) + QStringLiteral(" «") + b.testo +
+                                       QStringLiteral("»")});
+        }
+    return difetti;
+}
+
+QString DescriviTestiNonLeggibili(const QString& finestra, const QString& lingua,
+                                  const std::vector<TestoNonLeggibile>& difetti)
+{
+    QString s;
+    for (const TestoNonLeggibile& d : difetti)
+        s += QStringLiteral("\n  %1 [%2] %3 «%4»: %5").arg(finestra, lingua, d.controllo, d.testo, d.difetto);
+    return s;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+// Whether every text of a window can be read whole: each visible label, button, check
+// box, option, frame title, list text and list entry is measured with its own font
+// against the room its control gives it (margins, word wrap, the indicator of a check
+// box or option, the arrow of a list), and its drawn text must neither cross another
+// control's text nor leave the frames and the window around it. A control's designed
+// name left as its caption ("Label13") counts as a fault too.
+struct TestoNonLeggibile {
+    QString controllo;   // object name (class name when it has none)
+    QString testo;
+    QString difetto;     // what is wrong, with the sizes measured
+};
+
+std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra);
+
+// One line per fault: "window · control «text»: fault", under a heading naming the
+// window and the language, for the message of a failed test.
+QString DescriviTestiNonLeggibili(const QString& finestra, const QString& lingua,
+                                  const std::vector<TestoNonLeggibile>& difetti);

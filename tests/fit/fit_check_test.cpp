@@ -1,0 +1,89 @@
+// The fit check on a small window whose controls are made to fail it one way each.
+#include "common/fit_check.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    std::function<void(QWidget&)> costruisci;
+    const char* difetto;   // "" when the window reads whole
+};
+
+QLabel* Etichetta(QWidget& w, const QString& testo, QRect posto)
+{
+    auto* l = new QLabel(testo, &w);
+    l->setObjectName(QStringLiteral("Label1"));
+    l->setGeometry(posto);
+    return l;
+}
+
+} // namespace
+
+TEST(ControlloAdattamento, FindsEachWayATextCannotBeRead)
+{
+    const QString lungo = QStringLiteral("Abtriebsdrehmoment M2 [Nm]");
+    const Caso casi[] = {
+        {"a label wide enough", [&](QWidget& w) { Etichetta(w, lungo, {10, 10, 250, 20}); }, ""},
+        {"a deliberately narrowed label", [&](QWidget& w) { Etichetta(w, lungo, {10, 10, 60, 20}); }, "does not fit"},
+        {"a wrapped label one line short",
+         [&](QWidget& w) { Etichetta(w, lungo + QStringLiteral(" ") + lungo, {10, 10, 120, 16})->setWordWrap(true); },
+         "does not fit"},
+        {"a wrapped label with room for its lines",
+         [&](QWidget& w) { Etichetta(w, lungo, {10, 10, 120, 80})->setWordWrap(true); }, ""},
+        {"a check box whose text fits only without its indicator",
+         [&](QWidget& w) {
+             auto* c = new QCheckBox(QStringLiteral("oui"), &w);
+             c->setGeometry(10, 10, QFontMetrics(c->font()).horizontalAdvance(QStringLiteral("oui")) + 2, 20);
+         },
+         "does not fit"},
+        {"a button too narrow",
+         [&](QWidget& w) { (new QPushButton(QStringLiteral("Hinzufügen"), &w))->setGeometry(10, 10, 30, 24); },
+         "does not fit"},
+        {"two labels whose texts cross",
+         [&](QWidget& w) {
+             Etichetta(w, lungo, {10, 10, 250, 20});
+             Etichetta(w, QStringLiteral("Vergleich in %"), {60, 10, 150, 20});
+         },
+         "overlaps"},
+        {"a label that leaves the window", [&](QWidget& w) { Etichetta(w, lungo, {200, 10, 250, 20}); },
+         "leaves the window"},
+        {"a label that leaves its frame",
+         [&](QWidget& w) {
+             auto* f = new QGroupBox(&w);
+             f->setObjectName(QStringLiteral("Frame1"));
+             f->setGeometry(10, 10, 100, 60);
+             (new QLabel(lungo, f))->setGeometry(10, 20, 250, 20);
+         },
+         "leaves its frame Frame1"},
+        {"a frame title wider than the frame",
+         [&](QWidget& w) { (new QGroupBox(lungo, &w))->setGeometry(10, 10, 60, 60); }, "does not fit"},
+        {"a placeholder caption", [&](QWidget& w) { Etichetta(w, QStringLiteral("Label13"), {10, 10, 250, 20}); },
+         "placeholder"},
+    };
+    for (const Caso& c : casi) {
+        QWidget finestra;
+        finestra.resize(300, 100);
+        c.costruisci(finestra);
+        finestra.show();
+        const std::vector<TestoNonLeggibile> d = TestiNonLeggibili(&finestra);
+        const QString descritto = DescriviTestiNonLeggibili(QStringLiteral("prova"), QStringLiteral("de"), d);
+        if (*c.difetto == '\0') {
+            EXPECT_TRUE(d.empty()) << c.nome << descritto.toStdString();
+        } else {
+            ASSERT_FALSE(d.empty()) << c.nome;
+            EXPECT_TRUE(descritto.contains(QString::fromLatin1(c.difetto))) << c.nome << descritto.toStdString();
+            EXPECT_TRUE(descritto.contains(QStringLiteral("[de]"))) << c.nome;
+        }
+    }
+}

@@ -1,0 +1,337 @@
+// Every window and tab of the program in Italian, English, French and German, on the
+// sample catalogue and a realistic selection of each series, walked as the user meets
+// them: every text must be read whole (see common/fit_check.h).
+#include "common/fit_check.h"
+#include "common/window_input.h"
+#include "startup/startup_fixture.h"
+#include "registration.h"
+
+#include "application_check/ui/check_registration.h"
+#include "application_check/ui/report_window.h"
+#include "application_check/ui/service_factor_dialog.h"
+#include "application_sizing/application_record.h"
+#include "application_sizing/ui/application_registration.h"
+#include "application_sizing/ui/application_window.h"
+#include "data_panel/ui/data_panel_window.h"
+#include "drawings/ui/drawings_registration.h"
+#include "foundation/navigation.h"
+#include "foundation/ui/clickable_label.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/series_choice.h"
+#include "startup/ui/start_screen.h"
+#include "startup/ui/tolerance_window.h"
+#include "quick_selection/ui/quick_registration.h"
+#include "quick_selection/ui/quick_window.h"
+#include "quotation/ui/composer_registration.h"
+#include "quotation/ui/composer_window.h"
+#include "selection_state/records.h"
+#include "selection_wizard/ui/wizard_extensions.h"
+#include "selection_wizard/ui/wizard_flags.h"
+#include "selection_wizard/ui/wizard_registration.h"
+#include "selection_wizard/ui/wizard_window.h"
+#include "selection_wizard/wizard_globals.h"
+#include "summary/saved_list_page.h"
+#include "summary/ui/picture_button.h"
+#include "summary/ui/summary_registration.h"
+#include "summary/ui/summary_window.h"
+#include "unit_configuration/ui/unit_controls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+
+struct Lingua {
+    qint32 codice;
+    int bandiera;   // flag of the start screen
+    const char* sigla;
+};
+
+void PrintTo(const Lingua& l, std::ostream* os)
+{
+    *os << l.sigla;
+}
+
+const Lingua Lingue[] = {
+    {LinguaItaliano, 0, "it"}, {LinguaInglese, 1, "en"}, {LinguaFrancese, 3, "fr"}, {LinguaTedesco, 2, "de"}};
+
+void Scarichi()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A press and a release inside a picture button's caption.
+void Premi(QWidget* w)
+{
+    const QPointF p(3, 3);
+    QMouseEvent giu(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &giu);
+    QMouseEvent alza(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &alza);
+}
+
+} // namespace
+
+class Adattamento : public AmbienteAvvio, public ::testing::WithParamInterface<Lingua> {
+protected:
+    bool ConImmagini() const override { return true; }
+
+    void SetUp() override
+    {
+        AmbienteAvvio::SetUp();
+        ResetStatoGlobaleSelezione();
+        ResetStatoApplicazione();
+        AzzeraStatoProcedura();
+        CaricamentoInCorso = 0;
+        SelezioneAvviata = 0;
+        Estensioni() = {};
+        ASSERT_TRUE(Main());
+        frame = std::make_unique<MDIForm1>();
+        frame->resize(1280, 1024);
+        frame->show();
+        ASSERT_TRUE(frame->MDIForm_Load());
+        RegistraSottosistemi();
+        Clic(frame->FormInizio()->Image3[GetParam().bandiera]);
+        ASSERT_EQ(LinguaCorrente, GetParam().codice);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        Scarichi();
+        Estensioni() = {};
+        AmbienteAvvio::TearDown();
+    }
+
+    // Every text of a window (or of the tab it shows) must be read whole.
+    void Leggi(const QString& dove, QWidget* finestra)
+    {
+        ASSERT_NE(finestra, nullptr) << dove.toStdString();
+        QApplication::processEvents();
+        Fotografa(dove);
+        const std::vector<TestoNonLeggibile> d = TestiNonLeggibili(finestra);
+        EXPECT_TRUE(d.empty()) << d.size() << " texts cannot be read whole:"
+                               << DescriviTestiNonLeggibili(dove, QString::fromLatin1(GetParam().sigla), d).toStdString();
+    }
+
+    // With LUNAR_FIT_SCREENS set to a folder, the screen as the user sees it goes there
+    // as "<language> <place>.png", for a look by eye.
+    void Fotografa(const QString& dove)
+    {
+        const QString cartella = qEnvironmentVariable("LUNAR_FIT_SCREENS");
+        if (cartella.isEmpty())
+            return;
+        QString nome = QString::fromLatin1(GetParam().sigla) + QLatin1Char(' ') + dove;
+        nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ]+")), QStringLiteral(" "));
+        const QPixmap schermo = QGuiApplication::platformName() == QLatin1String("xcb")
+                                    ? QGuiApplication::primaryScreen()->grabWindow(0)
+                                    : frame->grab();
+        schermo.save(cartella + QLatin1Char('/') + nome.simplified() + QStringLiteral(".png"));
+    }
+
+    Form1* Procedura(int serie)
+    {
+        frame->FormInizio()->Image1_Click(2);
+        frame->FormSelezione()->Image1_MouseDown(serie);
+        return FormSelezioneGuidata();
+    }
+
+    void Motoriduttore(Form1* f, int tipo)
+    {
+        Clic(f->Command8[tipo]);
+        Scegli(f->ComboPotenze, f->ComboPotenze->findText(QStringLiteral("1.1")));
+        Digita(f->Text_FA, QStringLiteral("1.2"));
+        Digita(f->Text_n2, QStringLiteral("40"));
+        Clic(f->Image6[0]);
+    }
+
+    void Riduttore(Form1* f)
+    {
+        Clic(f->Command8[3]);
+        f->Option3[1]->click();
+        f->Option4[1]->click();
+        Clic(f->Image6[0]);
+    }
+
+    // The tabs after a grid, forward up to the motor tab, each read; then back to the grid.
+    // False when the last tab led on to the summary (the wizard is gone, the summary read).
+    bool SchedeSeguenti(Form1* wizard, const QString& dove)
+    {
+        const QPointer<Form1> f(wizard);
+        const int griglia = f->Scheda();
+        for (int passo = 0; passo < 2; ++passo) {
+            const int prima = f->Scheda();
+            Clic(f->Image6[static_cast<size_t>(prima)]);
+            Scarichi();
+            if (!f || FormSelezioneGuidata() != f) {
+                Leggi(dove + QStringLiteral(", summary"), FormRiassunto());
+                TornaInizio();
+                Scarichi();
+                return false;
+            }
+            if (f->Scheda() == prima || f->Scheda() == Form1::SchedaIngresso)
+                break;
+            Leggi(dove + QStringLiteral(" tab ") + QString::number(f->Scheda()), f);
+        }
+        f->ImpostaScheda(griglia);
+        return true;
+    }
+
+    void Esci(Form1* wizard)
+    {
+        const QPointer<Form1> f(wizard);
+        servizi.risposta = Risposta::Si;
+        Clic(f->Image7[static_cast<size_t>(f->Scheda())]);
+        if (f)
+            Clic(f->Image7[0]);
+        servizi.risposta = Risposta::No;
+        Scarichi();
+    }
+
+    std::unique_ptr<MDIForm1> frame;
+};
+
+TEST_P(Adattamento, StartScreenAboutBoxSeriesChoiceAndSetup)
+{
+    Inizio* inizio = frame->FormInizio();
+    Leggi(QStringLiteral("start screen"), inizio);
+    for (int voce = 0; voce < 4; ++voce) {
+        inizio->Image1_MouseMove(voce);   // the highlighted entry grows
+        Leggi(QStringLiteral("start screen, entry %1 highlighted").arg(voce), inizio);
+    }
+    inizio->Label2_Click();
+    for (QMdiSubWindow* s : frame->Area()->subWindowList())
+        if (qobject_cast<Form_about*>(s->widget()))
+            Leggi(QStringLiteral("about box"), s->widget());
+
+    Clic(inizio->Image1[2]);
+    Leggi(QStringLiteral("series choice"), frame->FormSelezione());
+    frame->FormSelezione()->Image1_MouseDown(1);
+    EseguiComando(Comandi::MostraSetup());
+    Leggi(QStringLiteral("tolerance setup"), frame->FormSetup());
+}
+
+TEST_P(Adattamento, WizardTabsOfEverySeries)
+{
+    const std::pair<int, const char*> serie[] = {{0, "KZ"}, {1, "C"}, {2, "S"}, {3, "A"}, {4, "F"}};
+    for (const auto& [indice, codice] : serie) {
+        const QString s = QStringLiteral("wizard %1").arg(QLatin1String(codice));
+        Form1* f = Procedura(indice);
+        ASSERT_NE(f, nullptr) << codice;
+        Leggi(s + QStringLiteral(" input tab"), f);
+        for (int tipo : {1, 2}) {
+            if (!f->Command8[tipo]->isVisibleTo(f))
+                continue;
+            Motoriduttore(f, tipo);
+            ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << codice << tipo;
+            Leggi(s + QStringLiteral(" gearmotor grid"), f);
+            if (!SchedeSeguenti(f, s + QStringLiteral(" gearmotor")))
+                f = Procedura(indice);
+            else
+                Clic(f->Image7[static_cast<size_t>(f->Scheda())]);
+        }
+        Riduttore(f);
+        ASSERT_EQ(f->Scheda(), Form1::SchedaRiduttori) << codice;
+        Leggi(s + QStringLiteral(" gear-unit grid"), f);
+        if (SchedeSeguenti(f, s + QStringLiteral(" gear unit")))
+            Esci(f);
+        ASSERT_EQ(FormSelezioneGuidata(), nullptr) << codice;
+    }
+}
+
+TEST_P(Adattamento, SummaryListPageAndComposer)
+{
+    Form1* f = Procedura(1);
+    ASSERT_NE(f, nullptr);
+    Motoriduttore(f, 2);
+    while (FormSelezioneGuidata() == f && f->Scheda() != Form1::SchedaIngresso) {
+        const int prima = f->Scheda();
+        Clic(f->Image6[static_cast<size_t>(prima)]);
+        Scarichi();
+        if (FormSelezioneGuidata() == f && f->Scheda() == prima)
+            break;
+    }
+    Form_Riassunto* r = FormRiassunto();
+    ASSERT_NE(r, nullptr);
+    Leggi(QStringLiteral("summary"), r);
+    r->Image6[1]->clic();
+    Leggi(QStringLiteral("list page, empty"), r);
+    Premi(r->Comandi[Aggiungi]->Didascalia());
+    Leggi(QStringLiteral("list page, one row"), r);
+    Premi(r->Comandi[StampaTutto]->Didascalia());
+    Leggi(QStringLiteral("quotation composer"), FormOfferta());
+}
+
+TEST_P(Adattamento, QuickSelectionOfEverySeries)
+{
+    for (int indice = 0; indice < 5; ++indice) {
+        frame->FormInizio()->Image1_Click(2);
+        StatoSelezione.SelezioneGuidata = 0;
+        frame->FormSelezione()->Image1_MouseDown(indice);
+        Selezione_Veloce* q = FormSelezioneVeloce();
+        Leggi(QStringLiteral("quick selection ") + Selezione::SerieDi(indice), q);
+        // Down the cascade, the first entry of each list as it opens: a whole designation.
+        for (int giro = 0; giro < 3 && q; ++giro)
+            for (QComboBox* lista : q->Combo)
+                if (lista && lista->isVisibleTo(q) && lista->isEnabled() && lista->count() > 0 &&
+                    lista->currentText().isEmpty())
+                    Scegli(lista, 0);
+        Leggi(QStringLiteral("quick selection ") + Selezione::SerieDi(indice) + QStringLiteral(", filled"), q);
+        ScaricaSelezioneVeloce();
+        Scarichi();
+        TornaInizio();
+    }
+}
+
+TEST_P(Adattamento, ApplicationWindowAndReport)
+{
+    Clic(frame->FormInizio()->Image1[1]);
+    Form2* a = FormApplicazioni();
+    ASSERT_NE(a, nullptr);
+    Leggi(QStringLiteral("application window"), a);
+    for (int gruppo = 0; gruppo < 4; ++gruppo) {
+        a->Label35_Click(gruppo);
+        Leggi(QStringLiteral("application window, group %1").arg(gruppo), a);
+    }
+    a->Label35_Click(0);
+    Clic(a->LabelTipo[1]);
+    for (const auto& [nome, testo] : {std::pair{"Text1", "300"}, {"Text2", "2000"}, {"Text4", "0.9"}, {"Text3", "0.5"},
+                                      {"Text6", "10"}})
+        a->Casella(QString::fromLatin1(nome))->setText(QString::fromLatin1(testo));
+    Leggi(QStringLiteral("application window, winch"), a);
+    Clic(a->Controllo(QStringLiteral("Label9")));
+    Leggi(QStringLiteral("application window, winch sized"), a);
+    Clic(a->Image6);
+    Leggi(QStringLiteral("series choice, application mode"), frame->FormSelezione());
+    frame->FormSelezione()->Image1_MouseDown(1);
+    Form1* f = FormSelezioneGuidata();
+    ASSERT_NE(f, nullptr);
+    Leggi(QStringLiteral("wizard in application mode, input tab"), f);
+    Clic(f->Command8[2]);
+    Digita(f->Text_FA, QStringLiteral("1.2"));
+    Clic(f->Image6[0]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'|').toStdString();
+    Leggi(QStringLiteral("wizard in application mode, grid"), f);
+    Clic(f->Image13);
+    ViewApplicazione* v = FinestraReport(false);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    Leggi(QStringLiteral("report window"), v);
+
+    FattApplicazione fattore;
+    fattore.show();
+    Leggi(QStringLiteral("service-factor dialog"), &fattore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, Adattamento, ::testing::ValuesIn(Lingue),
+                         [](const ::testing::TestParamInfo<Lingua>& i) { return std::string(i.param.sigla); });

@@ -1,0 +1,214 @@
+// Every sheet of the sample lists' quotations, in the four languages, as placed
+// items: no text over another, no text over a picture, nothing outside the printable
+// area of an A4 sheet. And the check itself, shown failing on a misplaced text.
+#include "fixture.h"
+
+#include <QPageSize>
+
+#include <set>
+
+#include "application_sizing/application_record.h"
+#include "document_pages/pages.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "quotation/quotation_items.h"
+#include "quotation/quotation_output.h"
+#include "quotation/quotation_sheet.h"
+#include "selection_state/records.h"
+#include "summary/saved_list_page.h"
+#include "summary/summary_state.h"
+
+namespace {
+
+constexpr qint32 kLingue[] = {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco};
+
+QString Sigla(qint32 lingua)
+{
+    switch (lingua) {
+    case LinguaItaliano: return QStringLiteral("it");
+    case LinguaInglese: return QStringLiteral("en");
+    case LinguaFrancese: return QStringLiteral("fr");
+    default: return QStringLiteral("de");
+    }
+}
+
+QSizeF A4Twips(bool orizzontale)
+{
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch) * 1440.0;
+    return orizzontale ? a4.transposed() : a4;
+}
+
+class ControlloFogli : public AmbienteOfferta {
+public:
+protected:
+    void SetUp() override
+    {
+        AmbienteOfferta::SetUp();
+        dati = DatiEsempio();
+    }
+    void TearDown() override
+    {
+        LinguaCorrente = LinguaItaliano;
+        AmbienteOfferta::TearDown();
+    }
+
+    // The whole quotation of the working list, every section ticked.
+    DocumentoOfferta Prepara()
+    {
+        SezioniOfferta s;
+        s.copertina = s.disegni = s.datiTecnici = s.listaProdotti = true;
+        OpzioniPreparazione opzioni;
+        opzioni.problema = [this](const QString& p) {
+            problemi << p;
+            return SceltaProblema::Salta;
+        };
+        return PreparaOfferta(s, dati, dati.Data, ElementiOfferta(), ProdottiOfferta(), opzioni);
+    }
+
+    // The problems of every sheet of `doc`, each line headed by `dove`.
+    static QStringList Controlla(const DocumentoOfferta& doc, const QString& dove)
+    {
+        QStringList trovati;
+        for (const FoglioOfferta& f : FogliOfferta(doc, A4Twips(true).height()))
+            for (const QString& p : ControllaFoglio(ComponiFoglio(doc, f, A4Twips(f.lista))))
+                trovati << dove + QStringLiteral(" ") + p;
+        return trovati;
+    }
+
+    DatiPagineOfferta dati;
+    QStringList problemi;
+};
+
+// One language a test, so that the four run side by side.
+class ControlloFogliLingua : public ControlloFogli, public ::testing::WithParamInterface<qint32> {};
+
+TEST_P(ControlloFogliLingua, EveryPageOfTheSampleListsIsClean)
+{
+    ModoStampaLista = -1;
+    QStringList trovati;
+    std::set<TipoPaginaOfferta> tipi;
+    for (const char* lista : {"Liste/Esempio lista.mdb", "Liste/Lista offerta.mdb"}) {
+        CaricaLista(QString::fromLatin1(lista));
+        LinguaCorrente = GetParam();
+        const DocumentoOfferta doc = Prepara();
+        ASSERT_FALSE(doc.interrotta);
+        for (const PaginaOfferta& p : doc.pagine)
+            tipi.insert(p.tipo);
+        trovati << Controlla(doc, QStringLiteral("%1 %2").arg(QLatin1String(lista)).arg(Sigla(GetParam())));
+        // With LUNAR_OFFERTA_CARTELLA set, each quotation is also left there as a PDF to
+        // be looked at page by page.
+        if (const QString cartella = qEnvironmentVariable("LUNAR_OFFERTA_CARTELLA"); !cartella.isEmpty()) {
+            const QString nome = QFileInfo(QString::fromLatin1(lista)).completeBaseName().replace(u' ', u'_');
+            EXPECT_TRUE(SalvaOffertaPdf(doc, QDir(cartella).filePath(nome + u'_' + Sigla(GetParam()) + QStringLiteral(".pdf")))
+                            .riuscito);
+        }
+    }
+    EXPECT_TRUE(problemi.isEmpty()) << problemi.join(u'\n').toStdString();
+    EXPECT_EQ(tipi.size(), 6u) << "every kind of portrait page";
+    EXPECT_TRUE(trovati.isEmpty()) << trovati.size() << " problems:\n" << trovati.join(u'\n').toStdString();
+}
+
+// The application page of every kind of driven machine, over the sample list's winch.
+TEST_P(ControlloFogliLingua, ApplicationPageOfEveryMachineIsClean)
+{
+    CaricaLista(QStringLiteral("Liste/Esempio lista.mdb"));
+    ASSERT_TRUE(RipristinaSelezioneCaricata(5));
+    ASSERT_EQ(NumeroApplicazione, 1);
+    struct Caso {
+        int numero;
+        const char* codice;
+        const char* polarita;
+    };
+    const Caso casi[] = {
+        {1, "SA 25", "2/4/6"}, {1, "SA 3", "2/4"},  {2, "SP 6", "2/4"},   {3, "SV 1", "2/4/6"},
+        {4, "SR 1", "2/4/6"},  {5, "TR 1", "2/4/6"}, {6, "TR 5", "2/6"},  {7, "TN 1", "2/4/6"},
+        {8, "TN 1", "2/4/6"},  {9, "TN 1", "2/4/6"}, {10, "TC 1", "2/4/6"}, {11, "TC 1", "2/4"},
+        {12, "TC 5", "2/4/6"}, {13, "RU 1", "2/4/6"}, {14, "TG 1", "2/4/6"},
+    };
+    DocumentoOfferta doc;
+    doc.logo = ImmagineOfferta::DaFile(CercaFileInCartella(PathDati, QStringLiteral("Disegni/WMF/logogroup.WMF"))).value();
+    const ImmagineOfferta schema = ImmagineOfferta::DaFile(CercaFileBmpGif(FileSchemaApplicazione)).value();
+    LinguaCorrente = GetParam();
+    QStringList trovati;
+    for (const Caso& c : casi) {
+        NumeroApplicazione = static_cast<qint16>(c.numero);
+        CodiceApplicazione = QString::fromLatin1(c.codice);
+        ApplicazioneCorrente.Codice = CodiceApplicazione;
+        ApplicazioneCorrente.Polarita = QString::fromLatin1(c.polarita);
+        StatoSelezione.Polarita = ApplicazioneCorrente.Polarita;
+        PaginaOfferta p;
+        p.tipo = TipoPaginaOfferta::Applicazione;
+        p.etichetta = QStringLiteral("112/112");
+        p.pagina = ImmagineOfferta::DaPagina(CreaPaginaApplicazione(p.etichetta, dati.Data, dati));
+        p.schema = schema;
+        if (CodiceApplicazione.contains(QLatin1String("TG")) || CodiceApplicazione.contains(QLatin1String("SP")) ||
+            CodiceApplicazione.contains(QLatin1String("TR")))
+            p.grafico = ImmagineOfferta::DaPagina(CreaGraficoS_T(TempoAvviamentoCarico, TempoFrenataCarico));
+        doc.pagine = {p};
+        trovati << Controlla(doc, QStringLiteral("%1 %2 %3").arg(Sigla(GetParam())).arg(c.numero).arg(QLatin1String(c.codice)));
+    }
+    EXPECT_TRUE(trovati.isEmpty()) << trovati.size() << " problems:\n" << trovati.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, ControlloFogliLingua, ::testing::ValuesIn(kLingue),
+                         [](const ::testing::TestParamInfo<qint32>& parametro) { return Sigla(parametro.param).toStdString(); });
+
+// The check finds a text put where another stands, a text put on a drawing and a
+// text past the sheet's edge, and names the page and the items. (On the drawing
+// pages the drawings make room for the heading's texts, wherever they stand.)
+TEST_F(ControlloFogli, TheCheckFindsAMisplacedText)
+{
+    CaricaLista(QStringLiteral("Liste/Esempio lista.mdb"));
+    ListaSalvata().Spunta(2, true);
+    RigheDaStampare = ListaSalvata().RigheSpuntate();
+    const DocumentoOfferta pulito = Prepara();
+    ASSERT_TRUE(problemi.isEmpty()) << problemi.join(u'\n').toStdString();
+    ASSERT_TRUE(Controlla(pulito, {}).isEmpty());
+
+    // The middle of the mounting-position drawing of the data sheet, in page units (the
+    // data sheet lies at its own size, 0.1 mm a unit, from the sheet's corner).
+    QPoint posizione;
+    for (size_t i = 0; i < pulito.pagine.size(); ++i)
+        if (pulito.pagine[i].tipo == TipoPaginaOfferta::SchedaDati) {
+            FoglioOfferta f;
+            f.indice = static_cast<int>(i);
+            for (const VoceFoglio& v : ComponiFoglio(pulito, f, A4Twips(false)).voci)
+                if (v.nome == QLatin1String("posizione"))
+                    posizione = QPoint(qRound(v.rettangolo.center().x() * 254 / 1440), -qRound(v.rettangolo.center().y() * 254 / 1440));
+        }
+    ASSERT_FALSE(posizione.isNull()) << "the data sheet has a mounting-position drawing";
+
+    struct Caso {
+        TipoPaginaOfferta tipo;
+        QPoint punto;           // where the stray text goes, page units
+        const char* atteso;     // in the problem
+    };
+    const Caso casi[] = {
+        {TipoPaginaOfferta::Copertina, {180, -250}, R"("Lunardestro Group S.p.A." (pagina) overlaps "Fuori posto" (pagina))"},
+        {TipoPaginaOfferta::SchedaDati, posizione, R"("Fuori posto" (pagina) lies on the picture posizione)"},
+        {TipoPaginaOfferta::SchedaDati, {2000, -2800}, R"("Fuori posto" (pagina) leaves the printable area)"},
+    };
+    for (const Caso& c : casi) {
+        DocumentoOfferta doc = pulito;
+        for (PaginaOfferta& p : doc.pagine) {
+            if (p.tipo != c.tipo)
+                continue;
+            PaginaDocumento pagina = *p.pagina.Pagina();
+            ElementoPagina e;
+            e.tipo = ElementoPagina::Tipo::Testo;
+            e.font = FontPagina{QStringLiteral("Arial"), 35, 400};
+            e.testo = QStringLiteral("Fuori posto");
+            e.punto = c.punto;
+            pagina.Aggiungi(e);
+            p.pagina = ImmagineOfferta::DaPagina(pagina);
+            const QStringList trovati = Controlla(doc, QStringLiteral("it"));
+            ASSERT_EQ(trovati.size(), 1) << c.atteso << "\n" << trovati.join(u'\n').toStdString();
+            EXPECT_TRUE(trovati[0].startsWith(QStringLiteral("it ") + p.etichetta + QLatin1Char(' ')))
+                << trovati[0].toStdString();
+            EXPECT_TRUE(trovati[0].contains(QLatin1String(c.atteso))) << trovati[0].toStdString();
+            break;
+        }
+    }
+}
+
+} // namespace

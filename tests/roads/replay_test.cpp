@@ -1,0 +1,97 @@
+// Every row of both sample lists reopened from the list page gives back what was saved:
+// the designation (gear unit, motor, accessories) and, where the row keeps one, the
+// list price. Rows made in the wizard are replayed onto the wizard; quick-selection
+// rows, which the wizard refuses, are rebuilt as printing rebuilds them.
+#include "roads_fixture.h"
+
+#include "foundation/ui/clickable_label.h"
+#include "selection_state/prices.h"
+#include "selection_state/records.h"
+#include "selection_state/snapshot.h"
+#include "selection_wizard/ui/wizard_registration.h"
+#include "summary/saved_list_page.h"
+#include "summary/selection_rebuild.h"
+#include "summary/summary_state.h"
+#include "summary/ui/summary_registration.h"
+#include "summary/ui/summary_window.h"
+
+class RipresaListe : public StradeProgramma {};
+
+namespace {
+
+// Rows whose replay still gives another unit or configuration: faults of the replay
+// found by this test and not mended yet. Each must still differ, so that mending one
+// shows here and its entry goes.
+struct RigaNonRipristinata {
+    const char* lista;
+    int riga;
+    const char* perche;
+};
+constexpr RigaNonRipristinata NonRipristinate[] = {
+    {"Lista offerta.mdb", 14, "series A flange on both sides: the replay keeps only side 2"},
+    {"Lista offerta.mdb", 19, "gear unit with IEC adapter: the grid positioning finds another size"},
+    {"Lista offerta.mdb", 35, "gear unit with IEC adapter: the grid positioning finds another size"},
+    {"Lista offerta.mdb", 44, "worm gear unit with solid shaft and limiter: the positioning finds another size"},
+};
+
+bool NonRipristinata(const char* lista, int riga)
+{
+    for (const RigaNonRipristinata& n : NonRipristinate)
+        if (QLatin1String(n.lista) == QLatin1String(lista) && n.riga == riga)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(RipresaListe, EveryRowOfTheSampleListsReplaysAsSaved)
+{
+    for (const char* nome : {"Esempio lista.mdb", "Lista offerta.mdb"}) {
+        SCOPED_TRACE(nome);
+        Form_Riassunto* r = CaricaListaCampione(QString::fromUtf8(nome));
+        ASSERT_NE(r, nullptr);
+        const int n = ListaSalvata().NumeroRighe();
+        ASSERT_GT(n, 5);
+        for (int i = 1; i <= n; ++i) {
+            const RigaLista salvata = ListaSalvata().Riga(i);
+            SCOPED_TRACE(salvata.numero.toStdString() + " " + salvata.designazione.toStdString());
+            r = FormRiassunto();
+            ASSERT_NE(r, nullptr);
+            r->MSFlexGrid1_DblClick(i);
+            if (salvata.tipo == QLatin1String("Veloce")) {
+                RicostruisciSelezioneStampa();
+                CalcolaPrezziRiga(1);
+            } else {
+                // Replayed onto the wizard, then forward from its last tab to the summary,
+                // which is what "Sostituisci" would store again.
+                r->Comando_Click(ComandoLista::Modifica);
+                Form1* f = FormSelezioneGuidata();
+                ASSERT_NE(f, nullptr);
+                while (FormSelezioneGuidata() == f && f->Scheda() != Form1::SchedaIngresso) {
+                    const int prima = f->Scheda();
+                    Clic(f->Image6[static_cast<size_t>(prima)]);
+                    Scarichi();
+                    if (FormSelezioneGuidata() == f && f->Scheda() == prima)
+                        break;
+                }
+                ASSERT_EQ(FormSelezioneGuidata(), nullptr);
+                r = FormRiassunto();
+                ASSERT_NE(r, nullptr);
+            }
+            // Rows written without their accessory line compare on the designation alone.
+            const QString rifatta = ListaRiassunto::DesignazioneSelezioneCorrente();
+            if (NonRipristinata(nome, i))
+                EXPECT_NE(rifatta.section(u'\n', 0, 0), salvata.designazione.section(u'\n', 0, 0)) << "mended: remove its entry";
+            else if (salvata.designazione.contains(u'\n'))
+                EXPECT_EQ(rifatta, salvata.designazione);
+            else
+                EXPECT_EQ(rifatta.section(u'\n', 0, 0), salvata.designazione);
+            if (!salvata.prezzo.isEmpty()) {
+                EXPECT_EQ(TestoPrezzo(RigheSelezione[1].PrezzoTotale, PrezzoTotaleDisponibile(RigheSelezione[1])),
+                          salvata.prezzo);
+            }
+            if (salvata.tipo != QLatin1String("Veloce"))
+                Clic(r->Image6[1]);
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/window_input.h"
+#include "startup/startup_fixture.h"
+
+#include "startup/ui/main_frame.h"
+#include "startup/ui/series_choice.h"
+#include "selection_wizard/ui/wizard_window.h"
+
+#include <QComboBox>
+
+#include <memory>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+// Picks the entry with this text, as the user does.
+void Voce(QComboBox* lista, const char* testo);
+// Picks the first entry beginning with the text.
+void VoceCheInizia(QComboBox* lista, const char* inizio);
+// Lets the windows unloaded with deleteLater go.
+void Scarichi();
+
+// The whole program on a copy of the sample catalogue with its pictures and drawings:
+// every window registered as the program's start registers them, the main frame
+// loaded and the start screen shown.
+class StradeProgramma : public AmbienteAvvio {
+protected:
+    bool ConImmagini() const override { return true; }
+    void SetUp() override;
+    void TearDown() override;
+
+    // The series choice from the start screen, in guided or quick mode.
+    Selezione* SceltaSerie(Selezione::Bottone modo);
+    // A gearmotor with IEC motor, 1.1 kW, fs 1.2, n2 30 in a series (picture index:
+    // 0 KZ, 1 C, 2 S, 3 A, 4 F), its first row committed; nullptr when the list was
+    // not reached.
+    Form1* Motoriduttore(int serie);
+    // A copy of a sample list file loaded from the series choice window ("Archivio"):
+    // the summary window on its list page, or nullptr.
+    class Form_Riassunto* CaricaListaCampione(const QString& nome);
+
+    std::unique_ptr<MDIForm1> frame;
+};
