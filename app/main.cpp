@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "foundation/system_font.h"
 #include "foundation/ui/qt_services.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/start_screen.h"
 #include "registration.h"
 
 int main(int argc, char* argv[])

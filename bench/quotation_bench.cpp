@@ -14,9 +14,9 @@
 #include <cstdio>
 
 #include "foundation/environment.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/ui_services.h"
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 #include "quotation/quotation_document.h"
 #include "quotation/quotation_items.h"
 #include "quotation/quotation_output.h"

@@ -4,7 +4,7 @@
 #include "application_sizing/application_record.h"
 #include "foundation/connections.h"
 #include "foundation/numbers.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"

@@ -6,7 +6,7 @@
 #include "foundation/jet_functions.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"

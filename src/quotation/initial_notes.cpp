@@ -10,7 +10,7 @@
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/tolerances.h"
 #include "quotation/customer_tables.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui_services.h"
 #include "quotation/quotation_items.h"
 #include "quotation/quotation_state.h"

@@ -2,7 +2,7 @@
 
 #include "drawings/position_drawings.h"
 #include "foundation/numbers.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"

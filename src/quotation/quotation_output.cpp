@@ -19,7 +19,7 @@
 #include <set>
 
 #include "foundation/language.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "quotation/quotation_sheet.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
 #include "foundation/list_changes.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/ui_services.h"
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
 #include "foundation/language.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"

@@ -1,6 +1,6 @@
 #include "summary/summary_state.h"
 
-#include "foundation/startup.h"
+#include "startup/startup.h"
 
 qint16 RigaListaCorrente = 0;
 qint16 ModoStampaLista = 0;

@@ -3,7 +3,7 @@
 #include "application_sizing/application_record.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "selection_state/records.h"
 
 #include <QDir>

@@ -2,16 +2,16 @@
 // the start screen to a sized winch and on to the series choice with only the series
 // that can serve it, back again, bad input, the other frames, RESET and EXIT.
 #include "common/window_input.h"
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
 #include "application_sizing/ui/application_registration.h"
 #include "application_sizing/ui/application_window.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/main_frame.h"
-#include "foundation/ui/series_choice.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/series_choice.h"
+#include "startup/ui/start_screen.h"
 #include "selection_state/records.h"
 
 #include <QApplication>

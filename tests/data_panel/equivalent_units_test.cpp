@@ -9,7 +9,7 @@
 #include "foundation/environment.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "selection_state/records.h"
 
 #include <QDir>

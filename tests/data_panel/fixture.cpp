@@ -4,7 +4,7 @@
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/navigation.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "selection_state/records.h"
 #include "selection_state/series_availability.h"
 #include "selection_wizard/wizard_globals.h"

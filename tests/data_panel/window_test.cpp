@@ -2,7 +2,7 @@
 // catalogue: the panel rows, the second selection and the swap, the search of the
 // other series and the switch there and back.
 #include "common/window_input.h"
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
 #include "data_panel/comparison_store.h"
@@ -13,9 +13,9 @@
 #include "foundation/numbers.h"
 #include "selection_state/designations.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/main_frame.h"
-#include "foundation/ui/series_choice.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/series_choice.h"
+#include "startup/ui/start_screen.h"
 #include "selection_state/records.h"
 #include "selection_wizard/catalogue_sql.h"
 #include "selection_wizard/ui/wizard_extensions.h"

@@ -12,7 +12,7 @@
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "selection_state/designations.h"
 #include "selection_state/motor_data.h"
 #include "selection_state/records.h"

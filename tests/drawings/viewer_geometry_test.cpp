@@ -4,7 +4,7 @@
 
 #include "drawings/ui/viewer_geometry.h"
 #include "drawings/ui/wizard_pictures.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "selection_state/records.h"
 
 namespace {

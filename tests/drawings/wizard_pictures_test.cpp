@@ -3,7 +3,7 @@
 // the refresh after a hover, the output forms by unit size, and the composed-drawings
 // viewer kept current by the window.
 #include "common/window_input.h"
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
 #include "drawings/dimension_drawings.h"
@@ -15,9 +15,9 @@
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/main_frame.h"
-#include "foundation/ui/series_choice.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/series_choice.h"
+#include "startup/ui/start_screen.h"
 #include "selection_state/records.h"
 #include "selection_wizard/ui/wizard_extensions.h"
 #include "selection_wizard/ui/wizard_flags.h"

@@ -3,7 +3,7 @@
 // them: every text must be read whole (see common/fit_check.h).
 #include "common/fit_check.h"
 #include "common/window_input.h"
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 #include "registration.h"
 
 #include "application_check/ui/check_registration.h"
@@ -16,10 +16,10 @@
 #include "drawings/ui/drawings_registration.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/main_frame.h"
-#include "foundation/ui/series_choice.h"
-#include "foundation/ui/start_screen.h"
-#include "foundation/ui/tolerance_window.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/series_choice.h"
+#include "startup/ui/start_screen.h"
+#include "startup/ui/tolerance_window.h"
 #include "quick_selection/ui/quick_registration.h"
 #include "quick_selection/ui/quick_window.h"
 #include "quotation/ui/composer_registration.h"

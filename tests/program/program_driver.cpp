@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "foundation/ui/main_frame.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/start_screen.h"
 #include "foundation/ui_services.h"
 #include "quotation/address_book.h"
 #include "registration.h"

@@ -6,7 +6,7 @@
 
 #include "application_sizing/application_record.h"
 #include "foundation/tolerances.h"
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 #include "quotation/address_book.h"
 #include "quotation/initial_notes.h"
 #include "quotation/quotation_state.h"

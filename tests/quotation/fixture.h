@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "document_pages/page_inputs.h"
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
 #include <ostream>
 

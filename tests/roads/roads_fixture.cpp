@@ -5,7 +5,7 @@
 #include "application_sizing/application_record.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/start_screen.h"
 #include "quick_selection/ui/quick_registration.h"
 #include "selection_state/records.h"
 #include "selection_wizard/ui/wizard_extensions.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/window_input.h"
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
-#include "foundation/ui/main_frame.h"
-#include "foundation/ui/series_choice.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/series_choice.h"
 #include "selection_wizard/ui/wizard_window.h"
 
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "data_panel/ui/data_panel_window.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/start_screen.h"
 #include "quick_selection/ui/quick_registration.h"
 #include "quick_selection/ui/quick_window.h"
 #include "selection_state/records.h"

@@ -2,15 +2,15 @@
 // sample catalogue: the input tab, the lists, the row commits, the moves between tabs
 // and screens, and bad input.
 #include "common/window_input.h"
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/main_frame.h"
-#include "foundation/ui/series_choice.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/series_choice.h"
+#include "startup/ui/start_screen.h"
 #include "selection_state/designations.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
 // A started program in a sandbox (settings, working files and a copy of the sample
 // catalogue in a temporary folder) with clean selection records, "." as the decimal

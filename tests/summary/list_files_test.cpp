@@ -4,7 +4,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 #include "selection_state/saved_list.h"
 #include "summary/list_files.h"
 #include "summary/saved_list_page.h"

@@ -5,7 +5,7 @@
 #include "application_sizing/application_record.h"
 #include "foundation/connections.h"
 #include "foundation/numbers.h"
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
 #include "selection_state/snapshot.h"

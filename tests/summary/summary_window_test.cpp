@@ -2,17 +2,17 @@
 // in the wizard reaches the summary, goes into the list, the list goes to a file and
 // comes back, and saved rows of every kind reopen in the wizard on the same unit.
 #include "common/window_input.h"
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/main_frame.h"
-#include "foundation/ui/series_choice.h"
-#include "foundation/working_list.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/series_choice.h"
+#include "startup/working_list.h"
+#include "startup/ui/start_screen.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
 #include "selection_state/snapshot.h"

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
 #include "application_sizing/application_record.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "selection_state/designations.h"
 #include "selection_state/records.h"
 #include "unit_configuration/options_tab.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
 // The program started on a copy of the sample catalogue, with the databases and
 // folders of a session; Serie() connects a series as choosing it does, Unita() makes

@@ -2,7 +2,7 @@
 // controls, as a user would, on the sample catalogue: the output side of the lists,
 // the options tab and the motor tab.
 #include "common/window_input.h"
-#include "foundation/startup_fixture.h"
+#include "startup/startup_fixture.h"
 
 #include "application_sizing/application_record.h"
 #include "drawings/position_drawings.h"
@@ -10,9 +10,9 @@
 #include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/main_frame.h"
-#include "foundation/ui/series_choice.h"
-#include "foundation/ui/start_screen.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/series_choice.h"
+#include "startup/ui/start_screen.h"
 #include "selection_state/designations.h"
 #include "selection_state/prices.h"
 #include "selection_state/records.h"

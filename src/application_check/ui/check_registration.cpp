@@ -7,7 +7,7 @@
 #include "application_check/ui/service_factor_dialog.h"
 #include "application_sizing/application_record.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
 #include "selection_wizard/ui/wizard_extensions.h"

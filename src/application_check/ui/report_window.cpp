@@ -5,8 +5,9 @@
 #include "foundation/file_store.h"
 #include "foundation/numbers.h"
 #include "foundation/system_font.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "foundation/ui/translate.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
@@ -23,6 +24,8 @@
 
 #include <exception>
 
+using namespace kit;
+
 namespace {
 
 QPointer<ViewApplicazione> finestra_;
@@ -35,11 +38,6 @@ QFont CarattereFinestra()
     return f;
 }
 
-QRect R(int x, int y, int larghezza, int altezza)
-{
-    return {Px(x), Px(y), Px(larghezza), Px(altezza)};
-}
-
 // Top of row k (twips): the rows stand in the order 4, 0, 1, 2, 3, 5, 6.
 int AltoRiga(int k)
 {
@@ -47,24 +45,16 @@ int AltoRiga(int k)
     return alto[static_cast<size_t>(k)];
 }
 
-QLabel* Etichetta(QWidget* genitore, const QString& nome, const QRect& r, bool bianca = false)
+// A value: right-aligned on white.
+QLabel* Valore(QWidget* genitore, const QString& nome, QRect r)
 {
-    auto* l = new QLabel(genitore);
-    l->setObjectName(nome);
-    l->setGeometry(r);
-    if (bianca) {
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        l->setPalette(p);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    QLabel* l = Etichetta(genitore, nome, r);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
-}
-
-QString Nome(const char* base, int k)
-{
-    return QString::fromLatin1(base) + QLatin1Char('(') + QString::number(k) + QLatin1Char(')');
 }
 
 void Applica(QLabel* l, const EtichettaReport& e)
@@ -158,13 +148,13 @@ void ViewApplicazione::CreaControlli()
     for (int k = 0; k < 7; ++k) {
         const int y = AltoRiga(k);
         const int yUnita = k == 6 ? 2775 : y;
-        L_App_inizio[k] = Etichetta(this, Nome("L_App_inizio", k), R(75, y, 1700, 240));
+        L_App_inizio[k] = Etichetta(this, NomeElemento("L_App_inizio", k), R(75, y, 1700, 240));
         // The unit columns reach their value columns: "[min⁻¹]" needs the room.
-        Label_um_I[k] = Etichetta(this, Nome("Label_um_I", k), R(1800, yUnita, 525, 240));
-        L_App_inizioDato[k] = Etichetta(this, Nome("L_App_inizioDato", k), R(2325, y, 855, 240), true);
-        L_App_finali[k] = Etichetta(this, Nome("L_App_finali", k), R(3390, y, 1830, 240));
-        Label_um_F[k] = Etichetta(this, Nome("Label_um_F", k), R(5250, yUnita, 525, 240));
-        L_App_finaliDato[k] = Etichetta(this, Nome("L_App_finaliDato", k), R(5775, y, 855, 240), true);
+        Label_um_I[k] = Etichetta(this, NomeElemento("Label_um_I", k), R(1800, yUnita, 525, 240));
+        L_App_inizioDato[k] = Valore(this, NomeElemento("L_App_inizioDato", k), R(2325, y, 855, 240));
+        L_App_finali[k] = Etichetta(this, NomeElemento("L_App_finali", k), R(3390, y, 1830, 240));
+        Label_um_F[k] = Etichetta(this, NomeElemento("Label_um_F", k), R(5250, yUnita, 525, 240));
+        L_App_finaliDato[k] = Valore(this, NomeElemento("L_App_finaliDato", k), R(5775, y, 855, 240));
     }
     for (QLabel* l : {L_App_inizio[6], L_App_inizioDato[6], L_App_finali[6], L_App_finaliDato[6]})
         l->hide();
@@ -186,9 +176,9 @@ void ViewApplicazione::CreaControlli()
     ImpostaTag(Label5, QStringLiteral("VIEWAPP L5"));
     for (int k = 0; k < 6; ++k) {
         const int y = 675 + 300 * k;
-        Label8[k] = Etichetta(Frame1, Nome("Label8", k), R(75, y, 615, 240));
-        Label6[k] = Etichetta(Frame1, Nome("Label6", k), R(750, y, 540, 240), true);
-        Label7[k] = Etichetta(Frame1, Nome("Label7", k), R(1500, y, 540, 240), true);
+        Label8[k] = Etichetta(Frame1, NomeElemento("Label8", k), R(75, y, 615, 240));
+        Label6[k] = Valore(Frame1, NomeElemento("Label6", k), R(750, y, 540, 240));
+        Label7[k] = Valore(Frame1, NomeElemento("Label7", k), R(1500, y, 540, 240));
     }
 
     Frame2 = new QGroupBox(QStringLiteral("Coppia frenante"), this);
@@ -203,7 +193,7 @@ void ViewApplicazione::CreaControlli()
     const char* tempi[2] = {"t2", "t2c"};
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(QString::fromLatin1(tempi[i]), this);
-        Option1[i]->setObjectName(Nome("Option1", i));
+        Option1[i]->setObjectName(NomeElemento("Option1", i));
         Option1[i]->setGeometry(R(10710, i == 0 ? 2070 : 2385, 690, 285));
         ImpostaTag(Option1[i], QStringLiteral("VIEW APP OP1 ") + QString::number(i));
         connect(Option1[i], &QRadioButton::clicked, this, [this] { Option1_Click(); });

@@ -3,6 +3,7 @@
 #include "application_check/service_factor.h"
 #include "foundation/environment.h"
 #include "foundation/ui/translate.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 
 #include <QCheckBox>
@@ -14,27 +15,9 @@
 
 #include <algorithm>
 
+using namespace kit;
+
 namespace {
-
-QRect R(int x, int y, int larghezza, int altezza)
-{
-    return {Px(x), Px(y), Px(larghezza), Px(altezza)};
-}
-
-QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo, const char* chiave, const QRect& r)
-{
-    auto* g = new QGroupBox(titolo, genitore);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setGeometry(r);
-    if (chiave)
-        ImpostaTag(g, QString::fromLatin1(chiave));
-    return g;
-}
-
-QString Indice(const char* base, int k)
-{
-    return QString::fromLatin1(base) + QLatin1Char('(') + QString::number(k) + QLatin1Char(')');
-}
 
 // The three lines of the heavy-duty box within its width: a smaller font when they are
 // longer than the designed box allows.
@@ -90,35 +73,35 @@ FattApplicazione::FattApplicazione(QWidget* genitore) : QDialog(genitore)
     sistema.setPointSizeF(8);
     setFont(sistema);
 
-    Frame1 = Cornice(this, "Frame1", QStringLiteral("Classificazione del carico"), "FATT_APP F1", R(0, 0, 3120, 1275));
+    Frame1 = Cornice(this, "Frame1", R(0, 0, 3120, 1275), QStringLiteral("Classificazione del carico"), "FATT_APP F1");
     const char* classi[3] = {"Carico uniforme", "Carico con urti moderati", "Carico con forti urti"};
     for (int k = 0; k < 3; ++k) {
         Option1[k] = new QRadioButton(QString::fromLatin1(classi[k]), Frame1);
-        Option1[k]->setObjectName(Indice("Option1", k));
+        Option1[k]->setObjectName(NomeElemento("Option1", k));
         Option1[k]->setGeometry(R(90, 315 * (k + 1) - 60, 2985, AltezzaOpzione));
         ImpostaTag(Option1[k], QStringLiteral("FATT_APP OP1 ") + QString::number(k));
         connect(Option1[k], &QRadioButton::clicked, this, [this] { Calcola_E_View_Fa(); });
     }
     Option1[0]->setChecked(true);
 
-    Frame3 = Cornice(this, "Frame3", QStringLiteral("Ore di funzionamento giornaliere"), "FATT_APP F3",
-                     R(0, 1305, 3120, 1275));
+    Frame3 = Cornice(this, "Frame3", R(0, 1305, 3120, 1275), QStringLiteral("Ore di funzionamento giornaliere"),
+                     "FATT_APP F3");
     const char* ore[3] = {"8", "16", "24"};
     for (int k = 0; k < 3; ++k) {
         Option2[k] = new QRadioButton(QString::fromLatin1(ore[k]), Frame3);
-        Option2[k]->setObjectName(Indice("Option2", k));
+        Option2[k]->setObjectName(NomeElemento("Option2", k));
         Option2[k]->setGeometry(R(90, 315 * (k + 1) - 60, 1680, AltezzaOpzione));
         connect(Option2[k], &QRadioButton::clicked, this, [this] { Calcola_E_View_Fa(); });
     }
     Option2[0]->setChecked(true);
 
-    Frame2 = Cornice(this, "Frame2", QStringLiteral("Numero avviamenti ora"), "FATT_APP F2", R(0, 2610, 3120, 870));
+    Frame2 = Cornice(this, "Frame2", R(0, 2610, 3120, 870), QStringLiteral("Numero avviamenti ora"), "FATT_APP F2");
     Text1 = new QLineEdit(Frame2);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(R(135, 360, 915, 285));
     connect(Text1, &QLineEdit::textEdited, this, [this] { Calcola_E_View_Fa(); });
 
-    Frame4 = Cornice(this, "Frame4", QString(), nullptr, R(3240, 0, 3360, 1275));
+    Frame4 = Cornice(this, "Frame4", R(3240, 0, 3360, 1275));
     Frame4->hide();
     Check1 = new QCheckBox(Frame4);
     Check1->setObjectName(QStringLiteral("Check1"));

@@ -2,7 +2,7 @@
 
 #include "application_sizing/ui/application_window.h"
 #include "foundation/navigation.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 
 #include <QPointer>
 

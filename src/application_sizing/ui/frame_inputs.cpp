@@ -9,6 +9,7 @@
 #include "foundation/file_store.h"
 #include "foundation/jet_functions.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/window_kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,12 +18,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace {
+using kit::Nome;
 
-QString Nome(const char* nome)
-{
-    return QString::fromLatin1(nome);
-}
+namespace {
 
 // The optional groups of each type's frame that a sub-type shows or hides.
 struct GruppiFrame {

@@ -6,6 +6,7 @@
 #include "foundation/system_font.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 
 #include <QButtonGroup>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+
+using kit::NomeElemento;
 
 namespace {
 
@@ -50,19 +53,14 @@ struct Velocita {
     const char* unita;
 };
 
-QString Indice(const char* nome, int i)
-{
-    return QString::fromLatin1(nome) + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
-}
-
 } // namespace
 
 namespace {
 
 void GruppoVelocita(Form2& f, CostruttoreFrame& c, const Velocita& v)
 {
-    const QByteArray singola = Indice("Option1", v.singola).toLatin1();
-    const QByteArray doppia = Indice("Option1", v.doppia).toLatin1();
+    const QByteArray singola = NomeElemento("Option1", v.singola).toLatin1();
+    const QByteArray doppia = NomeElemento("Option1", v.doppia).toLatin1();
     auto* s = c.Opzione(singola.constData(), v.chiaveSingola, "Singola", 2700, v.yOpzioni, 1000);
     auto* d = c.Opzione(doppia.constData(), v.chiaveDoppia, "Doppia", 3700, v.yOpzioni, 1000);
     s->setChecked(true);
@@ -71,19 +69,19 @@ void GruppoVelocita(Form2& f, CostruttoreFrame& c, const Velocita& v)
     coppia->addButton(d);
     QObject::connect(d, &QRadioButton::toggled, &f, [&f, v](bool scelta) { f.Option1_Click(v.gruppo, scelta); });
 
-    const QByteArray l30 = Indice("Label30", v.gruppo).toLatin1();
-    const QByteArray l34 = Indice("Label34", v.gruppo).toLatin1();
+    const QByteArray l30 = NomeElemento("Label30", v.gruppo).toLatin1();
+    const QByteArray l34 = NomeElemento("Label34", v.gruppo).toLatin1();
     c.Etichetta(l30.constData(), v.chiaveMinima, v.testoMinima, 120, v.yMinima, 2550)->hide();
     c.Etichetta(l34.constData(), v.chiavePolarita, "Polarità:", 2700, v.yMinima, 750)->hide();
     auto* lista = new QComboBox(c.Contenitore());
-    lista->setObjectName(Indice("Combo_Polarita", v.gruppo));
+    lista->setObjectName(NomeElemento("Combo_Polarita", v.gruppo));
     lista->setGeometry(Px(3450), Px(v.yMinima - 15), Px(1140), Px(315));
     lista->hide();
     lista->installEventFilter(&f);
     QObject::connect(lista, &QComboBox::activated, &f, [&f, v](int) { f.Combo_Polarita_Click(v.gruppo); });
     f.Combo_Polarita[static_cast<size_t>(v.gruppo)] = lista;
     auto* minima = new QLabel(c.Contenitore());
-    minima->setObjectName(Indice("Label24", v.gruppo));
+    minima->setObjectName(NomeElemento("Label24", v.gruppo));
     minima->setFrameShape(QFrame::Box);
     minima->setGeometry(Px(4725), Px(v.yMinima), Px(780), Px(285));
     minima->hide();

@@ -6,6 +6,7 @@
 #include "drawings/ui/composed_viewer.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "selection_wizard/ui/wizard_extensions.h"
 #include "selection_wizard/ui/wizard_window.h"
@@ -18,12 +19,9 @@
 #include <QGroupBox>
 #include <QPainter>
 
-namespace {
+using namespace kit;
 
-QRect R(int x, int y, int larghezza, int altezza)
-{
-    return {Px(x), Px(y), Px(larghezza), Px(altezza)};
-}
+namespace {
 
 // Places of the panel: the window's design leaves the strip under the output side
 // for it, so the frame and the four comparison lines share that strip.
@@ -99,14 +97,11 @@ const Facce& FacciaSerie()
     return f;
 }
 
-EtichettaCliccabile* Bottone(QWidget* genitore, const QString& nome, int x, const QString& chiave,
-                             const char* suggerimento)
+// A button of the panel's row, with its tool tip.
+EtichettaCliccabile* BottonePannello(QWidget* genitore, const QString& nome, int x, const QString& chiave,
+                                     const char* suggerimento)
 {
-    auto* b = new EtichettaCliccabile(genitore);
-    b->setObjectName(nome);
-    b->setGeometry(R(x, 150, 510, 510));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setScaledContents(true);
+    EtichettaCliccabile* b = Bottone(genitore, nome, R(x, 150, 510, 510));
     b->setToolTip(QString::fromUtf8(suggerimento));
     ImpostaTag(b, chiave);
     return b;
@@ -189,13 +184,14 @@ void PannelloDati::CreaPannello(bool riduttori)
 
     const int destra = LarghezzaCornice - 570;
     if (!riduttori) {
-        Image11 = Bottone(cornice, QStringLiteral("Image11"), 75, QStringLiteral("FORM1 STAB IM11"), SuggerimentoSerie);
-        Image12 = Bottone(cornice, QStringLiteral("Image12"), 600, QStringLiteral("FORM1 STAB IM12"),
-                          SuggerimentoDisegno);
-        Image10 = Bottone(cornice, QStringLiteral("Image10"), destra - 540, QStringLiteral("FORM1 STAB IM10"),
-                          "Scambia le due selezioni");
-        Image9 = Bottone(cornice, QStringLiteral("Image9"), destra, QStringLiteral("FORM1 STAB IM9"),
-                         "Attiva/Disattiva il confronto della selezione primaria con una successiva");
+        Image11 = BottonePannello(cornice, QStringLiteral("Image11"), 75, QStringLiteral("FORM1 STAB IM11"),
+                                  SuggerimentoSerie);
+        Image12 = BottonePannello(cornice, QStringLiteral("Image12"), 600, QStringLiteral("FORM1 STAB IM12"),
+                                  SuggerimentoDisegno);
+        Image10 = BottonePannello(cornice, QStringLiteral("Image10"), destra - 540, QStringLiteral("FORM1 STAB IM10"),
+                                  "Scambia le due selezioni");
+        Image9 = BottonePannello(cornice, QStringLiteral("Image9"), destra, QStringLiteral("FORM1 STAB IM9"),
+                                 "Attiva/Disattiva il confronto della selezione primaria con una successiva");
         Image9->clic = [this] { Image9_Click(); };
         Image10->clic = [this] { Image10_Click(); };
         Image11->clic = [this] { Image11_Click(); };
@@ -205,13 +201,14 @@ void PannelloDati::CreaPannello(bool riduttori)
         Image11->ImpostaMovimento([this] { Image11->setPixmap(FacciaSerie().acceso); });
         Image12->ImpostaMovimento([this] { Image12->setPixmap(FacciaDisegno().acceso); });
     } else {
-        Image23 = Bottone(cornice, QStringLiteral("Image23"), 75, QStringLiteral("FORM1 STAB IM23"), SuggerimentoSerie);
-        Image22 = Bottone(cornice, QStringLiteral("Image22"), 600, QStringLiteral("FORM1 STAB IM22"),
-                          SuggerimentoDisegno);
-        Image24 = Bottone(cornice, QStringLiteral("Image24"), destra - 540, QStringLiteral("FORM1 STAB IM24"),
-                          "Scambia le due selezioni");
-        Image21 = Bottone(cornice, QStringLiteral("Image21"), destra, QStringLiteral("FORM1 STAB IM21"),
-                          "Confronta la selezione primaria con una successiva");
+        Image23 = BottonePannello(cornice, QStringLiteral("Image23"), 75, QStringLiteral("FORM1 STAB IM23"),
+                                  SuggerimentoSerie);
+        Image22 = BottonePannello(cornice, QStringLiteral("Image22"), 600, QStringLiteral("FORM1 STAB IM22"),
+                                  SuggerimentoDisegno);
+        Image24 = BottonePannello(cornice, QStringLiteral("Image24"), destra - 540, QStringLiteral("FORM1 STAB IM24"),
+                                  "Scambia le due selezioni");
+        Image21 = BottonePannello(cornice, QStringLiteral("Image21"), destra, QStringLiteral("FORM1 STAB IM21"),
+                                  "Confronta la selezione primaria con una successiva");
         Image21->clic = [this] { Image21_Click(); };
         Image22->clic = [this] { Image22_Click(); };
         Image23->clic = [this] { Image23_Click(); };

@@ -6,7 +6,7 @@
 #include "drawings/ui/wizard_pictures_ui.h"
 #include "foundation/language.h"
 #include "foundation/runtime_error.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"

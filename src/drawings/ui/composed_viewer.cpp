@@ -5,7 +5,7 @@
 #include "drawings/ui/single_viewer.h"
 #include "foundation/environment.h"
 #include "foundation/numbers.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
 #include "selection_wizard/ui/wizard_window.h"

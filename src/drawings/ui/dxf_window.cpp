@@ -6,8 +6,9 @@
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
-#include "foundation/ui/main_frame.h"
-#include "foundation/ui/start_screen.h"
+#include "foundation/ui/window_kit.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/start_screen.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
@@ -20,12 +21,10 @@
 #include <QPainter>
 #include <QTimer>
 
-namespace {
+using kit::Carattere;
+using kit::R;
 
-QRect R(int x, int y, int larghezza, int altezza)
-{
-    return {TwipInPixel(x), TwipInPixel(y), TwipInPixel(larghezza), TwipInPixel(altezza)};
-}
+namespace {
 
 QPoint P(int x, int y)
 {
@@ -51,14 +50,6 @@ enum Immagine {
     StrumentoPremuto = 6,
     StrumentoAttivo = 7
 };
-
-QFont Carattere(double punti)
-{
-    QFont f;
-    f.setBold(true);
-    f.setPointSizeF(punti);
-    return f;
-}
 
 // The help shown over the drawing while the pointer rests on "Move" or "Zoom +/ -":
 // the catalogue's picture, or a card that says the same.
@@ -177,7 +168,7 @@ ViewDXF::ViewDXF(QWidget* genitore)
         auto* b = new BottoneDxf(this, QString::fromLatin1(LettereViste[i]), VistaPremuta, VistaRilasciata, immagini);
         b->setObjectName(QStringLiteral("Image2_") + QString::number(i));
         b->setGeometry(R(75, AltiViste[i], 720, 405));
-        b->Didascalia()->setFont(Carattere(12));
+        b->Didascalia()->setFont(Carattere(12, true));
         b->PosizionaDidascalia(P(DidascalieViste[i][0] - 75, DidascalieViste[i][1] - AltiViste[i]));
         b->setCursor(Qt::PointingHandCursor);
         b->azione = [this, i] { MostraVista(i); };
@@ -196,7 +187,7 @@ ViewDXF::ViewDXF(QWidget* genitore)
         auto* b = new BottoneDxf(this, QString::fromLatin1(NomiStrumenti[i]), StrumentoPremuto, StrumentoRilasciato,
                                  immagini);
         b->setObjectName(QStringLiteral("Image3_") + QString::number(i));
-        b->Didascalia()->setFont(Carattere(9.75));
+        b->Didascalia()->setFont(Carattere(9.75, true));
         if (i < 3) {
             b->setGeometry(R(2295, AltiStrumenti[i], 1740, 390));
             b->PosizionaDidascalia(P(DidascalieStrumenti[i][0] - 2295, DidascalieStrumenti[i][1] - AltiStrumenti[i]));
@@ -221,7 +212,7 @@ ViewDXF::ViewDXF(QWidget* genitore)
     SalvaCome = new BottoneDxf(this, QStringLiteral("SAVE AS..."), StrumentoPremuto, StrumentoRilasciato, immagini);
     SalvaCome->setObjectName(QStringLiteral("Image5"));
     SalvaCome->setGeometry(R(2295, 6510, 1740, 390));
-    SalvaCome->Didascalia()->setFont(Carattere(9.75));
+    SalvaCome->Didascalia()->setFont(Carattere(9.75, true));
     SalvaCome->PosizionaDidascalia(P(2595 - 2295, 6585 - 6510));
     SalvaCome->azione = [this] { EsportaFile(); };
     SalvaCome->setEnabled(false);
@@ -229,7 +220,7 @@ ViewDXF::ViewDXF(QWidget* genitore)
     Posta = new BottoneDxf(this, QStringLiteral("@"), StrumentoPremuto, StrumentoRilasciato, immagini);
     Posta->setObjectName(QStringLiteral("Image6"));
     Posta->setGeometry(R(2295, 7155, 1740, 390));
-    Posta->Didascalia()->setFont(Carattere(12));
+    Posta->Didascalia()->setFont(Carattere(12, true));
     Posta->PosizionaDidascalia(P(3015 - 2295, 7200 - 7155));
     Posta->azione = [this] { ApriPosta(); };
 

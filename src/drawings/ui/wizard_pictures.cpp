@@ -1,7 +1,7 @@
 #include "drawings/ui/wizard_pictures.h"
 
 #include "foundation/environment.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 
 #include <cmath>
 #include <limits>

@@ -9,7 +9,7 @@
 #include "selection_state/records.h"
 
 // What the pictures of the gear selection window are made of, from the series'
-// picture configuration (foundation/series_pictures.h) and the selection state; no
+// picture configuration (startup/series_pictures.h) and the selection state; no
 // widgets here. Texts are compared exactly (case-sensitive).
 
 // Start picture n of the input-kind buttons and the input kind it chooses; "" past

@@ -4,7 +4,7 @@
 #include "drawings/ui/wizard_pictures.h"
 #include "foundation/file_store.h"
 #include "foundation/numbers.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"

@@ -1,6 +1,5 @@
 #include "foundation/ui/qt_services.h"
 
-#include "foundation/ui/main_frame.h"
 #include "foundation/environment.h"
 
 #include <QApplication>
@@ -123,8 +122,11 @@ void ServiziQt::TerminaProgramma(int codice)
     QMetaObject::invokeMethod(
         qApp,
         [codice] {
-            if (MDIForm1* frame = FramePrincipale())
-                frame->close();
+            // The main frame (MDIForm1) by its name: it lives on the start-up's floor, above
+            // these services.
+            for (QWidget* finestra : QApplication::topLevelWidgets())
+                if (finestra->objectName() == QLatin1String("MDIForm1"))
+                    finestra->close();
             // Only running loops end: a later one (none, in the program) would not start.
             if (QThread::currentThread()->loopLevel() > 0)
                 QCoreApplication::exit(codice);

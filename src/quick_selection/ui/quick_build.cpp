@@ -3,6 +3,7 @@
 
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 
 #include <QButtonGroup>
@@ -14,27 +15,9 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+using namespace kit;
+
 namespace {
-
-QRect R(int x, int y, int larghezza, int altezza)
-{
-    return {Px(x), Px(y), Px(larghezza), Px(altezza)};
-}
-
-QString Nome(const char* nome, int indice = -1)
-{
-    const QString n = QString::fromLatin1(nome);
-    return indice < 0 ? n : n + u'_' + QString::number(indice);
-}
-
-template <class T>
-T* Crea(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* w = new T(genitore);
-    w->setObjectName(nome);
-    w->setGeometry(posto);
-    return w;
-}
 
 QFont Grassetto(double punti)
 {
@@ -44,17 +27,10 @@ QFont Grassetto(double punti)
     return f;
 }
 
-QGroupBox* Cornice(QWidget* genitore, const char* nome, QRect posto, const QString& titolo = {})
-{
-    auto* g = Crea<QGroupBox>(genitore, Nome(nome), posto);
-    g->setTitle(titolo);
-    return g;
-}
-
+// An element of the caption array Label1.
 QLabel* Didascalia(QWidget* genitore, int indice, QRect posto, const QString& testo)
 {
-    auto* l = Crea<QLabel>(genitore, Nome("Label1", indice), posto);
-    l->setText(testo);
+    QLabel* l = Etichetta(genitore, Nome("Label1", indice), posto, testo);
     // The captions end at their lists: a long one takes a smaller size.
     ImpostaRiduciAlTesto(l, 7);
     return l;
@@ -66,17 +42,6 @@ QComboBox* Lista(QWidget* genitore, int indice, QRect posto)
     c->setEditable(false);
     c->setMaxVisibleItems(20);
     return c;
-}
-
-QLabel* Designazione(QWidget* genitore, const char* nome, QRect posto)
-{
-    auto* l = Crea<QLabel>(genitore, Nome(nome), posto);
-    QFont f(QStringLiteral("Arial Black"));
-    f.setPointSize(12);
-    l->setFont(f);
-    l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("background-color: #ff0000; color: #ffff00;"));
-    return l;
 }
 
 QLabel* Aiuto(QWidget* genitore, const char* nome, QRect posto)
@@ -93,14 +58,6 @@ QLabel* Aiuto(QWidget* genitore, const char* nome, QRect posto)
     l->setMouseTracking(true);
     l->hide();
     return l;
-}
-
-EtichettaCliccabile* Bottone(QWidget* genitore, const char* nome, QRect posto)
-{
-    auto* b = Crea<EtichettaCliccabile>(genitore, Nome(nome), posto);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setScaledContents(true);
-    return b;
 }
 
 } // namespace

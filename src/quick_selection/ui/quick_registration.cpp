@@ -1,7 +1,7 @@
 #include "quick_selection/ui/quick_registration.h"
 
 #include "foundation/navigation.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "quick_selection/ui/quick_window.h"
 
 #include <QPointer>

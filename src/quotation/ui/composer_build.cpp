@@ -14,58 +14,16 @@
 
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "quotation/ui/composer_pictures.h"
 
+using namespace kit;
+
 namespace {
 
-QRect R(int x, int y, int larghezza, int altezza)
-{
-    return {Px(x), Px(y), Px(larghezza), Px(altezza)};
-}
-
-QString Nome(const char* nome, int indice = -1)
-{
-    const QString n = QString::fromLatin1(nome);
-    return indice < 0 ? n : n + u'_' + QString::number(indice);
-}
-
-template <class T>
-T* Crea(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* w = new T(genitore);
-    w->setObjectName(nome);
-    w->setGeometry(posto);
-    return w;
-}
-
-QFont Carattere(const char* famiglia, double punti, bool grassetto = false)
-{
-    // "MS Sans Serif" stands for the font nearest to it (foundation/system_font.h).
-    const QString nome = QString::fromLatin1(famiglia);
-    QFont f(nome);
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
-
-QLabel* Etichetta(QWidget* genitore, const QString& nome, QRect posto, const QString& testo, const QFont& f)
-{
-    auto* l = Crea<QLabel>(genitore, nome, posto);
-    l->setText(testo);
-    l->setFont(f);
-    return l;
-}
-
-// A label at a place, as wide as its text.
-QLabel* EtichettaAdattata(QWidget* genitore, const QString& nome, int x, int y, const QString& testo, const QFont& f)
-{
-    QLabel* l = Etichetta(genitore, nome, QRect(Px(x), Px(y), 1, 1), testo, f);
-    ImpostaAdattaAlTesto(l);
-    return l;
-}
-
-QFrame* Cornice(QWidget* genitore, const QString& nome, QRect posto)
+// A frame with no border that holds a part of the window.
+QFrame* Pannello(QWidget* genitore, const QString& nome, QRect posto)
 {
     auto* f = Crea<QFrame>(genitore, nome, posto);
     f->setFrameShape(QFrame::NoFrame);
@@ -81,18 +39,6 @@ void Riga(QWidget* genitore, QRect posto, const QColor& colore)
     QPalette p = l->palette();
     p.setColor(QPalette::Window, colore);
     l->setPalette(p);
-}
-
-QLabel* Designazione(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* l = Crea<QLabel>(genitore, nome, posto);
-    l->setFont(Carattere("Arial Black", 12));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::red);
-    p.setColor(QPalette::WindowText, Qt::yellow);
-    l->setPalette(p);
-    return l;
 }
 
 QPlainTextEdit* Testo(QWidget* genitore, const QString& nome, QRect posto, bool scorrimentoOrizzontale)
@@ -203,10 +149,10 @@ void AutocomposizioneOfferta::CreaControlli()
             Distintivo[static_cast<size_t>(i)]->setCursor(Qt::ArrowCursor);
     }
 
-    Frame1 = Cornice(this, QStringLiteral("Frame1"), R(3375, 0, 7740, 8925));
-    Frame2 = Cornice(this, QStringLiteral("Frame2"), R(3375, 0, 7710, 8790));
-    Frame4 = Cornice(this, QStringLiteral("Frame4"), R(3375, 0, 7710, 8835));
-    Frame9 = Cornice(this, QStringLiteral("Frame9"), R(3225, 0, 7740, 8790));
+    Frame1 = Pannello(this, QStringLiteral("Frame1"), R(3375, 0, 7740, 8925));
+    Frame2 = Pannello(this, QStringLiteral("Frame2"), R(3375, 0, 7710, 8790));
+    Frame4 = Pannello(this, QStringLiteral("Frame4"), R(3375, 0, 7710, 8835));
+    Frame9 = Pannello(this, QStringLiteral("Frame9"), R(3225, 0, 7740, 8790));
     CreaPassoIndirizzi();
     CreaEditorRubrica();
     CreaPassoNote();
@@ -219,8 +165,8 @@ void AutocomposizioneOfferta::CreaControlli()
 void AutocomposizioneOfferta::CreaPassoIndirizzi()
 {
     QWidget* f = Frame1;
-    EtichettaAdattata(f, QStringLiteral("Label34"), 225, 315, QStringLiteral("FROM :"), Carattere("MS Sans Serif", 12, true));
-    EtichettaAdattata(f, QStringLiteral("Label35"), 3600, 360, QStringLiteral("TO :"), Carattere("MS Sans Serif", 12, true));
+    EtichettaAdattata(f, QStringLiteral("Label34"), {225, 315}, QStringLiteral("FROM :"), Carattere("MS Sans Serif", 12, true));
+    EtichettaAdattata(f, QStringLiteral("Label35"), {3600, 360}, QStringLiteral("TO :"), Carattere("MS Sans Serif", 12, true));
     for (int i = 0; i < 2; ++i) {
         QComboBox* c = Crea<QComboBox>(f, Nome("Combo2", i), R(i == 0 ? 1215 : 4230, 270, 2175, 360));
         connect(c, &QComboBox::activated, this, [this, i] { Combo2_Click(i); });
@@ -231,7 +177,7 @@ void AutocomposizioneOfferta::CreaPassoIndirizzi()
     ImpostaTag(Command2, QStringLiteral("OFFERTA FR1 C2"));
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-    Frame8 = Cornice(f, QStringLiteral("Frame8"), R(270, 1035, 7305, 3120));
+    Frame8 = Pannello(f, QStringLiteral("Frame8"), R(270, 1035, 7305, 3120));
     const int alto[4] = {495, 900, 1350, 1665};
     const int altezza[4] = {375, 375, 285, 285};
     const QFont blocco = Carattere("MS Sans Serif", 8.25);
@@ -268,7 +214,7 @@ void AutocomposizioneOfferta::CreaEditorRubrica()
     Frame5->setFont(Carattere("MS Sans Serif", 9.75, true));
     Frame5->setAutoFillBackground(true);
     const QFont normale = Carattere("MS Sans Serif", 8.25);
-    QLabel* l19 = EtichettaAdattata(Frame5, QStringLiteral("Label19"), 180, 360, QStringLiteral("Seleziona il nome da cercare"),
+    QLabel* l19 = EtichettaAdattata(Frame5, QStringLiteral("Label19"), {180, 360}, QStringLiteral("Seleziona il nome da cercare"),
                                     Carattere("MS Sans Serif", 8.25, true));
     ImpostaTag(l19, QStringLiteral("OFFERTA FR1 L19"));
     Combo1 = Crea<QComboBox>(Frame5, QStringLiteral("Combo1"), R(2925, 315, 2175, 315));
@@ -332,11 +278,11 @@ void AutocomposizioneOfferta::CreaEditorRubrica()
 
 void AutocomposizioneOfferta::CreaPassoNote()
 {
-    Frame3 = Cornice(Frame1, QStringLiteral("Frame3"), R(180, 4185, 7395, 4695));
+    Frame3 = Pannello(Frame1, QStringLiteral("Frame3"), R(180, 4185, 7395, 4695));
     Frame3->setContextMenuPolicy(Qt::CustomContextMenu);
     Riga(Frame3, R(0, 0, 7095, 15), QColor(0x80, 0x80, 0x80));
     Riga(Frame3, R(0, 15, 7095, 15), Qt::white);
-    QLabel* l29 = EtichettaAdattata(Frame3, QStringLiteral("Label29"), 180, 135, QStringLiteral("Seleziona la parola da cercare"),
+    QLabel* l29 = EtichettaAdattata(Frame3, QStringLiteral("Label29"), {180, 135}, QStringLiteral("Seleziona la parola da cercare"),
                                     Carattere("MS Sans Serif", 8.25, true));
     ImpostaTag(l29, QStringLiteral("OFFERTA FR1 L29"));
     const QFont normale = Carattere("MS Sans Serif", 8.25);
@@ -345,7 +291,7 @@ void AutocomposizioneOfferta::CreaPassoNote()
     Combo10 = Crea<QComboBox>(Frame3, QStringLiteral("Combo10"), R(2925, 90, 1905, 315));
     Combo10->setFont(normale);
     connect(Combo10, &QComboBox::activated, this, [this] { Combo10_Click(); });
-    QLabel* l16 = EtichettaAdattata(Frame3, QStringLiteral("Label16"), 225, 495, QStringLiteral("Testo:"),
+    QLabel* l16 = EtichettaAdattata(Frame3, QStringLiteral("Label16"), {225, 495}, QStringLiteral("Testo:"),
                                     Carattere("Arial", 11.25, true));
     ImpostaTag(l16, QStringLiteral("OFFERTA FR1 L16"));
     RichTextBox1 = Crea<QPlainTextEdit>(Frame3, QStringLiteral("RichTextBox1"), R(180, 810, 5880, 3825));
@@ -391,11 +337,11 @@ void AutocomposizioneOfferta::CreaPassiDisegniEDati()
     const QFont grassetto = Carattere("MS Sans Serif", 9.75, true);
 
     designazioni(Frame2, "Frame7", "Frame6", Frame7, Frame6, Label5, Label6, "Label5", "Label6");
-    QLabel* l18 = EtichettaAdattata(Frame2, QStringLiteral("Label18"), 45, 1560, QStringLiteral("Accessori:"), grassetto);
+    QLabel* l18 = EtichettaAdattata(Frame2, QStringLiteral("Label18"), {45, 1560}, QStringLiteral("Accessori:"), grassetto);
     ImpostaTag(l18, QStringLiteral("OFFERTA FR2 L18"));
     Text2 = Testo(Frame2, QStringLiteral("Text2"), R(45, 1800, 7050, 780), true);
     Text2->setEnabled(false);
-    QLabel* l17 = EtichettaAdattata(Frame2, QStringLiteral("Label17"), 120, 2820, QStringLiteral("Testo:"), grassetto);
+    QLabel* l17 = EtichettaAdattata(Frame2, QStringLiteral("Label17"), {120, 2820}, QStringLiteral("Testo:"), grassetto);
     ImpostaTag(l17, QStringLiteral("OFFERTA FR2 L17"));
     Text1 = Testo(Frame2, QStringLiteral("Text1"), R(120, 3060, 7050, 1185), true);
     Image9 = Crea<AnteprimaOfferta>(Frame2, QStringLiteral("Image9"), R(90, 4320, 7035, 4380));
@@ -405,11 +351,11 @@ void AutocomposizioneOfferta::CreaPassiDisegniEDati()
     DistintivoFrame(Frame2, 7170, 4320, QStringLiteral("4"));
 
     designazioni(Frame4, "Frame10", "Frame11", Frame10, Frame11, Label13, Label14, "Label13", "Label14");
-    QLabel* l30 = EtichettaAdattata(Frame4, QStringLiteral("Label30"), 75, 1500, QStringLiteral("Accessori:"), grassetto);
+    QLabel* l30 = EtichettaAdattata(Frame4, QStringLiteral("Label30"), {75, 1500}, QStringLiteral("Accessori:"), grassetto);
     ImpostaTag(l30, QStringLiteral("OFFERTA FR2 L18"));
     Text17 = Testo(Frame4, QStringLiteral("Text17"), R(75, 1725, 7050, 780), false);
     Text17->setEnabled(false);
-    QLabel* l15 = EtichettaAdattata(Frame4, QStringLiteral("Label15"), 75, 2760, QStringLiteral("Testo:"), grassetto);
+    QLabel* l15 = EtichettaAdattata(Frame4, QStringLiteral("Label15"), {75, 2760}, QStringLiteral("Testo:"), grassetto);
     ImpostaTag(l15, QStringLiteral("OFFERTA FR2 L17"));
     Text16 = Testo(Frame4, QStringLiteral("Text16"), R(75, 3000, 7050, 1035), false);
     for (int i = 0; i < 2; ++i) {
@@ -430,7 +376,7 @@ void AutocomposizioneOfferta::CreaPassiDisegniEDati()
 
 void AutocomposizioneOfferta::CreaBottoni()
 {
-    Frame_bottoni = Cornice(this, QStringLiteral("Frame_bottoni"), R(11160, 7335, 925, 1545));
+    Frame_bottoni = Pannello(this, QStringLiteral("Frame_bottoni"), R(11160, 7335, 925, 1545));
     const auto bottone = [this](const char* nome, int alto) {
         auto* b = Crea<EtichettaCliccabile>(Frame_bottoni, QString::fromLatin1(nome), R(45, alto, 825, 420));
         b->setScaledContents(true);

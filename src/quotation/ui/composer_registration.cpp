@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "foundation/navigation.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "quotation/ui/composer_window.h"
 #include "summary/summary_state.h"
 

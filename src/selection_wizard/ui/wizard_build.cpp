@@ -3,6 +3,7 @@
 
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "selection_wizard/ui/wizard_extensions.h"
 
@@ -17,52 +18,9 @@
 #include <QStackedWidget>
 #include <QTableView>
 
+using namespace kit;
+
 namespace {
-
-QRect R(int x, int y, int larghezza, int altezza)
-{
-    return {Px(x), Px(y), Px(larghezza), Px(altezza)};
-}
-
-QString Nome(const char* nome, int indice = -1)
-{
-    QString n = QString::fromLatin1(nome);
-    return indice < 0 ? n : n + u'_' + QString::number(indice);
-}
-
-template <class T>
-T* Crea(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* w = new T(genitore);
-    w->setObjectName(nome);
-    w->setGeometry(posto);
-    return w;
-}
-
-QGroupBox* Cornice(QWidget* genitore, const QString& nome, QRect posto, const QString& titolo,
-                   const QString& chiave = {})
-{
-    auto* g = Crea<QGroupBox>(genitore, nome, posto);
-    g->setTitle(titolo);
-    if (!chiave.isEmpty())
-        ImpostaTag(g, chiave);
-    return g;
-}
-
-QLabel* Etichetta(QWidget* genitore, const QString& nome, QRect posto, const QString& testo = {})
-{
-    auto* l = Crea<QLabel>(genitore, nome, posto);
-    l->setText(testo);
-    return l;
-}
-
-EtichettaCliccabile* Bottone(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* b = Crea<EtichettaCliccabile>(genitore, nome, posto);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setScaledContents(true);
-    return b;
-}
 
 // A text that works as a link ("help", "Reset filtri").
 EtichettaCliccabile* Collegamento(QWidget* genitore, const QString& nome, QRect posto, const QString& testo)
@@ -79,17 +37,6 @@ QRadioButton* Opzione(QWidget* genitore, const QString& nome, QRect posto, const
     auto* o = Crea<QRadioButton>(genitore, nome, posto);
     o->setText(testo);
     return o;
-}
-
-QLabel* Designazione(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* l = Etichetta(genitore, nome, posto);
-    QFont f(QStringLiteral("Arial Black"));
-    f.setPointSize(12);
-    l->setFont(f);
-    l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("background-color: #ff0000; color: #ffff00;"));
-    return l;
 }
 
 QTableView* Griglia(QWidget* genitore, const QString& nome, QRect posto)

@@ -10,7 +10,7 @@
 #include "foundation/database.h"
 #include "foundation/numbers.h"
 #include "foundation/runtime_error.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui_services.h"
 #include "selection_state/designations.h"

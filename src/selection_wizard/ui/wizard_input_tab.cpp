@@ -9,7 +9,7 @@
 #include "foundation/file_store.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"

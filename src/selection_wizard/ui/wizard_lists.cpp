@@ -8,7 +8,7 @@
 #include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/window_pictures.h"

@@ -1,7 +1,7 @@
 #include "selection_wizard/ui/wizard_registration.h"
 
 #include "foundation/navigation.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "selection_wizard/ui/wizard_window.h"
 
 #include <QPointer>

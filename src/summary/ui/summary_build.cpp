@@ -3,6 +3,7 @@
 
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "summary/saved_list_page.h"
 #include "summary/ui/list_grid.h"
@@ -17,70 +18,9 @@
 #include <QScrollBar>
 #include <QTableView>
 
+using namespace kit;
+
 namespace {
-
-QRect R(int x, int y, int larghezza, int altezza)
-{
-    return {Px(x), Px(y), Px(larghezza), Px(altezza)};
-}
-
-QString Nome(const char* nome, int indice = -1)
-{
-    QString n = QString::fromLatin1(nome);
-    return indice < 0 ? n : n + u'_' + QString::number(indice);
-}
-
-template <class T>
-T* Crea(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* w = new T(genitore);
-    w->setObjectName(nome);
-    w->setGeometry(posto);
-    return w;
-}
-
-QFont Carattere(const char* famiglia, double punti, bool grassetto = false)
-{
-    // "MS Sans Serif" stands for the font nearest to it (foundation/system_font.h).
-    const QString nome = QString::fromLatin1(famiglia);
-    QFont f(nome);
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
-
-QLabel* Etichetta(QWidget* genitore, const QString& nome, QRect posto, const QString& testo = {})
-{
-    auto* l = Crea<QLabel>(genitore, nome, posto);
-    l->setText(testo);
-    return l;
-}
-
-// A label sized to its text at a place.
-QLabel* EtichettaAdattata(QWidget* genitore, const QString& nome, QPoint posto, const QString& testo, const QFont& f)
-{
-    auto* l = Etichetta(genitore, nome, QRect(QPoint(Px(posto.x()), Px(posto.y())), QSize(1, 1)), testo);
-    l->setFont(f);
-    ImpostaAdattaAlTesto(l);
-    return l;
-}
-
-EtichettaCliccabile* Bottone(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* b = Crea<EtichettaCliccabile>(genitore, nome, posto);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setScaledContents(true);
-    return b;
-}
-
-QLabel* Designazione(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* l = Etichetta(genitore, nome, posto);
-    l->setFont(Carattere("Arial Black", 12));
-    l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("background-color: #ff0000; color: #ffff00;"));
-    return l;
-}
 
 QFrame* Riquadro(QWidget* genitore, const QString& nome, QRect posto)
 {

@@ -3,9 +3,9 @@
 
 #include "foundation/environment.h"
 #include "foundation/navigation.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "foundation/ui_services.h"
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 #include "summary/list_files.h"
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/environment.h"
 #include "foundation/navigation.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "summary/list_files.h"
 #include "summary/ui/summary_window.h"
 

@@ -5,6 +5,7 @@
 #include "foundation/numbers.h"
 #include "foundation/runtime_error.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_state/designations.h"
@@ -27,7 +28,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 
-using configurazione_ui::R;
+using kit::R;
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_state/designations.h"
@@ -32,25 +33,9 @@
 using configurazione_ui::Colore;
 using configurazione_ui::ColoreDi;
 using configurazione_ui::ImpostaColore;
-using configurazione_ui::R;
-
-namespace {
-
-template <class T>
-T* Crea(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* w = new T(genitore);
-    w->setObjectName(nome);
-    w->setGeometry(posto);
-    return w;
-}
-
-QString Nome(const char* nome, int indice)
-{
-    return QLatin1String(nome) + u'_' + QString::number(indice);
-}
-
-} // namespace
+using kit::Crea;
+using kit::Nome;
+using kit::R;
 
 // ------------------------------------------------------------------ input kind labels
 

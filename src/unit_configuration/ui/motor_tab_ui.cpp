@@ -7,8 +7,9 @@
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_state/designations.h"
@@ -33,30 +34,12 @@
 using configurazione_ui::Colore;
 using configurazione_ui::ColoreDi;
 using configurazione_ui::ImpostaColore;
-using configurazione_ui::R;
+using kit::Crea;
+using kit::Etichetta;
+using kit::Nome;
+using kit::R;
 
 namespace {
-
-template <class T>
-T* Crea(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* w = new T(genitore);
-    w->setObjectName(nome);
-    w->setGeometry(posto);
-    return w;
-}
-
-QString Nome(const char* nome, int indice)
-{
-    return QLatin1String(nome) + u'_' + QString::number(indice);
-}
-
-QLabel* Didascalia(QWidget* genitore, const QString& nome, QRect posto, const char* testo)
-{
-    auto* l = Crea<QLabel>(genitore, nome, posto);
-    l->setText(QString::fromUtf8(testo));
-    return l;
-}
 
 void Riempi(QComboBox* lista, const QStringList& voci)
 {
@@ -109,7 +92,7 @@ void ConfigurazioneUnita::CreaSchedaMotore()
                           {"Tipo di alimentatore", &Combo9, "Combo9"}};
     int y = 2100;
     for (const Riga& r : righe) {
-        Didascalia(pagina, QString(), R(150, y + 30, 2200, 285), r.didascalia);
+        Etichetta(pagina, QString(), R(150, y + 30, 2200, 285), r.didascalia);
         if (r.lista) {
             *r.lista = Crea<QComboBox>(pagina, QLatin1String(r.nome), R(2400, y, 1700, 315));
         } else {
@@ -127,7 +110,7 @@ void ConfigurazioneUnita::CreaSchedaMotore()
     connect(Combo9, &QComboBox::activated, this, [this](int) { Combo9_Click(); });
 
     y = 4860;
-    Label53[0] = Didascalia(pagina, Nome("Label53", 0), R(150, y, 2200, 285), "Alimentazione freno");
+    Label53[0] = Etichetta(pagina, Nome("Label53", 0), R(150, y, 2200, 285), "Alimentazione freno");
     Check2 = Crea<QCheckBox>(pagina, QStringLiteral("Check2"), R(2400, y, 1700, 285));
     Check2->setText(QStringLiteral("Separata"));
     connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
@@ -136,13 +119,13 @@ void ConfigurazioneUnita::CreaSchedaMotore()
         Option6[static_cast<size_t>(i)] = Crea<QRadioButton>(pagina, Nome("Option6", i), R(450, riga, 450, 300));
         Text13[static_cast<size_t>(i)] = Crea<QLineEdit>(pagina, Nome("Text13", i), R(900, riga, 1100, 300));
         Label53[static_cast<size_t>(i + 1)] =
-            Didascalia(pagina, Nome("Label53", i + 1), R(2100, riga, 600, 300), i == 0 ? "Vac" : "Vdc");
+            Etichetta(pagina, Nome("Label53", i + 1), R(2100, riga, 600, 300), i == 0 ? "Vac" : "Vdc");
         gruppoAlimentazione->addButton(Option6[static_cast<size_t>(i)]);
         connect(Option6[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { Option6_Click(i); });
         connect(Text13[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { Text13_Change(i); });
     }
     y = 6000;
-    LabelLeva = Didascalia(pagina, QStringLiteral("LabelLeva"), R(150, y, 2220, 285), "Leva di sblocco freno");
+    LabelLeva = Etichetta(pagina, QStringLiteral("LabelLeva"), R(150, y, 2220, 285), "Leva di sblocco freno");
     for (int i = 0; i < 2; ++i) {
         Option_leva[static_cast<size_t>(i)] =
             Crea<QRadioButton>(pagina, Nome("Option_leva", i), R(2400 + i * 800, y, 750, 285));
@@ -150,7 +133,7 @@ void ConfigurazioneUnita::CreaSchedaMotore()
         gruppoLeva->addButton(Option_leva[static_cast<size_t>(i)]);
         connect(Option_leva[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { Option_leva_Click(i); });
     }
-    Label51 = Didascalia(pagina, QStringLiteral("Label51"), R(150, y + 360, 2400, 285), "Posizione angolare leva");
+    Label51 = Etichetta(pagina, QStringLiteral("Label51"), R(150, y + 360, 2400, 285), "Posizione angolare leva");
     auto* leva = Crea<EtichettaCliccabile>(pagina, Nome("Label56", 0), R(150, y + 720, 450, 330));
     Label56.push_back(leva);
     Image19 = Crea<QLabel>(pagina, QStringLiteral("Image19"), R(2700, 6400, 1500, 1500));

@@ -7,6 +7,7 @@
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
@@ -24,19 +25,10 @@
 using configurazione_ui::Colore;
 using configurazione_ui::ColoreDi;
 using configurazione_ui::ImpostaColore;
-using configurazione_ui::R;
+using kit::Cornice;
+using kit::R;
 
 namespace {
-
-QGroupBox* Cornice(QWidget* genitore, const char* nome, QRect posto, const char* titolo, const char* chiave)
-{
-    auto* g = new QGroupBox(genitore);
-    g->setObjectName(QLatin1String(nome));
-    g->setGeometry(posto);
-    g->setTitle(QString::fromUtf8(titolo));
-    ImpostaTag(g, QLatin1String(chiave));
-    return g;
-}
 
 EtichettaCliccabile* Scelta(QWidget* genitore, const QString& nome, QRect posto, int punti)
 {

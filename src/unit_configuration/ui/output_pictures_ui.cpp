@@ -5,8 +5,9 @@
 #include "application_sizing/application_record.h"
 #include "foundation/environment.h"
 #include "foundation/numbers.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/window_kit.h"
 #include "selection_state/designations.h"
 #include "selection_state/records.h"
 #include "selection_wizard/ui/wizard_flags.h"
@@ -22,7 +23,7 @@ using configurazione_ui::AttivaWMF;
 using configurazione_ui::Colore;
 using configurazione_ui::ImpostaColore;
 using configurazione_ui::ImpostaScelta;
-using configurazione_ui::R;
+using kit::R;
 using configurazione_ui::SerieCorrente;
 
 // ------------------------------------------------------------------ pictures

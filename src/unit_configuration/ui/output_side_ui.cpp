@@ -6,9 +6,10 @@
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
+#include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_state/designations.h"
@@ -31,34 +32,15 @@ using configurazione_ui::AttivaWMF;
 using configurazione_ui::Colore;
 using configurazione_ui::ImpostaColore;
 using configurazione_ui::ImpostaScelta;
-using configurazione_ui::R;
+using kit::Carattere;
+using kit::Crea;
+using kit::Nome;
+using kit::R;
 using configurazione_ui::SerieCorrente;
 
 namespace {
 
 const QString SerieKZ = QStringLiteral("KZ");
-
-template <class T>
-T* Crea(QWidget* genitore, const QString& nome, QRect posto)
-{
-    auto* w = new T(genitore);
-    w->setObjectName(nome);
-    w->setGeometry(posto);
-    return w;
-}
-
-QString Nome(const char* nome, int indice)
-{
-    return QLatin1String(nome) + u'_' + QString::number(indice);
-}
-
-QFont Carattere(int punti, bool grassetto = false)
-{
-    QFont f;
-    f.setPointSize(punti);
-    f.setBold(grassetto);
-    return f;
-}
 
 } // namespace
 

@@ -37,11 +37,6 @@ Colore ColoreDi(const QWidget* etichetta)
     return v.isValid() ? static_cast<Colore>(v.toInt()) : Colore::NonScelto;
 }
 
-QRect R(int x, int y, int larghezza, int altezza)
-{
-    return {Px(x), Px(y), Px(larghezza), Px(altezza)};
-}
-
 bool CaricaImmagine(QLabel* immagine, const QString& percorso)
 {
     const QString file = CercaFileBmpGif(percorso);

@@ -17,9 +17,6 @@ enum class Colore { Scelto, NonScelto, Sotto };
 void ImpostaColore(QWidget* etichetta, Colore colore);
 Colore ColoreDi(const QWidget* etichetta);
 
-// A rectangle of the window's layout in twips, as pixels.
-QRect R(int x, int y, int larghezza, int altezza);
-
 // Loads a picture of the catalogue (found by CercaFileBmpGif) into a label; false,
 // leaving what the label showed, when it cannot be read.
 bool CaricaImmagine(QLabel* immagine, const QString& percorso);

@@ -1,8 +1,8 @@
-#include "foundation/ui/tolerance_window.h"
+#include "startup/ui/tolerance_window.h"
 
 #include "foundation/environment.h"
-#include "foundation/startup.h"
-#include "foundation/tolerance_steps.h"
+#include "startup/startup.h"
+#include "startup/tolerance_steps.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"

@@ -11,7 +11,7 @@
 #include "common/test_support.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 
 // A start-up in a sandbox: settings, the program's writable folder (XDG) and a copy
 // of the sample catalogue all live in one temporary folder.

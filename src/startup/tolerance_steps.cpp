@@ -1,4 +1,4 @@
-#include "foundation/tolerance_steps.h"
+#include "startup/tolerance_steps.h"
 
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"

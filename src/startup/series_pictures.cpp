@@ -1,4 +1,4 @@
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
@@ -6,7 +6,7 @@
 #include "foundation/file_store.h"
 #include "foundation/language.h"
 #include "foundation/runtime_error.h"
-#include "foundation/startup.h"
+#include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
 

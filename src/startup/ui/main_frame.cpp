@@ -1,11 +1,11 @@
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 
 #include "foundation/failure_report.h"
 #include "foundation/navigation.h"
-#include "foundation/startup.h"
-#include "foundation/ui/series_choice.h"
-#include "foundation/ui/start_screen.h"
-#include "foundation/ui/tolerance_window.h"
+#include "startup/startup.h"
+#include "startup/ui/series_choice.h"
+#include "startup/ui/start_screen.h"
+#include "startup/ui/tolerance_window.h"
 #include "foundation/ui/window_pictures.h"
 
 #include <QApplication>

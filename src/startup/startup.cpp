@@ -1,4 +1,4 @@
-#include "foundation/startup.h"
+#include "startup/startup.h"
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
@@ -8,7 +8,7 @@
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
-#include "foundation/working_list.h"
+#include "startup/working_list.h"
 #include "foundation/navigation.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"

@@ -2,15 +2,15 @@
 
 #include "foundation/language.h"
 #include "foundation/navigation.h"
-#include "foundation/working_list.h"
-#include "foundation/series_pictures.h"
+#include "startup/working_list.h"
+#include "startup/series_pictures.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui/clickable_label.h"
-#include "foundation/ui/main_frame.h"
+#include "startup/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
-#include "foundation/ui/series_choice.h"
-#include "foundation/ui/start_screen.h"
-#include "foundation/ui/tolerance_window.h"
+#include "startup/ui/series_choice.h"
+#include "startup/ui/start_screen.h"
+#include "startup/ui/tolerance_window.h"
 #include "selection_state/records.h"
 
 #include <QApplication>

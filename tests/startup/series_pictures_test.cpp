@@ -3,7 +3,7 @@
 #include "common/test_support.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
-#include "foundation/series_pictures.h"
+#include "startup/series_pictures.h"
 #include "selection_state/records.h"
 
 #include <QDir>
