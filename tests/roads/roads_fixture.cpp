@@ -98,7 +98,9 @@ Form1* StradeProgramma::Motoriduttore(int serie)
     if (!f)
         return nullptr;
     Clic(f->Command8[2]);
-    Voce(f->ComboPotenze, "1.1");
+    // 1.1 kW as the list writes it, with the system's decimal mark ("1,1" on a de_DE system).
+    const int potenza = f->ComboPotenze->findText(QStringLiteral("1.1"));
+    Scegli(f->ComboPotenze, potenza >= 0 ? potenza : f->ComboPotenze->findText(QStringLiteral("1,1")));
     Digita(f->Text_FA, QStringLiteral("1.2"));
     Digita(f->Text_n2, QStringLiteral("30"));
     Clic(f->Image6[0]);
