@@ -12,7 +12,6 @@
 
 #include <map>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -76,15 +75,7 @@ void ProvaProcedura::CollegaProva(const QStringList& istruzioni)
 {
     prova_ = std::make_unique<QTemporaryDir>();
     file_ = prova_->filePath(QStringLiteral("Prova.mdb"));
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
-    for (const QString& s : istruzioni) {
-        char* errore = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, &errore), SQLITE_OK)
-            << s.toStdString() << ": " << (errore ? errore : "");
-        sqlite3_free(errore);
-    }
-    sqlite3_close(db);
+    EseguiSql(file_, istruzioni);
     DBSerie.SetDataBaseName(file_);
     ASSERT_EQ(DBSerie.Collega(), -1);
 }
