@@ -69,6 +69,16 @@ void ProvaVeloce::Scegli(int combo, const char* testo)
         << c_.combo[static_cast<size_t>(combo)].voci.join(QStringLiteral(" | ")).toStdString();
 }
 
+void ProvaVeloce::FinoAllaPosizione(const char* ingresso)
+{
+    Apri(QStringLiteral("C"));
+    Scegli(1, "412");
+    Scegli(2, "UP");
+    Scegli(4, "19.8");
+    Scegli(5, ingresso);
+    Scegli(7, "B3");
+}
+
 void ProvaVeloce::ScegliInizio(int combo, const char* inizio)
 {
     const QStringList& voci = c_.combo[static_cast<size_t>(combo)].voci;

@@ -26,12 +26,7 @@ protected:
     // Series C, 412 UP 19.8, the input, B3, the poles, 50 Hz and the motor.
     void FinoAlMotore(const char* ingresso, const char* poli, const char* motore)
     {
-        Apri(QStringLiteral("C"));
-        Scegli(1, "412");
-        Scegli(2, "UP");
-        Scegli(4, "19.8");
-        Scegli(5, ingresso);
-        Scegli(7, "B3");
+        FinoAllaPosizione(ingresso);
         Scegli(10, poli);
         Scegli(11, "50");
         ScegliInizio(12, motore);

@@ -7,6 +7,7 @@
 #include "foundation/tolerances.h"
 #include "selection_state/records.h"
 #include "selection_wizard/wizard_globals.h"
+#include "selection_wizard/wizard_logic.h"
 
 #include <QDir>
 
@@ -78,6 +79,17 @@ void ProvaProcedura::CollegaProva(const QStringList& istruzioni)
     EseguiSql(file_, istruzioni);
     DBSerie.SetDataBaseName(file_);
     ASSERT_EQ(DBSerie.Collega(), -1);
+}
+
+void ProvaProcedura::ListaRiduttoriHS(ProceduraSelezione& p)
+{
+    CollegaSerie(QStringLiteral("C"));
+    p.CaricaProcedura();
+    p.ScegliTipoIngresso(QStringLiteral("HS"));
+    p.ScegliGiriIngresso(1400, true);
+    p.ScegliModoGriglia(false);
+    ASSERT_TRUE(p.ConfermaIngressiRiduttore({}, QStringLiteral("50")));
+    ASSERT_GT(p.EntraSchedaRiduttori(), 0);
 }
 
 std::vector<QStringList> ProvaProcedura::Sqlite(const QString& sql)
