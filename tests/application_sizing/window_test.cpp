@@ -25,7 +25,7 @@
 #include <QRadioButton>
 
 
-class FinestraApplicazioni : public FramePrincipale {
+class FinestraApplicazioni : public FrameCaricato {
 protected:
     void Registra() override { RegistraApplicazioni(); }
 

@@ -17,7 +17,7 @@
 
 void ProgrammaAvviato::AzzeraStato()
 {
-    FramePrincipale::AzzeraStato();
+    FrameCaricato::AzzeraStato();
     AzzeraStatoProcedura();
     CaricamentoInCorso = 0;
     SelezioneAvviata = 0;
@@ -26,7 +26,7 @@ void ProgrammaAvviato::AzzeraStato()
 
 void ProgrammaAvviato::TearDown()
 {
-    FramePrincipale::TearDown();
+    FrameCaricato::TearDown();
     Estensioni() = {};
 }
 

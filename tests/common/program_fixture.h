@@ -9,7 +9,7 @@ class Form1;
 // The program started as far as its windows with the gear selection window's own
 // road as at a fresh start: its procedure state, its flags and the subsystems'
 // actions inside it (each test registers those of the subsystems it drives).
-class ProgrammaAvviato : public FramePrincipale {
+class ProgrammaAvviato : public FrameCaricato {
 protected:
     void AzzeraStato() override;
     void TearDown() override;

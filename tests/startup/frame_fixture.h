@@ -20,7 +20,7 @@ inline void Scarichi()
 // The program started in the sandbox as far as its windows, with the catalogue's
 // pictures: the selection as at a fresh start (an earlier test of the same program
 // leaves its own behind), the main frame loaded and the start screen shown.
-class FramePrincipale : public AmbienteAvvio {
+class FrameCaricato : public AmbienteAvvio {
 protected:
     bool ConImmagini() const override { return true; }
 

@@ -47,11 +47,11 @@ void Clic(QWidget* w, QPoint punto = {3, 3})
 
 } // namespace
 
-class Finestre : public FramePrincipale {
+class Finestre : public FrameCaricato {
 protected:
     void SetUp() override
     {
-        FramePrincipale::SetUp();
+        FrameCaricato::SetUp();
         if (HasFatalFailure())
             return;
         inizio = frame->FormInizio();
