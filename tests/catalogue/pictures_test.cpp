@@ -1,5 +1,5 @@
 // The pictures and help documents of the sample catalogue: every picture a table
-// names can be had from BMP_GIF.DAT (or stands loose on purpose), every member is a
+// names can be had from BMP_GIF.DAT (or stands loose beside it), every member is a
 // real picture of the size its window needs, and the help archive holds the guides.
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,7 @@ const std::map<QString, MembroLetto>& Immagini()
     return immagini;
 }
 
-// The deliberate exceptions of data/pictures/eccezioni.tsv: name -> rule.
+// The storage variants of data/pictures/eccezioni.tsv: name -> rule.
 std::map<QString, QString> Eccezioni()
 {
     std::map<QString, QString> e;
@@ -58,9 +58,11 @@ struct Riferimento {
     QString dove;
 };
 
+// "NULL", the program's "no picture", counts as a name: a complete catalogue has the
+// picture, and no member is called so.
 void Aggiungi(std::vector<Riferimento>& r, const QString& nome, const QString& dove)
 {
-    if (!nome.isEmpty() && nome != QLatin1String("NULL"))
+    if (!nome.isEmpty())
         r.push_back({nome, dove});
 }
 
@@ -126,9 +128,7 @@ TEST(Immagini, OgniImmagineNominataSiTrova)
         const QString chiave = r.nome.toLower();
         const auto e = eccezioni.find(chiave);
         const QString regola = e == eccezioni.end() ? QString() : e->second;
-        if (regola == QLatin1String("mancante")) {
-            EXPECT_EQ(Immagini().count(chiave), 0u) << r.nome.toStdString();
-        } else if (regola == QLatin1String("sciolto")) {
+        if (regola == QLatin1String("sciolto")) {
             EXPECT_EQ(Immagini().count(chiave), 0u) << r.nome.toStdString();
             EXPECT_TRUE(QFile::exists(File(QStringLiteral("Disegni/BMP_GIF/") + r.nome))) << r.nome.toStdString();
         } else {
@@ -153,8 +153,8 @@ TEST(Immagini, OgniImmagineNominataDalCodiceSiTrova)
 }
 
 // The archive rules the file store relies on: members at the root, one per name
-// whatever the case, in a fixed order with one fixed date; and the fixtures: a
-// member stored in another letter case, a picture only loose, one named but missing.
+// whatever the case, in a fixed order with one fixed date; and the variants a maker's
+// catalogue may hold: a member stored in another letter case, a picture only loose.
 TEST(Immagini, ArchivioConLeSueRegole)
 {
     const std::vector<MembroLetto> membri = LeggiArchivio(File(QStringLiteral("Disegni/BMP_GIF/BMP_GIF.DAT")));
@@ -179,7 +179,7 @@ TEST(Immagini, ArchivioConLeSueRegole)
     }
     EXPECT_TRUE(casoDiverso);
     QDir cartella(File(QStringLiteral("Disegni/BMP_GIF")));
-    EXPECT_EQ(cartella.entryList(QDir::Files).size(), 2) << "only the archive and the loose fixture";
+    EXPECT_EQ(cartella.entryList(QDir::Files).size(), 2) << "only the archive and the loose picture";
 }
 
 // Every member is a real picture: it decodes in its own format and is not blank.
