@@ -14,6 +14,8 @@
 #include <ctime>
 #include <map>
 
+#include <sqlite3.h>
+
 #include "common/test_support.h"
 #include "general_files.h"
 #include "lettura_archivio.h"
@@ -135,6 +137,44 @@ TEST(Immagini, OgniImmagineNominataSiTrova)
             EXPECT_EQ(Immagini().count(chiave), 1u) << r.dove.toStdString() << ": " << r.nome.toStdString();
         }
     }
+}
+
+// The texts of the first column of every row of a statement, on an open database.
+QStringList Colonna(sqlite3* db, const QString& sql)
+{
+    QStringList r;
+    sqlite3_stmt* s = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr), SQLITE_OK) << sql.toStdString();
+    while (s && sqlite3_step(s) == SQLITE_ROW)
+        r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    return r;
+}
+
+// Whatever table and column names a picture, the catalogue has it: every cell of every
+// database that holds a picture's file name finds it in the archive or loose beside it.
+TEST(Immagini, OgniCellaCheNominaUnImmagineLaTrova)
+{
+    int nominate = 0;
+    for (const QString& nomeDb : QDir(CartellaCatalogo()).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(File(nomeDb).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        for (const QString& t : Colonna(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+            // One query per table: the picture names of all its columns.
+            QStringList celle;
+            for (const QString& c : Colonna(db, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(t)))
+                celle << QStringLiteral("SELECT \"%1\" AS v FROM \"%2\"").arg(c, t);
+            const QString sql = QStringLiteral("SELECT DISTINCT v FROM (%1) WHERE v LIKE '%.bmp' OR v LIKE '%.gif'")
+                                    .arg(celle.join(QStringLiteral(" UNION ALL ")));
+            for (const QString& nome : Colonna(db, sql)) {
+                ++nominate;
+                EXPECT_TRUE(Immagini().count(nome.toLower()) || QFile::exists(File(QStringLiteral("Disegni/BMP_GIF/") + nome)))
+                    << nomeDb.toStdString() << " " << t.toStdString() << ": " << nome.toStdString();
+            }
+        }
+        sqlite3_close(db);
+    }
+    EXPECT_GT(nominate, 200);
 }
 
 // The pictures the program's code names literally (window resources, fixed names).

@@ -15,7 +15,7 @@
 
 namespace {
 
-// --- deliberate cases ----------------------------------------------------------------
+// --- special cases of the source ------------------------------------------------------
 
 class CasiDxf {
 public:
