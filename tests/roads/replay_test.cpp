@@ -28,7 +28,6 @@ struct RigaNonRipristinata {
     const char* perche;
 };
 constexpr RigaNonRipristinata NonRipristinate[] = {
-    {"Lista offerta.mdb", 14, "series A flange on both sides: the replay keeps only side 2"},
     {"Lista offerta.mdb", 19, "gear unit with IEC adapter: the grid positioning finds another size"},
     {"Lista offerta.mdb", 35, "gear unit with IEC adapter: the grid positioning finds another size"},
     {"Lista offerta.mdb", 44, "worm gear unit with solid shaft and limiter: the positioning finds another size"},
