@@ -23,11 +23,22 @@ public:
     Filtro(QFile& sorgente, QSaveFile& destinazione) : in_(sorgente), out_(destinazione) {}
 
     // The next line without its end (LF or CR LF); false at the end of the source.
+    // Read in small pieces: a line read whole would get a buffer of the device's chunk
+    // size, thousands of times per drawing.
     bool Leggi(QByteArray& riga)
     {
         if (in_.atEnd())
             return false;
-        riga = in_.readLine();
+        riga.resize(0);
+        char pezzo[256];
+        for (;;) {
+            const qint64 letti = in_.readLine(pezzo, sizeof pezzo);
+            if (letti <= 0)
+                break;
+            riga.append(pezzo, letti);
+            if (riga.endsWith('\n') || letti < qint64(sizeof pezzo) - 1)
+                break;
+        }
         if (riga.isEmpty() && in_.error() != QFileDevice::NoError)
             return false;
         if (riga.endsWith('\n'))

@@ -3,84 +3,35 @@
 #include "application_check/dynamics.h"
 #include "application_sizing/application_record.h"
 #include "foundation/connections.h"
-#include "foundation/environment.h"
 #include "startup/startup.h"
 #include "selection_state/records.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <memory>
-
-namespace {
-
-std::unique_ptr<QTemporaryDir>& Copia()
-{
-    static std::unique_ptr<QTemporaryDir> dir;
-    return dir;
-}
-
-void Esegui(const QString& file, const QStringList& istruzioni)
-{
-    CLasseDataBase db;
-    db.SetDataBaseName(file);
-    ASSERT_EQ(db.Collega(), -1) << file.toStdString();
-    for (const QString& s : istruzioni)
-        ASSERT_EQ(db.TabellaASQL(s), -1) << s.toStdString() << " " << db.UltimoErrore().toStdString();
-    db.Scollega();
-}
-
-} // namespace
-
 void CatalogoVerifica::SetUpTestSuite()
 {
-    Copia() = std::make_unique<QTemporaryDir>();
-    const QDir origine(CartellaCatalogo());
-    for (const QString& file : origine.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
-        const QString copia = Copia()->filePath(file);
-        QFile::copy(origine.filePath(file), copia);
-        QFile(copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    Esegui(Copia()->filePath(QStringLiteral("LunardestroC.mdb")),
-           {QStringLiteral("INSERT INTO Costanti_Riduttore (Tipo, a, b, c) VALUES ('T99', 150, 50, 120)")});
+    CatalogoCondiviso::SetUpTestSuite();
+    EseguiSql(Cartella() + QStringLiteral("LunardestroC.mdb"),
+              {QStringLiteral("INSERT INTO Costanti_Riduttore (Tipo, a, b, c) VALUES ('T99', 150, 50, 120)")});
     const QString motore = QStringLiteral(
         "INSERT INTO %1 (Tipo, Poli, [Jm CFD], Ma_Mn, Mn, [Tipo CC], [Z0 Sb CC], [Mb CC]) "
         "VALUES ('%2', '%3', 20, 2, 10, '%4', 1000, 10)");
-    Esegui(Copia()->filePath(QStringLiteral("Motori.mdb")),
-           {motore.arg(QStringLiteral("Motori_Singoli"), QStringLiteral("HT99A"), QStringLiteral("4"),
-                       QStringLiteral("FDX")),
-            motore.arg(QStringLiteral("Motori_Doppia_Polarita"), QStringLiteral("HT99A"), QStringLiteral("2/4"),
-                       QStringLiteral("FDX")),
-            motore.arg(QStringLiteral("Motori_Singoli"), QStringLiteral("HT98A"), QStringLiteral("4"),
-                       QStringLiteral("FDY")),
-            QStringLiteral("INSERT INTO [Coppia Frenante] (Taglia, Freno, Mb1, Mb2, Mb3, t2c, t2, W) "
-                           "VALUES ('99', 'FDX', 12.5, 10, 0, 20, 80, 100)"),
-            QStringLiteral("INSERT INTO [Coppia Frenante] (Taglia, Freno, Mb1, Mb2, Mb3, t2c, t2, W) "
-                           "VALUES ('98', 'FDY', 0, 0, 0, 20, 80, 100)"),
-            QStringLiteral("INSERT INTO DatiVolano (Motore, Inerzia, PesoVolano) VALUES ('HT99', 0.001, 1)")});
-}
-
-void CatalogoVerifica::TearDownTestSuite()
-{
-    Copia().reset();
-}
-
-QString CatalogoVerifica::Cartella()
-{
-    return Copia()->path() + QLatin1Char('/');
+    EseguiSql(Cartella() + QStringLiteral("Motori.mdb"),
+              {motore.arg(QStringLiteral("Motori_Singoli"), QStringLiteral("HT99A"), QStringLiteral("4"),
+                          QStringLiteral("FDX")),
+               motore.arg(QStringLiteral("Motori_Doppia_Polarita"), QStringLiteral("HT99A"), QStringLiteral("2/4"),
+                          QStringLiteral("FDX")),
+               motore.arg(QStringLiteral("Motori_Singoli"), QStringLiteral("HT98A"), QStringLiteral("4"),
+                          QStringLiteral("FDY")),
+               QStringLiteral("INSERT INTO [Coppia Frenante] (Taglia, Freno, Mb1, Mb2, Mb3, t2c, t2, W) "
+                              "VALUES ('99', 'FDX', 12.5, 10, 0, 20, 80, 100)"),
+               QStringLiteral("INSERT INTO [Coppia Frenante] (Taglia, Freno, Mb1, Mb2, Mb3, t2c, t2, W) "
+                              "VALUES ('98', 'FDY', 0, 0, 0, 20, 80, 100)"),
+               QStringLiteral("INSERT INTO DatiVolano (Motore, Inerzia, PesoVolano) VALUES ('HT99', 0.001, 1)")});
 }
 
 void CatalogoVerifica::SetUp()
 {
-    ChiudiDataBase();
-    ResetStatoGlobaleSelezione();
-    ResetStatoApplicazione();
+    CatalogoCondiviso::SetUp();
     RipristinaControlliReport();
-    PathDataBase = PathDati = ImpostazionePathData = Cartella();
-    PathProgramma = Cartella();
-    SeparatoreDecimale = QStringLiteral(".");
-    LinguaCorrente = LinguaItaliano;
     ApriDBMotori();
     ApriDBGenerale();
     ApriDBLingue();
@@ -88,11 +39,6 @@ void CatalogoVerifica::SetUp()
     ASSERT_TRUE(DBGenerale.Collegato());
     ASSERT_TRUE(DBLingue.Collegato());
     ASSERT_EQ(CollegaDBSerie(QStringLiteral("C")), -1);
-}
-
-void CatalogoVerifica::TearDown()
-{
-    ChiudiDataBase();
 }
 
 void PreparaRigaProva(qint16 riga)

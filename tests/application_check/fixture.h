@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <gtest/gtest.h>
-
-#include "common/test_support.h"
+#include "common/catalogue_fixture.h"
 
 // The sample catalogue's databases copied once for the test program, with a few rows
 // added whose figures the tests compute by hand:
@@ -17,16 +13,10 @@
 //   DatiVolano: "HT99" 0.001 kg m2.
 // Every test starts as a fresh program in Italian with "." as the decimal mark, the
 // motor, general and language databases open and series C connected.
-class CatalogoVerifica : public ::testing::Test {
+class CatalogoVerifica : public CatalogoCondiviso {
 protected:
     static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
-    void TearDown() override;
-
-    static QString Cartella();
-
-    ServiziRegistrati servizi{Risposta::No};
 };
 
 // A selection row and an application that the tests change case by case: a single-speed

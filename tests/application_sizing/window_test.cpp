@@ -2,7 +2,7 @@
 // the start screen to a sized winch and on to the series choice with only the series
 // that can serve it, back again, bad input, the other frames, RESET and EXIT.
 #include "common/window_input.h"
-#include "startup/startup_fixture.h"
+#include "startup/frame_fixture.h"
 
 #include "application_sizing/application_record.h"
 #include "application_sizing/ui/application_registration.h"
@@ -24,29 +24,10 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
-#include <memory>
 
-class FinestraApplicazioni : public AmbienteAvvio {
+class FinestraApplicazioni : public FrameCaricato {
 protected:
-    bool ConImmagini() const override { return true; }
-
-    void SetUp() override
-    {
-        AmbienteAvvio::SetUp();
-        ResetStatoGlobaleSelezione();
-        ResetStatoApplicazione();
-        ASSERT_TRUE(Main());
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        ASSERT_TRUE(frame->MDIForm_Load());
-        RegistraApplicazioni();
-    }
-    void TearDown() override
-    {
-        RegistraComando(Comandi::MostraApplicazioni(), {});
-        frame.reset();
-        AmbienteAvvio::TearDown();
-    }
+    void Registra() override { RegistraApplicazioni(); }
 
     // "APPLICAZIONI" on the start screen.
     Form2* Apri()
@@ -73,8 +54,6 @@ protected:
         Scrivi(f, {{"Text1", "300"}, {"Text2", "2000"}, {"Text4", "0,9"}, {"Text3", "0.5"}, {"Text6", "10"}});
         return f;
     }
-
-    std::unique_ptr<MDIForm1> frame;
 };
 
 TEST_F(FinestraApplicazioni, ArganoFinoAllaSceltaDellaSerie)

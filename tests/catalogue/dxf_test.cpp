@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,11 @@
 #include <dl_dxf.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 
+#include "drawings/dxf_filter.h"
+#include "drawings/dxf_model.h"
 #include "lettura_archivio.h"
 #include "series_support.h"
 
@@ -30,10 +34,6 @@ QString Archivio(const QString& serie)
 {
     return CartellaDxf() + QStringLiteral("/D") + serie + QStringLiteral(".DAT");
 }
-
-// The special cases of data/dxf/dxf.txt.
-const QString kUndiciRighe = QStringLiteral("GUASTO_11RIGHE.DXF");
-const QString kSenzaLayer = QStringLiteral("SENZA_LAYER.DXF");
 
 QStringList Morsettiere()
 {
@@ -329,7 +329,7 @@ TEST(CatalogoDxf, EveryTypeHasARowPerViewAndInputFamily)
     }
 }
 
-TEST(CatalogoDxf, EveryNamedDrawingIsStoredOnceWithTheDeliberateExceptions)
+TEST(CatalogoDxf, EveryNamedDrawingIsStoredOnceInTheArchiveOrLoose)
 {
     const QStringList sciolti = QDir(CartellaDxf()).entryList({QStringLiteral("*.DXF")}, QDir::Files);
     EXPECT_EQ(sciolti, Testi({"S20_R.DXF"}));
@@ -357,7 +357,6 @@ TEST(CatalogoDxf, EveryNamedDrawingIsStoredOnceWithTheDeliberateExceptions)
         membriC << m.nome;
     EXPECT_TRUE(membriC.contains(QStringLiteral("c20_r.dxf")));
     EXPECT_FALSE(membriC.contains(QStringLiteral("C20_R.DXF")));
-    EXPECT_TRUE(Disegni().count(kUndiciRighe) && Disegni().count(kSenzaLayer));
 }
 
 // The program takes the last row whose Forma matches the output form F and flange L.
@@ -514,21 +513,47 @@ TEST(CatalogoDxf, DrawingsAreValidAndKeepTheLinesTheFilterReads)
         EXPECT_TRUE(d.letto) << nome.toStdString() << ": dxflib cannot read it";
         std::string guasto;
         const int righe = RigheFinoAlLayer(d.testo, &guasto);
-        if (nome == kSenzaLayer) {
-            EXPECT_EQ(righe, 0) << "a line LAYER in " << nome.toStdString();
-            EXPECT_TRUE(d.tabella.isEmpty());
-        } else if (nome == kUndiciRighe) {
-            EXPECT_EQ(righe, 11) << guasto;
-        } else {
-            EXPECT_GE(righe, 3) << nome.toStdString() << ": " << guasto;
-            EXPECT_LE(righe, 10) << nome.toStdString() << ": " << guasto;
-            // Every layer the table lists carries something, and nothing lies elsewhere.
-            for (const QString& l : d.tabella)
-                EXPECT_TRUE(l == QLatin1String("0") || d.entita.contains(l)) << nome.toStdString() << ": empty layer " << l.toStdString();
-            for (const QString& l : d.entita)
-                EXPECT_TRUE(d.tabella.contains(l)) << nome.toStdString() << ": layer " << l.toStdString() << " not in the table";
-        }
+        EXPECT_GE(righe, 3) << nome.toStdString() << ": " << guasto;
+        EXPECT_LE(righe, 10) << nome.toStdString() << ": " << guasto;
+        // Every layer the table lists carries something, and nothing lies elsewhere.
+        for (const QString& l : d.tabella)
+            EXPECT_TRUE(l == QLatin1String("0") || d.entita.contains(l)) << nome.toStdString() << ": empty layer " << l.toStdString();
+        for (const QString& l : d.entita)
+            EXPECT_TRUE(d.tabella.contains(l)) << nome.toStdString() << ": layer " << l.toStdString() << " not in the table";
     }
+}
+
+// Every drawing a row names goes the program's own way to the screen: filtered down to
+// the housing and centre lines (the layers every selection asks for), then read into the
+// model the viewer paints, with something in it.
+TEST(CatalogoDxf, EveryNamedDrawingPassesTheProgramsFilterAndReaderWithSomethingDrawn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sorgente = dir.filePath(QStringLiteral("sorgente.dxf")), uscita = dir.filePath(QStringLiteral("MYDXF.DXF"));
+    QSet<QString> provati;
+    for (const QString& s : CodiciSerie())
+        for (const Dxf_File& r : RigheDxf(s)) {
+            const QString nome = r.nome.toUpper();
+            if (provati.contains(nome))
+                continue;
+            provati.insert(nome);
+            const auto d = Disegni().find(nome);
+            ASSERT_NE(d, Disegni().end()) << r.nome.toStdString();
+            QFile f(sorgente);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(d->second.testo) == d->second.testo.size());
+            f.close();
+            MAIN_dxf filtro;
+            filtro.SetDxfName(sorgente);
+            filtro.SetInsLayer(QStringLiteral("CARCASSA,ASSI"));
+            ASSERT_EQ(filtro.DxfOut(uscita), 0) << s.toStdString() << " " << r.nome.toStdString() << ": the filter refuses it";
+            const std::optional<ModelloDxf> m = LeggiModelloDxf(uscita);
+            ASSERT_TRUE(m) << r.nome.toStdString();
+            EXPECT_GT(m->elementi.size(), 10u) << r.nome.toStdString();
+            EXPECT_FALSE(m->Estensione().isEmpty()) << r.nome.toStdString();
+            EXPECT_EQ(DescriviNonDisegnati(*m), QString()) << r.nome.toStdString();
+        }
+    EXPECT_GT(provati.size(), 300);
 }
 
 // The layers every configuration of a row asks for, as the program collects them.
@@ -646,7 +671,6 @@ TEST(CatalogoDxf, EveryLayerAConfigurationAsksForIsInTheDrawingItOpens)
         for (const Dxf_File& r : RigheDxf(s)) {
             const auto d = Disegni().find(r.nome.toUpper());
             ASSERT_NE(d, Disegni().end()) << r.nome.toStdString();
-            const bool senzaTabella = r.nome == kSenzaLayer;
             // Rows that ask for the same layers of the same drawing are checked once.
             const QString chiave = r.nome + QLatin1Char('|') + r.tipo + QLatin1Char('|') + r.famiglia + QLatin1Char('|') + r.forma;
             if (visti.contains(chiave))
@@ -655,8 +679,7 @@ TEST(CatalogoDxf, EveryLayerAConfigurationAsksForIsInTheDrawingItOpens)
             QStringList layer = c.Uscita(r) + c.Ingresso(r, offerta.value(r.tipo));
             layer.removeDuplicates();
             for (const QString& l : layer) {
-                const bool presente = senzaTabella ? d->second.entita.contains(l) : d->second.Ha(l);
-                EXPECT_TRUE(presente) << s.toStdString() << " " << r.tipo.toStdString() << " " << r.famiglia.toStdString()
+                EXPECT_TRUE(d->second.Ha(l)) << s.toStdString() << " " << r.tipo.toStdString() << " " << r.famiglia.toStdString()
                                       << " " << r.vista.toStdString() << " " << r.forma.toStdString() << ": "
                                       << r.nome.toStdString() << " lacks " << l.toStdString();
                 ++controllati;

@@ -304,7 +304,10 @@ TEST(AltriDatabase, NoteInizialiEFileDelleNote)
         const QString nome = t.Valore(r, QStringLiteral("Identificativo")).toString();
         file[nome] = t.Valore(r, QStringLiteral("NomeFile")).toString();
         EXPECT_EQ(file[nome], nome + QStringLiteral(".txt"));
+        // Complete: every note a user can pick opens.
+        EXPECT_TRUE(QFile::exists(File(file[nome]))) << "no file for the note " << nome.toStdString();
     }
+    EXPECT_GE(file.size(), 5u);
     auto leggi = [](const QString& nome) {
         QFile f(File(nome));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -317,7 +320,6 @@ TEST(AltriDatabase, NoteInizialiEFileDelleNote)
 
     EXPECT_EQ(leggi(file[QStringLiteral("Offerta dettagliata")]).count("\r\n"), 45);
     EXPECT_EQ(leggi(file[QStringLiteral("Nota vuota")]), QByteArray());
-    EXPECT_EQ(leggi(file[QStringLiteral("Nota archiviata")]), QByteArray("<missing>"));
 
     // Written by the old system in its code page: not UTF-8, readable as Windows-1252.
     const QByteArray vecchia = leggi(file[QStringLiteral("Nota dell'ufficio tecnico")]);

@@ -1,5 +1,5 @@
 // The pictures and help documents of the sample catalogue: every picture a table
-// names can be had from BMP_GIF.DAT (or stands loose on purpose), every member is a
+// names can be had from BMP_GIF.DAT (or stands loose beside it), every member is a
 // real picture of the size its window needs, and the help archive holds the guides.
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,8 @@
 
 #include <ctime>
 #include <map>
+
+#include <sqlite3.h>
 
 #include "common/test_support.h"
 #include "general_files.h"
@@ -39,7 +41,7 @@ const std::map<QString, MembroLetto>& Immagini()
     return immagini;
 }
 
-// The deliberate exceptions of data/pictures/eccezioni.tsv: name -> rule.
+// The storage variants of data/pictures/eccezioni.tsv: name -> rule.
 std::map<QString, QString> Eccezioni()
 {
     std::map<QString, QString> e;
@@ -58,9 +60,11 @@ struct Riferimento {
     QString dove;
 };
 
+// "NULL", the program's "no picture", counts as a name: a complete catalogue has the
+// picture, and no member is called so.
 void Aggiungi(std::vector<Riferimento>& r, const QString& nome, const QString& dove)
 {
-    if (!nome.isEmpty() && nome != QLatin1String("NULL"))
+    if (!nome.isEmpty())
         r.push_back({nome, dove});
 }
 
@@ -126,15 +130,51 @@ TEST(Immagini, OgniImmagineNominataSiTrova)
         const QString chiave = r.nome.toLower();
         const auto e = eccezioni.find(chiave);
         const QString regola = e == eccezioni.end() ? QString() : e->second;
-        if (regola == QLatin1String("mancante")) {
-            EXPECT_EQ(Immagini().count(chiave), 0u) << r.nome.toStdString();
-        } else if (regola == QLatin1String("sciolto")) {
+        if (regola == QLatin1String("sciolto")) {
             EXPECT_EQ(Immagini().count(chiave), 0u) << r.nome.toStdString();
             EXPECT_TRUE(QFile::exists(File(QStringLiteral("Disegni/BMP_GIF/") + r.nome))) << r.nome.toStdString();
         } else {
             EXPECT_EQ(Immagini().count(chiave), 1u) << r.dove.toStdString() << ": " << r.nome.toStdString();
         }
     }
+}
+
+// The texts of the first column of every row of a statement, on an open database.
+QStringList Colonna(sqlite3* db, const QString& sql)
+{
+    QStringList r;
+    sqlite3_stmt* s = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr), SQLITE_OK) << sql.toStdString();
+    while (s && sqlite3_step(s) == SQLITE_ROW)
+        r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    return r;
+}
+
+// Whatever table and column names a picture, the catalogue has it: every cell of every
+// database that holds a picture's file name finds it in the archive or loose beside it.
+TEST(Immagini, OgniCellaCheNominaUnImmagineLaTrova)
+{
+    int nominate = 0;
+    for (const QString& nomeDb : QDir(CartellaCatalogo()).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(File(nomeDb).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        for (const QString& t : Colonna(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+            // One query per table: the picture names of all its columns.
+            QStringList celle;
+            for (const QString& c : Colonna(db, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(t)))
+                celle << QStringLiteral("SELECT \"%1\" AS v FROM \"%2\"").arg(c, t);
+            const QString sql = QStringLiteral("SELECT DISTINCT v FROM (%1) WHERE v LIKE '%.bmp' OR v LIKE '%.gif'")
+                                    .arg(celle.join(QStringLiteral(" UNION ALL ")));
+            for (const QString& nome : Colonna(db, sql)) {
+                ++nominate;
+                EXPECT_TRUE(Immagini().count(nome.toLower()) || QFile::exists(File(QStringLiteral("Disegni/BMP_GIF/") + nome)))
+                    << nomeDb.toStdString() << " " << t.toStdString() << ": " << nome.toStdString();
+            }
+        }
+        sqlite3_close(db);
+    }
+    EXPECT_GT(nominate, 200);
 }
 
 // The pictures the program's code names literally (window resources, fixed names).
@@ -153,8 +193,8 @@ TEST(Immagini, OgniImmagineNominataDalCodiceSiTrova)
 }
 
 // The archive rules the file store relies on: members at the root, one per name
-// whatever the case, in a fixed order with one fixed date; and the fixtures: a
-// member stored in another letter case, a picture only loose, one named but missing.
+// whatever the case, in a fixed order with one fixed date; and the variants a maker's
+// catalogue may hold: a member stored in another letter case, a picture only loose.
 TEST(Immagini, ArchivioConLeSueRegole)
 {
     const std::vector<MembroLetto> membri = LeggiArchivio(File(QStringLiteral("Disegni/BMP_GIF/BMP_GIF.DAT")));
@@ -179,7 +219,7 @@ TEST(Immagini, ArchivioConLeSueRegole)
     }
     EXPECT_TRUE(casoDiverso);
     QDir cartella(File(QStringLiteral("Disegni/BMP_GIF")));
-    EXPECT_EQ(cartella.entryList(QDir::Files).size(), 2) << "only the archive and the loose fixture";
+    EXPECT_EQ(cartella.entryList(QDir::Files).size(), 2) << "only the archive and the loose picture";
 }
 
 // Every member is a real picture: it decodes in its own format and is not blank.

@@ -39,3 +39,10 @@ void Scegli(QComboBox* lista, int indice)
     lista->setCurrentIndex(indice);
     Q_EMIT lista->activated(indice);
 }
+
+void Scegli(QComboBox* lista, const QString& voce)
+{
+    const int i = lista->findText(voce);
+    ASSERT_GE(i, 0) << "no entry " << voce.toStdString();
+    Scegli(lista, i);
+}

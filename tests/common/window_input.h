@@ -13,3 +13,5 @@ void Clic(QWidget* w);
 void Digita(QLineEdit* box, const QString& testo);
 // Picks entry `indice` as the user does, so the list's activated handler runs.
 void Scegli(QComboBox* lista, int indice);
+// Picks the entry with this text, as the user does.
+void Scegli(QComboBox* lista, const QString& voce);

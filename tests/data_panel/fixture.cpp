@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <sqlite3.h>
 
 QString CartellaCopia()
 {
@@ -78,14 +77,6 @@ QString ProvaPannello::CreaDatabase(const QString& nome, const QStringList& istr
     if (!prova_)
         prova_ = std::make_unique<QTemporaryDir>();
     const QString file = prova_->filePath(nome);
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
-    for (const QString& s : istruzioni) {
-        char* errore = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, &errore), SQLITE_OK)
-            << s.toStdString() << ": " << (errore ? errore : "");
-        sqlite3_free(errore);
-    }
-    sqlite3_close(db);
+    EseguiSql(file, istruzioni);
     return file;
 }

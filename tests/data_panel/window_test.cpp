@@ -2,7 +2,7 @@
 // catalogue: the panel rows, the second selection and the swap, the search of the
 // other series and the switch there and back.
 #include "common/window_input.h"
-#include "startup/startup_fixture.h"
+#include "common/program_fixture.h"
 
 #include "application_sizing/application_record.h"
 #include "data_panel/comparison_store.h"
@@ -18,11 +18,8 @@
 #include "startup/ui/start_screen.h"
 #include "selection_state/records.h"
 #include "selection_wizard/catalogue_sql.h"
-#include "selection_wizard/ui/wizard_extensions.h"
-#include "selection_wizard/ui/wizard_flags.h"
 #include "selection_wizard/ui/wizard_registration.h"
 #include "selection_wizard/ui/wizard_window.h"
-#include "selection_wizard/wizard_globals.h"
 #include "unit_configuration/ui/unit_controls.h"
 
 #include <QApplication>
@@ -36,7 +33,6 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include <memory>
 
 namespace {
 
@@ -54,57 +50,24 @@ QString Cella(const ModelloGriglia& g, int riga, const char* colonna)
 
 } // namespace
 
-class FinestraPannello : public AmbienteAvvio {
+class FinestraPannello : public ProgrammaAvviato {
 protected:
-    bool ConImmagini() const override { return true; }
-
-    void SetUp() override
+    void AzzeraStato() override
     {
-        AmbienteAvvio::SetUp();
-        ResetStatoGlobaleSelezione();
-        ResetStatoApplicazione();
-        AzzeraStatoProcedura();
-        RiferimentoConfronto = {};
+        ProgrammaAvviato::AzzeraStato();
         SerieConfrontate = {};
-        CaricamentoInCorso = 0;
-        SelezioneAvviata = 0;
-        Estensioni() = {};
-        ASSERT_TRUE(Main());
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        ASSERT_TRUE(frame->MDIForm_Load());
+    }
+    void Registra() override
+    {
         RegistraSelezioneGuidata();
         RegistraConfigurazioneUnita();
         RegistraPannelloDati();
     }
-    void TearDown() override
-    {
-        RegistraComando(Comandi::ApriSelezioneGuidata(), {});
-        Estensioni() = {};
-        frame.reset();
-        AmbienteAvvio::TearDown();
-    }
-
-    // "Selezione", series C, and a gearmotor with IEC motor up to its list.
-    Form1* MotoriduttoreC(const char* n2 = "30")
-    {
-        frame->FormInizio()->Image1_Click(2);
-        frame->FormSelezione()->Image1_MouseDown(1);
-        Form1* f = FormSelezioneGuidata();
-        Clic(f->Command8[2]);
-        Scegli(f->ComboPotenze, f->ComboPotenze->findText(QStringLiteral("1.1")));
-        Digita(f->Text_FA, QStringLiteral("1.2"));
-        Digita(f->Text_n2, QString::fromLatin1(n2));
-        Clic(f->Image6[0]);
-        return f;
-    }
-
-    std::unique_ptr<MDIForm1> frame;
 };
 
 TEST_F(FinestraPannello, ThePanelShowsThePrimaryWithItsPriceAndTheSearchData)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     PannelloDati& p = PannelloDati::Di(*f);
     EXPECT_TRUE(p.Frame21->isVisibleTo(f));
@@ -129,7 +92,7 @@ TEST_F(FinestraPannello, ThePanelShowsThePrimaryWithItsPriceAndTheSearchData)
 
 TEST_F(FinestraPannello, TheSecondSelectionAndTheSwapKeepEachSelectionsFiltersAndRow)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
     PannelloDati& p = PannelloDati::Di(*f);
     ProceduraSelezione& proc = f->Procedura();
@@ -206,7 +169,7 @@ TEST_F(FinestraPannello, TheSecondSelectionAndTheSwapKeepEachSelectionsFiltersAn
 
 TEST_F(FinestraPannello, SearchSwitchToAnotherSeriesAndBack)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
     PannelloDati& p = PannelloDati::Di(*f);
     ProceduraSelezione& proc = f->Procedura();
@@ -270,7 +233,7 @@ TEST_F(FinestraPannello, SearchSwitchToAnotherSeriesAndBack)
 
 TEST_F(FinestraPannello, AnEmptyLabelDoesNothingAndKZStartsFromTheConvertedPower)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
     PannelloDati& p = PannelloDati::Di(*f);
     Clic(p.Image11);
@@ -343,7 +306,7 @@ TEST_F(FinestraPannello, GearUnitsSearchAndSwitchThroughTheirOwnLabels)
 
 TEST_F(FinestraPannello, TheDrawingButtonShowsTheSecondSelectionWhileComparing)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
     PannelloDati& p = PannelloDati::Di(*f);
     // Without the drawings' viewer the user is told it is not there.
@@ -382,7 +345,7 @@ TEST_F(FinestraPannello, TheDrawingButtonShowsTheSecondSelectionWhileComparing)
 
 TEST_F(FinestraPannello, TheDrawingButtonsStayLitWhileTheViewerIsLoaded)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     PannelloDati& p = PannelloDati::Di(*f);
     const auto faccia = [](QLabel* l) { return l->pixmap().toImage(); };
     const QImage spento = faccia(p.Image12);
@@ -407,7 +370,7 @@ TEST_F(FinestraPannello, TheDrawingButtonsStayLitWhileTheViewerIsLoaded)
 
 TEST_F(FinestraPannello, ASeriesWhoseCatalogueIsGoneIsNotEnteredAndNothingIsLost)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
     PannelloDati& p = PannelloDati::Di(*f);
     Clic(p.Image11);
@@ -436,7 +399,7 @@ TEST_F(FinestraPannello, ASeriesWhoseCatalogueIsGoneIsNotEnteredAndNothingIsLost
 
 TEST_F(FinestraPannello, InApplicationModeTheReferenceIsTheDrivenMachinesRequirement)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
     PannelloDati& p = PannelloDati::Di(*f);
     Clic(p.Image11);

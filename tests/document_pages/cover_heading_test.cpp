@@ -145,7 +145,7 @@ TEST_F(Copertina, NotaIniziale)
 TEST_F(Copertina, UnaNotaIlleggibileLoDice)
 {
     DatiPagineOfferta d = Offerta();
-    d.FileNota = Cartella() + QStringLiteral("Nota archiviata.txt");
+    d.FileNota = Cartella() + QStringLiteral("Nota archiviata.txt");   // a note the suite's copy leaves out
     const PaginaDocumento p = CreaPaginaPresentazione(QStringLiteral(" "), QString(), d);
     EXPECT_TRUE(p.errore.contains(QLatin1String("Nota archiviata.txt"))) << p.errore.toStdString();
     EXPECT_EQ(Cornice(p), nullptr);

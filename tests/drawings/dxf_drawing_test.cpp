@@ -235,10 +235,17 @@ TEST_F(DisegnoDxf, TheWorkingFileHoldsExactlyTheConfigurationsEntities)
 TEST_F(DisegnoDxf, FailedViewsLeaveNoWorkingFile)
 {
     // The gaps of a catalogue: view D of C302 without its row, view D of F503 naming a
-    // drawing no archive holds.
+    // drawing no archive holds, view U of C202 (IEC input) and of A502 (compact motor)
+    // naming damaged drawings.
     Lacuna("C", "DXF_File", QStringLiteral("Tipo = 'C302' AND Riduttore = 'I' AND Vista = 'D'"));
-    const QString vistaF503 = QStringLiteral("Tipo = 'F503' AND Riduttore = 'I' AND Vista = 'D'");
-    Lacuna("F", "DXF_File", vistaF503, QStringLiteral("UPDATE DXF_File SET NOMEFILE = 'F503_I_D.DXF' WHERE ") + vistaF503);
+    const auto nomina = [this](const char* serie, const QString& vista, const QString& nome) {
+        Lacuna(serie, "DXF_File", vista, QStringLiteral("UPDATE DXF_File SET NOMEFILE = '%1' WHERE %2").arg(nome, vista));
+    };
+    nomina("F", QStringLiteral("Tipo = 'F503' AND Riduttore = 'I' AND Vista = 'D'"), QStringLiteral("F503_I_D.DXF"));
+    DisegnoGuasto("C", QStringLiteral("C20_U.DXF"), GuastoDxf::LayerOltreLaDecimaRiga, QStringLiteral("GUASTO_11RIGHE.DXF"));
+    nomina("C", QStringLiteral("Tipo = 'C202' AND Riduttore = 'I' AND Vista = 'U'"), QStringLiteral("GUASTO_11RIGHE.DXF"));
+    DisegnoGuasto("A", QStringLiteral("A50_U.DXF"), GuastoDxf::SenzaTabellaLayer, QStringLiteral("SENZA_LAYER.DXF"));
+    nomina("A", QStringLiteral("Tipo = 'A502' AND Riduttore = 'C' AND Vista = 'U'"), QStringLiteral("SENZA_LAYER.DXF"));
     struct Caso {
         const char* nome;
         UnitaProva unita;

@@ -155,16 +155,17 @@ TEST_F(FiltroDxf, DamagedDrawingsFailAndLeaveNoFile)
 
 class FiltroDxfCatalogo : public CatalogoDisegni {};
 
-TEST_F(FiltroDxfCatalogo, TheCataloguesDamagedDrawingsFail)
+TEST_F(FiltroDxfCatalogo, DamagedCopiesOfTheCataloguesDrawingsFail)
 {
     struct Caso {
         const char* serie;
-        const char* file;
+        const char* sano;
+        GuastoDxf guasto;
     };
-    for (const Caso c : {Caso{"C", "GUASTO_11RIGHE.DXF"}, Caso{"A", "SENZA_LAYER.DXF"}}) {
-        SCOPED_TRACE(c.file);
-        const QString trovato = CercaFileDxf(QString::fromLatin1(c.file), QString::fromLatin1(c.serie));
-        ASSERT_FALSE(trovato.isEmpty());
+    for (const Caso c : {Caso{"C", "C20_U.DXF", GuastoDxf::LayerOltreLaDecimaRiga},
+                         Caso{"A", "A50_U.DXF", GuastoDxf::SenzaTabellaLayer}}) {
+        SCOPED_TRACE(c.sano);
+        const QString trovato = DisegnoGuasto(c.serie, QString::fromLatin1(c.sano), c.guasto, QStringLiteral("GUASTO.DXF"));
         MAIN_dxf filtro;
         filtro.SetDxfName(trovato);
         filtro.SetInsLayer(QStringLiteral("CARCASSA,ASSI"));

@@ -2,12 +2,17 @@
 // the tools, zoom and move, the redline layer, "SAVE AS..." and the configurations
 // that have no drawing.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <zip.h>
 
 #include "drawings/dxf_drawing.h"
 #include "drawings/dxf_model.h"
@@ -15,6 +20,7 @@
 #include "drawings/ui/dxf_view.h"
 #include "drawings/ui/dxf_window.h"
 #include "foundation/environment.h"
+#include "foundation/file_store.h"
 #include "selection_fixture.h"
 #include "selection_state/records.h"
 
@@ -23,6 +29,7 @@ namespace {
 const UnitaProva kMotoriduttoreC = {"C", "P", "C413_", "UH", "HT80B4", "P80"};
 // Its view "D" has no drawing in the catalogue.
 const UnitaProva kSenzaVistaD = {"C", "P", "C302_", "UP", "HT63B4", "P63"};
+const UnitaProva kMotoriduttoreS = {"S", "P", "S303_", "P", "HT71B4", "P71"};
 
 QByteArray Contenuto(const QString& percorso)
 {
@@ -72,6 +79,40 @@ TEST_F(FinestraDxf, OpeningShowsViewRFilteredToTheConfiguration)
     EXPECT_EQ(w.Image4[2]->pixmap().cacheKey(), w.ImageList1(2).cacheKey());
     EXPECT_EQ(w.Image4[0]->pixmap().cacheKey(), w.ImageList1(1).cacheKey());
     EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FinestraDxf, SeriesSWithoutItsViewKeyShowsSeriesCs)
+{
+    auto chiave = [this](const char* nome) {
+        return QImage(CercaFileBmpGif(PathDati + QStringLiteral("Disegni/BMP_GIF/") + QLatin1String(nome)))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    auto mostrata = [this] {
+        Seleziona(kMotoriduttoreS);
+        ViewDXF w;
+        EXPECT_TRUE(w.Disponibile());
+        return w.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage chiaveC = chiave("Cdxf.gif"), chiaveS = chiave("Sdxf.gif");
+    ASSERT_FALSE(chiaveC.isNull() || chiaveS.isNull());
+    ASSERT_NE(chiaveC, chiaveS);
+    EXPECT_EQ(mostrata(), chiaveS);
+
+    // A data folder whose picture archive lacks Sdxf.gif (this test's copy).
+    QTemporaryDir dati;
+    const QString archivio = dati.filePath(QStringLiteral("Disegni/BMP_GIF/BMP_GIF.DAT"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(archivio).path()));
+    ASSERT_TRUE(QFile::copy(CartellaCatalogo() + QStringLiteral("/Disegni/BMP_GIF/BMP_GIF.DAT"), archivio));
+    QFile(archivio).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    int errore = 0;
+    zip_t* zip = zip_open(QFile::encodeName(archivio).constData(), 0, &errore);
+    ASSERT_NE(zip, nullptr);
+    const zip_int64_t membro = zip_name_locate(zip, "Sdxf.gif", ZIP_FL_NOCASE);
+    EXPECT_TRUE(membro >= 0 && zip_delete(zip, static_cast<zip_uint64_t>(membro)) == 0);
+    ASSERT_EQ(zip_close(zip), 0);
+    PathDati = dati.path() + QLatin1Char('/');
+    QFile::remove(Tmp(QStringLiteral("Sdxf.gif")));
+    EXPECT_EQ(mostrata(), chiaveC);
 }
 
 TEST_F(FinestraDxf, AButtonReleasedOutsideDoesNothing)

@@ -89,6 +89,40 @@ void CatalogoDisegni::Lacuna(const char* serie, const char* tabella, const QStri
                                                          QString::fromLatin1(tabella), condizione, istruzione));
 }
 
+QString CatalogoDisegni::DisegnoGuasto(const char* serie, const QString& sano, GuastoDxf guasto, const QString& nome)
+{
+    const QString estratto = CercaFileDxf(sano, QString::fromLatin1(serie));
+    QFile letto(estratto);
+    EXPECT_TRUE(letto.open(QIODevice::ReadOnly)) << sano.toStdString();
+    QByteArray dxf = letto.readAll();
+    letto.close();
+    // The extracted copy goes, so the temporary drawing folder holds only what a test makes.
+    if (estratto.startsWith(Tmp()))
+        QFile::remove(estratto);
+    if (guasto == GuastoDxf::LayerOltreLaDecimaRiga) {
+        // Eight group lines between a line's type and its layer: "  8" comes 11th.
+        const qsizetype entita = dxf.indexOf("\nENTITIES\n");
+        const QByteArray linea = "\n  0\nLINE\n";
+        const qsizetype l = dxf.indexOf(linea, entita);
+        EXPECT_TRUE(entita > 0 && l > 0) << sano.toStdString();
+        dxf.insert(l + linea.size(), QByteArray("100\nAcDbEntity\n").repeated(4));
+    } else {
+        const qsizetype inizio = dxf.indexOf("  0\nTABLE\n  2\nLAYER\n");
+        const QByteArray fine = "  0\nENDTAB\n";
+        const qsizetype termine = dxf.indexOf(fine, inizio);
+        EXPECT_TRUE(inizio > 0 && termine > 0) << sano.toStdString();
+        dxf.remove(inizio, termine + fine.size() - inizio);
+        EXPECT_FALSE(dxf.contains("\nLAYER\n"));
+    }
+    const QString percorso = PathProgramma + nome;
+    QFile scritto(percorso);
+    EXPECT_TRUE(scritto.open(QIODevice::WriteOnly) && scritto.write(dxf) == dxf.size()) << percorso.toStdString();
+    scritto.close();
+    // The program finds this file under its name, so a failure is the damage's.
+    EXPECT_EQ(CercaFileDxf(nome, QString::fromLatin1(serie)), percorso);
+    return percorso;
+}
+
 void CatalogoDisegni::Seleziona(const UnitaProva& u)
 {
     const QString serie = QString::fromLatin1(u.serie);

@@ -53,6 +53,14 @@ protected:
     // disconnected first; the rows come back when the test ends.
     void Lacuna(const char* serie, const char* tabella, const QString& condizione, const QString& istruzione = {});
 
+    // How a drawing can be damaged: an entity that carries its layer past its tenth
+    // line, or no layer table at all.
+    enum class GuastoDxf { LayerOltreLaDecimaRiga, SenzaTabellaLayer };
+    // A damaged copy of the catalogue drawing `sano` of a series, written as `nome` in the
+    // program folder (where the program looks for a drawing after the data folder), so that
+    // a row of DXF_File changed by Lacuna can name it. Returns its path.
+    QString DisegnoGuasto(const char* serie, const QString& sano, GuastoDxf guasto, const QString& nome);
+
     ServiziRegistrati servizi_{Risposta::No};
 
 private:

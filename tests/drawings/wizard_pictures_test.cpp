@@ -3,9 +3,8 @@
 // the refresh after a hover, the output forms by unit size, and the composed-drawings
 // viewer kept current by the window.
 #include "common/window_input.h"
-#include "startup/startup_fixture.h"
+#include "common/program_fixture.h"
 
-#include "application_sizing/application_record.h"
 #include "drawings/dimension_drawings.h"
 #include "drawings/ui/composed_viewer.h"
 #include "drawings/ui/drawing_picture.h"
@@ -20,10 +19,8 @@
 #include "startup/ui/start_screen.h"
 #include "selection_state/records.h"
 #include "selection_wizard/ui/wizard_extensions.h"
-#include "selection_wizard/ui/wizard_flags.h"
 #include "selection_wizard/ui/wizard_registration.h"
 #include "selection_wizard/ui/wizard_window.h"
-#include "selection_wizard/wizard_globals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,16 +31,8 @@
 #include <QMouseEvent>
 #include <QTableView>
 
-#include <memory>
 
 namespace {
-
-void CopiaCartella(const QString& origine, const QString& destinazione)
-{
-    QDir().mkpath(destinazione);
-    for (const QString& nome : QDir(origine).entryList(QDir::Files))
-        QFile::copy(origine + QLatin1Char('/') + nome, destinazione + QLatin1Char('/') + nome);
-}
 
 bool StessaImmagine(const QLabel* etichetta, const QString& file)
 {
@@ -63,57 +52,26 @@ int Etichetta(const std::array<EtichettaCliccabile*, 13>& etichette, const QStri
 
 } // namespace
 
-class ImmaginiSelezione : public AmbienteAvvio {
+class ImmaginiSelezione : public ProgrammaAvviato {
 protected:
-    bool ConImmagini() const override { return true; }
-    void SetUp() override
+    bool ConDisegni() const override { return true; }
+    void Registra() override
     {
-        AmbienteAvvio::SetUp();
-        CopiaCartella(CartellaCatalogo() + QStringLiteral("/Disegni/WMF"), catalogo + QStringLiteral("Disegni/WMF"));
-        ResetStatoGlobaleSelezione();
-        ResetStatoApplicazione();
-        AzzeraStatoProcedura();
-        CaricamentoInCorso = 0;
-        SelezioneAvviata = 0;
-        Estensioni() = {};
-        ASSERT_TRUE(Main());
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        ASSERT_TRUE(frame->MDIForm_Load());
         RegistraSelezioneGuidata();
         RegistraDisegni();
     }
     void TearDown() override
     {
         ScaricaFormViewsWMF();
-        for (const QString& c : {Comandi::ApriSelezioneGuidata(), Comandi::MostraDisegniQuotati(), Comandi::ApriViewDXF()})
+        for (const QString& c : {Comandi::MostraDisegniQuotati(), Comandi::ApriViewDXF()})
             RegistraComando(c, {});
-        Estensioni() = {};
-        frame.reset();
-        AmbienteAvvio::TearDown();
+        ProgrammaAvviato::TearDown();
     }
-
-    // Series C, a gearmotor with IEC motor of 1.1 kW, fs 1.2, n2 30, up to its list.
-    Form1* MotoriduttoreC()
-    {
-        frame->FormInizio()->Image1_Click(2);
-        frame->FormSelezione()->Image1_MouseDown(1);
-        Form1* f = FormSelezioneGuidata();
-        Clic(f->Command8[2]);
-        f->ComboPotenze->setCurrentIndex(f->ComboPotenze->findText(QStringLiteral("1.1")));
-        Q_EMIT f->ComboPotenze->activated(f->ComboPotenze->currentIndex());
-        Digita(f->Text_FA, QStringLiteral("1.2"));
-        Digita(f->Text_n2, QStringLiteral("30"));
-        Clic(f->Image6[0]);
-        return f;
-    }
-
-    std::unique_ptr<MDIForm1> frame;
 };
 
 TEST_F(ImmaginiSelezione, TheCommittedUnitsPicturesFollowItsOutputForm)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     ASSERT_FALSE(StatoSelezione.FormaUscita.isEmpty());
 
@@ -152,7 +110,7 @@ TEST_F(ImmaginiSelezione, TheCommittedUnitsPicturesFollowItsOutputForm)
 
 TEST_F(ImmaginiSelezione, AUnitTooLargeForTheChosenFormMovesTheChoiceToItsSubstitute)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
     // Form FC exists for sizes 20 to 50 and is replaced by UF beyond.
     const ModelloGriglia& g = f->Procedura().GrigliaMotoriduttori();
@@ -190,7 +148,7 @@ TEST_F(ImmaginiSelezione, AUnitTooLargeForTheChosenFormMovesTheChoiceToItsSubsti
 
 TEST_F(ImmaginiSelezione, TheOpenDrawingViewerFollowsTheWindowsChanges)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
     // Closed, the viewer costs nothing: no drawing is composed by the commits.
     EXPECT_FALSE(QFile::exists(FileParteDisegno(1)));
@@ -217,7 +175,7 @@ TEST_F(ImmaginiSelezione, TheOpenDrawingViewerFollowsTheWindowsChanges)
 // gear-unit list's own flag, not the gearmotor list's box.
 TEST_F(ImmaginiSelezione, TheViewersCaptionNamesTheSecondSelectionOfTheComparingList)
 {
-    Form1* f = MotoriduttoreC();
+    Form1* f = MotoriduttoreIec();
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
     ASSERT_TRUE(EseguiComando(Comandi::MostraDisegniQuotati(), QString()));
     FormViewsWMF* vista = FormViewsWMFCorrente();

@@ -3,7 +3,7 @@
 // them: every text must be read whole (see common/fit_check.h).
 #include "common/fit_check.h"
 #include "common/window_input.h"
-#include "startup/startup_fixture.h"
+#include "common/program_fixture.h"
 #include "registration.h"
 
 #include "application_check/ui/check_registration.h"
@@ -25,11 +25,8 @@
 #include "quotation/ui/composer_registration.h"
 #include "quotation/ui/composer_window.h"
 #include "selection_state/records.h"
-#include "selection_wizard/ui/wizard_extensions.h"
-#include "selection_wizard/ui/wizard_flags.h"
 #include "selection_wizard/ui/wizard_registration.h"
 #include "selection_wizard/ui/wizard_window.h"
-#include "selection_wizard/wizard_globals.h"
 #include "summary/saved_list_page.h"
 #include "summary/ui/picture_button.h"
 #include "summary/ui/summary_registration.h"
@@ -41,14 +38,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 
-#include <memory>
 
 namespace {
 
@@ -66,52 +61,21 @@ void PrintTo(const Lingua& l, std::ostream* os)
 const Lingua Lingue[] = {
     {LinguaItaliano, 0, "it"}, {LinguaInglese, 1, "en"}, {LinguaFrancese, 3, "fr"}, {LinguaTedesco, 2, "de"}};
 
-void Scarichi()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A press and a release inside a picture button's caption.
-void Premi(QWidget* w)
-{
-    const QPointF p(3, 3);
-    QMouseEvent giu(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &giu);
-    QMouseEvent alza(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &alza);
-}
-
 } // namespace
 
-class Adattamento : public AmbienteAvvio, public ::testing::WithParamInterface<Lingua> {
+class Adattamento : public ProgrammaAvviato, public ::testing::WithParamInterface<Lingua> {
 protected:
-    bool ConImmagini() const override { return true; }
+    Adattamento() { dimensioniFrame = QSize(1280, 1024); }
 
     void SetUp() override
     {
-        AmbienteAvvio::SetUp();
-        ResetStatoGlobaleSelezione();
-        ResetStatoApplicazione();
-        AzzeraStatoProcedura();
-        CaricamentoInCorso = 0;
-        SelezioneAvviata = 0;
-        Estensioni() = {};
-        ASSERT_TRUE(Main());
-        frame = std::make_unique<MDIForm1>();
-        frame->resize(1280, 1024);
-        frame->show();
-        ASSERT_TRUE(frame->MDIForm_Load());
-        RegistraSottosistemi();
+        ProgrammaAvviato::SetUp();
+        if (HasFatalFailure())
+            return;
         Clic(frame->FormInizio()->Image3[GetParam().bandiera]);
         ASSERT_EQ(LinguaCorrente, GetParam().codice);
     }
-    void TearDown() override
-    {
-        frame.reset();
-        Scarichi();
-        Estensioni() = {};
-        AmbienteAvvio::TearDown();
-    }
+    void Registra() override { RegistraSottosistemi(); }
 
     // Every text of a window (or of the tab it shows) must be read whole.
     void Leggi(const QString& dove, QWidget* finestra)
@@ -139,22 +103,10 @@ protected:
         schermo.save(cartella + QLatin1Char('/') + nome.simplified() + QStringLiteral(".png"));
     }
 
-    Form1* Procedura(int serie)
-    {
-        frame->FormInizio()->Image1_Click(2);
-        frame->FormSelezione()->Image1_MouseDown(serie);
-        return FormSelezioneGuidata();
-    }
-
+    // A gearmotor of 1.1 kW, fs 1.2, n2 40 up to its list.
     void Motoriduttore(Form1* f, int tipo)
     {
-        Clic(f->Command8[tipo]);
-        // 1.1 kW, written with the system's decimal mark (a de_DE system shows "1,1").
-        const int potenza = f->ComboPotenze->findText(QStringLiteral("1.1"));
-        Scegli(f->ComboPotenze, potenza >= 0 ? potenza : f->ComboPotenze->findText(QStringLiteral("1,1")));
-        Digita(f->Text_FA, QStringLiteral("1.2"));
-        Digita(f->Text_n2, QStringLiteral("40"));
-        Clic(f->Image6[0]);
+        ProgrammaAvviato::Motoriduttore(f, tipo, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("40"));
     }
 
     void Riduttore(Form1* f)
@@ -199,8 +151,6 @@ protected:
         servizi.risposta = Risposta::No;
         Scarichi();
     }
-
-    std::unique_ptr<MDIForm1> frame;
 };
 
 TEST_P(Adattamento, StartScreenAboutBoxSeriesChoiceAndSetup)
@@ -228,7 +178,7 @@ TEST_P(Adattamento, WizardTabsOfEverySeries)
     const std::pair<int, const char*> serie[] = {{0, "KZ"}, {1, "C"}, {2, "S"}, {3, "A"}, {4, "F"}};
     for (const auto& [indice, codice] : serie) {
         const QString s = QStringLiteral("wizard %1").arg(QLatin1String(codice));
-        Form1* f = Procedura(indice);
+        Form1* f = Apri(indice);
         ASSERT_NE(f, nullptr) << codice;
         Leggi(s + QStringLiteral(" input tab"), f);
         for (int tipo : {1, 2}) {
@@ -238,7 +188,7 @@ TEST_P(Adattamento, WizardTabsOfEverySeries)
             ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << codice << tipo;
             Leggi(s + QStringLiteral(" gearmotor grid"), f);
             if (!SchedeSeguenti(f, s + QStringLiteral(" gearmotor")))
-                f = Procedura(indice);
+                f = Apri(indice);
             else
                 Clic(f->Image7[static_cast<size_t>(f->Scheda())]);
         }
@@ -253,24 +203,18 @@ TEST_P(Adattamento, WizardTabsOfEverySeries)
 
 TEST_P(Adattamento, SummaryListPageAndComposer)
 {
-    Form1* f = Procedura(1);
+    Form1* f = Apri(1);
     ASSERT_NE(f, nullptr);
     Motoriduttore(f, 2);
-    while (FormSelezioneGuidata() == f && f->Scheda() != Form1::SchedaIngresso) {
-        const int prima = f->Scheda();
-        Clic(f->Image6[static_cast<size_t>(prima)]);
-        Scarichi();
-        if (FormSelezioneGuidata() == f && f->Scheda() == prima)
-            break;
-    }
+    AvantiFinoAllaFine(f);
     Form_Riassunto* r = FormRiassunto();
     ASSERT_NE(r, nullptr);
     Leggi(QStringLiteral("summary"), r);
     r->Image6[1]->clic();
     Leggi(QStringLiteral("list page, empty"), r);
-    Premi(r->Comandi[Aggiungi]->Didascalia());
+    Clic(r->Comandi[Aggiungi]->Didascalia());
     Leggi(QStringLiteral("list page, one row"), r);
-    Premi(r->Comandi[StampaTutto]->Didascalia());
+    Clic(r->Comandi[StampaTutto]->Didascalia());
     Leggi(QStringLiteral("quotation composer"), FormOfferta());
 }
 

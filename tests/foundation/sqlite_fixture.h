@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
+#include "common/test_support.h"
 #include "foundation/database.h"
 
 // Readable texts in test failures.
@@ -20,14 +20,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 inline QString CreaDatabase(const QTemporaryDir& dir, const QString& nome, const char* sql)
 {
     const QString percorso = dir.filePath(nome);
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(percorso).constData(), &db,
-                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-              SQLITE_OK);
-    char* errore = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &errore), SQLITE_OK) << (errore ? errore : "");
-    sqlite3_free(errore);
-    sqlite3_close(db);
+    EseguiSql(percorso, {QString::fromUtf8(sql)});
     return percorso;
 }
 

@@ -41,16 +41,6 @@ int Motore(const char* codice)
 
 class CodiciVeloci : public ProvaVeloce {
 protected:
-    // Series C, size 412, version UP, ratio 19.8, the input given, position B3.
-    void FinoAllaPosizione(const char* ingresso)
-    {
-        Apri(QStringLiteral("C"));
-        Scegli(1, "412");
-        Scegli(2, "UP");
-        Scegli(4, "19.8");
-        Scegli(5, ingresso);
-        Scegli(7, "B3");
-    }
     const CodiceOpzione& CodiceMotore(const char* codice) const
     {
         return c_.codiciMotore[static_cast<size_t>(Motore(codice))];

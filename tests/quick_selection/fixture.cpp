@@ -9,7 +9,6 @@
 
 #include <map>
 
-#include <sqlite3.h>
 
 QStringList Testi(std::initializer_list<const char*> testi)
 {
@@ -70,6 +69,16 @@ void ProvaVeloce::Scegli(int combo, const char* testo)
         << c_.combo[static_cast<size_t>(combo)].voci.join(QStringLiteral(" | ")).toStdString();
 }
 
+void ProvaVeloce::FinoAllaPosizione(const char* ingresso)
+{
+    Apri(QStringLiteral("C"));
+    Scegli(1, "412");
+    Scegli(2, "UP");
+    Scegli(4, "19.8");
+    Scegli(5, ingresso);
+    Scegli(7, "B3");
+}
+
 void ProvaVeloce::ScegliInizio(int combo, const char* inizio)
 {
     const QStringList& voci = c_.combo[static_cast<size_t>(combo)].voci;
@@ -85,15 +94,7 @@ void ProvaVeloce::ScegliInizio(int combo, const char* inizio)
 void CollegaProva(CLasseDataBase& db, const QString& cartella, const QString& nome, const QStringList& istruzioni)
 {
     const QString file = QDir(cartella).filePath(nome);
-    sqlite3* s = nullptr;
-    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &s), SQLITE_OK);
-    for (const QString& istruzione : istruzioni) {
-        char* errore = nullptr;
-        EXPECT_EQ(sqlite3_exec(s, istruzione.toUtf8().constData(), nullptr, nullptr, &errore), SQLITE_OK)
-            << istruzione.toStdString() << ": " << (errore ? errore : "");
-        sqlite3_free(errore);
-    }
-    sqlite3_close(s);
+    EseguiSql(file, istruzioni);
     if (db.Collegato())
         db.Scollega();
     db.SetDataBaseName(file);

@@ -27,6 +27,8 @@ protected:
     void Scegli(int combo, const char* testo);
     // The first entry of ComboN that begins with the text.
     void ScegliInizio(int combo, const char* inizio);
+    // Series C, size 412, version UP, ratio 19.8, the input given, position B3.
+    void FinoAllaPosizione(const char* ingresso);
 
     ServiziRegistrati servizi_{Risposta::No};
     CascataVeloce c_;

@@ -26,12 +26,7 @@ protected:
     // Series C, 412 UP 19.8, the input, B3, the poles, 50 Hz and the motor.
     void FinoAlMotore(const char* ingresso, const char* poli, const char* motore)
     {
-        Apri(QStringLiteral("C"));
-        Scegli(1, "412");
-        Scegli(2, "UP");
-        Scegli(4, "19.8");
-        Scegli(5, ingresso);
-        Scegli(7, "B3");
+        FinoAllaPosizione(ingresso);
         Scegli(10, poli);
         Scegli(11, "50");
         ScegliInizio(12, motore);
@@ -118,13 +113,19 @@ TEST_F(CascataProva, IlTipoDiMotoreRiempieIDettagliConLePrimeVoci)
 
 TEST_F(CascataProva, DefaultInterrottiDaUnaListaVuotaLascianoIlMotoreIncompleto)
 {
-    // HT63 with DC brake: the catalogue has no brake torque for it.
+    // HT63 with DC brake in a catalogue (this copy) whose brake row lists no torque.
+    DBMotori.Scollega();
+    const LacunaTemporanea senzaCoppie(CopiaCatalogo(QStringLiteral("Motori.mdb")), QStringLiteral("Coppia Frenante"),
+                                       QStringLiteral("Freno = 'FD02'"),
+                                       QStringLiteral("UPDATE \"Coppia Frenante\" SET Mb1 = 0, Mb2 = 0, Mb3 = 0 WHERE Freno = 'FD02'"));
+    ASSERT_EQ(DBMotori.Collega(), -1);
     FinoAlMotore("P+MOT. IEC", "4", "HT63A");
     c_.ScegliOpzione(CascataVeloce::TipoMotore, 2);
     EXPECT_EQ(servizi_.messaggi, Testi({"Dati non disponibili"}));
     EXPECT_TRUE(c_.combo[17].voci.isEmpty());
     EXPECT_FALSE(c_.avantiVisibile);
     EXPECT_FALSE(c_.PreparaConsegna());
+    DBMotori.Scollega();
 }
 
 TEST_F(CascataProva, AlimentazioneSeparataDelFreno)

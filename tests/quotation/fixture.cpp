@@ -24,11 +24,6 @@ void AmbienteOfferta::SetUp()
     RigheDaStampare.clear();
     CartellaNote.clear();
     ListaSalvata() = ListaRiassunto();
-    // The drawing templates and logos beside the pictures the sandbox copies.
-    const QString wmf = CartellaCatalogo() + QStringLiteral("/Disegni/WMF/");
-    QDir().mkpath(catalogo + QStringLiteral("Disegni/WMF"));
-    for (const QString& nome : QDir(wmf).entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(wmf + nome, catalogo + QStringLiteral("Disegni/WMF/") + nome));
     ASSERT_TRUE(Avvia());
 }
 

@@ -17,6 +17,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     bool ConImmagini() const override { return true; }
+    // The drawing templates and logos.
+    bool ConDisegni() const override { return true; }
 
     // Loads a list file of the sample catalogue ("Liste/Lista offerta.mdb"), copied
     // into the sandbox, as the working list, and shows it in the summary's list.

@@ -39,9 +39,13 @@ TEST_F(Note, CartellaAccantoAllaRubricaConLeNoteDelCatalogo)
     ASSERT_TRUE(nota);
     EXPECT_TRUE(QFileInfo::exists(cartella + nota->NomeFile));
     EXPECT_FALSE(Testo(nota->NomeFile).isEmpty());
-    // a row whose file the catalogue lacks stays without one
+    // a row whose file a catalogue lacks (taken out of this copy) stays without one
     const std::optional<RecNotaIniziale> archiviata = LeggiNota(QStringLiteral("Nota archiviata"));
     ASSERT_TRUE(archiviata);
+    EXPECT_FALSE(Testo(archiviata->NomeFile).isEmpty());
+    ASSERT_TRUE(QFile::remove(catalogo + archiviata->NomeFile) && QFile::remove(cartella + archiviata->NomeFile));
+    CartellaNote.clear();
+    EXPECT_EQ(PreparaCartellaNote(), cartella);
     QString testo, errore;
     EXPECT_FALSE(LeggiTestoNota(archiviata->NomeFile, testo, errore));
     EXPECT_FALSE(errore.isEmpty());

@@ -67,13 +67,7 @@ TEST_F(RipresaListe, EveryRowOfTheSampleListsReplaysAsSaved)
                 r->Comando_Click(ComandoLista::Modifica);
                 Form1* f = FormSelezioneGuidata();
                 ASSERT_NE(f, nullptr);
-                while (FormSelezioneGuidata() == f && f->Scheda() != Form1::SchedaIngresso) {
-                    const int prima = f->Scheda();
-                    Clic(f->Image6[static_cast<size_t>(prima)]);
-                    Scarichi();
-                    if (FormSelezioneGuidata() == f && f->Scheda() == prima)
-                        break;
-                }
+                AvantiFinoAllaFine(f);
                 ASSERT_EQ(FormSelezioneGuidata(), nullptr);
                 r = FormRiassunto();
                 ASSERT_NE(r, nullptr);

@@ -7,17 +7,11 @@
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/start_screen.h"
 #include "quick_selection/ui/quick_registration.h"
-#include "selection_state/records.h"
-#include "selection_wizard/ui/wizard_extensions.h"
-#include "selection_wizard/ui/wizard_flags.h"
 #include "selection_wizard/ui/wizard_registration.h"
-#include "selection_wizard/wizard_globals.h"
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"
 #include "summary/ui/summary_registration.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,9 +19,7 @@
 
 void Voce(QComboBox* lista, const char* testo)
 {
-    const int i = lista->findText(QString::fromUtf8(testo));
-    ASSERT_GE(i, 0) << testo;
-    Scegli(lista, i);
+    Scegli(lista, QString::fromUtf8(testo));
 }
 
 void VoceCheInizia(QComboBox* lista, const char* inizio)
@@ -40,47 +32,26 @@ void VoceCheInizia(QComboBox* lista, const char* inizio)
     FAIL() << "no entry beginning with " << inizio;
 }
 
-void Scarichi()
+void StradeProgramma::AzzeraStato()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void StradeProgramma::SetUp()
-{
-    AmbienteAvvio::SetUp();
-    // The drawing archives, for the mounting-position drawings of the options tab.
-    QDir().mkpath(catalogo + QStringLiteral("Disegni/WMF"));
-    for (const QString& nome : QDir(CartellaCatalogo() + QStringLiteral("/Disegni/WMF")).entryList(QDir::Files))
-        QFile::copy(CartellaCatalogo() + QStringLiteral("/Disegni/WMF/") + nome,
-                    catalogo + QStringLiteral("Disegni/WMF/") + nome);
-    ResetStatoGlobaleSelezione();
-    ResetStatoApplicazione();
-    AzzeraStatoProcedura();
-    CaricamentoInCorso = 0;
-    SelezioneAvviata = 0;
+    ProgrammaAvviato::AzzeraStato();
     RigaListaCorrente = 0;
     ModoStampaLista = 0;
-    Estensioni() = {};
     ListaSalvata() = ListaRiassunto();
-    ASSERT_TRUE(Main());
-    frame = std::make_unique<MDIForm1>();
-    frame->show();
-    ASSERT_TRUE(frame->MDIForm_Load());
+}
+
+void StradeProgramma::Registra()
+{
     RegistraSottosistemi();
 }
 
 void StradeProgramma::TearDown()
 {
-    for (const QString& c : {Comandi::ApriSelezioneGuidata(), Comandi::MostraRiassunto(), Comandi::ScaricaRiassunto(),
-                             Comandi::ApriListaRiassunto(), Comandi::ApriSelezioneVeloce(), Comandi::MostraApplicazioni(),
-                             Comandi::SalvaListaDiLavoro(), ComandoMostraSelezioneVeloce(),
-                             ComandiRiassunto::ApriOfferta(), ComandiRiassunto::MostraSelezioneVeloce()})
+    for (const QString& c : {ComandoMostraSelezioneVeloce(), ComandiRiassunto::ApriOfferta(),
+                             ComandiRiassunto::MostraSelezioneVeloce()})
         RegistraComando(c, {});
-    Estensioni() = {};
-    frame.reset();
-    Scarichi();
+    ProgrammaAvviato::TearDown();
     ListaSalvata() = ListaRiassunto();
-    AmbienteAvvio::TearDown();
 }
 
 Selezione* StradeProgramma::SceltaSerie(Selezione::Bottone modo)
@@ -97,11 +68,7 @@ Form1* StradeProgramma::Motoriduttore(int serie)
     Form1* f = FormSelezioneGuidata();
     if (!f)
         return nullptr;
-    Clic(f->Command8[2]);
-    Voce(f->ComboPotenze, "1.1");
-    Digita(f->Text_FA, QStringLiteral("1.2"));
-    Digita(f->Text_n2, QStringLiteral("30"));
-    Clic(f->Image6[0]);
+    ProgrammaAvviato::Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
     return f->Scheda() == Form1::SchedaMotoriduttori ? f : nullptr;
 }
 

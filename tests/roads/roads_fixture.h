@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/window_input.h"
-#include "startup/startup_fixture.h"
+#include "common/program_fixture.h"
 
 #include "startup/ui/main_frame.h"
 #include "startup/ui/series_choice.h"
@@ -22,16 +22,16 @@ inline void PrintTo(const QString& s, std::ostream* os)
 void Voce(QComboBox* lista, const char* testo);
 // Picks the first entry beginning with the text.
 void VoceCheInizia(QComboBox* lista, const char* inizio);
-// Lets the windows unloaded with deleteLater go.
-void Scarichi();
 
 // The whole program on a copy of the sample catalogue with its pictures and drawings:
 // every window registered as the program's start registers them, the main frame
 // loaded and the start screen shown.
-class StradeProgramma : public AmbienteAvvio {
+class StradeProgramma : public ProgrammaAvviato {
 protected:
-    bool ConImmagini() const override { return true; }
-    void SetUp() override;
+    // The drawing archives, for the mounting-position drawings of the options tab.
+    bool ConDisegni() const override { return true; }
+    void AzzeraStato() override;
+    void Registra() override;
     void TearDown() override;
 
     // The series choice from the start screen, in guided or quick mode.
@@ -43,6 +43,4 @@ protected:
     // A copy of a sample list file loaded from the series choice window ("Archivio"):
     // the summary window on its list page, or nullptr.
     class Form_Riassunto* CaricaListaCampione(const QString& nome);
-
-    std::unique_ptr<MDIForm1> frame;
 };

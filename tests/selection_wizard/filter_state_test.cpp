@@ -183,14 +183,8 @@ namespace {
 // in the filtered mode only the rows and the grid statement are saved.
 TEST_F(ProvaProcedura, GearUnitSelectionsKeepTheirFourBandsAndPercentages)
 {
-    CollegaSerie(QStringLiteral("C"));
     ProceduraSelezione p;
-    p.CaricaProcedura();
-    p.ScegliTipoIngresso(QStringLiteral("HS"));
-    p.ScegliGiriIngresso(1400, true);
-    p.ScegliModoGriglia(false);
-    ASSERT_TRUE(p.ConfermaIngressiRiduttore({}, QStringLiteral("50")));
-    ASSERT_GT(p.EntraSchedaRiduttori(), 0);
+    ASSERT_NO_FATAL_FAILURE(ListaRiduttoriHS(p));
     ASSERT_EQ(FiltroGriglia, 0);
     p.Label66_Click();
     const ListeFiltri& l = p.Liste();

@@ -250,14 +250,8 @@ TEST_F(Filtri, SixtyHertzFiltersCompareOnTheCatalogueColumns)
 
 TEST_F(Filtri, GearUnitBandsAndPositioning)
 {
-    CollegaSerie(QStringLiteral("C"));
     ProceduraSelezione p;
-    p.CaricaProcedura();
-    p.ScegliTipoIngresso(QStringLiteral("HS"));
-    p.ScegliGiriIngresso(1400, true);
-    p.ScegliModoGriglia(false);
-    ASSERT_TRUE(p.ConfermaIngressiRiduttore({}, QStringLiteral("50")));
-    ASSERT_GT(p.EntraSchedaRiduttori(), 0);
+    ASSERT_NO_FATAL_FAILURE(ListaRiduttoriHS(p));
     const ModelloGriglia& g = p.GrigliaRiduttori();
     const int tutte = g.Righe();
     const ListeFiltri& l = p.Liste();

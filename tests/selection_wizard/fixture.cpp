@@ -7,12 +7,12 @@
 #include "foundation/tolerances.h"
 #include "selection_state/records.h"
 #include "selection_wizard/wizard_globals.h"
+#include "selection_wizard/wizard_logic.h"
 
 #include <QDir>
 
 #include <map>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -76,17 +76,20 @@ void ProvaProcedura::CollegaProva(const QStringList& istruzioni)
 {
     prova_ = std::make_unique<QTemporaryDir>();
     file_ = prova_->filePath(QStringLiteral("Prova.mdb"));
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
-    for (const QString& s : istruzioni) {
-        char* errore = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, &errore), SQLITE_OK)
-            << s.toStdString() << ": " << (errore ? errore : "");
-        sqlite3_free(errore);
-    }
-    sqlite3_close(db);
+    EseguiSql(file_, istruzioni);
     DBSerie.SetDataBaseName(file_);
     ASSERT_EQ(DBSerie.Collega(), -1);
+}
+
+void ProvaProcedura::ListaRiduttoriHS(ProceduraSelezione& p)
+{
+    CollegaSerie(QStringLiteral("C"));
+    p.CaricaProcedura();
+    p.ScegliTipoIngresso(QStringLiteral("HS"));
+    p.ScegliGiriIngresso(1400, true);
+    p.ScegliModoGriglia(false);
+    ASSERT_TRUE(p.ConfermaIngressiRiduttore({}, QStringLiteral("50")));
+    ASSERT_GT(p.EntraSchedaRiduttori(), 0);
 }
 
 std::vector<QStringList> ProvaProcedura::Sqlite(const QString& sql)

@@ -12,6 +12,8 @@
 #include "common/test_support.h"
 #include "foundation/recordset.h"
 
+class ProceduraSelezione;
+
 // Every test starts from a fresh program: clean records, "." as the decimal mark,
 // Italian, the start-up tolerances, and message boxes recorded (answered No, so a
 // database failure never ends the test program).
@@ -29,6 +31,9 @@ protected:
     std::vector<QStringList> Sqlite(const QString& sql);
     // Messages shown that begin with "Errore" (a failed statement).
     QStringList ErroriDatabase() const;
+    // Series C, HS gear units at 1400 min-1, the whole list (not filtered) for 50 Nm,
+    // its tab entered.
+    void ListaRiduttoriHS(ProceduraSelezione& p);
 
     ServiziRegistrati servizi_{Risposta::No};
     QString file_;

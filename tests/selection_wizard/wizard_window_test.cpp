@@ -2,9 +2,8 @@
 // sample catalogue: the input tab, the lists, the row commits, the moves between tabs
 // and screens, and bad input.
 #include "common/window_input.h"
-#include "startup/startup_fixture.h"
+#include "common/program_fixture.h"
 
-#include "application_sizing/application_record.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
@@ -33,16 +32,10 @@
 #include <QStackedWidget>
 #include <QTableView>
 
-#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
-
-void Scegli(QComboBox* lista, const QString& voce)
-{
-    Scegli(lista, lista->findText(voce));
-}
 
 QString Cella(const ModelloGriglia& g, int riga, const char* colonna)
 {
@@ -51,55 +44,9 @@ QString Cella(const ModelloGriglia& g, int riga, const char* colonna)
 
 } // namespace
 
-class FinestraSelezione : public AmbienteAvvio {
+class FinestraSelezione : public ProgrammaAvviato {
 protected:
-    void SetUp() override
-    {
-        AmbienteAvvio::SetUp();
-        ResetStatoGlobaleSelezione();
-        ResetStatoApplicazione();
-        AzzeraStatoProcedura();
-        CaricamentoInCorso = 0;
-        SelezioneAvviata = 0;
-        Estensioni() = {};
-        ASSERT_TRUE(Main());
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        ASSERT_TRUE(frame->MDIForm_Load());
-        RegistraSelezioneGuidata();
-    }
-    void TearDown() override
-    {
-        for (const QString& c : {Comandi::ApriSelezioneGuidata(), Comandi::MostraRiassunto()})
-            RegistraComando(c, {});
-        Estensioni() = {};
-        frame.reset();
-        AmbienteAvvio::TearDown();
-    }
-
-    // "Selezione" on the start screen, then the series (0 KZ, 1 C, 2 S, 3 A, 4 F).
-    Form1* Apri(int serie = 1)
-    {
-        frame->FormInizio()->Image1_Click(2);
-        frame->FormSelezione()->Image1_MouseDown(serie);
-        return FormSelezioneGuidata();
-    }
-
-    // A gearmotor up to the list: kind (1 S, 2 P), pole set, power, fs, n2, Next.
-    void Motoriduttore(Form1* f, int tipo, int polarita, const QString& potenza, const QString& fs,
-                       const QString& n2)
-    {
-        Clic(f->Command8[tipo]);
-        if (polarita != 0)
-            f->Option1[polarita]->click();
-        if (potenza.isEmpty())
-            Scegli(f->ComboPotenze, 0);
-        else
-            Scegli(f->ComboPotenze, potenza);
-        Digita(f->Text_FA, fs);
-        Digita(f->Text_n2, n2);
-        Clic(f->Image6[0]);
-    }
+    void Registra() override { RegistraSelezioneGuidata(); }
 
     // A gear unit up to the list: kind (3 PAM, 4 HS), input speed, filtered by torque or whole.
     void Riduttore(Form1* f, int tipo, int giri, bool filtra, const QString& coppia = {}, const QString& fs = {})
@@ -115,8 +62,6 @@ protected:
         }
         Clic(f->Image6[0]);
     }
-
-    std::unique_ptr<MDIForm1> frame;
 };
 
 TEST(CommitRiga, AbilitaComPamFollowsTheMotorsOfTheRow)

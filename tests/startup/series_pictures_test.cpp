@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -26,15 +25,7 @@ public:
                " FileAdd1Lim1 TEXT, FileAdd2Lim1 TEXT, FileAdd12Lim1 TEXT, FileAdd1Lim2 TEXT, FileAdd2Lim2 TEXT,"
                " FileAdd12Lim2 TEXT, Grandezze TEXT, Entrata TEXT, SottoTipo TEXT, Ordine INTEGER);");
     }
-    void Esegui(const char* sql)
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
-        char* errore = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &errore), SQLITE_OK) << (errore ? errore : "");
-        sqlite3_free(errore);
-        sqlite3_close(db);
-    }
+    void Esegui(const char* sql) { EseguiSql(file_, {QString::fromUtf8(sql)}); }
     void Righe(const QString& tabella, int quante, const QString& valori)
     {
         QString sql;

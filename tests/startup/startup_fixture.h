@@ -23,7 +23,7 @@ protected:
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("xdg")).toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
         QDir().mkpath(dir.filePath(QStringLiteral("installato")));
-        catalogo = CopiaCatalogo(QStringLiteral("installato/catalogue"), ConImmagini());
+        catalogo = CopiaCatalogo(QStringLiteral("installato/catalogue"), ConImmagini(), ConDisegni());
         ImpostaCatalogoInstallato(catalogo);
         ChiudiDataBase();
         PathDataBase.clear();
@@ -40,20 +40,24 @@ protected:
         ImpostaCatalogoInstallato({});
     }
 
-    // A copy of the sample catalogue's databases (and, when asked, its pictures) at a
-    // path inside the sandbox; returns it with "/".
-    QString CopiaCatalogo(const QString& relativo, bool conImmagini = false)
+    // A copy of the sample catalogue's databases (and, when asked, its pictures and its
+    // drawing archives) at a path inside the sandbox; returns it with "/".
+    QString CopiaCatalogo(const QString& relativo, bool conImmagini = false, bool conDisegni = false)
     {
         const QString destinazione = dir.filePath(relativo) + QLatin1Char('/');
         const QString origine = CartellaCatalogo() + QLatin1Char('/');
         QStringList file = QDir(origine).entryList(QDir::Files);
-        if (conImmagini) {
-            for (const QString& immagine : QDir(origine + QStringLiteral("Disegni/BMP_GIF")).entryList(QDir::Files))
-                file << QStringLiteral("Disegni/BMP_GIF/") + immagine;
-        }
+        QStringList cartelle;
+        if (conImmagini)
+            cartelle << QStringLiteral("Disegni/BMP_GIF/");
+        if (conDisegni)
+            cartelle << QStringLiteral("Disegni/WMF/");
+        for (const QString& cartella : cartelle)
+            for (const QString& nome : QDir(origine + cartella).entryList(QDir::Files))
+                file << cartella + nome;
         for (const QString& nome : file) {
             QDir().mkpath(QFileInfo(destinazione + nome).path());
-            QFile::copy(origine + nome, destinazione + nome);
+            EXPECT_TRUE(QFile::copy(origine + nome, destinazione + nome)) << qPrintable(nome);
             QFile(destinazione + nome).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
         return destinazione;
@@ -61,6 +65,9 @@ protected:
 
     // Windows tests show the catalogue's pictures.
     virtual bool ConImmagini() const { return false; }
+    // The option drawings, dimension drawings and quotation templates read the drawing
+    // archives and templates (Disegni/WMF).
+    virtual bool ConDisegni() const { return false; }
 
     // Start-up as the program runs it, up to the windows.
     bool Avvia()

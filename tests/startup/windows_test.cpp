@@ -1,4 +1,4 @@
-#include "startup_fixture.h"
+#include "frame_fixture.h"
 
 #include "foundation/language.h"
 #include "foundation/navigation.h"
@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <memory>
 
 namespace {
 
@@ -48,30 +47,17 @@ void Clic(QWidget* w, QPoint punto = {3, 3})
 
 } // namespace
 
-class Finestre : public AmbienteAvvio {
+class Finestre : public FrameCaricato {
 protected:
-    bool ConImmagini() const override { return true; }
-
     void SetUp() override
     {
-        AmbienteAvvio::SetUp();
-        ASSERT_TRUE(Main());
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        ASSERT_TRUE(frame->MDIForm_Load());
+        FrameCaricato::SetUp();
+        if (HasFatalFailure())
+            return;
         inizio = frame->FormInizio();
         selezione = frame->FormSelezione();
     }
-    void TearDown() override
-    {
-        for (const QString& comando : {Comandi::ApriSelezioneGuidata(), Comandi::ApriSelezioneVeloce(),
-                                       Comandi::ApriListaRiassunto(), Comandi::MostraApplicazioni()})
-            RegistraComando(comando, {});
-        frame.reset();
-        AmbienteAvvio::TearDown();
-    }
 
-    std::unique_ptr<MDIForm1> frame;
     Inizio* inizio = nullptr;
     Selezione* selezione = nullptr;
 };

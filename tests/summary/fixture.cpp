@@ -80,3 +80,11 @@ QString AmbienteRiassunto::CopiaLista(const QString& relativo)
     QFile(copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return copia;
 }
+
+void AmbienteRiassunto::Riempi(int n)
+{
+    for (int i = 1; i <= n; ++i) {
+        SelezioneDiProva(i);
+        ASSERT_TRUE(lista.AggiungiSelezioneCorrenteLista());
+    }
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "startup/startup_fixture.h"
+#include "summary/saved_list_page.h"
 
 // A started program in a sandbox (settings, working files and a copy of the sample
 // catalogue in a temporary folder) with clean selection records, "." as the decimal
@@ -23,4 +24,8 @@ protected:
     static std::vector<QStringList> RigheMemorizzate();
     // A list file of the sample catalogue ("Liste/Esempio lista.mdb") copied into the sandbox.
     QString CopiaLista(const QString& relativo);
+    // Rows 1..n in the working list, each from its own working selection.
+    void Riempi(int n);
+
+    ListaRiassunto& lista = ListaSalvata();
 };

@@ -21,18 +21,7 @@
 
 namespace {
 
-class FileListaProva : public AmbienteRiassunto {
-protected:
-    ListaRiassunto& lista = ListaSalvata();
-
-    void Riempi(int n)
-    {
-        for (int i = 1; i <= n; ++i) {
-            SelezioneDiProva(i);
-            ASSERT_TRUE(lista.AggiungiSelezioneCorrenteLista());
-        }
-    }
-};
+using FileListaProva = AmbienteRiassunto;
 
 } // namespace
 

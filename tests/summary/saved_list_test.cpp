@@ -15,16 +15,6 @@ constexpr int ColonnaM2 = 28;
 
 class ListaProva : public AmbienteRiassunto {
 protected:
-    ListaRiassunto& lista = ListaSalvata();
-
-    // Rows 1..n, each from its own working selection.
-    void Riempi(int n)
-    {
-        for (int i = 1; i <= n; ++i) {
-            SelezioneDiProva(i);
-            ASSERT_TRUE(lista.AggiungiSelezioneCorrenteLista());
-        }
-    }
     // The selection each stored row was made from (its M2 less 100), in number order,
     // after checking the numbers run 1 to n and the grid shows the same rows.
     std::vector<int> Selezioni()

@@ -2,7 +2,7 @@
 // in the wizard reaches the summary, goes into the list, the list goes to a file and
 // comes back, and saved rows of every kind reopen in the wizard on the same unit.
 #include "common/window_input.h"
-#include "startup/startup_fixture.h"
+#include "common/program_fixture.h"
 
 #include "application_sizing/application_record.h"
 #include "foundation/language.h"
@@ -16,11 +16,9 @@
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
 #include "selection_state/snapshot.h"
-#include "selection_wizard/ui/wizard_extensions.h"
 #include "selection_wizard/ui/wizard_flags.h"
 #include "selection_wizard/ui/wizard_registration.h"
 #include "selection_wizard/ui/wizard_window.h"
-#include "selection_wizard/wizard_globals.h"
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"
 #include "summary/ui/picture_button.h"
@@ -38,7 +36,6 @@
 #include <QMouseEvent>
 #include <QTableView>
 
-#include <memory>
 
 namespace {
 
@@ -53,20 +50,6 @@ void Premi(QWidget* w, bool fuori = false)
     QApplication::sendEvent(w, &alza);
 }
 
-void Scegli(QComboBox* lista, const QString& voce)
-{
-    const int i = lista->findText(voce);
-    ASSERT_GE(i, 0) << voce.toStdString();
-    lista->setCurrentIndex(i);
-    Q_EMIT lista->activated(i);
-}
-
-// Lets the windows unloaded with deleteLater go.
-void Scarichi()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QString Numero(const QString& testo)
 {
     return TestoNumero(ConvertiNumero(testo));
@@ -74,65 +57,31 @@ QString Numero(const QString& testo)
 
 } // namespace
 
-class FinestraRiassunto : public AmbienteAvvio {
+class FinestraRiassunto : public ProgrammaAvviato {
 protected:
-    void SetUp() override
+    void AzzeraStato() override
     {
-        AmbienteAvvio::SetUp();
-        ResetStatoGlobaleSelezione();
-        ResetStatoApplicazione();
-        AzzeraStatoProcedura();
-        CaricamentoInCorso = 0;
-        SelezioneAvviata = 0;
+        ProgrammaAvviato::AzzeraStato();
         RigaListaCorrente = 0;
         ModoStampaLista = 0;
-        Estensioni() = {};
         ListaSalvata() = ListaRiassunto();
-        ASSERT_TRUE(Main());
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        ASSERT_TRUE(frame->MDIForm_Load());
+    }
+    void Registra() override
+    {
         RegistraSelezioneGuidata();
         RegistraRiassunto();
     }
     void TearDown() override
     {
-        for (const QString& c : {Comandi::ApriSelezioneGuidata(), Comandi::MostraRiassunto(), Comandi::ScaricaRiassunto(),
-                                 Comandi::ApriListaRiassunto(), ComandiRiassunto::ApriOfferta()})
-            RegistraComando(c, {});
-        frame.reset();
-        Scarichi();
+        RegistraComando(ComandiRiassunto::ApriOfferta(), {});
+        ProgrammaAvviato::TearDown();
         ListaSalvata() = ListaRiassunto();
-        AmbienteAvvio::TearDown();
     }
-    bool ConImmagini() const override { return true; }
 
-    // "Selezione" on the start screen, then series C, then an IEC gearmotor up to the list.
-    Form1* Motoriduttore()
-    {
-        frame->FormInizio()->Image1_Click(2);
-        frame->FormSelezione()->Image1_MouseDown(1);
-        Form1* f = FormSelezioneGuidata();
-        EXPECT_NE(f, nullptr);
-        if (!f)
-            return nullptr;
-        f->Command8[2]->clic();
-        Scegli(f->ComboPotenze, QStringLiteral("1.1"));
-        Digita(f->Text_FA, QStringLiteral("1.2"));
-        Digita(f->Text_n2, QStringLiteral("30"));
-        f->Image6[0]->clic();
-        return f;
-    }
     // Forward through the wizard's last tabs to the summary.
     Form_Riassunto* AlRiassunto(Form1* f)
     {
-        while (FormSelezioneGuidata() == f && f->Scheda() != Form1::SchedaIngresso) {
-            const int prima = f->Scheda();
-            f->Image6[static_cast<size_t>(prima)]->clic();
-            Scarichi();
-            if (FormSelezioneGuidata() == f && f->Scheda() == prima)
-                break;
-        }
+        AvantiFinoAllaFine(f);
         return FormRiassunto();
     }
     std::vector<QStringList> Memorizzate()
@@ -147,13 +96,11 @@ protected:
         DBSaveSelezioni.SQLClose();
         return righe;
     }
-
-    std::unique_ptr<MDIForm1> frame;
 };
 
 TEST_F(FinestraRiassunto, AWizardSelectionReachesTheSummaryAndGoesIntoTheList)
 {
-    Form1* wizard = Motoriduttore();
+    Form1* wizard = MotoriduttoreIec();
     ASSERT_NE(wizard, nullptr);
     ASSERT_EQ(wizard->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     const RecSelezione scelta = RigheSelezione[1];
@@ -255,7 +202,7 @@ TEST_F(FinestraRiassunto, AWizardSelectionReachesTheSummaryAndGoesIntoTheList)
 
 TEST_F(FinestraRiassunto, TheListGoesToAFileAndComesBack)
 {
-    Form_Riassunto* r = AlRiassunto(Motoriduttore());
+    Form_Riassunto* r = AlRiassunto(MotoriduttoreIec());
     ASSERT_NE(r, nullptr);
     r->Image6[1]->clic();
     r->Comando_Click(Aggiungi);
@@ -342,7 +289,7 @@ TEST_F(FinestraRiassunto, TheListGoesToAFileAndComesBack)
 
 TEST_F(FinestraRiassunto, ANewSelectionJoinsTheSameList)
 {
-    Form_Riassunto* r = AlRiassunto(Motoriduttore());
+    Form_Riassunto* r = AlRiassunto(MotoriduttoreIec());
     ASSERT_NE(r, nullptr);
     r->Image6[1]->clic();
     r->Comando_Click(Aggiungi);
@@ -352,7 +299,7 @@ TEST_F(FinestraRiassunto, ANewSelectionJoinsTheSameList)
     EXPECT_TRUE(frame->FigliaVisibile(frame->FormInizio()));
     ASSERT_EQ(FormRiassunto(), r);   // hidden, with its list
     // Another selection: it comes to the summary page of the same window and joins the list.
-    ASSERT_EQ(AlRiassunto(Motoriduttore()), r);
+    ASSERT_EQ(AlRiassunto(MotoriduttoreIec()), r);
     EXPECT_TRUE(r->Frame3->isVisibleTo(r));
     r->Image6[1]->clic();
     EXPECT_TRUE(r->Comandi[Aggiungi]->isVisible());
@@ -431,7 +378,7 @@ TEST_F(FinestraRiassunto, SavedRowsReopenInTheWizardOnTheirUnit)
 
 TEST_F(FinestraRiassunto, BackAfterAQuickSelectionShowsItsWindowWhenThereIsOne)
 {
-    Form_Riassunto* r = AlRiassunto(Motoriduttore());
+    Form_Riassunto* r = AlRiassunto(MotoriduttoreIec());
     ASSERT_NE(r, nullptr);
     StatoSelezione.SelezioneGuidata = 0;
     // No quick selection window loaded: the summary stays.

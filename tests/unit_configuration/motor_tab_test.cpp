@@ -91,11 +91,17 @@ TEST_F(SchedaMotore, SpecialMotorsOfTheCatalogue)
     Unita(QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("C633_"), QStringLiteral("UH"), QStringLiteral("HT90C4"));
     ContenutoSchedaMotore c = Carica(QStringLiteral("Autofrenante"), QStringLiteral("FD"));
     EXPECT_EQ(c.coppieFreno, (QStringList{QStringLiteral("16"), QStringLiteral("20"), QStringLiteral("12")}));
-    // A brake without further torques offers its rated one; the NB rectifier alone.
+    // The rated torque first, then the others; one that repeats it is left out. The NB
+    // rectifier alone.
     Unita(QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("C412_"), QStringLiteral("UH"), QStringLiteral("HT63A4"));
     c = Carica(QStringLiteral("Autofrenante"), QStringLiteral("FD"));
-    EXPECT_EQ(c.coppieFreno, QStringList{QStringLiteral("3")});
+    EXPECT_EQ(c.coppieFreno, (QStringList{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("2")}));
     EXPECT_EQ(c.raddrizzatori, QStringList{QStringLiteral("NB")});
+    // A catalogue whose brake row lists no further torque (in this copy): the rated one alone.
+    EseguiSql(catalogo + QStringLiteral("Motori.mdb"),
+              {QStringLiteral("UPDATE \"Coppia Frenante\" SET Mb1 = 0, Mb2 = 0, Mb3 = 0 WHERE Freno = 'FD02'")});
+    c = Carica(QStringLiteral("Autofrenante"), QStringLiteral("FD"));
+    EXPECT_EQ(c.coppieFreno, QStringList{QStringLiteral("3")});
     // No brake at all: only the standard motor.
     Unita(QStringLiteral("KZ"), QStringLiteral("S"), QStringLiteral("KZ 27_"), QStringLiteral("P"), QStringLiteral("HT27A4"));
     c = Carica(QStringLiteral("Normale"), {});

@@ -2,9 +2,8 @@
 // controls, as a user would, on the sample catalogue: the output side of the lists,
 // the options tab and the motor tab.
 #include "common/window_input.h"
-#include "startup/startup_fixture.h"
+#include "common/program_fixture.h"
 
-#include "application_sizing/application_record.h"
 #include "drawings/position_drawings.h"
 #include "foundation/connections.h"
 #include "foundation/language.h"
@@ -16,11 +15,8 @@
 #include "selection_state/designations.h"
 #include "selection_state/prices.h"
 #include "selection_state/records.h"
-#include "selection_wizard/ui/wizard_extensions.h"
-#include "selection_wizard/ui/wizard_flags.h"
 #include "selection_wizard/ui/wizard_registration.h"
 #include "selection_wizard/ui/wizard_window.h"
-#include "selection_wizard/wizard_globals.h"
 #include "unit_configuration/options_tab.h"
 #include "unit_configuration/output_side.h"
 #include "unit_configuration/ui/unit_controls.h"
@@ -28,7 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -37,7 +32,6 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include <memory>
 
 namespace {
 
@@ -72,46 +66,19 @@ auto* Con(const Etichette& etichette, const QString& testo)
 
 } // namespace
 
-class FinestraConfigurazione : public AmbienteAvvio {
+class FinestraConfigurazione : public ProgrammaAvviato {
 protected:
-    bool ConImmagini() const override { return true; }
-
-    void SetUp() override
+    // The series' drawing archives, for the mounting-position and plug drawings.
+    bool ConDisegni() const override { return true; }
+    void Registra() override
     {
-        AmbienteAvvio::SetUp();
-        // The series' drawing archives, for the mounting-position and plug drawings.
-        QDir().mkpath(catalogo + QStringLiteral("Disegni/WMF"));
-        for (const QString& nome : QDir(CartellaCatalogo() + QStringLiteral("/Disegni/WMF")).entryList(QDir::Files))
-            QFile::copy(CartellaCatalogo() + QStringLiteral("/Disegni/WMF/") + nome,
-                        catalogo + QStringLiteral("Disegni/WMF/") + nome);
-        ResetStatoGlobaleSelezione();
-        ResetStatoApplicazione();
-        AzzeraStatoProcedura();
-        CaricamentoInCorso = 0;
-        SelezioneAvviata = 0;
-        Estensioni() = {};
-        ASSERT_TRUE(Main());
-        frame = std::make_unique<MDIForm1>();
-        frame->show();
-        ASSERT_TRUE(frame->MDIForm_Load());
         RegistraSelezioneGuidata();
         RegistraConfigurazioneUnita();
     }
     void TearDown() override
     {
-        RegistraComando(Comandi::ApriSelezioneGuidata(), {});
-        Estensioni() = {};
         DisegniOpzioni() = {};
-        frame.reset();
-        AmbienteAvvio::TearDown();
-    }
-
-    // "Selezione" on the start screen, then the series (0 KZ, 1 C, 2 S, 3 A, 4 F).
-    Form1* Apri(int serie)
-    {
-        frame->FormInizio()->Image1_Click(2);
-        frame->FormSelezione()->Image1_MouseDown(serie);
-        return FormSelezioneGuidata();
+        ProgrammaAvviato::TearDown();
     }
 
     // Series A gearmotor A402_ committed with output form H; nullptr when it cannot be.
@@ -120,22 +87,12 @@ protected:
         Form1* f = Apri(3);
         if (f == nullptr)
             return nullptr;
-        Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("60"));
+        Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("60"));
         if (f->Scheda() != Form1::SchedaMotoriduttori)
             return nullptr;
         RigaDelTipo(f, "A1", QStringLiteral("A402_"));
         ClicAbilitato(Con(f->Label7, QStringLiteral("H")));
         return f;
-    }
-
-    void Motoriduttore(Form1* f, int tipo, const QString& potenza, const QString& fs, const QString& n2)
-    {
-        ClicAbilitato(f->Command8[tipo]);
-        const int i = f->ComboPotenze->findText(potenza);
-        Scegli(f->ComboPotenze, i);
-        Digita(f->Text_FA, fs);
-        Digita(f->Text_n2, n2);
-        ClicAbilitato(f->Image6[0]);
     }
 
     // Commits the first row of the gearmotor list whose `colonna` holds `tipo`.
@@ -152,15 +109,13 @@ protected:
             }
         FAIL() << "no row of " << tipo.toStdString();
     }
-
-    std::unique_ptr<MDIForm1> frame;
 };
 
 TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAndABrakeMotor)
 {
     Form1* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     ConfigurazioneUnita& c = Configurazione(*f);
     const ControlliUscita& u = c.uscita[0];
@@ -317,7 +272,7 @@ TEST_F(FinestraConfigurazione, SeriesKZGearmotorWithTorqueLimiterAndFlangeSide)
 {
     Form1* f = Apri(0);
     ASSERT_NE(f, nullptr);
-    Motoriduttore(f, 2, QStringLiteral("0.55"), QStringLiteral("0.8"), QStringLiteral("14"));
+    Motoriduttore(f, 2, 0, QStringLiteral("0.55"), QStringLiteral("0.8"), QStringLiteral("14"));
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     RigaDelTipo(f, "KZ1", QStringLiteral("KZR 63_"));
     RecSelezione& r = RigheSelezione[1];
@@ -395,7 +350,7 @@ TEST_F(FinestraConfigurazione, TheInputKindLabelsSwitchTheCommittedGearmotorsMot
 {
     Form1* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     const RecSelezione& r = RigheSelezione[1];
     const int riga = r.RigaGriglia;
@@ -513,7 +468,7 @@ TEST_F(FinestraConfigurazione, APositionWhoseDrawingIsMissingIsStillTheOneTheDoc
 {
     Form1* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    Motoriduttore(f, 2, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     ConfigurazioneUnita& c = Configurazione(*f);
     ClicAbilitato(f->Image6[1]);
@@ -547,7 +502,7 @@ TEST_F(FinestraConfigurazione, AWormUnitWithoutOilPlugsReportsNoMissingPlugDrawi
     ASSERT_EQ(catalogo.Collega(), -1);
     ASSERT_EQ(catalogo.TabellaASQL(QStringLiteral("DELETE FROM LubrificanteNomeFile")), -1);
     catalogo.Scollega();
-    Motoriduttore(f, 2, QStringLiteral("0.55"), QStringLiteral("0.8"), QStringLiteral("14"));
+    Motoriduttore(f, 2, 0, QStringLiteral("0.55"), QStringLiteral("0.8"), QStringLiteral("14"));
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     ConfigurazioneUnita& c = Configurazione(*f);
     ClicAbilitato(f->Image6[1]);

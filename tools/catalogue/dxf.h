@@ -21,13 +21,6 @@
 // The tables are planned first; each drawing then holds exactly the layers the tables
 // name for the units that use it, so the two cannot disagree.
 
-// How a drawing file departs from a sound one, on purpose.
-enum class DifettoDxf {
-    Nessuno,
-    UndiciRighe,    // one entity carries its layer on its 11th line from "  0"
-    SenzaLayer,     // no layer table at all: no line "LAYER"
-};
-
 // One drawing: the unit of a series and size seen from one side, with every layer
 // the tables name for it. What a layer shows is read from its name (dxf_model.cpp).
 struct DisegnoDxf {
@@ -38,7 +31,6 @@ struct DisegnoDxf {
     bool verticale = false;     // KZ form V: the motor axis upright
     bool flangiaC = false;      // KZ: the drawing the "FC" rows name
     QChar vista;                // "R", "L", "F", "B", "U", "D"
-    DifettoDxf difetto = DifettoDxf::Nessuno;
     QStringList layer;          // in order of first mention, each once
 
     void Aggiungi(const QString& l);

@@ -15,7 +15,7 @@
 
 namespace {
 
-// --- deliberate cases ----------------------------------------------------------------
+// --- special cases of the source ------------------------------------------------------
 
 class CasiDxf {
 public:
@@ -144,27 +144,10 @@ private:
             famiglie << QStringLiteral("I");
             for (const QString& fam : famiglie)
                 for (const QChar v : VisteDxf()) {
-                    const QStringList caso = {t.tipoRiduttore, fam, QString(v)};
-                    if (casi_.Ha(QStringLiteral("no-row"), caso))
-                        continue;
-                    QString nome = QStringLiteral("%1%2_%3.DXF").arg(s_.codice).arg(g).arg(QString(v));
-                    DifettoDxf difetto = DifettoDxf::Nessuno;
-                    if (casi_.Ha(QStringLiteral("eleven-lines"), caso)) {
-                        nome = QStringLiteral("GUASTO_11RIGHE.DXF");
-                        difetto = DifettoDxf::UndiciRighe;
-                    } else if (casi_.Ha(QStringLiteral("no-layer-table"), caso)) {
-                        nome = QStringLiteral("SENZA_LAYER.DXF");
-                        difetto = DifettoDxf::SenzaLayer;
-                    }
-                    if (casi_.Ha(QStringLiteral("missing-file"), caso)) {
-                        file.righe.push_back({t.tipoRiduttore, fam, QString(v),
-                                              QStringLiteral("%1_%2_%3.DXF").arg(t.tipoRiduttore, fam, QString(v)), QString()});
-                        continue;
-                    }
+                    const QString nome = QStringLiteral("%1%2_%3.DXF").arg(s_.codice).arg(g).arg(QString(v));
                     file.righe.push_back({t.tipoRiduttore, fam, QString(v), nome, QStringLiteral("")});
                     DisegnoDxf& d = Disegno(nome, g);
                     d.vista = v;
-                    d.difetto = difetto;
                     for (const FormaUscita& f : s_.forme)
                         d.Aggiungi(perForma_.value(f.codice));
                     if (fam == QLatin1String("C"))

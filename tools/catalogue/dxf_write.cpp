@@ -267,23 +267,21 @@ void ScriviTabelle(DL_Dxf& dxf, DL_WriterA& w, const ModelloDxf& m, const Disegn
     double tratteggio[2] = {12, -6};
     dxf.writeLinetype(w, DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, 18, tratteggio));
     w.tableEnd();
-    if (d.difetto != DifettoDxf::SenzaLayer) {
-        // Layer "0" (that of the block's entities), then the drawing's layers in the
-        // order the tables name them, each with the colour and line type of its part.
-        w.tableLayers(static_cast<int>(d.layer.size()) + 1);
-        dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", 7, -1, "CONTINUOUS", 1.0));
-        for (const QString& l : d.layer) {
-            StileDxf s{l, 7, QString()};
-            for (const StileDxf& x : m.stili)
-                if (x.layer == l && x.colore != 2) {
-                    s = x;
-                    break;
-                }
-            dxf.writeLayer(w, DL_LayerData(Std(l), 0),
-                           DL_Attributes("", s.colore, -1, s.tratto.isEmpty() ? "CONTINUOUS" : Std(s.tratto), 1.0));
-        }
-        w.tableEnd();
+    // Layer "0" (that of the block's entities), then the drawing's layers in the
+    // order the tables name them, each with the colour and line type of its part.
+    w.tableLayers(static_cast<int>(d.layer.size()) + 1);
+    dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", 7, -1, "CONTINUOUS", 1.0));
+    for (const QString& l : d.layer) {
+        StileDxf s{l, 7, QString()};
+        for (const StileDxf& x : m.stili)
+            if (x.layer == l && x.colore != 2) {
+                s = x;
+                break;
+            }
+        dxf.writeLayer(w, DL_LayerData(Std(l), 0),
+                       DL_Attributes("", s.colore, -1, s.tratto.isEmpty() ? "CONTINUOUS" : Std(s.tratto), 1.0));
     }
+    w.tableEnd();
     w.tableStyle(1);
     dxf.writeStyle(w, DL_StyleData("STANDARD", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
     w.tableEnd();
@@ -317,31 +315,11 @@ void ScriviLinea(DL_WriterA& w, const StileDxf& s, const Linea2& l)
     w.dxfReal(21, l.b.v);
 }
 
-// The same line with four groups before its layer: the layer on the 11th line from
-// "  0", one more than the program's filter holds.
-void ScriviLineaUndiciRighe(DL_WriterA& w, const StileDxf& s, const Linea2& l)
-{
-    w.entity("LINE");
-    w.dxfInt(62, s.colore);
-    w.dxfReal(10, l.a.u);
-    w.dxfReal(20, l.a.v);
-    w.dxfReal(30, 0);
-    w.dxfString(8, Std(s.layer));
-    w.dxfReal(11, l.b.u);
-    w.dxfReal(21, l.b.v);
-    w.dxfReal(31, 0);
-}
-
-void ScriviEntita(DL_Dxf& dxf, DL_WriterA& w, const ModelloDxf& m, const Foglio& f, DifettoDxf difetto)
+void ScriviEntita(DL_Dxf& dxf, DL_WriterA& w, const ModelloDxf& m, const Foglio& f)
 {
     w.sectionEntities();
-    for (qsizetype i = 0; i < f.linee.size(); ++i) {
-        const Linea2& l = f.linee.at(i);
-        if (difetto == DifettoDxf::UndiciRighe && i == f.linee.size() / 2)
-            ScriviLineaUndiciRighe(w, m.stili.at(l.stile), l);
-        else
-            ScriviLinea(w, m.stili.at(l.stile), l);
-    }
+    for (const Linea2& l : f.linee)
+        ScriviLinea(w, m.stili.at(l.stile), l);
     for (const Cerchio2& c : f.cerchi) {
         Testa(w, "CIRCLE", m.stili.at(c.stile));
         w.dxfReal(10, c.c.u);
@@ -385,7 +363,7 @@ void ScriviDisegnoDxf(const DisegnoDxf& d, const DatiSerie& s, const QString& pe
         w.sectionEnd();
         ScriviTabelle(dxf, w, m, d);
         ScriviBlocchi(dxf, w);
-        ScriviEntita(dxf, w, m, f, d.difetto);
+        ScriviEntita(dxf, w, m, f);
         w.dxfEOF();
         w.close();
     }

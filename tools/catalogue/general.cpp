@@ -3,6 +3,8 @@
 // book with its initial notes.
 #include <QDir>
 
+#include <stdexcept>
+
 #include "context.h"
 #include "general_files.h"
 #include "writer.h"
@@ -81,8 +83,10 @@ void ScriviClienti(const Contesto& c, const QString& cartella)
     db.Esegui(QStringLiteral("CREATE UNIQUE INDEX NoteIniziali_Identificativo ON NoteIniziali (Identificativo)"));
     for (const QStringList& riga : note.righe) {
         const QString sorgente = note.Testo(riga, QStringLiteral("Sorgente"));
+        // A row without its file would show every user an unreadable note.
         if (sorgente.isEmpty())
-            continue;
+            throw std::runtime_error((QStringLiteral("general/note.tsv: no text for ") + note.Testo(riga, QStringLiteral("Identificativo")))
+                                         .toStdString());
         const QString percorso = cartella + QStringLiteral("/note/") + sorgente;
         const QByteArray testo = TestoNota(QString::fromUtf8(LeggiFile(percorso)),
                                            note.Testo(riga, QStringLiteral("Codifica")), percorso);

@@ -162,6 +162,9 @@ CatalogoMotori CatalogoMotori::Leggi(const QDir& sorgenti)
         const QList<double> mb = Barre(d.Testo(QStringLiteral("torques")), d.origine);
         if (mb.size() != 3)
             d.Errore(QStringLiteral("three torques expected"));
+        // A brake without a torque gives the user nothing to choose.
+        if (mb.at(0) <= 0)
+            d.Errore(QStringLiteral("the first torque must be above 0"));
         for (int i = 0; i < 3; ++i)
             f.mb[i] = mb.at(i);
         f.t2c = d.Numero(QStringLiteral("t2c"));

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "general_files.h"
 #include "pictures.h"
@@ -118,9 +119,14 @@ void GeneraImmagini(const Contesto& c)
                                 dimensioni.Testo(riga, QStringLiteral("Altezza")).toInt()));
     const TabellaTesto eccezioni = LeggiTabellaTesto(c.sorgenti.filePath(QStringLiteral("pictures/eccezioni.tsv")));
     QHash<QString, QStringList> eccezione;   // lower-case name -> rule, member
-    for (const QStringList& riga : eccezioni.righe)
+    for (const QStringList& riga : eccezioni.righe) {
+        const QString regola = eccezioni.Testo(riga, QStringLiteral("Regola"));
+        // Every picture a table names is stored: a rule that leaves one out has no place here.
+        if (regola != QLatin1String("sciolto") && regola != QLatin1String("membro"))
+            throw std::runtime_error((QStringLiteral("pictures/eccezioni.tsv: unknown rule ") + regola).toStdString());
         eccezione.insert(eccezioni.Testo(riga, QStringLiteral("Nome")).toLower(),
-                         {eccezioni.Testo(riga, QStringLiteral("Regola")), eccezioni.Testo(riga, QStringLiteral("Membro"))});
+                         {regola, eccezioni.Testo(riga, QStringLiteral("Membro"))});
+    }
 
     // Archive members are found by name without regard to case: one picture per name,
     // drawn as the first table that names it asks.
@@ -133,8 +139,6 @@ void GeneraImmagini(const Contesto& c)
             continue;
         visti.insert(chiave, 1);
         const QStringList regola = eccezione.value(chiave);
-        if (regola.value(0) == QLatin1String("mancante"))
-            continue;
         if (dimensione.contains(chiave))
             r.dimensione = dimensione.value(chiave);
         const QByteArray dati = Codifica(DisegnaImmagine(r), r.nome);
