@@ -73,8 +73,8 @@ QString Banda(const QString& colonna, float valore, float percentuale)
     const float scarto = valore * percentuale / 100;
     const float basso = valore - scarto;
     const float alto = valore + scarto;
-    return colonna + QStringLiteral(" BETWEEN ") + NormalizzaNumero(TestoNumero(basso)) + QStringLiteral(" AND ")
-           + NormalizzaNumero(TestoNumero(alto));
+    return colonna + QStringLiteral(" BETWEEN ") + NumeroSql(basso) + QStringLiteral(" AND ")
+           + NumeroSql(alto);
 }
 
 bool GiriCatalogo(qint32 giri)

@@ -234,6 +234,35 @@ QString TestoNumero(double valore)
     return FormatoGenerale(valore, 15).replace(u'.', SeparatoreDecimale);
 }
 
+QString NumeroSql(float valore)
+{
+    if (std::isnan(valore))
+        return QStringLiteral("NULL");
+    if (std::isinf(valore))
+        valore = std::copysign(FLT_MAX, valore);
+    // The 7 digits as "d.dddddde+x", the point then moved by the exponent.
+    const QString e = QString::number(static_cast<double>(std::fabs(valore)), 'e', 6);
+    const qsizetype marca = e.indexOf(u'e');
+    const QString cifre = e.left(1) + e.mid(2, marca - 2);
+    const int esponente = e.mid(marca + 1).toInt();
+    QString testo;
+    if (esponente < 0)
+        testo = QStringLiteral("0.") + QString(-esponente - 1, u'0') + cifre;
+    else if (esponente + 1 >= cifre.size())
+        testo = cifre + QString(esponente + 1 - cifre.size(), u'0');
+    else
+        testo = cifre.left(esponente + 1) + u'.' + cifre.mid(esponente + 1);
+    if (testo.contains(u'.')) {
+        while (testo.endsWith(u'0'))
+            testo.chop(1);
+        if (testo.endsWith(u'.'))
+            testo.chop(1);
+    }
+    if (testo == QLatin1String("0"))
+        return testo;
+    return valore < 0 ? u'-' + testo : testo;
+}
+
 QString SottoStringaBarra(const QString& testo, qint16 campo)
 {
     return Campo(testo, campo, u"/", FineCampi::Vuoto);

@@ -37,6 +37,13 @@ QString NormalizzaNumero(const QString& testo);
 QString TestoNumero(float valore);
 QString TestoNumero(double valore);
 
+// A number the program computed, as the plain text a query condition needs: its 7
+// significant digits (as TestoNumero shows a single) written out with "." and no
+// exponent, so that 3E-06 reads 0.000003 and never 3. An infinite value is written as
+// the largest single of its sign; a value that is no number as NULL, which matches no
+// row.
+QString NumeroSql(float valore);
+
 // Field `campo` (1 = first) of a text whose fields are joined by "/", after the text
 // has lost its leading and trailing blanks. "" past the last field or for a number
 // of 0 or less. Fields are not trimmed one by one.

@@ -85,7 +85,7 @@ void CascataVeloce::CaricaDati_ComboMotori()
     const QString& ingresso = StatoSelezione.TipoIngresso;
     RigaRiduttoreMotori riga;
     riga.compatti = ingresso == QLatin1String("S") && !SerieKZ();
-    const QString rapporto = NormalizzaNumero(TestoNumero(r.Rapporto));
+    const QString rapporto = NumeroSql(r.Rapporto);
     const QString n = NormalizzaNumero(GrandezzaRiduttore(r.Tipo));
     if (!SerieKZ()) {
         riga.tabella = QStringLiteral("TabellaPam");

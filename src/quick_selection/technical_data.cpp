@@ -74,7 +74,7 @@ bool LeggiDatiTecRiduttore(const QString& poliScelti, bool varianteKZ)
     const QString& ingresso = st.TipoIngresso;
     const QString campi = QStringLiteral("size,kW1") + s + QStringLiteral(",n2") + s + QStringLiteral(",M2") + s
         + QStringLiteral(",Rn1") + s + QStringLiteral(",Rn2") + s + QStringLiteral(",RD") + (serieKZ ? s : QString());
-    const QString rapporto = NormalizzaNumero(TestoNumero(r.Rapporto));
+    const QString rapporto = NumeroSql(r.Rapporto);
 
     QString tabella = QStringLiteral("TabellaHs");
     QString chiave;          // the exact key, or

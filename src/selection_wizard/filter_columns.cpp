@@ -37,11 +37,6 @@ QString Nome60(const QString& colonna, qint16 frequenza, std::initializer_list<c
     return colonna;
 }
 
-QString NumeroSql(float valore)
-{
-    return NormalizzaNumero(TestoNumero(valore));
-}
-
 QString TermineBanda(const QString& colonna, float basso, float alto)
 {
     return colonna + QLatin1String(" BETWEEN ") + NumeroSql(basso) + QLatin1String(" AND ") + NumeroSql(alto);

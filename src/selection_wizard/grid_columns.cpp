@@ -73,7 +73,7 @@ ColonneRiduttori RestituisciColonnePam_Hs(const QString& tipoIngresso, qint32 gi
     voci << (kz ? QLatin1String("RD") + s + QLatin1String(" as RD") : QStringLiteral("RD"));
     voci << QLatin1String("n2") + s;
     if (filtrata) {
-        const QString v = NormalizzaNumero(TestoNumero(valore));
+        const QString v = NumeroSql(valore);
         if (perCoppia) {
             voci << QLatin1String("Format([kW1") + s + QLatin1String("]/([M2") + s + QLatin1String("]/") + v
                         + QLatin1String("),\"  #######0.0##\") as kW1");

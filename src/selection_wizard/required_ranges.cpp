@@ -12,8 +12,12 @@
 #include "selection_state/records.h"
 #include "selection_state/series_availability.h"
 #include "selection_wizard/catalogue_sql.h"
+#include "selection_wizard/grid_columns.h"
 #include "selection_wizard/typed_input.h"
 #include "selection_wizard/wizard_globals.h"
+
+#include <algorithm>
+#include <cfloat>
 
 namespace {
 
@@ -26,12 +30,6 @@ bool DueVelocita(const QString& polarita)
 QString Formatta(double valore, const char* maschera)
 {
     return FormatJet(valore, QString::fromLatin1(maschera)).toString().replace(u'.', SeparatoreDecimale);
-}
-
-// A Single as a query needs it.
-QString NumeroSql(float valore)
-{
-    return NormalizzaNumero(TestoNumero(valore));
 }
 
 QString Colonna(const char* grandezza, qint32 giri)
@@ -261,6 +259,12 @@ QString ImpostaCondizioneSchermata1PAM_HS(const QString& condizione, const Richi
            + QLatin1String(") > 0.8");
 }
 
+QString CondizioneGrigliaRiduttori(bool filtrata, const RichiestaRiduttore& richiesta, const QString& serie)
+{
+    const QString base = filtrata ? ImpostaCondizioneSchermata1PAM_HS({}, richiesta) : QString();
+    return serie == QLatin1String("KZ") ? CondizioneSerieKZ(base) : base;
+}
+
 QString ImpostaCondizioneSchermata1(const QString& condizione, bool limita)
 {
     Q_UNUSED(limita);
@@ -286,11 +290,23 @@ void CalcoloRangeN2_Finale(const QString& tabellaGriglia, float fattoreServizio)
 {
     if (fattoreServizio == 0)
         return;
-    const QString basso = NumeroSql(fattoreServizio - fattoreServizio * 70 / 100);
-    const QString alto = NumeroSql(fattoreServizio + fattoreServizio * 70 / 100);
+    // The band in double: 70 times a factor near the largest single would overflow,
+    // and an infinite lower end would take in every row of the table.
+    const double fs = fattoreServizio;
+    const auto singola = [](double v) {
+        return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+    };
+    const QString basso = NumeroSql(singola(fs - fs * 70 / 100));
+    const QString alto = NumeroSql(singola(fs + fs * 70 / 100));
     const RecordsetPtr banda = EseguiSuSerie(CLasseDataBase::CreaSQLWhereOrder(
         tabellaGriglia, QStringLiteral("n2"), QLatin1String("Fs BETWEEN ") + basso + QLatin1String(" AND ") + alto,
         QStringLiteral("n2 ASC")));
+    if (!banda) {
+        // The failure was told as it is; a factor too high it is not.
+        GiriUscitaMinimi = 0;
+        GiriUscitaMassimi = 0;
+        return;
+    }
     if (ContaRighe(banda) == 0) {
         MsgBox(QStringLiteral("ATTENZIONE!!! Fattore di Applicazione troppo elevato"), Pulsanti::Ok, {},
                IconaMessaggio::Critico);

@@ -107,7 +107,7 @@ FormeAdattatore LeggiFormeAdattatore(const QString& tipo, float rapporto, const 
     FormeAdattatore f;
     const std::optional<RigheLette> l = LeggiIstruzione(
         DBSerie, CLasseDataBase::CreaSQLWhere(QStringLiteral("TabellaPam"), QStringLiteral("[PAM B5],[PAM B14]"),
-                                              QStringLiteral("i = ") + NormalizzaNumero(TestoNumero(rapporto))
+                                              QStringLiteral("i = ") + NumeroSql(rapporto)
                                                   + QStringLiteral(" AND size = ") + SqlTesto(tipo)));
     if (!l || l->Vuota())
         return f;

@@ -133,7 +133,7 @@ void LeggiFormeCostruttive(ContenutoSchedaMotore& c)
             const RecSelezione& r = RigheSelezione[1];
             const std::optional<RigheLette> pam = LeggiIstruzione(
                 DBSerie, CLasseDataBase::CreaSQLWhere(QStringLiteral("TabellaPam"), QStringLiteral("[PAM B5],[PAM B14]"),
-                                                      QStringLiteral("i = ") + NormalizzaNumero(TestoNumero(r.Rapporto))
+                                                      QStringLiteral("i = ") + NumeroSql(r.Rapporto)
                                                           + QStringLiteral(" AND size = ") + SqlTesto(r.Tipo)));
             c.formeCostruttive << QStringLiteral("B5");
             if (pam && !pam->Vuota()) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,27 @@ TEST_P(ConSeparatore, NormalizzaNumeroGivesThePlainQueryText)
     for (const auto& [testo, atteso] : casi)
         EXPECT_EQ(NormalizzaNumero(QString::fromLatin1(testo)), QString::fromLatin1(atteso)) << testo;
     EXPECT_TRUE(servizi.messaggi.isEmpty());
+}
+
+// A computed number goes into a query as its shown digits, spelled out: the general
+// format's exponent would lose its sign on the way through NormalizzaNumero ("3E-06"
+// gives 3), and an overflow would leave the condition without its number.
+TEST_P(ConSeparatore, NumeroSqlSpellsOutTheShownDigits)
+{
+    const std::vector<std::pair<float, const char*>> casi = {
+        {0.36000002f, "0.36"},  {1.7f, "1.7"},          {12.12f, "12.12"},     {-3.0f, "-3"},
+        {0.0f, "0"},            {2000.0f, "2000"},      {3e-06f, "0.000003"},  {1.7e-05f, "0.000017"},
+        {1.5e-5f, "0.000015"},  {12345678.0f, "12345680"}, {3.4e12f, "3400000000000"},
+        {1e-30f, "0.000000000000000000000000000001"}, {-0.002f, "-0.002"},
+        {std::numeric_limits<float>::infinity(), "340282300000000000000000000000000000000"},
+        {-std::numeric_limits<float>::infinity(), "-340282300000000000000000000000000000000"},
+        {std::numeric_limits<float>::quiet_NaN(), "NULL"},
+    };
+    for (const auto& [valore, atteso] : casi)
+        EXPECT_EQ(NumeroSql(valore), QString::fromLatin1(atteso)) << valore;
+    // What TestoNumero shows, the query reads.
+    for (const float valore : {12.12f, -0.002f, 1.5e-5f, 3.4e12f, 1234567.0f, 0.1f, 84.00001f, 9.9999999f})
+        EXPECT_EQ(NumeroSql(valore).toFloat(), ConvertiNumero(TestoNumero(valore))) << valore;
 }
 
 TEST_P(ConSeparatore, TestoNumeroWritesTheSystemMarkAndReadsBack)

@@ -119,13 +119,14 @@ public:
         Clic(f->Image6[2]);
         EsciDallaProcedura();
     }
-    // A hoisting winch sized in the application window up to the series choice in
-    // application mode, then back to the application window and its Exit.
-    void Applicazione()
+    // A hoisting winch sized in the application window and handed to the series choice
+    // in application mode (the window stays loaded, hidden).
+    Form2* ApplicazioneCalcolata()
     {
         Clic(frame->FormInizio()->Image1[1]);
         Form2* a = FormApplicazioni();
-        ASSERT_NE(a, nullptr);
+        if (!a)
+            return nullptr;
         a->Label35_Click(0);
         Clic(a->LabelTipo[1]);
         for (const auto& [nome, testo] : {std::pair{"Text1", "300"}, {"Text2", "2000"}, {"Text4", "0,9"},
@@ -133,12 +134,45 @@ public:
             a->Casella(QString::fromLatin1(nome))->setText(QString::fromLatin1(testo));
         Clic(a->Controllo<QWidget>(QStringLiteral("Label9")));
         Clic(a->Image6);
+        return a;
+    }
+    // That winch made in series C in the wizard, as the application suggests it: a
+    // gearmotor with IEC motor, the suggested 11 kW, fs 1.2 typed and the computed
+    // output speed, the first row of the list, forward to the summary.
+    void ApplicazioneC()
+    {
+        ASSERT_NE(ApplicazioneCalcolata(), nullptr);
         ASSERT_EQ(SelezioneDaApplicazione, -1);
         ASSERT_EQ(SerieAbilitataA, 0);
-        frame->FormSelezione()->ImageNext_Click();
-        ASSERT_EQ(FormApplicazioni(), a);
-        a->Label70_Click();
-        Scarichi();
+        ASSERT_EQ(SerieAbilitataC, -1);
+        frame->FormSelezione()->Image1_MouseDown(1);
+        Form1* f = FormSelezioneGuidata();
+        ASSERT_NE(f, nullptr);
+        Clic(f->Command8[2]);
+        ASSERT_EQ(f->ComboPotenze->currentText(), QStringLiteral("11"));
+        Digita(f->Text_FA, QStringLiteral("1.2"));
+        ASSERT_EQ(f->Text_n2->text(), QStringLiteral("31.8"));
+        Clic(f->Image6[Form1::SchedaIngresso]);
+        ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
+        ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+        Fotografa(QStringLiteral("grid"));
+        Clic(f->Image6[Form1::SchedaMotoriduttori]);
+        ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+        Clic(f->Image6[Form1::SchedaOpzioni]);
+        ASSERT_EQ(f->Scheda(), Form1::SchedaMotore);
+        finestra_ = {QStringLiteral("Wizard.Label14=") + f->Label14->text(),
+                     QStringLiteral("Wizard.Label15=") + f->Label15->text()};
+        Clic(f->Image6[Form1::SchedaMotore]);
+        ASSERT_NE(FormRiassunto(), nullptr) << servizi.messaggi.join(u'\n').toStdString();
+        ASSERT_EQ(RigheSelezione[1].Valida, -1);
+    }
+    // The same, then "Nuova selezione" from the summary.
+    void Applicazione()
+    {
+        ApplicazioneC();
+        if (HasFatalFailure())
+            return;
+        FormRiassunto()->Comando_Click(ComandoLista::NuovaSelezione);
     }
     // Row 2 of the sample list (series A, terminal box N, an accessory) reopened in the
     // wizard, then Exit.
@@ -171,7 +205,8 @@ public:
     static const std::map<std::string, Strada>& SecondeStrade()
     {
         static const std::map<std::string, Strada> s = {{"GuidataC", &SecondaSelezione::GuidataC},
-                                                         {"GuidataKZ", &SecondaSelezione::GuidataKZ}};
+                                                         {"GuidataKZ", &SecondaSelezione::GuidataKZ},
+                                                         {"ApplicazioneC", &SecondaSelezione::ApplicazioneC}};
         return s;
     }
 
@@ -227,6 +262,13 @@ struct Riporto {
 const std::vector<Riporto>& RiportiVoluti()
 {
     static const std::vector<Riporto> r = {
+        // The duty of the service-factor dialog (starts per hour, hours a day, load
+        // class) outlives the motor configuration's reset, so that it stays with the
+        // selection it was given for; in application mode a key in the service-factor
+        // box sets it to none, which for the starts per hour reads "0" where a
+        // program just started has "".
+        {"ApplicazionePoiC", "Motore.AvviamentiOra", "the duty outlives the motor reset"},
+        {"ApplicazionePoiC", "Riga.AvviamentiOra", "the duty outlives the motor reset"},
     };
     return r;
 }
@@ -301,5 +343,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Coppia{"GuidataCPoiKZ", &SecondaSelezione::GuidataCConScelte, "GuidataKZ"},
                       Coppia{"ApplicazionePoiC", &SecondaSelezione::Applicazione, "GuidataC"},
                       Coppia{"RigaRiapertaPoiC", &SecondaSelezione::RigaRiaperta, "GuidataC"},
-                      Coppia{"ConfrontoPoiC", &SecondaSelezione::ConfrontoAltraSerie, "GuidataC"}),
+                      Coppia{"ConfrontoPoiC", &SecondaSelezione::ConfrontoAltraSerie, "GuidataC"},
+                      Coppia{"GuidataCPoiApplicazione", &SecondaSelezione::GuidataCConScelte, "ApplicazioneC"}),
     [](const ::testing::TestParamInfo<Coppia>& i) { return std::string(i.param.nome); });

@@ -1,6 +1,7 @@
 #include "state_dump.h"
 
 #include "selection_state/records.h"
+#include "selection_state/snapshot.h"
 
 #include <array>
 
@@ -104,5 +105,29 @@ QStringList StatoSelezioneInRighe()
     r("NotaAdattatore", NotaAdattatore);
     r("SelezioneDaApplicazione", SelezioneDaApplicazione);
     r("ModificaSelezione", ModificaSelezione);
+
+    // The row as the list would save it, with the application's data when the
+    // selection comes from one.
+    const RecIstantaneaSelezione prima = IstantaneaSelezione;
+    CreaIstantaneaSelezione();
+    const RecIstantaneaSelezione& Riga = IstantaneaSelezione;
+    CAMPO(Riga, TipoSelezione); CAMPO(Riga, Serie); CAMPO(Riga, TipoForma); CAMPO(Riga, TipoIngresso);
+    CAMPO(Riga, AdattatoreIngresso); CAMPO(Riga, FrequenzaRete); CAMPO(Riga, Polarita); CAMPO(Riga, GiriIngresso);
+    CAMPO(Riga, SelezionePerCoppia); CAMPO(Riga, ValoreCoppiaPotenza); CAMPO(Riga, Potenza);
+    CAMPO(Riga, ValoreRiservato); CAMPO(Riga, FattoreServizio); CAMPO(Riga, Fs); CAMPO(Riga, FsBis); CAMPO(Riga, Rn2);
+    CAMPO(Riga, GiriUscita); CAMPO(Riga, N2); CAMPO(Riga, N2Bis); CAMPO(Riga, M2); CAMPO(Riga, M2Bis);
+    CAMPO(Riga, Rapporto); CAMPO(Riga, SecondaForma); CAMPO(Riga, FormaUscita); CAMPO(Riga, Albero);
+    CAMPO(Riga, Grandezza); CAMPO(Riga, Flangia); CAMPO(Riga, LatiFlangia); CAMPO(Riga, QuotaFlangia1);
+    CAMPO(Riga, QuotaFlangia2); CAMPO(Riga, Limitatore); CAMPO(Riga, FlangiaIec); CAMPO(Riga, Peso);
+    CAMPO(Riga, PosizioneMontaggio); CAMPO(Riga, PosizioneMorsettiera); CAMPO(Riga, OpzioniRiduttore);
+    CAMPO(Riga, DescrizioniAccessori); CAMPO(Riga, CodiciAccessori); CAMPO(Riga, NotaAdattatore); CAMPO(Riga, Motore);
+    CAMPO(Riga, Esecuzione); CAMPO(Riga, TipoIngressoRiga); CAMPO(Riga, Freno); CAMPO(Riga, Tensione);
+    CAMPO(Riga, Protezione); CAMPO(Riga, Isolamento); CAMPO(Riga, FormaFlangia); CAMPO(Riga, CoppiaFreno);
+    CAMPO(Riga, Raddrizzatore); CAMPO(Riga, Alimentazione); CAMPO(Riga, Leva); CAMPO(Riga, ClasseCarico);
+    CAMPO(Riga, OreGiorno); CAMPO(Riga, AvviamentiOra); CAMPO(Riga, OpzioniMotore); CAMPO(Riga, GruppoApplicazione);
+    CAMPO(Riga, TipoApplicazione); CAMPO(Riga, CodiceApplicazione); CAMPO(Riga, FileSchemaApplicazione);
+    CAMPO(Riga, NumeroApplicazione); CAMPO(Riga, DatiApplicazione); CAMPO(Riga, RisultatiApplicazione);
+    CAMPO(Riga, RisultatiVerifica); CAMPO(Riga, RisultatiDinamica);
+    IstantaneaSelezione = prima;
     return righe;
 }

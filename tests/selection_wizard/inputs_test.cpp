@@ -251,6 +251,41 @@ TEST_F(Ingressi, GearmotorSpeedRangeForTheTypedServiceFactor)
     EXPECT_EQ(servizi_.messaggi.size(), 1);
 }
 
+// A factor far below or far above the catalogue's is a band without rows, said as
+// such: its ends go into the query written out (a small one does not lose its
+// exponent's sign, a huge one does not overflow into an empty condition). A band query
+// that fails is told as the failure it is, not as a factor too high.
+TEST_F(Ingressi, ServiceFactorBandOutsideTheCatalogue)
+{
+    CollegaSerie(QStringLiteral("C"));
+    ProceduraSelezione p;
+    p.CaricaProcedura();
+    p.ScegliTipoIngresso(QStringLiteral("P"));
+    ASSERT_TRUE(p.ScegliPotenza(QStringLiteral("1.1")));
+    const QString troppo = QStringLiteral("ATTENZIONE!!! Fattore di Applicazione troppo elevato");
+    const std::vector<std::pair<const char*, const char*>> casi = {
+        {"0.00001", "Fs BETWEEN 0.000003 AND 0.000017 "},
+        {"0,00001", "Fs BETWEEN 0.000003 AND 0.000017 "},
+        {"9999999999999999999999999999999999999", "Fs BETWEEN 3000000000000000000000000000000000000 AND "
+                                                  "17000000000000000000000000000000000000 "},
+        {"300000000000000000000000000000000000000", "Fs BETWEEN 90000000000000000000000000000000000000 AND "
+                                                    "340282300000000000000000000000000000000 "},
+    };
+    for (const auto& [fs, banda] : casi) {
+        servizi_.messaggi.clear();
+        EXPECT_EQ(p.ImpostaFattoreServizio(QString::fromLatin1(fs)), QStringLiteral("0 < n2 < 0")) << fs;
+        EXPECT_TRUE(DBSerie.SQL().contains(QString::fromLatin1(banda))) << DBSerie.SQL().toStdString();
+        EXPECT_EQ(servizi_.messaggi, QStringList{troppo}) << fs;
+    }
+    servizi_.messaggi.clear();
+    GiriUscitaMinimi = GiriUscitaMassimi = 5;
+    CalcoloRangeN2_Finale(QStringLiteral("C_999"), 1.2f);
+    EXPECT_EQ(ErroriDatabase().size(), 1);
+    EXPECT_FALSE(servizi_.messaggi.contains(troppo));
+    EXPECT_FLOAT_EQ(GiriUscitaMinimi, 0);
+    EXPECT_FLOAT_EQ(GiriUscitaMassimi, 0);
+}
+
 TEST_F(Ingressi, CommitWarnings)
 {
     StatoSelezione.Serie = QStringLiteral("C");

@@ -299,7 +299,7 @@ void Form1::FlangiaAdattatore(int n)
     const RecSelezione& r = RigheSelezione[static_cast<size_t>(n)];
     QString tipo = r.Tipo;
     tipo.replace(u'\'', QStringLiteral("''"));
-    const QString condizione = QStringLiteral("i = ") + NormalizzaNumero(TestoNumero(r.Rapporto))
+    const QString condizione = QStringLiteral("i = ") + NumeroSql(r.Rapporto)
                                + QStringLiteral(" AND size = '") + tipo + u'\'';
     const RecordsetPtr rs = EseguiSuSerie(
         CLasseDataBase::CreaSQLWhere(QStringLiteral("TabellaPam"), QStringLiteral("[PAM B5],[PAM B14]"), condizione));
