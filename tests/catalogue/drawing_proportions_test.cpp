@@ -36,6 +36,7 @@
 #include "foundation/numbers.h"
 #include "foundation/jet_functions.h"
 #include "selection_state/records.h"
+#include "drawing_overlaps.h"
 #include "lettura_archivio.h"
 #include "series_support.h"
 
@@ -194,6 +195,10 @@ const Unita kUnita[] = {
     {"KZ", "PAM", 150, "KZR150", "P", "", "", "", 112, "", "", "", "", 2},
     {"KZ", "HS", 44, "KZ44", "V", "", "", "", 0, "", "", "", "", 2},
     {"KZ", "P", 27, "KZ27", "FA", "", "", "", 0, "HT", "27A", "4", "", 2},
+    // Where values stood on one another: series F's side view (the chain's H beside M),
+    // KZ 72's input flange as large as its axis height.
+    {"F", "P", 50, "F502", "UH", "", "", "35", 0, "HT", "90S", "4", "", 2},
+    {"KZ", "PAM", 72, "KZ72", "P", "", "", "", 90, "", "", "", "", 2},
 };
 
 void Seleziona(const Unita& u)
@@ -253,7 +258,9 @@ TEST(ProporzioniDisegni, EveryPrintedValueFitsTheLineItStandsOn)
             const std::optional<FileWmf> modello = LeggiFileWmf(CercaFileWmf(voce, QString::fromLatin1(u.serie)));
             const std::optional<FileWmf> disegno = LeggiFileWmf(FileParteDisegno(n));
             ASSERT_TRUE(modello && disegno) << voce.toStdString();
-            ControllaProporzioni(*modello, *disegno, nome + " part " + std::to_string(n) + " " + QFileInfo(voce).fileName().toStdString());
+            const std::string parte = nome + " part " + std::to_string(n) + " " + QFileInfo(voce).fileName().toStdString();
+            ControllaProporzioni(*modello, *disegno, parte);
+            ControllaSovrapposizioni(*disegno, parte);
             if (!png.isEmpty() && disegno->aldus) {
                 const IntestazioneAldus& a = *disegno->aldus;
                 const int altezza = 1300 * (a.basso - a.alto) / std::max(1, a.destra - a.sinistra);

@@ -3,6 +3,7 @@
 // placeholder texts that the drawings replace by the selected unit's values.
 // Units are tenths of a millimetre; every text of a dimension or accessory template
 // is a placeholder.
+#include <QLine>
 #include <QPoint>
 #include <QMap>
 #include <QRect>
@@ -84,7 +85,7 @@ public:
         c.Linea(x1, y, x2, y);
         Freccia(QPoint(x1, y), QPoint(x1 < x2 ? 1 : -1, 0));
         Freccia(QPoint(x2, y), QPoint(x1 < x2 ? -1 : 1, 0));
-        Testo((x1 + x2) / 2, y - 12, testo, false);
+        Testo((x1 + x2) / 2, y - 12, testo, false, QLine(x1, y, x2, y));
     }
     // A vertical dimension between y1 and y2, its line at x.
     void QuotaV(int y1, int x1, int y2, int x2, int x, const QString& testo)
@@ -95,7 +96,7 @@ public:
         c.Linea(x, y1, x, y2);
         Freccia(QPoint(x, y1), QPoint(0, y1 < y2 ? 1 : -1));
         Freccia(QPoint(x, y2), QPoint(0, y1 < y2 ? -1 : 1));
-        Testo(x - 12, (y1 + y2) / 2, testo, true);
+        Testo(x - 12, (y1 + y2) / 2, testo, true, QLine(x, y1, x, y2));
     }
     // A leader from a point of the outline to a text.
     void Richiamo(const QPoint& punto, const QPoint& testo, const QString& t)
@@ -105,17 +106,141 @@ public:
         c.Linea(testo.x(), testo.y(), testo.x() + 120, testo.y());
         Testo(testo.x() + 60, testo.y() - 10, t, false);
     }
-    void Testo(int x, int y, const QString& t, bool verticale_)
+    // A text centred over (x, y), turned a quarter for a vertical dimension. It keeps
+    // clear of the texts already written: it slides along its line (`propria`, the
+    // dimension line it labels, or none) to the first free place near the middle, so
+    // that the value still stands on its own line.
+    void Testo(int x, int y, const QString& t, bool verticale_, const QLine& propria = {})
     {
+        const int d = Scorrimento(x, y, t, verticale_);
+        etichette_.push_back({Scatola(x, y, t, verticale_, d), propria});
         c.Seleziona(verticale_ ? verticale : orizzontale);
         c.AllineamentoTesto(allineamento::Centro | allineamento::Basso);
-        c.Testo(x, y, t);
+        c.Testo(verticale_ ? x : x + d, verticale_ ? y + d : y, t);
+    }
+
+    // The metafile, every line but dimension lines broken where it would cross a
+    // text: extension and centre lines stop short of the values they pass.
+    FileWmf File() const
+    {
+        FileWmf file = c.File();
+        std::vector<RecordWmf> record;
+        QPoint posizione;
+        for (const RecordWmf& r : file.record) {
+            const bool tratto = r.funzione == wmf::LineTo && r.parametri.size() >= 4;
+            const QPoint q = tratto || (r.funzione == wmf::MoveTo && r.parametri.size() >= 4) ? Punto(r.parametri) : posizione;
+            if (!tratto || Quota(QLine(posizione, q))) {
+                record.push_back(r);
+                posizione = q;
+                continue;
+            }
+            const std::vector<std::pair<double, double>> pezzi = Pezzi(QLineF(posizione, q));
+            for (const auto& [a, b] : pezzi) {
+                const QLineF l(posizione, q);
+                record.push_back(Registro(wmf::MoveTo, l.pointAt(a).toPoint()));
+                record.push_back(Registro(wmf::LineTo, l.pointAt(b).toPoint()));
+            }
+            record.push_back(Registro(wmf::MoveTo, q));
+            posizione = q;
+        }
+        file.record = std::move(record);
+        return file;
     }
 
     CostruttoreWmf c;
     int contorno, sottile, asse, nascosta, cassa, motore, acciaio, pieno, vuoto, orizzontale, verticale;
+    // The values the placeholders take, to leave room for the printed numbers.
+    const QMap<QString, double>* valori = nullptr;
 
 private:
+    struct Etichetta {
+        QRect scatola;
+        QLine propria;
+    };
+    std::vector<Etichetta> etichette_;
+
+    static constexpr int kAltezzaTesto = 47;   // Arial's cell at the 42-unit em
+    // What the placeholder prints, by Arial's advances (digits 0.556 em, points 0.278).
+    int Larghezza(const QString& t) const
+    {
+        const QString stampato = valori && valori->contains(t) ? QString::number(valori->value(t)) : t;
+        double w = 0;
+        for (const QChar ch : stampato)
+            w += ch.isDigit() ? 23.4 : (ch == QLatin1Char('.') || ch == QLatin1Char(',')) ? 11.7 : 28;
+        return static_cast<int>(std::ceil(w)) + 6;
+    }
+    QRect Scatola(int x, int y, const QString& t, bool verticale_, int d) const
+    {
+        const int w = Larghezza(t);
+        return verticale_ ? QRect(x - kAltezzaTesto, y + d - w / 2, kAltezzaTesto, w)
+                          : QRect(x + d - w / 2, y - kAltezzaTesto, w, kAltezzaTesto);
+    }
+    // How far along its line a text moves to keep clear of the others (0 when it
+    // need not, or can find no free place within reach of its line's middle).
+    int Scorrimento(int x, int y, const QString& t, bool verticale_) const
+    {
+        for (const int d : {0, 10, -10, 20, -20, 30, -30}) {
+            const QRect r = Scatola(x, y, t, verticale_, d).adjusted(-4, -4, 4, 4);
+            if (std::none_of(etichette_.begin(), etichette_.end(), [&](const Etichetta& e) { return e.scatola.intersects(r); }))
+                return d;
+        }
+        return 0;
+    }
+    bool Quota(const QLine& l) const
+    {
+        return std::any_of(etichette_.begin(), etichette_.end(), [&](const Etichetta& e) {
+            return !e.propria.isNull() && (e.propria == l || e.propria == QLine(l.p2(), l.p1()));
+        });
+    }
+    // The stretches of `l` (as fractions of it) outside every text's box.
+    std::vector<std::pair<double, double>> Pezzi(const QLineF& l) const
+    {
+        std::vector<std::pair<double, double>> tagli;
+        for (const Etichetta& e : etichette_) {
+            const QRectF r = QRectF(e.scatola).adjusted(-4, -4, 4, 4);
+            double t0 = 0, t1 = 1;   // Liang-Barsky: the part of l inside r
+            const double dx = l.dx(), dy = l.dy();
+            const double pp[4] = {-dx, dx, -dy, dy};
+            const double qq[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+            bool fuori = false;
+            for (int i = 0; i < 4 && !fuori; ++i) {
+                if (pp[i] == 0) {
+                    fuori = qq[i] < 0;
+                } else if (pp[i] < 0) {
+                    t0 = std::max(t0, qq[i] / pp[i]);
+                } else {
+                    t1 = std::min(t1, qq[i] / pp[i]);
+                }
+            }
+            if (!fuori && t0 < t1)
+                tagli.emplace_back(t0, t1);
+        }
+        std::sort(tagli.begin(), tagli.end());
+        std::vector<std::pair<double, double>> pezzi;
+        double inizio = 0;
+        for (const auto& [a, b] : tagli) {
+            if (a > inizio)
+                pezzi.emplace_back(inizio, a);
+            inizio = std::max(inizio, b);
+        }
+        if (inizio < 1)
+            pezzi.emplace_back(inizio, 1.0);
+        return pezzi;
+    }
+    static QPoint Punto(const QByteArray& p)
+    {
+        const auto i16 = [&](int i) { return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8)); };
+        return QPoint(i16(2), i16(0));
+    }
+    static RecordWmf Registro(quint16 funzione, const QPoint& q)
+    {
+        QByteArray p;
+        for (const int v : {q.y(), q.x()}) {
+            p.append(static_cast<char>(v & 0xFF));
+            p.append(static_cast<char>((v >> 8) & 0xFF));
+        }
+        return {funzione, p};
+    }
     void Estensione(int x1, int y1, int x2, int y2)
     {
         // Extension lines leave a small gap at the outline and pass the dimension line.
@@ -253,9 +378,10 @@ FileWmf Laterale(const ModelloQuote& m)
         if (Mostra(m, q) && (QLatin1String(q) != QLatin1String("T") || m.disposizione == Disposizione::Angolare))
             sopra << QString::fromLatin1(q);
     const int righeSopra = static_cast<int>(sopra.size());
-    // Between the views: the chain along the feet, M under it, the input's length,
-    // the motor's, and the output shaft's.
-    const int rigaM = coassiale || vite ? 1 : 0;
+    // Between the views: the chain along the feet, M under it (M starts where H ends,
+    // so on the chain's row their values would stand side by side), the input's
+    // length, the motor's, and the output shaft's.
+    const int rigaM = 1;
     const int rigaIngresso = rigaM + 1, rigaMotore = rigaIngresso + 1, rigaAlbero = rigaMotore + 1;
     const int righeMezzo = rigaAlbero + (coassiale ? 1 : 0);
     const int righeSotto = 1;
@@ -270,6 +396,7 @@ FileWmf Laterale(const ModelloQuote& m)
     p.oy = s.oy + (righeMezzo + 1) * kRiga + k * pianoSu;
     Foglio f(Cornice(k * (fine - xMin), k * (alto + pianoSu + pianoGiu), colonneSx + colonneDx,
                      righeSopra + righeMezzo + righeSotto + 2));
+    f.valori = &m.misure;
 
     const int yBase = s.Y(0), yAsse = s.Y(ya), yUscita = s.Y(yo), yCima = s.Y(c.altezza);
     const int xSx = s.X(xMin) - 20, xDx = s.X(fine) + 20;
@@ -430,7 +557,7 @@ FileWmf Laterale(const ModelloQuote& m)
         {QStringLiteral("<"), [] {}},   // drawn with the lever, in its colour
     };
     DisegnaQuote(quote, m.segnaposti, "side");
-    return f.c.File();
+    return f.File();
 }
 
 // The output side end on: the housing on its feet, the shaft (and its flanges) round
@@ -459,6 +586,7 @@ FileWmf Uscita(const ModelloQuote& m)
     s.ox = kMargine + 4 * kRiga - k * xMin;
     s.oy = kMargine + (sopra + 1) * kRiga + k * alto;
     Foglio f(Cornice(k * (xMax - xMin), k * (alto - basso), 4 + 4, sopra + sotto + 2));
+    f.valori = &m.misure;
     const QPoint centro(s.X(0), s.Y(e));
     const int yBase = s.Y(basso), yCima = s.Y(alto);
     auto rigaSopra = [&](int n) { return yCima - kRiga * (n + 1); };
@@ -518,18 +646,21 @@ FileWmf Uscita(const ModelloQuote& m)
              f.QuotaO(s.X(-Valore(m, "P") / 2), s.Y(y), s.X(Valore(m, "P") / 2), s.Y(y), rigaSopra(0), QStringLiteral("P"));
          }},
         {QStringLiteral("FP1"), [&] { f.QuotaO(s.X(-Valore(m, "FP1") / 2), centro.y(), s.X(Valore(m, "FP1") / 2), centro.y(), rigaSopra(1), QStringLiteral("FP1")); }},
-        {QStringLiteral("FS1"), [&] { const QPoint h = foro(Valore(m, "FP1"), 45); f.Richiamo(h, h + QPoint(140, -120), QStringLiteral("FS1")); }},
+        // The holes' leaders run to the free rows over the flange diameters and under
+        // the widths: beside the holes they stood among the right-hand column of heights.
+        {QStringLiteral("FS1"), [&] { const QPoint h = foro(Valore(m, "FP1"), 45); f.Richiamo(h, QPoint(h.x() + 60, rigaSopra(3)), QStringLiteral("FS1")); }},
         {QStringLiteral("FP2"), [&] { f.QuotaO(s.X(-Valore(m, "FP2") / 2), centro.y(), s.X(Valore(m, "FP2") / 2), centro.y(), rigaSopra(2), QStringLiteral("FP2")); }},
-        {QStringLiteral("FS2"), [&] { const QPoint h = foro(Valore(m, "FP2"), 315); f.Richiamo(h, h + QPoint(140, 120), QStringLiteral("FS2")); }},
+        {QStringLiteral("FS2"), [&] { const QPoint h = foro(Valore(m, "FP2"), 315); f.Richiamo(h, QPoint(h.x() + 60, rigaSotto(2)), QStringLiteral("FS2")); }},
     };
     DisegnaQuote(quote, m.segnaposti, "output");
-    return f.c.File();
+    return f.File();
 }
 
 // Series F from above: the housing, the output shaft across it.
 FileWmf Pianta(const ModelloQuote& m)
 {
     Foglio f;
+    f.valori = &m.misure;
     const CorpoRiduttore& c = m.corpo;
     const double d = Valore(m, "D"), l = Valore(m, "L"), w = c.larghezza;
     const double k = Adatta(c.lunghezza, w + l, 6, 4);
@@ -547,7 +678,7 @@ FileWmf Pianta(const ModelloQuote& m)
         {QStringLiteral("Z"), [&] { f.QuotaV(s.Y(w / 2), s.X(c.xh1), s.Y(w / 2 - Valore(m, "Z")), s.X(c.xh1), s.X(c.xh1) + kRiga, QStringLiteral("Z")); }},
     };
     DisegnaQuote(quote, m.segnaposti, "plan");
-    return f.c.File();
+    return f.File();
 }
 
 // Series KZ, the input end on: the adapter flange with its spigot and bolt circle, or
@@ -568,6 +699,7 @@ FileWmf IngressoKZ(const ModelloQuote& m)
     s.ox = kMargine + 4 * kRiga - k * xMin;
     s.oy = kMargine + 3 * kRiga + k * alto;
     Foglio f(Cornice(k * (raggio - xMin), k * alto, 8, 6));
+    f.valori = &m.misure;
     const QPoint centro(s.X(0), s.Y(ya));
     const int yCima = s.Y(alto);
     auto rigaSopra = [&](int n) { return yCima - kRiga * (n + 1); };
@@ -610,7 +742,7 @@ FileWmf IngressoKZ(const ModelloQuote& m)
         {QStringLiteral("E2"), [&] { f.QuotaV(s.Y(0), s.X(c.piede / 2), s.Y(Valore(m, "E2")), centro.x(), colDx(0), QStringLiteral("E2")); }},
     };
     DisegnaQuote(quote, m.segnaposti, "input");
-    return f.c.File();
+    return f.File();
 }
 
 } // namespace
@@ -698,7 +830,7 @@ FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
         default: f.Richiamo(corpo.center(), QPoint(corpo.right() + 100, corpo.bottom() + 150 + 70 * (k - 4)), t); break;
         }
     }
-    return f.c.File();
+    return f.File();
 }
 
 FileWmf DisegnaPosizione(const QString& posizione)
@@ -736,7 +868,7 @@ FileWmf DisegnaPosizione(const QString& posizione)
         f.c.Rettangolo(QRect(l.centro.x() - 45, l.centro.y() - 35, 90, 70));
     }
     f.Testo(1400, 1150, posizione, false);
-    return f.c.File();
+    return f.File();
 }
 
 FileWmf DisegnaTappi(bool preStadio)
@@ -766,7 +898,7 @@ FileWmf DisegnaTappi(bool preStadio)
         const QPoint etichetta = p + QPoint(k >= 10 && k < 12 ? -80 : k >= 12 ? 80 : 0, k < 5 ? -50 : k < 10 ? 95 : 15);
         f.Testo(etichetta.x(), etichetta.y(), QString::number(k + 1), false);
     }
-    return f.c.File();
+    return f.File();
 }
 
 FileWmf DisegnaLogo(bool orizzontale)
@@ -801,7 +933,7 @@ FileWmf DisegnaLogo(bool orizzontale)
         f.c.Seleziona(f.c.Penna(blu, 3));
         f.c.Linea(580, 33, 1195, 33);
     }
-    return f.c.File();
+    return f.File();
 }
 
 FileWmf DisegnaCalettatore()
@@ -817,5 +949,5 @@ FileWmf DisegnaCalettatore()
         f.Cerchio(centro + QPoint(static_cast<int>(300 * std::cos(a)), static_cast<int>(300 * std::sin(a))), 25,
                   f.contorno, f.pieno);
     }
-    return f.c.File();
+    return f.File();
 }

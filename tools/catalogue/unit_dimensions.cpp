@@ -1,5 +1,6 @@
 #include "unit_dimensions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -63,7 +64,12 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.M = 2 * c.e - c.H;
     } else {
         // Coaxial (C, KZ): the output shaft stands out of the housing on the motor axis.
-        c.ya = c.yo = R(0.8 * g + 45);
+        // The axis high enough that the largest input flange of the size stays above
+        // its feet (0.12 of the axis height) with 5 mm to spare.
+        double flangia = 0;
+        for (const int telaio : t.TelaiIec())
+            flangia = std::max(flangia, fisica::FlangiaB5(telaio));
+        c.ya = c.yo = std::max(R(0.8 * g + 45), std::ceil((flangia / 2 + 5) / 0.88));
         c.altezza = c.yo + R(0.7 * g + 30);
         c.lunghezza = R(1.9 * g + 70);
         c.xh0 = c.ld;
