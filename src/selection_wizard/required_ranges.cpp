@@ -12,6 +12,7 @@
 #include "selection_state/records.h"
 #include "selection_state/series_availability.h"
 #include "selection_wizard/catalogue_sql.h"
+#include "selection_wizard/grid_columns.h"
 #include "selection_wizard/typed_input.h"
 #include "selection_wizard/wizard_globals.h"
 
@@ -259,6 +260,12 @@ QString ImpostaCondizioneSchermata1PAM_HS(const QString& condizione, const Richi
         banda = condizione + QLatin1String(" AND ") + banda;
     return banda + QLatin1String(" AND ([") + x + QLatin1String("] / ") + NumeroSql(richiesta.valore)
            + QLatin1String(") > 0.8");
+}
+
+QString CondizioneGrigliaRiduttori(bool filtrata, const RichiestaRiduttore& richiesta, const QString& serie)
+{
+    const QString base = filtrata ? ImpostaCondizioneSchermata1PAM_HS({}, richiesta) : QString();
+    return serie == QLatin1String("KZ") ? CondizioneSerieKZ(base) : base;
 }
 
 QString ImpostaCondizioneSchermata1(const QString& condizione, bool limita)

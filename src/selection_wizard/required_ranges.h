@@ -86,6 +86,10 @@ RangeN2Riduttori CalcolaRangeN2ByM2_PW(const RichiestaRiduttore& richiesta);
 // " ( M2_1400 BETWEEN lo AND hi ) " & " AND " & "([M2_1400] / v) > 0.8".
 // "" when the value is not above 0 (no statement divides by it).
 QString ImpostaCondizioneSchermata1PAM_HS(const QString& condizione, const RichiestaRiduttore& richiesta);
+// Base condition of the gear-unit grid of a series: the requirement's band while the
+// grid is filtered, and in series KZ the rows that grid never lists. A unit outside
+// it is one the wizard cannot offer for that requirement.
+QString CondizioneGrigliaRiduttori(bool filtrata, const RichiestaRiduttore& richiesta, const QString& serie);
 
 // --- gearmotor inputs (S, P) ---
 

@@ -25,12 +25,7 @@ QString ProceduraSelezione::TabellaGrigliaRiduttori() const
 
 QString ProceduraSelezione::CondizioneBaseRiduttori() const
 {
-    QString base;
-    if (FiltroGriglia == -1)
-        base = ImpostaCondizioneSchermata1PAM_HS({}, RichiestaDaStato());
-    if (StatoSelezione.Serie == QLatin1String("KZ"))
-        base = CondizioneSerieKZ(base);
-    return base;
+    return CondizioneGrigliaRiduttori(FiltroGriglia == -1, RichiestaDaStato(), StatoSelezione.Serie);
 }
 
 void ProceduraSelezione::EseguiGriglia(bool riduttori, const QString& sql, const QString& condizione)

@@ -68,6 +68,12 @@ qint16 Quota(const QString& misura)
     return static_cast<qint16>(std::lround(ConvertiNumero(misura)));
 }
 
+// A series A row with a flange on each side: two letters, sides "1/2".
+bool FlangiaSuDueLati(const RecUscitaSelezione& u, const QString& serie)
+{
+    return serie == QLatin1String("A") && u.LatiFlangia.contains(u'1') && u.LatiFlangia.contains(u'2');
+}
+
 } // namespace
 
 void ModelloFlangie::Svuota()
@@ -97,10 +103,20 @@ int ModelloFlangie::PrimoDisponibile() const
 
 SeguitoFlangia ModelloFlangie::SpuntaLato1(int k, RecSelezione& riga, const QString& serie)
 {
+    return Lato1(k, riga, serie, false);
+}
+
+SeguitoFlangia ModelloFlangie::SpuntaLato2(int k, RecSelezione& riga, const QString& serie, bool richiediMisura)
+{
+    return Lato2(k, riga, serie, richiediMisura, false);
+}
+
+SeguitoFlangia ModelloFlangie::Lato1(int k, RecSelezione& riga, const QString& serie, bool ripristino)
+{
     if (k < 0 || k > 2 || misure[static_cast<size_t>(k)].isEmpty())
         return {};
     RecUscitaSelezione& u = riga.Uscita;
-    if (spuntato2 >= 0) {
+    if (spuntato2 >= 0 && !(ripristino && FlangiaSuDueLati(u, serie))) {
         // The other side's flange goes: its fields are cleared before this one is stored.
         spuntato2 = -1;
         u.Flangia.clear();
@@ -122,7 +138,8 @@ SeguitoFlangia ModelloFlangie::SpuntaLato1(int k, RecSelezione& riga, const QStr
     return {true, 1, {}};
 }
 
-SeguitoFlangia ModelloFlangie::SpuntaLato2(int k, RecSelezione& riga, const QString& serie, bool richiediMisura)
+SeguitoFlangia ModelloFlangie::Lato2(int k, RecSelezione& riga, const QString& serie, bool richiediMisura,
+                                     bool ripristino)
 {
     if (k < 0 || k > 2)
         return {};
@@ -133,7 +150,7 @@ SeguitoFlangia ModelloFlangie::SpuntaLato2(int k, RecSelezione& riga, const QStr
         return s;
     }
     RecUscitaSelezione& u = riga.Uscita;
-    if (spuntato1 >= 0) {
+    if (spuntato1 >= 0 && !(ripristino && FlangiaSuDueLati(u, serie))) {
         spuntato1 = -1;
         u.Flangia.clear();
         u.QuotaFlangia1 = 0;
@@ -181,9 +198,10 @@ SeguitoFlangia ModelloFlangie::Riempi(const OffertaFlangie& offerta, RecSelezion
         return s;
     if (offerta.nFlangie == 2) {
         visibile2 = visibile1;
+        // The row's side-2 flange is put back beside its side-1 flange, not in its place.
         if (u.LatiFlangia.contains(u'2')) {
             const int k = Trova(u.QuotaFlangia2);
-            unisci(SpuntaLato2(k >= 0 ? k : PrimoDisponibile(), riga, serie, false));
+            unisci(Lato2(k >= 0 ? k : PrimoDisponibile(), riga, serie, false, true));
         }
         return s;
     }
@@ -203,5 +221,23 @@ SeguitoFlangia ModelloFlangie::Riempi(const OffertaFlangie& offerta, RecSelezion
         }
     }
     spuntato2 = -1;
+    return s;
+}
+
+SeguitoFlangia ModelloFlangie::Ripristina(RecSelezione& riga, const QString& serie)
+{
+    const RecUscitaSelezione& u = riga.Uscita;
+    const auto casella = [this](qint16 misura) {
+        const int k = Trova(misura);
+        return k >= 0 ? k : PrimoDisponibile();
+    };
+    SeguitoFlangia s;
+    if (u.LatiFlangia.contains(u'2'))
+        s = Lato2(casella(u.QuotaFlangia2), riga, serie, false, true);
+    if (u.LatiFlangia.contains(u'1')) {
+        const SeguitoFlangia t = Lato1(casella(u.QuotaFlangia1), riga, serie, true);
+        if (t.cambiata)
+            s = t;
+    }
     return s;
 }

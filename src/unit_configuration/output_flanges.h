@@ -14,8 +14,10 @@
 // The boxes' rules as the user meets them: ticking a box leaves that one flange ticked
 // and unticks every other box, on both sides; the ticked box cannot be unticked (the
 // flange goes away only with the flange check box); in series A a flange already held
-// on the other side while no box of that side is ticked (a restored selection) makes a
-// flange on both sides ("1/2", both letters, side 1 first).
+// on the other side while no box of that side is ticked makes a flange on both sides
+// ("1/2", both letters, side 1 first). A restored series A row with a flange on both
+// sides (a saved list row, a selection shown again) gets both boxes ticked and keeps
+// both flanges: filling the boxes is not a click that moves the flange.
 
 // What the catalogue offers a unit: the record of its type, if any.
 struct OffertaFlangie {
@@ -64,7 +66,8 @@ public:
     void Svuota();
     // Fills the boxes from the offer and ticks the row's flange: on side 1 the box of the
     // row's size (the first type offered when no label shows it, or when the row has no
-    // flange); on side 2, where the unit takes it, the box of the row's side-2 size.
+    // flange); on side 2, where the unit takes it, the box of the row's side-2 size
+    // (beside side 1 for a series A flange on both sides).
     // A unit that takes side 1 only moves a side-2 flange to side 1 (gearmotor list:
     // the box of its size; gear-unit list: the row keeps its first letter on side 1).
     SeguitoFlangia Riempi(const OffertaFlangie& offerta, RecSelezione& riga, const QString& serie,
@@ -74,8 +77,17 @@ public:
     // "Riselezionare la Flangia " and changes nothing.
     SeguitoFlangia SpuntaLato1(int k, RecSelezione& riga, const QString& serie);
     SeguitoFlangia SpuntaLato2(int k, RecSelezione& riga, const QString& serie, bool richiediMisura);
+    // The row's flange put back on the boxes already filled for its unit (a record shown
+    // again): side 2, then side 1, each on the box of its size (the first type offered
+    // when no label shows it).
+    SeguitoFlangia Ripristina(RecSelezione& riga, const QString& serie);
 
 private:
     int Trova(qint16 misura) const;
     int PrimoDisponibile() const;
+    // A box ticked by a click, or to put the row's flange back (`ripristino`): a click
+    // moves the flange to its side, while a series A row that holds a flange on both
+    // sides keeps both when they are put back.
+    SeguitoFlangia Lato1(int k, RecSelezione& riga, const QString& serie, bool ripristino);
+    SeguitoFlangia Lato2(int k, RecSelezione& riga, const QString& serie, bool richiediMisura, bool ripristino);
 };

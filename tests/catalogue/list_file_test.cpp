@@ -18,6 +18,7 @@
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
 #include "selection_state/snapshot.h"
+#include "startup/startup.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ protected:
         }
         SeparatoreDecimale = QStringLiteral(".");
         LinguaCorrente = LinguaItaliano;
+        ImpostaValoriIniziali();
         Collega(DBMotori, QStringLiteral("Motori.mdb"));
         Collega(DBLingue, QStringLiteral("Lingue.mdb"));
     }
@@ -212,23 +214,39 @@ TEST_F(RigheDellaLista, OgniRigaTornaAllaSelezioneDaCuiFuScritta)
 // A list source that asks for what the catalogue does not offer stops the build at its line.
 TEST_F(RigheDellaLista, UnaRigaCheIlCatalogoNonOffreFermaLaGenerazione)
 {
-    const char* righe[] = {
-        "riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH colore=blu",
-        "riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.8 motore=HT90S4 forma=UH",
-        "riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH opzioni=RB",
-        "riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH opzionimotore=CF",
-        "riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH tensione=110",
-        "riga Normale serie=C ingresso=PAM unita=C412_ i=5 forma=UF adattatore=112",
-        "riga Normale serie=A ingresso=P potenza=0.75 unita=A603_ i=45 motore=HT80B4 forma=H flangia=A",
-        "riga Normale serie=C ingresso=HS unita=C412_ i=5 forma=UF limitatore=L1",
+    const struct {
+        const char* riga;
+        const char* perche;
+    } casi[] = {
+        {"riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH colore=blu",
+         "unknown option"},
+        {"riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.8 motore=HT90S4 forma=UH", "is not in"},
+        {"riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH opzioni=RB",
+         "not offered"},
+        {"riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH opzionimotore=CF",
+         "not offered"},
+        {"riga Normale serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH tensione=110",
+         "not offered"},
+        {"riga Normale serie=C ingresso=PAM unita=C412_ i=5 forma=UF adattatore=112", "not offered"},
+        {"riga Normale serie=A ingresso=P potenza=0.75 unita=A603_ i=45 motore=HT80B4 forma=H flangia=A", "no flange"},
+        {"riga Normale serie=C ingresso=HS unita=C412_ i=5 forma=UF limitatore=L1", "no torque limiter"},
+        // A gear unit the wizard's grid does not list for the typed torque or power: its
+        // rating outside the band around value x fs, or not above 0.8 x value; in series
+        // KZ a size that grid never lists; a typed n2 the requirement does not offer.
+        {"riga Normale serie=A ingresso=PAM unita=A402_ i=6.3 p1=0.75 forma=S fs=1.4 n2=222.2", "wizard's grid"},
+        {"riga Normale serie=S ingresso=PAM unita=S402_ i=5.6 coppia=40 forma=P", "wizard's grid"},
+        {"riga Normale serie=KZ ingresso=HS unita=\"KZ 44_\" i=15 coppia=90 forma=FA", "wizard's grid"},
+        {"riga Normale serie=KZ ingresso=HS unita=\"KZR 44_\" i=17.5 forma=FA", "wizard's grid"},
+        {"riga Normale serie=C ingresso=PAM unita=C412_ i=5 coppia=120 fs=1.1 forma=UF adattatore=80 n2=100",
+         "n2=100 is not offered"},
     };
-    for (const char* testo : righe) {
-        SCOPED_TRACE(testo);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
         QTemporaryDir sorgente;
         QFile file(sorgente.filePath(QStringLiteral("prova.txt")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("lista \"Liste/Prova.mdb\"\n");
-        file.write(testo);
+        file.write(c.riga);
         file.close();
         const SorgentiListe s = LeggiSorgentiListe(QDir(sorgente.path()));
         ResetStatoGlobaleSelezione();
@@ -236,7 +254,9 @@ TEST_F(RigheDellaLista, UnaRigaCheIlCatalogoNonOffreFermaLaGenerazione)
             PreparaRigaLista(s.liste.front().righe.front(), s, QDir(cartella_.path()));
             ADD_FAILURE() << "accepted";
         } catch (const std::runtime_error& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QLatin1String("prova.txt:2: "))) << e.what();
+            const QString testo = QString::fromUtf8(e.what());
+            EXPECT_TRUE(testo.startsWith(QLatin1String("prova.txt:2: "))) << e.what();
+            EXPECT_TRUE(testo.contains(QLatin1String(c.perche))) << e.what();
         }
     }
 }

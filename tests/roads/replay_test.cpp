@@ -17,33 +17,6 @@
 
 class RipresaListe : public StradeProgramma {};
 
-namespace {
-
-// Rows whose replay still gives another unit or configuration: faults of the replay
-// found by this test and not mended yet. Each must still differ, so that mending one
-// shows here and its entry goes.
-struct RigaNonRipristinata {
-    const char* lista;
-    int riga;
-    const char* perche;
-};
-constexpr RigaNonRipristinata NonRipristinate[] = {
-    {"Lista offerta.mdb", 14, "series A flange on both sides: the replay keeps only side 2"},
-    {"Lista offerta.mdb", 19, "gear unit with IEC adapter: the grid positioning finds another size"},
-    {"Lista offerta.mdb", 35, "gear unit with IEC adapter: the grid positioning finds another size"},
-    {"Lista offerta.mdb", 44, "worm gear unit with solid shaft and limiter: the positioning finds another size"},
-};
-
-bool NonRipristinata(const char* lista, int riga)
-{
-    for (const RigaNonRipristinata& n : NonRipristinate)
-        if (QLatin1String(n.lista) == QLatin1String(lista) && n.riga == riga)
-            return true;
-    return false;
-}
-
-} // namespace
-
 TEST_F(RipresaListe, EveryRowOfTheSampleListsReplaysAsSaved)
 {
     for (const char* nome : {"Esempio lista.mdb", "Lista offerta.mdb"}) {
@@ -74,9 +47,7 @@ TEST_F(RipresaListe, EveryRowOfTheSampleListsReplaysAsSaved)
             }
             // Rows written without their accessory line compare on the designation alone.
             const QString rifatta = ListaRiassunto::DesignazioneSelezioneCorrente();
-            if (NonRipristinata(nome, i))
-                EXPECT_NE(rifatta.section(u'\n', 0, 0), salvata.designazione.section(u'\n', 0, 0)) << "mended: remove its entry";
-            else if (salvata.designazione.contains(u'\n'))
+            if (salvata.designazione.contains(u'\n'))
                 EXPECT_EQ(rifatta, salvata.designazione);
             else
                 EXPECT_EQ(rifatta.section(u'\n', 0, 0), salvata.designazione);

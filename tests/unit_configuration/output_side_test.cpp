@@ -241,15 +241,56 @@ TEST(ModelloFlangie, OneFlangeOnOneSideAtATime)
     EXPECT_EQ(m.spuntato1, 0);
 }
 
-TEST(ModelloFlangie, SeriesAJoinsARestoredFlangeOfTheOtherSide)
+TEST(ModelloFlangie, ARestoredRowKeepsItsFlangeOnEachSideItHolds)
 {
-    ModelloFlangie m;
-    RecSelezione r = RigaConFlangia("AC", "1/2", 140, 200);
-    m.Riempi(Offerta({"140", "", "200"}, 2), r, QStringLiteral("A"), true);
-    // Side 1 joins side 2's letter; then ticking side 2 moves the flange there, as a click does.
-    EXPECT_EQ(r.Uscita.LatiFlangia, QStringLiteral("2"));
-    EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("C"));
+    // A saved row replayed (the boxes filled for its unit) or a record shown again (the
+    // boxes already filled, then the row put back) ticks the box of each side it holds
+    // and gives the row back unchanged, on both lists.
+    const struct {
+        const char* caso;
+        const char* serie;
+        RecSelezione riga;
+        int spuntato1;
+        int spuntato2;
+    } casi[] = {
+        {"series A, both sides", "A", RigaConFlangia("AC", "1/2", 140, 200), 0, 2},
+        {"series A, both sides, one type", "A", RigaConFlangia("CC", "1/2", 200, 200), 2, 2},
+        {"series A, side 2 only", "A", RigaConFlangia("C", "2", 0, 200), -1, 2},
+        {"series A, side 1 only", "A", RigaConFlangia("C", "1", 200), 2, -1},
+        {"series F, side 2", "F", RigaConFlangia("A", "2", 0, 140), -1, 0},
+        {"series C, side 1", "C", RigaConFlangia("C", "1", 200), 2, -1},
+    };
+    for (const auto& c : casi) {
+        const QString serie = QLatin1String(c.serie);
+        for (const bool motoriduttori : {true, false}) {
+            const std::string caso = std::string(c.caso) + (motoriduttori ? ", gearmotor list" : ", gear-unit list");
+            ModelloFlangie riempito;
+            RecSelezione r = c.riga;
+            EXPECT_TRUE(riempito.Riempi(Offerta({"140", "", "200"}, 2), r, serie, motoriduttori).cambiata) << caso;
+            EXPECT_EQ(r, c.riga) << caso;
+            EXPECT_EQ(riempito.spuntato1, c.spuntato1) << caso;
+            EXPECT_EQ(riempito.spuntato2, c.spuntato2) << caso;
 
+            ModelloFlangie mostrato;
+            RecSelezione altra;
+            mostrato.Riempi(Offerta({"140", "", "200"}, 2), altra, serie, motoriduttori);
+            RecSelezione t = c.riga;
+            EXPECT_TRUE(mostrato.Ripristina(t, serie).cambiata) << caso;
+            EXPECT_EQ(t, c.riga) << caso;
+            EXPECT_EQ(mostrato.spuntato1, c.spuntato1) << caso;
+            EXPECT_EQ(mostrato.spuntato2, c.spuntato2) << caso;
+
+            // A click after the restore moves the flange to its box alone, as always.
+            riempito.SpuntaLato2(0, r, serie, motoriduttori);
+            EXPECT_EQ(r.Uscita.Flangia, QStringLiteral("A")) << caso;
+            EXPECT_EQ(r.Uscita.LatiFlangia, QStringLiteral("2")) << caso;
+            EXPECT_EQ(riempito.spuntato1, -1) << caso;
+        }
+    }
+}
+
+TEST(ModelloFlangie, SeriesAJoinsAFlangeHeldOnTheOtherSide)
+{
     ModelloFlangie solo1;
     RecSelezione s = RigaConFlangia("C", "2", 0, 200);
     solo1.Riempi(Offerta({"140", "", "200"}), s, QStringLiteral("A"), false);

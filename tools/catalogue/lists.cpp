@@ -13,6 +13,7 @@
 #include "lists_parts.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
+#include "startup/startup.h"
 
 namespace {
 
@@ -227,6 +228,8 @@ void GeneraListe(const Contesto& c)
     // Number texts are written with "." whatever the machine that builds.
     SeparatoreDecimale = QStringLiteral(".");
     LinguaCorrente = LinguaItaliano;
+    // The search tolerances of a freshly started program, which the wizard's grid bands use.
+    ImpostaValoriIniziali();
     ServiziGeneratore servizi;
     Connessioni connessioni(c.uscita);
     const QString vuota = c.uscita.filePath(QStringLiteral("SaveSelezioni.mdb"));

@@ -18,6 +18,7 @@
 #include "selection_state/series_availability.h"
 #include "selection_state/text_forms.h"
 #include "selection_state/weight.h"
+#include "selection_wizard/required_ranges.h"
 
 namespace {
 
@@ -139,9 +140,10 @@ void CommitRiduttore(const VoceLista& riga)
     st.Polarita = QStringLiteral("2/4/6");
     const bool pam = st.TipoIngresso == QLatin1String("PAM");
     const QString tipo = riga.Testo(QStringLiteral("unita"));
-    const RigaCatalogo c = Leggi(pam ? QStringLiteral("TabellaPam") : QStringLiteral("TabellaHs"),
-                                 Uguale(QStringLiteral("size"), tipo) + QStringLiteral(" AND i = ")
-                                     + NormalizzaNumero(riga.Testo(QStringLiteral("i"))));
+    const QString tabella = pam ? QStringLiteral("TabellaPam") : QStringLiteral("TabellaHs");
+    const QString unita = Uguale(QStringLiteral("size"), tipo) + QStringLiteral(" AND i = ")
+                          + NormalizzaNumero(riga.Testo(QStringLiteral("i")));
+    const RigaCatalogo c = Leggi(tabella, unita);
     if (c.empty())
         riga.Errore(QStringLiteral("%1 i=%2 is not a gear unit of the series").arg(tipo, riga.Testo(QStringLiteral("i"))));
     const QString v = u'_' + n1;
@@ -175,6 +177,15 @@ void CommitRiduttore(const VoceLista& riga)
     const bool filtrata = !st.ValoreCoppiaPotenza.isEmpty();
     st.GiriUscita = ConvertiNumero(riga.Testo(QStringLiteral("n2"), filtrata ? TestoNumero(r.N2) : QStringLiteral("0")));
     r.Tipo = tipo;
+    // The unit and the typed speed must be among those the wizard lists for the typed
+    // torque or power (in series KZ, among the units its grid lists at all): a row
+    // with another is one the wizard cannot make, and it could not be reopened there.
+    const QString griglia = CondizioneGrigliaRiduttori(filtrata, RichiestaDaStato(), st.Serie);
+    if (!griglia.isEmpty() && Leggi(tabella, QStringLiteral("(") + griglia + QStringLiteral(") AND ") + unita).empty())
+        riga.Errore(QStringLiteral("%1 i=%2 is not in the wizard's grid for these inputs")
+                        .arg(tipo, riga.Testo(QStringLiteral("i"))));
+    if (filtrata && !CalcolaRangeN2ByM2_PW(RichiestaDaStato()).giri.contains(TestoNumero(st.GiriUscita)))
+        riga.Errore(QStringLiteral("n2=%1 is not offered for this torque or power and fs").arg(TestoNumero(st.GiriUscita)));
 
     if (!pam)
         return;

@@ -198,22 +198,7 @@ void ConfigurazioneUnita::ImpostaFlangiaAlbero(bool riduttori, qint16 n)
         AttivaWMF(f_);
         return;
     }
-    const QString& lati = r.Uscita.LatiFlangia;
-    ModelloFlangie& m = c.flange;
-    const auto indice = [&m](qint16 misura) {
-        for (int k = 0; k < 3; ++k)
-            if (!m.misure[static_cast<size_t>(k)].isEmpty()
-                && qRound(ConvertiNumero(m.misure[static_cast<size_t>(k)])) == misura)
-                return k;
-        for (int k = 0; k < 3; ++k)
-            if (!m.misure[static_cast<size_t>(k)].isEmpty())
-                return k;
-        return -1;
-    };
-    if (lati.contains(u'2'))
-        DopoFlangia(riduttori, n, m.SpuntaLato2(indice(r.Uscita.QuotaFlangia2), r, StatoSelezione.Serie, false));
-    if (lati.contains(u'1'))
-        DopoFlangia(riduttori, n, m.SpuntaLato1(indice(r.Uscita.QuotaFlangia1), r, StatoSelezione.Serie));
+    DopoFlangia(riduttori, n, c.flange.Ripristina(r, StatoSelezione.Serie));
     MostraFlangie(riduttori);
     ImpostaSpunta(c.CheckFlangia, true);
     c.CheckFlangia->show();
