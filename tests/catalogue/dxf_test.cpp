@@ -14,6 +14,7 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -58,6 +59,7 @@ struct DisegnoLetto {
     QSet<QString> tabella;    // layers of the layer table
     QSet<QString> entita;     // layers that entities outside blocks lie on
     QByteArray testo;
+    QMultiHash<QString, QString> testi;   // texts outside blocks by layer
 
     bool Ha(const QString& layer) const { return tabella.contains(layer) && entita.contains(layer); }
 };
@@ -70,7 +72,12 @@ public:
     void endBlock() override { inBlocco_ = false; }
     void addLine(const DL_LineData&) override { Entita(); }
     void addCircle(const DL_CircleData&) override { Entita(); }
-    void addText(const DL_TextData&) override { Entita(); }
+    void addText(const DL_TextData& t) override
+    {
+        Entita();
+        if (!inBlocco_)
+            d_.testi.insert(QString::fromStdString(attributes.getLayer()), QString::fromStdString(t.text));
+    }
     void addInsert(const DL_InsertData&) override { Entita(); }
 
 private:
@@ -521,6 +528,53 @@ TEST(CatalogoDxf, DrawingsAreValidAndKeepTheLinesTheFilterReads)
         for (const QString& l : d.entita)
             EXPECT_TRUE(d.tabella.contains(l)) << nome.toStdString() << ": layer " << l.toStdString() << " not in the table";
     }
+}
+
+// A drawing and the dimension drawing of its unit give one output shaft: the diameter
+// or the length printed on the shaft's layer are the D and L of the size's solid forms
+// in TabComuniforme (the hollow forms, which AlberiCavo names, give their bore).
+TEST(CatalogoDxf, TheOutputShaftMeasuresAsInTheDimensionTables)
+{
+    static const QRegularExpression nomeDisegno(QStringLiteral(R"(^(?:KZR|KZ|[ACFS])(\d+)_)"));
+    static const QRegularExpression tipoCavo(QStringLiteral(R"(^[A-Z]+\d+([A-Z]+)$)"));
+    int controllati = 0;
+    for (const QString& serie : CodiciSerie()) {
+        const QString f = FileSerie(serie);
+        QStringList cave;
+        const TabellaLetta alberi = LeggiTabella(f, QStringLiteral("AlberiCavo"));
+        for (size_t r = 0; r < alberi.righe.size(); ++r) {
+            const QString forma = tipoCavo.match(alberi.Valore(r, QStringLiteral("Tipo")).toString()).captured(1);
+            cave << (serie == QLatin1String("A") ? forma.mid(1) : forma);
+        }
+        // Size -> the D and L of its solid forms.
+        QHash<QString, QPair<double, double>> pieni;
+        const TabellaLetta forme = LeggiTabella(f, QStringLiteral("TabComuniforme"));
+        for (size_t r = 0; r < forme.righe.size(); ++r) {
+            const QString codice = forme.Valore(r, QStringLiteral("Forma")).toString();
+            if (std::any_of(cave.cbegin(), cave.cend(), [&](const QString& c) { return codice.startsWith(c); }))
+                continue;
+            const QString taglia = forme.Valore(r, QStringLiteral("Grandezza")).toString().mid(serie.size());
+            const QPair<double, double> dl(forme.Valore(r, QStringLiteral("D")).toDouble(), forme.Valore(r, QStringLiteral("LD")).toDouble());
+            EXPECT_TRUE(!pieni.contains(taglia) || pieni.value(taglia) == dl) << serie.toStdString() << taglia.toStdString() << ' ' << codice.toStdString();
+            pieni.insert(taglia, dl);
+        }
+        for (const MembroLetto& m : LeggiArchivio(Archivio(serie))) {
+            const DisegnoLetto& d = Disegni().at(m.nome.toUpper());
+            const QString taglia = nomeDisegno.match(m.nome.toUpper()).captured(1);
+            if (taglia.isEmpty())
+                continue;   // the special drawings of data/dxf/dxf.txt
+            for (const char* layer : {"USC_ALBERO_1", "USC_ALBERO_2"})
+                for (const QString& testo : d.testi.values(QString::fromLatin1(layer))) {
+                    ASSERT_TRUE(pieni.contains(taglia)) << m.nome.toStdString();
+                    const double v = testo.toDouble();
+                    EXPECT_TRUE(v == pieni.value(taglia).first || v == pieni.value(taglia).second)
+                        << m.nome.toStdString() << ": the shaft reads " << testo.toStdString() << ", the dimension tables D "
+                        << pieni.value(taglia).first << " L " << pieni.value(taglia).second;
+                    ++controllati;
+                }
+        }
+    }
+    EXPECT_GT(controllati, 100);
 }
 
 // Every drawing a row names goes the program's own way to the screen: filtered down to

@@ -291,6 +291,47 @@ TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
     }
 }
 
+// A hollow output shaft's dimension rows give its bore as the output's D, the bore its
+// designation names ("NH30", "UH40"): the form's own bore for a code that ends in one,
+// else one of the size's bores. Series A's rows drop the side letter ("NH" -> "H").
+TEST(DatiSerie, HollowShaftRowsGiveTheirBore)
+{
+    static const QRegularExpression tipoCavo(QStringLiteral(R"(^([A-Z]+)(\d+)([A-Z]+)$)"));
+    for (const QString& serie : CodiciSerie()) {
+        const QString f = FileSerie(serie);
+        const bool kz = serie == QLatin1String("KZ");
+        const TabellaLetta alberi = LeggiTabella(f, QStringLiteral("AlberiCavo"));
+        ASSERT_FALSE(alberi.righe.empty()) << serie.toStdString();
+        const TabellaLetta forme = LeggiTabella(f, QStringLiteral("TabComuniforme"));
+        int controllate = 0;
+        for (size_t r = 0; r < alberi.righe.size(); ++r) {
+            const QString tipo = alberi.Valore(r, QStringLiteral("Tipo")).toString();   // "A502NH", "KZR44FH"
+            const auto m = tipoCavo.match(tipo);
+            ASSERT_TRUE(m.hasMatch()) << tipo.toStdString();
+            const QString taglia = serie + (kz ? m.captured(2) : m.captured(2).chopped(1));
+            const QString forma = serie == QLatin1String("A") ? m.captured(3).mid(1) : m.captured(3);
+            QSet<double> fori;
+            for (const char* c : {"D1", "D2", "D3"})
+                if (!alberi.Valore(r, QString::fromLatin1(c)).isNull())
+                    fori.insert(alberi.Valore(r, QString::fromLatin1(c)).toDouble());
+            for (size_t k = 0; k < forme.righe.size(); ++k) {
+                const QString codice = forme.Valore(k, QStringLiteral("Forma")).toString();
+                if (forme.Valore(k, QStringLiteral("Grandezza")).toString() != taglia || !codice.startsWith(forma))
+                    continue;
+                const double d = forme.Valore(k, QStringLiteral("D")).toDouble();
+                bool numero = false;
+                const double proprio = codice.mid(forma.size()).toDouble(&numero);
+                if (numero && fori.contains(proprio))
+                    EXPECT_EQ(d, proprio) << tipo.toStdString() << ' ' << codice.toStdString();
+                else
+                    EXPECT_TRUE(fori.contains(d)) << tipo.toStdString() << ' ' << codice.toStdString() << ": D = " << d;
+                ++controllate;
+            }
+        }
+        EXPECT_GT(controllate, 0) << serie.toStdString();
+    }
+}
+
 // The special cases that drive paths of the program are present, and the catalogue
 // that ships is complete where tests once found gaps ("complete: ..."): a test that
 // needs a gap makes it on a copy.

@@ -54,6 +54,31 @@ TEST(VisteComposte, TwoPartsStandOneUnderTheOtherWithTheirRightEdgesAligned)
     EXPECT_LT(stretta.immagini[1].larghezza, 10500);
 }
 
+// A tall first part (a side view over its plan) and a wider part under it: the wider
+// part would start left of the window and lose its left-hand dimensions. Every part
+// stays inside the window, right edges still aligned, in the viewer and the preview.
+TEST(VisteComposte, APartWiderThanTheFirstStaysInsideTheWindow)
+{
+    const Naturali alta = {QSizeF(100, 300), QSizeF(300, 100), QSizeF(300, 100), QSizeF(300, 100)};
+    for (int parti = 2; parti <= 4; ++parti)
+        for (const bool serieA : {false, true}) {
+            SCOPED_TRACE(parti);
+            const DisposizioneViste d = DisponiVisteWmf(parti, alta, Progetto, serieA);
+            ASSERT_TRUE(d.finestra);
+            for (int k = 0; k < parti; ++k) {
+                EXPECT_GE(d.immagini[static_cast<size_t>(k)].sinistra, 0) << k;
+                EXPECT_LE(d.immagini[static_cast<size_t>(k)].Destra(), d.finestra->width()) << k;
+            }
+            EXPECT_DOUBLE_EQ(d.immagini[1].Destra(), d.immagini[0].Destra());
+            EXPECT_DOUBLE_EQ(d.immagini[1].larghezza, 10500);
+        }
+    const DisposizioneAnteprima pagina = DisponiPaginaDisegni(alta, 2, Progetto);
+    ASSERT_TRUE(pagina.finestra);
+    EXPECT_DOUBLE_EQ(pagina.immagini[1].sinistra, 0);
+    EXPECT_DOUBLE_EQ(pagina.immagini[1].Destra(), pagina.immagini[0].Destra());
+    EXPECT_DOUBLE_EQ(pagina.finestra->width(), 12000 + 100);
+}
+
 TEST(VisteComposte, TheThirdPartStandsRightInSeriesAAndLeftElsewhereNeverLowerThan7100)
 {
     const Naturali parti = {QSizeF(400, 100), QSizeF(400, 100), QSizeF(100, 100)};

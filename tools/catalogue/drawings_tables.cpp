@@ -460,10 +460,14 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
     TabellaWmf(db);
     const QStringList pieno = Placeholders(VistaUscita());
     const QStringList f1 = Placeholders(Flangia1()), f2 = Placeholders(Flangia2());
-    // One template per size for each view: its lines are that size's lengths.
+    // One template per size for each view: its lines are that size's lengths. Series C
+    // reads part 1 from the row "U" for every form through U; series S from the form's
+    // own row, so a hollow shaft (whose D is its bore) has a side view of its own.
     auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& codice) {
-        return modelli.Aggiungi(QStringLiteral("%1_IN_%2_%3.WMF").arg(k, ingresso).arg(t.grandezza),
-                                Laterale(s, Rappresentativa(s, motori, t, ingresso), codice));
+        const QString riga = k == QLatin1String("C") && codice.contains(QLatin1Char('U')) ? QStringLiteral("U") : codice;
+        const QString cava = serieS && AlberoCavo(s, t, riga) > 0 ? QStringLiteral("_CAVO") : QString();
+        return modelli.Aggiungi(QStringLiteral("%1_IN_%2_%3%4.WMF").arg(k, ingresso).arg(t.grandezza).arg(cava),
+                                Laterale(s, Rappresentativa(s, motori, t, ingresso), riga));
     };
     bool quattroNullo = false;
     for (const TagliaRiduttore& t : s.taglie) {
@@ -496,7 +500,10 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
                 }
                 QList<QVariant> file;
                 if (k == QLatin1String("C")) {
-                    const QStringList codici = CodiciC(f.codice, f.flangia.isEmpty() ? QString() : l1);
+                    // A hollow shaft is drawn with its bore, as the unit without a flange
+                    // reads it (with one, part 2 keeps part 1's row "U").
+                    const bool cava = AlberoCavo(s, t, f.codice) > 0;
+                    const QStringList codici = CodiciC(f.codice, f.flangia.isEmpty() || cava ? QString() : l1);
                     file = {p1, modelli.Aggiungi(QStringLiteral("C_%1_%2.WMF").arg(f.codice, g),
                                                  VistaDiUscita(s, t, f, pieno, codici.at(0), codici.at(1), codici.at(2)))};
                 } else {

@@ -493,8 +493,16 @@ FileWmf Uscita(const ModelloQuote& m)
     const int r = static_cast<int>(std::lround(k * std::max({raggio, corpo / 2, d})));
     f.Linea(f.asse, centro.x() - r - 40, centro.y(), centro.x() + r + 40, centro.y());
     f.Linea(f.asse, centro.x(), centro.y() - r - 40, centro.x(), centro.y() + r + 40);
-    // The shaft from the side, on the output axis's height.
-    f.Forma(QRect(QPoint(s.X(xAlbero), s.Y(e + d / 2)), QPoint(s.X(xAlbero + l), s.Y(e - d / 2))), f.acciaio);
+    // The shaft from the side, on the output axis's height: a hollow shaft as its
+    // sleeve, the bore (which D measures) in hidden lines.
+    if (m.cava) {
+        const double esterno = d * 1.35;
+        f.Forma(QRect(QPoint(s.X(xAlbero), s.Y(e + esterno / 2)), QPoint(s.X(xAlbero + l), s.Y(e - esterno / 2))), f.acciaio);
+        for (const double y : {e + d / 2, e - d / 2})
+            f.Linea(f.nascosta, s.X(xAlbero), s.Y(y), s.X(xAlbero + l), s.Y(y));
+    } else {
+        f.Forma(QRect(QPoint(s.X(xAlbero), s.Y(e + d / 2)), QPoint(s.X(xAlbero + l), s.Y(e - d / 2))), f.acciaio);
+    }
     f.Linea(f.asse, s.X(xAlbero) - 30, centro.y(), s.X(xAlbero + l) + 30, centro.y());
 
     const Quote quote = {

@@ -2,6 +2,7 @@
 // series and size, then each part a layer names (output shaft, flange, hollow shaft,
 // accessory, motor, adapter, terminal box) where it belongs on that housing.
 #include "dxf_model.h"
+#include "unit_dimensions.h"
 
 #include <QRegularExpression>
 
@@ -24,6 +25,7 @@ struct Unita {
     double faccia[2] = {0, 0};  // output faces along the output axis, side 1 and side 2
     int verso[2] = {-1, 1};     // outward along the output axis
     double albero = 20;         // output shaft diameter
+    double lunghezzaAlbero = 50; // and its length
     double cavo[2] = {20, 25};  // hollow-shaft bores, standard and optional
     double flangia[3] = {0, 0, 0};
     double rIngresso = 8;       // input shaft radius of the gear unit without motor
@@ -82,7 +84,11 @@ private:
             throw std::runtime_error(QStringLiteral("dxf: no size %1 in series %2").arg(d_.grandezza).arg(s_.codice).toStdString());
         m_.layerCarcassa = QStringLiteral("CARCASSA");
         carcassa_ = m_.Stile(m_.layerCarcassa, Bianco);
-        u_.albero = std::round(0.4 * m + 9);
+        // The output shaft and the housing's width are the dimension tables' (D, L and
+        // the width C of the dimension drawings), so that both drawings of a unit agree.
+        const CorpoRiduttore corpo = Corpo(s_, *t);
+        u_.albero = corpo.d;
+        u_.lunghezzaAlbero = corpo.ld;
         u_.rIngresso = std::round(0.13 * m + 5);
         for (int k = 0; k < 3; ++k) {
             const double f = t->flange[static_cast<size_t>(k)];
@@ -92,9 +98,9 @@ private:
         u_.cavo[1] = t->alberi.size() > 1 ? t->alberi.at(1).toDouble() : u_.cavo[0] + 5;
         const QString& c = s_.codice;
         if (c == QLatin1String("C"))
-            Coassiale(1.7 * m + 60, 1.25 * m + 50, 1.45 * m + 50, 0.2, -0.12);
+            Coassiale(1.7 * m + 60, corpo.larghezza, 1.45 * m + 50, 0.03, 0.03);   // input and output on one axis
         else if (c == QLatin1String("F"))
-            Coassiale(0.85 * m + 50, 1.35 * m + 60, 2.1 * m + 70, 0.28, -0.22);
+            Coassiale(0.85 * m + 50, corpo.larghezza, 2.1 * m + 70, 0.28, -0.22);
         else if (c == QLatin1String("A"))
             Angolare(m);
         else if (c == QLatin1String("S"))
@@ -310,8 +316,8 @@ private:
         Segmento(s, Sposta(Sposta(f, a, v * 0.15 * lunghezza), Z, 0.3 * d), Sposta(Sposta(f, a, v * 0.85 * lunghezza), Z, 0.3 * d));
         Cerchio(s, a, Sposta(f, a, v * lunghezza), 0.42 * d, true);
     }
-    void Albero1(int s) { Albero(s, 0, u_.albero, std::round(2.1 * u_.albero)); }
-    void Albero2(int s) { Albero(s, 1, u_.albero, std::round(2.1 * u_.albero)); }
+    void Albero1(int s) { Albero(s, 0, u_.albero, u_.lunghezzaAlbero); }
+    void Albero2(int s) { Albero(s, 1, u_.albero, u_.lunghezzaAlbero); }
     void AlberoRinforzato(int s) { Albero(s, 0, std::round(1.2 * u_.albero), std::round(2.4 * u_.albero)); }
 
     // The bore of the hollow shaft through the housing (hidden), its edges and the hub.

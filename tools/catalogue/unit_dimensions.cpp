@@ -108,6 +108,26 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
 
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t) { return Calcola(s, t); }
 
+// The bore of a hollow output shaft that a code names: the form's own bore when the
+// code ends in one of the size's bores ("H30"), else the size's standard bore; 0 for a
+// code of a solid shaft. The drawings print it as the output's D, the bore the
+// designation names.
+double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice)
+{
+    const FormaUscita* forma = nullptr;
+    for (const FormaUscita& f : s.forme)
+        if (codice.startsWith(f.codice) && (!forma || f.codice.size() > forma->codice.size()))
+            forma = &f;
+    if (!forma || !forma->cava)
+        return 0;
+    const QString resto = codice.mid(forma->codice.size());
+    if (t.alberi.contains(resto))
+        return resto.toDouble();
+    if (!t.alberi.isEmpty())
+        return t.alberi.front().toDouble();
+    return Calcola(s, t).d;
+}
+
 double AsseMotoreS(int grandezza)
 {
     // The drawings compute series S's overall height from this size term.
@@ -147,7 +167,8 @@ ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QStr
     bool soloFlangia = flangia > 0 && codice.size() == 2 && codice.startsWith(QLatin1Char('F'));
     for (const FormaUscita& f : s.forme)
         soloFlangia = soloFlangia && !codice.startsWith(f.codice);
-    return {{QStringLiteral("D"), c.d},
+    const double cava = AlberoCavo(s, t, codice);
+    return {{QStringLiteral("D"), cava > 0 ? cava : c.d},
             {QStringLiteral("LD"), c.ld},
             {QStringLiteral("E"), c.yo},
             {QStringLiteral("P"), flangia > 0 ? flangia : c.larghezza},

@@ -44,6 +44,9 @@ struct CorpoRiduttore {
     bool operator==(const CorpoRiduttore&) const = default;
 };
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t);
+// The bore of the hollow output shaft a form code names (its own, "H30", or the size's
+// standard one); 0 for a solid shaft. The output's D of that code.
+double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
 
 // TabComune: one row per size.
 ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t);

@@ -27,6 +27,26 @@ void Adatta(PostoImmagine& posto, const std::optional<QSizeF>& naturale, double 
     posto.visibile = true;
 }
 
+// A part right-aligned under a narrower first part would start left of the window, a
+// part at the left edge reach past its right: they would lose their dimensions. Every
+// part moves right by what stands out on the left, and the window grows to hold them.
+void NessunaParteFuori(std::array<PostoImmagine, 4>& immagini, std::optional<QSizeF>& finestra)
+{
+    if (!finestra)
+        return;
+    double sinistra = 0;
+    for (const PostoImmagine& p : immagini)
+        if (p.visibile)
+            sinistra = std::min(sinistra, p.sinistra);
+    double larghezza = finestra->width() - sinistra;
+    for (PostoImmagine& p : immagini)
+        if (p.visibile) {
+            p.sinistra -= sinistra;
+            larghezza = std::max(larghezza, p.Destra());
+        }
+    finestra->setWidth(larghezza);
+}
+
 } // namespace
 
 QSizeF AdattaNelRiquadro(const QSizeF& naturale, double larghezza, double altezza)
@@ -60,6 +80,7 @@ DisposizioneViste DisponiVisteWmf(int parti, const std::array<std::optional<QSiz
             altezza = i2.Basso() + MargineBasso;
         }
         d.finestra = QSizeF(larghezza, altezza);
+        NessunaParteFuori(d.immagini, d.finestra);
         return d;
     }
     const double larghezza = i1.Destra();
@@ -76,6 +97,7 @@ DisposizioneViste DisponiVisteWmf(int parti, const std::array<std::optional<QSiz
         i4.sinistra = larghezza - i4.larghezza;
     }
     d.finestra = QSizeF(larghezza, i3.Basso() + MargineBasso);
+    NessunaParteFuori(d.immagini, d.finestra);
     return d;
 }
 
@@ -107,6 +129,7 @@ DisposizioneAnteprima DisponiPaginaDisegni(const std::array<std::optional<QSizeF
         basso = p.Basso();
     }
     d.finestra = QSizeF(primo.Destra() + MargineDestro, basso + MargineBasso);
+    NessunaParteFuori(d.immagini, d.finestra);
     return d;
 }
 
