@@ -3,6 +3,7 @@
 // two-speed choice, the hand-over, the sub-type tables and the calculated data.
 #include "fixture.h"
 
+#include "application_sizing/application_catalogue.h"
 #include "application_sizing/application_session.h"
 #include "application_sizing/calculated_data.h"
 #include "application_sizing/handover.h"
@@ -193,19 +194,54 @@ TEST_F(SessioneTest, SottotipiDelCatalogo)
 {
     EXPECT_EQ(LeggiPathApplicazioni(), Cartella() + QStringLiteral("Disegni/BMP_GIF/"));
     const auto argano = LeggiSottotipi(QStringLiteral("Sollevamento_Argano"), QStringLiteral("p/"));
-    ASSERT_EQ(argano.size(), 8U);
+    ASSERT_EQ(argano.size(), 7U);
     EXPECT_EQ(argano[5].Tipo, QStringLiteral("SA 6B"));
     EXPECT_EQ(argano[5].File, QStringLiteral("p/SA6B.gif"));
-    EXPECT_FALSE(argano[6].Elencato);       // no picture: the place is used up
-    EXPECT_EQ(argano[7].Tipo, QStringLiteral("SA 6"));
-    const auto rulli = LeggiSottotipi(QStringLiteral("TrasportatoreRULLI"), QString());
-    ASSERT_EQ(rulli.size(), 5U);
-    EXPECT_FALSE(rulli[4].Elencato);        // no code: an empty place
+    EXPECT_EQ(argano[6].Tipo, QStringLiteral("SA 7"));
     for (int n = 1; n <= NumeroApplicazioni; ++n) {
         const auto elenco = LeggiSottotipi(TabellaSottotipi(n), QString());
+        EXPECT_TRUE(std::all_of(elenco.begin(), elenco.end(), [](const Sottotipo& st) { return st.Elencato; })) << n;
         EXPECT_TRUE(std::any_of(elenco.begin(), elenco.end(), [n](const Sottotipo& st) {
             return st.Tipo == QString::fromLatin1(VoceCatalogo(n).CodiceIniziale);
         })) << n;
+    }
+
+    // A row without picture uses up its place, a row without code leaves it empty: the
+    // later sub-types keep their row positions. Made on a table of the test's own.
+    const QString file = Cartella() + QStringLiteral("Applicazioni.mdb");
+    EseguiSql(file, {QStringLiteral("CREATE TABLE Lacune AS SELECT * FROM Sollevamento_Argano"),
+                     QStringLiteral("UPDATE Lacune SET NomeFile = NULL WHERE Tipo = 'SA 2'"),
+                     QStringLiteral("UPDATE Lacune SET Tipo = NULL WHERE Tipo = 'SA 5'")});
+    const auto lacune = LeggiSottotipi(QStringLiteral("Lacune"), QStringLiteral("p/"));
+    EseguiSql(file, {QStringLiteral("DROP TABLE Lacune")});
+    ASSERT_EQ(lacune.size(), 7U);
+    std::vector<bool> elencati;
+    for (const Sottotipo& st : lacune)
+        elencati.push_back(st.Elencato);
+    EXPECT_EQ(elencati, (std::vector<bool>{true, false, true, true, false, true, true}));
+    EXPECT_EQ(lacune[2].Tipo, QStringLiteral("SA 3"));
+    EXPECT_EQ(lacune[5].Tipo, QStringLiteral("SA 6B"));
+    EXPECT_EQ(lacune[5].File, QStringLiteral("p/SA6B.gif"));
+}
+
+// The window shows a sub-type's optional inputs by its place in the panel, the sizing
+// reads them by the digits of its code: every sub-type of the catalogue stands where the
+// inputs its code asks for are shown (a place the rule does not name shows nothing new).
+TEST_F(SessioneTest, OgniSottotipoTrovaICampiCheIlSuoCodiceChiede)
+{
+    for (int n = 1; n <= NumeroApplicazioni; ++n) {
+        const auto elenco = LeggiSottotipi(TabellaSottotipi(n), QString());
+        for (size_t p = 0; p < elenco.size(); ++p) {
+            const QString& codice = elenco[p].Tipo;
+            SCOPED_TRACE(codice.toStdString() + " at " + std::to_string(p));
+            const GruppiSottotipo mostrati = GruppiDelSottotipo(n, static_cast<int>(p), codice).value_or(GruppiSottotipo{});
+            EXPECT_TRUE(mostrati.Trasmissione || !CodiceConTrasmissione(codice));
+            EXPECT_TRUE(mostrati.Conica || !CodiceConConica(codice));
+            if (n <= 2) {   // the hoists with an overhang group
+                EXPECT_EQ(mostrati.Sbalzo, CodiceConSbalzo(codice));
+                EXPECT_EQ(mostrati.Vincolo, CodiceConVincolo(codice));
+            }
+        }
     }
 }
 

@@ -133,6 +133,13 @@ TEST_F(FinestraApplicazioni, DatiNonValidiNonCambianoNulla)
 TEST_F(FinestraApplicazioni, SottotipiEGruppiDelFrame)
 {
     Form2* f = Argano();
+    // Every winch sub-type has its place in the column, none left empty.
+    QStringList codici;
+    for (size_t k = 0; k < 10; ++k)
+        if (f->LABEL_APP[k]->isVisible())
+            codici << f->LABEL_APP[k]->text();
+    EXPECT_EQ(codici, QStringList({QStringLiteral("SA 1"), QStringLiteral("SA 2"), QStringLiteral("SA 3"), QStringLiteral("SA 4"),
+                                   QStringLiteral("SA 5"), QStringLiteral("SA 6B"), QStringLiteral("SA 7")}));
     f->Ok_Click();
     ASSERT_TRUE(f->Image6->isVisible());
     // "SA 3": overhang and support; a sub-type choice hides the figures until the next OK.
@@ -155,6 +162,15 @@ TEST_F(FinestraApplicazioni, SottotipiEGruppiDelFrame)
     f->Ok_Click();
     EXPECT_EQ(ApplicazioneCorrente.Codice, QStringLiteral("SA 6B"));
     EXPECT_EQ(f->Label67[3]->text(), QStringLiteral("21513.16  N"));
+    // "SA 7", the gear unit flanged to the winch: its place leaves the frame as it was,
+    // and its code asks for neither overhang nor transmission, so no radial load.
+    f->LABEL_APP_Click(6);
+    EXPECT_TRUE(f->Controllo(QStringLiteral("SSPanel3"))->isVisible());
+    EXPECT_FALSE(f->Image1->pixmap().isNull());
+    f->Ok_Click();
+    EXPECT_EQ(ApplicazioneCorrente.Codice, QStringLiteral("SA 7"));
+    EXPECT_TRUE(ApplicazioneCorrente.FileSchema.endsWith(QStringLiteral("SA7.gif")));
+    EXPECT_FALSE(f->Label67[3]->isVisible());
 
     // The rope from breaking load and safety factor fills the rope box.
     f->Controllo<QCheckBox>(QStringLiteral("Check4"))->setChecked(false);

@@ -41,7 +41,7 @@ std::vector<std::pair<const char*, const char*>> ColonneSottotipi()
 const std::vector<std::pair<const char*, QStringList>>& Sottotipi()
 {
     static const std::vector<std::pair<const char*, QStringList>> s = {
-        {"Sollevamento_Argano", Testi({"SA 1", "SA 2", "SA 3", "SA 4", "SA 5", "SA 6B", "SA 7", "SA 6"})},
+        {"Sollevamento_Argano", Testi({"SA 1", "SA 2", "SA 3", "SA 4", "SA 5", "SA 6B", "SA 7"})},
         {"Sollevamento_Cremagliera", Testi({"SP 1", "SP 2", "SP 3", "SP 4", "SP 5", "SP 6"})},
         {"Sollevamento_Vite", Testi({"SV 1", "SV 2", "SV 3", "SV 5", "SV 6"})},
         {"Sollevamento_Paratoia", Testi({"SR 1", "SR 1B", "SR 4", "SR 4B", "SR 5", "SR 5B", "SR 6", "SR 6B"})},
@@ -53,7 +53,7 @@ const std::vector<std::pair<const char*, QStringList>>& Sottotipi()
         {"TrasportatoreC_R_O", Testi({"TC 1", "TC 4", "TC 5", "TC 6"})},
         {"TrasportatoreC_R_I", Testi({"TC 1A", "TC 4A", "TC 5A", "TC 6A"})},
         {"TrasportatoreC_R_C", Testi({"TC 1B", "TC 4B", "TC 5B", "TC 6B"})},
-        {"TrasportatoreRULLI", Testi({"RU 1", "RU 4", "RU 5", "RU 6", ""})},
+        {"TrasportatoreRULLI", Testi({"RU 1", "RU 4", "RU 5", "RU 6"})},
         {"PosizionatoreCircolare", Testi({"TG 6", "TG 5", "TG 1"})},
     };
     return s;
@@ -139,7 +139,8 @@ TEST(AltriDatabase, SottotipiNellOrdineDelPannello)
     }
 }
 
-// The special rows the application window and the hand-over must meet.
+// The special rows the hand-over must meet; every row has its picture and its code, so
+// that no panel shows a hole (the window's tests make such rows on a copy).
 TEST(AltriDatabase, SottotipiConICasiParticolari)
 {
     const QString file = File(QStringLiteral("Applicazioni.mdb"));
@@ -149,8 +150,6 @@ TEST(AltriDatabase, SottotipiConICasiParticolari)
         for (size_t r = 0; r < t.righe.size(); ++r) {
             nomeFileNullo += t.Valore(r, QStringLiteral("NomeFile")).isNull();
             tipoNullo += t.Valore(r, QStringLiteral("Tipo")).isNull();
-            if (t.Valore(r, QStringLiteral("NomeFile")).isNull() || t.Valore(r, QStringLiteral("Tipo")).isNull())
-                continue;
             serieNulla += t.Valore(r, QStringLiteral("SerieA")).isNull();
             opzKzNulle += t.Valore(r, QStringLiteral("SERIEKZ_Opz")).isNull();
             opzKzVvPv += t.Valore(r, QStringLiteral("SERIEKZ_Opz")).toString() == QLatin1String("VV/PV");
@@ -158,8 +157,8 @@ TEST(AltriDatabase, SottotipiConICasiParticolari)
             (kz.contains(QLatin1Char('/')) ? listaForme : formaSingola) += 1;
         }
     }
-    EXPECT_GE(nomeFileNullo, 1);
-    EXPECT_GE(tipoNullo, 1);
+    EXPECT_EQ(nomeFileNullo, 0);
+    EXPECT_EQ(tipoNullo, 0);
     EXPECT_GE(serieNulla, 1);
     EXPECT_GE(opzKzNulle, 1);
     EXPECT_GE(opzKzVvPv, 1);

@@ -472,3 +472,40 @@ TEST(DatiSerie, GeneratingAgainGivesTheSameBytes)
         EXPECT_TRUE(a.readAll() == b.readAll()) << f.toStdString();
     }
 }
+
+// A source line the generator takes up nowhere (a case that matches nothing, a directive
+// no reader knows) stops it with the line's place: left unseen, it would promise data
+// the catalogue does not hold.
+TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
+{
+    struct Caso {
+        const char* file;
+        const char* riga;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"series/A.txt", "case null-oil A402 V6", "A.txt:%1: case null-oil A402 V6 matches nothing"},
+        {"series/KZ.txt", "case shaft-code 27 FH 28", "KZ.txt:%1: case shaft-code 27 FH 28 matches nothing"},
+        {"motors/motors.txt", "noprice Prezzi_IEC_Autof HT100LB4", "motors.txt:%1: unknown directive \"noprice\""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.riga);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString dati = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR));
+        QFile sorgente(dati + QLatin1Char('/') + QString::fromLatin1(c.file));
+        ASSERT_TRUE(sorgente.open(QIODevice::Append | QIODevice::Text));
+        sorgente.write(QByteArray("\n") + c.riga + "\n");
+        sorgente.close();
+        ASSERT_TRUE(sorgente.open(QIODevice::ReadOnly));
+        const qsizetype riga = sorgente.readAll().count('\n');
+        sorgente.close();
+        QProcess p;
+        p.start(QStringLiteral(LUNAR_CATALOGUE_GEN),
+                {QStringLiteral("--data"), dati, QStringLiteral("--out"), dir.filePath(QStringLiteral("uscita"))});
+        ASSERT_TRUE(p.waitForFinished(-1));
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString errore = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(errore.contains(QString::fromLatin1(c.messaggio).arg(riga))) << errore.toStdString();
+    }
+}

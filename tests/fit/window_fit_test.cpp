@@ -33,6 +33,7 @@
 #include "summary/ui/summary_window.h"
 #include "unit_configuration/ui/unit_controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -43,6 +44,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+
+#include <algorithm>
 
 
 namespace {
@@ -199,6 +202,40 @@ TEST_P(Adattamento, WizardTabsOfEverySeries)
             Esci(f);
         ASSERT_EQ(FormSelezioneGuidata(), nullptr) << codice;
     }
+}
+
+// The wizard's own captions (hollow shaft, torque limiter, motor tab, poles) come in the
+// user's language: none of them is left in its Italian design text. "No" and "help" are
+// left out: English writes them alike.
+TEST_P(Adattamento, WizardCaptionsInTheUsersLanguage)
+{
+    Form1* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Motoriduttore(f, 2);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
+    const auto uh = std::find_if(f->Label7.begin(), f->Label7.end(),
+                                 [](const EtichettaCliccabile* l) { return l && !l->isHidden() && l->text() == QLatin1String("UH"); });
+    ASSERT_NE(uh, f->Label7.end());
+    Clic(*uh);
+    ASSERT_TRUE(Configurazione(*f).uscita[0].FrameAlbero->isVisibleTo(f));
+    Leggi(QStringLiteral("wizard C hollow shaft"), f);
+    if (GetParam().codice == LinguaItaliano)
+        return;
+    const QStringList italiani = {QStringLiteral("Albero cavo uscita (mm)"), QStringLiteral("Lim.Coppia"),
+                                  QStringLiteral("Tensione nominale [V]"), QStringLiteral("Frequenza di rete [Hz]"),
+                                  QStringLiteral("Grado di protezione"), QStringLiteral("Classe di isolamento"),
+                                  QStringLiteral("Forma costruttiva"), QStringLiteral("Coppia frenante"),
+                                  QStringLiteral("Tipo di alimentatore"), QStringLiteral("Alimentazione freno"),
+                                  QStringLiteral("Separata"), QStringLiteral("Si"),
+                                  QStringLiteral("Posizione angolare leva"), QStringLiteral("2  Poli  4  Poli  6  Poli")};
+    QStringList rimasti;
+    for (const QLabel* l : f->findChildren<QLabel*>())
+        if (italiani.contains(l->text()))
+            rimasti << l->objectName() + QStringLiteral(": ") + l->text();
+    for (const QAbstractButton* b : f->findChildren<QAbstractButton*>())
+        if (italiani.contains(b->text()))
+            rimasti << b->objectName() + QStringLiteral(": ") + b->text();
+    EXPECT_TRUE(rimasti.isEmpty()) << rimasti.join(u'|').toStdString();
 }
 
 TEST_P(Adattamento, SummaryListPageAndComposer)

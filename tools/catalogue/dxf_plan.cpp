@@ -25,14 +25,6 @@ public:
             if (d.Campo(0) == serie)
                 casi_.append({d.Campo(1), d.campi.mid(2), d.origine, false});
     }
-    bool Ha(const QString& nome, const QStringList& argomenti)
-    {
-        bool trovato = false;
-        for (Caso& c : casi_)
-            if (c.nome == nome && c.argomenti == argomenti)
-                trovato = c.usato = true;
-        return trovato;
-    }
     QList<QStringList> Tutti(const QString& nome)
     {
         QList<QStringList> r;

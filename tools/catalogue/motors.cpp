@@ -2,7 +2,6 @@
 #include <QSet>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "context.h"
 #include "motors_data.h"
@@ -97,7 +96,6 @@ void ScriviMotori(ScrittoreDb& db, const QString& tabella, const QList<Motore>& 
 
 void ScriviPrezzi(ScrittoreDb& db, const CatalogoMotori& c)
 {
-    QSet<QString> lasciati;   // deliberate gaps taken up
     struct Tabella {
         const char* nome;
         bool compatto, doppia, autofrenante;
@@ -121,10 +119,6 @@ void ScriviPrezzi(ScrittoreDb& db, const CatalogoMotori& c)
                                      : m.telaio->Offre(QStringLiteral("NO"));
             if (!offerto)
                 continue;
-            if (c.senzaPrezzo.contains(nome + QLatin1Char('|') + m.Testo())) {
-                lasciati.insert(nome + QLatin1Char('|') + m.Testo());
-                continue;
-            }
             const double prezzo = t.autofrenante ? m.PrezzoAutofrenante() : m.PrezzoNormale();
             if (t.doppia)
                 db.Riga(nome, {m.Testo(), prezzo});
@@ -132,10 +126,6 @@ void ScriviPrezzi(ScrittoreDb& db, const CatalogoMotori& c)
                 db.Riga(nome, {m.Testo(), m.pn, prezzo});
         }
     }
-    for (const QString& g : c.senzaPrezzo)
-        if (!lasciati.contains(g))
-            throw std::runtime_error((QStringLiteral("motors: noprice ") + g + QStringLiteral(" matches no price row"))
-                                         .toStdString());
 }
 
 void ScriviFreni(ScrittoreDb& db, const CatalogoMotori& c)

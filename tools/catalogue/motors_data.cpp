@@ -134,6 +134,12 @@ CatalogoMotori CatalogoMotori::Leggi(const QDir& sorgenti)
     CatalogoMotori c;
     const SorgenteTesto s = SorgenteTesto::Leggi(sorgenti.filePath(QStringLiteral("motors/motors.txt")));
     c.tabelle = SorgenteTesto::Leggi(sorgenti.filePath(QStringLiteral("motors/tables.txt")));
+    // A line this reader does not take would be left out of the catalogue unseen.
+    static const QStringList chiavi = {QStringLiteral("frame"), QStringLiteral("brake"), QStringLiteral("flywheel"),
+                                       QStringLiteral("motor"), QStringLiteral("motor2")};
+    for (const DirettivaSorgente& d : s.direttive)
+        if (!chiavi.contains(d.chiave))
+            d.Errore(QStringLiteral("unknown directive \"%1\"").arg(d.chiave));
 
     for (const DirettivaSorgente& d : s.Tutte(QStringLiteral("frame"))) {
         TelaioMotore t;
@@ -174,8 +180,6 @@ CatalogoMotori CatalogoMotori::Leggi(const QDir& sorgenti)
     }
     for (const DirettivaSorgente& d : s.Tutte(QStringLiteral("flywheel")))
         c.volani << VolanoMotore{d.Campo(0), d.Numero(QStringLiteral("inertia")), d.Numero(QStringLiteral("kg"))};
-    for (const DirettivaSorgente& d : s.Tutte(QStringLiteral("noprice")))
-        c.senzaPrezzo.insert(d.Campo(0) + QLatin1Char('|') + d.Campo(1));
 
     // Single-speed motors; a compact motor without data takes those of the first IEC
     // motor of the same power and poles.

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -68,7 +67,6 @@ struct CatalogoMotori {
     QList<Motore> doppi;
     QList<FrenoMotore> freni;
     QList<VolanoMotore> volani;
-    QSet<QString> senzaPrezzo;   // "table|motor text" rows left out on purpose
     SorgenteTesto tabelle;       // data/motors/tables.txt
 
     static CatalogoMotori Leggi(const QDir& sorgenti);

@@ -102,11 +102,21 @@ void Argano(QPainter& p, const QRectF& a, const Codice& c)
     p.drawLine(QPointF(xFune, tamburo.bottom()), QPointF(xFune, a.bottom() - u * 0.24));
     Carico(p, QRectF(xFune - u * 0.09, a.bottom() - u * 0.24, u * 0.18, u * 0.14));
     const QRectF mr(tamburo.right() + 6, tamburo.center().y() - u * 0.09, a.right() - tamburo.right() - 12, u * 0.18);
-    if (c.cifra >= 5) {
+    if (c.cifra == 5 || c.cifra == 6) {
         const QRectF spostato = mr.translated(0, u * 0.28);
         Motoriduttore(p, spostato);
         Trasmissione(p, QPointF(spostato.left() + 6, spostato.center().y()), QPointF(tamburo.right() - 6, tamburo.center().y()),
                      u * 0.04, u * 0.08);
+    } else if (c.cifra == 7) {
+        // The gear unit bolted by its output flange to the winch's side plate, the
+        // drum on its shaft: neither overhang nor transmission to give.
+        const QRectF piastra(tamburo.right() + 2, tamburo.top() - u * 0.08, u * 0.035, tamburo.height() + u * 0.16);
+        p.setPen(QPen(Contorno, 1.3));
+        p.setBrush(Carcassa.lighter(150));
+        p.drawRect(piastra);
+        FlangiaLato(p, QRectF(piastra.right(), tamburo.top() + 2, u * 0.03, tamburo.height() - 4));
+        Motoriduttore(p, mr.adjusted(piastra.right() - mr.left() + u * 0.03, 0, 0, 0));
+        Terreno(p, piastra.left() - 6, piastra.right() + 6, piastra.bottom());
     } else {
         Motoriduttore(p, mr);
     }

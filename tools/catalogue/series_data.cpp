@@ -237,13 +237,13 @@ bool DatiSerie::Caso(const QString& nome, const QStringList& argomenti) const
     return trovato;
 }
 
-QList<QStringList> DatiSerie::Casi(const QString& nome) const
+QList<QStringList> DatiSerie::Casi(const QString& nome, const QStringList& prefisso) const
 {
     QList<QStringList> r;
     for (const CasoSpeciale& c : casi)
-        if (c.nome == nome) {
+        if (c.nome == nome && c.argomenti.mid(0, prefisso.size()) == prefisso) {
             c.usato = true;
-            r << c.argomenti;
+            r << c.argomenti.mid(prefisso.size());
         }
     return r;
 }

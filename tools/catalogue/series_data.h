@@ -105,8 +105,11 @@ struct DatiSerie {
     QStringList Posizioni() const;   // every mounting position of the series, in first-seen order
     QList<const Riduttore*> RiduttoriDi(const QString& tipo) const;
 
+    // Whether a case of that name starts with these arguments; such cases count as used.
     bool Caso(const QString& nome, const QStringList& argomenti = {}) const;
-    QList<QStringList> Casi(const QString& nome) const;
+    // The arguments after "prefisso" of every case of that name that starts with it; such
+    // cases count as used, others stay unused (and stop the generator).
+    QList<QStringList> Casi(const QString& nome, const QStringList& prefisso) const;
     void ControllaCasiUsati() const;   // throws on a case that no table took up
 
     static std::unique_ptr<DatiSerie> Leggi(const QDir& sorgenti, const QString& codice);

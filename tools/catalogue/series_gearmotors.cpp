@@ -77,12 +77,8 @@ bool Calcola(RigaMotoriduttore& r, const DatiSerie& s)
 
 void Aggiungi(TabellaMotoriduttori& t, RigaMotoriduttore r, const DatiSerie& s)
 {
-    if (!Calcola(r, s))
-        return;
-    const QString taglia = QString::number(r.riduttore->Grandezza());
-    r.senzaRn2 = s.Caso(QStringLiteral("null-rn2"), {taglia});
-    r.senzaRendimento = s.Caso(QStringLiteral("null-efficiency"), {taglia});
-    t.righe << r;
+    if (Calcola(r, s))
+        t.righe << r;
 }
 
 // The rows of one power: every unit with the motors of that power at each pole count.
@@ -146,14 +142,10 @@ QList<TabellaMotoriduttori> Motoriduttori(const DatiSerie& s, const CatalogoMoto
         t.nome = s.codice + QLatin1Char('_') + CodicePotenza(kw);
         t.polarita = QStringLiteral("2/4/6");
         t.kw = kw;
-        t.senzaTabella = s.Caso(QStringLiteral("no-table"), {QString::number(kw)});
-        if (!t.senzaTabella)
-            Riempi(t, s, motori);
+        Riempi(t, s, motori);
         tabelle << t;
     }
     for (const QString& coppia : kCoppiePoli) {
-        if (s.Caso(QStringLiteral("no-two-speed"), {coppia}))
-            continue;
         for (const auto& [kw, kwMin] : motori.PotenzeDoppie(coppia)) {
             TabellaMotoriduttori t;
             t.nome = s.codice + coppia.section(QLatin1Char('/'), 1) + QLatin1Char('_') + CodicePotenza(kw);

@@ -23,7 +23,7 @@ QVariant TestoONullo(const QString& t)
 
 // --- power index and gearmotor tables -------------------------------------------------
 
-void ScriviIndice(ScrittoreDb& db, const DatiSerie& s, const QString& nome, const QString& polarita,
+void ScriviIndice(ScrittoreDb& db, const QString& nome, const QString& polarita,
                   const QList<TabellaMotoriduttori>& tabelle)
 {
     const bool doppia = polarita != QLatin1String("2/4/6");
@@ -38,15 +38,12 @@ void ScriviIndice(ScrittoreDb& db, const DatiSerie& s, const QString& nome, cons
     for (const TabellaMotoriduttori& t : tabelle) {
         if (t.polarita != polarita)
             continue;
-        const bool vuota = s.Caso(QStringLiteral("empty-table"), {QString::number(t.kw)});
-        const QString motore = vuota ? QStringLiteral("P") : t.Motore();
-        const QString tabella = t.senzaTabella ? QStringLiteral("") : t.nome;
         std::vector<QVariant> r = {++indice};
         if (doppia)
             r.insert(r.end(), {t.kw, t.kwMin});
         else
             r.push_back(t.kw);
-        r.insert(r.end(), {motore, tabella});
+        r.insert(r.end(), {t.Motore(), t.nome});
         db.Riga(nome, r);
     }
 }
@@ -79,12 +76,8 @@ QString CodiceIngresso(const Motore& m)
 
 void ScriviMotoriduttori(ScrittoreDb& db, const DatiSerie& s, const TabellaMotoriduttori& t)
 {
-    if (t.senzaTabella)
-        return;
     const bool doppia = t.polarita != QLatin1String("2/4/6");
     db.Tabella(t.nome, ColonneMotoriduttori(s.codice, doppia, s.Kz()));
-    if (s.Caso(QStringLiteral("empty-table"), {QString::number(t.kw)}))
-        return;
     for (const RigaMotoriduttore& r : t.righe) {
         const Riduttore& u = *r.riduttore;
         const size_t k = static_cast<size_t>(fisica::IndiceGiri(r.UnMotore().Poli()));
@@ -95,7 +88,7 @@ void ScriviMotoriduttori(ScrittoreDb& db, const DatiSerie& s, const TabellaMotor
             v = {a.n2, b.n2, a.m2, b.m2, a.fs, b.fs};
         else
             v = {a.n2, a.m2, a.fs};
-        v.insert(v.end(), {u.i, r.senzaRn2 ? QVariant() : QVariant(u.rn2[k]), QVariant()});
+        v.insert(v.end(), {u.i, u.rn2[k], QVariant()});
         if (r.compatto)
             v.insert(v.end(), {u.Tipo(), CodiceIngresso(*r.compatto), r.compatto->Testo()});
         else
@@ -107,7 +100,7 @@ void ScriviMotoriduttori(ScrittoreDb& db, const DatiSerie& s, const TabellaMotor
         v.push_back(a.n1);
         if (doppia)
             v.push_back(b.n1);
-        v.push_back(r.senzaRendimento ? QVariant() : QVariant(a.rendimento));
+        v.push_back(a.rendimento);
         if (doppia && s.Kz())
             v.push_back(b.rendimento);
         db.Riga(t.nome, v);
@@ -167,10 +160,8 @@ void ScriviTabellaRiduttori(ScrittoreDb& db, const DatiSerie& s, bool pam, Limit
 
     for (const Riduttore& u : s.riduttori) {
         std::vector<QVariant> v = {u.Tipo(), u.i};
-        const bool senzaN2 = pam && s.Caso(QStringLiteral("null-n2"), {u.Tipo(), QString::number(u.i)});
         for (size_t k = 0; k < 4; ++k)
-            v.insert(v.end(), {senzaN2 && k == 1 ? QVariant() : QVariant(u.n2[k]), u.m2[k], u.kw1[k], u.rn2[k],
-                               u.rn1[k]});
+            v.insert(v.end(), {u.n2[k], u.m2[k], u.kw1[k], u.rn2[k], u.rn1[k]});
         const QString listaB5 = u.taglia->iec.join(QLatin1Char('/'));
         if (s.Kz()) {
             for (size_t k = 0; k < 4; ++k)
@@ -178,9 +169,9 @@ void ScriviTabellaRiduttori(ScrittoreDb& db, const DatiSerie& s, bool pam, Limit
             // The quick selection reads the motor frames of the plain KZ variant from
             // TabellaHs; a case may give it its own list there.
             QString b5 = listaB5;
-            for (const QStringList& caso : s.Casi(QStringLiteral("hs-b5")))
-                if (!pam && caso.value(0) == QString::number(u.Grandezza()))
-                    b5 = caso.value(1);
+            if (!pam)
+                for (const QStringList& lista : s.Casi(QStringLiteral("hs-b5"), {QString::number(u.Grandezza())}))
+                    b5 = lista.value(0);
             v.insert(v.end(), {b5, ListaB14(s, u)});
             if (pam)
                 v.push_back(u.taglia->pamDef);
@@ -240,9 +231,9 @@ void ScriviGriglie(ScrittoreDb& db, const DatiSerie& s, const QList<TabellaMotor
     ScriviTabellaLetterale(db, s.sorgente.Tabella(QStringLiteral("FILTRI")),
                            {ColonnaTesto(QStringLiteral("Tipo")), ColonnaTesto(QStringLiteral("Colonna"))});
 
-    ScriviIndice(db, s, QStringLiteral("Potenze"), QStringLiteral("2/4/6"), tabelle);
+    ScriviIndice(db, QStringLiteral("Potenze"), QStringLiteral("2/4/6"), tabelle);
     for (const QString& coppia : {QStringLiteral("2/4"), QStringLiteral("2/6"), QStringLiteral("2/8"), QStringLiteral("2/12")})
-        ScriviIndice(db, s, QStringLiteral("Potenze2_") + coppia.section(QLatin1Char('/'), 1), coppia, tabelle);
+        ScriviIndice(db, QStringLiteral("Potenze2_") + coppia.section(QLatin1Char('/'), 1), coppia, tabelle);
     for (const TabellaMotoriduttori& t : tabelle)
         ScriviMotoriduttori(db, s, t);
 

@@ -22,25 +22,21 @@ void ScriviAntiretro(ScrittoreDb& db, const DatiSerie& s)
         if (!t.taglia->antiretro || t.gruppo->Stadi() > 3)
             continue;
         const bool compatto = !s.Kz() && !t.taglia->compatti.isEmpty();
-        const bool senzaPosizione = s.Caso(QStringLiteral("backstop-no-position"), {t.tipoRiduttore});
         db.Riga(nome, {compatto || s.Kz() ? QVariant(t.tipoRiduttore) : Nullo(), t.tipoRiduttore, t.tipoRiduttore,
                        QStringLiteral("AL/AR"), immagine.arg(s.codice, QStringLiteral("PAM")),
                        immagine.arg(s.codice, QStringLiteral("S")), immagine.arg(s.codice, QStringLiteral("HS")),
                        immagine.arg(s.codice, QStringLiteral("P")),
-                       senzaPosizione ? QStringLiteral("") : QStringLiteral("1")});
+                       QStringLiteral("1")});
     }
 }
 
-// Options by size, in stored order; the first row of the size with codes counts.
+// Options by size: one row each, the codes "/"-joined.
 void ScriviOpzioniRiduttore(ScrittoreDb& db, const DatiSerie& s)
 {
     const QString nome = QStringLiteral("Opzioni_riduttore");
     db.Tabella(nome, {ColonnaTesto(QStringLiteral("Grandezza")), ColonnaTesto(QStringLiteral("Codici"))});
     for (const TagliaRiduttore& t : s.taglie) {
-        const QString g = QString::number(t.grandezza);
-        if (s.Caso(QStringLiteral("options-empty-first"), {g}))
-            db.Riga(nome, {g, QStringLiteral("")});
-        db.Riga(nome, {g, t.opzioni.join(QLatin1Char('/'))});
+        db.Riga(nome, {QString::number(t.grandezza), t.opzioni.join(QLatin1Char('/'))});
     }
 }
 

@@ -116,19 +116,14 @@ void ScriviPosizioni(ScrittoreDb& db, const DatiSerie& s)
                       ColonnaTesto(QStringLiteral("Grandezze")), ColonnaTesto(QStringLiteral("SottoTipo"))});
     static const QStringList ingressi = {QStringLiteral("S"), QStringLiteral("P"), QStringLiteral("PAM"), QStringLiteral("HS")};
     for (const QString& ingresso : ingressi) {
-        if (s.Caso(QStringLiteral("no-positions"), {ingresso}))
-            continue;
         if (!s.Kz()) {
             const FormaUscita* cava = nullptr;
             for (const FormaUscita& f : s.forme) {
                 if (f.cava && !cava)
                     cava = &f;
-                for (const QString& u : UsciteForma(s, f)) {
-                    if (s.Caso(QStringLiteral("null-positions"), {ingresso, u}))
-                        db.Riga(nome, {ingresso, u, Nullo(), FilePosizioni(s, f.codice), Nullo(), Nullo()});
+                for (const QString& u : UsciteForma(s, f))
                     db.Riga(nome, {ingresso, u, f.posizioni.join(QLatin1Char('/')), FilePosizioni(s, f.codice),
                                    Nullo(), Nullo()});
-                }
             }
             // The quick selection looks every hollow form up as "H".
             if (cava && !s.Forma(QStringLiteral("H")))
@@ -201,8 +196,6 @@ void ScriviLubrificazione(ScrittoreDb& db, const DatiSerie& s)
     auto scriviTappi = [&](const QVariant& tipo, const QVariant& grandezze, const QVariant& uscita,
                            const QVariant& entrata, int stadi, int grandezza) {
         for (int p = 0; p < posizioni.size(); ++p) {
-            if (s.Caso(QStringLiteral("no-lubrication"), {posizioni.at(p)}))
-                continue;
             const auto tappi = Tappi(s, stadi);
             // The plug that sits lowest changes with the position: rotate the legends.
             for (int k = 0; k < tappi.size(); ++k)
@@ -221,7 +214,7 @@ void ScriviLubrificazione(ScrittoreDb& db, const DatiSerie& s)
     for (const FormaUscita& f : s.forme) {
         QString grandezze;
         for (const TagliaRiduttore& t : s.taglie)
-            if (f.Esiste(t.grandezza) && !s.Caso(QStringLiteral("no-lubrication-file"), {QString::number(t.grandezza)}))
+            if (f.Esiste(t.grandezza))
                 grandezze += QLatin1Char('/') + QString::number(t.grandezza);
         if (grandezze.isEmpty())
             continue;
@@ -267,9 +260,7 @@ void ScriviOlio(ScrittoreDb& db, const DatiSerie& s)
         for (const QVariant& entrata : entrate) {
             std::vector<QVariant> v = {t.tipoRiduttore, forme, entrata};
             for (const QString& p : posizioni)
-                v.push_back(s.Caso(QStringLiteral("null-oil"), {t.tipoRiduttore, p})
-                                ? QVariant()
-                                : QVariant(fisica::Arrotonda(base * FattorePosizione(p), 2)));
+                v.push_back(fisica::Arrotonda(base * FattorePosizione(p), 2));
             db.Riga(nome, v);
         }
     }

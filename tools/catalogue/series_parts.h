@@ -28,7 +28,6 @@ struct RigaMotoriduttore {
     const Motore* compatto = nullptr;   // Motcom; in series KZ the IEC motor of kind "S"
     const Motore* iec = nullptr;        // Motpam
     DatiVelocita prima, seconda;
-    bool senzaRn2 = false, senzaRendimento = false;
 
     const Motore& UnMotore() const { return iec ? *iec : *compatto; }
 };
@@ -38,7 +37,6 @@ struct TabellaMotoriduttori {
     QString nome;
     QString polarita;       // "2/4/6" or a two-speed pair "2/8"
     double kw = 0, kwMin = 0;
-    bool senzaTabella = false;   // the index names no table on purpose
     QList<RigaMotoriduttore> righe;
 
     QString Motore() const;      // input-kind letters offered: "S/P", "P", "S" or ""

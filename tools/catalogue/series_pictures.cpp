@@ -22,13 +22,10 @@ void ScriviBmpOut(ScrittoreDb& db, const DatiSerie& s)
     const QString nome = QStringLiteral("BMP_OUT");
     db.Tabella(nome, ColonneUscita());
     const bool a = s.codice == QLatin1String("A");
-    for (const FormaUscita& f : s.forme) {
-        const QString file = s.Caso(QStringLiteral("picture-null"), {f.codice}) ? QStringLiteral("NULL")
-                                                                               : ImmagineForma(s, f.codice);
-        db.Riga(nome, {file, f.codice, QStringLiteral("%1-%2").arg(f.min).arg(f.max),
+    for (const FormaUscita& f : s.forme)
+        db.Riga(nome, {ImmagineForma(s, f.codice), f.codice, QStringLiteral("%1-%2").arg(f.min).arg(f.max),
                        f.sostituta.isEmpty() ? f.codice : f.sostituta,
                        a ? QVariant(QStringLiteral("A_%1N_add.bmp").arg(f.codice)) : Nullo()});
-    }
 }
 
 // Series A in flange position U.
@@ -90,7 +87,7 @@ void ScriviBmpKz(ScrittoreDb& db, const DatiSerie& s)
             QString grandezze;
             for (const TagliaRiduttore& t : s.taglie) {
                 const bool haVariante = t.gruppi.contains(v.kzr ? QStringLiteral("KZR") : QStringLiteral("KZ"));
-                if (haVariante && f.Esiste(t.grandezza) && !s.Caso(QStringLiteral("no-pictures"), {QString::number(t.grandezza)}))
+                if (haVariante && f.Esiste(t.grandezza))
                     grandezze += QLatin1Char('/') + QString::number(t.grandezza);
             }
             if (grandezze.isEmpty())

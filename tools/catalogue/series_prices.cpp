@@ -34,14 +34,13 @@ double PrezzoAdattatore(int telaio)
     return Intero(30 + 0.9 * telaio);
 }
 
-// Adapter frames that have a price column: every frame the series' sizes take, less
-// those a case leaves out of ColonnePrezziPam.
+// Adapter frames that have a price column: every frame the series' sizes take.
 QList<int> TelaiPrezzati(const DatiSerie& s)
 {
     QList<int> r;
     for (const TagliaRiduttore& t : s.taglie)
         for (int f : t.TelaiIec())
-            if (!r.contains(f) && !s.Caso(QStringLiteral("missing-adapter-price"), {QString::number(f)}))
+            if (!r.contains(f))
                 r << f;
     std::sort(r.begin(), r.end());
     return r;
@@ -61,8 +60,6 @@ void ScriviPrezziBase(ScrittoreDb& db, const DatiSerie& s)
     db.Tabella(nome, colonne);
 
     for (const TipoSerie& t : TipiSerie(s)) {
-        if (s.Caso(QStringLiteral("no-price-row"), {t.chiave}))
-            continue;
         const double hs = PrezzoBase(t);
         const double pam = Intero(hs * 1.15 + 55);
         if (s.Kz()) {
@@ -123,11 +120,10 @@ void ScriviMaggiorazioni(ScrittoreDb& db, const DatiSerie& s)
     std::vector<Colonna> colonne = {ColonnaTesto(QStringLiteral("Tipo"))};
     QList<QPair<QString, const FormaUscita*>> nomi;
     for (const FormaUscita& f : s.forme)
-        for (const QString& n : NomiMaggiorazione(s, f))
-            if (!s.Caso(QStringLiteral("no-surcharge-column"), {n})) {
-                colonne.push_back(ColonnaNumero(n));
-                nomi << qMakePair(n, &f);
-            }
+        for (const QString& n : NomiMaggiorazione(s, f)) {
+            colonne.push_back(ColonnaNumero(n));
+            nomi << qMakePair(n, &f);
+        }
     db.Tabella(nome, colonne);
     for (const TipoSerie& t : TipiSerie(s)) {
         const double hs = PrezzoBase(t);
@@ -149,15 +145,9 @@ void ScriviMaggiorazioni(ScrittoreDb& db, const DatiSerie& s)
 
 void ScriviPrezziOpzioni(ScrittoreDb& db, const DatiSerie& s)
 {
-    // Option keys and their price columns, less the combination a case leaves out.
-    const TabellaSorgente& chiavi = s.comune.Tabella(QStringLiteral("ColonnePrezziOpzioni"));
-    TabellaSorgente scritte{chiavi.nome, {}, {}};
-    for (qsizetype r = 0; r < chiavi.righe.size(); ++r)
-        if (!s.Caso(QStringLiteral("missing-option-key"), {chiavi.righe.at(r).at(0)})) {
-            scritte.righe << chiavi.righe.at(r);
-            scritte.origini << chiavi.origini.at(r);
-        }
-    ScriviTabellaLetterale(db, scritte, {ColonnaTesto(QStringLiteral("Chiave")), ColonnaTesto(QStringLiteral("Colonna"))});
+    // Option keys and their price columns.
+    ScriviTabellaLetterale(db, s.comune.Tabella(QStringLiteral("ColonnePrezziOpzioni")),
+                           {ColonnaTesto(QStringLiteral("Chiave")), ColonnaTesto(QStringLiteral("Colonna"))});
 
     const TabellaSorgente& basi = s.comune.Tabella(QStringLiteral("PrezziBaseOpzioni"));
     const QString opzioni = QStringLiteral("PrezzoOpzioni");

@@ -17,9 +17,8 @@ QString Versioni(const DatiSerie& s, const TagliaRiduttore& t)
             v << QStringLiteral("U") + f.codice;
             continue;
         }
-        for (const QStringList& caso : s.Casi(QStringLiteral("shaft-code")))
-            if (caso.value(0) == QString::number(t.grandezza) && caso.value(1) == f.codice)
-                v << f.codice + caso.value(2);
+        for (const QStringList& codice : s.Casi(QStringLiteral("shaft-code"), {QString::number(t.grandezza), f.codice}))
+            v << f.codice + codice.value(0);
         v << f.codice;
     }
     return v.join(QLatin1Char('/'));

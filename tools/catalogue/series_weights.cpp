@@ -34,25 +34,19 @@ double FattoreForma(const DatiSerie& s, const FormaUscita& f)
     return f.cava ? 0.95 : f.flangia.isEmpty() ? 1.02 : 1.07;
 }
 
-std::vector<Colonna> ConPesi(const DatiSerie& s, std::vector<Colonna> chiavi, const QString& tabella)
+std::vector<Colonna> ConPesi(const DatiSerie& s, std::vector<Colonna> chiavi)
 {
     for (const FormaUscita& f : s.forme)
-        if (!s.Caso(QStringLiteral("no-weight-column"), {tabella, f.codice}))
-            chiavi.push_back(ColonnaNumero(QStringLiteral("KG") + f.codice));
+        chiavi.push_back(ColonnaNumero(QStringLiteral("KG") + f.codice));
     return chiavi;
 }
 
 // The weights of a type in every form column of the table, "extra" kg added.
-void AggiungiPesi(std::vector<QVariant>& v, const DatiSerie& s, const TipoSerie& t, const QString& tabella,
-                  double extra)
+void AggiungiPesi(std::vector<QVariant>& v, const DatiSerie& s, const TipoSerie& t, double extra)
 {
     const double massa = t.taglia->kg * FattoreMassa(*t.gruppo);
-    for (const FormaUscita& f : s.forme) {
-        if (s.Caso(QStringLiteral("no-weight-column"), {tabella, f.codice}))
-            continue;
-        const bool nullo = s.Caso(QStringLiteral("null-weight"), {tabella, t.tipoRiduttore, f.codice});
-        v.push_back(nullo ? QVariant() : QVariant(fisica::Arrotonda(massa * FattoreForma(s, f) + extra, 1)));
-    }
+    for (const FormaUscita& f : s.forme)
+        v.push_back(fisica::Arrotonda(massa * FattoreForma(s, f) + extra, 1));
 }
 
 void AggiungiQuote(std::vector<QVariant>& v, const ColonneQuote& quote)
@@ -73,7 +67,7 @@ void ScriviCompatti(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& m
     for (const Tabella& tb : tabelle) {
         const QString nome = QString::fromLatin1(tb.nome);
         std::vector<Colonna> colonne = ConPesi(s, {ColonnaTesto(QStringLiteral("Tipo")), ColonnaTesto(QStringLiteral("Entrata")),
-                                                   ColonnaTesto(QStringLiteral("Motore"))}, nome);
+                                                   ColonnaTesto(QStringLiteral("Motore"))});
         for (const char* c : {"LC", "AC", "HC"})
             colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
         db.Tabella(nome, colonne);
@@ -82,7 +76,7 @@ void ScriviCompatti(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& m
                 if (!m.compatto || !m.Offre(QString::fromLatin1(tb.variante)) || !t.taglia->PrendeCompatto(m.numero))
                     continue;
                 std::vector<QVariant> v = {t.tipoRiduttore, QStringLiteral("S%1").arg(m.numero), m.tipo};
-                AggiungiPesi(v, s, t, nome, m.kg * tb.massaFreno);
+                AggiungiPesi(v, s, t, m.kg * tb.massaFreno);
                 AggiungiQuote(v, QuoteCompatto(s, *t.taglia, m.numero, tb.massaFreno > 1));
                 db.Riga(nome, v);
             }
@@ -93,7 +87,7 @@ void ScriviPam(ScrittoreDb& db, const DatiSerie& s)
 {
     const QString nome = QStringLiteral("TabPam");
     std::vector<Colonna> colonne = ConPesi(s, {ColonnaTesto(QStringLiteral("Tipo")), ColonnaNumero(QStringLiteral("Flangia")),
-                                               ColonnaTesto(QStringLiteral("FormaCostruttiva"))}, nome);
+                                               ColonnaTesto(QStringLiteral("FormaCostruttiva"))});
     for (const char* c : {"LA", "P1", "N1", "M1", "S1"})
         colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
     db.Tabella(nome, colonne);
@@ -108,7 +102,7 @@ void ScriviPam(ScrittoreDb& db, const DatiSerie& s)
                 forme << QStringLiteral("B14");
             for (const QString& forma : forme) {
                 std::vector<QVariant> v = {t.tipoRiduttore, telaio, forma};
-                AggiungiPesi(v, s, t, nome, 0.4 + 0.015 * telaio);
+                AggiungiPesi(v, s, t, 0.4 + 0.015 * telaio);
                 AggiungiQuote(v, QuotePam(s, *t.taglia, telaio, forma == QLatin1String("B14")));
                 db.Riga(nome, v);
             }
@@ -119,13 +113,13 @@ void ScriviPam(ScrittoreDb& db, const DatiSerie& s)
 void ScriviHs(ScrittoreDb& db, const DatiSerie& s)
 {
     const QString nome = QStringLiteral("TabHs");
-    std::vector<Colonna> colonne = ConPesi(s, {ColonnaTesto(QStringLiteral("Tipo"))}, nome);
+    std::vector<Colonna> colonne = ConPesi(s, {ColonnaTesto(QStringLiteral("Tipo"))});
     for (const char* c : {"LH", "D2", "L2", "E2"})
         colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
     db.Tabella(nome, colonne);
     for (const TipoSerie& t : TipiSerie(s)) {
         std::vector<QVariant> v = {t.tipoRiduttore};
-        AggiungiPesi(v, s, t, nome, 0.3);
+        AggiungiPesi(v, s, t, 0.3);
         AggiungiQuote(v, QuoteHs(s, *t.taglia));
         db.Riga(nome, v);
     }
@@ -146,11 +140,9 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
 
     for (const TagliaRiduttore& t : s.taglie) {
         const QString chiave = s.codice + QString::number(t.grandezza);
-        if (!s.Caso(QStringLiteral("no-tabcomune"), {QString::number(t.grandezza)})) {
-            std::vector<QVariant> v = {chiave};
-            AggiungiQuote(v, QuoteComune(s, t));
-            db.Riga(comune, v);
-        }
+        std::vector<QVariant> rigaComune = {chiave};
+        AggiungiQuote(rigaComune, QuoteComune(s, t));
+        db.Riga(comune, rigaComune);
         // Output codes the drawings ask for: every form, the form with each flange code
         // (letter, or the side in series KZ), "F" and the letter, and series C's quick
         // output code with an output flange (form and "F").

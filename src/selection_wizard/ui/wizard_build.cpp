@@ -182,6 +182,8 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
                              QString::fromLatin1(poli[j]));
         LabelPoli[j] = Etichetta(Framedef[2], Nome("LabelPoli", j), R(j == 0 ? 480 : 1100, y, 2700, 285),
                                  QString::fromLatin1(giri[j]));
+        if (j == 0)
+            ImpostaTag(LabelPoli[j], QStringLiteral("FORM1 STAB LPOLI 0"));
         gruppoOption1_->addButton(Option1[j], j);
         connect(Option1[j], &QRadioButton::clicked, this, [this, j] { Option1_Click(j); });
     }
@@ -200,6 +202,7 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
         Text_FA_Change();
     });
     Label61 = Collegamento(Frame22, Nome("Label61"), R(1300, 345, 650, 285), QStringLiteral("help"));
+    ImpostaTag(Label61, QStringLiteral("FORM1 STAB L61"));
     Label61->clic = [this] { Label61_Click(); };
 
     Frame7 = Cornice(Frame_motoriduttori, Nome("Frame7"), R(3450, 1950, 2100, 1050), QStringLiteral("n2 [min⁻¹]"),

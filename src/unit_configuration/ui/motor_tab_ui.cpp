@@ -9,6 +9,7 @@
 #include "foundation/numbers.h"
 #include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/translate.h"
 #include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
@@ -30,6 +31,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
+
+#include <array>
+#include <iterator>
 
 using configurazione_ui::Colore;
 using configurazione_ui::ColoreDi;
@@ -90,9 +94,12 @@ void ConfigurazioneUnita::CreaSchedaMotore()
                           {"Forma costruttiva", &Combo5, "Combo5"},
                           {"Coppia frenante", &Combo6, "Combo6"},
                           {"Tipo di alimentatore", &Combo9, "Combo9"}};
+    std::array<QLabel*, std::size(righe)> didascalie{};
     int y = 2100;
-    for (const Riga& r : righe) {
-        Etichetta(pagina, QString(), R(150, y + 30, 2200, 285), r.didascalia);
+    for (size_t k = 0; k < std::size(righe); ++k) {
+        const Riga& r = righe[k];
+        didascalie[k] = Etichetta(pagina, QString(), R(150, y + 30, 2200, 285), r.didascalia);
+        ImpostaRiduciAlTesto(didascalie[k], 6.5);
         if (r.lista) {
             *r.lista = Crea<QComboBox>(pagina, QLatin1String(r.nome), R(2400, y, 1700, 315));
         } else {
@@ -102,6 +109,14 @@ void ConfigurazioneUnita::CreaSchedaMotore()
         }
         y += 390;
     }
+    // A caption the quick selection shows in the same words shares its key.
+    ImpostaTag(didascalie[0], QStringLiteral("FORM1 STAB L Combo2"));
+    ImpostaTag(didascalie[1], QStringLiteral("FORM1 STAB L63"));
+    ImpostaTag(didascalie[2], QStringLiteral("VELOCE L1 15"));
+    ImpostaTag(didascalie[3], QStringLiteral("VELOCE L1 16"));
+    ImpostaTag(didascalie[4], QStringLiteral("VELOCE L1 1"));
+    ImpostaTag(didascalie[5], QStringLiteral("FORM1 STAB L Combo6"));
+    ImpostaTag(didascalie[6], QStringLiteral("VELOCE L1 20"));
     connect(Combo2, &QComboBox::activated, this, [this](int) { Combo2_Click(); });
     connect(Combo3, &QComboBox::activated, this, [this](int) { Combo3_Click(); });
     connect(Combo4, &QComboBox::activated, this, [this](int) { Combo4_Click(); });
@@ -113,6 +128,9 @@ void ConfigurazioneUnita::CreaSchedaMotore()
     Label53[0] = Etichetta(pagina, Nome("Label53", 0), R(150, y, 2200, 285), "Alimentazione freno");
     Check2 = Crea<QCheckBox>(pagina, QStringLiteral("Check2"), R(2400, y, 1700, 285));
     Check2->setText(QStringLiteral("Separata"));
+    ImpostaRiduciAlTesto(Label53[0], 6.5);
+    ImpostaTag(Label53[0], QStringLiteral("FORM1 STAB L53 0"));
+    ImpostaTag(Check2, QStringLiteral("VELOCE CK1"));
     connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
     for (int i = 0; i < 2; ++i) {
         const int riga = y + 330 + i * 360;
@@ -130,10 +148,13 @@ void ConfigurazioneUnita::CreaSchedaMotore()
         Option_leva[static_cast<size_t>(i)] =
             Crea<QRadioButton>(pagina, Nome("Option_leva", i), R(2400 + i * 800, y, 750, 285));
         Option_leva[static_cast<size_t>(i)]->setText(i == 0 ? QStringLiteral("Si") : QStringLiteral("No"));
+        ImpostaTag(Option_leva[static_cast<size_t>(i)], i == 0 ? QStringLiteral("FORM1 STAB OPLEVA 0") : QStringLiteral("FORM1 STAB OPLEVA 1"));
         gruppoLeva->addButton(Option_leva[static_cast<size_t>(i)]);
         connect(Option_leva[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { Option_leva_Click(i); });
     }
     Label51 = Etichetta(pagina, QStringLiteral("Label51"), R(150, y + 360, 2400, 285), "Posizione angolare leva");
+    ImpostaRiduciAlTesto(Label51, 6.5);
+    ImpostaTag(Label51, QStringLiteral("FORM1 STAB L51"));
     auto* leva = Crea<EtichettaCliccabile>(pagina, Nome("Label56", 0), R(150, y + 720, 450, 330));
     Label56.push_back(leva);
     Image19 = Crea<QLabel>(pagina, QStringLiteral("Image19"), R(2700, 6400, 1500, 1500));

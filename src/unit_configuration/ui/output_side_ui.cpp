@@ -63,6 +63,8 @@ void ConfigurazioneUnita::CreaUscita(int lista)
     c.DidascaliaAlbero->setText(QStringLiteral("Albero cavo uscita (mm)"));
     c.DidascaliaAlbero->setWordWrap(true);
     c.DidascaliaAlbero->setFont(Carattere(7));
+    ImpostaRiduciAlTesto(c.DidascaliaAlbero, 6);
+    ImpostaTag(c.DidascaliaAlbero, riduttori ? QStringLiteral("FORM1 STAB L72") : QStringLiteral("FORM1 STAB L31"));
     for (int i = 0; i < 3; ++i) {
         c.Albero[static_cast<size_t>(i)] = Crea<QRadioButton>(
             c.FrameAlbero, Nome(riduttori ? "Option_Abero_PAM" : "Option_Albero", i), R(60, 450 + i * 270, 1000, 255));
@@ -163,6 +165,7 @@ void ConfigurazioneUnita::CreaUscita(int lista)
     c.Limitatore = Crea<QCheckBox>(pagina, Nome("Check5", lista), R(x, 5310, 1110, 285));
     c.Limitatore->setText(QStringLiteral("Lim.Coppia"));
     c.Limitatore->setFont(Carattere(7));
+    ImpostaTag(c.Limitatore, lista == 0 ? QStringLiteral("FORM1 STAB CK5 0") : QStringLiteral("FORM1 STAB CK5 1"));
     connect(c.Limitatore, &QCheckBox::clicked, this, [this, lista] { Check5_Click(lista); });
     c.Limitatore->hide();
     c.FramePosizioniLimitatore = Crea<QWidget>(pagina, Nome("Frame31", lista), R(x, 5610, 1110, 300));
