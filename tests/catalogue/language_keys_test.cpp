@@ -358,7 +358,7 @@ TEST(ChiaviDiLingua, TestiCheIlProgrammaUsaAllaLettera)
         {"Testi_Brevi", "FORM1 STAB L9 2", 5, "P"}, {"Testi_Brevi", "FORM1 STAB L9 2", 7, "P"},
         {"Testi_Brevi", "FORM1 STAB L9 2", 2, "motore IEC"},
         {"Testi_Brevi", "FORM1 STAB IM11", 2,
-         "Attiva la comparazione con altre serie di riduttori utilizzando come riferiemento i dati della selezione primaria"},
+         "Attiva la comparazione con altre serie di riduttori utilizzando come riferimento i dati della selezione primaria"},
         {"Testi_Brevi", "APPLICAZIONE L36 0", 1, "Coefficiente vite trapezoidale [ 0.1 - 0.2]  "},
         {"Testi_Brevi", "APPLICAZIONE L30 4", 1, "Velocità min di traslazione "},
         {"Testi_Brevi", "FATT_APP OP1 1", 1, "Carico con urti moderati"},
@@ -367,7 +367,7 @@ TEST(ChiaviDiLingua, TestiCheIlProgrammaUsaAllaLettera)
         {"Testi_Brevi", "OFFERTA FR1 L2", 1, "Oggetto  :"},
         {"Testi_Brevi", "OFFERTA CK1 0", 1, "Cover page"},
         {"Messaggi", "FORM1 MESFil1", 1,
-         "Premere per attivare filtro e , selezionare il valore desiderato , la percenturale di discostamento è"},
+         "Premere per attivare il filtro e selezionare il valore desiderato; la percentuale di discostamento è"},
         {"Messaggi", "VIEWAPP  TR 0", 1, "Portata"},
         {"Messaggi", "RIASS FR1 LRID 3_2", 1, "Carico radiale in ingresso Rn1 [N]"},
     };

@@ -1,6 +1,7 @@
 // The controls of the gear selection window, at their places in twips.
 #include "selection_wizard/ui/wizard_window.h"
 
+#include "foundation/language.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_kit.h"
@@ -358,9 +359,8 @@ void Form1::CreaSchedaRiduttori(QWidget* pagina)
         connect(DBCombo_FilPerc[i], &QComboBox::activated, this, [this, i](int) { DBCombo_FilPerc_Click(i); });
         ImagePAM_HS_flag[i]->clic = [this, i] { MostraComboFiltro(DBCombo_FilPerc[i]); };
     }
-    ImagePAM_HS_flag[0]->setToolTip(
-        QStringLiteral("Premere per attivare filtro e , selezionare il valore desiderato , la percenturale di "
-                       "discostamento è"));
+    // The template flag keeps the filter's tip until a hover writes the percentage after it.
+    ImagePAM_HS_flag[0]->setToolTip(LeggiMessaggio(QStringLiteral("FORM1 MESFil1"), false));
     DBCombo_posiziona_PAM = ComboFiltroVuoto(Frame28, Nome("DBCombo_posiziona_PAM"));
     connect(DBCombo_posiziona_PAM, &QComboBox::activated, this, [this](int) { DBCombo_posiziona_PAM_Click(); });
     Image30 = Bottone(Frame28, Nome("Image30"), R(0, 90, 300, 300));
