@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #include "drawings_wmf.h"
 #include "motors_data.h"
@@ -387,7 +388,24 @@ ModelloQuote VistaDiUscita(const DatiSerie& s, const TagliaRiduttore& t, const F
     if (s.codice == QLatin1String("S"))
         for (Riga& r : righe)
             r.tag.clear();
-    m.misure = Valori(s, t.grandezza, v, righe, {}, tag, segnaposti);
+    // A form code's row draws a flange only where the code names one, and gives bolt
+    // holes only for a flange alone: a form's own row holds the housing's width and
+    // height there (series C's "UPF" reads "UP" and "UF" and a letter).
+    const auto senza = [&m](const char* segnaposto) {
+        m.segnaposti.removeAll(QString::fromLatin1(segnaposto));
+    };
+    for (const auto& [codice, fp, fs] : {std::tuple{f1, "FP1", "FS1"}, std::tuple{f2, "FP2", "FS2"}}) {
+        if (codice.isEmpty())
+            continue;
+        if (FlangiaCodice(s, t, codice) <= 0)
+            senza(fp);
+        if (!FlangiaSola(s, t, codice))
+            senza(fs);
+    }
+    m.misure = Valori(s, t.grandezza, v, righe, {}, tag, m.segnaposti);
+    for (const char* p : {"FP1", "FS1", "FP2", "FS2"})
+        if (!m.segnaposti.contains(QString::fromLatin1(p)))
+            m.misure.remove(QString::fromLatin1(p));
     m.flangiaP = Quota(QuoteForma(s, t, pieno), QStringLiteral("P")) != m.corpo.larghezza;
     return m;
 }

@@ -88,7 +88,8 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
     return c;
 }
 
-// The outer diameter of the flange a code names by its letter (A, B, C), or 0.
+} // namespace
+
 double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice)
 {
     // The longest form code the code starts with; the rest names the flange.
@@ -109,8 +110,6 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
     }
     return 0;
 }
-
-} // namespace
 
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t) { return Calcola(s, t); }
 
@@ -164,15 +163,19 @@ ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t)
     return q;
 }
 
+bool FlangiaSola(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice)
+{
+    bool sola = FlangiaCodice(s, t, codice) > 0 && codice.size() == 2 && codice.startsWith(QLatin1Char('F'));
+    for (const FormaUscita& f : s.forme)
+        sola = sola && !codice.startsWith(f.codice);
+    return sola;
+}
+
 ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice)
 {
     const CorpoRiduttore c = Calcola(s, t);
     const double flangia = FlangiaCodice(s, t, codice);
-    // "F" and a letter names a flange alone (series A and F read it for the flanges
-    // of the output views): its S is the diameter of the flange's bolt holes.
-    bool soloFlangia = flangia > 0 && codice.size() == 2 && codice.startsWith(QLatin1Char('F'));
-    for (const FormaUscita& f : s.forme)
-        soloFlangia = soloFlangia && !codice.startsWith(f.codice);
+    const bool soloFlangia = FlangiaSola(s, t, codice);
     const double cava = AlberoCavo(s, t, codice);
     return {{QStringLiteral("D"), cava > 0 ? cava : c.d},
             {QStringLiteral("LD"), c.ld},

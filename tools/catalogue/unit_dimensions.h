@@ -50,6 +50,11 @@ double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& c
 
 // TabComune: one row per size.
 ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t);
+// The outer diameter of the flange a code names by its letter (A, B, C), or 0.
+double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
+// "F" and a letter names a flange alone (series A and F read it for the flanges of the
+// output views): its row's S is the diameter of the flange's bolt holes.
+bool FlangiaSola(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
 // TabComuniforme: one row per size and output or form code.
 ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
 // TabPam: adapter (or IEC motor frame) `telaio`, flange form B5 or B14.
