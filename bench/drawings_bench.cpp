@@ -8,6 +8,7 @@
 #include "drawings/wmf_builder.h"
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_painter.h"
+#include "foundation/system_font.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);   // fonts for the texts
+    ImpostaCarattereSistema();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

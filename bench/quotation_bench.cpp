@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "foundation/environment.h"
+#include "foundation/system_font.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "startup/working_list.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    ImpostaCarattereSistema();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

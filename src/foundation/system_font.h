@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <span>
 
 // The windows were drawn for the Windows system font "MS Sans Serif" 8, which Linux does
 // not have. Measured against its metrics (13 px lines, an average letter near 5.5 px at
@@ -11,6 +14,22 @@ inline QString CarattereSistema() { return QStringLiteral("MS Sans Serif"); }
 inline QString CarattereSostituto() { return QStringLiteral("DejaVu Sans Condensed"); }
 inline constexpr double PuntiSistema = 8.25;
 
-// Installs the substitution and the application's default font; call once the
-// application object exists, before any window is made.
-void ImpostaCarattereSistema();
+// A family that the windows, the pages, the metafiles or the DXF drawings name, and the
+// face that stands for it. The faces come from fonts-dejavu-core, fonts-dejavu-extra and
+// fonts-liberation2 (tools/debian-packages), so every machine shows the same letters
+// whatever else it has installed: left to fontconfig, "Courier" is "Nimbus Mono PS" on
+// one machine and "Liberation Mono" on the next.
+struct FacciaFissa {
+    const char* nome;
+    const char* faccia;
+};
+std::span<const FacciaFissa> FacceFisse();
+
+// The font files of those packages, by path.
+QStringList FileCaratteri();
+
+// Loads the font files by path (they need not be visible to fontconfig), makes every
+// named family stand for its face and sets the application's default font; call once
+// the application object exists, before any window is made. Returns the files that
+// could not be loaded (also reported as a warning).
+QStringList ImpostaCarattereSistema();

@@ -21,6 +21,7 @@
 #include "startup/ui/main_frame.h"
 #include "startup/ui/start_screen.h"
 #include "foundation/ui_services.h"
+#include "foundation/system_font.h"
 #include "quotation/address_book.h"
 #include "registration.h"
 #include "selection_state/saved_list.h"
@@ -95,6 +96,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunardestro"));
     QApplication::setOrganizationName(QStringLiteral("Lunardestro"));
+    ImpostaCarattereSistema();
     ServiziStampati servizi;
     ImpostaServizi(&servizi);
     RegistraSottosistemi();

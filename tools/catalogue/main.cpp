@@ -8,11 +8,13 @@
 #include <exception>
 
 #include "context.h"
+#include "foundation/system_font.h"
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);   // fonts and painting for pictures and documents
+    ImpostaCarattereSistema();          // the pictures' letters, the same on every machine
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("data"), QStringLiteral("Folder of the text sources."), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("Catalogue folder to write."), QStringLiteral("dir")});
