@@ -55,6 +55,12 @@ TEST(FileLista, HannoLaStrutturaDellaListaDiLavoroERigheNumerate)
             EXPECT_EQ(t.Valore(i, QStringLiteral("NomeLista")).toString(), QStringLiteral("NomeLista"));
             EXPECT_EQ(t.Valore(i, QStringLiteral("NumSelezione")).toInt(), static_cast<int>(i + 1));
             EXPECT_EQ(t.righe[i][8].toString() + t.righe[i][9].toString(), QStringLiteral("Estra3V2.0"));
+            // A quotation's quantity: a whole number of pieces in plain digits, as a
+            // customer orders them ("1.000" would read as one piece or a thousand).
+            const QString quantita = t.Valore(i, QStringLiteral("Quantita")).toString();
+            bool numero = false;
+            const int pezzi = quantita.toInt(&numero);
+            EXPECT_TRUE(numero && pezzi >= 1 && pezzi <= 500) << "row " << i + 1 << ": " << quantita.toStdString();
         }
     }
 }

@@ -20,14 +20,14 @@ protected:
 TEST_F(VeloceKZ, LeVariantiHannoLeLoroGrandezzeEIlLoroTipo)
 {
     EXPECT_TRUE(c_.opzioni[CascataVeloce::Varianti].cornice);
-    EXPECT_EQ(Voci(1), Testi({"27", "44", "49", "50", "63", "72", "86", "87", "150", "185"}));
+    EXPECT_EQ(Voci(1), Testi({"27", "32", "37", "44", "49", "50", "63", "72", "86", "87", "105", "125", "150", "185"}));
     Scegli(1, "44");
     EXPECT_EQ(RigheSelezione[1].Tipo, QStringLiteral("KZ 44_"));
     EXPECT_EQ(RigheSelezione[1].TipoForma, QStringLiteral("KZ44"));
 
     // Changing the variant empties the whole cascade and lists the other variant's sizes.
     c_.ScegliOpzione(CascataVeloce::Varianti, 1);
-    EXPECT_EQ(Voci(1), Testi({"44", "49", "63", "72", "86", "150", "185"}));
+    EXPECT_EQ(Voci(1), Testi({"37", "44", "49", "63", "72", "86", "105", "125", "150", "185"}));
     EXPECT_TRUE(Voci(2).isEmpty());
     EXPECT_EQ(StatoSelezione.TipoIngresso, QStringLiteral("P"));
     Scegli(1, "44");

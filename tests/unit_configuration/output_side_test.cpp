@@ -56,7 +56,7 @@ TEST_F(UscitaUnita, HollowShaftsOfRealUnitsByTheKeyOfEachList)
         {"C", "P", "C302_", "UH", "", false, "25/30"},   // the third column is Null
         {"C", "P", "C412_", "UP", "", false, ""},             // a solid shaft: no row
         {"KZ", "P", "KZR 72_", "FH", "", false, "28/30/35"},
-        {"KZ", "HS", "KZ 44_", "FH", "", true, "18/20"}, // the gear-unit list drops the blank
+        {"KZ", "HS", "KZ 44_", "FH", "", true, "20/25"}, // the gear-unit list drops the blank
         {"A", "PAM", "A402_", "H", "U", true, "25/30"},  // series A puts N / U before the form
     };
     for (const auto& c : casi) {

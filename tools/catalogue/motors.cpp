@@ -52,7 +52,26 @@ const std::vector<Colonna>& ColonneMotori()
 }
 
 double RapportoAvviamento(double pn) { return fisica::Arrotonda(4.0 + 0.8 * std::log(1.0 + pn), 1); }
-double RapportoSpunto(int poli) { return poli == 2 ? 2.4 : 2.1; }
+// Starting torque ratio Ms/Mn as makers publish it: highest in the middle frames (90-112),
+// lower on the small and the large ones, falling with the pole count. A compact motor reads
+// as the IEC frame of its power.
+double RapportoSpunto(const TelaioMotore& t, int poli)
+{
+    static const int compatti[] = {63, 63, 71, 80, 90};
+    const int telaio = t.compatto ? (t.numero >= 1 && t.numero <= 4 ? compatti[t.numero] : 71) : t.numero;
+    static const struct {
+        int finoA;
+        double scarto;
+    } telai[] = {{56, -0.3}, {63, -0.2}, {71, 0.0}, {80, 0.2}, {90, 0.3}, {112, 0.4}, {132, 0.2}, {160, 0.0}, {200, -0.1}};
+    double scarto = -0.2;
+    for (const auto& f : telai)
+        if (telaio <= f.finoA) {
+            scarto = f.scarto;
+            break;
+        }
+    const double base = poli <= 2 ? 2.5 : poli == 4 ? 2.3 : poli == 6 ? 2.1 : 1.9;
+    return fisica::Arrotonda(base + scarto, 1);
+}
 
 // The motor tables hold the efficiency in per cent, as the motor tab shows it ("η = 78 %");
 // the data files give it as a fraction, which the current formula needs.
@@ -69,10 +88,10 @@ void ScriviMotori(ScrittoreDb& db, const QString& tabella, const QList<Motore>& 
         const bool fd = t.Offre(QStringLiteral("FD"));
         std::vector<QVariant> r = {
             m.tipo, m.poli, t.varianti.join(QLatin1Char('/')), m.pn, m.n, m.Coppia(), Percento(m.rendimento), m.cosphi,
-            m.Corrente(), RapportoAvviamento(m.pn), RapportoSpunto(p), RapportoSpunto(p) + 0.3};
+            m.Corrente(), RapportoAvviamento(m.pn), RapportoSpunto(t, p), RapportoSpunto(t, p) + 0.3};
         if (m.doppia) {
             r.insert(r.end(), {m.pn1, m.n1, m.Coppia1(), Percento(m.rendimento1), m.cosphi1, m.Corrente1(),
-                               RapportoAvviamento(m.pn1), RapportoSpunto(p1), RapportoSpunto(p1) + 0.3});
+                               RapportoAvviamento(m.pn1), RapportoSpunto(t, p1), RapportoSpunto(t, p1) + 0.3});
         } else {
             r.insert(r.end(), 9, Nullo());   // second-speed data: Null in the single-speed table
         }

@@ -1,6 +1,8 @@
 #include "physics.h"
 
 #include <cmath>
+#include <iterator>
+#include <numbers>
 
 namespace fisica {
 
@@ -65,16 +67,57 @@ double ArrotondaPotenza(double kw)
     return Arrotonda(kw, cifre < 0 ? 0 : cifre);
 }
 
-double FlangiaB5(int telaio)
+namespace {
+
+struct TelaioFlange {
+    int telaio;
+    FlangiaIec ff, ft;
+};
+
+// IEC 60072-1: FF55 ... FF600 and FT55 ... FT215 by frame number.
+constexpr TelaioFlange kFlange[] = {
+    {27, {90, 75, 60, 5.8}, {70, 55, 40, 5}},       // FF75, FT55
+    {56, {120, 100, 80, 7}, {80, 65, 50, 5}},       // FF100, FT65
+    {63, {140, 115, 95, 10}, {90, 75, 60, 5}},      // FF115, FT75
+    {71, {160, 130, 110, 10}, {105, 85, 70, 6}},    // FF130, FT85
+    {80, {200, 165, 130, 12}, {120, 100, 80, 6}},   // FF165, FT100
+    {90, {200, 165, 130, 12}, {140, 115, 95, 8}},   // FF165, FT115
+    {100, {250, 215, 180, 14.5}, {160, 130, 110, 8}},   // FF215, FT130
+    {112, {250, 215, 180, 14.5}, {160, 130, 110, 8}},   // FF215, FT130
+    {132, {300, 265, 230, 14.5}, {200, 165, 130, 10}},  // FF265, FT165
+    {160, {350, 300, 250, 18.5}, {250, 215, 180, 12}},  // FF300, FT215
+    {180, {350, 300, 250, 18.5}, {250, 215, 180, 12}},  // FF300, FT215
+    {200, {400, 350, 300, 18.5}, {250, 215, 180, 12}},  // FF350
+    {225, {450, 400, 350, 18.5, 8}, {250, 215, 180, 12}},   // FF400
+    {250, {550, 500, 450, 18.5, 8}, {250, 215, 180, 12}},   // FF500
+    {280, {550, 500, 450, 18.5, 8}, {250, 215, 180, 12}},   // FF500
+    {315, {660, 600, 550, 24, 8}, {250, 215, 180, 12}},     // FF600
+};
+
+const TelaioFlange& Flange(int telaio)
 {
-    static const struct {
-        int finoA;
-        double mm;
-    } tabella[] = {{27, 90}, {56, 120}, {63, 140}, {71, 160}, {90, 200}, {112, 250}, {132, 300}, {180, 350}, {200, 400}};
-    for (const auto& t : tabella)
-        if (telaio <= t.finoA)
-            return t.mm;
-    return 450;
+    // A frame between two numbers takes the flanges of the next larger one.
+    for (const TelaioFlange& f : kFlange)
+        if (telaio <= f.telaio)
+            return f;
+    return kFlange[std::size(kFlange) - 1];
+}
+
+} // namespace
+
+FlangiaIec FlangiaB5(int telaio) { return Flange(telaio).ff; }
+FlangiaIec FlangiaB14(int telaio) { return Flange(telaio).ft; }
+
+double DiametroAlbero(double coppia)
+{
+    // ISO 775 shaft ends.
+    static constexpr double serie[] = {11, 14, 16, 18, 19, 20, 22, 24, 25, 28, 30, 32, 35, 38, 40, 42, 45, 48, 50, 55,
+                                       60, 65, 70, 75, 80, 85, 90, 95, 100, 110, 120, 130, 140, 150, 160};
+    const double minimo = std::cbrt(16.0 * coppia * 1000.0 / (std::numbers::pi * kTorsioneAmmessa));
+    for (const double d : serie)
+        if (d >= minimo)
+            return d;
+    return std::ceil(minimo / 10) * 10;
 }
 
 } // namespace fisica

@@ -26,7 +26,20 @@ double ArrotondaPotenza(double kw);
 double Arrotonda(double valore, int decimali);
 double ArrotondaA(double valore, double passo);   // to a multiple of passo
 
-// Outer diameter [mm] of the B5 flange of an IEC motor frame (the adapter's flange).
-double FlangiaB5(int telaio);
+// A motor mounting flange [mm]: outer diameter P, bolt circle M, spigot N, holes S
+// (through holes of an FF flange, the thread of an FT flange's tapped holes).
+struct FlangiaIec {
+    double p = 0, m = 0, n = 0, s = 0;
+    int fori = 4;
+};
+// The flanges IEC 60072-1 assigns to a motor frame: FF for form B5, FT for B14. The small
+// non-IEC frame 27 takes the smallest flanges of the same series.
+FlangiaIec FlangiaB5(int telaio);
+FlangiaIec FlangiaB14(int telaio);
+
+// A keyed solid shaft carries a torque T [Nm] within kTorsioneAmmessa of torsional stress,
+// tau = 16 T / (pi d^3): the smallest standard shaft diameter [mm] that does.
+inline constexpr double kTorsioneAmmessa = 60.0;   // MPa
+double DiametroAlbero(double coppia);
 
 } // namespace fisica

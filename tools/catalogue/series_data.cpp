@@ -103,13 +103,11 @@ void Valuta(Riduttore& r, const DatiSerie& s)
 {
     const GruppoRapporti& g = *r.gruppo;
     const TagliaRiduttore& t = *r.taglia;
-    const double fattoreRapporto =
-        g.esponenteCoppia == 0 ? 1.0 : std::clamp(std::pow(r.i / g.pre / 10.0, g.esponenteCoppia), 0.6, 1.6);
     for (size_t k = 0; k < 4; ++k) {
         const double n1 = fisica::kGiriIngresso[k];
         const double n2 = fisica::GiriUscita(n1, r.i);
         const double eta = fisica::Arrotonda(g.Rendimento(r.i, n1), 3);
-        const double coppiaAmmessa = t.m2.value(g.codice) * s.fattoreGiri[k] * fattoreRapporto;
+        const double coppiaAmmessa = CoppiaAmmessa(s, t, g, r.i, k);
         const double potenzaAmmessa = t.p1.value(g.codice) * std::pow(n1 / 1400.0, 0.8);
         const double m2 = fisica::ArrotondaCoppia(
             std::min(coppiaAmmessa, fisica::CoppiaUscita(potenzaAmmessa, eta, n2)));
@@ -123,6 +121,25 @@ void Valuta(Riduttore& r, const DatiSerie& s)
 }
 
 } // namespace
+
+double CoppiaAmmessa(const DatiSerie& s, const TagliaRiduttore& t, const GruppoRapporti& g, double i, size_t giri)
+{
+    const double fattoreRapporto =
+        g.esponenteCoppia == 0 ? 1.0 : std::clamp(std::pow(i / g.pre / 10.0, g.esponenteCoppia), 0.6, 1.6);
+    return t.m2.value(g.codice) * s.fattoreGiri.at(giri) * fattoreRapporto;
+}
+
+double CoppiaMassima(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    double massima = 0;
+    for (const QString& codice : t.gruppi) {
+        const GruppoRapporti& g = s.Gruppo(codice);
+        for (const double i : g.rapporti)
+            for (size_t k = 0; k < s.fattoreGiri.size(); ++k)
+                massima = std::max(massima, CoppiaAmmessa(s, t, g, i, k));
+    }
+    return massima;
+}
 
 int GruppoRapporti::Stadi() const
 {

@@ -130,5 +130,11 @@ struct TipoSerie {
 };
 QList<TipoSerie> TipiSerie(const DatiSerie& s);
 
+// The torque a unit of group g and ratio i is rated for at input speed kGiriIngresso[giri],
+// before the input power limits it; and the largest such torque of a size, which its
+// output shaft must carry.
+double CoppiaAmmessa(const DatiSerie& s, const TagliaRiduttore& t, const GruppoRapporti& g, double i, size_t giri);
+double CoppiaMassima(const DatiSerie& s, const TagliaRiduttore& t);
+
 // A frame entry without its marker: "71*" -> "71".
 QString SenzaMarcatura(const QString& voce);

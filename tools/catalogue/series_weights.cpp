@@ -88,7 +88,7 @@ void ScriviPam(ScrittoreDb& db, const DatiSerie& s)
     const QString nome = QStringLiteral("TabPam");
     std::vector<Colonna> colonne = ConPesi(s, {ColonnaTesto(QStringLiteral("Tipo")), ColonnaNumero(QStringLiteral("Flangia")),
                                                ColonnaTesto(QStringLiteral("FormaCostruttiva"))});
-    for (const char* c : {"LA", "P1", "N1", "M1", "S1"})
+    for (const char* c : {"LA", "P1", "N1", "M1", "S1", "NS1"})
         colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
     db.Tabella(nome, colonne);
     for (const TipoSerie& t : TipiSerie(s)) {

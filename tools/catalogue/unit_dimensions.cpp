@@ -19,7 +19,7 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
 {
     const double g = t.grandezza;
     CorpoRiduttore c;
-    c.d = R(0.3 * g + 10 + (t.alberi.isEmpty() ? 0 : 2));
+    c.d = std::max(R(0.3 * g + 10 + (t.alberi.isEmpty() ? 0 : 2)), fisica::DiametroAlbero(CoppiaMassima(s, t)));
     c.ld = R(2.2 * c.d + 10);
     c.e = R(0.12 * g + 10);
     c.larghezza = R(1.2 * g + 40);
@@ -68,7 +68,7 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         // its feet (0.12 of the axis height) with 5 mm to spare.
         double flangia = 0;
         for (const int telaio : t.TelaiIec())
-            flangia = std::max(flangia, fisica::FlangiaB5(telaio));
+            flangia = std::max(flangia, fisica::FlangiaB5(telaio).p);
         c.ya = c.yo = std::max(R(0.8 * g + 45), std::ceil((flangia / 2 + 5) / 0.88));
         c.altezza = c.yo + R(0.7 * g + 30);
         c.lunghezza = R(1.9 * g + 70);
@@ -190,12 +190,13 @@ ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QStr
 ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14)
 {
     const CorpoRiduttore c = Calcola(s, t);
-    const double p = fisica::FlangiaB5(telaio) - (b14 ? 40 : 0);
+    const fisica::FlangiaIec f = b14 ? fisica::FlangiaB14(telaio) : fisica::FlangiaB5(telaio);
     return {{QStringLiteral("LA"), c.xh1 + R(0.25 * telaio + 12)},
-            {QStringLiteral("P1"), p},
-            {QStringLiteral("N1"), p - 50},
-            {QStringLiteral("M1"), p - 30},
-            {QStringLiteral("S1"), telaio >= 100 ? 14.0 : telaio >= 80 ? 11.0 : 9.0}};
+            {QStringLiteral("P1"), f.p},
+            {QStringLiteral("N1"), f.n},
+            {QStringLiteral("M1"), f.m},
+            {QStringLiteral("S1"), f.s},
+            {QStringLiteral("NS1"), f.fori}};
 }
 
 ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t)
@@ -221,26 +222,32 @@ ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int num
 ColonneQuote QuoteMotore(const TelaioMotore& m, double allunga)
 {
     const double f = m.numero;
-    // Longer frames of one number: S, M, L, or A, B, C, D after the number.
-    const QChar lettera = m.tipo.back();
+    // Longer frames of one number: S, M, L after the number, then a longer core A, B, C, D.
+    // Each step stays short of what the next frame number adds (0.32 f at least), so that
+    // a 90L is still shorter than a 100L.
+    const QString tipo = m.tipo.mid(m.Famiglia().size() + QString::number(m.numero).size());
     double piu = 0;
-    if (lettera == QLatin1Char('M'))
-        piu = 25;
-    else if (lettera == QLatin1Char('L'))
-        piu = 50;
-    else if (lettera >= QLatin1Char('A') && lettera <= QLatin1Char('D'))
-        piu = (lettera.unicode() - u'A') * 15.0;
+    for (const QChar lettera : tipo) {
+        if (lettera == QLatin1Char('M'))
+            piu += 0.1 * f;
+        else if (lettera == QLatin1Char('L'))
+            piu += 0.2 * f;
+        else if (lettera >= QLatin1Char('A') && lettera <= QLatin1Char('D'))
+            piu += (lettera.unicode() - u'A') * 0.03 * f;
+    }
     const double ac = R(1.8 * f + 10);
     const double scatola = R(0.45 * f + 15);   // terminal box over the motor body
-    const double p = fisica::FlangiaB5(m.numero);
+    const fisica::FlangiaIec flangia = fisica::FlangiaB5(m.numero);
     return {{QStringLiteral("LB"), R(3.2 * f + 10 + piu + allunga * 1.9 * f)},
             {QStringLiteral("AC"), ac},
             {QStringLiteral("VV"), R(0.9 * f + 20)},
             {QStringLiteral("LL"), R(1.2 * f + 15)},
             {QStringLiteral("AD"), ac + 2 * scatola},
             {QStringLiteral("HD"), R(2.5 * f + 5)},
-            {QStringLiteral("FP"), p},
-            {QStringLiteral("FM"), p - 30},
-            {QStringLiteral("FN"), p - 50},
+            {QStringLiteral("FP"), flangia.p},
+            {QStringLiteral("FM"), flangia.m},
+            {QStringLiteral("FN"), flangia.n},
+            {QStringLiteral("FS"), flangia.s},
+            {QStringLiteral("NFS"), flangia.fori},
             {QStringLiteral("LF"), f + 20}};
 }

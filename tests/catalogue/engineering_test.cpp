@@ -1,0 +1,228 @@
+// The sample catalogue read as an engineer reads a maker's catalogue: motor flanges of the
+// standard, output shafts that carry their torque, a size ladder without gaps, and motor
+// data that grow with the frame.
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "series_support.h"
+
+namespace {
+
+struct Flangia {
+    double p, m, n, s;
+    int fori;
+};
+
+// IEC 60072-1: the FF (B5) and FT (B14) flange of each motor frame; frame 27, outside the
+// standard, takes FF75 and FT55.
+const QMap<int, QPair<Flangia, Flangia>>& FlangeIec()
+{
+    static const QMap<int, QPair<Flangia, Flangia>> f = {
+        {27, {{90, 75, 60, 5.8, 4}, {70, 55, 40, 5, 4}}},          {56, {{120, 100, 80, 7, 4}, {80, 65, 50, 5, 4}}},
+        {63, {{140, 115, 95, 10, 4}, {90, 75, 60, 5, 4}}},         {71, {{160, 130, 110, 10, 4}, {105, 85, 70, 6, 4}}},
+        {80, {{200, 165, 130, 12, 4}, {120, 100, 80, 6, 4}}},      {90, {{200, 165, 130, 12, 4}, {140, 115, 95, 8, 4}}},
+        {100, {{250, 215, 180, 14.5, 4}, {160, 130, 110, 8, 4}}},  {112, {{250, 215, 180, 14.5, 4}, {160, 130, 110, 8, 4}}},
+        {132, {{300, 265, 230, 14.5, 4}, {200, 165, 130, 10, 4}}}, {160, {{350, 300, 250, 18.5, 4}, {250, 215, 180, 12, 4}}},
+        {180, {{350, 300, 250, 18.5, 4}, {250, 215, 180, 12, 4}}}, {200, {{400, 350, 300, 18.5, 4}, {}}},
+        {225, {{450, 400, 350, 18.5, 8}, {}}},
+    };
+    return f;
+}
+
+void ControllaFlangia(const Flangia& atteso, const TabellaLetta& t, size_t riga, const QStringList& colonne)
+{
+    EXPECT_DOUBLE_EQ(t.Valore(riga, colonne[0]).toDouble(), atteso.p) << "outer P";
+    EXPECT_DOUBLE_EQ(t.Valore(riga, colonne[1]).toDouble(), atteso.m) << "bolt circle M";
+    EXPECT_DOUBLE_EQ(t.Valore(riga, colonne[2]).toDouble(), atteso.n) << "spigot N";
+    EXPECT_DOUBLE_EQ(t.Valore(riga, colonne[3]).toDouble(), atteso.s) << "holes S";
+    EXPECT_EQ(t.Valore(riga, colonne[4]).toInt(), atteso.fori) << "number of holes";
+}
+
+// The size of a catalogue type: "A402_" -> 40, "KZR 44_" -> 44, "A402NH" -> 40.
+int GrandezzaDi(const QString& serie, const QString& tipo)
+{
+    static const QRegularExpression kz(QStringLiteral(R"(^KZR? ?(\d+))"));
+    static const QRegularExpression altre(QStringLiteral(R"(^[A-Z](\d+)\d)"));
+    return (serie == QLatin1String("KZ") ? kz : altre).match(tipo).captured(1).toInt();
+}
+
+// The highest rated output torque of each size, over its units and input speeds.
+QMap<int, double> CoppieMassime(const QString& serie)
+{
+    QMap<int, double> m;
+    const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaPam"));
+    for (size_t r = 0; r < t.righe.size(); ++r) {
+        double& massima = m[GrandezzaDi(serie, t.Valore(r, QStringLiteral("size")).toString())];
+        for (const char* giri : {"2800", "1400", "900", "500"})
+            massima = std::max(massima, t.Valore(r, QStringLiteral("M2_") + QLatin1String(giri)).toDouble());
+    }
+    return m;
+}
+
+// The frame number of a motor type or dimension key: "HT100LD" -> 100.
+int Telaio(const QString& motore)
+{
+    static const QRegularExpression numero(QStringLiteral(R"(^[A-Z]+(\d+))"));
+    return numero.match(motore).captured(1).toInt();
+}
+
+} // namespace
+
+TEST(Ingegneria, AdaptersAndMotorsCarryTheIecFlangesOfTheirFrame)
+{
+    for (const QString& serie : CodiciSerie()) {
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabPam"));
+        ASSERT_FALSE(t.righe.empty()) << serie.toStdString();
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const int telaio = t.Valore(r, QStringLiteral("Flangia")).toInt();
+            const bool b14 = t.Valore(r, QStringLiteral("FormaCostruttiva")).toString() == QLatin1String("B14");
+            SCOPED_TRACE((serie + QLatin1Char(' ') + t.Valore(r, QStringLiteral("Tipo")).toString()).toStdString() + " frame " +
+                         std::to_string(telaio) + (b14 ? " B14" : " B5"));
+            ASSERT_TRUE(FlangeIec().contains(telaio));
+            ControllaFlangia(b14 ? FlangeIec()[telaio].second : FlangeIec()[telaio].first, t, r, Testi({"P1", "M1", "N1", "S1", "NS1"}));
+        }
+    }
+    for (const char* tabella : {"DIMENSIOI_IEC_B5_HT", "DIMENSIOI_IEC_B5_FA", "DIMENSIOI_IEC_B5_FD"}) {
+        const TabellaLetta t = LeggiTabella(FileMotori(), QString::fromLatin1(tabella));
+        ASSERT_FALSE(t.righe.empty()) << tabella;
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const QString motore = t.Valore(r, QStringLiteral("Motore")).toString();
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(tabella), motore).toStdString());
+            ASSERT_TRUE(FlangeIec().contains(Telaio(motore)));
+            ControllaFlangia(FlangeIec()[Telaio(motore)].first, t, r, Testi({"FP", "FM", "FN", "FS", "NFS"}));
+        }
+    }
+}
+
+TEST(Ingegneria, SolidOutputShaftsCarryTheirTorqueAndMatchTheHollowBores)
+{
+    // Series, the output code of the solid shaft, the output code of the hollow one.
+    const QMap<QString, QPair<QString, QString>> forme = {
+        {QStringLiteral("A"), {QStringLiteral("S"), QStringLiteral("H")}},
+        {QStringLiteral("C"), {QStringLiteral("UP"), QStringLiteral("UH")}},
+        {QStringLiteral("F"), {QStringLiteral("UP"), QStringLiteral("UH")}},
+        {QStringLiteral("S"), {QStringLiteral("P"), QStringLiteral("H")}},
+        {QStringLiteral("KZ"), {QStringLiteral("P"), QStringLiteral("FH")}}};
+    for (const QString& serie : CodiciSerie()) {
+        const QString file = FileSerie(serie);
+        QMap<int, QList<double>> cavi;
+        const TabellaLetta alberi = LeggiTabella(file, QStringLiteral("AlberiCavo"));
+        for (size_t r = 0; r < alberi.righe.size(); ++r)
+            for (const char* colonna : {"D1", "D2", "D3"}) {
+                const double d = alberi.Valore(r, QString::fromLatin1(colonna)).toDouble();
+                if (d > 0)
+                    cavi[GrandezzaDi(serie, alberi.Valore(r, QStringLiteral("Tipo")).toString())] << d;
+            }
+        const QMap<int, double> coppie = CoppieMassime(serie);
+        ASSERT_FALSE(coppie.isEmpty()) << serie.toStdString();
+        for (auto it = coppie.cbegin(); it != coppie.cend(); ++it) {
+            const QString grandezza = serie + QString::number(it.key());
+            SCOPED_TRACE(grandezza.toStdString());
+            const double d = Scalare(file, QStringLiteral("SELECT D FROM TabComuniforme WHERE Grandezza = '%1' AND Forma = '%2'")
+                                               .arg(grandezza, forme[serie].first)).toDouble();
+            ASSERT_GT(d, 0);
+            // A keyed shaft: tau = 16 T / (pi d^3) within 60 MPa at the rated torque.
+            const double tau = 16.0 * it.value() * 1000.0 / (std::numbers::pi * d * d * d);
+            EXPECT_LE(tau, 60.0) << it.value() << " Nm on " << d << " mm";
+            // The hollow bores of the size are of one class with its solid shaft.
+            const QList<double>& bori = cavi.value(it.key());
+            if (bori.isEmpty())
+                continue;
+            const double minimo = *std::min_element(bori.begin(), bori.end());
+            EXPECT_LE(d, 1.25 * minimo) << "solid " << d << " mm, smallest bore " << minimo << " mm";
+            EXPECT_GE(d, 0.8 * minimo) << "solid " << d << " mm, smallest bore " << minimo << " mm";
+        }
+    }
+}
+
+TEST(Ingegneria, MotorsGrowWithTheFrameAndStartAsRealMotorsDo)
+{
+    // Every motor of a frame number is shorter than every motor of the next one.
+    for (const char* tabella : {"DIMENSIOI_IEC_B5_HT", "DIMENSIOI_IEC_B5_FA", "DIMENSIOI_IEC_B5_FD"}) {
+        const TabellaLetta t = LeggiTabella(FileMotori(), QString::fromLatin1(tabella));
+        QMap<int, QPair<double, double>> lunghezze;   // frame -> shortest, longest LB
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const double lb = t.Valore(r, QStringLiteral("LB")).toDouble();
+            auto it = lunghezze.find(Telaio(t.Valore(r, QStringLiteral("Motore")).toString()));
+            if (it == lunghezze.end())
+                lunghezze.insert(Telaio(t.Valore(r, QStringLiteral("Motore")).toString()), {lb, lb});
+            else
+                *it = {std::min(it->first, lb), std::max(it->second, lb)};
+        }
+        ASSERT_GT(lunghezze.size(), 5) << tabella;
+        for (auto it = std::next(lunghezze.cbegin()); it != lunghezze.cend(); ++it)
+            EXPECT_LT(std::prev(it).value().second, it.value().first) << tabella << ": frame " << std::prev(it).key() << " against " << it.key();
+    }
+    // Ms/Mn falls with the pole count and varies with the frame, within what makers publish.
+    const TabellaLetta m = LeggiTabella(FileMotori(), QStringLiteral("Motori_Singoli"));
+    QMap<int, QSet<double>> perPoli;
+    QMap<QString, QMap<int, double>> perTelaio;
+    for (size_t r = 0; r < m.righe.size(); ++r) {
+        const int poli = m.Valore(r, QStringLiteral("Poli")).toInt();
+        const double ms = m.Valore(r, QStringLiteral("Ms_Mn")).toDouble();
+        EXPECT_TRUE(ms >= 1.6 && ms <= 3.2) << ms;
+        perPoli[poli] << ms;
+        perTelaio[m.Valore(r, QStringLiteral("Tipo")).toString()][poli] = ms;
+    }
+    EXPECT_GE(perPoli[4].size(), 4) << "4-pole motors of every frame start alike";
+    for (auto it = perTelaio.cbegin(); it != perTelaio.cend(); ++it) {
+        double prima = 10;
+        for (auto p = it.value().cbegin(); p != it.value().cend(); ++p) {
+            EXPECT_LT(p.value(), prima) << it.key().toStdString() << " " << p.key() << " poles";
+            prima = p.value();
+        }
+    }
+    // 230/400 V at 50 Hz, 460 V at 60 Hz: none of the old 220/380 V or 380 V at 60 Hz.
+    for (const char* tabella : {"Tensione Motori_50", "Tensione Motori_60"}) {
+        const TabellaLetta t = LeggiTabella(FileMotori(), QString::fromLatin1(tabella));
+        for (const auto& riga : t.righe)
+            for (size_t c = 2; c < riga.size(); ++c)
+                for (const QString& voce : riga[c].toString().split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+                    const QString motore = voce.section(QLatin1Char('/'), -1);
+                    EXPECT_NE(motore, QStringLiteral("380")) << tabella << ": " << voce.toStdString();
+                }
+    }
+}
+
+TEST(Ingegneria, SeriesKzClimbsItsTorqueLadderWithoutGaps)
+{
+    // The largest output torque of each size: growing, never more than doubled from one
+    // size to the next, by about 1.5 over the whole range.
+    const QMap<int, double> coppie = CoppieMassime(QStringLiteral("KZ"));
+    ASSERT_GT(coppie.size(), 10);
+    for (auto it = std::next(coppie.cbegin()); it != coppie.cend(); ++it) {
+        const double passo = it.value() / std::prev(it).value();
+        EXPECT_GT(passo, 1.0) << "KZ " << std::prev(it).key() << " -> " << it.key();
+        EXPECT_LE(passo, 2.0) << "KZ " << std::prev(it).key() << " -> " << it.key();
+    }
+    const double medio = std::pow(coppie.last() / coppie.first(), 1.0 / static_cast<double>(coppie.size() - 1));
+    EXPECT_GE(medio, 1.35);
+    EXPECT_LE(medio, 1.6);
+}
+
+TEST(Ingegneria, EverySeriesOffersMotorsUpToWhatItsLargestUnitTakes)
+{
+    for (const QString& serie : CodiciSerie()) {
+        const QString file = FileSerie(serie);
+        const double ammessa = Scalare(file, QStringLiteral("SELECT MAX(kW1_1400) FROM TabellaPam")).toDouble();
+        const TabellaLetta potenze = LeggiTabella(file, QStringLiteral("Potenze"));
+        double standard = 0, offerta = 0;
+        for (size_t r = 0; r < potenze.righe.size(); ++r) {
+            const double kw = potenze.Valore(r, QStringLiteral("Kw")).toDouble();
+            if (kw <= ammessa * 1.001)
+                standard = std::max(standard, kw);
+            const QString tabella = potenze.Valore(r, QStringLiteral("NomeTabella")).toString();
+            if (!tabella.isEmpty() && Scalare(file, QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(tabella)).toInt() > 0)
+                offerta = std::max(offerta, kw);
+        }
+        EXPECT_GE(offerta, standard) << serie.toStdString() << ": the units take " << ammessa << " kW";
+    }
+}
