@@ -60,6 +60,10 @@ const TestoDiRiserva Riserva[] = {
      "Invalid list name: \"%1\". Choose a file name."},
     {"LISTA MES QUANTITA", "Quantità non valida: \"%1\". Scrivere un numero intero da 1 a 99999.",
      "Invalid quantity: \"%1\". Type a whole number from 1 to 99999."},
+    {"LISTA MES VISTA", "\"%1\" non è una tabella semplice (è una vista o una tabella virtuale)",
+     "\"%1\" is not a plain table (it is a view or a virtual table)"},
+    {"LISTA MES TRIGGER", "il file contiene il trigger \"%1\", che una lista non ha",
+     "the file holds the trigger \"%1\", which a list never has"},
 };
 
 QString Chiave(const GuastoDatabase& g)
