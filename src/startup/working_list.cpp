@@ -288,13 +288,21 @@ ListaMessaDaParte ControllaListaDiLavoro()
              && d.numero != NumeroErrore::TabellaNonTrovata);
     if (!danneggiata)
         return messa;
-    const QString copia = NomeDatato(lavoro);
-    if (!QFile::rename(lavoro, copia))
+    const QString copia = MettiDaParte(lavoro);
+    if (copia.isEmpty())
         return messa;
-    SincronizzaCartella(copia);
     messa.copia = copia;
     messa.difetto = std::move(d);
     return messa;
+}
+
+QString MettiDaParte(const QString& file)
+{
+    const QString copia = NomeDatato(file);
+    if (!QFile::rename(file, copia))
+        return {};
+    SincronizzaCartella(copia);
+    return copia;
 }
 
 void AvvisaListaMessaDaParte(const ListaMessaDaParte& messa)
