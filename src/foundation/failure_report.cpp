@@ -60,6 +60,15 @@ const TestoDiRiserva Riserva[] = {
      "Invalid list name: \"%1\". Choose a file name."},
     {"LISTA MES QUANTITA", "Quantità non valida: \"%1\". Scrivere un numero intero da 1 a 99999.",
      "Invalid quantity: \"%1\". Type a whole number from 1 to 99999."},
+    {"LISTA MES VISTA", "\"%1\" non è una tabella semplice (è una vista o una tabella virtuale)",
+     "\"%1\" is not a plain table (it is a view or a virtual table)"},
+    {"LISTA MES TRIGGER", "il file contiene il trigger \"%1\", che una lista non ha",
+     "the file holds the trigger \"%1\", which a list never has"},
+    {"RUBRICA MES DANNEGGIATA",
+     "La rubrica \"%1\" non si può usare: %2. È stata messa da parte come \"%3\"; gli indirizzi si scrivono in "
+     "una rubrica nuova.",
+     "The address book \"%1\" cannot be used: %2. It was set aside as \"%3\"; addresses are written to a new "
+     "address book."},
 };
 
 QString Chiave(const GuastoDatabase& g)

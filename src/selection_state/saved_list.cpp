@@ -296,10 +296,41 @@ void SvuotaLista(const QString& nomeLista)
     SegnaListaDiLavoroSalvata();
 }
 
-DifettoLista ControllaTabellaLista(CLasseDataBase& db)
+namespace {
+
+// Rows are written into the list table as they are: a view, a virtual table or a
+// trigger reads like a list and refuses or changes every save afterwards.
+DifettoLista DifettoStruttura(CLasseDataBase& db)
 {
     using Tipo = DifettoLista::Tipo;
     DifettoLista d;
+    db.SetSQL(QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
+    if (const short esito = db.SQLEsegui(); esito != -1)
+        return {Tipo::Tabella, db.UltimoErrore(), esito, 0};
+    const RecordsetPtr rs = db.SQLResult();
+    if (db.SQLRows() != 0) {
+        for (rs->MoveFirst(); !rs->Eof() && d.tipo == Tipo::Nessuno; rs->MoveNext()) {
+            const QString tipo = rs->Text(0);
+            if (tipo == QLatin1String("trigger"))
+                d = {Tipo::Trigger, rs->Text(1), 0, 0};
+            else if (rs->Text(1).compare(Tabella, Qt::CaseInsensitive) == 0
+                     && (tipo != QLatin1String("table")
+                         || !rs->Text(2).startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)))
+                d = {Tipo::Vista, rs->Text(1), 0, 0};
+        }
+    }
+    db.SQLClose();
+    return d;
+}
+
+} // namespace
+
+DifettoLista ControllaTabellaLista(CLasseDataBase& db)
+{
+    using Tipo = DifettoLista::Tipo;
+    DifettoLista d = DifettoStruttura(db);
+    if (d.tipo != Tipo::Nessuno)
+        return d;
     const short esito = db.CollegaTabella(Tabella);
     if (esito != -1) {
         d.tipo = Tipo::Tabella;

@@ -44,13 +44,16 @@ struct DifettoLista {
         Colonne,   // `numero` columns, fewer than the `richieste` every row is read from
         Versione,  // row `numero` (in list order, from 1) lacks the version mark "V2.0"
         Riga,      // row `numero` cannot be read as a selection: `nome` says why
+        Vista,     // "SaveSelezioni" is no plain table (a view, a virtual table): saves would fail
+        Trigger,   // the file holds the trigger `nome`, which could refuse or change what is saved
     };
     Tipo tipo = Tipo::Nessuno;
     QString nome;
     int numero = 0;
     int richieste = 0;
 };
-// Reads the table "SaveSelezioni" of `db` as loading would use it: the list columns
-// by name at their positions, the columns read by position, and every row, its
-// version mark and its selection, through the same reader as LeggiRigaLista.
+// Reads the table "SaveSelezioni" of `db` as loading would use it: a plain table in a
+// file without triggers, the list columns by name at their positions, the columns
+// read by position, and every row, its version mark and its selection, through the
+// same reader as LeggiRigaLista.
 DifettoLista ControllaTabellaLista(CLasseDataBase& db);

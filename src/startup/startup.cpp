@@ -286,6 +286,26 @@ void SvuotaCartellaTemporanea()
         cartella.remove(nome);
 }
 
+// Why the address book cannot serve at all: "" when it can, and when it only cannot
+// be opened now (in use, not readable), which its opening tells.
+QString DifettoRubrica(const QString& file)
+{
+    CLasseDataBase prova;
+    prova.SetDataBaseName(file);
+    prova.SetSoloLettura(true);
+    short esito = prova.Collega(QString());
+    for (const QString& tabella : {QStringLiteral("Informazioni"), QStringLiteral("NoteIniziali")}) {
+        if (esito != -1)
+            break;
+        esito = prova.CollegaTabella(tabella);
+        if (esito == -1)
+            prova.ScollegaTabella();
+    }
+    if (esito != NumeroErrore::FormatoNonRiconosciuto && esito != NumeroErrore::TabellaNonTrovata)
+        return {};
+    return CausaGuasto({esito, {}, prova.UltimoErrore()});
+}
+
 } // namespace
 
 void AvvisaInLingua(const QString& italiano, const QString& inglese, IconaMessaggio icona)
@@ -604,6 +624,14 @@ void ApriDBClienti()
     if (!QDir().mkpath(supporto))
         return;
     const QString rubrica = supporto + QStringLiteral("DataClienti.mdb");
+    // A book that is no address book would fail every look-up and every store: it goes
+    // aside, kept for the user, and the catalogue's book takes its place as at first use.
+    if (const QString motivo = QFileInfo::exists(rubrica) ? DifettoRubrica(rubrica) : QString(); !motivo.isEmpty()) {
+        if (const QString messa = MettiDaParte(rubrica); !messa.isEmpty())
+            MsgBox(TestoMessaggio(QStringLiteral("RUBRICA MES DANNEGGIATA"))
+                       .arg(QDir::toNativeSeparators(rubrica), motivo, QDir::toNativeSeparators(messa)),
+                   Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    }
     if (!QFileInfo::exists(rubrica)) {
         // Users of one catalogue may start at the same moment: the copy that loses
         // the race finds the winner's book and opens that one.

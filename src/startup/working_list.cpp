@@ -56,6 +56,21 @@ void SincronizzaCartella(const QString& file)
     }
 }
 
+// A database in write-ahead-log mode keeps "-wal" and "-shm" files beside itself
+// whenever it is open, and they keep the name it had then: the copy that is checked
+// and renamed over the working list would leave them behind. The copy is marked for
+// an ordinary rollback journal (header bytes 18 and 19: 1 instead of 2), which is what
+// switching the journal mode writes; the log of the chosen file is never copied, so
+// the copy holds what the file held at its last checkpoint either way.
+void GiornaleOrdinario(QByteArray& inizio)
+{
+    static const QByteArray firma("SQLite format 3", 16);
+    if (inizio.size() >= 20 && inizio.startsWith(firma) && inizio[18] == 2 && inizio[19] == 2) {
+        inizio[18] = 1;
+        inizio[19] = 1;
+    }
+}
+
 // Copies `origine` to `destinazione` (replaced) and flushes it to the disk; on
 // failure `errore` says why and the partial copy is removed.
 bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& errore, bool conPassi)
@@ -79,6 +94,8 @@ bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& 
     qint64 scritti = 0;
     QByteArray blocco;
     while (!(blocco = da.read(64 * 1024)).isEmpty()) {
+        if (scritti == 0)
+            GiornaleOrdinario(blocco);
         if (a.write(blocco) != blocco.size())
             return fallita(a.errorString());
         scritti += blocco.size();
@@ -170,6 +187,10 @@ QString MotivoDifettoLista(const DifettoLista& d)
     case Tipo::Riga:
         return TestoMessaggio(QStringLiteral("LISTA MES RIGA")).arg(d.numero) + QStringLiteral(" (") + d.nome
             + u')';
+    case Tipo::Vista:
+        return TestoMessaggio(QStringLiteral("LISTA MES VISTA")).arg(d.nome);
+    case Tipo::Trigger:
+        return TestoMessaggio(QStringLiteral("LISTA MES TRIGGER")).arg(d.nome);
     }
     return {};
 }
@@ -251,6 +272,9 @@ ListaMessaDaParte ControllaListaDiLavoro()
     messa.file = lavoro;
     // A load cut short before its rename left only its copy: the working list is whole.
     QFile::remove(Nuovo(lavoro));
+    // Left by a list in write-ahead-log mode that an earlier release loaded.
+    QFile::remove(Nuovo(lavoro) + QStringLiteral("-wal"));
+    QFile::remove(Nuovo(lavoro) + QStringLiteral("-shm"));
     if (!QFileInfo::exists(lavoro)) {
         if (QFileInfo::exists(Precedente(lavoro)))
             QFile::rename(Precedente(lavoro), lavoro);
@@ -264,13 +288,21 @@ ListaMessaDaParte ControllaListaDiLavoro()
              && d.numero != NumeroErrore::TabellaNonTrovata);
     if (!danneggiata)
         return messa;
-    const QString copia = NomeDatato(lavoro);
-    if (!QFile::rename(lavoro, copia))
+    const QString copia = MettiDaParte(lavoro);
+    if (copia.isEmpty())
         return messa;
-    SincronizzaCartella(copia);
     messa.copia = copia;
     messa.difetto = std::move(d);
     return messa;
+}
+
+QString MettiDaParte(const QString& file)
+{
+    const QString copia = NomeDatato(file);
+    if (!QFile::rename(file, copia))
+        return {};
+    SincronizzaCartella(copia);
+    return copia;
 }
 
 void AvvisaListaMessaDaParte(const ListaMessaDaParte& messa)

@@ -52,4 +52,7 @@ struct ListaMessaDaParte {
     DifettoLista difetto;
 };
 ListaMessaDaParte ControllaListaDiLavoro();
+// Sets a damaged file aside under a dated name in its folder ("<name>-danneggiata-
+// <date>-<time>"); returns that name, "" when the file could not be renamed.
+QString MettiDaParte(const QString& file);
 void AvvisaListaMessaDaParte(const ListaMessaDaParte& messa);

@@ -182,8 +182,12 @@ TEST(Programma, TwoUsersWorkOnOneCatalogueAtOnceAndNothingIsLost)
     ASSERT_TRUE(AspettaFile(segnali, {QStringLiteral("A.fatto"), QStringLiteral("B.fatto")}, {&a, &b}));
     LetturaCondivisa(catalogo);
     Segnale(segnali, QStringLiteral("fine"));
+    // Each leaves by EXIT with rows not saved to a list file: asked once (and answering
+    // No, to discard them); no other message, no failed save.
     for (Copia* c : {&a, &b})
-        EXPECT_EQ(c->Fine(), QString()) << "no message, no failed save";
+        EXPECT_EQ(c->Fine(), QStringLiteral("MESSAGGIO La lista contiene selezioni non ancora salvate in un file lista. "
+                                            "Salvare la lista prima di uscire? (Sì: salva in un file lista; No: esce "
+                                            "e scarta le selezioni; Annulla: resta)\n"));
 
     for (const QString& nome : {QStringLiteral("A"), QStringLiteral("B")}) {
         const QString lista = ProgrammaUtente(dir.filePath(QStringLiteral("home-") + nome)) + QStringLiteral("SaveSelezioni.mdb");
@@ -232,7 +236,9 @@ TEST(Programma, ASecondCopyForTheSameUserSaysSoInTheirLanguageAndTouchesNothing)
     Segnale(segnali, QStringLiteral("via"));
     ASSERT_TRUE(AspettaFile(segnali, {QStringLiteral("prima.fatto")}, {&prima}));
     Segnale(segnali, QStringLiteral("fine"));
-    EXPECT_EQ(prima.Fine(), QString());
+    EXPECT_EQ(prima.Fine(), QStringLiteral("MESSAGGIO The list holds selections not yet saved to a list file. Save "
+                                           "the list before leaving? (Yes: save to a list file; No: leave and "
+                                           "discard the selections; Cancel: stay)\n"));
     EXPECT_EQ(Colonna(ProgrammaUtente(home) + QStringLiteral("SaveSelezioni.mdb"),
                       QStringLiteral("SELECT Designazione FROM SaveSelezioni ORDER BY NumSelezione")),
               Attese(QStringLiteral("prima "), 3));

@@ -7,6 +7,10 @@
 #include "foundation/language.h"
 #include "quotation/address_book.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 class Rubrica : public AmbienteOfferta {};
@@ -68,6 +72,54 @@ TEST_F(Rubrica, AggiungeModificaEliminaNomiConApostrofiEAccenti)
     EXPECT_EQ(EliminaCliente(QStringLiteral("DITTA NUOVA")).esito, EsitoRubrica::NonTrovato);
     EXPECT_EQ(NomiRubrica(), prima);
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+}
+
+// A book that is no address book is set aside at start, the user is told, and the
+// catalogue's book takes its place: adding an entry works at once.
+TEST_F(Rubrica, UnaRubricaDanneggiataVaDaParteEUnaNuovaPrendeIlSuoPosto)
+{
+    const QString rubrica = DBClienti.DataBaseName();
+    ASSERT_FALSE(rubrica.isEmpty());
+    const struct {
+        const char* nome;
+        const char* sql;   // nullptr: the file is a page of no database
+        const char* motivo;
+    } casi[] = {
+        {"bytes", nullptr, "il file è danneggiato o non è un database"},
+        {"senza indirizzi", "CREATE TABLE NoteIniziali(Identificativo TEXT, NomeFile TEXT)",
+         "manca la tabella \"Informazioni\""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ChiudiDataBase();
+        QFile::remove(rubrica);
+        if (c.sql) {
+            ASSERT_TRUE(ScriviSqlite(rubrica, QString::fromLatin1(c.sql)));
+        } else {
+            QFile f(rubrica);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("SQLite format 3") + QByteArray(4000, '\xff'));
+        }
+        const QByteArray danneggiata = ContenutoFile(rubrica);
+        servizi.messaggi.clear();
+        ASSERT_TRUE(Avvia());
+
+        const QFileInfo info(rubrica);
+        const QStringList messe = info.dir().entryList({QStringLiteral("DataClienti-danneggiata-*.mdb")});
+        ASSERT_EQ(messe.size(), 1);
+        const QString messa = info.dir().filePath(messe[0]);
+        EXPECT_EQ(ContenutoFile(messa), danneggiata);
+        EXPECT_EQ(servizi.messaggi,
+                  QStringList{QStringLiteral("La rubrica \"%1\" non si può usare: %2. È stata messa da parte come "
+                                             "\"%3\"; gli indirizzi si scrivono in una rubrica nuova.")
+                                  .arg(rubrica, QString::fromUtf8(c.motivo), messa)});
+        ASSERT_TRUE(DBClienti.Collegato());
+        EXPECT_TRUE(NomiRubrica().contains(QStringLiteral("L'Officina Meccanica")));
+        EXPECT_TRUE(AggiungiCliente(Cliente(QStringLiteral("Ditta Nuova"))).Riuscito());
+        EXPECT_TRUE(LeggiCliente(QStringLiteral("Ditta Nuova")));
+        EXPECT_EQ(servizi.messaggi.size(), 1);
+        QFile::remove(messa);
+    }
 }
 
 TEST_F(Rubrica, RigheDelBloccoIndirizzo)

@@ -413,18 +413,25 @@ TEST_F(AmbienteAvvio, ADamagedWorkingListIsSetAsideAndTheProgramStartsWithAnEmpt
     const QString lavoro = cartella + QStringLiteral("SaveSelezioni.mdb");
     const struct {
         const char* nome;
-        const char* sql;   // nullptr: the file is a half-written page of no database
+        const char* sql;   // nullptr: the file of that name among the fixtures, else a half-written page of no database
         const char* motivo;
     } casi[] = {
         {"bytes", nullptr, "il file è danneggiato o non è un database"},
         {"schema", "CREATE TABLE SaveSelezioni(NomeLista TEXT, NumSelezione INTEGER); "
                    "INSERT INTO SaveSelezioni VALUES ('NomeLista', 1)",
          "manca la colonna \"Designazione\""},
+        // Lists that read whole but on which every save fails.
+        {"list_table_is_view.mdb", nullptr,
+         "\"SaveSelezioni\" non è una tabella semplice (è una vista o una tabella virtuale)"},
+        {"list_insert_trigger.mdb", nullptr, "il file contiene il trigger \"tr\", che una lista non ha"},
     };
     for (const auto& c : casi) {
         ASSERT_TRUE(QDir().mkpath(cartella));
+        const QString dalCampo = QStringLiteral(LUNAR_LIST_FIXTURES "/") + QLatin1String(c.nome);
         if (c.sql) {
             ASSERT_TRUE(ScriviSqlite(lavoro, QString::fromLatin1(c.sql)));
+        } else if (QFileInfo::exists(dalCampo)) {
+            ASSERT_TRUE(QFile::copy(dalCampo, lavoro));
         } else {
             QFile f(lavoro);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -157,14 +157,24 @@ TEST_F(FileListaProva, AListFileIsCheckedWholeAndAWrongOneLeavesTheWorkingListBy
         {"versione.mdb", "UPDATE SaveSelezioni SET Versione = 'V1.0' WHERE NumSelezione = 2",
          "la riga 2 non porta il contrassegno di versione \"V2.0\""},
         {"riga.mdb", "UPDATE SaveSelezioni SET Serie = NULL WHERE NumSelezione = 3", "la riga 3 non si può leggere"},
+        {"aggiornamento.mdb", "CREATE TRIGGER segna AFTER UPDATE ON SaveSelezioni BEGIN SELECT 1; END",
+         "il file contiene il trigger \"segna\", che una lista non ha"},
         {"testo.mdb", nullptr, "il file è danneggiato o non è un database"},
         {"manca.mdb", nullptr, "copia non riuscita"},
+        // Files met in the field: a view over a table of the list's columns, a trigger
+        // that refuses every insert, a table of two columns.
+        {"list_table_is_view.mdb", nullptr, "\"SaveSelezioni\" non è una tabella semplice"},
+        {"list_insert_trigger.mdb", nullptr, "il file contiene il trigger \"tr\""},
+        {"list_wrong_schema.mdb", nullptr, "manca la colonna \"Designazione\""},
     };
     for (const auto& c : casi) {
         const QString file = dir.filePath(QLatin1String(c.nome));
+        const QString dalCampo = QStringLiteral(LUNAR_LIST_FIXTURES "/") + QLatin1String(c.nome);
         if (c.sql) {
             ASSERT_TRUE(QFile::copy(buona, file));
             ASSERT_TRUE(ScriviSqlite(file, QString::fromUtf8(c.sql)));
+        } else if (QFileInfo::exists(dalCampo)) {
+            ASSERT_TRUE(QFile::copy(dalCampo, file));
         } else if (QLatin1String(c.nome) == QLatin1String("testo.mdb")) {
             QFile testo(file);
             ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
@@ -189,6 +199,25 @@ TEST_F(FileListaProva, AListFileIsCheckedWholeAndAWrongOneLeavesTheWorkingListBy
     EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("Die Liste „"))) << servizi.messaggi[0].toStdString();
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Zeile 2"))) << servizi.messaggi[0].toStdString();
     LinguaCorrente = LinguaItaliano;
+}
+
+// A list file in write-ahead-log mode loads as any other and leaves no log files of
+// its copy behind: the working list keeps an ordinary journal.
+TEST_F(FileListaProva, AListFileInLogModeLeavesNoLogFilesBehind)
+{
+    const QString file = dir.filePath(QStringLiteral("registro.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUNAR_LIST_FIXTURES "/list_wal_mode.mdb"), file));
+    const QByteArray scelta = ContenutoFile(file);
+    ASSERT_TRUE(CaricaFileLista(file)) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(RigheMemorizzate().size(), 9U);
+    SelezioneDiProva(4);
+    EXPECT_TRUE(lista.AggiungiSelezioneCorrenteLista());
+    EXPECT_EQ(LeggiSqlite(FileListaDiLavoro(), QStringLiteral("PRAGMA journal_mode")),
+              std::vector<QStringList>{QStringList{QStringLiteral("delete")}});
+    ChiudiDataBase();
+    const QFileInfo lavoro(FileListaDiLavoro());
+    EXPECT_EQ(lavoro.dir().entryList({lavoro.fileName() + u'*'}, QDir::Files), QStringList{lavoro.fileName()});
+    EXPECT_EQ(ContenutoFile(file), scelta);   // the user's file is only read
 }
 
 TEST_F(FileListaProva, ALoadKilledAtAnyStepLeavesTheOldListOrTheNewOne)

@@ -3,6 +3,7 @@
 // comes back, and saved rows of every kind reopen in the wizard on the same unit.
 #include "common/window_input.h"
 #include "common/program_fixture.h"
+#include "sample_list.h"
 
 #include "application_sizing/application_record.h"
 #include "foundation/language.h"
@@ -481,21 +482,9 @@ TEST_F(FinestraRiassunto, ExitAsksBeforeDroppingRowsNotSavedToAListFile)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const QString lista = dir.filePath(QStringLiteral("lista%1.mdb").arg(++n));
-        ASSERT_TRUE(QFile::copy(CartellaCatalogo() + QStringLiteral("/Liste/Esempio lista.mdb"), lista));
-        QFile(lista).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         LinguaCorrente = c.lingua;
-        frame->FormInizio()->Image1_Click(2);
-        frame->FormSelezione()->sceltaFile = [&] { return lista; };
-        frame->FormSelezione()->CaricaSelezione();
-        Scarichi();
-        Form_Riassunto* r = FormRiassunto();
+        Form_Riassunto* r = CaricaListaDiEsempio(*frame, lista, c.modifica);
         ASSERT_NE(r, nullptr);
-        ASSERT_EQ(ListaSalvata().NumeroRighe(), 9);
-        if (c.modifica) {
-            r->MSFlexGrid1->selectRow(0);
-            r->Comando_Click(Elimina);
-            ASSERT_EQ(ListaSalvata().NumeroRighe(), 8);
-        }
         servizi.messaggi.clear();
         servizi.risposta = c.risposta;
         r->Image8_Click(0);

@@ -124,9 +124,10 @@ void ServiziQt::TerminaProgramma(int codice)
         [codice] {
             // The main frame (MDIForm1) by its name: it lives on the start-up's floor, above
             // these services.
+            // The user may still choose to stay with a list not saved: then nothing ends.
             for (QWidget* finestra : QApplication::topLevelWidgets())
-                if (finestra->objectName() == QLatin1String("MDIForm1"))
-                    finestra->close();
+                if (finestra->objectName() == QLatin1String("MDIForm1") && !finestra->close())
+                    return;
             // Only running loops end: a later one (none, in the program) would not start.
             if (QThread::currentThread()->loopLevel() > 0)
                 QCoreApplication::exit(codice);

@@ -1,6 +1,7 @@
 #include "startup/ui/main_frame.h"
 
 #include "foundation/failure_report.h"
+#include "foundation/list_changes.h"
 #include "foundation/navigation.h"
 #include "startup/startup.h"
 #include "startup/ui/series_choice.h"
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -73,6 +75,14 @@ MDIForm1::MDIForm1() : area_(new QMdiArea(this))
         setup->show();
         setup->raise();
         setup->activateWindow();
+    });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sessione) {
+        bool chiesto = false;
+        const bool esce = ChiusuraSessione([&] { return chiesto = sessione.allowsInteraction(); });
+        if (chiesto)
+            sessione.release();
+        if (!esce)
+            sessione.cancel();
     });
 }
 
@@ -186,8 +196,23 @@ void MDIForm1::ScaricaSelezione()
     }
 }
 
+bool MDIForm1::ChiusuraSessione(const std::function<bool()>& permessoDiChiedere)
+{
+    // Without leave to ask, the logout goes on: the desktop ends the program anyway.
+    if (!ListaDiLavoroNonSalvata() || !permessoDiChiedere())
+        return true;
+    uscitaConfermata_ = UscitaConfermata();
+    return uscitaConfermata_;
+}
+
 void MDIForm1::closeEvent(QCloseEvent* evento)
 {
+    // Every way out ends here (the start screen's EXIT, the frame's own close, the
+    // window manager's): unsaved rows of the working list are asked about first.
+    if (!scaricato_ && !uscitaConfermata_ && !UscitaConfermata()) {
+        evento->ignore();
+        return;
+    }
     if (!scaricato_) {
         scaricato_ = true;
         ScaricaFramePrincipale();

@@ -41,6 +41,12 @@ public:
 
     QMdiArea* Area() const { return area_; }
 
+    // The desktop's request to close at logout: with rows of the working list not
+    // saved to a list file, the question every exit asks, when the desktop lets the
+    // program ask (`permessoDiChiedere`, called only then). False when the user stays
+    // and the logout is to be cancelled.
+    bool ChiusuraSessione(const std::function<bool()>& permessoDiChiedere);
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
@@ -54,6 +60,8 @@ private:
     QPointer<Selezione> selezione_;
     QPointer<Setup_Percentuali> setup_;
     bool scaricato_ = false;
+    // The user answered the exit question at logout: the close that follows asks no more.
+    bool uscitaConfermata_ = false;
 };
 
 // The running main frame (nullptr when there is none).
