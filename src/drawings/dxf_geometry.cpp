@@ -79,8 +79,9 @@ double LarghezzaTesto(const QString& testo, double altezza)
 
 double Ampiezza(double inizio, double fine)
 {
+    constexpr double kGiro = 1e-5 * kGradi;
     const double a = Dopo(inizio, fine);
-    return a == 0 || !std::isfinite(a) ? 360.0 : a;
+    return !std::isfinite(a) || a < kGiro || a > 360.0 - kGiro ? 360.0 : a;
 }
 
 QRectF RiquadroEllisse(QPointF centro, QPointF asse, double rapporto, double inizio, double fine)

@@ -16,7 +16,8 @@ struct DL_HatchEdgeData;
 double LarghezzaTesto(const QString& testo, double altezza);
 
 // The sweep from `inizio` to `fine` counter-clockwise, in (0, 360]: equal ends make
-// a whole turn, as DXF arcs and ellipses mean.
+// a whole turn, as DXF arcs and ellipses mean, and so do ends within a hundred-
+// thousandth of a radian (files write 2 pi rounded, a hair short of or past a turn).
 double Ampiezza(double inizio, double fine);
 
 // The box of the part of an ellipse swept from parameter `inizio` to `fine`: the

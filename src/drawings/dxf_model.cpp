@@ -20,6 +20,11 @@ namespace {
 constexpr int kPerBlocco = 0;   // BYBLOCK
 constexpr int kPerLayer = 256;  // BYLAYER
 constexpr int kAnnidamentoMassimo = 16;   // a block that refers to itself must end somewhere
+// What a curve (and a point, a small filled circle) and a text cost to paint against a
+// line, as bench/dxf_bench.cpp measures them: 7 to 9 lines a curve, a text of 8
+// characters about 7.
+constexpr std::uint64_t kPesoCurva = 9;
+constexpr std::uint64_t kPesoTesto = 4;
 
 struct Blocco {
     QPointF base;
@@ -44,14 +49,6 @@ std::uint64_t Prodotto(std::uint64_t a, std::uint64_t b)
     if (a != 0 && b > kSaturo / a)
         return kSaturo;
     return a * b;
-}
-
-std::uint64_t Peso(const ElementoDxf& e)
-{
-    std::uint64_t p = 1 + e.punti.size();
-    for (const auto& c : e.contorni)
-        p += c.size();
-    return p;
 }
 
 std::uint64_t Copie(const DL_InsertData& d)
@@ -278,7 +275,7 @@ private:
     // Outside blocks BYLAYER becomes the layer's colour; inside, it waits for the reference.
     void Aggiungi(ElementoDxf e)
     {
-        const std::uint64_t peso = Peso(e);
+        const std::uint64_t peso = PesoPitturaDxf(e);
         if (!Conta(peso))
             return;
         if (blocco_) {
@@ -423,6 +420,28 @@ private:
 };
 
 } // namespace
+
+std::uint64_t PesoPitturaDxf(const ElementoDxf& e)
+{
+    switch (e.tipo) {
+    case ElementoDxf::Tipo::Linea:
+        return 1;
+    case ElementoDxf::Tipo::Punto:
+    case ElementoDxf::Tipo::Cerchio:
+    case ElementoDxf::Tipo::Arco:
+    case ElementoDxf::Tipo::Ellisse:
+        return kPesoCurva;
+    case ElementoDxf::Tipo::Testo:
+        return kPesoTesto + static_cast<std::uint64_t>(e.testo.size());
+    case ElementoDxf::Tipo::Polilinea:
+    case ElementoDxf::Tipo::Campitura:
+        break;
+    }
+    std::uint64_t p = std::max<std::uint64_t>(1, e.punti.size());
+    for (const auto& c : e.contorni)
+        p += c.size();
+    return p;
+}
 
 std::optional<ModelloDxf> LeggiModelloDxf(QIODevice& sorgente, EsitoLetturaDxf* esito, std::uint64_t limite)
 {

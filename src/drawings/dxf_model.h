@@ -49,10 +49,17 @@ struct ModelloDxf {
     QRectF Estensione() const;
 };
 
-// How much a drawing may hold once its block references are expanded: elements and
-// their points together. A catalogue drawing holds a few thousand; a file that
-// would expand past this (a block that inserts itself in an array, say) is refused.
-inline constexpr std::uint64_t kDimensioneMassimaDxf = 1'000'000;
+// What painting an element costs, in strokes: a line 1, a polyline or a hatch one per
+// point, a circle, an arc, an ellipse or a point (a small filled circle) the segments
+// a painter turns it into, a text its characters and the font it is set in. It bounds
+// memory as well: every point counts.
+std::uint64_t PesoPitturaDxf(const ElementoDxf& e);
+
+// How much a drawing may cost to paint once its block references are expanded, in
+// those strokes. A catalogue drawing costs a few thousand; a file that would expand
+// past this (a block that inserts itself in an array, say) is refused, so that no
+// paint of the viewer takes long: bench/dxf_bench.cpp paints drawings at the bound.
+inline constexpr std::uint64_t kDimensioneMassimaDxf = 250'000;
 
 enum class EsitoLetturaDxf { Letto, NonApribile, TroppoGrande };
 

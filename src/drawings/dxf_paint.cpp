@@ -70,6 +70,12 @@ int Sedicesimi(double gradi)
     return std::isfinite(g) ? qRound(g * 16) : 0;
 }
 
+// A sweep (0, 360] in sixteenths: a whole turn stays one, where Sedicesimi makes it 0.
+int SedicesimiAmpiezza(double ampiezza)
+{
+    return qRound(ampiezza * 16);
+}
+
 } // namespace
 
 QRectF ModelloDxf::Estensione() const
@@ -164,7 +170,7 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
             const double r = e.raggio * scala;
             // Qt counts angles counter-clockwise on screen, as DXF does with y upwards.
             painter.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Sedicesimi(e.angoloInizio),
-                            Sedicesimi(Ampiezza(e.angoloInizio, e.angoloFine)));
+                            SedicesimiAmpiezza(Ampiezza(e.angoloInizio, e.angoloFine)));
             break;
         }
         case ElementoDxf::Tipo::Ellisse: {
@@ -177,7 +183,7 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
             painter.translate(t.map(e.centro));
             painter.rotate(-std::atan2(e.asse.y(), e.asse.x()) * 180.0 / M_PI);
             painter.drawArc(QRectF(-a, -b, 2 * a, 2 * b), Sedicesimi(e.angoloInizio),
-                            Sedicesimi(Ampiezza(e.angoloInizio, e.angoloFine)));
+                            SedicesimiAmpiezza(Ampiezza(e.angoloInizio, e.angoloFine)));
             painter.restore();
             break;
         }

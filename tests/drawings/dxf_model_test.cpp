@@ -306,3 +306,86 @@ TEST(ModelloDxf, TextsEllipsesPointsSplinesHatchesAndDimensionsAreDrawnTheRestCo
     EXPECT_NEAR(e.top(), -10.0, 1e-9);
     EXPECT_NEAR(e.bottom(), 50.0, 1e-9);
 }
+
+namespace {
+
+std::optional<ModelloDxf> LeggiFile(const QString& percorso, EsitoLetturaDxf* esito = nullptr)
+{
+    return LeggiModelloDxf(percorso, esito);
+}
+
+} // namespace
+
+// A whole turn is painted whatever way the file writes it: an arc from 0 to 360
+// degrees, an ellipse from 0 to 2 pi exactly, rounded past it or a hair short of it.
+// Painted on white, each draws in all four quarters around its centre.
+TEST(ModelloDxf, WholeArcsAndEllipsesArePaintedAllRound)
+{
+    for (const char* nome : {"arc_0_360.dxf", "ellipse_full_exact_2pi.dxf", "ellipse_full_rounded_2pi.dxf",
+                             "ellipse_full_short_2pi.dxf"}) {
+        const auto m = LeggiFile(QStringLiteral(LUNAR_DXF_PROVE "/") + QLatin1String(nome));
+        ASSERT_TRUE(m) << nome;
+        QImage immagine(200, 200, QImage::Format_RGB32);
+        QPainter p(&immagine);
+        DisegnaDxf(p, *m, QRectF(0, 0, 200, 200), Qt::white);
+        p.end();
+        // The curve's centre, in pixels: the drawing's origin.
+        const QRectF e = m->Estensione();
+        ASSERT_GT(e.width(), 150) << nome;   // the box of the whole curve, not of its two ends
+        const double scala = std::min(200 / e.width(), 200 / e.height()) * 0.96;
+        const QPointF centro(100 - e.center().x() * scala, 100 + e.center().y() * scala);
+        int quarti[4] = {0, 0, 0, 0};
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (qGray(immagine.pixel(x, y)) < 128)
+                    ++quarti[(x < centro.x() ? 0 : 1) + (y < centro.y() ? 0 : 2)];
+        for (int q = 0; q < 4; ++q)
+            EXPECT_GT(quarti[q], 20) << nome << " quarter " << q;
+    }
+    for (const auto& [inizio, fine] : {std::pair{0.0, 360.0}, {0.0, 360.0000000000021}, {0.0, 359.99999965},
+                                       {-90.0, 270.0}, {45.0, 45.0}})
+        EXPECT_EQ(Ampiezza(inizio, fine), 360.0) << inizio << " " << fine;
+    EXPECT_NEAR(Ampiezza(0, 359.9), 359.9, 1e-9);
+    EXPECT_NEAR(Ampiezza(10, 10.01), 0.01, 1e-9);
+}
+
+// The bound is on the work of a paint, not only on memory: curves and texts weigh
+// what painting them costs, counted as block references expand. A 1.2 kB file that
+// expands to 524,000 elements of texts, curves and splines, and a block that inserts
+// itself in an array, are refused; every drawing read keeps within the bound.
+TEST(ModelloDxf, TheBoundHoldsTheWorkOfAPaint)
+{
+    struct Caso {
+        QString file;
+        EsitoLetturaDxf esito;
+    };
+    const std::vector<Caso> casi = {
+        {QStringLiteral(LUNAR_DXF_PROVE "/dxf_1kB_expands_524k.dxf"), EsitoLetturaDxf::TroppoGrande},
+        {QStringLiteral(LUNAR_DXF_SEMI "/self_insert_array.dxf"), EsitoLetturaDxf::TroppoGrande},
+        {QStringLiteral(LUNAR_DXF_SEMI "/content.dxf"), EsitoLetturaDxf::Letto},
+        {QStringLiteral(LUNAR_DXF_PROVE "/arc_0_360.dxf"), EsitoLetturaDxf::Letto},
+    };
+    for (const Caso& c : casi) {
+        EsitoLetturaDxf esito = EsitoLetturaDxf::NonApribile;
+        const auto m = LeggiFile(c.file, &esito);
+        EXPECT_EQ(esito, c.esito) << c.file.toStdString();
+        if (m) {
+            std::uint64_t peso = 0;
+            for (const ElementoDxf& e : m->elementi)
+                peso += PesoPitturaDxf(e);
+            EXPECT_LE(peso, kDimensioneMassimaDxf) << c.file.toStdString();
+        }
+    }
+    // A curve or a text costs several lines, a longer text more, a polyline its points.
+    ElementoDxf linea, cerchio, testo, testoLungo, polilinea;
+    cerchio.tipo = ElementoDxf::Tipo::Cerchio;
+    testo.tipo = testoLungo.tipo = ElementoDxf::Tipo::Testo;
+    testo.testo = QStringLiteral("C41");
+    testoLungo.testo = QStringLiteral("C41 2 UP");
+    polilinea.tipo = ElementoDxf::Tipo::Polilinea;
+    polilinea.punti.resize(50);
+    EXPECT_GE(PesoPitturaDxf(cerchio), 5 * PesoPitturaDxf(linea));
+    EXPECT_GE(PesoPitturaDxf(testo), 5 * PesoPitturaDxf(linea));
+    EXPECT_GT(PesoPitturaDxf(testoLungo), PesoPitturaDxf(testo));
+    EXPECT_EQ(PesoPitturaDxf(polilinea), 50u);
+}

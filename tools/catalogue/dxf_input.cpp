@@ -2,6 +2,7 @@
 // brakes and terminal boxes, and the adapters of gear units without motor, drawn from
 // the centre of the housing's input face along +x.
 #include "dxf_model.h"
+#include "unit_dimensions.h"
 
 #include <QRegularExpression>
 
@@ -15,8 +16,9 @@ double& C(Punto3& p, int asse) { return p[static_cast<size_t>(asse)]; }
 
 class Ingresso : public Tracciatore {
 public:
-    Ingresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno)
-        : Tracciatore(m), o_(ingresso), layer_(layer), disegno_(disegno)
+    Ingresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno, const DatiSerie& s,
+             const TagliaRiduttore& t)
+        : Tracciatore(m), o_(ingresso), layer_(layer), disegno_(disegno), s_(s), t_(t)
     {
     }
 
@@ -41,11 +43,11 @@ private:
             QStringLiteral("dxf: %1 names layer %2, which names no part").arg(disegno_, layer_).toStdString());
     }
 
-    // Proportions of a motor of IEC frame n (shaft height in mm).
+    // Proportions of a motor of IEC frame n (shaft height in mm) whose body is `ac` across.
     struct Motore {
         double n, rB, tFlangiaRid, tFlangiaMot, lCassa, lCoperchio, lVentola, lFrenoFd, lFrenoFa;
-        explicit Motore(double frame)
-            : n(frame), rB(std::round(0.9 * frame + 8)), tFlangiaRid(std::round(0.08 * frame + 4)),
+        Motore(double frame, double ac)
+            : n(frame), rB(ac / 2), tFlangiaRid(std::round(0.08 * frame + 4)),
               tFlangiaMot(std::round(0.07 * frame + 4)), lCassa(std::round(1.8 * frame + 40)),
               lCoperchio(std::round(0.2 * frame + 6)), lVentola(std::round(0.7 * frame + 10)),
               lFrenoFd(std::round(0.45 * frame + 10)), lFrenoFa(std::round(0.55 * frame + 12))
@@ -62,9 +64,50 @@ private:
         return f;
     }
 
+    // The IEC motor of a frame as the motor tables give it (DIMENSIOI_IEC_B5_*).
+    static ColonneQuote QuoteIec(int telaio)
+    {
+        TelaioMotore t;
+        t.tipo = QString::number(telaio);
+        t.numero = telaio;
+        return QuoteMotore(t, 0);
+    }
+    static Motore MotoreIec(int telaio) { return Motore(telaio, Quota(QuoteIec(telaio), QStringLiteral("AC"))); }
+
+    // A flange of outer diameter p with its spigot n across and four holes of diameter
+    // `foro` on the bolt circle m, facing -x from `faccia`; p and n printed when a row
+    // of the dimension tables holds them.
+    void FlangiaIec(int s, const Punto3& faccia, double spessore, double p, double m, double n, double foro,
+                    bool quotata = true)
+    {
+        const int quote = quotata ? Primitiva::Diametro : Primitiva::Nessuna;
+        Cilindro(s, X, faccia, spessore, p / 2, quote);
+        Cilindro(s, X, faccia, -3, n / 2, quote);
+        QuattroFori(s, X, Sposta(faccia, X, spessore), m / 2, foro / 2);
+    }
+    // The flange of frame `telaio`: B5 as the motor tables give it, B14 as the size's
+    // adapter table does (TabPam), holes as TabPam's.
+    void FlangiaMotore(int s, const Punto3& faccia, double spessore, int telaio, bool b14)
+    {
+        const ColonneQuote pam = QuotePam(s_, t_, telaio, b14);
+        const double foro = Quota(pam, QStringLiteral("S1"));
+        if (b14) {
+            // The size's adapter table holds a B14 row only for the frames it lists so.
+            bool riga = false;
+            for (const QString& voce : t_.iecB14)
+                riga = riga || SenzaMarcatura(voce).toInt() == telaio;
+            FlangiaIec(s, faccia, spessore, Quota(pam, QStringLiteral("P1")), Quota(pam, QStringLiteral("M1")),
+                       Quota(pam, QStringLiteral("N1")), foro, riga);
+            return;
+        }
+        const ColonneQuote q = QuoteIec(telaio);
+        FlangiaIec(s, faccia, spessore, Quota(q, QStringLiteral("FP")), Quota(q, QStringLiteral("FM")),
+                   Quota(q, QStringLiteral("FN")), foro);
+    }
+
     void Iec(int telaio, const QString& parte)
     {
-        const Motore m(telaio);
+        const Motore m = MotoreIec(telaio);
         const Punto3& o = o_;
         const double xCassa = m.tFlangiaRid + m.tFlangiaMot;
         if (parte.startsWith(QLatin1String("FLANGIA_RIDUTTORE"))) {
@@ -76,9 +119,7 @@ private:
         if (parte.startsWith(QLatin1String("FLANGIA_MOTORE"))) {
             const int s = Stile(layer_, Blu);
             const bool b14 = Forma(parte, QStringLiteral("FLANGIA_MOTORE")) == QLatin1String("_B14");
-            const Punto3 p = Sposta(o, X, m.tFlangiaRid);
-            Cilindro(s, X, p, m.tFlangiaMot, (b14 ? 0.95 : 1.22) * m.rB);
-            QuattroFori(s, X, Sposta(p, X, m.tFlangiaMot), (b14 ? 0.8 : 1.05) * m.rB, std::round(0.05 * m.n + 2));
+            FlangiaMotore(s, Sposta(o, X, m.tFlangiaRid), m.tFlangiaMot, telaio, b14);
             return;
         }
         if (!CorpoMotore(m, Sposta(o, X, xCassa), parte))
@@ -87,7 +128,8 @@ private:
 
     void Compatto(int grandezza, const QString& parte)
     {
-        const Motore m(56 + 9 * std::min(grandezza, 5));
+        const Motore m(56 + 9 * std::min(grandezza, 5),
+                       Quota(QuoteCompatto(s_, t_, grandezza, false), QStringLiteral("AC")));
         const Punto3& o = o_;
         if (parte == QLatin1String("CASSA"))   // the compact motor closes the gear unit: a collar first
             Cilindro(Stile(layer_, Blu), X, o, std::round(0.1 * m.n), 0.8 * m.rB);
@@ -103,7 +145,7 @@ private:
         const Punto3 ventola = Sposta(coperchio, X, m.lCoperchio);
         if (parte == QLatin1String("CASSA")) {
             const int s = Stile(layer_, Blu);
-            Cilindro(s, X, inizio, m.lCassa, m.rB);
+            Cilindro(s, X, inizio, m.lCassa, m.rB, Primitiva::Diametro);
             // Cooling fins along the body, seen from the side and from above.
             for (const double k : {-0.55 * m.rB, 0.55 * m.rB})
                 Segmento(s, Sposta(Sposta(Sposta(inizio, X, 0.08 * m.lCassa), Y, k), Z, k),
@@ -169,7 +211,7 @@ private:
     // An adapter: bell, coupling inside it (hidden), IEC flange, and the outline of the motor.
     void Pam(int telaio, const QString& parte)
     {
-        const Motore m(telaio);
+        const Motore m = MotoreIec(telaio);
         const Punto3& o = o_;
         const double lLanterna = std::round(0.9 * m.n + 20);
         const Punto3 flangia = Sposta(o, X, lLanterna);
@@ -180,9 +222,9 @@ private:
                      0.32 * m.n);
         } else if (parte.startsWith(QLatin1String("FLANGIA"))) {
             const bool b14 = Forma(parte, QStringLiteral("FLANGIA")) == QLatin1String("_B14");
-            const int s = Stile(layer_, Blu);
-            Cilindro(s, X, flangia, m.tFlangiaMot, (b14 ? 0.95 : 1.22) * m.rB);
-            QuattroFori(s, X, Sposta(flangia, X, m.tFlangiaMot), (b14 ? 0.8 : 1.05) * m.rB, std::round(0.05 * m.n + 2));
+            const ColonneQuote pam = QuotePam(s_, t_, telaio, b14);
+            FlangiaIec(Stile(layer_, Blu), flangia, m.tFlangiaMot, Quota(pam, QStringLiteral("P1")),
+                       Quota(pam, QStringLiteral("M1")), Quota(pam, QStringLiteral("N1")), Quota(pam, QStringLiteral("S1")));
         } else if (parte == QLatin1String("MOTORE")) {
             const int s = Stile(layer_, Grigio, QStringLiteral("DASHED"));
             const Punto3 corpo = Sposta(flangia, X, m.tFlangiaMot);
@@ -199,11 +241,14 @@ private:
     const Punto3 o_;
     const QString& layer_;
     const QString& disegno_;
+    const DatiSerie& s_;
+    const TagliaRiduttore& t_;
 };
 
 } // namespace
 
-bool DisegnaIngresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno)
+bool DisegnaIngresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno,
+                     const DatiSerie& s, const TagliaRiduttore& t)
 {
-    return Ingresso(m, ingresso, layer, disegno).Disegna();
+    return Ingresso(m, ingresso, layer, disegno, s, t).Disegna();
 }

@@ -28,7 +28,8 @@ struct Unita {
     double lunghezzaAlbero = 50; // and its length
     double cavo[2] = {20, 25};  // hollow-shaft bores, standard and optional
     double flangia[3] = {0, 0, 0};
-    double rIngresso = 8;       // input shaft radius of the gear unit without motor
+    double rIngresso = 8;       // input shaft radius and length of the gear unit without motor
+    double lunghezzaIngresso = 35;
 
     double L() const { return max[0] - min[0]; }
     double W() const { return max[1] - min[1]; }
@@ -76,131 +77,78 @@ private:
         return g;
     }
 
+    // The housing as the dimension tables give it (the rows of TabComune, TabComuniforme
+    // and TabHs): x along the motor axis from the output reference, z up from the foot
+    // base. The output shaft, the input shaft and their axis heights are those rows' too,
+    // so that a drawing and the dimension sheet of its unit measure alike.
     void Carcassa()
     {
-        const double m = Modulo();
         const TagliaRiduttore* t = s_.Taglia(d_.grandezza);
         if (!t)
             throw std::runtime_error(QStringLiteral("dxf: no size %1 in series %2").arg(d_.grandezza).arg(s_.codice).toStdString());
+        taglia_ = t;
         m_.layerCarcassa = QStringLiteral("CARCASSA");
         carcassa_ = m_.Stile(m_.layerCarcassa, Bianco);
-        // The output shaft and the housing's width are the dimension tables' (D, L and
-        // the width C of the dimension drawings), so that both drawings of a unit agree.
-        const CorpoRiduttore corpo = Corpo(s_, *t);
-        u_.albero = corpo.d;
-        u_.lunghezzaAlbero = corpo.ld;
-        u_.rIngresso = std::round(0.13 * m + 5);
+        const double m = Modulo();
+        corpo_ = Corpo(s_, *t);
+        const CorpoRiduttore& c = corpo_;
+        u_.albero = c.d;
+        u_.lunghezzaAlbero = c.ld;
+        const ColonneQuote hs = QuoteHs(s_, *t);
+        u_.rIngresso = Quota(hs, QStringLiteral("D2")) / 2;
+        u_.lunghezzaIngresso = Quota(hs, QStringLiteral("L2"));
         for (int k = 0; k < 3; ++k) {
             const double f = t->flange[static_cast<size_t>(k)];
             u_.flangia[k] = f > 0 ? f : std::round((2.1 * m + 80) * (1 + 0.15 * k));
         }
         u_.cavo[0] = t->alberi.size() > 0 ? t->alberi.at(0).toDouble() : std::round(0.45 * m + 10);
         u_.cavo[1] = t->alberi.size() > 1 ? t->alberi.at(1).toDouble() : u_.cavo[0] + 5;
-        const QString& c = s_.codice;
-        if (c == QLatin1String("C"))
-            Coassiale(1.7 * m + 60, corpo.larghezza, 1.45 * m + 50, 0.03, 0.03);   // input and output on one axis
-        else if (c == QLatin1String("F"))
-            Coassiale(0.85 * m + 50, corpo.larghezza, 2.1 * m + 70, 0.28, -0.22);
-        else if (c == QLatin1String("A"))
-            Angolare(m);
-        else if (c == QLatin1String("S"))
-            Vite(m);
-        else
-            VitePura(m);
-    }
 
-    // The input bearing cover on the +x face; the motor starts after it.
-    void CoperchioIngresso(double x, double z, double r, double l)
-    {
-        Cilindro(carcassa_, X, P(x, 0, z), l, r);
-        u_.ingresso = P(x + l, 0, z);
-    }
-
-    // Series C and F: output along x on the far side from the motor, below its axis.
-    void Coassiale(double l, double w, double h, double kIn, double kOut)
-    {
-        u_.min = P(-l / 2, -w / 2, -h / 2);
-        u_.max = P(l / 2, w / 2, h / 2);
+        const double w = c.larghezza, h = c.altezza;
+        u_.min = P(c.xh0, -w / 2, 0);
+        u_.max = P(c.xh1, w / 2, h);
         Scatola(carcassa_, u_.min, u_.max);
-        // Parting line of the two housing halves.
-        Segmento(carcassa_, P(-l / 2, -w / 2, 0.05 * h), P(l / 2, -w / 2, 0.05 * h));
-        Segmento(carcassa_, P(-l / 2, w / 2, 0.05 * h), P(l / 2, w / 2, 0.05 * h));
-        CoperchioIngresso(l / 2, kIn * h, 0.22 * h, std::round(0.07 * l));
-        const double z = kOut * h;
-        u_.asseUscita = X;
-        u_.uscita = P(0, 0, z);
-        const double boss = std::round(0.06 * l);
-        Cilindro(carcassa_, X, P(-l / 2, 0, z), -boss, std::min(0.3 * h, 0.45 * w));
-        u_.faccia[0] = -l / 2 - boss;
-        u_.faccia[1] = l / 2;
-        u_.verso[0] = -1;
-        u_.verso[1] = 1;
-    }
-
-    // Output bosses on both sides of an output along y.
-    void UscitaTrasversale(double x, double z, double w, double r)
-    {
-        const double boss = std::round(0.07 * w);
-        u_.asseUscita = Y;
-        u_.uscita = P(x, 0, z);
-        Cilindro(carcassa_, Y, P(x, w / 2, z), boss, r);
-        Cilindro(carcassa_, Y, P(x, -w / 2, z), -boss, r);
-        u_.faccia[0] = w / 2 + boss;
-        u_.faccia[1] = -w / 2 - boss;
-        u_.verso[0] = 1;
-        u_.verso[1] = -1;
-    }
-
-    // Series A: bevel-helical, the output across the motor axis at the far end.
-    void Angolare(double m)
-    {
-        const double l = 2.0 * m + 70, w = 1.2 * m + 50, h = 1.3 * m + 50;
-        u_.min = P(-l / 2, -w / 2, -h / 2);
-        u_.max = P(l / 2, w / 2, h / 2);
-        Scatola(carcassa_, u_.min, u_.max);
-        Segmento(carcassa_, P(-l / 2, -w / 2, 0.1 * h), P(l / 2, -w / 2, 0.1 * h));
-        Segmento(carcassa_, P(-l / 2, w / 2, 0.1 * h), P(l / 2, w / 2, 0.1 * h));
-        CoperchioIngresso(l / 2, 0.12 * h, 0.2 * h, std::round(0.05 * l));
-        UscitaTrasversale(-0.28 * l, -0.06 * h, w, 0.26 * h);
-    }
-
-    // Series S: a round worm-wheel housing with the helical stage before it.
-    void Vite(double m)
-    {
-        const double r = 0.75 * m + 20, w = 0.9 * m + 40;
-        const double x1 = 0.3 * r, x2 = x1 + 1.1 * m + 45;
-        Cilindro(carcassa_, Y, P(0, -w / 2, 0), w, r);
-        Scatola(carcassa_, P(x1, -0.36 * w, -0.45 * r), P(x2, 0.36 * w, 0.85 * r));
-        u_.min = P(-r, -w / 2, -r);
-        u_.max = P(x2, w / 2, std::max(r, 0.85 * r));
-        CoperchioIngresso(x2, 0.5 * r, 0.2 * r, std::round(0.06 * (x2 + r)));
-        UscitaTrasversale(0, 0, w, 0.35 * r);
-    }
-
-    // Series KZ: the worm housing, with the helical pre-stage on the input side (KZR).
-    void VitePura(double m)
-    {
-        const double r = 0.7 * m + 18, w = 0.85 * m + 36, zVite = 0.42 * r;
-        u_.min = P(-0.95 * r, -w / 2, -r);
-        u_.max = P(0.95 * r, w / 2, 0.7 * r);
-        Scatola(carcassa_, u_.min, u_.max);
+        // Parting line of the two housing halves, at the output axis.
         for (const double y : {-w / 2, w / 2})
-            Cerchio(carcassa_, Y, P(0, y, -0.15 * r), 0.8 * r);
-        // Worm bearing covers at both ends.
-        const double coperchio = std::round(0.1 * r);
-        Cilindro(carcassa_, X, P(-0.95 * r, 0, zVite), -coperchio, 0.25 * r);
-        if (d_.flangiaC)   // the housing machined for the C flange: square pads on both sides
-            for (const double y : {-w / 2, w / 2})
-                Scatola(carcassa_, P(-0.6 * r, y - 2, -0.75 * r), P(0.6 * r, y + 2, 0.45 * r));
-        if (!d_.preStadio) {
-            CoperchioIngresso(0.95 * r, zVite, 0.25 * r, coperchio);
+            Segmento(carcassa_, P(c.xh0, y, c.yo), P(c.xh1, y, c.yo));
+        // The input bearing cover reaches where the solid input shaft starts (TabHs LH).
+        const double coperchio = Quota(hs, QStringLiteral("LH")) - u_.lunghezzaIngresso - c.xh1;
+        Cilindro(carcassa_, X, P(c.xh1, 0, c.ya), coperchio, std::min(0.45 * w, 0.8 * std::min(c.ya, h - c.ya)));
+        u_.ingresso = P(c.xh1 + coperchio, 0, c.ya);
+
+        const QString& k = s_.codice;
+        if (k == QLatin1String("C") || k == QLatin1String("F")) {
+            // Output along x on the far side from the motor.
+            u_.asseUscita = X;
+            u_.uscita = P(0, 0, c.yo);
+            u_.faccia[0] = c.xh0;
+            u_.faccia[1] = c.xh1;
+            u_.verso[0] = -1;
+            u_.verso[1] = 1;
         } else {
-            const double x1 = 0.95 * r, x2 = x1 + 0.85 * r;
-            Scatola(carcassa_, P(x1, -0.35 * w, zVite - 0.4 * r), P(x2, 0.35 * w, zVite + 0.6 * r));
-            u_.max[0] = x2;
-            CoperchioIngresso(x2, zVite + 0.25 * r, 0.2 * r, coperchio);
+            // Output across the motor axis: at the output reference (A, S), or halfway
+            // along the worm housing (KZ), with a boss on each side.
+            const double x = s_.Kz() ? (c.xh0 + c.xh1) / 2 : 0;
+            const double r = 0.8 * std::min({c.yo, h - c.yo, x - c.xh0, c.xh1 - x});
+            u_.asseUscita = Y;
+            u_.uscita = P(x, 0, c.yo);
+            const double boss = std::round(0.07 * w);
+            Cilindro(carcassa_, Y, P(x, w / 2, c.yo), boss, r);
+            Cilindro(carcassa_, Y, P(x, -w / 2, c.yo), -boss, r);
+            u_.faccia[0] = w / 2 + boss;
+            u_.faccia[1] = -w / 2 - boss;
+            u_.verso[0] = 1;
+            u_.verso[1] = -1;
         }
-        UscitaTrasversale(0, -0.15 * r, w, 0.32 * r);
+        if (d_.flangiaC)   // series KZ machined for the C flange: square pads on both sides
+            for (const double y : {-w / 2, w / 2})
+                Scatola(carcassa_, P(u_.uscita[0] - 0.3 * c.lunghezza, y - 2, 0.15 * h),
+                        P(u_.uscita[0] + 0.3 * c.lunghezza, y + 2, 0.85 * h));
+        // The housing's length, width and height (TabComune L, B, H).
+        const int q = m_.Stile(m_.layerCarcassa, Giallo);
+        Misura(q, P(c.xh0, -w / 2, 0), P(c.xh1, -w / 2, 0));
+        Misura(q, P(c.xh0, -w / 2, 0), P(c.xh0, w / 2, 0));
+        Misura(q, P(c.xh0, -w / 2, 0), P(c.xh0, -w / 2, h));
     }
 
     // --- parts named by layers ---------------------------------------------------
@@ -215,7 +163,7 @@ private:
             return;
         if (const auto f = flangia_.match(layer); f.hasMatch())
             return FlangiaUscita(layer, f.captured(1), f.captured(2).isEmpty() ? 0 : f.captured(2).toInt() - 1);
-        if (!DisegnaIngresso(m_, u_.ingresso, layer, d_.nome))
+        if (!DisegnaIngresso(m_, u_.ingresso, layer, d_.nome, s_, *taglia_))
             Sconosciuto(layer);
     }
 
@@ -240,6 +188,11 @@ private:
             for (int asse = 0; asse < 3; ++asse)
                 Segmento(s, Sposta(c, asse, -k / 2), Sposta(c, asse, k / 2));
         }
+        // The output axis height (TabComuniforme E) and, where it differs, the motor's (TabHs E2).
+        const int q = m_.Stile(layer, Giallo);
+        Misura(q, P(u_.uscita[0], 0, 0), P(u_.uscita[0], 0, corpo_.yo));
+        if (corpo_.ya != corpo_.yo)
+            Misura(q, P(u_.max[0], 0, 0), P(u_.max[0], 0, corpo_.ya));
     }
 
     bool PartiUscita(const QString& layer)
@@ -274,9 +227,10 @@ private:
         return false;
     }
 
-    // The base plate with four holes, under the housing.
-    Punto3 PiedeMin() const { return P(u_.min[0] + 0.04 * u_.L(), -0.75 * u_.W(), u_.min[2] - Spessore()); }
-    Punto3 PiedeMax() const { return P(u_.max[0] - 0.04 * u_.L(), 0.75 * u_.W(), u_.min[2]); }
+    // The foot plate at the base of the housing, as wide across as the feet (TabComuniforme
+    // Q), its holes N apart across (TabComune) and inset e from its ends along the axis.
+    Punto3 PiedeMin() const { return P(u_.min[0], -corpo_.piede / 2, u_.min[2]); }
+    Punto3 PiedeMax() const { return P(u_.max[0], corpo_.piede / 2, u_.min[2] + Spessore()); }
     double Spessore() const { return std::round(0.07 * u_.H() + 4); }
 
     void Piedi(int s)
@@ -284,41 +238,49 @@ private:
         Scatola(s, PiedeMin(), PiedeMax());
         for (const Punto3& c : AngoliPiede())
             Foro(s, Z, Sposta(c, Z, Spessore()), std::round(0.025 * u_.L() + 4));
+        const int q = m_.Stile(m_.stili.at(s).layer, Giallo);
+        const double x = u_.min[0], n = corpo_.piede - 2 * corpo_.e;
+        Misura(q, P(x, -corpo_.piede / 2, 0), P(x, corpo_.piede / 2, 0));
+        Misura(q, P(x + corpo_.e, -n / 2, 0), P(x + corpo_.e, n / 2, 0));
     }
     QList<Punto3> AngoliPiede() const
     {
-        const Punto3 a = PiedeMin(), b = PiedeMax();
-        const double dx = 0.12 * (b[0] - a[0]), dy = 0.15 * (b[1] - a[1]);
-        return {P(a[0] + dx, a[1] + dy, a[2]), P(b[0] - dx, a[1] + dy, a[2]), P(a[0] + dx, b[1] - dy, a[2]),
-                P(b[0] - dx, b[1] - dy, a[2])};
+        const double x0 = u_.min[0] + corpo_.e, x1 = u_.max[0] - corpo_.e;
+        const double y = corpo_.piede / 2 - corpo_.e, z = u_.min[2];
+        return {P(x0, -y, z), P(x1, -y, z), P(x0, y, z), P(x1, y, z)};
     }
 
     // Universal housing: machined pads with tapped holes on both sides and underneath.
     void ForiUniversali(int s)
     {
         const double l = 0.3 * u_.L(), h = 0.3 * u_.H();
+        const double x = (u_.min[0] + u_.max[0]) / 2, z = (u_.min[2] + u_.max[2]) / 2;
         for (const double y : {u_.min[1], u_.max[1]}) {
             const double dentro = y < 0 ? 2 : -2;
-            Scatola(s, P(-l, y, -h), P(l, y - dentro, h));
-            QuattroFori(s, Y, P(0, y, 0), 0.9 * std::min(l, h), std::round(0.02 * u_.L() + 3));
+            Scatola(s, P(x - l, y, z - h), P(x + l, y - dentro, z + h));
+            QuattroFori(s, Y, P(x, y, z), 0.9 * std::min(l, h), std::round(0.02 * u_.L() + 3));
         }
-        Scatola(s, P(-l, -0.3 * u_.W(), u_.min[2]), P(l, 0.3 * u_.W(), u_.min[2] + 2));
-        QuattroFori(s, Z, P(0, 0, u_.min[2]), 0.25 * u_.W(), std::round(0.02 * u_.L() + 3));
+        Scatola(s, P(x - l, -0.3 * u_.W(), u_.min[2]), P(x + l, 0.3 * u_.W(), u_.min[2] + 2));
+        QuattroFori(s, Z, P(x, 0, u_.min[2]), 0.25 * u_.W(), std::round(0.02 * u_.L() + 3));
     }
 
-    void Albero(int s, int lato, double d, double lunghezza)
+    // A solid output shaft; those of the dimension tables get their D and L printed.
+    void Albero(int s, int lato, double d, double lunghezza, int quote = Primitiva::Entrambe)
     {
         const int a = u_.asseUscita;
         const Punto3 f = u_.Faccia(lato);
         const double v = u_.verso[lato];
-        Cilindro(s, a, f, v * lunghezza, d / 2, true);
+        Cilindro(s, a, f, v * lunghezza, d / 2, quote);
         // The key on top of the shaft, and the chamfer seen end on.
         Segmento(s, Sposta(Sposta(f, a, v * 0.15 * lunghezza), Z, 0.3 * d), Sposta(Sposta(f, a, v * 0.85 * lunghezza), Z, 0.3 * d));
         Cerchio(s, a, Sposta(f, a, v * lunghezza), 0.42 * d, true);
     }
     void Albero1(int s) { Albero(s, 0, u_.albero, u_.lunghezzaAlbero); }
     void Albero2(int s) { Albero(s, 1, u_.albero, u_.lunghezzaAlbero); }
-    void AlberoRinforzato(int s) { Albero(s, 0, std::round(1.2 * u_.albero), std::round(2.4 * u_.albero)); }
+    void AlberoRinforzato(int s)
+    {
+        Albero(s, 0, std::round(1.2 * u_.albero), std::round(2.4 * u_.albero), Primitiva::Nessuna);
+    }
 
     // The bore of the hollow shaft through the housing (hidden), its edges and the hub.
     void Cavo(int s, double diametro)
@@ -361,7 +323,7 @@ private:
 
     // A round flange across the output axis at one side; thicker with ribs when reinforced,
     // square for the C flange (KZ).
-    void Flangia(int s, int lato, double diametro, bool rinforzata, bool quadra)
+    void Flangia(int s, int lato, double diametro, bool rinforzata, bool quadra, bool quotata = false)
     {
         const int a = u_.asseUscita, t = u_.Traverso();
         const Punto3 f = u_.Faccia(lato);
@@ -375,7 +337,7 @@ private:
             q[2] += 0.43 * diametro;
             Scatola(s, p, q);
         } else {
-            Cilindro(s, a, f, v * spessore, diametro / 2);
+            Cilindro(s, a, f, v * spessore, diametro / 2, quotata ? Primitiva::Diametro : Primitiva::Nessuna);
         }
         const Punto3 fuori = Sposta(f, a, v * spessore);
         Cilindro(s, a, fuori, v * std::round(0.3 * spessore + 1), 0.35 * diametro);   // spigot
@@ -399,10 +361,10 @@ private:
             if (tipo == QLatin1String("CR"))
                 return Flangia(s, lato, d, true, true);
         } else {
-            if (tipo.isEmpty())
-                return Flangia(s, lato, u_.flangia[0], false, false);
-            if (tipo.size() == 1 && tipo.at(0) <= QLatin1Char('C'))
-                return Flangia(s, lato, u_.flangia[tipo.at(0).unicode() - 'A'], false, false);
+            // The size's flanges are those of the dimension tables (TabComuniforme P).
+            const int k = tipo.isEmpty() ? 0 : tipo.at(0).unicode() - 'A';
+            if (tipo.size() <= 1 && k >= 0 && k < 3)
+                return Flangia(s, lato, u_.flangia[k], false, false, taglia_->flange[static_cast<size_t>(k)] > 0);
         }
         Sconosciuto(layer);
     }
@@ -429,8 +391,8 @@ private:
 
     void EntrataHs(int s)
     {
-        const double r = u_.rIngresso, l = std::round(4.4 * r);
-        Cilindro(s, X, u_.ingresso, l, r, true);
+        const double r = u_.rIngresso, l = u_.lunghezzaIngresso;
+        Cilindro(s, X, u_.ingresso, l, r, Primitiva::Entrambe);
         Segmento(s, Sposta(Sposta(u_.ingresso, X, 0.2 * l), Z, 0.6 * r), Sposta(Sposta(u_.ingresso, X, 0.9 * l), Z, 0.6 * r));
         Cerchio(s, X, Sposta(u_.ingresso, X, l), 0.8 * r, true);
     }
@@ -498,6 +460,8 @@ private:
     const QRegularExpression flangia_{QStringLiteral(R"(^USC_FLANGIA(?:_(A|B|C|R|CR))?(?:_([12]))?$)")};
     const DisegnoDxf& d_;
     const DatiSerie& s_;
+    const TagliaRiduttore* taglia_ = nullptr;
+    CorpoRiduttore corpo_;
     Unita u_;
     int carcassa_ = 0;
 };
@@ -542,10 +506,15 @@ void Tracciatore::Scatola(int stile, Punto3 a, Punto3 b)
     m_.primitive << Primitiva{.tipo = Primitiva::Scatola, .a = a, .b = b, .stile = stile};
 }
 
-void Tracciatore::Cilindro(int stile, int asse, Punto3 inizio, double lunghezza, double r, bool quotata)
+void Tracciatore::Cilindro(int stile, int asse, Punto3 inizio, double lunghezza, double r, int quote)
 {
     m_.primitive << Primitiva{.tipo = Primitiva::Cilindro, .a = inizio, .b = Sposta(inizio, asse, lunghezza), .r = r,
-                              .asse = asse, .quotata = quotata, .stile = stile};
+                              .asse = asse, .quote = quote, .stile = stile};
+}
+
+void Tracciatore::Misura(int stile, Punto3 a, Punto3 b)
+{
+    m_.primitive << Primitiva{.tipo = Primitiva::Misura, .a = a, .b = b, .stile = stile};
 }
 
 void Tracciatore::Cerchio(int stile, int asse, Punto3 centro, double r, bool soloDiFronte)

@@ -26,12 +26,16 @@ struct Primitiva {
         Cerchio,    // circle of radius r around a, in the plane across `asse`
         Segmento,   // from a to b
         Foro,       // hole mark (a block) of radius r at a, seen only along `asse`
+        Misura,     // a dimension from a to b (along one axis), printed outside the unit
     } tipo = Segmento;
+    // What a cylinder gets printed: its length (side on), its diameter (across it side
+    // on, and end on), or both.
+    enum Quote { Nessuna = 0, Lunghezza = 1, Diametro = 2, Entrambe = 3 };
     Punto3 a{}, b{};
     double r = 0;
     int asse = 0;
     bool soloDiFronte = false;   // a circle shown only where seen face on
-    bool quotata = false;        // gets its length (side on) or diameter (end on)
+    int quote = Nessuna;
     int stile = 0;
 };
 
@@ -63,7 +67,9 @@ protected:
 
     void Scatola(int stile, Punto3 a, Punto3 b);
     // A cylinder along `asse` from `inizio`, `lunghezza` long (negative: backwards).
-    void Cilindro(int stile, int asse, Punto3 inizio, double lunghezza, double r, bool quotata = false);
+    void Cilindro(int stile, int asse, Punto3 inizio, double lunghezza, double r, int quote = Primitiva::Nessuna);
+    // A measure from a to b printed on the layer of `stile`, in the views that show it.
+    void Misura(int stile, Punto3 a, Punto3 b);
     void Cerchio(int stile, int asse, Punto3 centro, double r, bool soloDiFronte = false);
     void Segmento(int stile, Punto3 a, Punto3 b);
     void Foro(int stile, int asse, Punto3 centro, double r);
@@ -77,6 +83,8 @@ protected:
 ModelloDxf CostruisciModello(const DisegnoDxf& d, const DatiSerie& s);
 
 // Draws the motor or adapter part a layer names ("IEC71_CASSA", "COMP_M1_MORS_N",
-// "PAM80_FLANGIA_B14") from the centre of the input face along +x. False when the layer
-// names no motor or adapter; throws when it names no part of one (`disegno` for the message).
-bool DisegnaIngresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno);
+// "PAM80_FLANGIA_B14") from the centre of the input face along +x, with the flanges and
+// motor diameters of the size's dimension tables. False when the layer names no motor or
+// adapter; throws when it names no part of one (`disegno` for the message).
+bool DisegnaIngresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno,
+                     const DatiSerie& s, const TagliaRiduttore& t);

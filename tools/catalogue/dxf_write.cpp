@@ -153,14 +153,16 @@ struct Limiti {
     bool Valido() const { return u0 <= u1; }
 };
 
-// Projects the unit on the view; quoted parts get their length or diameter, the housing
-// its overall sizes outside everything else, and the sheet its title.
+// Projects the unit on the view; quoted parts get their length or diameter, the measures
+// of the housing, the axes and the feet stand outside everything else, and the sheet
+// gets its title.
 Foglio Proietta(ModelloDxf& m, QChar lettera)
 {
     const Vista vista = VistaDi(lettera);
     const double h = m.altezzaTesto;
     Foglio f;
     Limiti tutto, carcassa;
+    QList<Primitiva> misure;
     auto quota = [&](int stile) {   // dimensions in yellow on the layer of their part
         return m.Stile(m.stili.at(stile).layer, 2);
     };
@@ -189,8 +191,9 @@ Foglio Proietta(ModelloDxf& m, QChar lettera)
                 f.Cerchio(a, p.r, p.stile);
                 limiti({a.u - p.r, a.v - p.r});
                 limiti({a.u + p.r, a.v + p.r});
-                if (p.quotata)
-                    f.Quota({a.u - p.r, a.v}, {a.u + p.r, a.v}, {0, 1}, 0, h, quota(p.stile));
+                // Through the centre, higher for a larger circle: concentric ones read apart.
+                if (p.quote & Primitiva::Diametro)
+                    f.Quota({a.u - p.r, a.v}, {a.u + p.r, a.v}, {0, 1}, 0.4 * p.r, h, quota(p.stile));
             } else {
                 // Side on: a rectangle as long as the axis, as wide as the diameter.
                 const bool orizzontale = std::abs(b.u - a.u) >= std::abs(b.v - a.v);
@@ -199,10 +202,18 @@ Foglio Proietta(ModelloDxf& m, QChar lettera)
                 f.Rettangolo(p1, p2, p.stile);
                 limiti(p1);
                 limiti(p2);
-                if (p.quotata)
+                if (p.quote & Primitiva::Lunghezza)
                     f.Quota({a.u + n.u * p.r, a.v + n.v * p.r}, {b.u + n.u * p.r, b.v + n.v * p.r}, n, 1.2 * h, h,
                             quota(p.stile));
+                // The diameter across its far end, outside it.
+                const double verso = (orizzontale ? b.u - a.u : b.v - a.v) < 0 ? -1 : 1;
+                if (p.quote & Primitiva::Diametro)
+                    f.Quota({b.u - n.u * p.r, b.v - n.v * p.r}, {b.u + n.u * p.r, b.v + n.v * p.r},
+                            {verso * n.v, verso * n.u}, 1.2 * h, h, quota(p.stile));
             }
+            break;
+        case Primitiva::Misura:
+            misure << p;
             break;
         case Primitiva::Cerchio:
             if (diFronte) {
@@ -223,16 +234,25 @@ Foglio Proietta(ModelloDxf& m, QChar lettera)
     }
     if (!tutto.Valido())
         return f;
-    // The housing's overall sizes, under it and left of everything, and the title under
+    // The measures of the housing, the axes and the feet, in rows under everything and
+    // left of it (those along the depth of the view are not seen), then the title under
     // them: near the housing whatever the configuration keeps.
-    const int stileCarcassa = m.Stile(m.layerCarcassa, 2);
-    if (carcassa.Valido()) {
-        const double sotto = carcassa.v0 - 3.5 * h;
-        f.Quota({carcassa.u0, carcassa.v0}, {carcassa.u1, carcassa.v0}, {0, -1}, 3.5 * h, h, stileCarcassa);
-        f.Quota({tutto.u0, carcassa.v0}, {tutto.u0, carcassa.v1}, {-1, 0}, 1.5 * h, h, stileCarcassa);
+    double sotto = tutto.v0, sinistra = tutto.u0;
+    for (const Primitiva& p : misure) {
+        const Punto2 a = vista(p.a), b = vista(p.b);
+        if (std::hypot(b.u - a.u, b.v - a.v) < 1)
+            continue;
+        if (std::abs(b.u - a.u) >= std::abs(b.v - a.v)) {
+            sotto -= 2.5 * h;
+            f.Quota(a, b, {0, -1}, std::min(a.v, b.v) - sotto, h, quota(p.stile));
+        } else {
+            sinistra -= 2.5 * h;
+            f.Quota(a, b, {-1, 0}, std::min(a.u, b.u) - sinistra, h, quota(p.stile));
+        }
+    }
+    if (carcassa.Valido())
         f.testi << Testo2{{Q((carcassa.u0 + carcassa.u1) / 2), Q(sotto - 3 * h)}, Q(1.4 * h), 0, m.titolo,
                           m.Stile(m.layerCarcassa, 7)};
-    }
     return f;
 }
 

@@ -31,7 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
         std::abort();
     if (!modello)
         return 0;
-    if (modello->elementi.size() > kLimite)
+    // The bound holds the work of a paint: what the painter is handed, weighed.
+    std::uint64_t peso = 0;
+    for (const ElementoDxf& e : modello->elementi)
+        peso += PesoPitturaDxf(e);
+    if (peso > kLimite)
         std::abort();
     modello->Estensione();
     DescriviNonDisegnati(*modello);

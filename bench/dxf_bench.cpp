@@ -1,0 +1,86 @@
+// Painting DXF drawings: what one element of each kind costs, and the largest drawing
+// the reader admits, made of each kind alone (the work of one paint of the viewer).
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <map>
+
+#include "drawings/dxf_model.h"
+
+namespace {
+
+// `quanti` elements of one kind spread over a 1000 x 600 drawing, as a drawing that
+// fills the view with them would be.
+ModelloDxf Modello(ElementoDxf::Tipo tipo, int quanti)
+{
+    ModelloDxf m;
+    m.elementi.reserve(static_cast<size_t>(quanti));
+    for (int k = 0; k < quanti; ++k) {
+        const QPointF p(std::fmod(k * 37.0, 1000.0), std::fmod(k * 13.0, 600.0));
+        ElementoDxf e;
+        e.tipo = tipo;
+        e.colore = 1 + k % 7;
+        e.centro = p;
+        e.raggio = 5 + k % 40;
+        e.asse = QPointF(e.raggio, e.raggio / 2);
+        e.rapporto = 0.5;
+        e.angoloInizio = 10;
+        e.angoloFine = 250;
+        e.punti = {p, p + QPointF(20, 7)};
+        if (tipo == ElementoDxf::Tipo::Testo) {
+            e.punti.resize(1);
+            e.testo = QStringLiteral("C41 %1").arg(k);
+            e.altezza = 8;
+        }
+        if (tipo == ElementoDxf::Tipo::Campitura)
+            e.contorni = {{p, p + QPointF(8, 0), p + QPointF(4, 6)}};
+        m.elementi.push_back(std::move(e));
+    }
+    return m;
+}
+
+void Pittura(benchmark::State& stato, const ModelloDxf& m)
+{
+    // The viewer's own size.
+    QImage immagine(809, 532, QImage::Format_RGB32);
+    for (auto _ : stato) {
+        QPainter p(&immagine);
+        DisegnaDxf(p, m, QRectF(0, 0, 809, 532));
+    }
+    stato.counters["elementi"] = static_cast<double>(m.elementi.size());
+}
+
+const ElementoDxf::Tipo kTipi[] = {ElementoDxf::Tipo::Linea,   ElementoDxf::Tipo::Polilinea,
+                                   ElementoDxf::Tipo::Cerchio, ElementoDxf::Tipo::Arco,
+                                   ElementoDxf::Tipo::Ellisse, ElementoDxf::Tipo::Testo,
+                                   ElementoDxf::Tipo::Punto,   ElementoDxf::Tipo::Campitura};
+
+// 10,000 elements of one kind (the argument: Linea, Polilinea, Cerchio, ...).
+void PitturaPerTipo(benchmark::State& stato)
+{
+    static std::map<int, ModelloDxf> modelli;
+    const int tipo = static_cast<int>(stato.range(0));
+    if (!modelli.contains(tipo))
+        modelli[tipo] = Modello(kTipi[tipo], 10'000);
+    Pittura(stato, modelli[tipo]);
+}
+BENCHMARK(PitturaPerTipo)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// As many elements of one kind as the reader's bound admits.
+void PitturaAlLimite(benchmark::State& stato)
+{
+    static std::map<int, ModelloDxf> modelli;
+    const int tipo = static_cast<int>(stato.range(0));
+    if (!modelli.contains(tipo)) {
+        ModelloDxf m = Modello(kTipi[tipo], 1);
+        const std::uint64_t peso = PesoPitturaDxf(m.elementi.front());
+        modelli[tipo] = Modello(kTipi[tipo], static_cast<int>(kDimensioneMassimaDxf / peso));
+    }
+    Pittura(stato, modelli[tipo]);
+}
+BENCHMARK(PitturaAlLimite)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+} // namespace
