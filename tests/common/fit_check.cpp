@@ -7,9 +7,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -328,4 +332,41 @@ QString DescriviTestiNonLeggibili(const QString& finestra, const QString& lingua
     for (const TestoNonLeggibile& d : difetti)
         s += QStringLiteral("\n  %1 [%2] %3 «%4»: %5").arg(finestra, lingua, d.controllo, d.testo, d.difetto);
     return s;
+}
+
+QRect PostoSulloSchermo(const QWidget* finestra)
+{
+    if (finestra->isWindow())
+        return finestra->frameGeometry();
+    for (const QWidget* w = finestra; w; w = w->parentWidget())
+        if (const auto* figlia = qobject_cast<const QMdiSubWindow*>(w))
+            return {figlia->mapToGlobal(QPoint()), figlia->size()};
+    return {finestra->mapToGlobal(QPoint()), finestra->size()};
+}
+
+QString FuoriDalloSchermo(const QWidget* finestra)
+{
+    const QScreen* schermo = finestra->window()->screen();
+    const QRect area = schermo ? schermo->availableGeometry() : QRect();
+    const QRect posto = PostoSulloSchermo(finestra);
+    if (area.contains(posto))
+        return {};
+    const auto testo = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return finestra->objectName() + QStringLiteral(" at ") + testo(posto) + QStringLiteral(" outside the screen's ") +
+           testo(area);
+}
+
+void FotografaSchermo(const QString& nome, QWidget* ripiego)
+{
+    const QString cartella = qEnvironmentVariable("LUNAR_FIT_SCREENS");
+    if (cartella.isEmpty())
+        return;
+    QString file = nome;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ]+")), QStringLiteral(" "));
+    const QPixmap schermo = QGuiApplication::platformName() == QLatin1String("xcb")
+                                ? QGuiApplication::primaryScreen()->grabWindow(0)
+                                : ripiego->grab();
+    schermo.save(cartella + QLatin1Char('/') + file.simplified() + QStringLiteral(".png"));
 }

@@ -25,3 +25,14 @@ std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra);
 // window and the language, for the message of a failed test.
 QString DescriviTestiNonLeggibili(const QString& finestra, const QString& lingua,
                                   const std::vector<TestoNonLeggibile>& difetti);
+
+// Where a window stands on the screen, in global pixels: a top-level window with its
+// frame; a screen of the main frame as its child window in the frame's area.
+QRect PostoSulloSchermo(const QWidget* finestra);
+// "" when the window lies inside the available area of its screen, else what stands
+// out (both rectangles), for the message of a failed test.
+QString FuoriDalloSchermo(const QWidget* finestra);
+
+// With LUNAR_FIT_SCREENS set to a folder, the screen as the user sees it goes there as
+// "<nome>.png", for a look by eye (under the offscreen platform, `ripiego` drawn alone).
+void FotografaSchermo(const QString& nome, QWidget* ripiego);

@@ -98,15 +98,20 @@ TEST_F(Visori, TheComposedViewerLaysOutThePartsAndOpensOneAlone)
 
     const DisposizioneViste attesa = DisponiVisteWmf(
         2, {Naturale(FileParteDisegno(1)), Naturale(FileParteDisegno(2))}, vista->Posti(), false);
+    // The layout, scaled down as a whole where the screen is smaller than it.
+    const double s = vista->Scala();
+    ASSERT_GT(s, 0);
+    ASSERT_LE(s, 1);
     for (size_t k = 0; k < 2; ++k) {
         EXPECT_TRUE(vista->Image[k]->isVisibleTo(vista));
         EXPECT_TRUE(vista->Image[k]->HaImmagine());
-        EXPECT_EQ(vista->Image[k]->geometry(),
-                  QRect(TwipInPixel(attesa.immagini[k].sinistra), TwipInPixel(attesa.immagini[k].alto),
-                        TwipInPixel(attesa.immagini[k].larghezza), TwipInPixel(attesa.immagini[k].altezza)));
+        const PostoImmagine& p = attesa.immagini[k];
+        EXPECT_EQ(vista->Image[k]->geometry(), QRect(TwipInPixel(p.sinistra * s), TwipInPixel(p.alto * s),
+                                                     TwipInPixel(p.larghezza * s), TwipInPixel(p.altezza * s)));
     }
     EXPECT_FALSE(vista->Image[2]->isVisibleTo(vista));
-    EXPECT_EQ(vista->size(), QSize(TwipInPixel(attesa.finestra->width()), TwipInPixel(attesa.finestra->height())));
+    EXPECT_EQ(vista->size(),
+              QSize(TwipInPixel(attesa.finestra->width() * s), TwipInPixel(attesa.finestra->height() * s)));
     EXPECT_EQ(vista->Image[0]->geometry().right(), vista->Image[1]->geometry().right());
 
     // A click on part 2 opens it alone, modally.

@@ -39,11 +39,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -80,30 +77,23 @@ protected:
     }
     void Registra() override { RegistraSottosistemi(); }
 
-    // Every text of a window (or of the tab it shows) must be read whole.
+    // Every text of a window (or of the tab it shows) must be read whole, and the window
+    // lie inside the screen.
     void Leggi(const QString& dove, QWidget* finestra)
     {
         ASSERT_NE(finestra, nullptr) << dove.toStdString();
         QApplication::processEvents();
         Fotografa(dove);
+        const QString fuori = FuoriDalloSchermo(finestra);
+        EXPECT_TRUE(fuori.isEmpty()) << dove.toStdString() << ": " << fuori.toStdString();
         const std::vector<TestoNonLeggibile> d = TestiNonLeggibili(finestra);
         EXPECT_TRUE(d.empty()) << d.size() << " texts cannot be read whole:"
                                << DescriviTestiNonLeggibili(dove, QString::fromLatin1(GetParam().sigla), d).toStdString();
     }
 
-    // With LUNAR_FIT_SCREENS set to a folder, the screen as the user sees it goes there
-    // as "<language> <place>.png", for a look by eye.
     void Fotografa(const QString& dove)
     {
-        const QString cartella = qEnvironmentVariable("LUNAR_FIT_SCREENS");
-        if (cartella.isEmpty())
-            return;
-        QString nome = QString::fromLatin1(GetParam().sigla) + QLatin1Char(' ') + dove;
-        nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ]+")), QStringLiteral(" "));
-        const QPixmap schermo = QGuiApplication::platformName() == QLatin1String("xcb")
-                                    ? QGuiApplication::primaryScreen()->grabWindow(0)
-                                    : frame->grab();
-        schermo.save(cartella + QLatin1Char('/') + nome.simplified() + QStringLiteral(".png"));
+        FotografaSchermo(QString::fromLatin1(GetParam().sigla) + QLatin1Char(' ') + dove, frame.get());
     }
 
     // A gearmotor of 1.1 kW, fs 1.2, n2 40 up to its list.

@@ -5,6 +5,8 @@
 #include "drawings/ui/single_viewer.h"
 #include "foundation/environment.h"
 #include "foundation/numbers.h"
+#include "foundation/screen_area.h"
+#include "foundation/ui/screen_fit.h"
 #include "startup/ui/main_frame.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
@@ -32,10 +34,11 @@ constexpr std::array<PostoImmagine, 4> PostiProgetto = {{
     {false, 4365, 6345, 4515, 3300},
 }};
 
-void Applica(QuadroImmagine* immagine, const PostoImmagine& posto)
+// `scala` shrinks the layout into a screen smaller than it.
+void Applica(QuadroImmagine* immagine, const PostoImmagine& posto, double scala = 1.0)
 {
-    immagine->setGeometry(TwipInPixel(posto.sinistra), TwipInPixel(posto.alto), TwipInPixel(posto.larghezza),
-                          TwipInPixel(posto.altezza));
+    immagine->setGeometry(TwipInPixel(posto.sinistra * scala), TwipInPixel(posto.alto * scala),
+                          TwipInPixel(posto.larghezza * scala), TwipInPixel(posto.altezza * scala));
     immagine->setVisible(posto.visibile);
 }
 
@@ -100,10 +103,17 @@ void FormViewsWMF::LoadPictureMy(qint16 parti, const QString& didascalia)
     const DisposizioneViste d =
         DisponiVisteWmf(parti, naturali, posti_, StatoSelezione.Serie == QLatin1String("A"));
     posti_ = d.immagini;
+    // Wide parts make the window tall: the whole drawing scales down into the screen,
+    // so that no view is out of reach.
+    if (d.finestra) {
+        const QSize spazio = kit::SpazioCliente(this);
+        scala_ = FattoreRiduzione(QSizeF(TwipInPixel(d.finestra->width()), TwipInPixel(d.finestra->height())),
+                                  QSizeF(spazio));
+    }
     for (size_t k = 0; k < 4; ++k)
-        Applica(Image[k], posti_[k]);
+        Applica(Image[k], posti_[k], scala_);
     if (d.finestra)
-        setFixedSize(TwipInPixel(d.finestra->width()), TwipInPixel(d.finestra->height()));
+        setFixedSize(TwipInPixel(d.finestra->width() * scala_), TwipInPixel(d.finestra->height() * scala_));
     setWindowTitle(TitoloVisteWmf(didascalia));
 }
 

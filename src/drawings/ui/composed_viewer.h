@@ -40,9 +40,12 @@ public:
     // The places in twips, as the layout left them.
     const std::array<PostoImmagine, 4>& Posti() const { return posti_; }
     QSizeF DimensioneTwip() const;
+    // The factor the layout is shown at: below 1 where the screen is smaller than it.
+    double Scala() const { return scala_; }
 
 private:
     std::array<PostoImmagine, 4> posti_;
+    double scala_ = 1.0;
     QLabel* avviso_ = nullptr;
 };
 

@@ -146,6 +146,16 @@ void BottoneDxf::mouseMoveEvent(QMouseEvent* evento)
 
 // ------------------------------------------------------------------ window
 
+namespace {
+
+QString CaptionChiudi()
+{
+    const QString testo = LeggiTestoBreve(QStringLiteral("VIEWDXF CHIUDI"), false);
+    return testo.isEmpty() ? QStringLiteral("Close") : testo;
+}
+
+} // namespace
+
 ViewDXF::ViewDXF(QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -224,10 +234,19 @@ ViewDXF::ViewDXF(QWidget* genitore)
     Posta->PosizionaDidascalia(P(3015 - 2295, 7200 - 7155));
     Posta->azione = [this] { ApriPosta(); };
 
+    // Its own way out, for window systems that give a fixed dialog no close button.
+    Chiudi = new BottoneDxf(this, CaptionChiudi(), StrumentoPremuto, StrumentoRilasciato, immagini);
+    Chiudi->setObjectName(QStringLiteral("Chiudi"));
+    Chiudi->setGeometry(R(1320, 7155, 915, 390));
+    Chiudi->Didascalia()->setFont(Carattere(9.75, true));
+    Chiudi->PosizionaDidascalia(P(0, 45));
+    Chiudi->Didascalia()->adjustSize();
+    Chiudi->PosizionaDidascalia(QPoint((Chiudi->width() - Chiudi->Didascalia()->width()) / 2, Chiudi->Didascalia()->y()));
+    Chiudi->azione = [this] { close(); };
+
     DXF1 = new VistaDxf(this);
     DXF1->setObjectName(QStringLiteral("DXF1"));
-    const QRect posto = R(4080, 0, 8055, 8055);
-    DXF1->setGeometry(posto.intersected(rect()));
+    DXF1->setGeometry(PostoDisegno());
     DXF1->MouseDown = [this](Qt::MouseButton b, QPointF q) { DXF1_MouseDown(b, q); };
     DXF1->MouseMove = [this](QPointF q) { DXF1_MouseMove(q); };
     DXF1->MouseUp = [this](QPointF) { DXF1_MouseUp(); };
@@ -236,7 +255,7 @@ ViewDXF::ViewDXF(QWidget* genitore)
     // The status line lies over the foot of the drawing and lets the mouse through.
     StatoDisegno = new QLabel(this);
     StatoDisegno->setObjectName(QStringLiteral("StatoDisegno"));
-    StatoDisegno->setGeometry(DXF1->x(), height() - 22, DXF1->width(), 22);
+    PosizionaStato();
     StatoDisegno->setStyleSheet(QStringLiteral("background: rgba(40, 40, 40, 210); color: white; padding-left: 6px;"));
     StatoDisegno->setAttribute(Qt::WA_TransparentForMouseEvents);
     StatoDisegno->setTextFormat(Qt::PlainText);   // entity names come from the file
@@ -304,6 +323,29 @@ QPixmap ViewDXF::ImageList1(int indice) const
         q.fillRect(p.rect(), QColor(255, 140, 0, 110));
     }
     return p;
+}
+
+QRect ViewDXF::PostoDisegno() const
+{
+    return R(4080, 0, 8055, 8055).intersected(rect());
+}
+
+void ViewDXF::PosizionaStato()
+{
+    StatoDisegno->setGeometry(DXF1->x(), height() - 22, DXF1->width(), 22);
+}
+
+void ViewDXF::resizeEvent(QResizeEvent* evento)
+{
+    QDialog::resizeEvent(evento);
+    // On a screen narrower than the window the drawing takes what is left of it and
+    // fits itself again: none of it is out of reach.
+    if (!DXF1 || DXF1->geometry() == PostoDisegno())
+        return;
+    DXF1->setGeometry(PostoDisegno());
+    PosizionaStato();
+    if (DXF1->isVisible())
+        DXF1->AdattaTutto();
 }
 
 void ViewDXF::showEvent(QShowEvent* evento)

@@ -63,6 +63,7 @@ public:
     std::array<BottoneDxf*, 4> Strumento{};      // Image3(i) with Label2(i): Zoom ALL, Move, Zoom +/ -, Redline
     BottoneDxf* SalvaCome = nullptr;             // Image5 with Label3
     BottoneDxf* Posta = nullptr;                 // Image6 with Label4
+    BottoneDxf* Chiudi = nullptr;                // closes the window
     VistaDxf* DXF1 = nullptr;
     QLabel* StatoDisegno = nullptr;              // status line over the drawing: what it does not draw
     QuadroImmagine* Picture1 = nullptr;          // hover help over the drawing
@@ -96,9 +97,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
 
 private:
+    // The drawing's place: its design place, within the window.
+    QRect PostoDisegno() const;
+    void PosizionaStato();
+
     mutable QHash<int, QPixmap> immagini_;
     bool disponibile_ = false;
     bool primaAttivazione_ = true;

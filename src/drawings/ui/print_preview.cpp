@@ -12,9 +12,13 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double PassoScorrimento = 700;
+constexpr int ScorrimentoMassimo = 10;
 constexpr std::array<double, 4> AltiProgetto = {375, 1875, 3225, 4725};
 constexpr std::array<PostoImmagine, 4> PostiProgetto = {{
     {false, 0, 375, 2790, 1440},
@@ -140,7 +144,7 @@ Form_View_disegni_Print::Form_View_disegni_Print(QWidget* genitore)
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(TwipInPixel(8520), TwipInPixel(360), TwipInPixel(255), TwipInPixel(8535));
-    VScroll1->setRange(0, 10);
+    VScroll1->setRange(0, ScorrimentoMassimo);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
@@ -189,6 +193,7 @@ void Form_View_disegni_Print::LoadPictureMy(qint16 parti, qint16 pagina, const Q
     }
     Applica();
     if (finestra) {
+        altoContenuto_ = finestra->height();
         setFixedSize(TwipInPixel(finestra->width()), TwipInPixel(finestra->height()));
         Form_Resize();
     }
@@ -225,6 +230,10 @@ void Form_View_disegni_Print::Form_Resize()
 {
     VScroll1->setGeometry(width() - VScroll1->width(), VScroll1->y(), VScroll1->width(),
                           std::max(1, height() - TwipInPixel(700)));
+    // A screen shorter than the page makes the window shorter: the scroll bar then
+    // reaches the foot of the drawings.
+    const double fuori = altoContenuto_ - PixelInTwip(height());
+    VScroll1->setMaximum(std::max(ScorrimentoMassimo, static_cast<int>(std::ceil(fuori / PassoScorrimento))));
     Stampa->move(std::max(0, VScroll1->x() - Stampa->width() - 4), 2);
     Stampa->raise();
 }

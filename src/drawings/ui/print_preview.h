@@ -61,6 +61,7 @@ private:
     DisegniOfferta disegni_;
     std::array<PostoImmagine, 4> posti_;
     int scorrimentoPrecedente_ = 0;
+    double altoContenuto_ = 0;   // twips: the height the page's drawings need
 };
 
 // The drawing pages of an item painted onto a printer (one page each, page 2 only when

@@ -1,6 +1,7 @@
 #include "foundation/ui/qt_services.h"
 
 #include "foundation/environment.h"
+#include "foundation/screen_area.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -23,7 +24,12 @@ Risposta ServiziQt::MostraMessaggio(const QString& testo, Pulsanti pulsanti, con
     // would place it.
     QMessageBox box(FinestraDeiMessaggi());
     box.setWindowTitle(titolo);
-    box.setText(testo);
+    // However long the text, the box stays inside the screen: a long text is shown in
+    // part, and whole in the box's scrolling details.
+    QString intero;
+    box.setText(TestoMessaggioLimitato(testo, CaratteriMessaggio, RigheMessaggio, ParolaMessaggio, &intero));
+    if (!intero.isEmpty())
+        box.setDetailedText(intero);
     switch (icona) {
     case IconaMessaggio::Nessuna: box.setIcon(QMessageBox::NoIcon); break;
     case IconaMessaggio::Informazione: box.setIcon(QMessageBox::Information); break;

@@ -5,6 +5,11 @@
 class QUrl;
 class QWidget;
 
+// The most a message box shows of its text; the rest is in its details.
+inline constexpr int CaratteriMessaggio = 1000;
+inline constexpr int RigheMessaggio = 25;
+inline constexpr int ParolaMessaggio = 80;
+
 // The services of the program with windows: QMessageBox, the desktop's opener, and the
 // exit through the main frame's unload.
 class ServiziQt final : public ServiziInterfaccia {

@@ -7,6 +7,7 @@
 #include "startup/ui/series_choice.h"
 #include "startup/ui/start_screen.h"
 #include "startup/ui/tolerance_window.h"
+#include "foundation/ui/screen_fit.h"
 #include "foundation/ui/window_pictures.h"
 
 #include <QApplication>
@@ -60,6 +61,8 @@ MDIForm1::MDIForm1() : area_(new QMdiArea(this))
     resize(1024, 768);
     frameCorrente = this;
     QCoreApplication::instance()->installEventFilter(new FiltroAzioniUtente(this));
+    // No window of the program, its message boxes included, reaches past the screen.
+    kit::AdattaOgniFinestra();
 
     RegistraComando(Comandi::MostraInizio(), [this](const QString&) { MostraFiglia(FormInizio(), 0, 0); });
     RegistraComando(Comandi::MostraSelezione(), [this](const QString&) { MostraFiglia(FormSelezione(), 0, 0); });
@@ -252,6 +255,8 @@ void ScaricaSchermata(QWidget* schermata)
 
 int EseguiLunardestro(const std::function<void()>& allInizio)
 {
+    // Also the messages of the start, before the main frame exists.
+    kit::AdattaOgniFinestra();
     if (!Main()) {
         ChiudiDataBase();
         return 1;
