@@ -1,8 +1,11 @@
 #include "document_pages/pages.h"
 
+#include <QRegularExpression>
+
 #include "application_sizing/application_record.h"
 #include "document_pages/canvas.h"
 #include "drawings/position_drawings.h"
+#include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"
@@ -22,6 +25,21 @@ QString Messaggio(const char* chiave)
 QString Numero(float valore)
 {
     return TestoNumeroPagina(valore);
+}
+
+// A number the catalogue keeps as text ("1.5", "0,79", "132,0", "1.1 / 0.75") in the
+// user's decimal mark, without a fraction of zeros: the sheet writes its other numbers
+// so, and one sheet must not show "1.5" beside "2,2". Marks that stand between two
+// digits are the only ones touched, so "230/400" or "3/8" stay as they are.
+QString NumeroTesto(const QString& testo)
+{
+    static const QRegularExpression frazioneNulla(QStringLiteral("(\\d)[.,]0+(?!\\d)"));
+    static const QRegularExpression zeriFinali(QStringLiteral("(\\d[.,]\\d*?)0+(?!\\d)"));
+    static const QRegularExpression segno(QStringLiteral("(?<=\\d)[.,](?=\\d)"));
+    QString t = testo;
+    t.replace(frazioneNulla, QStringLiteral("\\1"));
+    t.replace(zeriFinali, QStringLiteral("\\1"));
+    return t.replace(segno, SeparatoreDecimale);
 }
 
 // The left column of the data sheet: rows of a caption and a value at the running
@@ -81,7 +99,7 @@ private:
 
 QString Valore(const QString& testo, const QString& unita = {})
 {
-    return QStringLiteral("= ") + testo + unita;
+    return QStringLiteral("= ") + NumeroTesto(testo) + unita;
 }
 
 // "a" for one speed, "a / b" for two.
@@ -188,10 +206,25 @@ void RigheFreno(Colonna& c, bool dueVelocita)
         c.Riga(Messaggio("RIASS FR1 LMOT 7"), Valore(m.Mb, QStringLiteral(" Nm")));
     if (!m.Z0.isEmpty())
         c.Riga(Messaggio("RIASS FR1 LMOT 9"), Valore(Coppia(dueVelocita, m.Z0, m.Z01), QStringLiteral(" 1/h")));
-    if (DurataFreno != 0) {
-        c.Riga(Messaggio("RIASS E MORE MES 87"), Valore(TestoMaschera(DurataFreno, quattro), QStringLiteral(" h")));
-        c.Riga(QStringLiteral("I"), Valore(TestoMaschera(PercentualeFattoreKd, quattro), QStringLiteral(" %")));
-        c.Riga(QStringLiteral("Z"), Valore(TestoMaschera(AvviamentiOraAmmessi, quattro), QStringLiteral(" 1/h")));
+    if (DurataFreno == 0)
+        return;
+    c.Riga(Messaggio("RIASS E MORE MES 87"), Valore(TestoMaschera(DurataFreno, quattro), QStringLiteral(" h")));
+    // "I" and "Z" are the letters of the brake catalogue; the caption says what they
+    // are. A value the mask leaves empty (a list file keeps no permitted starts) would
+    // print "Z = 1/h": the row is left out instead.
+    const struct {
+        const char* chiave;
+        const char* lettera;
+        float valore;
+        const char* unita;
+    } righe[] = {{"SCHEDA FRENO I", "I", PercentualeFattoreKd, " %"}, {"SCHEDA FRENO Z", "Z", AvviamentiOraAmmessi, " 1/h"}};
+    for (const auto& r : righe) {
+        const QString valore = TestoMaschera(r.valore, quattro);
+        if (valore.isEmpty())
+            continue;
+        const QString spiegazione = Messaggio(r.chiave);
+        c.Riga(spiegazione.isEmpty() ? QString::fromLatin1(r.lettera) : spiegazione,
+               Valore(valore, QString::fromLatin1(r.unita)));
     }
 }
 
@@ -209,7 +242,7 @@ void ColonnaDestra(TelaPagina& tela)
         tela.Font(kArial, 35, 400);
         const qsizetype uguale = QuantitaLubrificante.indexOf(u'=');
         tela.ScriviEntro(1220, YRiga(4130), QuantitaLubrificante.left(uguale + 1), kSpazioDidascalia);
-        tela.Scrivi(1620, YRiga(4130), QuantitaLubrificante.mid(uguale + 1));
+        tela.Scrivi(1620, YRiga(4130), NumeroTesto(QuantitaLubrificante.mid(uguale + 1)));
         int r = 4230;
         for (const VoceLegendaTappi& tappo : VociLegendaTappi(LegendaTappi, LivelliTappi)) {
             tela.ScriviEntro(1220, YRiga(r), tappo.lettera + QStringLiteral(" = ") + tappo.spiegazione, kSpazioDidascalia);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "drawings/drawing_variables.h"
+#include "drawings/label_layout.h"
 #include "drawings/metafile_class.h"
 #include "foundation/ui_services.h"
 
@@ -163,6 +164,11 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
         MsgBox(QStringLiteral("Errore durante la chiusura del file 1"));
     if (GestoreWmf.MTFClose(copia) != 0) {
         MsgBox(QStringLiteral("Errore durante la chiusura del file 2"));
+        completo = false;
+    }
+    // The values now print with their own widths: each is placed for what it prints.
+    if (completo && !DisponiEtichetteFile(destinazione)) {
+        MsgBox(QStringLiteral("Errore durante la scrittura del disegno ") + destinazione);
         completo = false;
     }
     if (!completo)

@@ -168,6 +168,9 @@ void UnpackApplicazione(const RecIstantaneaSelezione& s)
     k = 1;
     for (float* v : RisultatiDinamicaGlobali)
         *v = ConvertiNumero(s.RisultatiDinamica[k++]);
+    // The list keeps the brake life but not the permitted starts that go with it: a
+    // value left from another selection would be printed as this one's.
+    AvviamentiOraAmmessi = 0;
 }
 
 // The accessory slots as two aligned "/"-lists: a slot is kept when either of its

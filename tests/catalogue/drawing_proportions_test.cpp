@@ -4,11 +4,13 @@
 //
 // Which line a value labels: the dimension lines of a drawing are the straight,
 // horizontal or vertical segments that end in an arrowhead (a filled triangle whose
-// first point is the segment's end) at both ends. A dimension's value is written
-// centred on its line, just above it (horizontal) or just left of it (vertical, the
-// text turned): the line a text labels is the dimension line whose middle lies
-// nearest the text's anchor, and it must lie within kVicino units. Leaders (a hole's
-// diameter), the flange form "$" and the lever mark "<" label no length.
+// first point is the segment's end) at both ends. A dimension's value is written just
+// above its line (horizontal) or just left of it (vertical, the text turned), over
+// the line or, where the line is too short or its middle taken, slid along it, past an
+// arrow at the most: the line a text labels is the one of its run nearest across to
+// the text's anchor (within kVicino units) that reaches to within kOltre of it along
+// the run. Leaders (a hole's diameter), the flange form "$" and the lever mark "<"
+// label no length.
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -42,7 +44,8 @@
 
 namespace {
 
-constexpr double kVicino = 40;       // logical units from a text's anchor to its line's middle
+constexpr double kVicino = 40;       // logical units across from a text's anchor to its line
+constexpr double kOltre = 200;       // along the run, past the line's end
 constexpr double kTolleranza = 0.03; // share of a line's length, plus one unit of rounding
 
 const QSet<QString> kEtichette = {QStringLiteral("$"), QStringLiteral("<"), QStringLiteral("S1"), QStringLiteral("FS1"),
@@ -51,7 +54,6 @@ const QSet<QString> kEtichette = {QStringLiteral("$"), QStringLiteral("<"), QStr
 struct Segmento {
     QPoint a, b;
     double Lunghezza() const { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
-    QPointF Mezzo() const { return QPointF(a + b) / 2; }
 };
 
 qint16 I16(const QByteArray& p, qsizetype i)
@@ -127,9 +129,17 @@ void ControllaProporzioni(const FileWmf& modello, const FileWmf& disegno, const 
         const Segmento* vicina = nullptr;
         double distanza = 1e9;
         for (const Segmento& s : linee) {
-            const QPointF d = s.Mezzo() - QPointF(t.punto);
-            if (std::hypot(d.x(), d.y()) < distanza) {
-                distanza = std::hypot(d.x(), d.y());
+            const bool orizzontale = s.a.y() == s.b.y();
+            const double across = orizzontale ? std::abs(s.a.y() - t.punto.y()) : std::abs(s.a.x() - t.punto.x());
+            const double lungo = orizzontale ? t.punto.x() : t.punto.y();
+            const double da = orizzontale ? std::min(s.a.x(), s.b.x()) : std::min(s.a.y(), s.b.y());
+            const double a = orizzontale ? std::max(s.a.x(), s.b.x()) : std::max(s.a.y(), s.b.y());
+            if (lungo < da - kOltre || lungo > a + kOltre)
+                continue;
+            // Of two lines the same distance across, the one under the text's middle.
+            const double fuori = std::max({0.0, da - lungo, lungo - a});
+            if (across + fuori / 1000 < distanza) {
+                distanza = across + fuori / 1000;
                 vicina = &s;
             }
         }
@@ -201,6 +211,21 @@ const Unita kUnita[] = {
     {"KZ", "PAM", 72, "KZ72", "P", "", "", "", 90, "", "", "", "", 2},
 };
 
+// Units of the sample quotation list ("Lista offerta") whose printed values stood on
+// one another or on lines: each drawn with its own motor or shaft, not the one its
+// template was drawn for, so their values print wider than the template planned.
+const Unita kUnitaLista[] = {
+    {"C", "P", 90, "C903", "UHF", "A", "1", "60", 0, "HT", "71B", "4", "", 2},
+    {"C", "S", 20, "C202", "UP", "", "", "", 0, "M", "1B", "4", "", 2},
+    {"C", "P", 80, "C802", "UP", "", "", "", 0, "HT", "100LB", "4", "", 2},
+    {"A", "S", 40, "A402", "NH", "", "", "25", 0, "M", "2A", "6", "", 2},
+    {"A", "P", 50, "A503", "US", "C", "1", "", 0, "HT", "63C", "4", "", 2},
+    {"A", "HS", 50, "A503", "NH", "", "", "30", 0, "", "", "", "", 2},
+    {"F", "P", 50, "F502", "UD", "", "", "", 0, "HT", "90L", "4", "", 2},
+    {"F", "P", 110, "F1102", "US", "", "", "90", 0, "HT", "132MA", "4", "", 2},
+    {"S", "P", 40, "S402", "F", "", "", "", 0, "HT", "71B", "4", "", 2},
+};
+
 void Seleziona(const Unita& u)
 {
     StatoSelezione = {};
@@ -241,7 +266,13 @@ TEST(ProporzioniDisegni, EveryPrintedValueFitsTheLineItStandsOn)
     ASSERT_EQ(DBMotori.Collega(), -1);
     // Set LUNAR_PNG_DISEGNI to a folder to look at the filled drawings.
     const QString png = qEnvironmentVariable("LUNAR_PNG_DISEGNI");
-    for (const Unita& u : kUnita) {
+    std::vector<std::pair<const Unita*, bool>> unita;   // the unit, and whether its lines are to scale
+    for (const Unita& u : kUnita)
+        unita.emplace_back(&u, true);
+    for (const Unita& u : kUnitaLista)
+        unita.emplace_back(&u, false);
+    for (const auto& [pu, inScala] : unita) {
+        const Unita& u = *pu;
         const std::string nome = std::string(u.serie) + " " + u.ingresso + " " + u.tipoRiduttore + " " + u.uscita;
         SCOPED_TRACE(nome);
         DBSerie.SetDataBaseName(FileSerie(QString::fromLatin1(u.serie)));
@@ -259,8 +290,13 @@ TEST(ProporzioniDisegni, EveryPrintedValueFitsTheLineItStandsOn)
             const std::optional<FileWmf> disegno = LeggiFileWmf(FileParteDisegno(n));
             ASSERT_TRUE(modello && disegno) << voce.toStdString();
             const std::string parte = nome + " part " + std::to_string(n) + " " + QFileInfo(voce).fileName().toStdString();
-            ControllaProporzioni(*modello, *disegno, parte);
+            if (inScala)
+                ControllaProporzioni(*modello, *disegno, parte);
             ControllaSovrapposizioni(*disegno, parte);
+            // The quotation prints the black-and-white twin: what it shows must be as clear.
+            const std::optional<FileWmf> stampato = LeggiFileWmf(FileParteDisegno(n, true));
+            ASSERT_TRUE(stampato) << voce.toStdString();
+            ControllaSovrapposizioni(*stampato, parte + " (black and white)");
             if (!png.isEmpty() && disegno->aldus) {
                 const IntestazioneAldus& a = *disegno->aldus;
                 const int altezza = 1300 * (a.basso - a.alto) / std::max(1, a.destra - a.sinistra);

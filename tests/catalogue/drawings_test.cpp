@@ -222,6 +222,40 @@ TEST(DisegniCatalogo, AccessoryAndOptionTemplatesShowTheirTablesColumns)
     }
 }
 
+// A flange option's drawing gives two diameters: each measures a circle of its own
+// (the outside and the bolt circle), never the same one twice.
+TEST(DisegniCatalogo, AFlangesTwoDiametersMeasureTwoCircles)
+{
+    const auto i16 = [](const QByteArray& p, int i) {
+        return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8));
+    };
+    for (const QString& serie : CodiciSerie()) {
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("OpzioneFL"));
+        ASSERT_FALSE(t.righe.empty()) << serie.toStdString();
+        const FileWmf f = Modelli(serie).value(t.Valore(0, QStringLiteral("WMF")).toString().toUpper());
+        std::vector<int> diametri;
+        QSet<int> misurati;
+        QPoint posizione;
+        for (const RecordWmf& r : f.record) {
+            const QByteArray& p = r.parametri;
+            if (r.funzione == wmf::Ellipse && p.size() >= 8)
+                diametri.push_back(i16(p, 2) - i16(p, 6));
+            if ((r.funzione == wmf::MoveTo || r.funzione == wmf::LineTo) && p.size() >= 4) {
+                const QPoint q(i16(p, 2), i16(p, 0));
+                // Dimension lines run between the texts' two arrows; the circles' own
+                // centre lines are longer than any circle.
+                const int lungo = std::max(std::abs(q.x() - posizione.x()), std::abs(q.y() - posizione.y()));
+                if (r.funzione == wmf::LineTo && (q.x() == posizione.x() || q.y() == posizione.y()))
+                    for (const int d : diametri)
+                        if (std::abs(lungo - d) <= 2)
+                            misurati.insert(d);
+                posizione = q;
+            }
+        }
+        EXPECT_EQ(misurati.size(), 2u) << serie.toStdString() << ": the diameters measure " << misurati.size() << " circle(s)";
+    }
+}
+
 TEST(DisegniCatalogo, MountingAndPlugTemplatesCarryTheirMarkerColours)
 {
     const QSet<quint32> morsettiere = {ColoreRgb(0, 143, 224), ColoreRgb(254, 248, 0), ColoreRgb(127, 196, 36),

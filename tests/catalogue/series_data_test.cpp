@@ -291,6 +291,34 @@ TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
     }
 }
 
+// The data sheet lists a unit's plugs with its oil quantity, which the program finds by
+// the output code inside the Forma list of the unit's type (series A by the code's last
+// letter): every code a drawing row carries, the flanged "UFF" of series C too, finds it.
+TEST(DatiSerie, EveryOutputCodeFindsItsOilQuantity)
+{
+    for (const QString& serie : CodiciSerie()) {
+        if (serie == QLatin1String("KZ"))
+            continue;
+        const QString f = FileSerie(serie);
+        const TabellaLetta righe = LeggiTabella(f, QStringLiteral("TabellaWmf"));
+        int controllate = 0;
+        for (size_t r = 0; r < righe.righe.size(); ++r) {
+            const QVariant taglia = righe.Valore(r, QStringLiteral("Size"));
+            if (taglia.isNull())
+                continue;
+            const QString uscita = righe.Valore(r, QStringLiteral("Uscita")).toString();
+            const QString codice = serie == QLatin1String("A") ? uscita.right(1) : uscita;
+            const QString tipi = QStringLiteral("Tipo GLOB '%1%2[0-9]'").arg(serie, taglia.toString());
+            const int tutti = Scalare(f, QStringLiteral("SELECT COUNT(*) FROM Olio WHERE %1").arg(tipi)).toInt();
+            const int trovati = Scalare(f, QStringLiteral("SELECT COUNT(*) FROM Olio WHERE %1 AND Forma LIKE '%%2%'").arg(tipi, codice)).toInt();
+            EXPECT_GT(tutti, 0) << serie.toStdString() << taglia.toString().toStdString();
+            EXPECT_EQ(trovati, tutti) << serie.toStdString() << taglia.toString().toStdString() << " " << uscita.toStdString();
+            ++controllate;
+        }
+        EXPECT_GT(controllate, 10) << serie.toStdString();
+    }
+}
+
 // A hollow output shaft's dimension rows give its bore as the output's D, the bore its
 // designation names ("NH30", "UH40"): the form's own bore for a code that ends in one,
 // else one of the size's bores. Series A's rows drop the side letter ("NH" -> "H").

@@ -7,6 +7,7 @@
 #include "document_pages/page_painter.h"
 #include "document_pages/pages.h"
 #include "drawings/position_drawings.h"
+#include "foundation/environment.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"
 
@@ -196,12 +197,25 @@ TEST_F(SchedaSelezione, FrenoDurataERigheDiServizio)
     AvviamentiOraAmmessi = 240;
     p = CreaPaginaSelezione(QStringLiteral(" "), QString(), {});
     const int y = YDi(p, Msg("RIASS E MORE MES 72"));
+    // A Kd percentage the mask leaves empty is left out with its row, not printed "=  %";
+    // the letters come with what they stand for.
     const std::vector<QString> valori = {QStringLiteral("= FD"), QStringLiteral("= 10 Nm"), QStringLiteral("= 3500 1/h"),
-                                         QStringLiteral("= 3000 h"), QStringLiteral("=  %"), QStringLiteral("= 240 1/h")};
+                                         QStringLiteral("= 3000 h"), QStringLiteral("= 240 1/h")};
     for (int i = 0; i < int(valori.size()); ++i)
         EXPECT_TRUE(TestoIn(p, valori[i], {500, y - 72 - 48 * i}));
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("I"), {100, y - 72 - 48 * 4}));
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("Z"), {100, y - 72 - 48 * 5}));
+    EXPECT_EQ(p.Testo(QStringLiteral("=  %")), nullptr);
+    EXPECT_TRUE(Msg("SCHEDA FRENO Z").startsWith(QLatin1String("Z: "))) << Msg("SCHEDA FRENO Z").toStdString();
+    EXPECT_TRUE(TestoIn(p, Msg("SCHEDA FRENO Z"), {100, y - 72 - 48 * 4}));
+
+    // Restored from a list, which keeps no permitted starts: "Z = 1/h" is never printed.
+    PercentualeFattoreKd = 40;
+    AvviamentiOraAmmessi = 0;
+    p = CreaPaginaSelezione(QStringLiteral(" "), QString(), {});
+    EXPECT_TRUE(TestoIn(p, QStringLiteral("= 40 %"), {500, y - 72 - 48 * 4}));
+    EXPECT_TRUE(Msg("SCHEDA FRENO I").startsWith(QLatin1String("I: ")));
+    EXPECT_NE(p.Testo(Msg("SCHEDA FRENO I")), nullptr);
+    EXPECT_EQ(p.Testo(Msg("SCHEDA FRENO Z")), nullptr);
+    EXPECT_EQ(p.Testo(QStringLiteral("=  1/h")), nullptr);
     EXPECT_EQ(p.Testo(Msg("RIASS FR1 LRID 11")), nullptr);
     EXPECT_EQ(p.Testo(Msg("RIASS FR1 LRID 12")), nullptr);
     EXPECT_EQ(p.Testo(Msg("RIASS FR1 LRID 13")), nullptr);
@@ -215,7 +229,32 @@ TEST_F(SchedaSelezione, FrenoDurataERigheDiServizio)
     EXPECT_NE(p.Testo(QStringLiteral("= 16")), nullptr);
     EXPECT_NE(p.Testo(QStringLiteral("= ") + Msg("RIASS FR1 LRID 13B")), nullptr);
     EXPECT_EQ(p.Testo(QStringLiteral("= 3000 h")), nullptr);
-    EXPECT_EQ(p.Testo(QStringLiteral("I")), nullptr);
+    EXPECT_EQ(p.Testo(Msg("SCHEDA FRENO I")), nullptr);
+}
+
+// Every number of the sheet in the user's decimal mark, the catalogue's number texts
+// too, and none with a fraction of zeros.
+TEST_F(SchedaSelezione, NumeriNelSegnoDecimaleDellUtente)
+{
+    Motoriduttore();
+    const QString segno = SeparatoreDecimale;
+    SeparatoreDecimale = QStringLiteral(",");
+    StatoSelezione.Potenza = QStringLiteral("1.5");
+    RigheSelezione[1].Fs = 1.5f;
+    ConfigMotore.Cosphi = QStringLiteral("0,79");
+    ConfigMotore.In = QStringLiteral("2.60");
+    ConfigMotore.Jm = QStringLiteral("132,0");
+    ConfigMotore.MsMn = QStringLiteral("10.05");
+    FileDisegnoLubrificante = QStringLiteral("TappiB3.wmf");
+    QuantitaLubrificante = QStringLiteral("Quantità olio =  1.0 [l]");
+    LegendaTappi = QStringLiteral("S");
+    LivelliTappi = QStringLiteral("3/8");
+    const PaginaDocumento p = CreaPaginaSelezione(QStringLiteral(" "), QString(), {});
+    SeparatoreDecimale = segno;
+    for (const char* atteso : {"= 1,5 kW", "= 28,4 min", "= 1,5", "= 0,79", "= 2,6 A", "= 132 kg m² *10", "= 10,05",
+                               "= 230/400 V  50 Hz ± 10 %", "  1 [l]", "3/8 \""}) {
+        EXPECT_NE(p.Testo(QString::fromUtf8(atteso)), nullptr) << atteso << "\n" << Elenco(p);
+    }
 }
 
 TEST_F(SchedaSelezione, ColonnaDestraTappiELeva)

@@ -15,6 +15,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "drawings/label_layout.h"
 #include "drawings/template_fill.h"
 #include "drawings/wmf_builder.h"
 #include "drawings_wmf.h"
@@ -195,37 +196,10 @@ private:
     // The stretches of `l` (as fractions of it) outside every text's box.
     std::vector<std::pair<double, double>> Pezzi(const QLineF& l) const
     {
-        std::vector<std::pair<double, double>> tagli;
-        for (const Etichetta& e : etichette_) {
-            const QRectF r = QRectF(e.scatola).adjusted(-4, -4, 4, 4);
-            double t0 = 0, t1 = 1;   // Liang-Barsky: the part of l inside r
-            const double dx = l.dx(), dy = l.dy();
-            const double pp[4] = {-dx, dx, -dy, dy};
-            const double qq[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
-            bool fuori = false;
-            for (int i = 0; i < 4 && !fuori; ++i) {
-                if (pp[i] == 0) {
-                    fuori = qq[i] < 0;
-                } else if (pp[i] < 0) {
-                    t0 = std::max(t0, qq[i] / pp[i]);
-                } else {
-                    t1 = std::min(t1, qq[i] / pp[i]);
-                }
-            }
-            if (!fuori && t0 < t1)
-                tagli.emplace_back(t0, t1);
-        }
-        std::sort(tagli.begin(), tagli.end());
-        std::vector<std::pair<double, double>> pezzi;
-        double inizio = 0;
-        for (const auto& [a, b] : tagli) {
-            if (a > inizio)
-                pezzi.emplace_back(inizio, a);
-            inizio = std::max(inizio, b);
-        }
-        if (inizio < 1)
-            pezzi.emplace_back(inizio, 1.0);
-        return pezzi;
+        std::vector<QRectF> scatole;
+        for (const Etichetta& e : etichette_)
+            scatole.push_back(QRectF(e.scatola).adjusted(-4, -4, 4, 4));
+        return TrattiFuori(l, scatole);
     }
     static QPoint Punto(const QByteArray& p)
     {
@@ -762,6 +736,7 @@ FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
 {
     Foglio f(QRect(0, 0, 1600, 1100));
     QRect corpo(400, 350, 800, 400);
+    QRect foratura;   // a flange's bolt circle, measured by its second text
     switch (tipo) {
     case TipoAccessorio::Braccio:   // a torque arm: a plate with a hub and a bushed end
         f.Forma(QRect(350, 450, 900, 200), f.acciaio, true);
@@ -787,10 +762,13 @@ FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
         break;
     case TipoAccessorio::Flangia:
     case TipoAccessorio::Rb:   // a flange plate with its bolt circle
+        // The second text is the bolt circle, 1.3/1.6 of the outside diameter (the
+        // table's rows); each circle carries its own value.
         f.Cerchio(QPoint(800, 550), 260, f.contorno, f.cassa);
-        f.Cerchio(QPoint(800, 550), 200, f.asse, f.vuoto);
+        f.Cerchio(QPoint(800, 550), 211, f.asse, f.vuoto);
         f.Cerchio(QPoint(800, 550), 90, f.contorno, f.vuoto);
         corpo = QRect(540, 290, 520, 520);
+        foratura = QRect(589, 339, 422, 422);
         break;
     case TipoAccessorio::Viti:   // a screw
         f.Forma(QRect(450, 480, 120, 140), f.acciaio);
@@ -824,7 +802,12 @@ FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
         const QString& t = segnaposti.at(k);
         switch (k) {
         case 0: f.QuotaO(corpo.left(), corpo.top(), corpo.right() + 1, corpo.top(), corpo.top() - 100, t); break;
-        case 1: f.QuotaV(corpo.top(), corpo.right(), corpo.bottom() + 1, corpo.right(), corpo.right() + 120, t); break;
+        case 1:
+            if (foratura.isNull())
+                f.QuotaV(corpo.top(), corpo.right(), corpo.bottom() + 1, corpo.right(), corpo.right() + 120, t);
+            else
+                f.QuotaV(foratura.top(), foratura.center().x(), foratura.bottom() + 1, foratura.center().x(), corpo.right() + 120, t);
+            break;
         case 2: f.QuotaO(corpo.left(), corpo.bottom(), corpo.center().x(), corpo.bottom(), corpo.bottom() + 120, t); break;
         case 3: f.QuotaV(corpo.top(), corpo.left(), corpo.center().y(), corpo.left(), corpo.left() - 120, t); break;
         default: f.Richiamo(corpo.center(), QPoint(corpo.right() + 100, corpo.bottom() + 150 + 70 * (k - 4)), t); break;

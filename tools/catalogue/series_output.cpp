@@ -249,9 +249,14 @@ void ScriviOlio(ScrittoreDb& db, const DatiSerie& s)
         colonne.push_back(ColonnaNumero(p));
     db.Tabella(nome, colonne);
     for (const TipoSerie& t : TipiSerie(s)) {
+        // The output codes a selection can carry: series C and F also write a form with
+        // its flange as the form and "F" ("UFF"), which must find its quantity too.
         QString forme;
-        for (const FormaUscita& f : s.FormeDi(t.taglia->grandezza))
+        for (const FormaUscita& f : s.FormeDi(t.taglia->grandezza)) {
             forme += QLatin1Char('/') + f.codice;
+            if (s.codice == QLatin1String("C") || (s.codice == QLatin1String("F") && !f.flangia.isEmpty()))
+                forme += QLatin1Char('/') + f.codice + QLatin1Char('F');
+        }
         forme += QLatin1Char('/');
         const double stadi = t.gruppo->Stadi() == 0 ? (t.gruppo->Kzr() ? 3 : 2) : t.gruppo->Stadi();
         const double base = t.taglia->olio * (1.0 + 0.15 * (stadi - 2));

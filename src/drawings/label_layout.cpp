@@ -1,0 +1,362 @@
+#include "drawings/label_layout.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "drawings/wmf_edit.h"
+#include "drawings/wmf_records.h"
+
+namespace {
+
+// Room kept between a value and what it must not touch, in logical units.
+constexpr double kAria = 4;
+
+qint16 I16(const QByteArray& p, qsizetype i)
+{
+    return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8));
+}
+
+void PonI16(QByteArray& p, qsizetype i, int v)
+{
+    p[i] = static_cast<char>(v & 0xFF);
+    p[i + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+RecordWmf Punto(quint16 funzione, const QPointF& q)
+{
+    QByteArray p(4, '\0');
+    PonI16(p, 0, static_cast<int>(std::lround(q.y())));
+    PonI16(p, 2, static_cast<int>(std::lround(q.x())));
+    return {funzione, p};
+}
+
+bool CreaOggetto(quint16 f)
+{
+    return f == wmf::CreatePenIndirect || f == wmf::CreateBrushIndirect || f == wmf::CreateFontIndirect ||
+           f == wmf::CreatePalette || f == wmf::CreatePatternBrush || f == wmf::DibCreatePatternBrush || f == wmf::CreateRegion;
+}
+
+struct Valore {
+    size_t record;
+    QPointF ancora;
+    QRectF box;           // where it prints, in logical units
+    bool verticale;       // turned a quarter: it runs upwards
+    std::optional<QLineF> propria;
+};
+
+struct Tratto {
+    size_t record;        // the LineTo that draws it
+    QLineF linea;
+    bool quota = false;   // a dimension line (an arrow at both ends): never broken
+};
+
+struct Disegno {
+    std::optional<QRectF> cornice;   // the picture's frame: a value stays inside it
+    std::vector<Valore> valori;
+    std::vector<Tratto> tratti;
+    std::vector<QLineF> ostacoli;   // outline edges and arrowheads: never crossed
+};
+
+// The box a text prints in, from its font, alignment and turn (as the player draws it).
+std::optional<QRectF> Scatola(const CarattereWmf& c, quint16 allineamento, const QString& testo, QPointF ancora, bool& verticale)
+{
+    if (c.altezza == 0 || testo.trimmed().isEmpty())
+        return std::nullopt;
+    QFont font(c.nome.isEmpty() ? QStringLiteral("Arial") : c.nome);
+    font.setPixelSize(std::abs(c.altezza));
+    if (c.peso > 0)
+        font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(c.peso, 1, 1000)));
+    const QFontMetricsF m(font);
+    const double w = m.horizontalAdvance(testo), a = m.ascent(), d = m.descent();
+    double x0 = 0;
+    if ((allineamento & 6) == 6)
+        x0 = -w / 2;
+    else if (allineamento & 2)
+        x0 = -w;
+    double top = 0;
+    if ((allineamento & 24) == 24)
+        top = -a;
+    else if (allineamento & 8)
+        top = -(a + d);
+    verticale = c.inclinazione == 900;
+    if (c.inclinazione != 0 && !verticale)
+        return std::nullopt;
+    const QRectF locale(x0, top, w, a + d);
+    return (verticale ? QRectF(top, -x0 - w, a + d, w) : locale).translated(ancora);
+}
+
+Disegno Leggi(const FileWmf& f)
+{
+    Disegno d;
+    if (f.aldus)
+        d.cornice = QRectF(QPointF(f.aldus->sinistra, f.aldus->alto), QPointF(f.aldus->destra, f.aldus->basso)).normalized();
+    std::map<int, std::optional<CarattereWmf>> oggetti;
+    std::optional<CarattereWmf> carattere;
+    quint16 allineamento = 0;
+    QPointF posizione;
+    std::vector<Tratto> segmenti;
+    std::set<std::pair<int, int>> punte;
+    for (size_t i = 0; i < f.record.size(); ++i) {
+        const RecordWmf& r = f.record[i];
+        const QByteArray& p = r.parametri;
+        if (CreaOggetto(r.funzione)) {
+            int slot = 0;
+            while (oggetti.contains(slot))
+                ++slot;
+            oggetti[slot] = r.funzione == wmf::CreateFontIndirect ? LeggiCarattere(r) : std::nullopt;
+        } else if (r.funzione == wmf::DeleteObject && p.size() >= 2) {
+            oggetti.erase(I16(p, 0));
+        } else if (r.funzione == wmf::SelectObject && p.size() >= 2) {
+            if (const auto o = oggetti.find(I16(p, 0)); o != oggetti.end() && o->second)
+                carattere = o->second;
+        } else if (r.funzione == wmf::SetTextAlign && p.size() >= 2) {
+            allineamento = static_cast<quint16>(I16(p, 0));
+        } else if ((r.funzione == wmf::MoveTo || r.funzione == wmf::LineTo) && p.size() >= 4) {
+            const QPointF q(I16(p, 2), I16(p, 0));
+            if (r.funzione == wmf::LineTo && !r.nascosto)
+                segmenti.push_back({i, QLineF(posizione, q)});
+            posizione = q;
+        } else if (r.nascosto) {
+            continue;
+        } else if ((r.funzione == wmf::Polygon || r.funzione == wmf::Polyline) && p.size() >= 2) {
+            const int n = I16(p, 0);
+            std::vector<QPointF> v;
+            for (int k = 0; k < n && 2 + 4 * k + 3 < p.size(); ++k)
+                v.emplace_back(I16(p, 2 + 4 * k), I16(p, 4 + 4 * k));
+            if (r.funzione == wmf::Polygon && v.size() == 3)
+                punte.insert({static_cast<int>(v[0].x()), static_cast<int>(v[0].y())});
+            for (size_t k = 1; k < v.size(); ++k)
+                d.ostacoli.emplace_back(v[k - 1], v[k]);
+            if (r.funzione == wmf::Polygon && v.size() > 2)
+                d.ostacoli.emplace_back(v.back(), v.front());
+        } else if ((r.funzione == wmf::Rectangle || r.funzione == wmf::RoundRect) && p.size() >= 8) {
+            const int o = r.funzione == wmf::RoundRect ? 4 : 0;
+            if (p.size() < o + 8)
+                continue;
+            const QRectF q(QPointF(I16(p, o + 6), I16(p, o + 4)), QPointF(I16(p, o + 2), I16(p, o + 0)));
+            d.ostacoli.insert(d.ostacoli.end(), {QLineF(q.topLeft(), q.topRight()), QLineF(q.topRight(), q.bottomRight()),
+                                                 QLineF(q.bottomRight(), q.bottomLeft()), QLineF(q.bottomLeft(), q.topLeft())});
+        } else if (const std::optional<TestoWmf> t = LeggiTesto(r); t && carattere) {
+            bool verticale = false;
+            const QPointF ancora(t->x, t->y);
+            if (const auto box = Scatola(*carattere, allineamento, TestoElemento(r).value_or(QString()).trimmed(), ancora, verticale))
+                d.valori.push_back({i, ancora, *box, verticale, std::nullopt});
+        }
+    }
+    const auto punta = [&](QPointF q) { return punte.contains({static_cast<int>(q.x()), static_cast<int>(q.y())}); };
+    for (Tratto& s : segmenti) {
+        const QLineF& l = s.linea;
+        s.quota = (l.x1() == l.x2() || l.y1() == l.y2()) && l.length() > 0 && punta(l.p1()) && punta(l.p2());
+    }
+    d.tratti = std::move(segmenti);
+    // A value's own line: a dimension line running its way just under its foot (right
+    // of a turned value) and reaching under it.
+    for (Valore& v : d.valori) {
+        for (const Tratto& s : d.tratti) {
+            if (!s.quota)
+                continue;
+            const QLineF& l = s.linea;
+            const QRectF& b = v.box;
+            const bool propria = v.verticale
+                ? l.x1() == l.x2() && l.x1() >= b.right() - 2 && l.x1() <= b.right() + 20 &&
+                      std::max(l.y1(), l.y2()) > b.top() && std::min(l.y1(), l.y2()) < b.bottom()
+                : l.y1() == l.y2() && l.y1() >= b.bottom() - 2 && l.y1() <= b.bottom() + 20 &&
+                      std::max(l.x1(), l.x2()) > b.left() && std::min(l.x1(), l.x2()) < b.right();
+            if (propria) {
+                v.propria = l;
+                break;
+            }
+        }
+    }
+    return d;
+}
+
+bool Attraversa(const QLineF& l, const QRectF& r)
+{
+    if (r.contains(l.p1()) || r.contains(l.p2()))
+        return true;
+    const QLineF lati[] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                           {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+    return std::any_of(std::begin(lati), std::end(lati),
+                       [&](const QLineF& lato) { return l.intersects(lato, nullptr) == QLineF::BoundedIntersection; });
+}
+
+bool Stesso(const QLineF& a, const QLineF& b)
+{
+    return (a.p1() == b.p1() && a.p2() == b.p2()) || (a.p1() == b.p2() && a.p2() == b.p1());
+}
+
+// True when the value `k` at `box` touches another value, another dimension line, an
+// outline or an arrowhead (its own line's arrows aside). Extension and centre lines do
+// not count: they are broken at the value afterwards.
+bool Occupato(const Disegno& d, size_t k, const QRectF& box)
+{
+    const QRectF stretto = box.adjusted(1, 1, -1, -1);
+    for (size_t j = 0; j < d.valori.size(); ++j)
+        if (j != k && d.valori[j].box.adjusted(-kAria, -kAria, kAria, kAria).intersects(stretto))
+            return true;
+    const std::optional<QLineF>& propria = d.valori[k].propria;
+    for (const Tratto& s : d.tratti)
+        if (s.quota && !(propria && Stesso(s.linea, *propria)) && Attraversa(s.linea, stretto))
+            return true;
+    for (const QLineF& o : d.ostacoli) {
+        // The arrowheads of its own line: their points lie on it.
+        if (propria && (o.p1() == propria->p1() || o.p1() == propria->p2() || o.p2() == propria->p1() || o.p2() == propria->p2()))
+            continue;
+        if (Attraversa(o, stretto))
+            return true;
+    }
+    return false;
+}
+
+// The value moved by `passo` along its run (up for a turned one).
+QPointF Verso(const Valore& v, double passo)
+{
+    return v.verticale ? QPointF(0, -passo) : QPointF(passo, 0);
+}
+
+// Slides value k to the nearest free place along its own line, within it, else just
+// past either end; a value without a line of its own stays where it is.
+bool Sposta(Disegno& d, size_t k)
+{
+    Valore& v = d.valori[k];
+    if (!v.propria || !Occupato(d, k, v.box))
+        return false;
+    const QLineF& l = *v.propria;
+    const double lungo = v.verticale ? v.box.height() : v.box.width();
+    // The value's middle along the run, and the line's ends, as offsets from it.
+    const double mezzo = v.verticale ? -v.box.center().y() : v.box.center().x();
+    const double a = v.verticale ? -std::max(l.y1(), l.y2()) : std::min(l.x1(), l.x2());
+    const double b = v.verticale ? -std::min(l.y1(), l.y2()) : std::max(l.x1(), l.x2());
+    std::vector<double> prove;
+    for (double s = 5; s <= (b - a) / 2; s += 5) {
+        for (const double t : {s, -s})
+            if (mezzo + t - lungo / 2 >= a && mezzo + t + lungo / 2 <= b)
+                prove.push_back(t);
+    }
+    // Past the arrows: beyond the line's end, clear of the arrowhead.
+    for (const double oltre : {b + 40 + lungo / 2 - mezzo, a - 40 - lungo / 2 - mezzo})
+        prove.push_back(oltre);
+    // A place is taken only inside the frame, or no further out of it than the value was.
+    const auto dentro = [&](const QRectF& box) {
+        return !d.cornice || d.cornice->contains(box) || !d.cornice->contains(v.box);
+    };
+    for (const double t : prove) {
+        const QRectF box = v.box.translated(Verso(v, t));
+        if (dentro(box) && !Occupato(d, k, box)) {
+            v.box = box;
+            v.ancora += Verso(v, t);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScriviAncora(RecordWmf& r, const QPointF& q)
+{
+    const int x = static_cast<int>(std::lround(q.x())), y = static_cast<int>(std::lround(q.y()));
+    if (r.funzione == wmf::TextOut && r.parametri.size() >= 2) {
+        const int n = I16(r.parametri, 0);
+        const qsizetype o = 2 + n + n % 2;
+        if (r.parametri.size() >= o + 4) {
+            PonI16(r.parametri, o, y);
+            PonI16(r.parametri, o + 2, x);
+        }
+    } else if (r.funzione == wmf::ExtTextOut && r.parametri.size() >= 4) {
+        PonI16(r.parametri, 0, y);
+        PonI16(r.parametri, 2, x);
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<double, double>> TrattiFuori(const QLineF& l, const std::vector<QRectF>& scatole)
+{
+    std::vector<std::pair<double, double>> tagli;
+    for (const QRectF& r : scatole) {
+        double t0 = 0, t1 = 1;   // Liang-Barsky: the part of l inside r
+        const double pp[4] = {-l.dx(), l.dx(), -l.dy(), l.dy()};
+        const double qq[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+        bool fuori = false;
+        for (int i = 0; i < 4 && !fuori; ++i) {
+            if (pp[i] == 0)
+                fuori = qq[i] < 0;
+            else if (pp[i] < 0)
+                t0 = std::max(t0, qq[i] / pp[i]);
+            else
+                t1 = std::min(t1, qq[i] / pp[i]);
+        }
+        if (!fuori && t0 < t1)
+            tagli.emplace_back(t0, t1);
+    }
+    std::sort(tagli.begin(), tagli.end());
+    std::vector<std::pair<double, double>> pezzi;
+    double inizio = 0;
+    for (const auto& [a, b] : tagli) {
+        if (a > inizio)
+            pezzi.emplace_back(inizio, a);
+        inizio = std::max(inizio, b);
+    }
+    if (inizio < 1)
+        pezzi.emplace_back(inizio, 1.0);
+    return pezzi;
+}
+
+int DisponiEtichette(FileWmf& file)
+{
+    Disegno d = Leggi(file);
+    int spostati = 0;
+    for (size_t k = 0; k < d.valori.size(); ++k)
+        if (Sposta(d, k)) {
+            ScriviAncora(file.record[d.valori[k].record], d.valori[k].ancora);
+            ++spostati;
+        }
+    // Extension and centre lines stop short of the values they pass.
+    std::map<size_t, std::vector<RecordWmf>> sostituti;
+    for (const Tratto& s : d.tratti) {
+        if (s.quota || std::none_of(d.valori.begin(), d.valori.end(), [&](const Valore& v) {
+                return Attraversa(s.linea, v.box.adjusted(-kAria, -kAria, kAria, kAria));
+            }))
+            continue;
+        std::vector<QRectF> scatole;
+        for (const Valore& v : d.valori)
+            scatole.push_back(v.box.adjusted(-kAria, -kAria, kAria, kAria));
+        std::vector<RecordWmf> pezzi;
+        for (const auto& [a, b] : TrattiFuori(s.linea, scatole)) {
+            pezzi.push_back(Punto(wmf::MoveTo, s.linea.pointAt(a)));
+            pezzi.push_back(Punto(wmf::LineTo, s.linea.pointAt(b)));
+        }
+        pezzi.push_back(Punto(wmf::MoveTo, s.linea.p2()));
+        sostituti[s.record] = std::move(pezzi);
+    }
+    if (!sostituti.empty()) {
+        std::vector<RecordWmf> record;
+        for (size_t i = 0; i < file.record.size(); ++i) {
+            const auto s = sostituti.find(i);
+            if (s == sostituti.end())
+                record.push_back(std::move(file.record[i]));
+            else
+                record.insert(record.end(), s->second.begin(), s->second.end());
+        }
+        file.record = std::move(record);
+    }
+    return spostati;
+}
+
+bool DisponiEtichetteFile(const QString& percorso)
+{
+    std::optional<FileWmf> file = LeggiFileWmf(percorso);
+    if (!file)
+        return false;
+    DisponiEtichette(*file);
+    return ScriviFileWmf(*file, percorso);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLineF>
+#include <QRectF>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+#include "drawings/wmf_file.h"
+
+// The values of a filled dimension drawing, placed for the width they print. A
+// template places its texts for the values of the one unit it was drawn for; filled
+// for another unit, a longer value may stand on its neighbour or on a line. Each value
+// that would touch another value, or be crossed by a line other than its own
+// dimension line, slides along that line to the nearest free place (past an arrow
+// when the line is too short for it); then extension and centre lines are broken
+// where they pass a value, as on a drawing made by hand. Text heights and widths are
+// measured with the font the player draws them with, so what is checked here is what
+// prints, whatever the size of the page.
+//
+// Returns how many values moved.
+int DisponiEtichette(FileWmf& file);
+// The same on a file, rewritten in place; false when it cannot be read or written.
+bool DisponiEtichetteFile(const QString& percorso);
+
+// The stretches of `linea` (from and to, as fractions of it) that lie outside every
+// box: where a line broken at texts is drawn.
+std::vector<std::pair<double, double>> TrattiFuori(const QLineF& linea, const std::vector<QRectF>& scatole);

@@ -1,0 +1,110 @@
+// The values of a filled drawing placed for the width they print: a small drawing of
+// two dimensions one above the other, whose lower value, filled wider than planned,
+// stands on the upper line's arrowhead and is crossed by an extension line.
+#include <gtest/gtest.h>
+
+#include <QLineF>
+
+#include <optional>
+
+#include "drawings/label_layout.h"
+#include "drawings/wmf_builder.h"
+#include "drawings/wmf_edit.h"
+#include "drawings/wmf_records.h"
+
+namespace {
+
+// A horizontal dimension from x1 to x2 at y, its value centred over it, the arrows as
+// the templates draw them (a triangle whose first point is the line's end).
+void Quota(CostruttoreWmf& c, int x1, int x2, int y, const QString& valore)
+{
+    c.Linea(x1, y, x2, y);
+    c.Poligono({{x1, y}, {x1 + 32, y - 9}, {x1 + 32, y + 9}});
+    c.Poligono({{x2, y}, {x2 - 32, y - 9}, {x2 - 32, y + 9}});
+    c.Testo((x1 + x2) / 2, y - 12, valore);
+}
+
+struct Disegno {
+    FileWmf file;
+    size_t testo = 0;   // the record of the value that collides
+};
+
+Disegno Fixture(const QString& valore)
+{
+    CostruttoreWmf c(QRect(0, 0, 1200, 600));
+    c.Seleziona(c.Carattere(-42));
+    c.AllineamentoTesto(6 | 8);   // centred, bottom
+    c.Seleziona(c.Penna(0, 2));
+    Quota(c, 480, 900, 200, QStringLiteral("420"));
+    // An extension line down from the upper line's start, through where a wide lower
+    // value stands.
+    c.Linea(480, 150, 480, 400);
+    Quota(c, 200, 700, 262, valore);
+    Disegno d{c.File(), 0};
+    for (const size_t i : ElementiTesto(d.file))
+        if (TestoElemento(d.file.record[i]) == valore)
+            d.testo = i;
+    return d;
+}
+
+TEST(DisposizioneEtichette, AValueFilledWiderThanPlannedSlidesAlongItsLineAndLinesBreakAtIt)
+{
+    struct Caso {
+        const char* valore;
+        bool sposta;   // clear where the template put it, or not
+    } const casi[] = {{"45", false}, {"1309,5", true}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.valore);
+        Disegno d = Fixture(QString::fromLatin1(caso.valore));
+        const std::optional<TestoWmf> prima = LeggiTesto(d.file.record[d.testo]);
+        ASSERT_TRUE(prima);
+        EXPECT_EQ(DisponiEtichette(d.file), caso.sposta ? 1 : 0);
+        const std::vector<size_t> testi = ElementiTesto(d.file);
+        std::optional<TestoWmf> dopo;
+        for (const size_t i : testi)
+            if (TestoElemento(d.file.record[i]) == QString::fromLatin1(caso.valore))
+                dopo = LeggiTesto(d.file.record[i]);
+        ASSERT_TRUE(dopo);
+        // Along its own line only, and still over it.
+        EXPECT_EQ(dopo->y, prima->y);
+        EXPECT_EQ(dopo->x != prima->x, caso.sposta);
+        EXPECT_GE(dopo->x, 200);
+        EXPECT_LE(dopo->x, 700);
+        // Clear of the upper line's arrowhead (480 to 512), the nearest way.
+        if (caso.sposta) {
+            EXPECT_LT(dopo->x, 450);
+        }
+    }
+}
+
+TEST(DisposizioneEtichette, AnExtensionLineStopsShortOfAValue)
+{
+    // A value with nothing else near it but an extension line through its middle: it
+    // stays, and the line is broken around it.
+    CostruttoreWmf c(QRect(0, 0, 1200, 600));
+    c.Seleziona(c.Carattere(-42));
+    c.AllineamentoTesto(6 | 8);
+    Quota(c, 200, 700, 300, QStringLiteral("500"));
+    c.Linea(450, 100, 450, 500);
+    FileWmf file = c.File();
+    EXPECT_EQ(DisponiEtichette(file), 0);
+    std::vector<QLineF> verticali;
+    QPointF posizione;
+    for (const RecordWmf& r : file.record) {
+        if ((r.funzione == wmf::MoveTo || r.funzione == wmf::LineTo) && r.parametri.size() >= 4) {
+            const auto i16 = [&](int i) { return static_cast<qint16>(static_cast<quint8>(r.parametri.at(i)) | (static_cast<quint8>(r.parametri.at(i + 1)) << 8)); };
+            const QPointF q(i16(2), i16(0));
+            if (r.funzione == wmf::LineTo && q.x() == 450 && posizione.x() == 450)
+                verticali.emplace_back(posizione, q);
+            posizione = q;
+        }
+    }
+    ASSERT_EQ(verticali.size(), 2u);
+    // The value's box (about 288-241 high) is left free, with a little air.
+    EXPECT_EQ(verticali[0].p1().y(), 100);
+    EXPECT_LT(verticali[0].p2().y(), 241);
+    EXPECT_GT(verticali[1].p1().y(), 288);
+    EXPECT_EQ(verticali[1].p2().y(), 500);
+}
+
+} // namespace
