@@ -4,25 +4,75 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #include "document_pages/canvas.h"
+#include "document_pages/page_painter.h"
 #include "foundation/language.h"
 
 namespace {
 
-constexpr int kPezzoNota = 90;   // a note line is written in pieces of this many characters
+constexpr int kPezzoNota = 90;     // a note line is written in pieces of this many characters
+constexpr int kDestraBlocchi = 1940;   // the right end of the addressee's rows and of the note's frame
+constexpr int kSpostamentoBlocchi = 800;
+constexpr int kPassoRighe = 50;    // rows of the address blocks and pieces of the note
+constexpr int kPrimoPezzo = -700;
+// The lowest a note's frame may reach: 3.5 mm above the footer line at y -2725.
+constexpr int kFondoNota = -2690;
 
-void ScriviCliente(TelaPagina& tela, const RecCliente& c, int dx)
+double LarghezzaTesto(const QString& testo, const FontPagina& font)
 {
+    ElementoPagina prova;
+    prova.tipo = ElementoPagina::Tipo::Testo;
+    prova.testo = testo;
+    prova.font = font;
+    return RettangoloTestoPagina(prova).right();
+}
+
+// A text with `larghezza` units of room: as it is when it fits; else in a smaller
+// size of the font, no smaller than 60 %; else at that size broken between words into
+// lines that fit, each 60 % of a row lower. Returns how much lower than one row the
+// next row must go.
+int ScriviAdattato(TelaPagina& tela, const FontPagina& font, int x, int y, const QString& testo, int larghezza)
+{
+    tela.Font(font.faccia, font.altezza, font.peso);
+    const FontPagina minimo{font.faccia, (font.altezza * 3 + 4) / 5, font.peso};
+    if (LarghezzaTesto(testo, minimo) <= larghezza) {
+        tela.ScriviEntro(x, y, testo, larghezza);
+        return 0;
+    }
+    tela.Font(minimo.faccia, minimo.altezza, minimo.peso);
+    const int passo = (kPassoRighe * 3 + 4) / 5;
+    QStringList righe;
+    for (const QString& parola : testo.split(u' ', Qt::SkipEmptyParts)) {
+        if (!righe.isEmpty() && LarghezzaTesto(righe.last() + u' ' + parola, minimo) <= larghezza)
+            righe.last() += u' ' + parola;
+        else
+            righe << parola;
+    }
+    for (int i = 0; i < righe.size(); ++i)
+        tela.ScriviEntro(x, y - i * passo, righe[i], larghezza);
+    tela.Font(font.faccia, font.altezza, font.peso);
+    return std::max(0, static_cast<int>(righe.size() - 1) * passo);
+}
+
+// A block of the cover; returns how much lower than planned its last row ends.
+int ScriviCliente(TelaPagina& tela, const RecCliente& c, int dx)
+{
+    const FontPagina riga{QStringLiteral("Arial"), 35, 700};
     const QString fax = LeggiMessaggio(QStringLiteral("OFFERTA MES N 0"), false);
     const QString tel = LeggiMessaggio(QStringLiteral("OFFERTA MES N 2"), false);
-    tela.Scrivi(260 + dx, -200, c.Signor);
-    tela.Scrivi(180 + dx, -250, c.Nome);
-    tela.Scrivi(180 + dx, -300, c.Via);
-    tela.Scrivi(180 + dx, -350, c.CAP);
-    tela.Scrivi(300 + dx, -350, c.Localita + QStringLiteral("   ") + c.Prov);
-    tela.Scrivi(180 + dx, -400, tel + QLatin1Char(' ') + c.Tel);
-    tela.Scrivi(580 + dx, -400, fax + QLatin1Char(' ') + c.Fax);
-    tela.Scrivi(180 + dx, -450, QStringLiteral("E-mail ") + c.EMail);
+    // The sender's rows end where the addressee's begin, its first row before "TO:".
+    const int destra = dx == 0 ? 980 - 20 : kDestraBlocchi;
+    int giu = ScriviAdattato(tela, riga, 260 + dx, -200, c.Signor, (dx == 0 ? 900 - 20 : destra) - 260 - dx);
+    giu += ScriviAdattato(tela, riga, 180 + dx, -250 - giu, c.Nome, destra - 180 - dx);
+    giu += ScriviAdattato(tela, riga, 180 + dx, -300 - giu, c.Via, destra - 180 - dx);
+    tela.Scrivi(180 + dx, -350 - giu, c.CAP);
+    giu += ScriviAdattato(tela, riga, 300 + dx, -350 - giu, c.Localita + QStringLiteral("   ") + c.Prov, destra - 300 - dx);
+    tela.ScriviEntro(180 + dx, -400 - giu, tel + QLatin1Char(' ') + c.Tel, 390);
+    tela.ScriviEntro(580 + dx, -400 - giu, fax + QLatin1Char(' ') + c.Fax, destra - 580 - dx);
+    giu += ScriviAdattato(tela, riga, 180 + dx, -450 - giu, QStringLiteral("E-mail ") + c.EMail, destra - 180 - dx);
+    return giu;
 }
 
 // The note's text: UTF-8, or the Windows code page of files written by older versions.
@@ -53,45 +103,102 @@ QStringList RigheNota(const QString& testo)
 
 } // namespace
 
+namespace {
+
+// The skeleton of the cover and of the sheets its note goes on to: page number and
+// footer.
+TelaPagina ApriCopertina(const QString& titolo, const QString& piePagina)
+{
+    TelaPagina tela = ApriPagina(QStringLiteral("Presentazione"), CorniceFoglio, 1540, -100);
+    ScriviTitoloPagina(tela, 50, -80, titolo, 50, -2725, piePagina);
+    return tela;
+}
+
+// Subject and date, `giu` units lower than planned when the address blocks took more
+// rows: the heading the note stands under.
+void ScriviOggetto(TelaPagina& tela, const DatiPagineOfferta& dati, int giu)
+{
+    tela.Font(QStringLiteral("Arial"), 40, 700);
+    tela.ScriviEntro(180, -550 - giu, LeggiTestoBreve(QStringLiteral("OFFERTA FR1 L2"), false) + QLatin1Char(' ') + dati.Oggetto,
+                     kDestraBlocchi - 180);
+    tela.ScriviEntro(180, -600 - giu, LeggiTestoBreve(QStringLiteral("OFFERTA FR1 L3"), false) + QLatin1Char(' ') + dati.Data,
+                     kDestraBlocchi - 180);
+}
+
+// The note's pieces: a line in pieces of 90 characters, an empty line one empty piece.
+QStringList PezziNota(const QStringList& righe)
+{
+    QStringList pezzi;
+    for (const QString& riga : righe) {
+        qsizetype inizio = 0;
+        do {
+            pezzi << riga.mid(inizio, kPezzoNota);
+            inizio += kPezzoNota;
+        } while (inizio < riga.size());
+    }
+    return pezzi;
+}
+
+// Writes pieces from `primo` down from y `alto` in a frame, as many as fit above the
+// footer (at least one); returns the index of the first piece left.
+qsizetype ScriviNota(TelaPagina& tela, const QStringList& pezzi, qsizetype primo, int alto)
+{
+    tela.Font(QStringLiteral("Arial"), 40, 400);
+    const qsizetype stanno = std::max<qsizetype>(1, (alto - kFondoNota) / kPassoRighe);
+    const qsizetype fine = std::min(pezzi.size(), primo + stanno);
+    int y = alto;
+    for (qsizetype i = primo; i < fine; ++i, y -= kPassoRighe)
+        tela.ScriviEntro(100, y, pezzi[i], kDestraBlocchi - 110);
+    tela.Rettangolo(84, alto + 25, kDestraBlocchi, y);
+    return fine;
+}
+
+} // namespace
+
+std::vector<PaginaDocumento> CreaPaginePresentazione(const QString& titolo, const QString& piePagina,
+                                                     const DatiPagineOfferta& dati)
+{
+    TelaPagina tela = ApriCopertina(titolo, piePagina);
+    tela.Font(QStringLiteral("Arial"), 40, 700);
+    tela.Scrivi(100, -200, LeggiTestoBreve(QStringLiteral("OFFERTA FR1 L30"), false));
+    const int giuMittente = ScriviCliente(tela, dati.Mittente, 0);
+    tela.Font(QStringLiteral("Arial"), 40, 700);
+    tela.Scrivi(900, -200, LeggiTestoBreve(QStringLiteral("OFFERTA FR1 L31"), false));
+    const int giu = std::max(giuMittente, ScriviCliente(tela, dati.Destinatario, kSpostamentoBlocchi));
+    ScriviOggetto(tela, dati, giu);
+
+    std::vector<PaginaDocumento> pagine;
+    if (dati.FileNota.isEmpty()) {
+        pagine.push_back(tela.Chiudi());
+        return pagine;
+    }
+    QFile file(dati.FileNota);
+    if (!file.open(QIODevice::ReadOnly)) {
+        pagine.push_back(tela.Chiudi());
+        pagine.front().errore = dati.FileNota + QStringLiteral(": ") + file.errorString();
+        return pagine;
+    }
+    const QStringList pezzi = PezziNota(RigheNota(TestoNota(file.readAll())));
+    if (pezzi.isEmpty()) {
+        // An empty note: its flat frame.
+        tela.Rettangolo(84, kPrimoPezzo - giu + 25, kDestraBlocchi, kPrimoPezzo - giu);
+        pagine.push_back(tela.Chiudi());
+        return pagine;
+    }
+    // A note longer than the sheet goes on under the same heading on the sheets after.
+    qsizetype fatti = ScriviNota(tela, pezzi, 0, kPrimoPezzo - giu);
+    pagine.push_back(tela.Chiudi());
+    while (fatti < pezzi.size()) {
+        TelaPagina seguito = ApriCopertina(titolo, piePagina);
+        ScriviOggetto(seguito, dati, 0);
+        fatti = ScriviNota(seguito, pezzi, fatti, kPrimoPezzo);
+        pagine.push_back(seguito.Chiudi());
+    }
+    return pagine;
+}
+
 PaginaDocumento CreaPaginaPresentazione(const QString& titolo, const QString& piePagina,
                                         const DatiPagineOfferta& dati)
 {
-    const QString arial = QStringLiteral("Arial");
-    TelaPagina tela = ApriPagina(QStringLiteral("Presentazione"), CorniceFoglio, 1540, -100);
-    ScriviTitoloPagina(tela, 50, -80, titolo, 50, -2725, piePagina);
-
-    tela.Font(arial, 40, 700);
-    tela.Scrivi(100, -200, QStringLiteral("FROM:"));
-    tela.Font(arial, 35, 700);
-    ScriviCliente(tela, dati.Mittente, 0);
-    tela.Font(arial, 40, 700);
-    tela.Scrivi(900, -200, QStringLiteral("TO:"));
-    tela.Font(arial, 35, 700);
-    ScriviCliente(tela, dati.Destinatario, 800);
-
-    tela.Font(arial, 40, 700);
-    tela.Scrivi(180, -550, LeggiTestoBreve(QStringLiteral("OFFERTA FR1 L2"), false) + QLatin1Char(' ') + dati.Oggetto);
-    tela.Scrivi(180, -600, LeggiTestoBreve(QStringLiteral("OFFERTA FR1 L3"), false) + QLatin1Char(' ') + dati.Data);
-
-    if (!dati.FileNota.isEmpty()) {
-        QFile file(dati.FileNota);
-        if (!file.open(QIODevice::ReadOnly)) {
-            PaginaDocumento pagina = tela.Chiudi();
-            pagina.errore = dati.FileNota + QStringLiteral(": ") + file.errorString();
-            return pagina;
-        }
-        const QStringList righe = RigheNota(TestoNota(file.readAll()));
-        tela.Font(arial, 40, 400);
-        int v = 1200;
-        for (const QString& riga : righe) {
-            qsizetype inizio = 0;
-            do {
-                tela.Scrivi(100, Arrotonda(-(0.5 * v + 100)), riga.mid(inizio, kPezzoNota));
-                v += 100;
-                inizio += kPezzoNota;
-            } while (inizio < riga.size());
-        }
-        tela.Rettangolo(84, -675, 1940, Arrotonda(-(0.5 * v + 100)));
-    }
-    return tela.Chiudi();
+    return CreaPaginePresentazione(titolo, piePagina, dati).front();
 }

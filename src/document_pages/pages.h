@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "document_pages/page.h"
 #include "document_pages/page_inputs.h"
 
@@ -12,8 +14,16 @@
 // page_painter.h. A page whose `errore` is not empty could not be drawn whole.
 
 // The cover page ("Presentazione"): sender and addressee, subject and date, and the
-// chosen initial note in a frame. A note file that cannot be read leaves the page
-// without its note and says why in `errore`.
+// chosen initial note in a frame. A row of the address blocks longer than its room
+// is written smaller (down to 60 % of its size), then broken into lines, the rows
+// below it moved down. A note longer than the room above the footer goes on, under
+// the same heading (page number, subject and date), on as many further sheets as it
+// needs, each with its own frame: the first page is the cover, the others follow it.
+// A note file that cannot be read leaves the cover without its note and says why in
+// the first page's `errore`.
+std::vector<PaginaDocumento> CreaPaginePresentazione(const QString& titolo, const QString& piePagina,
+                                                     const DatiPagineOfferta& dati);
+// The cover's first sheet.
 PaginaDocumento CreaPaginaPresentazione(const QString& titolo, const QString& piePagina,
                                         const DatiPagineOfferta& dati);
 

@@ -73,7 +73,36 @@ std::vector<RigaProdotto> ProdottiOfferta()
     return prodotti;
 }
 
-RigaStampaProdotto RigaStampaListaProdotti(const RigaProdotto& prodotto)
+namespace {
+
+constexpr int kCampoCodice = 21;
+constexpr int kCampoDesignazione = 100;
+constexpr int kQuantitaMinima = 5;
+
+// A code in pieces of at most one less than its field (a blank always parts it from
+// the designation), each broken after the last hyphen, blank or slash that fits.
+QStringList PezziCodice(const QString& codice)
+{
+    constexpr int massimo = kCampoCodice - 1;
+    QStringList pezzi;
+    QString resto = codice;
+    while (resto.size() > massimo) {
+        qsizetype taglio = massimo;
+        for (qsizetype i = massimo - 1; i > 0; --i)
+            if (resto[i] == QLatin1Char('-') || resto[i] == QLatin1Char(' ') || resto[i] == QLatin1Char('/')) {
+                taglio = i + 1;
+                break;
+            }
+        pezzi << resto.left(taglio).trimmed();
+        resto = resto.mid(taglio);
+    }
+    pezzi << resto;
+    return pezzi;
+}
+
+} // namespace
+
+RigaStampaProdotto RigaStampaListaProdotti(const RigaProdotto& prodotto, int larghezzaQuantita)
 {
     const QString designazione = SenzaFineRiga(TogliSpazi(prodotto.designazione));
     const qsizetype lf = designazione.indexOf(QLatin1Char('\n'));
@@ -81,13 +110,30 @@ RigaStampaProdotto RigaStampaListaProdotti(const RigaProdotto& prodotto)
     const QString prima = lf >= 0 ? designazione.left(lf) : designazione;
     // The character after the line feed is the carriage return of the list's designations.
     stampa.accessori = lf >= 0 ? designazione.mid(lf + 2) : QString();
-    stampa.riga = ASinistra(PrimaRiga(prodotto.codice), 21) + ASinistra(prima, 100) + ADestra(prodotto.quantita, 5);
+    QStringList codice = PezziCodice(PrimaRiga(prodotto.codice));
+    const int quantita = std::max(kQuantitaMinima, larghezzaQuantita);
+    stampa.riga = ASinistra(codice.takeFirst(), kCampoCodice) + ASinistra(prima, kCampoDesignazione) +
+                  prodotto.quantita.rightJustified(quantita, QLatin1Char(' '));
+    stampa.seguitoCodice = codice;
     return stampa;
+}
+
+int RigheStampaProdotto(const RigaStampaProdotto& riga)
+{
+    return 1 + static_cast<int>(riga.seguitoCodice.size()) + (riga.accessori.isEmpty() ? 0 : 1);
+}
+
+int LarghezzaQuantitaLista(const std::vector<RigaProdotto>& prodotti)
+{
+    int larghezza = kQuantitaMinima;
+    for (const RigaProdotto& p : prodotti)
+        larghezza = std::max(larghezza, static_cast<int>(p.quantita.size()));
+    return larghezza;
 }
 
 QString RigaAccessoriListaProdotti(const QString& accessori)
 {
-    return Spazi(21) + accessori;
+    return Spazi(kCampoCodice) + accessori;
 }
 
 QString TitoloListaProdotti(qint32 lingua)
@@ -95,21 +141,33 @@ QString TitoloListaProdotti(qint32 lingua)
     switch (lingua) {
     case LinguaItaliano: return QStringLiteral("Lista  selezioni");
     case LinguaInglese: return QStringLiteral("List of selections");
+    case LinguaFrancese: return QStringLiteral("Liste des sélections");
+    case LinguaTedesco: return QStringLiteral("Auswahlliste");
     default: return {};
     }
 }
 
-QString IntestazioneListaProdotti(qint32 lingua)
+QString IntestazioneListaProdotti(qint32 lingua, int larghezzaQuantita)
 {
-    switch (lingua) {
-    case LinguaItaliano:
-        return QStringLiteral("Code") + Spazi(22) + QStringLiteral("Designazione") + Spazi(116) + QStringLiteral("Q.tà");
-    case LinguaTedesco:
-        return QStringLiteral("Code") + Spazi(22) + QStringLiteral("Bezeichnung") + Spazi(105) + QStringLiteral("Q.tà");
-    default:
-        return QStringLiteral("Code") + Spazi(16) + QStringLiteral("Product designation") + Spazi(127) +
-               QStringLiteral("Q.ty");
-    }
+    struct Didascalie {
+        const char16_t* codice;
+        const char16_t* designazione;
+        const char16_t* quantita;
+    };
+    Didascalie d{u"Code", u"Product designation", u"Q.ty"};
+    if (lingua == LinguaItaliano)
+        d = {u"Codice", u"Designazione", u"Q.tà"};
+    else if (lingua == LinguaFrancese)
+        d = {u"Code", u"Désignation", u"Qté"};
+    else if (lingua == LinguaTedesco)
+        d = {u"Code", u"Bezeichnung", u"Menge"};
+    // Columns of the products' size in characters of the header's size (10 to 8 points).
+    auto colonna = [](int caratteri) { return qRound(caratteri * 1.25); };
+    const QString quantita = QString::fromUtf16(d.quantita);
+    const int fine = colonna(kCampoCodice + kCampoDesignazione + std::max(kQuantitaMinima, larghezzaQuantita));
+    return ASinistra(QString::fromUtf16(d.codice), colonna(kCampoCodice)) +
+           QString::fromUtf16(d.designazione).leftJustified(fine - colonna(kCampoCodice) - quantita.size(), u' ') +
+           quantita;
 }
 
 AltezzeRigheLista MisuraRigheLista()
@@ -141,9 +199,13 @@ std::vector<int> ImpaginaListaProdotti(const std::vector<RigaProdotto>& prodotti
     const double inizio = InizioRigheListaProdotti(lingua, altezze);
     double y = inizio;
     for (size_t i = 0; i < prodotti.size(); ++i) {
-        y += altezze.normale;
-        if (!RigaStampaListaProdotti(prodotti[i]).accessori.isEmpty())
-            y += altezze.normale;
+        const double riga = altezze.normale * RigheStampaProdotto(RigaStampaListaProdotti(prodotti[i]));
+        // A row of several lines that would run into the footer opens the next sheet.
+        if (y > inizio && y + riga > kPiedeListaTwips) {
+            inizi.push_back(static_cast<int>(i));
+            y = inizio;
+        }
+        y += riga;
         if (y > altezzaPagina - 1500 && i + 1 < prodotti.size()) {
             inizi.push_back(static_cast<int>(i + 1));
             y = inizio;

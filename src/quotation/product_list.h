@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <vector>
@@ -21,20 +22,31 @@ std::vector<RigaProdotto> ProdottiOfferta();
 
 // --- the printed list ---
 
-// A product as printed: code (21 characters, cut or padded), the first line of the
-// designation (100) and the quantity (right-aligned in 5, a longer one cut to its
-// first 5): 126 characters; and the accessory text, printed on a line of its own
-// after 21 blanks when it is not empty.
+// A product as printed: code (in 21 characters), the first line of the designation
+// (100) and the quantity (right-aligned in `larghezzaQuantita`, at least 5, as wide
+// as the widest quantity of the list so that none is cut); and the accessory text,
+// printed on a line of its own after 21 blanks when it is not empty. A code longer
+// than 20 characters goes on in its own column on the lines below, broken after a
+// hyphen, a blank or a slash where there is one, so that it never runs into the
+// designation and is never cut.
 struct RigaStampaProdotto {
     QString riga;
+    QStringList seguitoCodice;   // the code's further pieces, one a line
     QString accessori;
 };
-RigaStampaProdotto RigaStampaListaProdotti(const RigaProdotto& prodotto);
+RigaStampaProdotto RigaStampaListaProdotti(const RigaProdotto& prodotto, int larghezzaQuantita = 5);
+// The lines a product takes on the sheet.
+int RigheStampaProdotto(const RigaStampaProdotto& riga);
+// The quantity column of the printed list: 5, or the widest quantity.
+int LarghezzaQuantitaLista(const std::vector<RigaProdotto>& prodotti);
 // The accessory line as printed: 21 blanks and the accessory text.
 QString RigaAccessoriListaProdotti(const QString& accessori);
-// Title and column header of the printed list in language `lingua` ("" for none).
+// Title and column header of the printed list in language `lingua`; the header's
+// captions stand over their columns (the header is in the smaller size: 5 of its
+// characters to 4 of the products'), the quantity's right-aligned over a quantity
+// column `larghezzaQuantita` wide.
 QString TitoloListaProdotti(qint32 lingua);
-QString IntestazioneListaProdotti(qint32 lingua);
+QString IntestazioneListaProdotti(qint32 lingua, int larghezzaQuantita = 5);
 
 // Line heights, in twips, of the list's two text sizes (Courier 8 for title and
 // header, Courier 10 for the products).
@@ -44,10 +56,14 @@ struct AltezzeRigheLista {
 };
 AltezzeRigheLista MisuraRigheLista();
 
+// The y (twips) of the footer line of the list's sheets.
+inline constexpr double kPiedeListaTwips = 10550;
+
 // Where the list's sheets break: the first product of each sheet. A sheet ends
 // after the product (and its accessory line) that takes the writing position below
-// the page height less 1500 twips, when another product follows; the whole list is
-// one sheet when it fits, and one (empty) sheet when there is no product.
+// the page height less 1500 twips, when another product follows, or before a
+// product whose lines would run into the footer; the whole list is one sheet when
+// it fits, and one (empty) sheet when there is no product.
 std::vector<int> ImpaginaListaProdotti(const std::vector<RigaProdotto>& prodotti, qint32 lingua,
                                        double altezzaPagina, const AltezzeRigheLista& altezze);
 // The y (twips) at which the first product line of a sheet is written.

@@ -1,6 +1,7 @@
 #include "quotation/quotation_document.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -329,13 +330,21 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
         doc.logo = prep.Immagine(FileDatiWmf(nome), nome);
     }
     if (sezioni.copertina && !prep.Interrotta()) {
-        const std::optional<PaginaDocumento> copertina =
-            prep.Pagina([&] { return CreaPaginaPresentazione(SegnapostoTitolo, piePagina, dati); });
+        // A long note goes on over further sheets: each counts as a page of the total.
+        std::vector<PaginaDocumento> seguito;
+        const std::optional<PaginaDocumento> copertina = prep.Pagina([&] {
+            std::vector<PaginaDocumento> fogli = CreaPaginePresentazione(SegnapostoTitolo, piePagina, dati);
+            seguito.assign(std::make_move_iterator(fogli.begin() + 1), std::make_move_iterator(fogli.end()));
+            return std::move(fogli.front());
+        });
         if (copertina) {
-            PaginaOfferta p;
-            p.tipo = TipoPaginaOfferta::Copertina;
-            p.pagina = ImmagineOfferta::DaPagina(*copertina);
-            doc.pagine.push_back(std::move(p));
+            seguito.insert(seguito.begin(), *copertina);
+            for (const PaginaDocumento& foglio : seguito) {
+                PaginaOfferta p;
+                p.tipo = TipoPaginaOfferta::Copertina;
+                p.pagina = ImmagineOfferta::DaPagina(foglio);
+                doc.pagine.push_back(std::move(p));
+            }
         }
     }
 

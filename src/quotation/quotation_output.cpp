@@ -142,11 +142,36 @@ EsitoUscita StampaOfferta(QPagedPaintDevice& dispositivo, const DocumentoOfferta
     return esito;
 }
 
+namespace {
+
+// A PDF that was not written: the file, and why in the user's words where the cause
+// is known (the system's own text otherwise).
+QString PdfNonScritto(const QString& percorso, const QString& motivo)
+{
+    return LeggiMessaggio(QStringLiteral("OFFERTA MES PDF NON SCRITTO"), false) + QLatin1Char(' ') + percorso +
+           QStringLiteral("\n") + motivo;
+}
+
+QString MotivoFile(const QString& percorso, const QSaveFile& file)
+{
+    const QFileInfo cartella(QFileInfo(percorso).absolutePath());
+    QString chiave;
+    if (!cartella.isDir())
+        chiave = QStringLiteral("OFFERTA MES PDF CARTELLA");
+    else if (file.error() == QFileDevice::PermissionsError || !cartella.isWritable())
+        chiave = QStringLiteral("OFFERTA MES PDF PERMESSO");
+    else if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError)
+        chiave = QStringLiteral("OFFERTA MES PDF SCRITTURA");
+    return chiave.isEmpty() ? file.errorString() : LeggiMessaggio(chiave, false);
+}
+
+} // namespace
+
 EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso)
 {
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
-        return Fallito(percorso + QStringLiteral(": ") + file.errorString());
+        return Fallito(PdfNonScritto(percorso, MotivoFile(percorso, file)));
     EsitoUscita esito;
     // A failure names the file, so the user knows which one was not written.
     {
@@ -159,11 +184,11 @@ EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso
     }
     if (!esito.riuscito) {
         file.cancelWriting();
-        esito.errore = percorso + QStringLiteral(": ") + esito.errore;
+        esito.errore = PdfNonScritto(percorso, esito.errore);
         return esito;
     }
     if (!file.commit())
-        return Fallito(percorso + QStringLiteral(": ") + file.errorString());
+        return Fallito(PdfNonScritto(percorso, MotivoFile(percorso, file)));
     esito.file << percorso;
     return esito;
 }

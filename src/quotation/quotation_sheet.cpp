@@ -66,7 +66,7 @@ void ComponiFoglioLista(FoglioComposto& foglio, const DocumentoOfferta& doc, con
     r.Font(FontTwips(QStringLiteral("Arial"), 12, true));
     r.Scrivi(200, 400, foglio.nome);
     r.Font(FontTwips(QStringLiteral("Arial"), 7, true));
-    r.Scrivi(300, 10550, doc.piePagina);
+    r.Scrivi(300, kPiedeListaTwips, doc.piePagina);
     const ImmagineOfferta& logo = doc.logoLista;
     // On every sheet where the first one has it: 300 twips lower, as continuation
     // sheets once had it, the logo would lie under the sheet's number at y 400.
@@ -78,12 +78,15 @@ void ComponiFoglioLista(FoglioComposto& foglio, const DocumentoOfferta& doc, con
     if (!titolo.isEmpty())
         y = r.Scrivi(300, y, titolo);
     y = r.Scrivi(0, y, {});
-    y = r.Scrivi(300, y, IntestazioneListaProdotti(doc.lingua));
+    const int quantita = LarghezzaQuantitaLista(doc.prodotti);
+    y = r.Scrivi(300, y, IntestazioneListaProdotti(doc.lingua, quantita));
     r.Font(FontTwips(QStringLiteral("Courier"), 10, true));
     y = r.Scrivi(0, y, {});
     for (int i = f.primaRiga; i < f.fineRighe; ++i) {
-        const RigaStampaProdotto riga = RigaStampaListaProdotti(doc.prodotti[static_cast<size_t>(i)]);
+        const RigaStampaProdotto riga = RigaStampaListaProdotti(doc.prodotti[static_cast<size_t>(i)], quantita);
         y = r.Scrivi(300, y, riga.riga);
+        for (const QString& pezzo : riga.seguitoCodice)
+            y = r.Scrivi(300, y, pezzo);
         if (!riga.accessori.isEmpty())
             y = r.Scrivi(0, y, RigaAccessoriListaProdotti(riga.accessori));
     }

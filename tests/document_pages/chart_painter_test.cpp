@@ -277,7 +277,7 @@ TEST_F(Dipinto, PagineVereSuImmagineEPdf)
         {applicazione, {QStringLiteral("4/9"), QStringLiteral("= 250 mm"), QStringLiteral("= 348 kg")}},
         {grafico, {QStringLiteral("Vs"), QStringLiteral("[m/s]")}},
         {intestazione, {QStringLiteral("2/9"), QStringLiteral("Verniciatura RAL 5010"), SelezioneCorrente.DesignazioneRiduttore}},
-        {copertina, {QStringLiteral("FROM:"), QStringLiteral("Müller Fördertechnik GmbH"), QStringLiteral("Pagamento: 60 giorni")}},
+        {copertina, {Breve("OFFERTA FR1 L30"), QStringLiteral("Müller Fördertechnik GmbH"), QStringLiteral("Pagamento: 60 giorni")}},
     };
     for (const auto& [pagina, attesi] : pagine) {
         SCOPED_TRACE(pagina.Nome().toStdString());

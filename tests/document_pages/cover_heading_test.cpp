@@ -3,6 +3,7 @@
 
 #include "fixture.h"
 
+#include "document_pages/page_painter.h"
 #include "document_pages/pages.h"
 #include "selection_state/records.h"
 
@@ -59,8 +60,10 @@ TEST_F(Copertina, MittenteDestinatarioOggettoEData)
     EXPECT_TRUE(TestoIn(p, QStringLiteral("01/02/2024"), {50, -2725}));
     const FontPagina etichetta{QStringLiteral("Arial"), 40, 700};
     const FontPagina riga{QStringLiteral("Arial"), 35, 700};
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("FROM:"), {100, -200}, etichetta));
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("TO:"), {900, -200}, etichetta));
+    // The block captions in the page's language.
+    EXPECT_EQ(Breve("OFFERTA FR1 L30"), QStringLiteral("DA:"));
+    EXPECT_TRUE(TestoIn(p, Breve("OFFERTA FR1 L30"), {100, -200}, etichetta));
+    EXPECT_TRUE(TestoIn(p, Breve("OFFERTA FR1 L31"), {900, -200}, etichetta));
     const QString tel = Msg("OFFERTA MES N 2") + QLatin1Char(' ');
     const QString fax = Msg("OFFERTA MES N 0") + QLatin1Char(' ');
     for (const auto& [c, dx] : {std::pair{d.Mittente, 0}, std::pair{d.Destinatario, 800}}) {
@@ -136,10 +139,76 @@ TEST_F(Copertina, NotaIniziale)
     for (const ElementoPagina* e : p.Testi())
         EXPECT_NE(e->font, nota);
 
-    // A long note runs on past the footer line; the frame grows with it.
+}
+
+// A note longer than the room above the footer goes on on the next sheet, under the
+// same heading, in a frame of its own; every piece is written once, in order.
+TEST_F(Copertina, UnaNotaLungaProsegueSulFoglioDopo)
+{
+    DatiPagineOfferta d = Offerta();
+    const FontPagina nota{QStringLiteral("Arial"), 40, 400};
     d.FileNota = Cartella() + QStringLiteral("Offerta dettagliata.txt");
-    p = CreaPaginaPresentazione(QStringLiteral(" "), QString(), d);
-    EXPECT_LT(Cornice(p)->fine.y(), -2725);
+    const std::vector<PaginaDocumento> pagine = CreaPaginePresentazione(QStringLiteral("1/9"), QStringLiteral("01/02/2024"), d);
+    ASSERT_EQ(pagine.size(), 2u);
+    QStringList pezzi;
+    for (const PaginaDocumento& p : pagine) {
+        SCOPED_TRACE(Elenco(p));
+        ASSERT_NE(Cornice(p), nullptr);
+        EXPECT_GE(Cornice(p)->fine.y(), -2690);   // clear of the footer at -2725
+        EXPECT_TRUE(TestoIn(p, QStringLiteral("01/02/2024"), {50, -2725}));
+        EXPECT_TRUE(TestoIn(p, Breve("OFFERTA FR1 L2") + QStringLiteral(" Offerta motoriduttori linea 2"), {180, -550}));
+        // Pieces 50 units apart from y -700 (an empty line writes nothing), the frame
+        // 50 units below the last.
+        int y = -650;
+        for (const ElementoPagina* e : p.Testi())
+            if (e->font == nota) {
+                EXPECT_LT(e->punto.y(), y);
+                EXPECT_EQ((e->punto.y() + 700) % 50, 0);
+                y = e->punto.y();
+                pezzi << e->testo;
+            }
+        EXPECT_LE(Cornice(p)->fine.y(), y - 50);
+    }
+    EXPECT_EQ(pagine[1].Testo(Breve("OFFERTA FR1 L30")), nullptr);   // the address blocks only on the cover
+    QFile file(d.FileNota);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pezzi.join(QString()), QString::fromUtf8(file.readAll()).remove(u'\r').remove(u'\n'));
+}
+
+// An addressee's row longer than its room is written smaller, then broken into lines
+// with the rows below moved down; nothing passes the frame's right edge (x 1940).
+TEST_F(Copertina, UnNomeLungoStaNelSuoSpazio)
+{
+    const QString lunghissimo = QStringLiteral("Consorzio Cooperativo Costruzioni Meccaniche e Impianti di Sollevamento dell'Emilia");
+    const struct {
+        QString nome;
+        int righe;        // lines of the name
+        bool ridotto;     // in a smaller size
+    } casi[] = {
+        {QStringLiteral("Müller Fördertechnik GmbH"), 1, false},
+        {lunghissimo, 1, true},
+        {lunghissimo + QStringLiteral(" - Stabilimento di Formigine, Sassuolo e Fiorano Modenese"), 2, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome.toStdString());
+        DatiPagineOfferta d = Offerta();
+        d.Destinatario.Nome = c.nome;
+        d.Mittente.Nome = c.nome;
+        const PaginaDocumento p = CreaPaginaPresentazione(QStringLiteral(" "), QString(), d);
+        QStringList parti;
+        for (const ElementoPagina* e : p.Testi()) {
+            const double destra = RettangoloTestoPagina(*e).right();
+            EXPECT_LE(destra, e->punto.x() < 900 ? 960 : 1940) << e->testo.toStdString();
+            EXPECT_GE(e->font.altezza * 5, 35 * 3) << e->testo.toStdString();
+            if (e->punto.x() == 980 && e->punto.y() <= -250 && e->punto.y() > -300 - 30 * (c.righe - 1)) {
+                parti << e->testo;
+                EXPECT_EQ(e->font.altezza < 35, c.ridotto);
+            }
+        }
+        EXPECT_EQ(parti.join(u' '), c.nome) << Elenco(p);
+        EXPECT_EQ(parti.size(), c.righe) << Elenco(p);
+        EXPECT_EQ(YDi(p, d.Destinatario.Via), -300 - 30 * (c.righe - 1));
+    }
 }
 
 TEST_F(Copertina, UnaNotaIlleggibileLoDice)
@@ -149,7 +218,7 @@ TEST_F(Copertina, UnaNotaIlleggibileLoDice)
     const PaginaDocumento p = CreaPaginaPresentazione(QStringLiteral(" "), QString(), d);
     EXPECT_TRUE(p.errore.contains(QLatin1String("Nota archiviata.txt"))) << p.errore.toStdString();
     EXPECT_EQ(Cornice(p), nullptr);
-    EXPECT_NE(p.Testo(QStringLiteral("FROM:")), nullptr);   // what comes before the note stands
+    EXPECT_NE(p.Testo(Breve("OFFERTA FR1 L30")), nullptr);   // what comes before the note stands
 }
 
 class Intestazione : public PagineCatalogo {

@@ -309,6 +309,10 @@ TEST_F(FinestraOfferta, AnteprimaFogliNelLoroVersoEPdf)
     EXPECT_TRUE(QFileInfo(documenti).isDir());
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi[0].contains(dir.filePath(QStringLiteral("manca/cartella/x.pdf")))) << Messaggi();
+    // A file that cannot be written is no printer error: the message says why, in the user's language.
+    EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("Il file PDF non è stato scritto: "))) << Messaggi();
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("la cartella non esiste."))) << Messaggi();
+    EXPECT_FALSE(servizi.messaggi[0].contains(QStringLiteral("stampante"))) << Messaggi();
     EXPECT_TRUE(anteprima.isVisible());
     servizi.messaggi.clear();
 

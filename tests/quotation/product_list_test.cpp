@@ -14,48 +14,73 @@ QString Spazi(int n)
     return QString(n, QLatin1Char(' '));
 }
 
-TEST(ListaProdotti, RigaStampataCampiFissi)
+// Code, designation and quantity in their columns: a quantity is never cut (the
+// column takes the widest of the list), a code longer than its field goes on below
+// in its own column and never runs into the designation.
+TEST(ListaProdotti, RigaStampataACampi)
 {
     const QString lunga = QStringLiteral("X").repeated(130);
     const struct {
         RigaProdotto prodotto;
-        QString codice, designazione, quantita, accessori;
+        int quantita;   // the list's quantity column
+        QString codice, designazione, qta, accessori;
+        QStringList seguito;
     } casi[] = {
         // designation, line feed, carriage return, accessory text
-        {{QStringLiteral("L0001"), QStringLiteral("C 20 2 UP  M 1B 4\n\rBraccio di reazione"), QStringLiteral("2")},
-         QStringLiteral("L0001"), QStringLiteral("C 20 2 UP  M 1B 4"), QStringLiteral("2"), QStringLiteral("Braccio di reazione")},
-        // no accessory: the trailing line feed and carriage return go, blanks inside stay
-        {{QString(), QStringLiteral("  C 90 3 UH W    \n\r"), QStringLiteral("120000")},
-         QString(), QStringLiteral("C 90 3 UH W    \n\r").chopped(2), QStringLiteral("12000"), QString()},
-        // only blanks; a code longer than 21, a code with a line feed
-        {{QStringLiteral("IMPIANTO-NORD-LINEA-A-01"), QStringLiteral("    "), QStringLiteral("1")},
-         QStringLiteral("IMPIANTO-NORD-LINEA-A"), QString(), QStringLiteral("1"), QString()},
-        {{QStringLiteral("AB\nCD"), lunga, QStringLiteral("12345")},
-         QStringLiteral("AB"), lunga.left(100), QStringLiteral("12345"), QString()},
+        {{QStringLiteral("L0001"), QStringLiteral("C 20 2 UP  M 1B 4\n\rBraccio di reazione"), QStringLiteral("2")}, 5,
+         QStringLiteral("L0001"), QStringLiteral("C 20 2 UP  M 1B 4"), QStringLiteral("2"), QStringLiteral("Braccio di reazione"), {}},
+        // no accessory: the trailing line feed and carriage return go, blanks inside stay;
+        // a quantity of 6 digits in a list whose widest is 6
+        {{QString(), QStringLiteral("  C 90 3 UH W    \n\r"), QStringLiteral("120000")}, 6,
+         QString(), QStringLiteral("C 90 3 UH W    \n\r").chopped(2), QStringLiteral("120000"), QString(), {}},
+        // only blanks; a code longer than its field, broken after a hyphen
+        {{QStringLiteral("IMPIANTO-NORD-LINEA-A-01"), QStringLiteral("    "), QStringLiteral("1")}, 6,
+         QStringLiteral("IMPIANTO-NORD-LINEA-"), QString(), QStringLiteral("1"), QString(), {QStringLiteral("A-01")}},
+        // a code with nowhere to break, 21 characters: a blank still parts it from the designation
+        {{QStringLiteral("ABCDEFGHIJKLMNOPQRSTU"), QStringLiteral("C 20"), QStringLiteral("1")}, 5,
+         QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QStringLiteral("C 20"), QStringLiteral("1"), QString(), {QStringLiteral("U")}},
+        {{QStringLiteral("AB\nCD"), lunga, QStringLiteral("12345")}, 5,
+         QStringLiteral("AB"), lunga.left(100), QStringLiteral("12345"), QString(), {}},
     };
     for (const auto& c : casi) {
-        const RigaStampaProdotto r = RigaStampaListaProdotti(c.prodotto);
-        ASSERT_EQ(r.riga.size(), 126) << r.riga.toStdString();
+        const RigaStampaProdotto r = RigaStampaListaProdotti(c.prodotto, c.quantita);
+        ASSERT_EQ(r.riga.size(), 121 + c.quantita) << r.riga.toStdString();
         EXPECT_EQ(r.riga.left(21), c.codice.leftJustified(21)) << r.riga.toStdString();
         EXPECT_EQ(r.riga.mid(21, 100), c.designazione.leftJustified(100)) << r.riga.toStdString();
-        EXPECT_EQ(r.riga.right(5), c.quantita.rightJustified(5)) << r.riga.toStdString();
+        EXPECT_EQ(r.riga.right(c.quantita), c.qta.rightJustified(c.quantita)) << r.riga.toStdString();
+        EXPECT_EQ(r.seguitoCodice, c.seguito);
         EXPECT_EQ(r.accessori, c.accessori);
+        EXPECT_EQ(RigheStampaProdotto(r), 1 + c.seguito.size() + (c.accessori.isEmpty() ? 0 : 1));
     }
+    EXPECT_EQ(LarghezzaQuantitaLista({}), 5);
+    EXPECT_EQ(LarghezzaQuantitaLista({casi[0].prodotto, casi[1].prodotto}), 6);
     EXPECT_EQ(RigaAccessoriListaProdotti(QStringLiteral("Kit")), Spazi(21) + QStringLiteral("Kit"));
 }
 
+// Every language has its title and captions; each caption stands over its column
+// (header in 8 points, products in 10: 5 header characters to 4).
 TEST(ListaProdotti, TitoloEIntestazionePerLingua)
 {
-    EXPECT_EQ(TitoloListaProdotti(LinguaItaliano), QStringLiteral("Lista  selezioni"));
-    EXPECT_EQ(TitoloListaProdotti(LinguaInglese), QStringLiteral("List of selections"));
-    EXPECT_TRUE(TitoloListaProdotti(LinguaFrancese).isEmpty());
-    EXPECT_TRUE(TitoloListaProdotti(LinguaTedesco).isEmpty());
-    EXPECT_EQ(IntestazioneListaProdotti(LinguaItaliano).size(), 158);
-    EXPECT_EQ(IntestazioneListaProdotti(LinguaInglese).size(), 170);
-    EXPECT_EQ(IntestazioneListaProdotti(LinguaFrancese), IntestazioneListaProdotti(LinguaInglese));
-    EXPECT_EQ(IntestazioneListaProdotti(LinguaTedesco).size(), 146);
-    EXPECT_TRUE(IntestazioneListaProdotti(LinguaTedesco).startsWith(QStringLiteral("Code") + Spazi(22) +
-                                                                     QStringLiteral("Bezeichnung")));
+    const struct {
+        qint32 lingua;
+        const char* titolo;
+        QStringList didascalie;
+    } casi[] = {
+        {LinguaItaliano, "Lista  selezioni", {QStringLiteral("Codice"), QStringLiteral("Designazione"), QStringLiteral("Q.tà")}},
+        {LinguaInglese, "List of selections", {QStringLiteral("Code"), QStringLiteral("Product designation"), QStringLiteral("Q.ty")}},
+        {LinguaFrancese, "Liste des sélections", {QStringLiteral("Code"), QStringLiteral("Désignation"), QStringLiteral("Qté")}},
+        {LinguaTedesco, "Auswahlliste", {QStringLiteral("Code"), QStringLiteral("Bezeichnung"), QStringLiteral("Menge")}},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(TitoloListaProdotti(c.lingua), QString::fromUtf8(c.titolo));
+        for (int quantita : {5, 8}) {
+            const QString h = IntestazioneListaProdotti(c.lingua, quantita);
+            EXPECT_TRUE(h.startsWith(c.didascalie[0])) << h.toStdString();
+            EXPECT_EQ(h.indexOf(c.didascalie[1]), 26) << h.toStdString();
+            EXPECT_TRUE(h.endsWith(c.didascalie[2])) << h.toStdString();
+            EXPECT_EQ(h.size(), qRound((121 + quantita) * 1.25)) << h.toStdString();
+        }
+    }
 }
 
 TEST(ListaProdotti, AnteprimaAColonneFisse)
@@ -100,7 +125,7 @@ TEST(ListaProdotti, FogliSpezzatiDopoUnaRigaEEtichettati)
     const AltezzeRigheLista altezze{200, 250};
     const double inizio = InizioRigheListaProdotti(LinguaItaliano, altezze);
     EXPECT_DOUBLE_EQ(inizio, 1200 + 3 * 200 + 250);
-    EXPECT_DOUBLE_EQ(InizioRigheListaProdotti(LinguaFrancese, altezze), 1200 + 2 * 200 + 250);
+    EXPECT_DOUBLE_EQ(InizioRigheListaProdotti(50, altezze), 1200 + 2 * 200 + 250);   // a language without title
     // A page where 8 rows fit before the limit: the ninth row crosses it and closes the sheet.
     const double altezza = inizio + 8.5 * 250 + 1500;
     std::vector<RigaProdotto> prodotti(20, {QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("1")});
@@ -108,6 +133,18 @@ TEST(ListaProdotti, FogliSpezzatiDopoUnaRigaEEtichettati)
     // An accessory line counts with its row, and the row is never split from it.
     prodotti[0].designazione = QStringLiteral("D\n\rKit");
     EXPECT_EQ(ImpaginaListaProdotti(prodotti, LinguaItaliano, altezza, altezze), (std::vector<int>{0, 8, 17}));
+    // So does the line a long code goes on in.
+    prodotti[0].codice = QStringLiteral("IMPIANTO-NORD-LINEA-A-01");
+    EXPECT_EQ(ImpaginaListaProdotti(prodotti, LinguaItaliano, altezza, altezze), (std::vector<int>{0, 7, 16}));
+    prodotti[0].codice = QStringLiteral("C");
+    // On a sheet as high as a landscape A4, a row of three lines that would reach the
+    // footer goes to the next sheet, though the last line may pass the limit.
+    std::vector<RigaProdotto> lunghi(40, prodotti[1]);
+    lunghi[32] = {QStringLiteral("IMPIANTO-NORD-LINEA-A-01"), QStringLiteral("D\n\rKit"), QStringLiteral("1")};
+    const double a4 = 11906;
+    ASSERT_LT(inizio + 32 * 250, kPiedeListaTwips);
+    ASSERT_GT(inizio + 35 * 250, kPiedeListaTwips);
+    EXPECT_EQ(ImpaginaListaProdotti(lunghi, LinguaItaliano, a4, altezze)[1], 32);
     // The last row never opens an empty sheet; no row still gives one sheet.
     EXPECT_EQ(ImpaginaListaProdotti(std::vector<RigaProdotto>(9, prodotti[1]), LinguaItaliano, altezza, altezze),
               (std::vector<int>{0}));

@@ -1,8 +1,12 @@
 // Every sheet of the sample lists' quotations, in the four languages, as placed
 // items: no text over another, no text over a picture, nothing outside the printable
-// area of an A4 sheet. And the check itself, shown failing on a misplaced text.
+// area of an A4 sheet; and as printed (printed_sheets.h): no word over another or
+// crossed by a line, nothing within 4 mm of the paper's edge, no word half out of its
+// frame. The cover carries the address book's longest addressee and the longest note.
+// And the planned check itself, shown failing on a misplaced text.
 #include "fixture.h"
 
+#include <QMap>
 #include <QPageSize>
 
 #include <set>
@@ -11,6 +15,9 @@
 #include "document_pages/pages.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "printed_sheets.h"
+#include "quotation/address_book.h"
+#include "quotation/initial_notes.h"
 #include "quotation/quotation_items.h"
 #include "quotation/quotation_output.h"
 #include "quotation/quotation_sheet.h"
@@ -45,6 +52,9 @@ protected:
     {
         AmbienteOfferta::SetUp();
         dati = DatiEsempio();
+        dati.Destinatario = LeggiCliente(QStringLiteral(
+            "Consorzio Cooperativo Costruzioni Meccaniche e Impianti di Sollevamento dell'Emilia")).value_or(RecCliente{});
+        dati.FileNota = PercorsoNota(LeggiNota(QStringLiteral("Offerta dettagliata")).value_or(RecNotaIniziale{}).NomeFile);
     }
     void TearDown() override
     {
@@ -79,6 +89,58 @@ protected:
     QStringList problemi;
 };
 
+// What the layouts place nearer than 4 mm to the paper's edge on purpose.
+const std::vector<VicinoAlBordo> kVicinoAlBordo = {
+    // The product list's logo "logogroriz.WMF" at the sheet's top edge (y 0), and its
+    // sheet number at x 200 twips (3.5 mm).
+    {QStringLiteral("the list's logo and sheet number"), QStringLiteral("Lista"), QRectF(0, 0, 130, 12)},
+};
+
+// Printed sheets that fail today, in every language, because the dimension drawings
+// lay out their values for the viewer, not for the page (values past the paper's
+// left edge, values crossed by lines): mended on another branch. As the check names
+// them, "list sheet kind"; empty it once that work is in (a sheet on it that passes
+// is reported).
+const QStringList kDisegniNonAncoraAScala = {
+    QStringLiteral("Esempio lista 4/26 Disegni"),
+    QStringLiteral("Esempio lista 25/26 Disegni"),
+    QStringLiteral("Lista offerta 8/112 Disegni"),
+    QStringLiteral("Lista offerta 12/112 Disegni"),
+    QStringLiteral("Lista offerta 66/112 Disegni"),
+    QStringLiteral("Lista offerta 76/112 Disegni"),
+    QStringLiteral("Lista offerta 78/112 Disegni"),
+    QStringLiteral("Lista offerta 80/112 Disegni"),
+    QStringLiteral("Lista offerta 82/112 Disegni"),
+    QStringLiteral("Lista offerta 84/112 Disegni"),
+    QStringLiteral("Lista offerta 86/112 Disegni"),
+    QStringLiteral("Lista offerta 88/112 Disegni"),
+    QStringLiteral("Lista offerta 90/112 Disegni"),
+    QStringLiteral("Lista offerta 92/112 Disegni"),
+    QStringLiteral("Lista offerta 99/112 Disegni"),
+    QStringLiteral("Lista offerta 102/112 Disegni"),
+    QStringLiteral("Lista offerta 105/112 Disegni"),
+};
+
+// The problems of the printed quotation of list `lista` in language `lingua`, by
+// page kind; the sheets of the list above are left out (and are a problem when they
+// have none).
+QMap<QString, QStringList> ControllaCarta(const DocumentoOfferta& doc, const QString& lista, const QString& lingua)
+{
+    QMap<QString, QStringList> perTipo;
+    for (const FoglioStampato& f : RegistraStampa(doc)) {
+        const QStringList trovati = ControllaStampato(f, kVicinoAlBordo);
+        if (kDisegniNonAncoraAScala.contains(lista + QLatin1Char(' ') + f.nome)) {
+            if (trovati.isEmpty())
+                perTipo[QStringLiteral("known")] << lista + QLatin1Char(' ') + lingua + QLatin1Char(' ') + f.nome +
+                                                        QStringLiteral(" is clean now: take it off kDisegniNonAncoraAScala");
+            continue;
+        }
+        for (const QString& p : trovati)
+            perTipo[f.tipo] << lista + QLatin1Char(' ') + lingua + QLatin1Char(' ') + p;
+    }
+    return perTipo;
+}
+
 // One language a test, so that the four run side by side.
 class ControlloFogliLingua : public ControlloFogli, public ::testing::WithParamInterface<qint32> {};
 
@@ -86,6 +148,7 @@ TEST_P(ControlloFogliLingua, EveryPageOfTheSampleListsIsClean)
 {
     ModoStampaLista = -1;
     QStringList trovati;
+    QMap<QString, QStringList> stampati;
     std::set<TipoPaginaOfferta> tipi;
     for (const char* lista : {"Liste/Esempio lista.mdb", "Liste/Lista offerta.mdb"}) {
         CaricaLista(QString::fromLatin1(lista));
@@ -94,18 +157,25 @@ TEST_P(ControlloFogliLingua, EveryPageOfTheSampleListsIsClean)
         ASSERT_FALSE(doc.interrotta);
         for (const PaginaOfferta& p : doc.pagine)
             tipi.insert(p.tipo);
-        trovati << Controlla(doc, QStringLiteral("%1 %2").arg(QLatin1String(lista)).arg(Sigla(GetParam())));
+        const QString nome = QFileInfo(QString::fromLatin1(lista)).completeBaseName();
+        trovati << Controlla(doc, nome + QLatin1Char(' ') + Sigla(GetParam()));
+        const QMap<QString, QStringList> carta = ControllaCarta(doc, nome, Sigla(GetParam()));
+        for (auto t = carta.begin(); t != carta.end(); ++t)
+            stampati[t.key()] << t.value();
         // With LUNAR_OFFERTA_CARTELLA set, each quotation is also left there as a PDF to
         // be looked at page by page.
         if (const QString cartella = qEnvironmentVariable("LUNAR_OFFERTA_CARTELLA"); !cartella.isEmpty()) {
-            const QString nome = QFileInfo(QString::fromLatin1(lista)).completeBaseName().replace(u' ', u'_');
-            EXPECT_TRUE(SalvaOffertaPdf(doc, QDir(cartella).filePath(nome + u'_' + Sigla(GetParam()) + QStringLiteral(".pdf")))
+            const QString file = QString(nome).replace(u' ', u'_');
+            EXPECT_TRUE(SalvaOffertaPdf(doc, QDir(cartella).filePath(file + u'_' + Sigla(GetParam()) + QStringLiteral(".pdf")))
                             .riuscito);
         }
     }
     EXPECT_TRUE(problemi.isEmpty()) << problemi.join(u'\n').toStdString();
     EXPECT_EQ(tipi.size(), 6u) << "every kind of portrait page";
     EXPECT_TRUE(trovati.isEmpty()) << trovati.size() << " problems:\n" << trovati.join(u'\n').toStdString();
+    for (auto t = stampati.begin(); t != stampati.end(); ++t)
+        ADD_FAILURE() << "printed " << t.key().toStdString() << " sheets: " << t.value().size() << " problems:\n"
+                      << t.value().join(u'\n').toStdString();
 }
 
 // The application page of every kind of driven machine, over the sample list's winch.

@@ -70,7 +70,7 @@ void AnteprimaStampaOfferta::SalvaPdf()
         return;
     const EsitoUscita esito = SalvaOffertaPdf(doc_, pdf);
     if (!esito.riuscito) {
-        MsgBox(QStringLiteral("Errore stampante :") + esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);   // names the file and why: no printer error
         return;
     }
     RicordaCartellaPdf(pdf);
@@ -90,7 +90,7 @@ void AnteprimaStampaOfferta::Stampa()
         // The dialog's "print to file": the same as the PDF command, with its messages.
         const EsitoUscita esito = SalvaOffertaPdf(doc_, stampante.outputFileName());
         if (!esito.riuscito) {
-            MsgBox(QStringLiteral("Errore stampante :") + esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+            MsgBox(esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
             return;
         }
         RicordaCartellaPdf(stampante.outputFileName());

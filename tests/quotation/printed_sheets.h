@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLineF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+#include "quotation/quotation_output.h"
+
+// A quotation as it is printed, not as it was planned: every sheet painted by the
+// printing's own painter code onto an A4 device at 600 dots an inch, in its own
+// orientation and with the printing's page transform, and what the painter was
+// asked to draw recorded after that transform: the words with their ink boxes
+// (turned with their text), the stroked lines, the rectangles drawn as frames and
+// the raster pictures. Then checked as a reader sees the paper.
+
+struct ParolaStampata {
+    QString testo;
+    QPolygonF contorno;   // the ink box, four corners, device dots
+    QPointF centro;
+    QPointF asse;         // unit vector along the baseline
+    double lunghezza = 0; // along the baseline
+    double altezza = 0;   // across it
+};
+
+struct FoglioStampato {
+    QString nome;                      // "3/112 Copertina"
+    QString tipo;                      // the page kind: "Lista", "Copertina", "Disegni" ...
+    QSizeF carta;                      // the paper, device dots
+    std::vector<ParolaStampata> parole;
+    std::vector<QLineF> linee;         // stroked segments
+    std::vector<QRectF> cornici;       // stroked rectangles
+    std::vector<QRectF> immagini;      // raster pictures
+};
+
+inline constexpr double kPuntiStampa = 600.0;   // dots an inch
+
+// The sheets of the quotation in print order.
+std::vector<FoglioStampato> RegistraStampa(const DocumentoOfferta& doc);
+
+// Where a layout places items nearer than 4 mm to the paper's edge on purpose: on
+// the sheets of one kind, whatever lies wholly within `zona` (millimetres from the
+// sheet's top-left corner).
+struct VicinoAlBordo {
+    QString nome;   // what stands there
+    QString tipo;   // the page kind
+    QRectF zona;
+};
+
+// The problems of a printed sheet, one line each, headed by the sheet's name: two
+// words that overlap, a word crossed by a line (a line along the word may pass
+// beside it, as its own dimension line does, never through its middle), anything
+// nearer than 4 mm to the paper's edge but for `eccezioni`, a word that lies partly
+// in a frame and partly out of it.
+QStringList ControllaStampato(const FoglioStampato& foglio, const std::vector<VicinoAlBordo>& eccezioni);
