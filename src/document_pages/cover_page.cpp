@@ -1,4 +1,5 @@
 #include "document_pages/pages.h"
+#include "foundation/system_error.h"
 
 #include <QFile>
 #include <QStringConverter>
@@ -77,7 +78,7 @@ PaginaDocumento CreaPaginaPresentazione(const QString& titolo, const QString& pi
         QFile file(dati.FileNota);
         if (!file.open(QIODevice::ReadOnly)) {
             PaginaDocumento pagina = tela.Chiudi();
-            pagina.errore = dati.FileNota + QStringLiteral(": ") + file.errorString();
+            pagina.errore = dati.FileNota + QStringLiteral(": ") + TestoSistemaInLingua(file.errorString());
             return pagina;
         }
         const QStringList righe = RigheNota(TestoNota(file.readAll()));

@@ -1,4 +1,5 @@
 #include "quotation/quotation_output.h"
+#include "foundation/system_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -146,7 +147,7 @@ EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso
 {
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
-        return Fallito(percorso + QStringLiteral(": ") + file.errorString());
+        return Fallito(percorso + QStringLiteral(": ") + TestoSistemaInLingua(file.errorString()));
     EsitoUscita esito;
     // A failure names the file, so the user knows which one was not written.
     {
@@ -163,7 +164,7 @@ EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso
         return esito;
     }
     if (!file.commit())
-        return Fallito(percorso + QStringLiteral(": ") + file.errorString());
+        return Fallito(percorso + QStringLiteral(": ") + TestoSistemaInLingua(file.errorString()));
     esito.file << percorso;
     return esito;
 }
@@ -225,7 +226,7 @@ EsitoUscita EsportaBitmapOfferta(const DocumentoOfferta& doc, const QString& car
         const QString nome = NomeFileBitmap(doc, f);
         QSaveFile file(dir.filePath(nome));
         if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "BMP") || !file.commit()) {
-            esito.errore = dir.filePath(nome) + QStringLiteral(": ") + file.errorString();
+            esito.errore = dir.filePath(nome) + QStringLiteral(": ") + TestoSistemaInLingua(file.errorString());
             return esito;
         }
         scritti.insert(nome.toUpper());
