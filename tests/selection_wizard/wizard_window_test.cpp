@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -525,6 +526,40 @@ TEST_F(FinestraSelezione, CaptionsFollowTheLanguage)
     EXPECT_EQ(f->DidascaliaCommand8[2]->text(), QStringLiteral("Gearmotor with IEC motor"));
     EXPECT_EQ(f->Option4[1]->text(), QStringLiteral("Show all"));
     EXPECT_EQ(f->Label29->text(), QStringLiteral("Reset filters"));
+}
+
+// Every input of the input tab shows a tool tip in each language: its own or, for the
+// choices of a framed group, the group's (a control without one shows its container's).
+TEST_F(FinestraSelezione, EveryInputOfTheInputTabHasAToolTipInEachLanguage)
+{
+    for (const qint32 lingua : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+        SCOPED_TRACE(lingua);
+        LinguaCorrente = lingua;
+        Form1* f = Apri();
+        ASSERT_NE(f, nullptr);
+        QWidget* pagina = f->SSTab1->widget(Form1::SchedaIngresso);
+        QStringList senza;
+        for (QWidget* w : pagina->findChildren<QWidget*>()) {
+            const bool ingresso = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w)
+                || qobject_cast<QAbstractButton*>(w)
+                || std::find(f->Command8.begin(), f->Command8.end(), w) != f->Command8.end();
+            if (!ingresso || qobject_cast<QComboBox*>(w->parentWidget()))
+                continue;
+            QString suggerimento;
+            for (QWidget* c = w; c && c != f && suggerimento.isEmpty(); c = c->parentWidget())
+                suggerimento = c->toolTip().trimmed();
+            if (suggerimento.isEmpty())
+                senza << w->objectName();
+        }
+        EXPECT_TRUE(senza.isEmpty()) << senza.join(u' ').toStdString();
+        EXPECT_EQ(f->Command8[2]->toolTip(), LeggiTestoBreve(QStringLiteral("FORM1 STAB L18"), true));
+        servizi.risposta = Risposta::Si;
+        Clic(f->Image7[0]);
+        servizi.risposta = Risposta::No;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(FormSelezioneGuidata(), nullptr);
+    }
+    LinguaCorrente = LinguaItaliano;
 }
 
 TEST_F(FinestraSelezione, ADamagedSeriesDatabaseIsToldOnceInAWholeWalkNamingTheFile)

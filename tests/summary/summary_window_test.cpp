@@ -298,8 +298,19 @@ TEST_F(FinestraRiassunto, ANewSelectionJoinsTheSameList)
     EXPECT_FALSE(frame->FigliaVisibile(r));
     EXPECT_TRUE(frame->FigliaVisibile(frame->FormInizio()));
     ASSERT_EQ(FormRiassunto(), r);   // hidden, with its list
+    // The language changes on the start screen meanwhile: the list page follows it.
+    LinguaCorrente = LinguaInglese;
     // Another selection: it comes to the summary page of the same window and joins the list.
     ASSERT_EQ(AlRiassunto(MotoriduttoreIec()), r);
+    const QAbstractItemModel* griglia = r->MSFlexGrid1->model();
+    EXPECT_EQ(griglia->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Designation"));
+    EXPECT_EQ(griglia->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Qty"));
+    EXPECT_EQ(r->Salva[1]->Didascalia()->text(), QStringLiteral("SAVE AS..."));
+    LinguaCorrente = LinguaItaliano;
+    r->Form_Activate();
+    EXPECT_EQ(griglia->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Designazione"));
+    EXPECT_EQ(r->Salva[0]->Didascalia()->text(), QStringLiteral("SALVA"));
+    EXPECT_EQ(r->Salva[1]->Didascalia()->text(), QStringLiteral("SALVA CON NOME..."));
     EXPECT_TRUE(r->Frame3->isVisibleTo(r));
     r->Image6[1]->clic();
     EXPECT_TRUE(r->Comandi[Aggiungi]->isVisible());
