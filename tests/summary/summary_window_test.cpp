@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -529,4 +530,16 @@ TEST_F(FinestraRiassunto, ExitAsksBeforeDroppingRowsNotSavedToAListFile)
         }
     }
     LinguaCorrente = LinguaItaliano;
+}
+
+// A long motor designation is shown whole, in a smaller size, never cut at the box.
+TEST_F(FinestraRiassunto, ALongDesignationIsShownWhole)
+{
+    Form_Riassunto* r = AlRiassunto(MotoriduttoreIec());
+    ASSERT_NE(r, nullptr);
+    const QString lunga = QStringLiteral("HT 90S 4 230/400-50 IP54 FCL B5 W FD 16 NB 230 R AA CF");
+    SelezioneCorrente.DesignazioneMotore = lunga;
+    r->Form_Activate();
+    EXPECT_EQ(r->Label15->text(), lunga);
+    EXPECT_LE(QFontMetrics(r->Label15->font()).horizontalAdvance(lunga), r->Label15->contentsRect().width());
 }
