@@ -437,7 +437,7 @@ TEST_F(FinestraSelezione, ACommitThatFailsLeavesThePreviousSelectionAsItWas)
     EXPECT_EQ(RigheSelezione[1], prima);
 }
 
-TEST_F(FinestraSelezione, AListThatCannotLoadIsEmptiedAndNothingIsCommitted)
+TEST_F(FinestraSelezione, APowerWithoutListStopsNextAndNothingIsCommitted)
 {
     // A catalogue gap: the power index of series S names no table for 45 kW.
     EseguiSql(catalogo + QStringLiteral("LunardestroS.mdb"), {QStringLiteral("UPDATE Potenze SET NomeTabella = '' WHERE Kw = 45")});
@@ -452,16 +452,14 @@ TEST_F(FinestraSelezione, AListThatCannotLoadIsEmptiedAndNothingIsCommitted)
     Scegli(f->ComboPotenze, QStringLiteral("45"));
     ASSERT_FALSE(servizi.messaggi.isEmpty());   // told at once: no fs box to go on with
     EXPECT_FALSE(f->Frame22->isVisibleTo(f));
-    // Even pushed on, the list is emptied and says so, and nothing is committed.
+    // Even pushed on, Next says so once and stays on the input tab: no list to go to,
+    // and nothing is committed.
     servizi.messaggi.clear();
     f->Text_FA->setText(QStringLiteral("1.2"));
     f->Text_n2->setText(QStringLiteral("30"));
     f->Image6_Click(0);
-    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
-    EXPECT_EQ(f->Procedura().GrigliaMotoriduttori().Righe(), 0);
-    EXPECT_FALSE(f->MSFlexGrid1->isEnabled());
-    EXPECT_FALSE(f->Image6[1]->isVisibleTo(f));
-    ASSERT_FALSE(servizi.messaggi.isEmpty());
+    ASSERT_EQ(f->Scheda(), Form1::SchedaIngresso);
+    ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Nessuna tabella")));
     EXPECT_EQ(RigheSelezione[1].Tipo, prima.Tipo);
     EXPECT_EQ(RigheSelezione[1].RigaGriglia, prima.RigaGriglia);
