@@ -9,6 +9,7 @@
 #include "document_pages/canvas.h"
 #include "document_pages/page_painter.h"
 #include "foundation/language.h"
+#include "foundation/system_error.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ std::vector<PaginaDocumento> CreaPaginePresentazione(const QString& titolo, cons
     QFile file(dati.FileNota);
     if (!file.open(QIODevice::ReadOnly)) {
         pagine.push_back(tela.Chiudi());
-        pagine.front().errore = dati.FileNota + QStringLiteral(": ") + file.errorString();
+        pagine.front().errore = dati.FileNota + QStringLiteral(": ") + TestoSistemaInLingua(file.errorString());
         return pagine;
     }
     const QStringList pezzi = PezziNota(RigheNota(TestoNota(file.readAll())));

@@ -1,4 +1,5 @@
 #include "drawings/dxf_drawing.h"
+#include "foundation/system_error.h"
 
 #include <algorithm>
 
@@ -369,6 +370,6 @@ bool EsportaFileDxf(const QString& destinazione, QString* errore)
         return true;
     QSaveFile copia(destinazione);
     if (!copia.open(QIODevice::WriteOnly) || copia.write(lavoro.readAll()) != lavoro.size() || !copia.commit())
-        return fallito(copia.errorString());
+        return fallito(TestoSistemaInLingua(copia.errorString()));
     return true;
 }

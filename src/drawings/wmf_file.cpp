@@ -1,4 +1,5 @@
 #include "drawings/wmf_file.h"
+#include "foundation/system_error.h"
 
 #include "drawings/wmf_records.h"
 #include "foundation/working_file.h"
@@ -187,7 +188,7 @@ std::optional<FileWmf> LeggiFileWmf(const QString& percorso, QString* errore)
 {
     QFile f(percorso);
     if (!f.open(QIODevice::ReadOnly)) {
-        Fallisci(errore, f.errorString());
+        Fallisci(errore, TestoSistemaInLingua(f.errorString()));
         return std::nullopt;
     }
     if (f.size() > kDimensioneMassimaWmf) {

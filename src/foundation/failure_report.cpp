@@ -4,9 +4,13 @@
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/runtime_error.h"
+#include "foundation/system_error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
+
+#include <cerrno>
 
 namespace {
 
@@ -40,6 +44,9 @@ const TestoDiRiserva Riserva[] = {
     {"DATABASE MES 91", "il database non è aperto", "the database is not open"},
     {"DATABASE MES 3420", "il database è stato chiuso", "the database has been closed"},
     {"DATABASE MES ALTRO", "errore %1 (%2)", "error %1 (%2)"},
+    {"DATABASE MES CARTELLA", "il percorso è una cartella, non un file", "the path is a folder, not a file"},
+    {"DATABASE MES CARTELLA SCRITTURA", "la cartella \"%1\" non si può scrivere (%2)",
+     "the folder \"%1\" cannot be written (%2)"},
     {"LISTA MES NON CARICATA", "Impossibile caricare la lista \"%1\": %2.", "Cannot load the list \"%1\": %2."},
     {"LISTA MES NON SALVATA", "Impossibile salvare la lista \"%1\": %2.", "Cannot save the list \"%1\": %2."},
     {"LISTA MES POSIZIONE", "la colonna \"%1\" non è in posizione %2", "the column \"%1\" is not at position %2"},
@@ -88,6 +95,33 @@ QString NomeDopo(const QString& descrizione, QLatin1String prefisso)
     if (const qsizetype fine = nome.indexOf(u' '); fine >= 0)
         nome.truncate(fine);
     return nome;
+}
+
+// What the file system says of a file whose opening or writing failed, when it
+// explains the failure better than the engine's words ("" otherwise): a path that
+// is a folder, a file or folder the user may not read, a folder the engine cannot
+// write its journal into.
+QString CausaNelFileSystem(const GuastoDatabase& g, int numero)
+{
+    using namespace NumeroErrore;
+    if (g.file.isEmpty())
+        return {};
+    const QFileInfo info(g.file);
+    const QFileInfo cartella(info.absolutePath());
+    if (numero == SoloLettura) {
+        if (cartella.exists() && !cartella.isWritable())
+            return TestoMessaggio(QStringLiteral("DATABASE MES CARTELLA SCRITTURA"))
+                .arg(QDir::toNativeSeparators(cartella.absoluteFilePath()), TestoErroreSistema(EACCES));
+        return {};
+    }
+    if (numero != FileDatabaseNonTrovato && numero != FileNonTrovato && numero != AperturaNonRiuscita)
+        return {};
+    if (info.isDir())
+        return TestoMessaggio(QStringLiteral("DATABASE MES CARTELLA"));
+    if ((info.exists() && !info.isReadable()) || (cartella.exists() && !cartella.isExecutable()))
+        return TestoMessaggio(QStringLiteral("DATABASE MES 3051")) + QStringLiteral(" (")
+            + TestoErroreSistema(EACCES) + u')';
+    return {};
 }
 
 } // namespace
@@ -170,7 +204,9 @@ QString CausaGuasto(const GuastoDatabase& g)
         const QString nome = NomeDopo(g.descrizione, prefisso);
         return nome.isEmpty() ? QString() : TestoMessaggio(QLatin1String(chiave)).arg(nome);
     };
-    QString causa;
+    QString causa = CausaNelFileSystem(g, g.numeroCausa != 0 ? g.numeroCausa : g.numero);
+    if (!causa.isEmpty())
+        return causa;
     switch (g.numeroCausa != 0 ? g.numeroCausa : g.numero) {
     case FileDatabaseNonTrovato:
     case FileNonTrovato:
@@ -207,6 +243,22 @@ QString CausaGuasto(const GuastoDatabase& g)
         causa = TestoMessaggio(QStringLiteral("DATABASE MES ALTRO"))
                     .arg(QString::number(g.numeroCausa != 0 ? g.numeroCausa : g.numero), g.descrizione);
     return causa;
+}
+
+QString CausaErrore(const QString& file, int numero, const QString& descrizione)
+{
+    GuastoDatabase g;
+    g.numero = numero;
+    g.file = file;
+    g.descrizione = descrizione;
+    return CausaGuasto(g);
+}
+
+QString Citazione(const QString& testo)
+{
+    constexpr int Massimo = 40;
+    const QString riga = testo.simplified();
+    return riga.size() <= Massimo ? riga : riga.left(Massimo - 1) + QChar(0x2026);
 }
 
 QString DescriviGuasto(const GuastoDatabase& g)

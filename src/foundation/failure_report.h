@@ -36,6 +36,12 @@ GuastoDatabase GuastoPerEsito(int numero);
 
 // What happened, in words of the user's language ("il file non esiste").
 QString CausaGuasto(const GuastoDatabase& guasto);
+// The cause of an error a call on `file` raised (number and engine's words), for a
+// message of the caller's own.
+QString CausaErrore(const QString& file, int numero, const QString& descrizione);
+// A text the user typed as a message quotes it: its first characters, cut with "…",
+// so that a pasted page does not fill the screen.
+QString Citazione(const QString& testo);
 // The whole sentence: the file (or, without one, the number) and the cause.
 QString DescriviGuasto(const GuastoDatabase& guasto);
 // "Interrompere il programma ?" in the user's language.

@@ -1,4 +1,5 @@
 #include "foundation/working_file.h"
+#include "foundation/system_error.h"
 
 #include <QFile>
 
@@ -15,7 +16,7 @@ bool FileDiLavoro::Apri()
 {
     if (passaggio_.open())
         return true;
-    errore_ = passaggio_.errorString();
+    errore_ = TestoSistemaInLingua(passaggio_.errorString());
     return false;
 }
 
@@ -23,14 +24,14 @@ bool FileDiLavoro::Scrivi(const char* dati, qint64 n)
 {
     if (passaggio_.write(dati, n) == n)
         return true;
-    errore_ = passaggio_.errorString();
+    errore_ = TestoSistemaInLingua(passaggio_.errorString());
     return false;
 }
 
 bool FileDiLavoro::Conferma()
 {
     if (!passaggio_.flush()) {
-        errore_ = passaggio_.errorString();
+        errore_ = TestoSistemaInLingua(passaggio_.errorString());
         return false;
     }
     // Readable by others like any file the user writes (a passing file is the owner's only).
@@ -39,7 +40,7 @@ bool FileDiLavoro::Conferma()
     const QString passaggio = passaggio_.fileName();
     passaggio_.close();
     if (std::rename(QFile::encodeName(passaggio).constData(), QFile::encodeName(percorso_).constData()) != 0) {
-        errore_ = QString::fromLocal8Bit(std::strerror(errno));
+        errore_ = TestoErroreSistema(errno);
         return false;
     }
     passaggio_.setAutoRemove(false);

@@ -1,6 +1,7 @@
 #include "quotation/address_book.h"
 
 #include "foundation/connections.h"
+#include "foundation/failure_report.h"
 #include "foundation/language.h"
 #include "quotation/customer_tables.h"
 
@@ -42,7 +43,7 @@ RisultatoRubrica Scrivi(Recordset& rs, RecCliente& cliente)
         } catch (const ErroreRuntime&) {
             // nothing pending
         }
-        return {EsitoRubrica::ErroreDatabase, e.Descrizione()};
+        return {EsitoRubrica::ErroreDatabase, CausaErrore(DBClienti.DataBaseName(), e.Numero(), e.Descrizione())};
     }
     return {};
 }
@@ -61,7 +62,7 @@ RisultatoRubrica Memorizza(const QString& chiaveOriginale, RecCliente& cliente, 
     const short esito = db.CollegaTabella(TabellaRubrica);
     if (esito != -1) {
         ControllaEsitoDB(esito);
-        return {EsitoRubrica::ErroreDatabase, db.UltimoErrore()};
+        return {EsitoRubrica::ErroreDatabase, CausaErrore(db.DataBaseName(), esito, db.UltimoErrore())};
     }
     const RecordsetPtr rs = db.TabellaResult();
     RisultatoRubrica risultato;
@@ -69,7 +70,7 @@ RisultatoRubrica Memorizza(const QString& chiaveOriginale, RecCliente& cliente, 
         PreparaRigaTabellaClienti(*rs, nuovo ? QString() : chiaveOriginale);
         risultato = Scrivi(*rs, cliente);
     } catch (const ErroreRuntime& e) {
-        risultato = {EsitoRubrica::ErroreDatabase, e.Descrizione()};
+        risultato = {EsitoRubrica::ErroreDatabase, CausaErrore(db.DataBaseName(), e.Numero(), e.Descrizione())};
     }
     ControllaEsitoDB(db.ScollegaTabella());
     return risultato;

@@ -1,6 +1,7 @@
 #include "quotation/customer_tables.h"
 
 #include "foundation/connections.h"
+#include "foundation/failure_report.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ EsitoEliminazione EliminaRigaTabellaClienti(const QString& tabella, const QStrin
     if (esito != -1) {
         ControllaEsitoDB(esito);
         e.trovata = true;
-        e.descrizione = db.UltimoErrore();
+        e.descrizione = CausaErrore(db.DataBaseName(), esito, db.UltimoErrore());
         return e;
     }
     if (db.SQLRows() == 0) {
@@ -90,7 +91,7 @@ EsitoEliminazione EliminaRigaTabellaClienti(const QString& tabella, const QStrin
         rs->Delete();
         e.riuscita = true;
     } catch (const ErroreRuntime& errore) {
-        e.descrizione = errore.Descrizione();
+        e.descrizione = CausaErrore(db.DataBaseName(), errore.Numero(), errore.Descrizione());
     }
     db.SQLClose();
     return e;

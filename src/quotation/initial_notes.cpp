@@ -1,4 +1,6 @@
 #include "quotation/initial_notes.h"
+#include "foundation/failure_report.h"
+#include "foundation/system_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,12 +50,12 @@ bool ScriviTesto(const QString& percorso, const QString& testo, QString& errore)
 {
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly)) {
-        errore = file.errorString();
+        errore = TestoSistemaInLingua(file.errorString());
         return false;
     }
     file.write(testo.toUtf8());
     if (!file.commit()) {
-        errore = file.errorString();
+        errore = TestoSistemaInLingua(file.errorString());
         return false;
     }
     return true;
@@ -118,7 +120,7 @@ bool LeggiTestoNota(const QString& nomeFile, QString& testo, QString& errore)
 {
     QFile file(PercorsoNota(nomeFile));
     if (!file.open(QIODevice::ReadOnly)) {
-        errore = file.errorString();
+        errore = TestoSistemaInLingua(file.errorString());
         return false;
     }
     const QByteArray byte = file.readAll();
@@ -148,7 +150,7 @@ RisultatoNota SalvaNota(const QString& nome, const QString& testo, bool nuova, c
         esito = db.CollegaTabella(TabellaNote);
     if (esito != -1) {
         ControllaEsitoDB(esito);
-        return {EsitoNota::ErroreDatabase, db.UltimoErrore(), {}};
+        return {EsitoNota::ErroreDatabase, CausaErrore(db.DataBaseName(), esito, db.UltimoErrore()), {}};
     }
     const RecordsetPtr rs = db.TabellaResult();
     try {
@@ -159,7 +161,7 @@ RisultatoNota SalvaNota(const QString& nome, const QString& testo, bool nuova, c
     } catch (const ErroreRuntime& e) {
         db.ScollegaTabella();
         db.AnnullaTransazione();
-        return {EsitoNota::ErroreDatabase, e.Descrizione(), {}};
+        return {EsitoNota::ErroreDatabase, CausaErrore(db.DataBaseName(), e.Numero(), e.Descrizione()), {}};
     }
     db.ScollegaTabella();
     // The row is stored but not yet committed: the text is written first, and the row
@@ -171,7 +173,7 @@ RisultatoNota SalvaNota(const QString& nome, const QString& testo, bool nuova, c
     }
     esito = db.ConfermaTransazione();
     if (esito != -1) {
-        const QString descrizione = db.UltimoErrore();
+        const QString descrizione = CausaErrore(db.DataBaseName(), esito, db.UltimoErrore());
         db.AnnullaTransazione();
         if (!esistente)
             QFile::remove(PercorsoNota(file));

@@ -1,4 +1,5 @@
 #include "quotation/quotation_output.h"
+#include "foundation/system_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -162,7 +163,7 @@ QString MotivoFile(const QString& percorso, const QSaveFile& file)
         chiave = QStringLiteral("OFFERTA MES PDF PERMESSO");
     else if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError)
         chiave = QStringLiteral("OFFERTA MES PDF SCRITTURA");
-    return chiave.isEmpty() ? file.errorString() : LeggiMessaggio(chiave, false);
+    return chiave.isEmpty() ? TestoSistemaInLingua(file.errorString()) : LeggiMessaggio(chiave, false);
 }
 
 } // namespace
@@ -250,7 +251,7 @@ EsitoUscita EsportaBitmapOfferta(const DocumentoOfferta& doc, const QString& car
         const QString nome = NomeFileBitmap(doc, f);
         QSaveFile file(dir.filePath(nome));
         if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "BMP") || !file.commit()) {
-            esito.errore = dir.filePath(nome) + QStringLiteral(": ") + file.errorString();
+            esito.errore = dir.filePath(nome) + QStringLiteral(": ") + TestoSistemaInLingua(file.errorString());
             return esito;
         }
         scritti.insert(nome.toUpper());

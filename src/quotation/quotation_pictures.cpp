@@ -1,4 +1,5 @@
 #include "quotation/quotation_pictures.h"
+#include "foundation/system_error.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -47,7 +48,7 @@ std::optional<ImmagineOfferta> ImmagineOfferta::DaFile(const QString& percorso, 
     const QImage letta = lettore.read();
     if (letta.isNull()) {
         if (errore)
-            *errore = percorso + QStringLiteral(": ") + (erroreWmf.isEmpty() ? lettore.errorString() : erroreWmf);
+            *errore = percorso + QStringLiteral(": ") + (erroreWmf.isEmpty() ? TestoSistemaInLingua(lettore.errorString()) : erroreWmf);
         return std::nullopt;
     }
     auto bitmap = std::make_shared<const QImage>(letta);

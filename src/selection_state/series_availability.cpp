@@ -66,8 +66,10 @@ QString TabellaPotenzePoli(const QString& polarita)
     return {};
 }
 
-QString NomeTabellaPotenze(const QString& tabella, const QString& potenza, const QString& polarita)
+QString NomeTabellaPotenze(const QString& tabella, const QString& potenza, const QString& polarita, bool* guasto)
 {
+    if (guasto)
+        *guasto = false;
     if (potenza.isEmpty())
         return {};
     QString condizione;
@@ -86,8 +88,15 @@ QString NomeTabellaPotenze(const QString& tabella, const QString& potenza, const
             return {};
         condizione = QStringLiteral("KwMax = ") + kwMax + QStringLiteral(" AND KwMin = ") + kwMin;
     }
-    const RecordsetPtr rs =
-        Interroga(DBSerie, CLasseDataBase::CreaSQLWhere(tabella, QStringLiteral("[NomeTabella]"), condizione));
+    DBSerie.SetSQL(CLasseDataBase::CreaSQLWhere(tabella, QStringLiteral("[NomeTabella]"), condizione));
+    const short esito = DBSerie.SQLEsegui();
+    if (esito != -1) {
+        if (guasto)
+            *guasto = true;
+        ControllaEsitoDB(esito);
+        return {};
+    }
+    const RecordsetPtr rs = DBSerie.SQLRows() > 0 ? DBSerie.SQLResult() : nullptr;
     QString nome;
     if (rs) {
         rs->MoveFirst();

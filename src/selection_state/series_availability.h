@@ -15,5 +15,7 @@ void LeggiSerieAbilitate(const QString& codice, const QString& tabella);
 // The power index table of a pole set ("2/4/6" -> "Potenze", "2/4" -> "Potenze2_4" ...); "" for any other.
 QString TabellaPotenzePoli(const QString& polarita);
 // The gearmotor table of a power in the index table of DBSerie; "" when none.
-// Two-speed powers are "KwMax / KwMin".
-QString NomeTabellaPotenze(const QString& tabella, const QString& potenza, const QString& polarita);
+// Two-speed powers are "KwMax / KwMin". `guasto`, when given, tells whether the
+// catalogue could not be read (the failure went to ControllaEsitoDB).
+QString NomeTabellaPotenze(const QString& tabella, const QString& potenza, const QString& polarita,
+                           bool* guasto = nullptr);

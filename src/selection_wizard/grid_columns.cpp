@@ -179,6 +179,42 @@ std::vector<LayoutColonna> ImpostaGridPAM_HS(const QStringList& intestazioni)
     return layout;
 }
 
+std::vector<CellaIntestazione> CelleIntestazioneInLingua(const QStringList& intestazioni,
+                                                         const std::vector<LayoutColonna>& layout, const QString& serie,
+                                                         const QString& tipoIngresso)
+{
+    const auto serieUguale = [&serie](const QString& nome, const QString& coda) {
+        return !serie.isEmpty() && nome.compare(serie + coda, Qt::CaseInsensitive) == 0;
+    };
+    const bool compatto = tipoIngresso == QLatin1String("S");
+    const bool iec = tipoIngresso == QLatin1String("P");
+    std::vector<CellaIntestazione> celle;
+    int x = 0;
+    for (qsizetype c = 0; c < intestazioni.size() && c < static_cast<qsizetype>(layout.size()); ++c) {
+        const int larghezza = layout[static_cast<size_t>(c)].larghezza;
+        if (larghezza <= 0)
+            continue;
+        const QString nome = intestazioni[c].section(u'_', 0, 0);
+        CellaIntestazione cella{x, larghezza, {}, false};
+        if (Uguale(nome, QLatin1String("Motcom"))) {
+            cella.chiave = QStringLiteral("FORM1 GRIGLIA MOTCOM");
+            cella.spenta = iec;
+        } else if (Uguale(nome, QLatin1String("Motpam"))) {
+            cella.chiave = QStringLiteral("FORM1 GRIGLIA MOTPAM");
+            cella.spenta = compatto;
+        } else if (Uguale(nome, QLatin1String("size"))) {
+            cella.chiave = QStringLiteral("FORM1 GRIGLIA TIPO");
+        } else if (serieUguale(nome, {}) || serieUguale(nome, QStringLiteral("1"))) {
+            cella.chiave = QStringLiteral("FORM1 GRIGLIA TIPO");
+            cella.spenta = serieUguale(nome, {}) ? iec : compatto;
+        }
+        if (!cella.chiave.isEmpty())
+            celle.push_back(cella);
+        x += larghezza;
+    }
+    return celle;
+}
+
 QString FileIntestazioneMotoriduttori(const QString& tipoIngresso, const QString& polarita, const QString& serie)
 {
     const bool due = polarita != QLatin1String("2/4/6");

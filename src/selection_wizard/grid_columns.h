@@ -52,6 +52,21 @@ std::vector<LayoutColonna> ImpostaGrid(const QStringList& intestazioni, const QS
                                        const QString& serie);
 std::vector<LayoutColonna> ImpostaGridPAM_HS(const QStringList& intestazioni);
 
+// The cells of a heading picture whose words belong to a language (the type and the
+// motor columns): the picture carries them in Italian, and the window writes them
+// over it in the user's language. Place and width in twips from the picture's left
+// edge, the key of the words in Testi_Brevi, and whether the column belongs to the
+// other input kind of the gearmotor grid (its words are greyed).
+struct CellaIntestazione {
+    int sinistra = 0;
+    int larghezza = 0;
+    QString chiave;
+    bool spenta = false;
+};
+std::vector<CellaIntestazione> CelleIntestazioneInLingua(const QStringList& intestazioni,
+                                                         const std::vector<LayoutColonna>& layout, const QString& serie,
+                                                         const QString& tipoIngresso);
+
 // The heading pictures shown over the grids (file names in "Disegni/BMP_GIF/");
 // "" where the grid keeps the picture it has.
 QString FileIntestazioneMotoriduttori(const QString& tipoIngresso, const QString& polarita, const QString& serie);

@@ -40,13 +40,10 @@ void ProceduraSelezione::EseguiGriglia(bool riduttori, const QString& sql, const
 bool ProceduraSelezione::LoadTab2(const QString& condizione)
 {
     ImpostaPercentualeFiltri();
-    NomeTabellaGriglia = NomeTabellaPotenze(TabellaPotenze, StatoSelezione.Potenza, StatoSelezione.Polarita);
+    NomeTabellaGriglia = TabellaMotoriduttori(StatoSelezione.Potenza);
     if (NomeTabellaGriglia.isEmpty()) {
         grigliaMotoriduttori_.ImpostaRecordset(nullptr);
         condizioneMotoriduttori_.clear();
-        MsgBox(TestoAvviso("ATTENZIONE!!! Nessuna tabella di motoriduttori per la potenza scelta",
-                           "WARNING!!! No gearmotor table for the chosen power"),
-               Pulsanti::Ok, {}, IconaMessaggio::Critico);
         return false;
     }
     WhereGriglia = condizione.isEmpty() ? ImpostaCondizioneSchermata1({}, false) : condizione;

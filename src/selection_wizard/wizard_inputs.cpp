@@ -32,13 +32,18 @@ bool LeggiFacoltativo(const QString& testo, float& valore)
     return true;
 }
 
-QString MessaggioNessunaTabella()
-{
-    return TestoAvviso("ATTENZIONE!!! Nessuna tabella di motoriduttori per la potenza scelta",
-                       "WARNING!!! No gearmotor table for the chosen power");
-}
-
 } // namespace
+
+QString ProceduraSelezione::TabellaMotoriduttori(const QString& potenza) const
+{
+    bool guasto = false;
+    const QString tabella = NomeTabellaPotenze(TabellaPotenze, potenza, StatoSelezione.Polarita, &guasto);
+    if (tabella.isEmpty() && !guasto)
+        MsgBox(TestoAvviso("ATTENZIONE!!! Nessuna tabella di motoriduttori per la potenza scelta",
+                           "WARNING!!! No gearmotor table for the chosen power"),
+               Pulsanti::Ok, {}, IconaMessaggio::Critico);
+    return tabella;
+}
 
 bool PolaritaDueVelocita(const QString& polarita)
 {
@@ -123,12 +128,8 @@ bool ProceduraSelezione::ScegliPotenza(const QString& voce)
     if (PolaritaDueVelocita(StatoSelezione.Polarita))
         DividiCoppia(voce, StatoSelezione.PotenzaPrimaPolarita, StatoSelezione.PotenzaSecondaPolarita);
     FattoreServizioDigitato = 0;
-    const QString tabella = NomeTabellaPotenze(TabellaPotenze, voce, StatoSelezione.Polarita);
-    if (tabella.isEmpty()) {
-        MsgBox(MessaggioNessunaTabella(), Pulsanti::Ok, {}, IconaMessaggio::Critico);
-        return false;
-    }
-    return CalcoloRange_N2(tabella);
+    const QString tabella = TabellaMotoriduttori(voce);
+    return !tabella.isEmpty() && CalcoloRange_N2(tabella);
 }
 
 QString ProceduraSelezione::ImpostaFattoreServizio(const QString& testo)
@@ -156,6 +157,9 @@ bool ProceduraSelezione::ConfermaIngressiMotoriduttore(const QString& testoFs, c
         MsgBox(MessaggioNumero(), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
+    // Without the gearmotor table of the power there is no grid to go on to.
+    if (TabellaMotoriduttori(StatoSelezione.Potenza).isEmpty())
+        return false;
     RigheSelezione[1].N2 = n2;
     StatoSelezione.GiriUscita = n2;
     StatoSelezione.FattoreServizio = fs;

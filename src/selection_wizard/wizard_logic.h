@@ -67,7 +67,8 @@ public:
     // ("" hides it: empty box or no number).
     QString ImpostaFattoreServizio(const QString& testo);
     // Next on the input tab, gearmotors: stores the service factor and the required
-    // output speed (empty boxes read 0). False, with a message, for a text that is no number.
+    // output speed (empty boxes read 0). False, with a message, for a text that is no
+    // number or a power without a gearmotor table.
     bool ConfermaIngressiMotoriduttore(const QString& testoFs, const QString& testoN2);
 
     // Option3: input speed 2800, 1400, 900, 500; returns the range caption of the
@@ -194,6 +195,9 @@ public:
 
 private:
     QString TabellaGrigliaRiduttori() const;
+    // The gearmotor table of a power; without one the user is told, unless the
+    // catalogue could not be read: its failure, told already, is the cause.
+    QString TabellaMotoriduttori(const QString& potenza) const;
     int SelezioneAttiva() const;
     int SelezioneAttivaRiduttori() const;
     void RileggiColonneFiltri();

@@ -1,4 +1,5 @@
 #include "startup/startup.h"
+#include "foundation/system_error.h"
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
@@ -137,13 +138,24 @@ bool RisolviCartellaDati()
     if (ImpostazionePresente(ChiavePathData())) {
         const QString impostata = NormalizzaCartella(LeggiImpostazione(ChiavePathData()));
         if (cartellaDatiAvvio != impostata && !installato.isEmpty()) {
-            AvvisaInLingua(
-                QStringLiteral("La cartella dati \"%1\" non contiene il catalogo. Si usa il catalogo "
-                               "installato \"%2\". Scegliere la cartella dati nella finestra di installazione.")
-                    .arg(impostata, installato),
-                QStringLiteral("The data folder \"%1\" holds no catalogue. The installed catalogue \"%2\" is used. "
-                               "Choose the data folder in the installation window.")
-                    .arg(impostata, installato));
+            // A folder that cannot be read says so: it may well hold the catalogue.
+            const QString perche = PercheCartellaIlleggibile(impostata);
+            if (!perche.isEmpty())
+                AvvisaInLingua(
+                    QStringLiteral("La cartella dati \"%1\" non si può leggere (%2). Si usa il catalogo "
+                                   "installato \"%3\". Scegliere la cartella dati nella finestra di installazione.")
+                        .arg(impostata, perche, installato),
+                    QStringLiteral("The data folder \"%1\" cannot be read (%2). The installed catalogue \"%3\" is "
+                                   "used. Choose the data folder in the installation window.")
+                        .arg(impostata, perche, installato));
+            else
+                AvvisaInLingua(
+                    QStringLiteral("La cartella dati \"%1\" non contiene il catalogo. Si usa il catalogo "
+                                   "installato \"%2\". Scegliere la cartella dati nella finestra di installazione.")
+                        .arg(impostata, installato),
+                    QStringLiteral("The data folder \"%1\" holds no catalogue. The installed catalogue \"%2\" is "
+                                   "used. Choose the data folder in the installation window.")
+                        .arg(impostata, installato));
         }
     }
     if (cartellaDatiAvvio.isEmpty()) {
@@ -393,6 +405,18 @@ bool CatalogoDelProgramma(const QString& cartella)
             return true;
     }
     return false;
+}
+
+QString PercheCartellaIlleggibile(const QString& cartella)
+{
+    const QFileInfo info(cartella);
+    if (!info.exists())
+        return TestoErroreSistema(ENOENT);
+    if (!info.isDir())
+        return TestoErroreSistema(ENOTDIR);
+    if (!info.isReadable() || !info.isExecutable())
+        return TestoErroreSistema(EACCES);
+    return {};
 }
 
 bool CartellaConCatalogo(const QString& cartella)

@@ -49,6 +49,9 @@ QString CartellaCatalogoInstallato();
 void ImpostaCatalogoInstallato(const QString& cartella);
 // True when the folder holds at least one of the catalogue's databases.
 bool CartellaConCatalogo(const QString& cartella);
+// Why a folder cannot be looked into, in the system's words of the user's language
+// (missing, not a folder, not readable); "" for a folder that can be read.
+QString PercheCartellaIlleggibile(const QString& cartella);
 // True when the folder is the sample catalogue installed with the program (any of
 // the places CartellaCatalogoInstallato looks at).
 bool CatalogoDelProgramma(const QString& cartella);

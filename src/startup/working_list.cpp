@@ -1,4 +1,5 @@
 #include "startup/working_list.h"
+#include "foundation/system_error.h"
 
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
@@ -43,7 +44,7 @@ QString Nuovo(const QString& lavoro)
 
 QString Errno()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return TestoErroreSistema(errno);
 }
 
 // The folder's entry changes reach the disk (a rename is kept after a power cut).
@@ -84,20 +85,20 @@ bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& 
         return false;
     };
     if (!da.open(QIODevice::ReadOnly))
-        return fallita(da.errorString());
+        return fallita(TestoSistemaInLingua(da.errorString()));
     if (da.size() > LimiteListaMB * 1024 * 1024) {
         errore = TestoMessaggio(QStringLiteral("LISTA MES GRANDE")).arg(LimiteListaMB);
         return false;
     }
     if (!a.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fallita(a.errorString());
+        return fallita(TestoSistemaInLingua(a.errorString()));
     qint64 scritti = 0;
     QByteArray blocco;
     while (!(blocco = da.read(64 * 1024)).isEmpty()) {
         if (scritti == 0)
             GiornaleOrdinario(blocco);
         if (a.write(blocco) != blocco.size())
-            return fallita(a.errorString());
+            return fallita(TestoSistemaInLingua(a.errorString()));
         scritti += blocco.size();
         if (scritti > LimiteListaMB * 1024 * 1024) {
             a.close();
@@ -111,9 +112,9 @@ bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& 
         }
     }
     if (da.error() != QFileDevice::NoError)
-        return fallita(da.errorString());
+        return fallita(TestoSistemaInLingua(da.errorString()));
     if (!a.flush() || ::fsync(a.handle()) != 0)
-        return fallita(a.errorString());
+        return fallita(TestoSistemaInLingua(a.errorString()));
     a.close();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "summary/list_files.h"
+#include "foundation/system_error.h"
 
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
@@ -81,19 +82,19 @@ bool SalvaFileLista(const QString& destinazione)
         const RiaperturaLista riapertura;
         QFile origine(lavoro);
         if (!origine.open(QIODevice::ReadOnly)) {
-            ListaNonSalvata(destinazione, QDir::toNativeSeparators(lavoro) + QStringLiteral(": ") + origine.errorString());
+            ListaNonSalvata(destinazione, QDir::toNativeSeparators(lavoro) + QStringLiteral(": ") + TestoSistemaInLingua(origine.errorString()));
             return false;
         }
         contenuto = origine.readAll();
         if (origine.error() != QFileDevice::NoError) {
-            ListaNonSalvata(destinazione, QDir::toNativeSeparators(lavoro) + QStringLiteral(": ") + origine.errorString());
+            ListaNonSalvata(destinazione, QDir::toNativeSeparators(lavoro) + QStringLiteral(": ") + TestoSistemaInLingua(origine.errorString()));
             return false;
         }
     }
     // The copy replaces the file only once it is whole.
     QSaveFile copia(destinazione);
     if (!copia.open(QIODevice::WriteOnly) || copia.write(contenuto) != contenuto.size() || !copia.commit()) {
-        ListaNonSalvata(destinazione, copia.errorString());
+        ListaNonSalvata(destinazione, TestoSistemaInLingua(copia.errorString()));
         return false;
     }
     SegnaListaDiLavoroSalvata();

@@ -303,7 +303,7 @@ bool ListaRiassunto::ModificaCella(int riga, int colonna, const QString& testo)
         // The quotation prints and counts the quantity: only a whole number of pieces.
         const std::optional<int> pezzi = QuantitaDigitata(testo);
         if (!pezzi) {
-            MsgBox(TestoMessaggio(QStringLiteral("LISTA MES QUANTITA")).arg(testo), Pulsanti::Ok, {},
+            MsgBox(TestoMessaggio(QStringLiteral("LISTA MES QUANTITA")).arg(Citazione(testo)), Pulsanti::Ok, {},
                    IconaMessaggio::Avviso);
             return false;
         }

@@ -260,24 +260,48 @@ TEST(ChiaviDiLingua, OgniSuggerimentoInQuattroLingue)
 
 // Keys that head different things read different texts: two rows of one panel or
 // page with the same caption would leave the user guessing which is which.
+// The application rows of the summary caption a required value and the value the
+// chosen unit gives with different keys: each key its own text.
 TEST(ChiaviDiLingua, ChiaviDiverseTestiDiversi)
 {
-    const std::vector<std::vector<const char*>> gruppi = {
-        {"APPLICAZIONE MS 6", "APPLICAZIONE MS 7", "APPLICAZIONE MS 8"},
-        {"RIASS FR1 LRID 0", "RIASS FR1 LRID 0B", "RIASS FR1 LRID 3", "RIASS FR1 LRID 3_2"},
+    std::vector<QStringList> gruppi = {
+        Testi({"APPLICAZIONE MS 6", "APPLICAZIONE MS 7", "APPLICAZIONE MS 8"}),
+        Testi({"RIASS FR1 LRID 0", "RIASS FR1 LRID 0B", "RIASS FR1 LRID 3", "RIASS FR1 LRID 3_2"}),
+        {},
     };
+    for (const auto& [chiave, riga] : Lingue().at(QStringLiteral("Messaggi")))
+        if (chiave.startsWith(QLatin1String("RIASS E MORE MES ")))
+            gruppi.back() << chiave;
     for (const auto& gruppo : gruppi)
         for (int lingua = 0; lingua < 4; ++lingua) {
             std::map<QString, QString> visti;
-            for (const char* chiave : gruppo) {
-                const auto* riga = Riga(QStringLiteral("Messaggi"), QLatin1String(chiave));
-                ASSERT_NE(riga, nullptr) << chiave;
+            for (const QString& chiave : gruppo) {
+                const auto* riga = Riga(QStringLiteral("Messaggi"), chiave);
+                ASSERT_NE(riga, nullptr) << chiave.toStdString();
                 const QString testo = riga->at(1 + 2 * lingua).toString();
-                EXPECT_FALSE(visti.count(testo)) << chiave << " reads as " << visti[testo].toStdString() << ": "
-                                                 << testo.toStdString();
-                visti.emplace(testo, QLatin1String(chiave));
+                EXPECT_FALSE(visti.count(testo)) << chiave.toStdString() << " reads as " << visti[testo].toStdString()
+                                                 << ": " << testo.toStdString();
+                visti.emplace(testo, chiave);
             }
         }
+}
+
+// An Italian text is Italian: none reads as its English text, but for symbols,
+// codes and the address labels both languages write alike.
+TEST(ChiaviDiLingua, OgniTestoItalianoInItaliano)
+{
+    static const QRegularExpression simbolo(QStringLiteral(R"(^[^a-z]*$|^[A-Za-z0-9]{1,3}$|/|\[)"));
+    const QStringList uguali = Testi({"Tel:", "Fax:", "E-mail:"});
+    QStringList inglesi;
+    for (const auto& [tabella, righe] : Lingue())
+        for (const auto& [chiave, riga] : righe) {
+            const QString italiano = riga.at(1).toString().trimmed();
+            if (italiano.isEmpty() || italiano != riga.at(3).toString().trimmed() || simbolo.match(italiano).hasMatch()
+                || uguali.contains(italiano))
+                continue;
+            inglesi << tabella + QStringLiteral(" / ") + chiave + QStringLiteral(": ") + italiano;
+        }
+    EXPECT_TRUE(inglesi.isEmpty()) << inglesi.join(u'\n').toStdString();
 }
 
 // Keys kept in tables of the code (a window's list of its captions) reach the lookups
@@ -365,11 +389,14 @@ TEST(ChiaviDiLingua, TestiCheIlProgrammaUsaAllaLettera)
         {"Testi_Brevi", "VIEW APP L8 0", 1, "Tempo di avviamento"},
         {"Testi_Brevi", "OFFERTA Lint ", 1, "Autocomposizione offerta"},
         {"Testi_Brevi", "OFFERTA FR1 L2", 1, "Oggetto  :"},
-        {"Testi_Brevi", "OFFERTA CK1 0", 1, "Cover page"},
         {"Messaggi", "FORM1 MESFil1", 1,
          "Premere per attivare il filtro e selezionare il valore desiderato; la percentuale di discostamento è"},
         {"Messaggi", "VIEWAPP  TR 0", 1, "Portata"},
         {"Messaggi", "RIASS FR1 LRID 3_2", 1, "Carico radiale in ingresso Rn1 [N]"},
+        // The summary names the starting torque ratio with the motor tab's symbol in
+        // every language: there "Ma/Mn" is another ratio.
+        {"Messaggi", "RIASS FR1 LMOT 5", 1, "Ms/Mn"}, {"Messaggi", "RIASS FR1 LMOT 5", 3, "Ms/Mn"},
+        {"Messaggi", "RIASS FR1 LMOT 5", 5, "Ms/Mn"}, {"Messaggi", "RIASS FR1 LMOT 5", 7, "Ms/Mn"},
     };
     for (const auto& c : casi) {
         const auto* riga = Riga(QLatin1String(c.tabella), QString::fromUtf8(c.chiave));

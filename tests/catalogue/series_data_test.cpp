@@ -537,3 +537,30 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         EXPECT_TRUE(errore.contains(QString::fromLatin1(c.messaggio).arg(riga))) << errore.toStdString();
     }
 }
+
+namespace {
+
+// Every gear-unit and motor option is described in each language: its help says what
+// the option is, never only its code ("Opzione RB").
+TEST(DatiSerie, EveryOptionIsDescribedInEachLanguage)
+{
+    std::vector<std::pair<QString, QString>> tabelle = {{FileMotori(), QStringLiteral("Help Motori")}};
+    for (const QString& serie : CodiciSerie())
+        tabelle.emplace_back(FileSerie(serie), QStringLiteral("Help_Opzioni_riduttore"));
+    for (const auto& [file, tabella] : tabelle) {
+        const TabellaLetta t = LeggiTabella(file, tabella);
+        ASSERT_FALSE(t.righe.empty()) << file.toStdString();
+        for (const auto& riga : t.righe) {
+            const QString codice = riga.at(0).toString();
+            const QRegularExpression soloCodice(QStringLiteral("\\b") + QRegularExpression::escape(codice) + QStringLiteral("\\b"));
+            for (size_t lingua = 1; lingua <= 4; ++lingua) {
+                const QString aiuto = riga.at(lingua).toString();
+                EXPECT_FALSE(aiuto.trimmed().isEmpty()) << tabella.toStdString() << " " << codice.toStdString();
+                EXPECT_FALSE(soloCodice.match(aiuto).hasMatch())
+                    << tabella.toStdString() << " " << codice.toStdString() << ": " << aiuto.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace

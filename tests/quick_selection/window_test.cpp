@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "foundation/connections.h"
+#include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -204,4 +206,25 @@ TEST_F(FinestraVeloce, OgniSceltaDellaSerieApreUnaFinestraNuova)
     QApplication::processEvents();
     RegistraComando(Comandi::ApriSelezioneVeloce(), {});
     RegistraComando(ComandoMostraSelezioneVeloce(), {});
+}
+
+// Every input of the window says what it is in a tool tip, in each language.
+TEST_F(FinestraVeloce, OgniControlloDiIngressoHaIlSuoSuggerimento)
+{
+    for (const qint32 lingua : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+        SCOPED_TRACE(lingua);
+        LinguaCorrente = lingua;
+        Apri("KZ");
+        QStringList senza;
+        for (QWidget* w : f_->findChildren<QWidget*>()) {
+            const bool ingresso = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w)
+                || qobject_cast<QAbstractButton*>(w);
+            if (ingresso && !qobject_cast<QLineEdit*>(w->parentWidget()) && w->toolTip().trimmed().isEmpty())
+                senza << w->objectName();
+        }
+        EXPECT_TRUE(senza.isEmpty()) << senza.join(u' ').toStdString();
+        EXPECT_EQ(Combo(1)->toolTip(), LeggiTestoBreve(QStringLiteral("VELOCE L1 0"), true));
+        f_.reset();
+    }
+    LinguaCorrente = LinguaItaliano;
 }

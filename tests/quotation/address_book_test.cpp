@@ -135,3 +135,19 @@ TEST_F(Rubrica, RigheDelBloccoIndirizzo)
 }
 
 } // namespace
+
+// A book that cannot be written says so in the user's words, not the engine's.
+TEST_F(Rubrica, ABookThatCannotBeWrittenSaysWhyInWords)
+{
+    ASSERT_TRUE(DBClienti.Collegato());
+    DBClienti.Scollega();
+    DBClienti.SetSoloLettura(true);
+    ASSERT_EQ(DBClienti.Collega(), -1);
+    const RisultatoRubrica esito = AggiungiCliente(Cliente(QStringLiteral("Ditta Ferma")));
+    DBClienti.Scollega();
+    DBClienti.SetSoloLettura(false);
+    ASSERT_EQ(DBClienti.Collega(), -1);
+    EXPECT_EQ(esito.esito, EsitoRubrica::ErroreDatabase);
+    EXPECT_EQ(esito.descrizione, QStringLiteral("il file non si può scrivere"));
+    EXPECT_FALSE(LeggiCliente(QStringLiteral("Ditta Ferma")));
+}

@@ -165,6 +165,35 @@ TEST_F(Griglie, ColumnWidthsByName)
     EXPECT_EQ(FileIntestazioneRiduttori(QStringLiteral("HS"), true, false), QStringLiteral("RIGAHSM2.BMP"));
 }
 
+// The heading cells whose words belong to a language lie over their columns, and the
+// motor and type columns of the other input kind are greyed.
+TEST_F(Griglie, HeadingCellsInTheUsersLanguage)
+{
+    const QStringList gm = Lista({"n2", "Campo6", "C", "SM", "Motcom", "C1", "Motpam", "n1"});
+    const auto layout = ImpostaGrid(gm, QStringLiteral("2/4/6"), QStringLiteral("C"));
+    const auto celle = CelleIntestazioneInLingua(gm, layout, QStringLiteral("C"), QStringLiteral("P"));
+    const struct {
+        int sinistra, larghezza;
+        const char* chiave;
+        bool spenta;
+    } attese[] = {{1470, 980, "FORM1 GRIGLIA TIPO", true},
+                  {2450, 1350, "FORM1 GRIGLIA MOTCOM", true},
+                  {3800, 980, "FORM1 GRIGLIA TIPO", false},
+                  {4780, 1350, "FORM1 GRIGLIA MOTPAM", false}};
+    ASSERT_EQ(celle.size(), std::size(attese));
+    for (size_t k = 0; k < celle.size(); ++k) {
+        EXPECT_EQ(celle[k].sinistra, attese[k].sinistra) << k;
+        EXPECT_EQ(celle[k].larghezza, attese[k].larghezza) << k;
+        EXPECT_EQ(celle[k].chiave, QLatin1String(attese[k].chiave)) << k;
+        EXPECT_EQ(celle[k].spenta, attese[k].spenta) << k;
+    }
+    const QStringList gu = Lista({"RD", "n2_1400", "size", "n1"});
+    const auto riduttori = CelleIntestazioneInLingua(gu, ImpostaGridPAM_HS(gu), QStringLiteral("C"), QStringLiteral("PAM"));
+    ASSERT_EQ(riduttori.size(), 1u);
+    EXPECT_EQ(riduttori[0].sinistra, 980);
+    EXPECT_FALSE(riduttori[0].spenta);
+}
+
 // The gearmotor grid of every case lists the whole power table in ascending n2, at
 // 50 and at 60 Hz, single- and two-speed, and builds its filter lists.
 TEST_F(Griglie, GearmotorGridLoadsTheWholePowerTable)

@@ -3,6 +3,7 @@
 #include "application_sizing/application_record.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "foundation/failure_report.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"
@@ -312,6 +313,47 @@ TEST_F(Ingressi, CommitWarnings)
     EXPECT_TRUE(LanciaMesaggioFS(3, avviso));
     EXPECT_EQ(servizi_.messaggi.size(), 1);
     EXPECT_EQ(avviso, 0);
+}
+
+// A power without a gearmotor table is told once per step the user takes, and Next
+// does not go on; a catalogue that cannot be read tells its own failure, once, and
+// no second message names a wrong cause.
+TEST_F(Ingressi, APowerWithoutGearmotorTableStopsNextWithOneMessage)
+{
+    struct Caso {
+        const char* nome;
+        bool senzaIndice;     // the catalogue lacks its power index table
+        bool scollegato;      // the catalogue did not open
+        const char* potenza;
+        int nessunaTabella;   // "Nessuna tabella" messages over the three steps
+        int erroriDatabase;
+    };
+    const Caso casi[] = {
+        {"power not in the index", false, false, "0.55", 3, 0},
+        {"index table missing", true, false, "0.37", 0, 1},
+        {"catalogue not open", false, true, "0.37", 0, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AzzeraSegnalazioni();
+        servizi_.messaggi.clear();
+        QStringList catalogo = CatalogoEsempi();
+        if (c.senzaIndice)
+            catalogo << QStringLiteral("DROP TABLE Potenze");
+        CollegaProva(catalogo);
+        if (c.scollegato)
+            DBSerie.Scollega();
+        ProceduraSelezione p;
+        StatoSelezione.Polarita = QStringLiteral("2/4/6");
+        p.ScegliTipoIngresso(QStringLiteral("P"));
+        EXPECT_FALSE(p.ScegliPotenza(QLatin1String(c.potenza)));
+        EXPECT_FALSE(p.ConfermaIngressiMotoriduttore(QStringLiteral("1.2"), QStringLiteral("50")));
+        EXPECT_FALSE(p.LoadTab2({}));
+        EXPECT_EQ(servizi_.messaggi.filter(QStringLiteral("Nessuna tabella")).size(), c.nessunaTabella)
+            << servizi_.messaggi.join(u'|').toStdString();
+        EXPECT_EQ(ErroriDatabase().size(), c.erroriDatabase) << servizi_.messaggi.join(u'|').toStdString();
+    }
+    AzzeraSegnalazioni();
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -436,7 +437,7 @@ TEST_F(FinestraSelezione, ACommitThatFailsLeavesThePreviousSelectionAsItWas)
     EXPECT_EQ(RigheSelezione[1], prima);
 }
 
-TEST_F(FinestraSelezione, AListThatCannotLoadIsEmptiedAndNothingIsCommitted)
+TEST_F(FinestraSelezione, APowerWithoutListStopsNextAndNothingIsCommitted)
 {
     // A catalogue gap: the power index of series S names no table for 45 kW.
     EseguiSql(catalogo + QStringLiteral("LunardestroS.mdb"), {QStringLiteral("UPDATE Potenze SET NomeTabella = '' WHERE Kw = 45")});
@@ -451,16 +452,14 @@ TEST_F(FinestraSelezione, AListThatCannotLoadIsEmptiedAndNothingIsCommitted)
     Scegli(f->ComboPotenze, QStringLiteral("45"));
     ASSERT_FALSE(servizi.messaggi.isEmpty());   // told at once: no fs box to go on with
     EXPECT_FALSE(f->Frame22->isVisibleTo(f));
-    // Even pushed on, the list is emptied and says so, and nothing is committed.
+    // Even pushed on, Next says so once and stays on the input tab: no list to go to,
+    // and nothing is committed.
     servizi.messaggi.clear();
     f->Text_FA->setText(QStringLiteral("1.2"));
     f->Text_n2->setText(QStringLiteral("30"));
     f->Image6_Click(0);
-    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori);
-    EXPECT_EQ(f->Procedura().GrigliaMotoriduttori().Righe(), 0);
-    EXPECT_FALSE(f->MSFlexGrid1->isEnabled());
-    EXPECT_FALSE(f->Image6[1]->isVisibleTo(f));
-    ASSERT_FALSE(servizi.messaggi.isEmpty());
+    ASSERT_EQ(f->Scheda(), Form1::SchedaIngresso);
+    ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Nessuna tabella")));
     EXPECT_EQ(RigheSelezione[1].Tipo, prima.Tipo);
     EXPECT_EQ(RigheSelezione[1].RigaGriglia, prima.RigaGriglia);
@@ -525,6 +524,40 @@ TEST_F(FinestraSelezione, CaptionsFollowTheLanguage)
     EXPECT_EQ(f->DidascaliaCommand8[2]->text(), QStringLiteral("Gearmotor with IEC motor"));
     EXPECT_EQ(f->Option4[1]->text(), QStringLiteral("Show all"));
     EXPECT_EQ(f->Label29->text(), QStringLiteral("Reset filters"));
+}
+
+// Every input of the input tab shows a tool tip in each language: its own or, for the
+// choices of a framed group, the group's (a control without one shows its container's).
+TEST_F(FinestraSelezione, EveryInputOfTheInputTabHasAToolTipInEachLanguage)
+{
+    for (const qint32 lingua : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+        SCOPED_TRACE(lingua);
+        LinguaCorrente = lingua;
+        Form1* f = Apri();
+        ASSERT_NE(f, nullptr);
+        QWidget* pagina = f->SSTab1->widget(Form1::SchedaIngresso);
+        QStringList senza;
+        for (QWidget* w : pagina->findChildren<QWidget*>()) {
+            const bool ingresso = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w)
+                || qobject_cast<QAbstractButton*>(w)
+                || std::find(f->Command8.begin(), f->Command8.end(), w) != f->Command8.end();
+            if (!ingresso || qobject_cast<QComboBox*>(w->parentWidget()))
+                continue;
+            QString suggerimento;
+            for (QWidget* c = w; c && c != f && suggerimento.isEmpty(); c = c->parentWidget())
+                suggerimento = c->toolTip().trimmed();
+            if (suggerimento.isEmpty())
+                senza << w->objectName();
+        }
+        EXPECT_TRUE(senza.isEmpty()) << senza.join(u' ').toStdString();
+        EXPECT_EQ(f->Command8[2]->toolTip(), LeggiTestoBreve(QStringLiteral("FORM1 STAB L18"), true));
+        servizi.risposta = Risposta::Si;
+        Clic(f->Image7[0]);
+        servizi.risposta = Risposta::No;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(FormSelezioneGuidata(), nullptr);
+    }
+    LinguaCorrente = LinguaItaliano;
 }
 
 TEST_F(FinestraSelezione, ADamagedSeriesDatabaseIsToldOnceInAWholeWalkNamingTheFile)

@@ -1,5 +1,6 @@
 #include "frame_fixture.h"
 
+#include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "startup/working_list.h"
@@ -153,7 +154,9 @@ TEST_F(Finestre, AnEntryWhoseWindowIsNotInTheProgramLeavesTheStartScreen)
     inizio->Image1_Click(3);   // formula handbook, not on the sample catalogue
     EXPECT_TRUE(frame->FigliaVisibile(inizio));
     ASSERT_EQ(servizi.messaggi.size(), 1);
-    EXPECT_EQ(servizi.messaggi.front(), QStringLiteral("File not found"));
+    // The message names the file it looked for.
+    EXPECT_EQ(servizi.messaggi.front(),
+              QStringLiteral("File not found: ") + QDir::toNativeSeparators(PathDati + QStringLiteral("Formulario/Formulario.exe")));
 }
 
 TEST_F(Finestre, ACompanionProgramInTheDataFolderIsStartedInTheLanguageOfTheUser)

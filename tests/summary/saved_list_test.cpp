@@ -167,6 +167,11 @@ TEST_F(ListaProva, AQuantityIsAWholeNumberOfPiecesAnythingElseIsRefusedAndTheVal
                 << servizi.messaggi[0].toStdString();
         }
     }
+    // A page pasted by mistake is quoted by its beginning only.
+    servizi.messaggi.clear();
+    EXPECT_FALSE(lista.ModificaCella(1, 3, QString(10064, u'9')));
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_LT(servizi.messaggi[0].size(), 200);
 }
 
 TEST_F(ListaProva, TicksNameTheRowsToPrintAndTheRowPrintedLast)

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -299,8 +300,19 @@ TEST_F(FinestraRiassunto, ANewSelectionJoinsTheSameList)
     EXPECT_FALSE(frame->FigliaVisibile(r));
     EXPECT_TRUE(frame->FigliaVisibile(frame->FormInizio()));
     ASSERT_EQ(FormRiassunto(), r);   // hidden, with its list
+    // The language changes on the start screen meanwhile: the list page follows it.
+    LinguaCorrente = LinguaInglese;
     // Another selection: it comes to the summary page of the same window and joins the list.
     ASSERT_EQ(AlRiassunto(MotoriduttoreIec()), r);
+    const QAbstractItemModel* griglia = r->MSFlexGrid1->model();
+    EXPECT_EQ(griglia->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Designation"));
+    EXPECT_EQ(griglia->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Qty"));
+    EXPECT_EQ(r->Salva[1]->Didascalia()->text(), QStringLiteral("SAVE AS..."));
+    LinguaCorrente = LinguaItaliano;
+    r->Form_Activate();
+    EXPECT_EQ(griglia->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Designazione"));
+    EXPECT_EQ(r->Salva[0]->Didascalia()->text(), QStringLiteral("SALVA"));
+    EXPECT_EQ(r->Salva[1]->Didascalia()->text(), QStringLiteral("SALVA CON NOME..."));
     EXPECT_TRUE(r->Frame3->isVisibleTo(r));
     r->Image6[1]->clic();
     EXPECT_TRUE(r->Comandi[Aggiungi]->isVisible());
@@ -507,4 +519,16 @@ TEST_F(FinestraRiassunto, ExitAsksBeforeDroppingRowsNotSavedToAListFile)
         }
     }
     LinguaCorrente = LinguaItaliano;
+}
+
+// A long motor designation is shown whole, in a smaller size, never cut at the box.
+TEST_F(FinestraRiassunto, ALongDesignationIsShownWhole)
+{
+    Form_Riassunto* r = AlRiassunto(MotoriduttoreIec());
+    ASSERT_NE(r, nullptr);
+    const QString lunga = QStringLiteral("HT 90S 4 230/400-50 IP54 FCL B5 W FD 16 NB 230 R AA CF");
+    SelezioneCorrente.DesignazioneMotore = lunga;
+    r->Form_Activate();
+    EXPECT_EQ(r->Label15->text(), lunga);
+    EXPECT_LE(QFontMetrics(r->Label15->font()).horizontalAdvance(lunga), r->Label15->contentsRect().width());
 }

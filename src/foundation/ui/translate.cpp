@@ -140,6 +140,14 @@ void ImpostaAdattaAlTesto(QLabel* etichetta)
     etichetta->adjustSize();
 }
 
+void MostraRidotto(QLabel* etichetta, const QString& testo)
+{
+    if (etichetta->property(ProprietaRiduci).isValid())
+        RiduciAlTesto(etichetta, testo);
+    else
+        etichetta->setText(testo);
+}
+
 void ImpostaRiduciAlTesto(QLabel* etichetta, double puntiMinimi)
 {
     etichetta->setProperty(ProprietaPunti, etichetta->font().pointSizeF());

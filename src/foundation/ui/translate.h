@@ -28,3 +28,5 @@ void ImpostaAdattaAlTesto(QLabel* etichetta);
 // else in the largest smaller size down to `puntiMinimi` that fits, else (one line)
 // elided with the whole caption as its tool tip. Applies it to the current caption.
 void ImpostaRiduciAlTesto(QLabel* etichetta, double puntiMinimi);
+// Shows a text the program sets (not a translated caption) in such a label, by the same rule.
+void MostraRidotto(QLabel* etichetta, const QString& testo);

@@ -92,6 +92,8 @@ void Selezione_Veloce::CreaColonnaRiduttore()
         Label1[static_cast<size_t>(indice)] = Didascalia(this, indice, R(120, y + 30, 2175, 255), testo);
         ImpostaTag(Label1[static_cast<size_t>(indice)], chiave);
         Combo[static_cast<size_t>(combo)] = Lista(this, combo, R(2325, y, 1335, 315));
+        // The list shows its caption's tool tip (a list has no caption of its own to translate).
+        ImpostaTag(Combo[static_cast<size_t>(combo)], chiave.isEmpty() ? QStringLiteral("VELOCE L1 2") : chiave);
     };
     riga(0, 900, QStringLiteral("Grandezza"), QStringLiteral("VELOCE L1 0"), 1);
     riga(1, 1305, QStringLiteral("Forma costruttiva"), QStringLiteral("VELOCE L1 1"), 2);
@@ -122,7 +124,7 @@ void Selezione_Veloce::CreaColonnaRiduttore()
             ++i;
         }
     };
-    coppia(Frame7, CascataVeloce::Varianti, "Option4", {"KZ", "KZR"}, {});
+    coppia(Frame7, CascataVeloce::Varianti, "Option4", {"KZ", "KZR"}, {"VELOCE OP4 0", "VELOCE OP4 1"});
     coppia(Frame6, CascataVeloce::FlangiaSiNo, "Option3", {"si", "no"}, {"VELOCE OP3 0", "VELOCE OP3 1"});
 }
 
@@ -134,6 +136,7 @@ void Selezione_Veloce::CreaIngressoRiduttore()
         Label1[static_cast<size_t>(indice)] = Didascalia(Frame_PAM_HS, indice, R(60, y + 30, 2175, 255), testo);
         ImpostaTag(Label1[static_cast<size_t>(indice)], chiave);
         Combo[static_cast<size_t>(combo)] = Lista(Frame_PAM_HS, combo, R(2265, y, larghezza, 315));
+        ImpostaTag(Combo[static_cast<size_t>(combo)], chiave);
     };
     riga(8, 180, QStringLiteral("Grandezza motore IEC"), QStringLiteral("VELOCE L1 8"), 6, 1335);
     riga(5, 585, QStringLiteral("Posizione di montaggio"), QStringLiteral("VELOCE L1 5"), 7, 1335);
@@ -146,6 +149,7 @@ void Selezione_Veloce::CreaIngressoRiduttore()
         auto* o = Crea<QRadioButton>(Frame_PAM_HS, Nome("Option_Giri", i), R(60 + i * 1125, 1710, 1050, 300));
         o->setText(QString::fromLatin1(giri));
         o->setFont(grassetto);
+        ImpostaTag(o, QStringLiteral("VELOCE OPGIRI ") + QString::number(i));
         Opzioni[CascataVeloce::Giri].push_back(o);
         ++i;
     }
@@ -167,6 +171,7 @@ void Selezione_Veloce::CreaLatoMotore()
             Didascalia(Frame3, indice, R(x, y + 30, larghezzaDidascalia, 255), testo);
         ImpostaTag(Label1[static_cast<size_t>(indice)], chiave);
         Combo[static_cast<size_t>(combo)] = Lista(Frame3, combo, R(x + larghezzaDidascalia + 30, y, larghezza, 315));
+        ImpostaTag(Combo[static_cast<size_t>(combo)], chiave);
     };
     riga(10, 120, 240, 1650, QStringLiteral("N° Poli"), QStringLiteral("VELOCE L1 10"), 10, 1005);
     riga(11, 120, 645, 1650, QStringLiteral("Frequenza di rete Hz"), QStringLiteral("VELOCE L1 11"), 11, 1005);
@@ -185,6 +190,7 @@ void Selezione_Veloce::CreaLatoMotore()
         auto* o = Crea<QRadioButton>(Frame4_0, Nome("Option2", i), R(120, 180 + i * 330, 3000, 300));
         o->setText(QString::fromLatin1(tipo));
         o->setFont(grassetto);
+        ImpostaTag(o, QStringLiteral("VELOCE OP2 ") + QString::number(i));
         Opzioni[CascataVeloce::TipoMotore].push_back(o);
         ++i;
     }
@@ -194,6 +200,7 @@ void Selezione_Veloce::CreaLatoMotore()
         auto* o = Crea<QRadioButton>(Frame8, Nome("Option5", i), R(120 + i * 1200, 150, 1100, 270));
         o->setText(QString::fromLatin1(forma));
         o->setFont(grassetto);
+        ImpostaTag(o, QStringLiteral("VELOCE OP5 ") + QString::number(i));
         Opzioni[CascataVeloce::FormaFlangia].push_back(o);
         ++i;
     }
@@ -212,6 +219,7 @@ void Selezione_Veloce::CreaLatoMotore()
         Opzioni[CascataVeloce::Alimentazione].push_back(o);
         Text1[static_cast<size_t>(k)] = Crea<QLineEdit>(Frame3, Nome("Text1", k), R(x + 300, 3450, 720, 330));
         Text1[static_cast<size_t>(k)]->setValidator(tensione);
+        ImpostaTag(Text1[static_cast<size_t>(k)], QStringLiteral("VELOCE TX1 ") + QString::number(k));
         Label3[static_cast<size_t>(k)] =
             Crea<QLabel>(Frame3, Nome("Label3", k), R(x + 1050, 3480, 420, 255));
         Label3[static_cast<size_t>(k)]->setText(k == 0 ? QStringLiteral("Vac") : QStringLiteral("Vdc"));

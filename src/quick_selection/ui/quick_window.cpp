@@ -88,6 +88,10 @@ Selezione_Veloce::Selezione_Veloce(QWidget* genitore) : QWidget(genitore)
     CaricaDisegniBottoni();
     logica_.Carica();
     TraduciForm(this);
+    // The voltage choices have no caption of their own: they show their box's tool tip.
+    for (size_t k = 0; k < Text1.size(); ++k)
+        if (Text1[k] && k < Opzioni[CascataVeloce::Alimentazione].size())
+            Opzioni[CascataVeloce::Alimentazione][k]->setToolTip(Text1[k]->toolTip());
     Aggiorna();
 }
 

@@ -158,6 +158,9 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
     ImpostaTag(DidascaliaCommand8[3], QStringLiteral("FORM1 STAB L19"));
     DidascaliaCommand8[4]->setText(QStringLiteral("Riduttore con albero veloce"));
     ImpostaTag(DidascaliaCommand8[4], QStringLiteral("FORM1 STAB L20"));
+    // The input-kind pictures show their caption's tool tip.
+    for (int i = 1; i <= 4; ++i)
+        ImpostaTag(Command8[i], Tag(DidascaliaCommand8[i]));
 
     Framedef[1] = Cornice(pagina, Nome("Framedef", 1), R(300, 3150, 1800, 1200), QStringLiteral("Hz"),
                           QStringLiteral("FORM1 STAB Fdef 1"));

@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -182,11 +183,40 @@ void Form1::MostraGrigliaRiduttori()
 namespace {
 
 // The heading picture over a grid; without it the grid shows its own column names.
-void MostraIntestazione(QLabel* immagine, QTableView* griglia, const QString& file)
+// The cells whose words belong to a language are written over it in the user's
+// language, on the cell's own background.
+void MostraIntestazione(QLabel* immagine, QTableView* griglia, const QString& file,
+                        const std::vector<CellaIntestazione>& celle)
 {
     if (file.isEmpty())
         return;
-    const QPixmap p = ImmaginiFinestre::DaCatalogo(file);
+    QPixmap p = ImmaginiFinestre::DaCatalogo(file);
+    if (!p.isNull() && !celle.empty()) {
+        const QPixmap originale = p;
+        QPainter pittore(&p);
+        for (const CellaIntestazione& c : celle) {
+            const QString testo = LeggiTestoBreve(c.chiave, false);
+            const int x = Px(c.sinistra);
+            const int w = Px(c.larghezza);
+            if (testo.isEmpty() || w < 6 || x + w > p.width())
+                continue;
+            // The background varies from top to bottom only: a strip of the cell's
+            // empty left edge covers the Italian words.
+            const QRect area(x + 1, 0, w - 3, p.height() - 1);
+            pittore.drawPixmap(area, originale, QRect(x + 2, 0, 1, p.height() - 1));
+            QFont f = immagine->font();
+            f.setBold(true);
+            for (int pixel = 13; pixel >= 7; --pixel) {
+                f.setPixelSize(pixel);
+                const QRect serve = QFontMetrics(f).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, testo);
+                if (serve.width() <= area.width() && serve.height() <= area.height())
+                    break;
+            }
+            pittore.setFont(f);
+            pittore.setPen(c.spenta ? QColor(160, 160, 160) : QColor(27, 42, 56));
+            pittore.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, testo);
+        }
+    }
     immagine->setPixmap(p);
     immagine->resize(p.isNull() ? QSize(0, 0) : p.size());
     griglia->horizontalHeader()->setVisible(p.isNull());
@@ -196,15 +226,21 @@ void MostraIntestazione(QLabel* immagine, QTableView* griglia, const QString& fi
 
 void Form1::VisualizzaDisegno(const QString& tipoIngresso)
 {
+    ModelloGriglia& g = procedura_.GrigliaMotoriduttori();
     MostraIntestazione(Picture3, MSFlexGrid1,
-                       FileIntestazioneMotoriduttori(tipoIngresso, StatoSelezione.Polarita, StatoSelezione.Serie));
+                       FileIntestazioneMotoriduttori(tipoIngresso, StatoSelezione.Polarita, StatoSelezione.Serie),
+                       CelleIntestazioneInLingua(g.Intestazioni(), procedura_.ImpostaGrid(), StatoSelezione.Serie,
+                                                 tipoIngresso));
 }
 
 void Form1::VisualizzaRigaPAM_HS()
 {
+    ModelloGriglia& g = procedura_.GrigliaRiduttori();
     MostraIntestazione(Picture4, MSFlexGrid2,
                        FileIntestazioneRiduttori(StatoSelezione.TipoIngresso, FiltroGriglia == -1,
-                                                 StatoSelezione.SelezionePerCoppia == -1));
+                                                 StatoSelezione.SelezionePerCoppia == -1),
+                       CelleIntestazioneInLingua(g.Intestazioni(), procedura_.ImpostaGridPAM_HS(), StatoSelezione.Serie,
+                                                 StatoSelezione.TipoIngresso));
 }
 
 // ------------------------------------------------------------------ rows from code

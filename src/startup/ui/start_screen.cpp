@@ -16,6 +16,7 @@
 #include "selection_state/records.h"
 #include "selection_state/series_availability.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -82,9 +83,10 @@ void AvviaProgrammaCompagno(const QString& italiano, const QString& inglese, boo
     const QString relativo = Italiano() ? italiano : inglese;
     const QString programma = CercaProgrammaCompagno(relativo, presentazione);
     if (programma.isEmpty()) {
-        // A missing presentation is passed over in silence; the handbook says so.
+        // A missing presentation is passed over in silence; the handbook says so,
+        // naming the file looked for.
         if (!presentazione)
-            MsgBox(QStringLiteral("File not found"));
+            MsgBox(QStringLiteral("File not found: ") + QDir::toNativeSeparators(PathDati + relativo));
         return;
     }
     if (!Servizi().ApriUrl(QUrl::fromLocalFile(QFileInfo(programma).absoluteFilePath()))) {

@@ -247,8 +247,15 @@ bool Form_installazioone::Command1_Click()
         return false;
     }
     if (!CartellaConCatalogo(cartella)) {
+        // A folder that cannot be read may hold the catalogue: it is said why it gives none.
+        const QString perche = PercheCartellaIlleggibile(cartella);
         const QString domanda =
-            Italiano()
+            !perche.isEmpty()
+                ? (Italiano()
+                       ? QStringLiteral("La cartella \"%1\" non si può leggere (%2). Memorizzarla comunque ?")
+                             .arg(cartella, perche)
+                       : QStringLiteral("The folder \"%1\" cannot be read (%2). Store it anyway?").arg(cartella, perche))
+            : Italiano()
                 ? QStringLiteral("La cartella \"%1\" non contiene il catalogo. Memorizzarla comunque ?").arg(cartella)
                 : QStringLiteral("The folder \"%1\" holds no catalogue. Store it anyway?").arg(cartella);
         if (MsgBox(domanda, Pulsanti::SiNo, {}, IconaMessaggio::Domanda) != Risposta::Si)

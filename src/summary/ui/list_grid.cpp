@@ -24,6 +24,17 @@ void ModelloListaRiassunto::Ricarica()
     endResetModel();
 }
 
+void ModelloListaRiassunto::AggiornaTitoli()
+{
+    QStringList titoli;
+    for (int c = 0; c < ListaRiassunto::Colonne; ++c)
+        titoli << lista_.Titolo(c);
+    if (titoli == titoli_)
+        return;
+    titoli_ = titoli;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ListaRiassunto::Colonne - 1);
+}
+
 int ModelloListaRiassunto::rowCount(const QModelIndex& genitore) const
 {
     return genitore.isValid() ? 0 : lista_.Rows() - 1;

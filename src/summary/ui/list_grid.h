@@ -22,6 +22,9 @@ public:
 
     // The list changed as a whole: titles read again, every row shown afresh.
     void Ricarica();
+    // The titles read again in the current language (the language may have changed
+    // while the window was hidden); the rows stay as they are.
+    void AggiornaTitoli();
 
 private:
     ListaRiassunto& lista_;

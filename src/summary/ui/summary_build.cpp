@@ -105,6 +105,9 @@ void Form_Riassunto::CreaControlli()
     Label15->setStyleSheet(Label14->styleSheet());
     Label15->setCursor(Qt::CrossCursor);
     Label15->clic = [this] { Label15_Click(); };
+    // A long designation is shown whole, in a smaller size.
+    ImpostaRiduciAlTesto(Label14, 7);
+    ImpostaRiduciAlTesto(Label15, 7);
     frame2Sinistra_ = Frame2->x();
 
     Frame3 = Crea<QFrame>(this, Nome("Frame3"), R(0, 675, 11865, 7965));
@@ -275,9 +278,14 @@ void Form_Riassunto::CreaPaginaLista()
     const QFont salva = Carattere("MS Sans Serif", 12, true);
     for (int i = 0; i < 2; ++i) {
         QLabel* immagine = Etichetta(Frame7, Nome("Image2", i), i == 0 ? R(75, 675, 1620, 450) : R(1800, 675, 1620, 450));
-        QLabel* didascalia = EtichettaAdattata(Frame7, Nome("Label3", i), i == 0 ? QPoint(540, 765) : QPoint(1950, 750),
-                                               i == 0 ? QStringLiteral("SAVE") : QStringLiteral("SAVE AS..."), salva);
+        // The caption follows the user's language across the plate, in a smaller size
+        // where a language's words are longer.
+        QLabel* didascalia = Etichetta(Frame7, Nome("Label3", i), i == 0 ? R(120, 720, 1530, 360) : R(1845, 705, 1530, 360),
+                                       i == 0 ? QStringLiteral("SAVE") : QStringLiteral("SAVE AS..."), salva);
+        didascalia->setAlignment(Qt::AlignCenter);
         didascalia->setStyleSheet(QStringLiteral("color: #ffffff;"));
+        ImpostaRiduciAlTesto(didascalia, 7);
+        ImpostaTag(didascalia, QStringLiteral("RIASS FRAME SAVE ") + QString::number(i));
         for (QLabel* l : {immagine, didascalia})
             l->setCursor(Qt::PointingHandCursor);
         auto* b = new PulsanteImmagine(immagine, didascalia, ImageList1(7), ImageList1(8), bottonePremuto_, this);

@@ -124,15 +124,18 @@ void Form_Riassunto::showEvent(QShowEvent* evento)
 
 void Form_Riassunto::Form_Activate()
 {
-    Label14->setText(SelezioneCorrente.DesignazioneRiduttore);
+    MostraRidotto(Label14, SelezioneCorrente.DesignazioneRiduttore);
     const bool motoriduttore = StatoSelezione.TipoIngresso == QLatin1String("P")
                                || StatoSelezione.TipoIngresso == QLatin1String("S");
-    Label15->setText(motoriduttore ? SelezioneCorrente.DesignazioneMotore : QString());
+    MostraRidotto(Label15, motoriduttore ? SelezioneCorrente.DesignazioneMotore : QString());
     Frame2->setVisible(motoriduttore);
     if (Frame3->isVisibleTo(this))
         Crea_Riassunto();
     AbilitaFunzioniAppropiate();
     TraduciForm(this);
+    // The language may have changed on the start screen since the window was built.
+    modello_->AggiornaTitoli();
+    InizializzaHelpBottoni();
     // Print boxes and marker beside their rows now that the grid has its real size.
     ResizeCheck();
 }
