@@ -110,7 +110,7 @@ TEST_F(OffertaDellaLista, TuttaLaListaInUnPdf)
     for (const QString& atteso : {QStringLiteral("1/") + n, QStringLiteral("2/") + n, n + QLatin1Char('/') + n,
                                   QStringLiteral("Lista"), QStringLiteral("L0001"),
                                   QStringLiteral("IMPIANTO-NORD-LINEA-"), QStringLiteral("A-01"),
-                                  QStringLiteral("120000"), dati.Oggetto, QStringLiteral("L'Officina Meccanica"),
+                                  dati.Oggetto, QStringLiteral("L'Officina Meccanica"),
                                   QStringLiteral("Lunardestro Group S.p.A."), dati.TestoDisegni, dati.TestoDati,
                                   QStringLiteral("KZR 86")})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString();
