@@ -1,12 +1,15 @@
 // The application window driven as a user drives it, on the sample catalogue: from
 // the start screen to a sized winch and on to the series choice with only the series
 // that can serve it, back again, bad input, the other frames, RESET and EXIT.
+#include "common/tool_tips.h"
 #include "common/window_input.h"
 #include "startup/frame_fixture.h"
 
 #include "application_sizing/application_record.h"
 #include "application_sizing/ui/application_registration.h"
 #include "application_sizing/ui/application_window.h"
+#include "foundation/environment.h"
+#include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/main_frame.h"
@@ -359,4 +362,44 @@ TEST_F(FinestraApplicazioni, ResetEdExit)
     EXPECT_EQ(nuova->TipoSelezionato, 0);
     EXPECT_EQ(nuova->sessione.Record(1).Codice, QStringLiteral("SA 1"));
     EXPECT_EQ(StatoSelezione.Polarita, QStringLiteral("2/4/6"));
+}
+
+// Every input of the window says what it is in a tool tip, in each language; a row
+// whose caption takes another key (two speeds, chains in place of a belt) tells the
+// new caption's help on its box too.
+TEST_F(FinestraApplicazioni, EveryInputHasAToolTipInEachLanguage)
+{
+    Form2* f = Apri();
+    for (const qint32 lingua : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+        SCOPED_TRACE(lingua);
+        LinguaCorrente = lingua;
+        f->hide();
+        f->show();
+        const QStringList senza = IngressiSenzaSuggerimento(f);
+        EXPECT_TRUE(senza.isEmpty()) << senza.join(u' ').toStdString();
+        EXPECT_EQ(f->Casella(QStringLiteral("Text2"))->toolTip(), LeggiTestoBreve(QStringLiteral("APPLICAZIONE L10 1"), true));
+    }
+    LinguaCorrente = LinguaItaliano;
+    f->hide();
+    f->show();
+
+    const struct {
+        int gruppo, tipo;
+        const char* opzione; // ticked before reading, or null
+        const char* casella;
+        const char* chiave;
+    } casi[] = {
+        {0, 1, "Option1(1)", "Text3", "APPLICAZIONE L10 4b"},
+        {2, 10, nullptr, "Text27", "APPLICAZIONE L121C"},
+        {2, 7, nullptr, "Text27", "APPLICAZIONE L121"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.casella);
+        f->Label35_Click(c.gruppo);
+        f->Tipo_Click(c.tipo);
+        if (c.opzione)
+            f->Controllo<QRadioButton>(QString::fromLatin1(c.opzione))->setChecked(true);
+        EXPECT_EQ(f->Casella(QString::fromLatin1(c.casella))->toolTip(),
+                  LeggiTestoBreve(QString::fromLatin1(c.chiave), true));
+    }
 }

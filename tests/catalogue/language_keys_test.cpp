@@ -227,8 +227,8 @@ TEST(ChiaviDiLingua, OgniChiaveDelCodiceHaUnTestoInQuattroLingue)
 }
 
 // The tool tips read through keys the code composes at run time (the dynamics panel,
-// the rows of the summary) and the tool tips of the wizard's controls: a help text in
-// each language.
+// the rows of the summary) and the tool tips of the wizard's and the application
+// window's controls: a help text in each language.
 TEST(ChiaviDiLingua, OgniSuggerimentoInQuattroLingue)
 {
     const struct {
@@ -243,6 +243,15 @@ TEST(ChiaviDiLingua, OgniSuggerimentoInQuattroLingue)
         {"Messaggi", "RIASS FR1 LMOT ", {}, 0, 9},
         {"Messaggi", "RIASS E MORE MES ", {}, 1, 45},
         {"Messaggi", "RIASS E MORE MES ", {}, 80, 86},
+        // The application window: the choices and ticks of its frames, the boxes that
+        // have no row of their own, and the captions its rows take at run time.
+        {"Testi_Brevi", "APPLICAZIONE OP1 ", {"0", "1", "2", "3", "6", "7", "8", "9", "10", "11", "12", "13"}, 0, 0},
+        {"Testi_Brevi", "APPLICAZIONE ", {"CK4", "CK 1", "CK3", "OP3 0", "OP3 1", "OPP2 0", "OPP2 1", "OPPOR 0",
+                                          "OPPOR 1", "TX PORTATA", "TX VITE", "L34 0", "L34 1", "L34 3", "L34 4",
+                                          "L34 5", "L34 6", "L30 7", "L130"}, 0, 0},
+        {"Testi_Brevi", "APPLICAZIONE ", {"L10 4b", "L27b", "L37b", "L100b", "L119b", "L136 3b", "L15 4b", "L10 9B",
+                                          "L20B", "L121C", "L115 1C", "L136 4C", "L15 0C", "L129 1C", "L136 8",
+                                          "L136 9"}, 0, 0},
     };
     for (const auto& f : famiglie) {
         QStringList chiavi;

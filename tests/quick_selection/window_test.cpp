@@ -2,6 +2,7 @@
 // sample catalogue: what the window shows on opening, the main road of a worm
 // gearmotor to the hand-over, the option codes, the DXF button and the way back.
 #include "fixture.h"
+#include "common/tool_tips.h"
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
@@ -215,13 +216,7 @@ TEST_F(FinestraVeloce, OgniControlloDiIngressoHaIlSuoSuggerimento)
         SCOPED_TRACE(lingua);
         LinguaCorrente = lingua;
         Apri("KZ");
-        QStringList senza;
-        for (QWidget* w : f_->findChildren<QWidget*>()) {
-            const bool ingresso = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w)
-                || qobject_cast<QAbstractButton*>(w);
-            if (ingresso && !qobject_cast<QLineEdit*>(w->parentWidget()) && w->toolTip().trimmed().isEmpty())
-                senza << w->objectName();
-        }
+        const QStringList senza = IngressiSenzaSuggerimento(f_.get());
         EXPECT_TRUE(senza.isEmpty()) << senza.join(u' ').toStdString();
         EXPECT_EQ(Combo(1)->toolTip(), LeggiTestoBreve(QStringLiteral("VELOCE L1 0"), true));
         f_.reset();

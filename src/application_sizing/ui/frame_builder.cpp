@@ -73,10 +73,15 @@ QLabel* CostruttoreFrame::Unita(const char* nome, const char* testo, int y)
 QLineEdit* CostruttoreFrame::Riga(int y, const char* etichetta, const char* chiave, const char* testo,
                                   const char* casella, const char* nomeUnita, const char* unita)
 {
-    Etichetta(etichetta, chiave, testo, xCasella_ - 4605, y, 4530);
+    QLabel* didascalia = Etichetta(etichetta, chiave, testo, xCasella_ - 4605, y, 4530);
     if (nomeUnita)
         Unita(nomeUnita, unita, y);
-    return Casella(casella, xCasella_, y);
+    // The box shows its caption's tool tip; the caption names its box, so that a caption
+    // taken from another key later (chains, two speeds) brings its tool tip along.
+    QLineEdit* c = Casella(casella, xCasella_, y);
+    ImpostaTag(c, QString::fromLatin1(chiave));
+    didascalia->setBuddy(c);
+    return c;
 }
 
 QCheckBox* CostruttoreFrame::Spunta(const char* nome, const char* chiave, const char* testo, int x, int y,
@@ -149,6 +154,12 @@ void DidascaliaDaChiave(QWidget* controllo, const QString& chiave)
     const QString testo = LeggiTestoBreve(chiave, false);
     if (!testo.isEmpty())
         ImpostaTesto(controllo, testo);
+    const QString aiuto = LeggiTestoBreve(chiave, true);
+    if (aiuto.isEmpty())
+        return;
+    controllo->setToolTip(aiuto);
+    if (auto* l = qobject_cast<QLabel*>(controllo); l && l->buddy())
+        l->buddy()->setToolTip(aiuto);
 }
 
 void RinnovaDidascalie(QWidget* finestra)

@@ -47,8 +47,8 @@ QGroupBox* CreaFrame(QWidget* genitore, const char* nome, const char* chiave, co
 EtichettaCliccabile* CreaBottone(QWidget* genitore, const char* nomeImmagine, const char* nomeDidascalia,
                                  const QString& didascalia, int x, int y, int larghezza, int altezza,
                                  EtichettaCliccabile** immagine = nullptr);
-// Sets a caption from a language key and remembers the key, so that a later
-// translation of the window keeps it.
+// Sets a caption and its tool tip (also its row's box's) from a language key and
+// remembers the key, so that a later translation of the window keeps it.
 void DidascaliaDaChiave(QWidget* controllo, const QString& chiave);
 // Gives every control that keeps a caption key its text again.
 void RinnovaDidascalie(QWidget* finestra);

@@ -78,6 +78,7 @@ void GruppoVelocita(Form2& f, CostruttoreFrame& c, const Velocita& v)
     lista->setGeometry(Px(3450), Px(v.yMinima - 15), Px(1140), Px(315));
     lista->hide();
     lista->installEventFilter(&f);
+    ImpostaTag(lista, QString::fromLatin1(v.chiavePolarita));
     QObject::connect(lista, &QComboBox::activated, &f, [&f, v](int) { f.Combo_Polarita_Click(v.gruppo); });
     f.Combo_Polarita[static_cast<size_t>(v.gruppo)] = lista;
     auto* minima = new QLabel(c.Contenitore());
@@ -136,7 +137,7 @@ void Form2::CreaFrameInput()
     check4->setFont(ridotto);
     connect(check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
     c1.Etichetta("Label10(5)", "APPLICAZIONE L10 5", "Diametro fune", 2520, 2475, 2100);
-    c1.Casella("Text6", 4725, 2475);
+    ImpostaTag(c1.Casella("Text6", 4725, 2475), QStringLiteral("APPLICAZIONE L10 5"));
     c1.Unita("Label10(19)", "mm", 2475);
     c1.Etichetta("Label19", "APPLICAZIONE L19", "N.B. Il diametro della fune non è (sarà) soggetto a verifica", 120,
                  2880, 5500, 480)->setWordWrap(true);
@@ -149,7 +150,9 @@ void Form2::CreaFrameInput()
     auto* check1 = c1.Spunta("Check1", "APPLICAZIONE CK 1", "Riduzione tiro tramite pulegge:", 120, 3570, 3200);
     connect(check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
     c1.Etichetta("Label10(8)", "APPLICAZIONE L10 8", "Numero pulegge mobili", 1875, 3870, 2700)->setEnabled(false);
-    c1.Casella("Text11", 4725, 3870)->setEnabled(false);
+    QLineEdit* pulegge = c1.Casella("Text11", 4725, 3870);
+    pulegge->setEnabled(false);
+    ImpostaTag(pulegge, QStringLiteral("APPLICAZIONE L10 8"));
     QWidget* f3 = c1.SottoFrame("Frame3", 4275, 700);
     CostruttoreFrame c3(f3, 4635);
     Righe(c3, {{0, "Label10(9)", "APPLICAZIONE L10 9", "Max/Min sbalzo del carico", "Text10", "Label10(21)", "mm"},
@@ -202,7 +205,7 @@ void Form2::CreaFrameInput()
     cv.Etichetta("Label36(0)", "APPLICAZIONE L36 0", "Coefficiente vite trapezoidale [ 0.1 - 0.2]  ", 120, 1290, 4530);
     cv.Etichetta("Label36(1)", "APPLICAZIONE L36 1", "Coefficiente vite a ricircolo di sfere[ 0.02 - 0.05]", 120, 1545,
                  4530);
-    cv.Casella("Text_Vite4", 4725, 1395);
+    ImpostaTag(cv.Casella("Text_Vite4", 4725, 1395), QStringLiteral("APPLICAZIONE TX VITE"));
     GruppoVelocita(*this, cv, {3, 1980, 2325, 7, 6, "APPLICAZIONE OP1 7", "APPLICAZIONE OP1 6", "APPLICAZIONE L30 3",
                                "Velocità min sollevamento", "APPLICAZIONE L34 3", "Label92", "mm/s"});
     Trasmissione(cv, "Frame8", 2655,
@@ -262,7 +265,7 @@ void Form2::CreaFrameInput()
     carico2->addButton(portata2);
     carico2->addButton(peso2);
     connect(portata2, &QRadioButton::toggled, this, [this] { OpzionePortata(false); });
-    cn.Casella("Text25", 4725, 675);
+    ImpostaTag(cn.Casella("Text25", 4725, 675), QStringLiteral("APPLICAZIONE TX PORTATA"));
     cn.Unita("Label118", "t/h", 675);
     QWidget* f16 = cn.SottoFrame("Frame16", 2520, 300);
     CostruttoreFrame c16(f16, 4635);
@@ -303,7 +306,7 @@ void Form2::CreaFrameInput()
     carico->addButton(portata);
     carico->addButton(peso);
     connect(portata, &QRadioButton::toggled, this, [this] { OpzionePortata(true); });
-    cb.Casella("Text34(2)", 4725, 1395);
+    ImpostaTag(cb.Casella("Text34(2)", 4725, 1395), QStringLiteral("APPLICAZIONE TX PORTATA"));
     cb.Unita("Label137(2)", "t/h", 1395);
     GruppoVelocita(*this, cb, {6, 3960, 4320, 12, 13, "APPLICAZIONE OP1 12", "APPLICAZIONE OP1 13",
                                "APPLICAZIONE L30 6", "Velocità min di traslazione ", "APPLICAZIONE L34 6", "Label10(27)",
