@@ -104,9 +104,6 @@ const std::vector<VicinoAlBordo> kVicinoAlBordo = {
 const QStringList kDisegniNonAncoraAScala = {
     QStringLiteral("Esempio lista 4/26 Disegni"),
     QStringLiteral("Esempio lista 25/26 Disegni"),
-    QStringLiteral("Lista offerta 8/112 Disegni"),
-    QStringLiteral("Lista offerta 12/112 Disegni"),
-    QStringLiteral("Lista offerta 66/112 Disegni"),
     QStringLiteral("Lista offerta 76/112 Disegni"),
     QStringLiteral("Lista offerta 78/112 Disegni"),
     QStringLiteral("Lista offerta 80/112 Disegni"),
