@@ -87,8 +87,13 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
     if (Serie("C")) {
         codici.forma1.clear();
         codici.forma2.clear();
+        // The unit's own row: its form (a quick selection's code less the "F" of its
+        // output flange), the bore of a hollow shaft and the flange letter. Row "U",
+        // which every form through U read before, is a solid shaft without flange.
+        const QString forma = c.Uscita.size() == 3 && c.Uscita.endsWith(QLatin1Char('F')) ? c.Uscita.chopped(1) : c.Uscita;
+        const QString propria = forma + (c.Albero == QLatin1String("0") ? QString() : c.Albero) + c.Flangia;
         if (parte == 1) {
-            codici.uscita = c.Uscita.contains(QLatin1Char('U')) ? QStringLiteral("U") : c.Uscita + c.Flangia;
+            codici.uscita = propria;
         } else if (parte == 2) {
             if (c.Uscita == QLatin1String("UP")) {
                 codici.uscita = codici.forma1 = QStringLiteral("UP");
@@ -98,8 +103,8 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
                 codici.uscita = QStringLiteral("UPF");
                 codici.forma1 = QStringLiteral("UP");
                 codici.forma2 = QStringLiteral("UF") + c.Flangia;
-            } else if (c.Flangia.isEmpty()) {
-                codici.uscita = c.Uscita;
+            } else {
+                codici.uscita = propria;
             }
         } else {
             // Later parts are views named by what they show.

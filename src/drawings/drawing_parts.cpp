@@ -137,6 +137,12 @@ QString TrovaFileWmf()
     QString uscita = s.Uscita;
     if (serie == QLatin1String("F") && !s.Flangia.isEmpty())
         uscita += QLatin1Char('F');
+    // Series C the same for a form through U that takes a flange as an option: its own
+    // row draws the unit without one. Those with a flange of their own (UF, FA, FC) and
+    // the quick selection's codes, which name the flange already, keep theirs.
+    if (serie == QLatin1String("C") && !s.Flangia.isEmpty() && uscita.size() == 2 && uscita.startsWith(QLatin1Char('U'))
+        && uscita != QLatin1String("UF"))
+        uscita += QLatin1Char('F');
     const QString grandezza = QString::number(s.Grandezza);
 
     QString condizione = Condizione(ingresso, uscita);

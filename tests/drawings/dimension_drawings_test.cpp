@@ -96,15 +96,15 @@ const Caso Casi[] = {
     {"C", "LunardestroC.mdb", "SELECT * FROM C_110 WHERE C1 = 'C633_' AND i = 59.6 AND Motpam = 'HT90S4'", "UH", "",
      "40", "", "", "", 2,
      {{1, "A", "SELECT H FROM TabComune WHERE Grandezza = 'C63'"},
-      {1, "L", "SELECT LD FROM TabComuniforme WHERE Grandezza = 'C63' AND Forma = 'U'"},
+      {1, "L", "SELECT LD FROM TabComuniforme WHERE Grandezza = 'C63' AND Forma = 'UH40'"},
       {1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'C633' AND Flangia = 90"},
       {1, "#", "SELECT p.LA + d.LB FROM TabPam p, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'C633' AND p.Flangia = 90 "
                "AND d.Motore = 'HT90S'"},
       // size 63: below 70, L comes off
       {1, "3", "SELECT p.LA - c.H1 - c.L1 - c.B1 - f.LD + d.VV + d.LL / 2 FROM TabPam p, TabComune c, "
                "TabComuniforme f, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'C633' AND p.Flangia = 90 AND "
-               "c.Grandezza = 'C63' AND f.Grandezza = 'C63' AND f.Forma = 'U' AND d.Motore = 'HT90S'"},
-      {2, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'C63' AND Forma = 'UH'"}}},
+               "c.Grandezza = 'C63' AND f.Grandezza = 'C63' AND f.Forma = 'UH40' AND d.Motore = 'HT90S'"},
+      {2, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'C63' AND Forma = 'UH40'"}}},
     {"A", "LunardestroA.mdb", "SELECT * FROM A_110 WHERE A1 = 'A803_' AND i = 200 AND Motpam = 'HT90S4'", "H", "N",
      "50", "A", "1", "", 2,
      {{1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'A803' AND Flangia = 90"},
@@ -312,7 +312,8 @@ TEST_F(DisegniQuotatiTest, AFailedDrawingCountsNoPartAndSaysWhy)
     PathProgramma = nuovoProgramma.path() + QLatin1Char('/');
     EXPECT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), 0);
     EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("disegno non trovato, file ") + PathDati
-                                            + QStringLiteral("Disegni/WMF/C_IN_P_160.WMF Inesistente")});
+                                            + QStringLiteral("Disegni/WMF/C_IN_P_160_CAVO.WMF Inesistente")})
+        << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
 
     // A brake motor of series C with an AC brake reads the motor table of that brake.
     servizi.messaggi.clear();
@@ -339,12 +340,14 @@ TEST(CodiciDisegno, EachSeriesReadsItsPartsWithItsOutputAndFormCodes)
         const char* attesi;   // output code | form code 1 | form code 2
     };
     const Caso casi[] = {
-        {"C", "UH", "A", "1", "", 41, 1, "", "U||"},
+        // series C reads the unit's own row: form, bore of a hollow shaft, flange letter
+        {"C", "UH", "A", "1", "35", 41, 1, "", "UH35A||"},
+        {"C", "UHF", "A", "1", "35", 41, 1, "", "UH35A||"},   // the quick code names the flange
         {"C", "FA", "A", "1", "", 41, 1, "", "FAA||"},
         {"C", "UPF", "B", "1", "", 41, 2, "", "UPF|UP|UFB"},
         {"C", "UF", "B", "1", "", 41, 2, "", "UFB||UFB"},
-        {"C", "UH", "B", "1", "", 41, 2, "", "U||"},   // with a flange the code of part 1 stays
-        {"C", "UH", "", "", "", 41, 2, "", "UH||"},
+        {"C", "UH", "B", "1", "40", 41, 2, "", "UH40B||"},
+        {"C", "UH", "", "", "40", 41, 2, "", "UH40||"},
         {"C", "UH", "B", "1", "", 41, 3, "/UP/C_UF_X.WMF", "UFB||"},   // by the file name, not the folder
         {"A", "NH", "AB", "1/2", "50", 80, 2, "", "H50|FA|FB"},
         {"A", "US", "AB", "1/2", "", 80, 3, "", "FA|FA|FB"},

@@ -166,6 +166,11 @@ TEST_F(PartiTest, PartListsFollowSizeOutputAndTheDerivedNames)
         // No row for the size: the row valid for every size.
         {"C", "P", 63, "UPF", "", "", "", "/dati/Disegni/WMF/C_IN_P.WMF|/dati/Disegni/WMF/C_UPF.WMF"},
         {"C", "P", 63, "UH", "", "", "", ""},
+        // Series C: a form through U with a flange as an option takes "F" as series F
+        // does; the flange forms (UF) and the quick codes keep theirs.
+        {"C", "P", 50, "UH", "A", "", "", "/dati/Disegni/WMF/F_IN_P.WMF|/dati/Disegni/WMF/F_UHF.WMF"},
+        {"C", "P", 41, "UF", "A", "", "", ""},
+        {"C", "P", 63, "UPF", "A", "", "", "/dati/Disegni/WMF/C_IN_P.WMF|/dati/Disegni/WMF/C_UPF.WMF"},
         // Series KZ: size in the list, flange side 2, a motor flange form.
         {"KZ", "S", 50, "FA", "2", "", "B14", "/dati/Disegni/WMF/KZ_S_FA2.WMF|/dati/Disegni/WMF/KZ_IN_SB5B14.WMF"},
         {"KZ", "S", 50, "FA", "2", "", "", "/dati/Disegni/WMF/KZ_S_FA2.WMF|/dati/Disegni/WMF/KZ_IN_S2.WMF"},

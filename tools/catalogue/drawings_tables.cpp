@@ -363,6 +363,11 @@ ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice)
     const Variabili v = relazioni ? SenzaRiga(Relazioni(s.codice, u.ingresso)) : p.variabili;
     m.misure = Valori(s, u.taglia->grandezza, v, RighePrima(s, u, codice, tag),
                       u.motore ? QuoteMotore(*u.motore, 0) : ColonneQuote{}, tag, m.segnaposti);
+    // The output as the row names it, where the template's name tells the kinds apart.
+    if (s.codice == QLatin1String("C") || s.codice == QLatin1String("S") || s.Kz())
+        m.cava = AlberoCavo(s, *u.taglia, codice) > 0;
+    if (s.codice == QLatin1String("C"))
+        m.flangiaUscita = FlangiaCodice(s, *u.taglia, codice);
     return m;
 }
 
@@ -431,20 +436,26 @@ void RigaWmf(ScrittoreDb& db, const QString& ingresso, const QString& uscita, co
     db.Riga(QStringLiteral("TabellaWmf"), v);
 }
 
-// Series C: the codes part 2 reads for a form with the flange `flangia` ("" none):
-// output code (FULL), form code 1 (F1), form code 2 (F2).
-QStringList CodiciC(const QString& forma, const QString& flangia)
+// Series C's own code of a unit: the form (a quick selection's code less the "F" of
+// its flange), the bore of a hollow shaft, the flange letter; part 1 reads it.
+QString CodiceC(const QString& uscita, const QString& lettera, const QString& albero)
 {
-    if (forma == QLatin1String("UP"))
-        return {forma, forma, {}};
-    if (forma == QLatin1String("UF"))
-        return {forma + flangia, {}, forma + flangia};
-    if (forma == QLatin1String("UPF"))
-        return {forma, QStringLiteral("UP"), QStringLiteral("UF") + flangia};
-    if (flangia.isEmpty())
-        return {forma, {}, {}};
-    // With a flange the code of part 1 stays: "U", or the form and the flange.
-    return {forma.contains(QLatin1Char('U')) ? QStringLiteral("U") : forma + flangia, {}, {}};
+    const QString forma = uscita.size() == 3 && uscita.endsWith(QLatin1Char('F')) ? uscita.chopped(1) : uscita;
+    return forma + albero + lettera;
+}
+
+// Series C: the codes part 2 reads for the output code `uscita` with the flange
+// `lettera` ("" none) and the bore `albero`: output code (FULL), form code 1 (F1),
+// form code 2 (F2).
+QStringList CodiciC(const QString& uscita, const QString& lettera, const QString& albero)
+{
+    if (uscita == QLatin1String("UP"))
+        return {uscita, uscita, {}};
+    if (uscita == QLatin1String("UF"))
+        return {uscita + lettera, {}, uscita + lettera};
+    if (uscita == QLatin1String("UPF"))
+        return {uscita, QStringLiteral("UP"), QStringLiteral("UF") + lettera};
+    return {CodiceC(uscita, lettera, albero), {}, {}};
 }
 
 // Series C, A, F: association tables and rows; S: relation tables and rows.
@@ -479,13 +490,25 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
     const QStringList pieno = Placeholders(VistaUscita());
     const QStringList f1 = Placeholders(Flangia1()), f2 = Placeholders(Flangia2());
     // One template per size for each view: its lines are that size's lengths. Series C
-    // reads part 1 from the row "U" for every form through U; series S from the form's
-    // own row, so a hollow shaft (whose D is its bore) has a side view of its own.
-    auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& codice) {
-        const QString riga = k == QLatin1String("C") && codice.contains(QLatin1Char('U')) ? QStringLiteral("U") : codice;
-        const QString cava = serieS && AlberoCavo(s, t, riga) > 0 ? QStringLiteral("_CAVO") : QString();
-        return modelli.Aggiungi(QStringLiteral("%1_IN_%2_%3%4.WMF").arg(k, ingresso).arg(t.grandezza).arg(cava),
+    // and S read part 1 from the unit's own row, so a hollow shaft (whose D is its bore)
+    // and, in series C, an output flange have side views of their own.
+    auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& riga) {
+        const bool propria = serieS || k == QLatin1String("C");
+        QString tipo = propria && AlberoCavo(s, t, riga) > 0 ? QStringLiteral("_CAVO") : QString();
+        if (k == QLatin1String("C") && FlangiaCodice(s, t, riga) > 0)
+            tipo += QStringLiteral("_FL");
+        return modelli.Aggiungi(QStringLiteral("%1_IN_%2_%3%4.WMF").arg(k, ingresso).arg(t.grandezza).arg(tipo),
                                 Laterale(s, Rappresentativa(s, motori, t, ingresso), riga));
+    };
+    // Series C: the flange a form's own row is drawn with (UF, FA, FC carry theirs; the
+    // forms through U that take one as an option have the rows of their quick codes),
+    // and the bore of a hollow shaft.
+    const auto letteraC = [](const FormaUscita& f, const TagliaRiduttore& t) {
+        const bool opzione = f.codice.startsWith(QLatin1Char('U')) && f.codice != QLatin1String("UF");
+        return f.flangia.isEmpty() || opzione ? QString() : Lettera(t);
+    };
+    const auto alberoC = [](const FormaUscita& f, const TagliaRiduttore& t) {
+        return f.cava && !t.alberi.isEmpty() ? t.alberi.front() : QString();
     };
     bool quattroNullo = false;
     for (const TagliaRiduttore& t : s.taglie) {
@@ -494,7 +517,7 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
         const QString l1 = Lettera(t), l2 = Lettera(t, true);
         for (const QString& ingresso : kIngressi)
             for (const FormaUscita& f : s.FormeDi(t.grandezza)) {
-                const QString p1 = parte1(t, ingresso, f.codice);
+                const QString p1 = parte1(t, ingresso, k == QLatin1String("C") ? CodiceC(f.codice, letteraC(f, t), alberoC(f, t)) : f.codice);
                 if (k == QLatin1String("A")) {
                     // Output code: the form, and for a hollow shaft its diameter.
                     const QString uscita = f.codice + (f.cava && !t.alberi.isEmpty() ? t.alberi.front() : QString());
@@ -518,10 +541,7 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
                 }
                 QList<QVariant> file;
                 if (k == QLatin1String("C")) {
-                    // A hollow shaft is drawn with its bore, as the unit without a flange
-                    // reads it (with one, part 2 keeps part 1's row "U").
-                    const bool cava = AlberoCavo(s, t, f.codice) > 0;
-                    const QStringList codici = CodiciC(f.codice, f.flangia.isEmpty() || cava ? QString() : l1);
+                    const QStringList codici = CodiciC(f.codice, letteraC(f, t), alberoC(f, t));
                     file = {p1, modelli.Aggiungi(QStringLiteral("C_%1_%2.WMF").arg(f.codice, g),
                                                  VistaDiUscita(s, t, f, pieno, codici.at(0), codici.at(1), codici.at(2)))};
                 } else {
@@ -551,9 +571,9 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
                     if (!f.Esiste(t.grandezza))
                         continue;
                     const QString uscita = f.codice + QLatin1Char('F');
-                    const QStringList codici = CodiciC(uscita, Lettera(t));
+                    const QStringList codici = CodiciC(uscita, Lettera(t), alberoC(f, t));
                     RigaWmf(db, ingresso, uscita, primo ? Nullo() : QVariant(QString::number(t.grandezza)), Nullo(),
-                            {parte1(t, ingresso, codici.at(0)),
+                            {parte1(t, ingresso, CodiceC(uscita, Lettera(t), alberoC(f, t))),
                              modelli.Aggiungi(QStringLiteral("C_%1F_%2.WMF").arg(f.codice).arg(t.grandezza),
                                               VistaDiUscita(s, t, f, f.codice == QLatin1String("UP") ? pieno + f1 + f2 : pieno,
                                                             codici.at(0), codici.at(1), codici.at(2)))});

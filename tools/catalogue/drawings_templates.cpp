@@ -341,6 +341,7 @@ FileWmf Laterale(const ModelloQuote& m)
         alto = std::max(alto, Valore(m, "HC"));
     if (pam)
         alto = std::max(alto, ya + Valore(m, "P1") / 2);
+    alto = std::max(alto, yo + m.flangiaUscita / 2);
     // From above: the feet across, the motor, and series S's output shaft.
     const double semiPiede = c.piede / 2;
     const double pianoSu = std::max({semiPiede, ac / 2, Valore(m, "P1") / 2});
@@ -382,8 +383,20 @@ FileWmf Laterale(const ModelloQuote& m)
     // Side view.
     f.Forma(QRect(QPoint(s.X(piedeSx), s.Y(hPiede)), QPoint(s.X(piedeDx), yBase)), f.cassa);
     f.Forma(QRect(QPoint(s.X(c.xh0), yCima), QPoint(s.X(c.xh1), s.Y(hPiede))), f.cassa, true);
+    // A hollow shaft: its sleeve, the bore (which D measures) in hidden lines.
+    const double foro = m.cava ? Valore(m, "D") : 0.0;
+    const double dAlbero = m.cava ? std::max(c.d, 1.35 * foro) : c.d;
     if (coassiale) {
-        f.Forma(QRect(QPoint(s.X(0), s.Y(yo + c.d / 2)), QPoint(s.X(c.xh0), s.Y(yo - c.d / 2))), f.acciaio);
+        f.Forma(QRect(QPoint(s.X(0), s.Y(yo + dAlbero / 2)), QPoint(s.X(c.xh0), s.Y(yo - dAlbero / 2))), f.acciaio);
+        if (m.cava)
+            for (const double y : {yo + foro / 2, yo - foro / 2})
+                f.Linea(f.nascosta, s.X(0), s.Y(y), s.X(c.xh1), s.Y(y));
+        // The output flange on the housing's output face.
+        if (m.flangiaUscita > 0) {
+            const double disco = std::max(4.0, 0.05 * m.flangiaUscita);
+            f.Forma(QRect(QPoint(s.X(c.xh0), s.Y(yo + m.flangiaUscita / 2)), QPoint(s.X(c.xh0 + disco), s.Y(yo - m.flangiaUscita / 2))),
+                    f.cassa);
+        }
     } else {
         const int r = std::max(6, static_cast<int>(std::lround(k * c.d / 2)));
         if (m.cava || m.disposizione == Disposizione::Parallelo)
@@ -491,6 +504,8 @@ FileWmf Laterale(const ModelloQuote& m)
         {QStringLiteral("D"), [&] {
              if (vite)   // across the shaft, from above
                  f.QuotaO(p.X(-c.d / 2), p.Y(-Valore(m, "L")), p.X(-c.d / 2 + Valore(m, "D")), p.Y(-Valore(m, "L")), p.Y(-pianoGiu) + kRiga, QStringLiteral("D"));
+             else if (m.cava)   // the bore
+                 f.QuotaV(s.Y(yo - foro / 2), x(0), s.Y(yo + foro / 2), x(0), colSx(2), QStringLiteral("D"));
              else
                  f.QuotaV(s.Y(yo - c.d / 2), x(0), s.Y(yo - c.d / 2 + Valore(m, "D")), x(0), colSx(2), QStringLiteral("D"));
          }},

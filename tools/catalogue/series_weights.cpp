@@ -178,6 +178,16 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
                 if (f.codice.contains(QLatin1Char('U')))
                     aggiungi(QStringLiteral("U"));
                 aggiungi(f.codice + QLatin1Char('F'));
+                // Each unit's own row: the form, the bore of a hollow shaft, the flange letter.
+                QStringList alberi = {QString()};
+                if (f.cava)
+                    alberi += t.alberi;
+                for (const QString& d : alberi) {
+                    aggiungi(f.codice + d);
+                    for (int k = 0; k < 3; ++k)
+                        if (t.flange[static_cast<size_t>(k)] > 0)
+                            aggiungi(f.codice + d + QChar(u'A' + k));
+                }
             }
             if (f.cava && perDiametro)
                 for (const QString& d : t.alberi)

@@ -98,6 +98,9 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
         if (codice.startsWith(f.codice) && f.codice.size() > forma.size())
             forma = f.codice;
     QString resto = codice.mid(forma.size());
+    // Series C's own row of a unit names the bore between the form and the letter ("UH60A").
+    while (!forma.isEmpty() && !resto.isEmpty() && resto.front().isDigit())
+        resto.remove(0, 1);
     if (forma.isEmpty() && codice.startsWith(QLatin1Char('F')))
         resto = codice.mid(1);   // "F" and the letter: a flange alone
     auto diametro = [&](int k) { return k >= 0 && k < 3 ? t.flange[static_cast<size_t>(k)] : 0.0; };
@@ -125,7 +128,11 @@ double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& c
             forma = &f;
     if (!forma || !forma->cava)
         return 0;
-    const QString resto = codice.mid(forma->codice.size());
+    QString resto = codice.mid(forma->codice.size());
+    qsizetype cifre = 0;   // a flange letter may follow the bore ("UH60A")
+    while (cifre < resto.size() && resto.at(cifre).isDigit())
+        ++cifre;
+    resto.truncate(cifre);
     if (t.alberi.contains(resto))
         return resto.toDouble();
     if (!t.alberi.isEmpty())

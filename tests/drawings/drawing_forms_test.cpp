@@ -1,0 +1,212 @@
+// Every output form of the sample catalogue is drawn as its designation says: a hollow
+// shaft hollow, with its bore as D, and an output flange where the unit has one.
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "common/test_support.h"
+#include "drawings/dimension_drawings.h"
+#include "drawings/drawing_parts.h"
+#include "drawings/drawing_variables.h"
+#include "drawings/wmf_edit.h"
+#include "drawings/wmf_file.h"
+#include "drawings/wmf_records.h"
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "foundation/numbers.h"
+#include "selection_state/records.h"
+
+namespace {
+
+// What an end view draws round its output axis, read from its circles: the axis is
+// the centre most circles share; a hollow shaft is an empty circle (the bore) inside
+// a filled one a little larger (the sleeve); a flange is a circle there much larger
+// than the shaft.
+struct UscitaDisegnata {
+    bool cava = false;
+    bool flangia = false;
+};
+
+UscitaDisegnata LeggiUscita(const FileWmf& f)
+{
+    struct Cerchio {
+        int x, y, d;
+        bool vuoto;
+    };
+    std::vector<Cerchio> cerchi;
+    std::vector<std::optional<std::optional<PennelloWmf>>> oggetti;   // slot: free, or a brush or not
+    bool vuoto = false;
+    const auto crea = [&](std::optional<PennelloWmf> p) {
+        for (auto& o : oggetti)
+            if (!o) {
+                o = p;
+                return;
+            }
+        oggetti.push_back(p);
+    };
+    const auto parametro = [](const RecordWmf& r, int i) {
+        return static_cast<qint16>(static_cast<quint8>(r.parametri.at(2 * i)) | (static_cast<quint8>(r.parametri.at(2 * i + 1)) << 8));
+    };
+    for (const RecordWmf& r : f.record) {
+        if (r.nascosto)
+            continue;
+        switch (r.funzione) {
+        case wmf::CreateBrushIndirect: crea(LeggiPennello(r)); break;
+        case wmf::CreatePenIndirect: case wmf::CreateFontIndirect: case wmf::CreatePalette:
+        case wmf::CreatePatternBrush: case wmf::DibCreatePatternBrush: case wmf::CreateRegion:
+            crea(std::nullopt);
+            break;
+        case wmf::DeleteObject:
+            if (const auto i = static_cast<size_t>(parametro(r, 0)); i < oggetti.size())
+                oggetti[i].reset();
+            break;
+        case wmf::SelectObject:
+            if (const auto i = static_cast<size_t>(parametro(r, 0)); i < oggetti.size() && oggetti[i] && *oggetti[i])
+                vuoto = (*oggetti[i])->Vuoto();
+            break;
+        case wmf::Ellipse: {
+            const int basso = parametro(r, 0), destra = parametro(r, 1), alto = parametro(r, 2), sinistra = parametro(r, 3);
+            cerchi.push_back({(sinistra + destra) / 2, (alto + basso) / 2, std::abs(destra - sinistra), vuoto});
+            break;
+        }
+        default: break;
+        }
+    }
+    const auto concentrici = [](const Cerchio& a, const Cerchio& b) { return std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2; };
+    const Cerchio* asse = nullptr;
+    long migliore = 0;
+    for (const Cerchio& c : cerchi) {
+        const long n = std::count_if(cerchi.cbegin(), cerchi.cend(), [&](const Cerchio& o) { return concentrici(c, o); });
+        if (n > migliore) {
+            migliore = n;
+            asse = &c;
+        }
+    }
+    UscitaDisegnata u;
+    if (!asse)
+        return u;
+    int minimo = 1 << 30, massimo = 0;
+    for (const Cerchio& c : cerchi)
+        if (concentrici(*asse, c)) {
+            minimo = std::min(minimo, c.d);
+            massimo = std::max(massimo, c.d);
+        }
+    for (const Cerchio& foro : cerchi)
+        for (const Cerchio& manicotto : cerchi)
+            u.cava = u.cava
+                || (concentrici(*asse, foro) && concentrici(*asse, manicotto) && foro.vuoto && !manicotto.vuoto
+                    && foro.d == minimo && manicotto.d > foro.d && manicotto.d < 1.6 * foro.d);
+    u.flangia = massimo >= 1.6 * minimo;
+    return u;
+}
+
+// The texts of a template and of its filled drawing, placeholder by placeholder.
+std::map<QString, QString> Valori(const QString& modello, const QString& disegno)
+{
+    std::map<QString, QString> v;
+    const std::optional<FileWmf> m = LeggiFileWmf(modello), d = LeggiFileWmf(disegno);
+    if (!m || !d)
+        return v;
+    std::vector<size_t> tm = ElementiTesto(*m), td = ElementiTesto(*d);
+    // The lever mark, hidden without a lever, is not among the drawing's texts.
+    std::erase_if(tm, [&](size_t i) { return TestoElemento(m->record[i]) == QStringLiteral("<"); });
+    for (size_t i = 0; i < tm.size() && i < td.size(); ++i)
+        v.emplace(TestoElemento(m->record[tm[i]]).value_or(QString()), TestoElemento(d->record[td[i]]).value_or(QString()));
+    return v;
+}
+
+} // namespace
+
+TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesignationSays)
+{
+    ResetStatoGlobaleSelezione();
+    const QTemporaryDir programma;
+    const QString salvati[] = {PathDati, PathProgramma};
+    PathDati = CartellaCatalogo() + QLatin1Char('/');
+    PathProgramma = programma.path() + QLatin1Char('/');
+    ServiziRegistrati servizi(Risposta::No);
+    int casi = 0, cavi = 0, flangiati = 0;
+    // Series KZ draws no end view of its output.
+    for (const auto& [serie, file] : {std::pair{"C", "LunardestroC.mdb"}, std::pair{"A", "LunardestroA.mdb"},
+                                      std::pair{"F", "LunardestroF.mdb"}, std::pair{"S", "LunardestroS.mdb"}}) {
+        const QString db = QDir(CartellaCatalogo()).filePath(QString::fromLatin1(file));
+        DBSerie.SetDataBaseName(db);
+        ASSERT_EQ(DBSerie.Collega(), -1);
+        const QString k = QString::fromLatin1(serie);
+        // Every form the gear units are drawn with (not the quick selection's codes with
+        // an output flange), at the largest size that has it.
+        const QString sql = QStringLiteral(
+            "SELECT h.Tipo, w.Uscita, w.Size, c.D1, f.FA FROM TabellaWmf w JOIN TabHs h "
+            "ON substr(h.Tipo, %1, length(h.Tipo) - %1) = w.Size "
+            "LEFT JOIN AlberiCavo c ON c.Tipo = h.Tipo || w.Uscita LEFT JOIN Flangie f ON f.Tipo = h.Tipo || w.Uscita "
+            "WHERE w.Ingresso = 'HS' AND NOT (length(w.Uscita) = 3 AND w.Uscita LIKE '%F' AND '%2' IN ('C', 'F')) "
+            "AND CAST(w.Size AS INTEGER) = (SELECT MAX(CAST(x.Size AS INTEGER)) FROM TabellaWmf x "
+            "WHERE x.Ingresso = 'HS' AND x.Uscita = w.Uscita) GROUP BY w.Uscita")
+                                .arg(k.size() + 1).arg(k);
+        for (const QStringList& r : LeggiSqlite(db, sql)) {
+            // Each form without flange, and with its first flange where it takes one.
+            for (const bool conFlangia : {false, true}) {
+                // Series S looks its templates up by the form alone: its flange option
+                // is not drawn yet.
+                if (conFlangia && (r.at(4).isEmpty() || k == QLatin1String("S")))
+                    continue;
+                // Series C's flange forms always carry one.
+                if (!conFlangia && k == QLatin1String("C") && QStringList{QStringLiteral("UF"), QStringLiteral("FA"), QStringLiteral("FC")}.contains(r.at(1)))
+                    continue;
+                const QString caso = r.at(0) + QLatin1Char(' ') + r.at(1) + (conFlangia ? QStringLiteral(" flange A") : QString());
+                SCOPED_TRACE(caso.toStdString());
+                ++casi;
+                StatoSelezione.Serie = k;
+                StatoSelezione.TipoIngresso = QStringLiteral("HS");
+                RecSelezioneCorrente& s = SelezioneCorrente;
+                s = {};
+                s.Serie = k;
+                s.Grandezza = static_cast<qint16>(r.at(2).toInt());
+                s.TipoRiduttore = r.at(0);
+                s.CodiceIngresso = QStringLiteral("HS");
+                s.Uscita = r.at(1);
+                s.Albero = r.at(3);
+                s.Flangia = conFlangia ? QStringLiteral("A") : QString();
+                s.LatiFlangia = conFlangia ? QStringLiteral("1") : QString();
+                servizi.messaggi.clear();
+                QString lista = TrovaFileWmf();
+                FiltraListaParti(lista);
+                ASSERT_GE(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), 2)
+                    << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
+                const std::optional<FileWmf> vista = LeggiFileWmf(FileParteDisegno(2));
+                ASSERT_TRUE(vista);
+                const UscitaDisegnata u = LeggiUscita(*vista);
+                const bool cava = !r.at(3).isEmpty();
+                EXPECT_EQ(u.cava, cava);
+                EXPECT_EQ(u.flangia, conFlangia);
+                cavi += cava;
+                flangiati += conFlangia;
+                // The bore the designation names is what D says, on every part that shows D.
+                if (cava) {
+                    for (int n = 1; n <= UltimaParteDisegno; ++n) {
+                        const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|")), k);
+                        const std::map<QString, QString> v = Valori(modello, FileParteDisegno(n));
+                        if (v.contains(QStringLiteral("D"))) {
+                            EXPECT_EQ(v.at(QStringLiteral("D")).toDouble(), r.at(3).toDouble()) << "part " << n;
+                        }
+                    }
+                }
+            }
+        }
+        DBSerie.Scollega();
+    }
+    // The walk met hollow shafts and flanges, and every form.
+    EXPECT_GT(casi, 25);
+    EXPECT_GT(cavi, 5);
+    EXPECT_GT(flangiati, 4);
+    PathDati = salvati[0];
+    PathProgramma = salvati[1];
+    TabellaVariabiliWmf.clear();
+    StatoSelezione = {};
+    SelezioneCorrente = {};
+}
