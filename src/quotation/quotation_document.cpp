@@ -243,6 +243,8 @@ namespace {
 
 // Room the drawings keep from the heading's texts (2 mm).
 constexpr double kDistanzaTesti = 120;
+// A drawing's least distance from the paper's left edge (5 mm), for the values at its side.
+constexpr double kDistanzaBordo = 284;
 
 // Where the texts of a heading page laid across a sheet `larghezza` twips wide
 // stand: the bottom of the lowest text of its upper half (the blocks the drawings
@@ -422,7 +424,11 @@ std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const Immag
                 continue;
             const double wk = larghezzaParte(k) * scala;
             const double h = wk * d.Rapporto();
-            metti(d, QRectF(x(k), y, wk, h), QStringLiteral("disegno %1").arg(k + 1));
+            // A part at the left stands off the paper's edge, as wide as ever: the values
+            // of its outer dimensions reach its frame's side and at x 0 would print at, or
+            // past, the edge. It keeps within the right margin it is drawn short of.
+            const double sinistra = x(k) > 0 ? x(k) : std::min(kDistanzaBordo, (pw - wk) / 2);
+            metti(d, QRectF(sinistra, y, wk, h), QStringLiteral("disegno %1").arg(k + 1));
             y = Vicino(y + h);
         }
         break;

@@ -107,4 +107,41 @@ TEST(DisposizioneEtichette, AnExtensionLineStopsShortOfAValue)
     EXPECT_EQ(verticali[1].p2().y(), 500);
 }
 
+TEST(DisposizioneEtichette, AValueAtTheFrameSideNeverSlidesOutOfTheFrame)
+{
+    // A value wider than its short line, crossed by an upright dimension line, with the
+    // place past its right arrow taken by another value: the only free place is past
+    // its left arrow. With the frame's side just left of the line that place is out of
+    // the drawing, and on the sheet at the paper's edge: the value stays. With room
+    // left of the line it goes there.
+    struct Caso {
+        int spostamento;   // how far right of the frame's side the line starts, less 30
+        bool sposta;
+    } const casi[] = {{0, false}, {300, true}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.spostamento);
+        const int o = caso.spostamento;
+        CostruttoreWmf c(QRect(0, 0, 1200, 600));
+        c.Seleziona(c.Carattere(-42));
+        c.AllineamentoTesto(6 | 8);
+        Quota(c, 30 + o, 150 + o, 300, QStringLiteral("1309,5"));
+        c.Linea(90 + o, 200, 90 + o, 400);
+        c.Poligono({{90 + o, 200}, {81 + o, 232}, {99 + o, 232}});
+        c.Poligono({{90 + o, 400}, {81 + o, 368}, {99 + o, 368}});
+        c.Testo(280 + o, 288, QStringLiteral("999"));
+        FileWmf file = c.File();
+        EXPECT_EQ(DisponiEtichette(file), caso.sposta ? 1 : 0);
+        std::optional<TestoWmf> valore;
+        for (const size_t i : ElementiTesto(file))
+            if (TestoElemento(file.record[i]) == QStringLiteral("1309,5"))
+                valore = LeggiTesto(file.record[i]);
+        ASSERT_TRUE(valore);
+        EXPECT_EQ(valore->y, 288);
+        if (caso.sposta)
+            EXPECT_LT(valore->x, 30 + o - 40);   // past the left arrow
+        else
+            EXPECT_EQ(valore->x, 90);
+    }
+}
+
 } // namespace

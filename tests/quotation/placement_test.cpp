@@ -21,6 +21,9 @@ std::vector<QRectF> Rettangoli(const PaginaOfferta& p, const ImmagineOfferta& lo
 }
 
 constexpr double Pw = 11000;   // page width in twips
+// Where a drawing at the left stands: 5 mm off the paper's edge, for the values of its
+// outer dimensions.
+constexpr double Sinistra = 284;
 
 TEST(Collocazioni, PaginaDisegniPartiImpilateEMargine)
 {
@@ -38,10 +41,10 @@ TEST(Collocazioni, PaginaDisegniPartiImpilateEMargine)
     EXPECT_EQ(r[1], QRectF(0, 0, Pw, Pw * 1.45));
     const double w = Pw - 1100;
     const double y1 = 3575;   // 11000 x 0.325
-    EXPECT_EQ(r[2], QRectF(0, y1, w, w * 2100 / 2970));
+    EXPECT_EQ(r[2], QRectF(Sinistra, y1, w, w * 2100 / 2970));
     const double y2 = std::nearbyint(y1 + w * 2100 / 2970);
-    EXPECT_EQ(r[3], QRectF(0, y2, w, w / 2));
-    EXPECT_EQ(r[4].x(), 0);
+    EXPECT_EQ(r[3], QRectF(Sinistra, y2, w, w / 2));
+    EXPECT_EQ(r[4].x(), Sinistra);
     EXPECT_EQ(r[5].x(), Pw - 4500);
     EXPECT_EQ(r[5].y(), std::nearbyint(r[4].bottom()));
 }
@@ -114,7 +117,7 @@ TEST(Collocazioni, DisegnoSaltatoNonLasciaSpazio)
         TipoPaginaOfferta tipo;
         double x, larghezza;
     } casi[] = {
-        {TipoPaginaOfferta::Disegni, 0, Pw - 600},
+        {TipoPaginaOfferta::Disegni, Sinistra, Pw - 600},
         {TipoPaginaOfferta::Accessori, 2000, Pw - 4000},
     };
     for (const auto& c : casi) {

@@ -96,26 +96,10 @@ const std::vector<VicinoAlBordo> kVicinoAlBordo = {
     {QStringLiteral("the list's logo and sheet number"), QStringLiteral("Lista"), QRectF(0, 0, 130, 12)},
 };
 
-// Printed sheets that fail today, in every language, because the dimension drawings
-// lay out their values for the viewer, not for the page (values past the paper's
-// left edge, values crossed by lines): mended on another branch. As the check names
-// them, "list sheet kind"; empty it once that work is in (a sheet on it that passes
-// is reported).
+// Printed sheets known to fail, as the check names them, "list sheet kind": none now
+// that the drawings stand off the paper's left edge. A sheet put here is left out of
+// the check, and reported once it passes.
 const QStringList kDisegniNonAncoraAScala = {
-    QStringLiteral("Esempio lista 4/26 Disegni"),
-    QStringLiteral("Esempio lista 25/26 Disegni"),
-    QStringLiteral("Lista offerta 76/112 Disegni"),
-    QStringLiteral("Lista offerta 78/112 Disegni"),
-    QStringLiteral("Lista offerta 80/112 Disegni"),
-    QStringLiteral("Lista offerta 82/112 Disegni"),
-    QStringLiteral("Lista offerta 84/112 Disegni"),
-    QStringLiteral("Lista offerta 86/112 Disegni"),
-    QStringLiteral("Lista offerta 88/112 Disegni"),
-    QStringLiteral("Lista offerta 90/112 Disegni"),
-    QStringLiteral("Lista offerta 92/112 Disegni"),
-    QStringLiteral("Lista offerta 99/112 Disegni"),
-    QStringLiteral("Lista offerta 102/112 Disegni"),
-    QStringLiteral("Lista offerta 105/112 Disegni"),
 };
 
 // The problems of the printed quotation of list `lista` in language `lingua`, by
