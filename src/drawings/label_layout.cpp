@@ -159,8 +159,10 @@ Disegno Leggi(const FileWmf& f)
     }
     d.tratti = std::move(segmenti);
     // A value's own line: a dimension line running its way just under its foot (right
-    // of a turned value) and reaching under it.
+    // of a turned value) and reaching under it; of several, the one whose middle is
+    // nearest the value's (a short line's value reaches over its neighbour's).
     for (Valore& v : d.valori) {
+        double distanza = 0;
         for (const Tratto& s : d.tratti) {
             if (!s.quota)
                 continue;
@@ -171,9 +173,10 @@ Disegno Leggi(const FileWmf& f)
                       std::max(l.y1(), l.y2()) > b.top() && std::min(l.y1(), l.y2()) < b.bottom()
                 : l.y1() == l.y2() && l.y1() >= b.bottom() - 2 && l.y1() <= b.bottom() + 20 &&
                       std::max(l.x1(), l.x2()) > b.left() && std::min(l.x1(), l.x2()) < b.right();
-            if (propria) {
+            const double scarto = v.verticale ? std::abs(l.center().y() - b.center().y()) : std::abs(l.center().x() - b.center().x());
+            if (propria && (!v.propria || scarto < distanza)) {
                 v.propria = l;
-                break;
+                distanza = scarto;
             }
         }
     }
@@ -309,6 +312,16 @@ std::vector<std::pair<double, double>> TrattiFuori(const QLineF& l, const std::v
     if (inizio < 1)
         pezzi.emplace_back(inizio, 1.0);
     return pezzi;
+}
+
+std::vector<ValoreSuQuota> ValoriSuQuota(const FileWmf& file)
+{
+    std::vector<ValoreSuQuota> v;
+    for (const Valore& x : Leggi(file).valori)
+        if (x.propria)
+            v.push_back({x.record, TestoElemento(file.record[x.record]).value_or(QString()).trimmed(), *x.propria,
+                         x.verticale, x.ancora});
+    return v;
 }
 
 int DisponiEtichette(FileWmf& file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineF>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -23,6 +24,18 @@
 int DisponiEtichette(FileWmf& file);
 // The same on a file, rewritten in place; false when it cannot be read or written.
 bool DisponiEtichetteFile(const QString& percorso);
+
+// A value of a drawing that stands on its own dimension line (a line with an arrow at
+// both ends running just under its foot, or right of a turned value): the text record,
+// what it prints, the line and where the text is anchored.
+struct ValoreSuQuota {
+    size_t record;
+    QString testo;
+    QLineF linea;
+    bool verticale;
+    QPointF ancora;
+};
+std::vector<ValoreSuQuota> ValoriSuQuota(const FileWmf& file);
 
 // The stretches of `linea` (from and to, as fractions of it) that lie outside every
 // box: where a line broken at texts is drawn.

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "drawings/drawing_variables.h"
+#include "drawings/drawing_scale.h"
 #include "drawings/label_layout.h"
 #include "drawings/metafile_class.h"
 #include "foundation/ui_services.h"
@@ -53,6 +54,18 @@ bool Copia(const QString& sorgente, const QString& destinazione, const std::func
     const bool scritto = GestoreWmf.MTFClose(copia) == 0;
     GestoreWmf.MTFClose(origine);
     return scritto;
+}
+
+// A filled drawing rewritten at one scale with its values placed; a drawing the
+// stretch cannot take stays at the template's proportions.
+bool ScalaEdEtichette(const QString& percorso)
+{
+    std::optional<FileWmf> file = LeggiFileWmf(percorso);
+    if (!file)
+        return false;
+    PortaInScala(*file);
+    DisponiEtichette(*file);
+    return ScriviFileWmf(*file, percorso);
 }
 
 } // namespace
@@ -166,8 +179,9 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
         MsgBox(QStringLiteral("Errore durante la chiusura del file 2"));
         completo = false;
     }
-    // The values now print with their own widths: each is placed for what it prints.
-    if (completo && !DisponiEtichetteFile(destinazione)) {
+    // The drawing is brought to one scale for this unit's values, then each value is
+    // placed for the width it prints.
+    if (completo && !ScalaEdEtichette(destinazione)) {
         MsgBox(QStringLiteral("Errore durante la scrittura del disegno ") + destinazione);
         completo = false;
     }

@@ -1,0 +1,464 @@
+#include "drawings/drawing_scale.h"
+
+#include <QPointF>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "drawings/label_layout.h"
+#include "drawings/wmf_records.h"
+
+namespace {
+
+// Two ends nearer than this are one point of the drawing (logical units).
+constexpr double kStessoPunto = 0.75;
+// A dimension agrees with a scale when it is this near to its value at that scale:
+// a share of its length, or the rounding of a template drawn in whole units.
+constexpr double kAccordo = 0.015;
+constexpr double kArrotondamento = 1.5;
+// No piece of the drawing may shrink below this share of its length: less would
+// draw a part on its neighbour.
+constexpr double kPezzoMinimo = 0.2;
+// Arrowheads and marks are moved whole; anything larger is stretched.
+constexpr double kSegnoPiccolo = 60;
+
+qint16 I16(const QByteArray& p, qsizetype i)
+{
+    return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8));
+}
+
+void PonI16(QByteArray& p, qsizetype i, double v)
+{
+    const long n = std::clamp(std::lround(v), -32768L, 32767L);
+    p[i] = static_cast<char>(n & 0xFF);
+    p[i + 1] = static_cast<char>((n >> 8) & 0xFF);
+}
+
+std::optional<double> Numero(QString t)
+{
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && v > 0 ? std::optional(v) : std::nullopt;
+}
+
+// One axis of the stretch: positions of the drawing's points along it before and
+// after, and between them straight pieces; outside them the drawing moves unchanged.
+class Mappa {
+public:
+    Mappa() = default;
+    Mappa(std::vector<double> da, std::vector<double> a) : da_(std::move(da)), a_(std::move(a)) {}
+
+    double operator()(double x) const
+    {
+        if (da_.empty())
+            return x;
+        if (x <= da_.front())
+            return x + a_.front() - da_.front();
+        if (x >= da_.back())
+            return x + a_.back() - da_.back();
+        const size_t i = static_cast<size_t>(std::upper_bound(da_.begin(), da_.end(), x) - da_.begin());
+        const double t = (x - da_[i - 1]) / (da_[i] - da_[i - 1]);
+        return a_[i - 1] + t * (a_[i] - a_[i - 1]);
+    }
+    // How much the stretch lengthens the stretch from x0 to x1.
+    double Fattore(double x0, double x1) const
+    {
+        return x1 - x0 < 1 ? 1.0 : ((*this)(x1) - (*this)(x0)) / (x1 - x0);
+    }
+
+private:
+    std::vector<double> da_, a_;
+};
+
+// A dimension along one axis: from a to b (a < b), as long as `lunghezza` after.
+struct Vincolo {
+    double a, b, lunghezza;
+};
+
+// Least squares on the points' new places: each dimension its length (strongly), each
+// piece between neighbouring points its old length (weakly, so what no dimension
+// measures keeps its size), the first point where it was.
+class Sistema {
+public:
+    explicit Sistema(size_t n) : n_(n), m_(n * n, 0.0), b_(n, 0.0) {}
+    void Distanza(size_t i, size_t j, double d, double peso)
+    {
+        m_[i * n_ + i] += peso;
+        m_[j * n_ + j] += peso;
+        m_[i * n_ + j] -= peso;
+        m_[j * n_ + i] -= peso;
+        b_[j] += peso * d;
+        b_[i] -= peso * d;
+    }
+    void Fisso(size_t i, double x, double peso)
+    {
+        m_[i * n_ + i] += peso;
+        b_[i] += peso * x;
+    }
+    std::optional<std::vector<double>> Risolvi() const
+    {
+        std::vector<double> m = m_, b = b_;
+        for (size_t c = 0; c < n_; ++c) {
+            size_t pivot = c;
+            for (size_t r = c + 1; r < n_; ++r)
+                if (std::abs(m[r * n_ + c]) > std::abs(m[pivot * n_ + c]))
+                    pivot = r;
+            if (std::abs(m[pivot * n_ + c]) < 1e-12)
+                return std::nullopt;
+            if (pivot != c) {
+                for (size_t k = 0; k < n_; ++k)
+                    std::swap(m[c * n_ + k], m[pivot * n_ + k]);
+                std::swap(b[c], b[pivot]);
+            }
+            for (size_t r = c + 1; r < n_; ++r) {
+                const double f = m[r * n_ + c] / m[c * n_ + c];
+                if (f == 0)
+                    continue;
+                for (size_t k = c; k < n_; ++k)
+                    m[r * n_ + k] -= f * m[c * n_ + k];
+                b[r] -= f * b[c];
+            }
+        }
+        std::vector<double> x(n_);
+        for (size_t c = n_; c-- > 0;) {
+            double s = b[c];
+            for (size_t k = c + 1; k < n_; ++k)
+                s -= m[c * n_ + k] * x[k];
+            x[c] = s / m[c * n_ + c];
+        }
+        return x;
+    }
+
+private:
+    size_t n_;
+    std::vector<double> m_, b_;
+};
+
+std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli)
+{
+    std::vector<double> punti;
+    for (const Vincolo& v : vincoli)
+        punti.insert(punti.end(), {v.a, v.b});
+    std::sort(punti.begin(), punti.end());
+    std::vector<double> da;
+    for (const double p : punti)
+        if (da.empty() || p - da.back() > kStessoPunto)
+            da.push_back(p);
+    if (da.size() < 2)
+        return Mappa();
+    const auto indice = [&](double x) {
+        const auto i = std::lower_bound(da.begin(), da.end(), x - kStessoPunto);
+        return static_cast<size_t>(i - da.begin());
+    };
+    std::map<size_t, double> minimi;   // pieces held at their least length
+    for (size_t giro = 0; giro <= da.size(); ++giro) {
+        Sistema s(da.size());
+        s.Fisso(0, da.front(), 1);
+        for (size_t i = 0; i + 1 < da.size(); ++i) {
+            const auto m = minimi.find(i);
+            s.Distanza(i, i + 1, m == minimi.end() ? da[i + 1] - da[i] : m->second, m == minimi.end() ? 1.0 : 1e7);
+        }
+        for (const Vincolo& v : vincoli)
+            if (const size_t i = indice(v.a), j = indice(v.b); i != j)
+                s.Distanza(i, j, v.lunghezza, 1e4);
+        const std::optional<std::vector<double>> a = s.Risolvi();
+        if (!a)
+            return std::nullopt;
+        bool piegato = false;
+        for (size_t i = 0; i + 1 < da.size(); ++i)
+            if ((*a)[i + 1] - (*a)[i] < kPezzoMinimo * (da[i + 1] - da[i]) - 0.01 && !minimi.contains(i)) {
+                minimi[i] = kPezzoMinimo * (da[i + 1] - da[i]);
+                piegato = true;
+            }
+        if (!piegato)
+            return Mappa(da, *a);
+    }
+    return std::nullopt;
+}
+
+QPointF Punto(const QByteArray& p, qsizetype i)   // stored y first
+{
+    return QPointF(I16(p, i + 2), I16(p, i));
+}
+
+void PonPunto(QByteArray& p, qsizetype i, const QPointF& q)
+{
+    PonI16(p, i, q.y());
+    PonI16(p, i + 2, q.x());
+}
+
+// Rectangles are stored bottom, right, top, left.
+QRectF Rettangolo(const QByteArray& p, qsizetype i)
+{
+    return QRectF(QPointF(I16(p, i + 6), I16(p, i + 4)), QPointF(I16(p, i + 2), I16(p, i))).normalized();
+}
+
+void PonRettangolo(QByteArray& p, qsizetype i, const QRectF& r)
+{
+    PonI16(p, i, r.bottom());
+    PonI16(p, i + 2, r.right());
+    PonI16(p, i + 4, r.top());
+    PonI16(p, i + 6, r.left());
+}
+
+// Records that place nothing: objects, modes, colours, selections, comments.
+bool SenzaPosizioni(quint16 f)
+{
+    switch (f) {
+    case wmf::SaveDC: case wmf::RestoreDC: case wmf::CreatePalette: case wmf::SetBkMode: case wmf::SetMapMode:
+    case wmf::SetROP2: case wmf::SetPolyFillMode: case wmf::SelectObject: case wmf::SetTextAlign:
+    case wmf::DibCreatePatternBrush: case wmf::DeleteObject: case wmf::CreatePatternBrush: case wmf::SetBkColor:
+    case wmf::SetTextColor: case wmf::CreatePenIndirect: case wmf::CreateFontIndirect: case wmf::CreateBrushIndirect:
+    case wmf::Escape: case wmf::SetViewportOrg: case wmf::SetViewportExt:
+    case 0x0035:   // RealizePalette
+    case 0x0234:   // SelectPalette
+    case 0x0107:   // SetStretchBltMode
+    case 0x0108:   // SetTextCharExtra
+    case 0x0231:   // SetMapperFlags
+    case 0x0105:   // SetRelAbs
+        return true;
+    default:
+        return false;
+    }
+}
+
+class Stiratura {
+public:
+    Stiratura(Mappa x, Mappa y) : x_(std::move(x)), y_(std::move(y)) {}
+
+    QPointF operator()(const QPointF& q) const { return QPointF(x_(q.x()), y_(q.y())); }
+    QRectF operator()(const QRectF& r) const { return QRectF((*this)(r.topLeft()), (*this)(r.bottomRight())); }
+    // A circle keeps its shape: its centre moves, and its size follows the axis that
+    // stretches it most (the one a dimension measures it along).
+    QRectF Cerchio(const QRectF& r) const
+    {
+        const double fx = x_.Fattore(r.left(), r.right()), fy = y_.Fattore(r.top(), r.bottom());
+        const double f = std::abs(fx - 1) > std::abs(fy - 1) ? fx : fy;
+        QRectF n(0, 0, r.width() * f, r.height() * f);
+        n.moveCenter((*this)(r.center()));
+        return n;
+    }
+    const Mappa& X() const { return x_; }
+    const Mappa& Y() const { return y_; }
+
+private:
+    Mappa x_, y_;
+};
+
+// Where a text stands after the stretch: a dimension's value at the same place along
+// its line and the same distance from it; any other text where its anchor goes.
+using Ancore = std::map<size_t, QPointF>;
+
+Ancore NuoveAncore(const FileWmf& file, const Stiratura& s)
+{
+    Ancore a;
+    for (const ValoreSuQuota& v : ValoriSuQuota(file)) {
+        const QLineF& l = v.linea;
+        const QLineF n(s(l.p1()), s(l.p2()));
+        if (l.length() < 1)
+            continue;
+        const double t = v.verticale ? (v.ancora.y() - l.y1()) / (l.y2() - l.y1()) : (v.ancora.x() - l.x1()) / (l.x2() - l.x1());
+        const QPointF lungo = n.pointAt(t);
+        a[v.record] = v.verticale ? QPointF(n.x1() + (v.ancora.x() - l.x1()), lungo.y())
+                                  : QPointF(lungo.x(), n.y1() + (v.ancora.y() - l.y1()));
+    }
+    return a;
+}
+
+bool Applica(FileWmf& file, const Stiratura& s)
+{
+    const Ancore ancore = NuoveAncore(file, s);
+    std::vector<RecordWmf> record = file.record;
+    for (size_t i = 0; i < record.size(); ++i) {
+        RecordWmf& r = record[i];
+        QByteArray& p = r.parametri;
+        const qsizetype n = p.size();
+        switch (r.funzione) {
+        case wmf::MoveTo:
+        case wmf::LineTo:
+        case wmf::SetWindowOrg:
+            if (n >= 4)
+                PonPunto(p, 0, s(Punto(p, 0)));
+            break;
+        case wmf::SetWindowExt:
+            break;   // set with the frame below
+        case wmf::SetPixel:
+            if (n >= 8)
+                PonPunto(p, 4, s(Punto(p, 4)));
+            break;
+        case wmf::Rectangle:
+        case wmf::IntersectClipRect:
+        case wmf::ExcludeClipRect:
+            if (n >= 8)
+                PonRettangolo(p, 0, s(Rettangolo(p, 0)));
+            break;
+        case wmf::RoundRect:
+            if (n >= 12)
+                PonRettangolo(p, 4, s(Rettangolo(p, 4)));
+            break;
+        case wmf::Ellipse:
+            if (n >= 8)
+                PonRettangolo(p, 0, s.Cerchio(Rettangolo(p, 0)));
+            break;
+        case wmf::Arc:
+        case wmf::Pie:
+        case wmf::Chord:
+            if (n >= 16) {
+                PonPunto(p, 0, s(Punto(p, 0)));
+                PonPunto(p, 4, s(Punto(p, 4)));
+                PonRettangolo(p, 8, s.Cerchio(Rettangolo(p, 8)));
+            }
+            break;
+        case wmf::Polygon:
+        case wmf::Polyline: {
+            if (n < 2)
+                break;
+            const int k = std::min<int>(I16(p, 0), static_cast<int>((n - 2) / 4));
+            QRectF box;
+            for (int j = 0; j < k; ++j) {
+                const QPointF q(I16(p, 2 + 4 * j), I16(p, 4 + 4 * j));
+                box = j == 0 ? QRectF(q, q) : box.united(QRectF(q, q));
+            }
+            // An arrowhead or a mark moves whole with its point; an outline stretches.
+            const bool segno = k <= 4 && std::max(box.width(), box.height()) <= kSegnoPiccolo;
+            const QPointF primo = k > 0 ? QPointF(I16(p, 2), I16(p, 4)) : QPointF();
+            const QPointF spostamento = s(primo) - primo;
+            for (int j = 0; j < k; ++j) {
+                const QPointF q(I16(p, 2 + 4 * j), I16(p, 4 + 4 * j));
+                const QPointF nuovo = segno ? q + spostamento : s(q);
+                PonI16(p, 2 + 4 * j, nuovo.x());
+                PonI16(p, 4 + 4 * j, nuovo.y());
+            }
+            break;
+        }
+        case wmf::PolyPolygon: {
+            if (n < 2)
+                break;
+            const int poligoni = I16(p, 0);
+            qsizetype o = 2 + 2 * static_cast<qsizetype>(std::max(poligoni, 0));
+            for (; o + 4 <= n; o += 4) {
+                const QPointF q = s(QPointF(I16(p, o), I16(p, o + 2)));
+                PonI16(p, o, q.x());
+                PonI16(p, o + 2, q.y());
+            }
+            break;
+        }
+        case wmf::TextOut:
+        case wmf::ExtTextOut: {
+            const std::optional<TestoWmf> t = LeggiTesto(r);
+            if (!t)
+                break;
+            const QPointF vecchia(t->x, t->y);
+            const auto a = ancore.find(i);
+            const QPointF nuova = a != ancore.end() ? a->second : s(vecchia);
+            if (r.funzione == wmf::ExtTextOut) {
+                PonPunto(p, 0, nuova);
+                if (t->rettangolo && n >= 16)
+                    PonRettangolo(p, 8, QRectF(QPointF(I16(p, 14), I16(p, 12)), QPointF(I16(p, 10), I16(p, 8))).normalized()
+                                            .translated(nuova - vecchia));
+            } else {
+                const int lunghezza = I16(p, 0);
+                const qsizetype o = 2 + lunghezza + lunghezza % 2;
+                if (o + 4 <= n)
+                    PonPunto(p, o, nuova);
+            }
+            break;
+        }
+        default:
+            // A record with places or sizes of a kind not stretched here (a bitmap, a
+            // region, a flood fill, a moved or scaled window): the drawing stays whole.
+            if (!SenzaPosizioni(r.funzione))
+                return false;
+            break;
+        }
+    }
+    // The frame follows the stretch.
+    std::optional<QRectF> finestra;
+    QPointF origine;
+    for (size_t i = 0; i < file.record.size(); ++i) {
+        const RecordWmf& r = file.record[i];
+        if (r.funzione == wmf::SetWindowOrg && r.parametri.size() >= 4)
+            origine = Punto(r.parametri, 0);
+        else if (r.funzione == wmf::SetWindowExt && r.parametri.size() >= 4) {
+            const QPointF e = Punto(r.parametri, 0);
+            const QRectF vecchio(origine, QSizeF(e.x(), e.y()));
+            const QRectF nuovo = s(vecchio);
+            PonPunto(record[i].parametri, 0, QPointF(nuovo.width(), nuovo.height()));
+        }
+    }
+    if (file.aldus) {
+        IntestazioneAldus& a = *file.aldus;
+        const QRectF nuovo = s(QRectF(QPointF(a.sinistra, a.alto), QPointF(a.destra, a.basso)));
+        a.sinistra = static_cast<qint16>(std::lround(nuovo.left()));
+        a.alto = static_cast<qint16>(std::lround(nuovo.top()));
+        a.destra = static_cast<qint16>(std::lround(nuovo.right()));
+        a.basso = static_cast<qint16>(std::lround(nuovo.bottom()));
+    }
+    file.record = std::move(record);
+    return true;
+}
+
+} // namespace
+
+std::vector<QuotaNumerica> QuoteNumeriche(const FileWmf& file)
+{
+    std::vector<QuotaNumerica> q;
+    for (const ValoreSuQuota& v : ValoriSuQuota(file))
+        if (const std::optional<double> n = Numero(v.testo); n && v.linea.length() >= 1)
+            q.push_back({v.linea, *n, v.linea.x1() == v.linea.x2()});
+    return q;
+}
+
+std::optional<double> ScalaQuote(const std::vector<QuotaNumerica>& quote)
+{
+    const auto accordo = [](const QuotaNumerica& q, double k) {
+        return std::abs(q.linea.length() - k * q.valore) <= std::max(kAccordo * q.linea.length(), kArrotondamento);
+    };
+    std::optional<double> migliore;
+    size_t membri = 0;
+    double peso = 0;
+    for (const QuotaNumerica& candidata : quote) {
+        const double k = candidata.linea.length() / candidata.valore;
+        size_t n = 0;
+        double somma = 0, kPesato = 0;
+        for (const QuotaNumerica& q : quote)
+            if (accordo(q, k)) {
+                ++n;
+                somma += q.valore;
+                kPesato += q.linea.length();
+            }
+        if (n > membri || (n == membri && somma > peso)) {
+            membri = n;
+            peso = somma;
+            migliore = kPesato / somma;
+        }
+    }
+    return migliore;
+}
+
+bool PortaInScala(FileWmf& file)
+{
+    const std::vector<QuotaNumerica> quote = QuoteNumeriche(file);
+    const std::optional<double> k = ScalaQuote(quote);
+    if (!k)
+        return true;
+    std::vector<Vincolo> lungoX, lungoY;
+    for (const QuotaNumerica& q : quote) {
+        const QLineF& l = q.linea;
+        if (q.verticale)
+            lungoY.push_back({std::min(l.y1(), l.y2()), std::max(l.y1(), l.y2()), *k * q.valore});
+        else if (l.y1() == l.y2())
+            lungoX.push_back({std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()), *k * q.valore});
+    }
+    const std::optional<Mappa> x = Stira(lungoX), y = Stira(lungoY);
+    if (!x || !y)
+        return false;
+    FileWmf stirato = file;
+    if (!Applica(stirato, Stiratura(*x, *y)))
+        return false;
+    file = std::move(stirato);
+    return true;
+}

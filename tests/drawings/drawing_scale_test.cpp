@@ -1,0 +1,132 @@
+// A drawing brought to one scale: a small side view of a housing and a motor, drawn
+// for a motor of 100 mm and filled for one of 160 mm.
+#include <gtest/gtest.h>
+
+#include <QLineF>
+
+#include "drawings/drawing_scale.h"
+#include "drawings/label_layout.h"
+#include "drawings/wmf_builder.h"
+#include "drawings/wmf_edit.h"
+#include "drawings/wmf_records.h"
+
+namespace {
+
+// A horizontal dimension from x1 to x2 at y, its value centred over it, arrows as the
+// templates draw them.
+void Quota(CostruttoreWmf& c, int x1, int x2, int y, const QString& valore)
+{
+    c.Linea(x1, y, x2, y);
+    c.Poligono({{x1, y}, {x1 + 32, y - 9}, {x1 + 32, y + 9}});
+    c.Poligono({{x2, y}, {x2 - 32, y - 9}, {x2 - 32, y + 9}});
+    c.Testo((x1 + x2) / 2, y - 12, valore);
+}
+
+void QuotaV(CostruttoreWmf& c, int y1, int y2, int x, const QString& valore)
+{
+    c.Linea(x, y1, x, y2);
+    c.Poligono({{x, y1}, {x - 9, y1 + 32}, {x + 9, y1 + 32}});
+    c.Poligono({{x, y2}, {x - 9, y2 - 32}, {x + 9, y2 - 32}});
+    c.Testo(x - 12, (y1 + y2) / 2, valore);
+}
+
+// At 2 units a millimetre: housing 0..200 (100 mm), motor 200..400 drawn for 100 mm,
+// the motor's diameter 160 units (80 mm) round the axis at y 300, a flange circle of
+// 40 mm on the housing. `motore` and `diametro` are what the unit's values say.
+FileWmf Disegno(const QString& motore, const QString& diametro, bool altro = false)
+{
+    CostruttoreWmf c(QRect(-100, 0, 700, 600));
+    c.Seleziona(c.Carattere(-42));
+    c.Seleziona(c.Carattere(-42, QStringLiteral("Arial"), 400, 900));
+    c.Seleziona(c.Carattere(-42));
+    c.AllineamentoTesto(6 | 8);
+    c.Seleziona(c.Penna(0, 2));
+    c.Rettangolo(QRect(0, 200, 200, 200));
+    c.Rettangolo(QRect(200, 220, 200, 160));
+    c.Ellisse(QRect(60, 260, 80, 80));
+    Quota(c, 0, 200, 500, QStringLiteral("100"));
+    Quota(c, 200, 400, 500, motore);
+    Quota(c, 60, 140, 150, QStringLiteral("40"));
+    const int turnato = c.Carattere(-42, QStringLiteral("Arial"), 400, 900);
+    c.Seleziona(turnato);
+    QuotaV(c, 220, 380, 460, diametro);
+    if (altro)
+        c.Record(0x0F43, QByteArray(26, '\0'));   // StretchDIB
+    return c.File();
+}
+
+double Lunghezza(const FileWmf& f, double valore)
+{
+    for (const QuotaNumerica& q : QuoteNumeriche(f))
+        if (q.valore == valore)
+            return q.linea.length();
+    return -1;
+}
+
+} // namespace
+
+TEST(ScalaDisegno, ALongerMotorIsDrawnAtTheHousingsScaleAndTheRestKeepsItsSize)
+{
+    FileWmf f = Disegno(QStringLiteral("160"), QStringLiteral("110"));
+    ASSERT_EQ(ScalaQuote(QuoteNumeriche(f)), 2.0);
+    ASSERT_TRUE(PortaInScala(f));
+    // Every value at 2 units a millimetre: housing and flange as they were, the motor
+    // longer, its diameter larger.
+    EXPECT_NEAR(Lunghezza(f, 100), 200, 1);
+    EXPECT_NEAR(Lunghezza(f, 40), 80, 1);
+    EXPECT_NEAR(Lunghezza(f, 160), 320, 1);
+    EXPECT_NEAR(Lunghezza(f, 110), 220, 1);
+    // The motor's outline follows its dimensions; texts stay on their lines' middles;
+    // arrowheads keep their size; the frame grows with the drawing.
+    std::vector<QRect> rettangoli;
+    for (const RecordWmf& r : f.record) {
+        if (r.funzione == wmf::Rectangle) {
+            const auto v = [&](int i) { return static_cast<qint16>(static_cast<quint8>(r.parametri[2 * i]) | (static_cast<quint8>(r.parametri[2 * i + 1]) << 8)); };
+            rettangoli.push_back(QRect(QPoint(v(3), v(2)), QPoint(v(1), v(0))));
+        }
+    }
+    ASSERT_EQ(rettangoli.size(), 2u);
+    EXPECT_EQ(rettangoli[0].left(), 0);
+    EXPECT_NEAR(rettangoli[0].right(), 200, 1);
+    EXPECT_NEAR(rettangoli[1].right() - rettangoli[1].left(), 320, 1);
+    EXPECT_NEAR(rettangoli[1].bottom() - rettangoli[1].top(), 220, 1);
+    for (const ValoreSuQuota& v : ValoriSuQuota(f)) {
+        SCOPED_TRACE(v.testo.toStdString());
+        if (v.verticale)
+            EXPECT_NEAR(v.ancora.y(), v.linea.center().y(), 1);
+        else
+            EXPECT_NEAR(v.ancora.x(), v.linea.center().x(), 1);
+    }
+    ASSERT_TRUE(f.aldus);
+    EXPECT_NEAR(f.aldus->destra - f.aldus->sinistra, 700 + 120, 2);
+
+    // Filled with the values it was drawn for, nothing moves.
+    FileWmf uguale = Disegno(QStringLiteral("100"), QStringLiteral("80"));
+    const FileWmf prima = uguale;
+    ASSERT_TRUE(PortaInScala(uguale));
+    EXPECT_EQ(uguale.record, prima.record);
+}
+
+TEST(ScalaDisegno, ADrawingItCannotStretchStaysAsItWas)
+{
+    struct Caso {
+        const char* nome;
+        FileWmf file;
+    } casi[] = {
+        // A record of a kind the stretch does not know.
+        {"bitmap", Disegno(QStringLiteral("160"), QStringLiteral("80"), true)},
+    };
+    for (Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const FileWmf prima = c.file;
+        EXPECT_FALSE(PortaInScala(c.file));
+        EXPECT_EQ(c.file, prima);
+    }
+    // No number on any line: nothing to bring to scale, nothing changes.
+    CostruttoreWmf c(QRect(0, 0, 100, 100));
+    c.Rettangolo(QRect(10, 10, 50, 50));
+    FileWmf vuoto = c.File();
+    const FileWmf prima = vuoto;
+    EXPECT_TRUE(PortaInScala(vuoto));
+    EXPECT_EQ(vuoto, prima);
+}

@@ -1,0 +1,79 @@
+// The dimension drawings of both sample lists as the quotation prints them: each part
+// at one scale, motor and gear unit alike, every number as long on the drawing as it
+// says, within 5 % (or the one logical unit a drawing in whole units rounds to).
+#include "fixture.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <cmath>
+
+#include "drawings/dimension_drawings.h"
+#include "drawings/drawing_scale.h"
+#include "drawings/wmf_file.h"
+#include "quotation/quotation_items.h"
+#include "selection_state/records.h"
+#include "summary/summary_state.h"
+
+namespace {
+
+class ScalaDisegni : public AmbienteOfferta {};
+
+// Parts whose template draws two outlines in the other order than this unit has them
+// (the motor's top over the housing's, a flange's edge past the feet): a stretch along
+// each axis keeps the order, so the two values meet halfway, within 10 %.
+const QSet<QString> kOrdineDiverso = {
+    QStringLiteral("Lista offerta 4 part 1"),  QStringLiteral("Lista offerta 12 part 1"),
+    QStringLiteral("Lista offerta 13 part 2"), QStringLiteral("Lista offerta 26 part 1"),
+    QStringLiteral("Lista offerta 27 part 1"),
+};
+
+// Every number of one part drawn longer or shorter than it says by more than `quota`.
+QStringList Fuori(const FileWmf& f, double quota)
+{
+    QStringList fuori;
+    const std::vector<QuotaNumerica> quote = QuoteNumeriche(f);
+    const std::optional<double> k = ScalaQuote(quote);
+    if (!k)
+        return fuori;
+    for (const QuotaNumerica& q : quote) {
+        const double atteso = *k * q.valore, disegnato = q.linea.length();
+        if (std::abs(disegnato - atteso) > std::max(quota * atteso, 1.5))
+            fuori << QStringLiteral("%1 drawn %2 mm").arg(q.valore).arg(disegnato / *k, 0, 'f', 1);
+    }
+    return fuori;
+}
+
+} // namespace
+
+TEST_F(ScalaDisegni, EveryDrawnSizeOfTheSampleListsIsWithinFivePerCentOfItsValue)
+{
+    QStringList problemi;
+    int parti = 0, quote = 0;
+    for (const char* lista : {"Liste/Esempio lista.mdb", "Liste/Lista offerta.mdb"}) {
+        const QString nome = QFileInfo(QString::fromLatin1(lista)).completeBaseName();
+        CaricaLista(QString::fromLatin1(lista));
+        ModoStampaLista = -1;
+        for (const qint32 numero : ElementiOfferta()) {
+            ASSERT_TRUE(RipristinaSelezioneCaricata(numero));
+            const qint16 n = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
+            for (int parte = 1; parte <= n; ++parte) {
+                const std::optional<FileWmf> f = LeggiFileWmf(FileParteDisegno(parte, true));
+                ASSERT_TRUE(f);
+                ++parti;
+                quote += static_cast<int>(QuoteNumeriche(*f).size());
+                const QString chiave = QStringLiteral("%1 %2 part %3").arg(nome).arg(numero).arg(parte);
+                const bool noto = kOrdineDiverso.contains(chiave);
+                const QStringList fuori = Fuori(*f, noto ? 0.10 : 0.05);
+                if (noto && Fuori(*f, 0.05).isEmpty())
+                    problemi << chiave + QStringLiteral(" is within 5 % now: take it off kOrdineDiverso");
+                if (!fuori.isEmpty())
+                    problemi << chiave + QLatin1Char(' ') + SelezioneCorrente.DesignazioneRiduttore + QStringLiteral(": ")
+                                    + fuori.join(QStringLiteral(", "));
+            }
+        }
+    }
+    EXPECT_GT(parti, 100);
+    EXPECT_GT(quote, 1000);
+    EXPECT_TRUE(problemi.isEmpty()) << problemi.size() << " parts:\n" << problemi.join(u'\n').toStdString();
+}
