@@ -159,7 +159,11 @@ std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli)
         s.Fisso(0, da.front(), 1);
         for (size_t i = 0; i + 1 < da.size(); ++i) {
             const auto m = minimi.find(i);
-            s.Distanza(i, i + 1, m == minimi.end() ? da[i + 1] - da[i] : m->second, m == minimi.end() ? 1.0 : 1e7);
+            // Weighed by the inverse of its length, so that a dimension's change spreads
+            // over the pieces it spans in proportion, and a narrow part (a foot plate, a
+            // flange's thickness) keeps its look.
+            const double d = da[i + 1] - da[i];
+            s.Distanza(i, i + 1, m == minimi.end() ? d : m->second, m == minimi.end() ? 100.0 / d : 1e7);
         }
         for (const Vincolo& v : vincoli)
             if (const size_t i = indice(v.a), j = indice(v.b); i != j)
@@ -225,11 +229,34 @@ bool SenzaPosizioni(quint16 f)
     }
 }
 
+// A row of dimensions beside the drawing (or a column of them) keeps its distance from
+// the outline it stands by: the rows on one side move together, as far as the outline
+// next to any of them, so that no row comes nearer the drawing or the next row than
+// the template had it. Its line, arrows, value and the ends of its extension lines move
+// with it.
+struct Fila {
+    bool verticale;     // a column: x moves
+    double posizione;   // the line's y (x for a column)
+    double da, a;       // its extent along the line
+    double nuova = 0;
+};
+
 class Stiratura {
 public:
     Stiratura(Mappa x, Mappa y) : x_(std::move(x)), y_(std::move(y)) {}
 
-    QPointF operator()(const QPointF& q) const { return QPointF(x_(q.x()), y_(q.y())); }
+    QPointF operator()(const QPointF& q) const
+    {
+        QPointF n(x_(q.x()), y_(q.y()));
+        for (const Fila& f : file_) {
+            const double lungo = f.verticale ? q.y() : q.x(), attraverso = f.verticale ? q.x() : q.y();
+            if (std::abs(attraverso - f.posizione) <= 25 && lungo >= f.da - 1 && lungo <= f.a + 1) {
+                (f.verticale ? n.rx() : n.ry()) = f.nuova + (attraverso - f.posizione);
+                break;
+            }
+        }
+        return n;
+    }
     QRectF operator()(const QRectF& r) const { return QRectF((*this)(r.topLeft()), (*this)(r.bottomRight())); }
     // A circle keeps its shape: its centre moves, and its size follows the axis that
     // stretches it most (the one a dimension measures it along).
@@ -241,12 +268,97 @@ public:
         n.moveCenter((*this)(r.center()));
         return n;
     }
-    const Mappa& X() const { return x_; }
-    const Mappa& Y() const { return y_; }
+    // Sets the rows beside the outlines `sagome`, from the dimension lines `linee`.
+    void Righe(const std::vector<QLineF>& linee, const std::vector<QRectF>& sagome)
+    {
+        // Per side (before, after) and axis: the rows there and the largest move needed.
+        std::vector<Fila> lato[2][2];
+        double spostamento[2][2] = {{0, 0}, {0, 0}};
+        bool usato[2][2] = {{false, false}, {false, false}};
+        for (const QLineF& l : linee) {
+            const bool v = l.x1() == l.x2();
+            const double pos = v ? l.x1() : l.y1();
+            const double da = std::min(v ? l.y1() : l.x1(), v ? l.y2() : l.x2()), a = std::max(v ? l.y1() : l.x1(), v ? l.y2() : l.x2());
+            double prima = -1e9, dopo = 1e9;   // the outline's nearest edges before and after the row
+            bool dentro = false, accanto = false;
+            for (const QRectF& r : sagome) {
+                const double r0 = v ? r.top() : r.left(), r1 = v ? r.bottom() : r.right();
+                if (r1 < da - 60 || r0 > a + 60)
+                    continue;
+                accanto = true;
+                const double s0 = v ? r.left() : r.top(), s1 = v ? r.right() : r.bottom();
+                if (s1 < pos)
+                    prima = std::max(prima, s1);
+                else if (s0 > pos)
+                    dopo = std::min(dopo, s0);
+                else
+                    dentro = true;
+            }
+            if (!accanto || dentro || (prima > -1e9 && dopo < 1e9))
+                continue;
+            const int i = prima > -1e9 ? 1 : 0;   // after the outline, or before it
+            const double bordo = i == 1 ? prima : dopo;
+            const Mappa& m = v ? x_ : y_;
+            const double d = m(bordo) - bordo;
+            double& s = spostamento[v][i];
+            s = !usato[v][i] ? d : i == 1 ? std::max(s, d) : std::min(s, d);
+            usato[v][i] = true;
+            lato[v][i].push_back({v, pos, da, a});
+        }
+        for (int v = 0; v < 2; ++v)
+            for (int i = 0; i < 2; ++i)
+                for (Fila f : lato[v][i]) {
+                    f.nuova = f.posizione + spostamento[v][i];
+                    file_.push_back(f);
+                }
+    }
+    // Where the rows went: the frame must hold them.
+    QRectF Ingombro() const
+    {
+        QRectF u;
+        for (const Fila& f : file_) {
+            const QRectF r = f.verticale ? QRectF(QPointF(f.nuova - 70, y_(f.da)), QPointF(f.nuova + 70, y_(f.a)))
+                                         : QRectF(QPointF(x_(f.da), f.nuova - 70), QPointF(x_(f.a), f.nuova + 70));
+            u = u.isNull() ? r : u.united(r);
+        }
+        return u;
+    }
 
 private:
     Mappa x_, y_;
+    std::vector<Fila> file_;
 };
+
+// The outlines of the drawing: shapes, not lines, texts or arrowheads.
+std::vector<QRectF> Sagome(const FileWmf& file)
+{
+    std::vector<QRectF> sagome;
+    for (const RecordWmf& r : file.record) {
+        const QByteArray& p = r.parametri;
+        if (r.nascosto)
+            continue;
+        if ((r.funzione == wmf::Rectangle || r.funzione == wmf::Ellipse) && p.size() >= 8)
+            sagome.push_back(Rettangolo(p, 0));
+        else if (r.funzione == wmf::RoundRect && p.size() >= 12)
+            sagome.push_back(Rettangolo(p, 4));
+        else if ((r.funzione == wmf::Polygon || r.funzione == wmf::Polyline) && p.size() >= 2) {
+            QRectF box;
+            for (int j = 0; j < I16(p, 0) && 2 + 4 * j + 3 < p.size(); ++j) {
+                const QPointF q(I16(p, 2 + 4 * j), I16(p, 4 + 4 * j));
+                box = j == 0 ? QRectF(q, q) : box.united(QRectF(q, q));
+            }
+            if (std::max(box.width(), box.height()) > kSegnoPiccolo)
+                sagome.push_back(box);
+        }
+    }
+    return sagome;
+}
+
+// The frame, grown to hold what moved out of it.
+QRectF Contiene(const QRectF& cornice, const QRectF& ingombro)
+{
+    return ingombro.isNull() ? cornice : cornice.united(ingombro);
+}
 
 // Where a text stands after the stretch: a dimension's value at the same place along
 // its line and the same distance from it; any other text where its anchor goes.
@@ -375,23 +487,25 @@ bool Applica(FileWmf& file, const Stiratura& s)
             break;
         }
     }
-    // The frame follows the stretch.
-    std::optional<QRectF> finestra;
-    QPointF origine;
+    // The frame follows the stretch, and holds the rows that moved.
+    std::optional<size_t> origine;
+    QPointF vecchiaOrigine;
     for (size_t i = 0; i < file.record.size(); ++i) {
         const RecordWmf& r = file.record[i];
-        if (r.funzione == wmf::SetWindowOrg && r.parametri.size() >= 4)
-            origine = Punto(r.parametri, 0);
-        else if (r.funzione == wmf::SetWindowExt && r.parametri.size() >= 4) {
+        if (r.funzione == wmf::SetWindowOrg && r.parametri.size() >= 4) {
+            origine = i;
+            vecchiaOrigine = Punto(r.parametri, 0);
+        } else if (r.funzione == wmf::SetWindowExt && r.parametri.size() >= 4) {
             const QPointF e = Punto(r.parametri, 0);
-            const QRectF vecchio(origine, QSizeF(e.x(), e.y()));
-            const QRectF nuovo = s(vecchio);
+            const QRectF nuovo = Contiene(s(QRectF(vecchiaOrigine, QSizeF(e.x(), e.y()))), s.Ingombro());
+            if (origine)
+                PonPunto(record[*origine].parametri, 0, nuovo.topLeft());
             PonPunto(record[i].parametri, 0, QPointF(nuovo.width(), nuovo.height()));
         }
     }
     if (file.aldus) {
         IntestazioneAldus& a = *file.aldus;
-        const QRectF nuovo = s(QRectF(QPointF(a.sinistra, a.alto), QPointF(a.destra, a.basso)));
+        const QRectF nuovo = Contiene(s(QRectF(QPointF(a.sinistra, a.alto), QPointF(a.destra, a.basso))), s.Ingombro());
         a.sinistra = static_cast<qint16>(std::lround(nuovo.left()));
         a.alto = static_cast<qint16>(std::lround(nuovo.top()));
         a.destra = static_cast<qint16>(std::lround(nuovo.right()));
@@ -456,8 +570,13 @@ bool PortaInScala(FileWmf& file)
     const std::optional<Mappa> x = Stira(lungoX), y = Stira(lungoY);
     if (!x || !y)
         return false;
+    Stiratura stiratura(*x, *y);
+    std::vector<QLineF> linee;
+    for (const ValoreSuQuota& v : ValoriSuQuota(file))
+        linee.push_back(v.linea);
+    stiratura.Righe(linee, Sagome(file));
     FileWmf stirato = file;
-    if (!Applica(stirato, Stiratura(*x, *y)))
+    if (!Applica(stirato, stiratura))
         return false;
     file = std::move(stirato);
     return true;

@@ -23,7 +23,7 @@ class ScalaDisegni : public AmbienteOfferta {};
 // (the motor's top over the housing's, a flange's edge past the feet): a stretch along
 // each axis keeps the order, so the two values meet halfway, within 10 %.
 const QSet<QString> kOrdineDiverso = {
-    QStringLiteral("Lista offerta 4 part 1"),  QStringLiteral("Lista offerta 12 part 1"),
+    QStringLiteral("Lista offerta 12 part 1"),
     QStringLiteral("Lista offerta 13 part 2"), QStringLiteral("Lista offerta 26 part 1"),
     QStringLiteral("Lista offerta 27 part 1"),
 };
