@@ -283,7 +283,7 @@ public:
             bool dentro = false, accanto = false;
             for (const QRectF& r : sagome) {
                 const double r0 = v ? r.top() : r.left(), r1 = v ? r.bottom() : r.right();
-                if (r1 < da - 60 || r0 > a + 60)
+                if (r1 < da || r0 > a)
                     continue;
                 accanto = true;
                 const double s0 = v ? r.left() : r.top(), s1 = v ? r.right() : r.bottom();
