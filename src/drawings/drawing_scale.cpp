@@ -360,8 +360,8 @@ QRectF Contiene(const QRectF& cornice, const QRectF& ingombro)
     return ingombro.isNull() ? cornice : cornice.united(ingombro);
 }
 
-// Where a text stands after the stretch: a dimension's value at the same place along
-// its line and the same distance from it; any other text where its anchor goes.
+// Where a text stands after the stretch: a dimension's value as far from its line's
+// middle, along and across, as before; any other text where its anchor goes.
 using Ancore = std::map<size_t, QPointF>;
 
 Ancore NuoveAncore(const FileWmf& file, const Stiratura& s)
@@ -372,10 +372,11 @@ Ancore NuoveAncore(const FileWmf& file, const Stiratura& s)
         const QLineF n(s(l.p1()), s(l.p2()));
         if (l.length() < 1)
             continue;
-        const double t = v.verticale ? (v.ancora.y() - l.y1()) / (l.y2() - l.y1()) : (v.ancora.x() - l.x1()) / (l.x2() - l.x1());
-        const QPointF lungo = n.pointAt(t);
-        a[v.record] = v.verticale ? QPointF(n.x1() + (v.ancora.x() - l.x1()), lungo.y())
-                                  : QPointF(lungo.x(), n.y1() + (v.ancora.y() - l.y1()));
+        // As far from the line's middle as the template had it: a value set aside from a
+        // short line keeps clear of its neighbour's.
+        const QPointF centro = n.center() + (v.ancora - l.center());
+        a[v.record] = v.verticale ? QPointF(n.x1() + (v.ancora.x() - l.x1()), centro.y())
+                                  : QPointF(centro.x(), n.y1() + (v.ancora.y() - l.y1()));
     }
     return a;
 }

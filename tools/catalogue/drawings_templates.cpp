@@ -276,7 +276,9 @@ struct Scala {
     int Y(double y) const { return static_cast<int>(std::lround(oy - k * y)); }
 };
 
-constexpr int kRiga = 62;      // spacing of dimension rows and columns
+// Spacing of dimension rows and columns: a value stands 12 above its line and is 47
+// high, and the next row's arrowheads reach 9 either side of theirs; with 4 of air.
+constexpr int kRiga = 72;
 constexpr int kMargine = 50;   // around the drawing
 
 // The value a placeholder shows for the unit the template is drawn for, 0 when the
