@@ -263,9 +263,8 @@ bool Sposta(Disegno& d, size_t k)
     for (const double t : prove)
         if (prendi(t))
             return true;
-    // Still on an outline or a value: on along the line's way past either arrow until
-    // clear; near the arrow past a neighbouring value (as a chain of short dimensions
-    // writes its values), further on never past one (it would seem to own the value).
+    // Still on an outline: on along the line's way past either arrow until clear of
+    // it, never past another value (which would seem to own it).
     bool chiuso[2] = {false, false};
     for (double oltre = 40; oltre <= 240; oltre += 20)
         for (int lato = 0; lato < 2; ++lato) {
@@ -273,8 +272,7 @@ bool Sposta(Disegno& d, size_t k)
                 continue;
             const double t = lato == 0 ? b + oltre + lungo / 2 - mezzo : a - oltre - lungo / 2 - mezzo;
             const QRectF box = v.box.translated(Verso(v, t));
-            if (oltre > 120)
-                for (size_t j = 0; j < d.valori.size(); ++j)
+            for (size_t j = 0; j < d.valori.size(); ++j)
                     chiuso[lato] = chiuso[lato] || (j != k && d.valori[j].box.adjusted(-kAria, -kAria, kAria, kAria).intersects(box));
             if (!chiuso[lato] && prendi(t))
                 return true;

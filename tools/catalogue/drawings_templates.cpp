@@ -180,11 +180,13 @@ private:
     // need not, or can find no free place within reach of its line's middle).
     int Scorrimento(int x, int y, const QString& t, bool verticale_) const
     {
-        for (const int d : {0, 10, -10, 20, -20, 30, -30}) {
-            const QRect r = Scatola(x, y, t, verticale_, d).adjusted(-4, -4, 4, 4);
-            if (std::none_of(etichette_.begin(), etichette_.end(), [&](const Etichetta& e) { return e.scatola.intersects(r); }))
-                return d;
-        }
+        // Near first; a chain of short dimensions needs its values a width apart.
+        for (int passo = 0; passo <= 120; passo += 10)
+            for (const int d : {passo, -passo}) {
+                const QRect r = Scatola(x, y, t, verticale_, d).adjusted(-4, -4, 4, 4);
+                if (std::none_of(etichette_.begin(), etichette_.end(), [&](const Etichetta& e) { return e.scatola.intersects(r); }))
+                    return d;
+            }
         return 0;
     }
     bool Quota(const QLine& l) const
