@@ -98,6 +98,15 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
         if (codice.startsWith(f.codice) && f.codice.size() > forma.size())
             forma = f.codice;
     QString resto = codice.mid(forma.size());
+    if (s.Kz()) {
+        // Series KZ's flange forms carry their flange whatever the side it stands on
+        // (the rest of the code): "flange C" a smaller one. It grows with the housing.
+        const FormaUscita* f = s.Forma(forma);
+        if (!f || f->flangia.isEmpty())
+            return 0;
+        const double larghezza = Calcola(s, t).larghezza;
+        return forma.startsWith(QLatin1String("FC")) ? R(1.1 * larghezza + 10) : R(1.25 * larghezza + 20);
+    }
     // Series C's own row of a unit names the bore between the form and the letter ("UH60A").
     while (!forma.isEmpty() && !resto.isEmpty() && resto.front().isDigit())
         resto.remove(0, 1);
