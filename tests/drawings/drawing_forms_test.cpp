@@ -162,20 +162,27 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
     PathProgramma = programma.path() + QLatin1Char('/');
     ServiziRegistrati servizi(Risposta::No);
     int casi = 0, cavi = 0, flangiati = 0, suPiedi = 0;
-    // Each series: its database, the part that shows the output end on, and the forms
-    // that stand on feet (their description names feet, or a solid shaft mounted in
-    // B3...). Hollow shafts, flanges and the torque arm mount without.
+    // Each series: its database, the part that shows the output end on, the forms that
+    // stand on feet (their description names feet, or a solid shaft mounted in B3...;
+    // hollow shafts, flanges and the torque arm mount without), and the forms whose
+    // designation names a flange of their own.
+    const auto testi = [](std::initializer_list<const char*> l) {
+        QStringList t;
+        for (const char* x : l)
+            t << QString::fromLatin1(x);
+        return t;
+    };
     const struct {
         const char* serie;
         const char* file;
         qint16 vista;
-        QStringList piedi;
+        QStringList piedi, flangiaPropria;
     } serie[] = {
-        {"C", "LunardestroC.mdb", 2, {QStringLiteral("UP"), QStringLiteral("UD"), QStringLiteral("UR")}},
-        {"A", "LunardestroA.mdb", 2, {QStringLiteral("NS"), QStringLiteral("US"), QStringLiteral("ND"), QStringLiteral("UD")}},
-        {"F", "LunardestroF.mdb", 2, {QStringLiteral("UP"), QStringLiteral("UD")}},
-        {"S", "LunardestroS.mdb", 2, {QStringLiteral("P")}},
-        {"KZ", "Lunardestrokz.mdb", 3, {QStringLiteral("P"), QStringLiteral("V")}},
+        {"C", "LunardestroC.mdb", 2, testi({"UP", "UD", "UR"}), testi({"UF", "FA", "FC"})},
+        {"A", "LunardestroA.mdb", 2, testi({"NS", "US", "ND", "UD"}), {}},
+        {"F", "LunardestroF.mdb", 2, testi({"UP", "UD"}), {}},
+        {"S", "LunardestroS.mdb", 2, testi({"P"}), testi({"F", "FA", "HF"})},
+        {"KZ", "Lunardestrokz.mdb", 3, testi({"P", "V"}), testi({"FA", "FR", "FC", "FCR", "FH"})},
     };
     for (const auto& x : serie) {
         const QString db = QDir(CartellaCatalogo()).filePath(QString::fromLatin1(x.file));
@@ -207,12 +214,12 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                   .arg(k.size() + 1)
                   .arg(k);
         for (const QStringList& r : LeggiSqlite(db, sql)) {
-            // Each form without flange, and with its first flange where it takes one;
-            // series KZ's flange forms, like series C's, always carry theirs.
-            const bool flangiaPropria = (kz && !r.at(4).isEmpty())
-                || (k == QLatin1String("C") && QStringList{QStringLiteral("UF"), QStringLiteral("FA"), QStringLiteral("FC")}.contains(r.at(1)));
+            // Each form without flange, and with its first flange where it takes one; a
+            // form with a flange of its own is drawn with it, and where it offers it as
+            // an option (series C, KZ) always chooses it.
+            const bool propria = x.flangiaPropria.contains(r.at(1));
             for (const bool conFlangia : {false, true}) {
-                if (conFlangia ? r.at(4).isEmpty() : flangiaPropria)
+                if (conFlangia ? r.at(4).isEmpty() : propria && !r.at(4).isEmpty())
                     continue;
                 const QString lettera = kz ? r.at(4) : QStringLiteral("A");
                 const QString caso = r.at(0) + QLatin1Char(' ') + r.at(1) + (conFlangia ? QStringLiteral(" flange ") + lettera : QString());
@@ -240,9 +247,9 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                 const UscitaDisegnata u = LeggiUscita(*vista);
                 const bool cava = !r.at(3).isEmpty();
                 EXPECT_EQ(u.cava, cava);
-                EXPECT_EQ(u.flangia, conFlangia);
+                EXPECT_EQ(u.flangia, conFlangia || propria);
                 cavi += cava;
-                flangiati += conFlangia;
+                flangiati += conFlangia || propria;
                 // Feet on every view of the housing, or on none.
                 const bool piedi = x.piedi.contains(r.at(1));
                 suPiedi += piedi;
@@ -261,12 +268,12 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                         }
                     }
                 }
-                // A flange of the unit's own: the end view's P is its diameter.
-                if (conFlangia && (kz || k == QLatin1String("S"))) {
+                // The flange of series S and KZ: the end view's P is its diameter.
+                if ((conFlangia || propria) && (kz || k == QLatin1String("S"))) {
                     const QString modello = CercaFileWmf(SottoStringa(lista, x.vista, QStringLiteral("|")), k);
                     const std::map<QString, QString> v = Valori(modello, FileParteDisegno(x.vista));
                     // Series KZ reads FR by FC's rows.
-                    const QString forma = !kz ? r.at(1) + lettera : r.at(1) == QLatin1String("FR") ? QStringLiteral("FC") : r.at(1);
+                    const QString forma = !kz ? r.at(1) + s.Flangia : r.at(1) == QLatin1String("FR") ? QStringLiteral("FC") : r.at(1);
                     const std::vector<QStringList> p = LeggiSqlite(
                         db, QStringLiteral("SELECT P FROM TabComuniforme WHERE Grandezza = '%1%2' AND Forma = '%3'").arg(k, r.at(2), forma));
                     ASSERT_EQ(p.size(), 1u);
@@ -280,7 +287,7 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
     // The walk met hollow shafts, flanges and feet, and every form.
     EXPECT_GT(casi, 35);
     EXPECT_GT(cavi, 7);
-    EXPECT_GT(flangiati, 9);
+    EXPECT_GT(flangiati, 12);
     EXPECT_GT(suPiedi, 9);
     PathDati = salvati[0];
     PathProgramma = salvati[1];
