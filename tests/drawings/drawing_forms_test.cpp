@@ -248,6 +248,12 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                 const bool cava = !r.at(3).isEmpty();
                 EXPECT_EQ(u.cava, cava);
                 EXPECT_EQ(u.flangia, conFlangia || propria);
+                // Series A, F and S show the output end on in their side view too.
+                if (!kz && k != QLatin1String("C")) {
+                    const std::optional<FileWmf> laterale = LeggiFileWmf(FileParteDisegno(1));
+                    ASSERT_TRUE(laterale);
+                    EXPECT_EQ(LeggiUscita(*laterale).cava, cava) << "side view";
+                }
                 cavi += cava;
                 flangiati += conFlangia || propria;
                 // Feet on every view of the housing, or on none.

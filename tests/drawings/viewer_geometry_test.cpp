@@ -97,6 +97,12 @@ TEST(VisteComposte, TheThirdPartStandsRightInSeriesAAndLeftElsewhereNeverLowerTh
     EXPECT_DOUBLE_EQ(alta.immagini[1].Basso(), 2625 + 5250);
     Atteso(alta.immagini[2], 0, 7100, 5250, 5250);
     Atteso(alta.immagini[3], 10500 - 5250, 7100, 5250, 2625);
+
+    // A second part reaching below the third: the window still holds it whole.
+    const DisposizioneViste lunga = DisponiVisteWmf(3, {QSizeF(400, 100), QSizeF(100, 100), QSizeF(100, 100)}, Progetto, false);
+    EXPECT_DOUBLE_EQ(lunga.immagini[1].Basso(), 2625 + 10500);
+    Atteso(lunga.immagini[2], 0, 7100, 5250, 5250);
+    EXPECT_DOUBLE_EQ(lunga.finestra->height(), 2625 + 10500 + 300);
 }
 
 TEST(VisteComposte, CountsOutsideOneToFourAndUnreadableParts)

@@ -393,8 +393,7 @@ ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice,
     m.misure = Valori(s, u.taglia->grandezza, v, RighePrima(s, u, codice, tag),
                       u.motore ? QuoteMotore(*u.motore, 0) : ColonneQuote{}, tag, m.segnaposti);
     // The output as the row names it, where the template's name tells the kinds apart.
-    if (s.codice == QLatin1String("C") || s.codice == QLatin1String("S") || s.Kz())
-        m.cava = AlberoCavo(s, *u.taglia, codice) > 0;
+    m.cava = AlberoCavo(s, *u.taglia, codice) > 0;
     if (s.codice == QLatin1String("C") || s.codice == QLatin1String("S") || s.Kz())
         m.flangiaUscita = FlangiaCodice(s, *u.taglia, codice);
     return m;
@@ -520,12 +519,11 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
     TabellaWmf(db);
     const QStringList pieno = Placeholders(VistaUscita());
     const QStringList f1 = Placeholders(Flangia1()), f2 = Placeholders(Flangia2());
-    // One template per size for each view: its lines are that size's lengths. Series C
-    // and S read part 1 from the unit's own row, so a hollow shaft (whose D is its bore)
-    // and, in series C, an output flange have side views of their own.
+    // One template per size for each view: its lines are that size's lengths. A hollow
+    // shaft has side views of its own in every series, and so has a unit without feet;
+    // series C and S read part 1 from the unit's own row, so their output flanges too.
     auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& riga, bool piedi) {
-        const bool propria = serieS || k == QLatin1String("C");
-        QString tipo = propria && AlberoCavo(s, t, riga) > 0 ? QStringLiteral("_CAVO") : QString();
+        QString tipo = AlberoCavo(s, t, riga) > 0 ? QStringLiteral("_CAVO") : QString();
         if (k == QLatin1String("C") && FlangiaCodice(s, t, riga) > 0)
             tipo += QStringLiteral("_FL");
         if (serieS && FlangiaCodice(s, t, riga) > 0)   // each flange letter its own diameter

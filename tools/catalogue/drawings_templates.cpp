@@ -408,9 +408,10 @@ FileWmf Laterale(const ModelloQuote& m)
         const int r = std::max(6, static_cast<int>(std::lround(k * c.d / 2)));
         if (m.flangiaUscita > 0)   // the output flange face on, round the output axis
             f.Cerchio(QPoint(s.X(0), yUscita), static_cast<int>(std::lround(k * m.flangiaUscita / 2)), f.contorno, f.cassa);
-        if (m.cava || m.disposizione == Disposizione::Parallelo)
+        // A hollow shaft end on: its sleeve round the empty bore.
+        if (m.cava)
             f.Cerchio(QPoint(s.X(0), yUscita), r + std::max(4, r / 3), f.contorno, f.acciaio);
-        f.Cerchio(QPoint(s.X(0), yUscita), r, f.contorno, m.disposizione == Disposizione::Parallelo ? f.vuoto : f.acciaio);
+        f.Cerchio(QPoint(s.X(0), yUscita), r, f.contorno, m.cava ? f.vuoto : f.acciaio);
         f.Linea(f.asse, s.X(0), yUscita - r - 40, s.X(0), yUscita + r + 40);
     }
     f.Linea(f.asse, s.X(xMin) - 20, yAsse, s.X(fine) + 30, yAsse);

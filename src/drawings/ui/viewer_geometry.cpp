@@ -96,7 +96,10 @@ DisposizioneViste DisponiVisteWmf(int parti, const std::array<std::optional<QSiz
         i4.alto = altoBasso;
         i4.sinistra = larghezza - i4.larghezza;
     }
-    d.finestra = QSizeF(larghezza, i3.Basso() + MargineBasso);
+    // The window ends under the lowest part: a tall second part (series KZ's input view)
+    // reaches below the third, which starts at 7100 at the latest, and was cut off.
+    const double basso = std::max({i2.Basso(), i3.Basso(), n == 4 ? i4.Basso() : 0.0});
+    d.finestra = QSizeF(larghezza, basso + MargineBasso);
     NessunaParteFuori(d.immagini, d.finestra);
     return d;
 }
