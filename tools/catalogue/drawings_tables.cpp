@@ -236,14 +236,17 @@ bool Piedi(const FormaUscita& f)
 }
 
 // A view of a unit without feet shows nothing measured on them: the feet's hole
-// spacing and, but in series A (whose T is the output axis to the housing's face), the
-// distance from a foot's edge, and the feet's width in the end view.
+// spacing (series A's I too) and, but in series A (whose T is the output axis to the
+// housing's face), the distance from a foot's edge, and the feet's width in the end
+// view. No overall dimension is computed from those.
 void SenzaPiedi(ModelloQuote& m)
 {
     m.piedi = false;
     m.segnaposti.removeAll(QStringLiteral("N"));
     m.segnaposti.removeAll(QStringLiteral("Q"));
-    if (m.disposizione != Disposizione::Angolare)
+    if (m.disposizione == Disposizione::Angolare)
+        m.segnaposti.removeAll(QStringLiteral("I"));
+    else
         m.segnaposti.removeAll(QStringLiteral("T"));
 }
 
