@@ -143,6 +143,11 @@ QString TrovaFileWmf()
     if (serie == QLatin1String("C") && !s.Flangia.isEmpty() && uscita.size() == 2 && uscita.startsWith(QLatin1Char('U'))
         && uscita != QLatin1String("UF"))
         uscita += QLatin1Char('F');
+    // Series S names a hollow shaft with an output flange by the form and the flange
+    // letter, the code its reader reads: by the form alone the unit was drawn without
+    // the flange. Not "F" as in series F: "HF" is a form of its own.
+    if (serie == QLatin1String("S") && !s.Flangia.isEmpty())
+        uscita += s.Flangia;
     const QString grandezza = QString::number(s.Grandezza);
 
     QString condizione = Condizione(ingresso, uscita);

@@ -373,8 +373,9 @@ TEST(DisegniCatalogo, TheDrawingsPartsAreFoundThroughTheProgramsOwnLookUp)
         int parti;
     } casi[] = {{"C", "P", 41, "C412", "UP", "", 2}, {"A", "PAM", 40, "A402", "NH", "", 2},
                 {"A", "HS", 50, "A502", "US", "B", 2}, {"F", "HS", 50, "F502", "UH", "A", 2},
-                {"S", "S", 30, "S302", "P", "", 2},  {"KZ", "P", 44, "KZ44", "FA", "2", 2},
-                {"KZ", "HS", 49, "KZR49", "FA", "", 2}, {"KZ", "PAM", 86, "KZ86", "V", "", 2}};
+                {"S", "S", 30, "S302", "P", "", 2},  {"S", "HS", 40, "S402", "H", "B", 2},
+                {"KZ", "P", 44, "KZ44", "FA", "2", 3}, {"KZ", "HS", 49, "KZR49", "FA", "", 3},
+                {"KZ", "PAM", 86, "KZ86", "V", "", 3}};
     for (const auto& c : casi) {
         DBSerie.SetDataBaseName(FileSerie(QString::fromLatin1(c.serie)));
         ASSERT_EQ(DBSerie.Collega(), -1);

@@ -307,7 +307,11 @@ TEST(DatiSerie, EveryOutputCodeFindsItsOilQuantity)
             if (taglia.isNull())
                 continue;
             const QString uscita = righe.Valore(r, QStringLiteral("Uscita")).toString();
-            const QString codice = serie == QLatin1String("A") ? uscita.right(1) : uscita;
+            QString codice = serie == QLatin1String("A") ? uscita.right(1) : uscita;
+            // Series S draws a form with its output flange by the form and the flange
+            // letter: the unit's code is the form.
+            if (serie == QLatin1String("S") && Scalare(f, QStringLiteral("SELECT COUNT(*) FROM BMP_OUT WHERE Uscita = '%1'").arg(codice)).toInt() == 0)
+                codice.chop(1);
             const QString tipi = QStringLiteral("Tipo GLOB '%1%2[0-9]'").arg(serie, taglia.toString());
             const int tutti = Scalare(f, QStringLiteral("SELECT COUNT(*) FROM Olio WHERE %1").arg(tipi)).toInt();
             const int trovati = Scalare(f, QStringLiteral("SELECT COUNT(*) FROM Olio WHERE %1 AND Forma LIKE '%%2%'").arg(tipi, codice)).toInt();

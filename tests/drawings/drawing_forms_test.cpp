@@ -1,10 +1,12 @@
 // Every output form of the sample catalogue is drawn as its designation says: a hollow
-// shaft hollow, with its bore as D, and an output flange where the unit has one.
+// shaft hollow, with its bore as D, an output flange where the unit has one, and feet
+// only under a form that stands on them.
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -105,6 +107,35 @@ UscitaDisegnata LeggiUscita(const FileWmf& f)
     return u;
 }
 
+// Whether a view stands its housing on feet: a plain rectangle right under the housing
+// (the first rounded one: a side view's, before the view from above), at least as wide.
+bool PiediDisegnati(const FileWmf& f)
+{
+    struct Rett {
+        int sinistra, alto, destra, basso;
+    };
+    std::vector<Rett> piani, cassa;
+    for (const RecordWmf& r : f.record) {
+        if (r.nascosto || (r.funzione != wmf::Rectangle && r.funzione != wmf::RoundRect))
+            continue;
+        const int base = r.funzione == wmf::RoundRect ? 2 : 0;
+        const auto p = [&](int i) {
+            return static_cast<qint16>(static_cast<quint8>(r.parametri.at(2 * (base + i)))
+                                       | (static_cast<quint8>(r.parametri.at(2 * (base + i) + 1)) << 8));
+        };
+        if (r.funzione == wmf::Rectangle)
+            piani.push_back({p(3), p(2), p(1), p(0)});
+        else if (cassa.empty())
+            cassa.push_back({p(3), p(2), p(1), p(0)});
+    }
+    return std::any_of(piani.cbegin(), piani.cend(), [&](const Rett& piede) {
+        return std::any_of(cassa.cbegin(), cassa.cend(), [&](const Rett& c) {
+            return std::abs(piede.alto - c.basso) <= 2 && piede.basso > piede.alto && piede.sinistra <= c.sinistra + 2
+                && piede.destra >= c.destra - 2;
+        });
+    });
+}
+
 // The texts of a template and of its filled drawing, placeholder by placeholder.
 std::map<QString, QString> Valori(const QString& modello, const QString& disegno)
 {
@@ -130,35 +161,68 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
     PathDati = CartellaCatalogo() + QLatin1Char('/');
     PathProgramma = programma.path() + QLatin1Char('/');
     ServiziRegistrati servizi(Risposta::No);
-    int casi = 0, cavi = 0, flangiati = 0;
-    // Series KZ draws no end view of its output.
-    for (const auto& [serie, file] : {std::pair{"C", "LunardestroC.mdb"}, std::pair{"A", "LunardestroA.mdb"},
-                                      std::pair{"F", "LunardestroF.mdb"}, std::pair{"S", "LunardestroS.mdb"}}) {
-        const QString db = QDir(CartellaCatalogo()).filePath(QString::fromLatin1(file));
+    int casi = 0, cavi = 0, flangiati = 0, suPiedi = 0;
+    // Each series: its database, the part that shows the output end on, the forms that
+    // stand on feet (their description names feet, or a solid shaft mounted in B3...;
+    // hollow shafts, flanges and the torque arm mount without), and the forms whose
+    // designation names a flange of their own.
+    const auto testi = [](std::initializer_list<const char*> l) {
+        QStringList t;
+        for (const char* x : l)
+            t << QString::fromLatin1(x);
+        return t;
+    };
+    const struct {
+        const char* serie;
+        const char* file;
+        qint16 vista;
+        QStringList piedi, flangiaPropria;
+    } serie[] = {
+        {"C", "LunardestroC.mdb", 2, testi({"UP", "UD", "UR"}), testi({"UF", "FA", "FC"})},
+        {"A", "LunardestroA.mdb", 2, testi({"NS", "US", "ND", "UD"}), {}},
+        {"F", "LunardestroF.mdb", 2, testi({"UP", "UD"}), {}},
+        {"S", "LunardestroS.mdb", 2, testi({"P"}), testi({"F", "FA", "HF"})},
+        {"KZ", "Lunardestrokz.mdb", 3, testi({"P", "V"}), testi({"FA", "FR", "FC", "FCR", "FH"})},
+    };
+    for (const auto& x : serie) {
+        const QString db = QDir(CartellaCatalogo()).filePath(QString::fromLatin1(x.file));
         DBSerie.SetDataBaseName(db);
         ASSERT_EQ(DBSerie.Collega(), -1);
-        const QString k = QString::fromLatin1(serie);
-        // Every form the gear units are drawn with (not the quick selection's codes with
-        // an output flange), at the largest size that has it.
-        const QString sql = QStringLiteral(
-            "SELECT h.Tipo, w.Uscita, w.Size, c.D1, f.FA FROM TabellaWmf w JOIN TabHs h "
-            "ON substr(h.Tipo, %1, length(h.Tipo) - %1) = w.Size "
-            "LEFT JOIN AlberiCavo c ON c.Tipo = h.Tipo || w.Uscita LEFT JOIN Flangie f ON f.Tipo = h.Tipo || w.Uscita "
-            "WHERE w.Ingresso = 'HS' AND NOT (length(w.Uscita) = 3 AND w.Uscita LIKE '%F' AND '%2' IN ('C', 'F')) "
-            "AND CAST(w.Size AS INTEGER) = (SELECT MAX(CAST(x.Size AS INTEGER)) FROM TabellaWmf x "
-            "WHERE x.Ingresso = 'HS' AND x.Uscita = w.Uscita) GROUP BY w.Uscita")
-                                .arg(k.size() + 1).arg(k);
+        const QString k = QString::fromLatin1(x.serie);
+        const bool kz = k == QLatin1String("KZ");
+        // Every form the gear units are drawn with (not the codes of a form with its
+        // output flange: series C's and F's quick codes, series S's form and letter),
+        // at the largest size that has it, with its first flange: a letter, or in
+        // series KZ the flange's side.
+        const QString sql = kz
+            ? QStringLiteral(
+                  "SELECT h.Tipo, w.Uscita, replace(w.Size, '/', ''), c.D1, "
+                  "(SELECT substr(MIN(f.Forma), length(w.Uscita) + 1) FROM TabComuniforme f "
+                  "WHERE f.Grandezza = h.Tipo AND f.Forma GLOB w.Uscita || '[12]') "
+                  "FROM TabellaWmf w JOIN TabHs h ON h.Tipo = 'KZ' || replace(w.Size, '/', '') "
+                  "LEFT JOIN AlberiCavo c ON c.Tipo = h.Tipo || w.Uscita "
+                  "WHERE w.Ingresso = 'HS' AND w.SottoTipo = 'KZ' AND h.Tipo = (SELECT 'KZ' || MAX(CAST(replace(x.Size, '/', '') AS INTEGER)) "
+                  "FROM TabellaWmf x WHERE x.Ingresso = 'HS' AND x.SottoTipo = 'KZ' AND x.Uscita = w.Uscita) GROUP BY w.Uscita")
+            : QStringLiteral(
+                  "SELECT h.Tipo, w.Uscita, w.Size, c.D1, f.FA FROM TabellaWmf w JOIN TabHs h "
+                  "ON substr(h.Tipo, %1, length(h.Tipo) - %1) = w.Size "
+                  "LEFT JOIN AlberiCavo c ON c.Tipo = h.Tipo || w.Uscita LEFT JOIN Flangie f ON f.Tipo = h.Tipo || w.Uscita "
+                  "WHERE w.Ingresso = 'HS' AND NOT (length(w.Uscita) = 3 AND w.Uscita LIKE '%F' AND '%2' IN ('C', 'F')) "
+                  "AND NOT ('%2' = 'S' AND w.Uscita GLOB 'H[ABC]') "
+                  "AND CAST(w.Size AS INTEGER) = (SELECT MAX(CAST(x.Size AS INTEGER)) FROM TabellaWmf x "
+                  "WHERE x.Ingresso = 'HS' AND x.Uscita = w.Uscita) GROUP BY w.Uscita")
+                  .arg(k.size() + 1)
+                  .arg(k);
         for (const QStringList& r : LeggiSqlite(db, sql)) {
-            // Each form without flange, and with its first flange where it takes one.
+            // Each form without flange, and with its first flange where it takes one; a
+            // form with a flange of its own is drawn with it, and where it offers it as
+            // an option (series C, KZ) always chooses it.
+            const bool propria = x.flangiaPropria.contains(r.at(1));
             for (const bool conFlangia : {false, true}) {
-                // Series S looks its templates up by the form alone: its flange option
-                // is not drawn yet.
-                if (conFlangia && (r.at(4).isEmpty() || k == QLatin1String("S")))
+                if (conFlangia ? r.at(4).isEmpty() : propria && !r.at(4).isEmpty())
                     continue;
-                // Series C's flange forms always carry one.
-                if (!conFlangia && k == QLatin1String("C") && QStringList{QStringLiteral("UF"), QStringLiteral("FA"), QStringLiteral("FC")}.contains(r.at(1)))
-                    continue;
-                const QString caso = r.at(0) + QLatin1Char(' ') + r.at(1) + (conFlangia ? QStringLiteral(" flange A") : QString());
+                const QString lettera = kz ? r.at(4) : QStringLiteral("A");
+                const QString caso = r.at(0) + QLatin1Char(' ') + r.at(1) + (conFlangia ? QStringLiteral(" flange ") + lettera : QString());
                 SCOPED_TRACE(caso.toStdString());
                 ++casi;
                 StatoSelezione.Serie = k;
@@ -171,21 +235,35 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                 s.CodiceIngresso = QStringLiteral("HS");
                 s.Uscita = r.at(1);
                 s.Albero = r.at(3);
-                s.Flangia = conFlangia ? QStringLiteral("A") : QString();
+                s.Flangia = conFlangia ? lettera : QString();
                 s.LatiFlangia = conFlangia ? QStringLiteral("1") : QString();
                 servizi.messaggi.clear();
                 QString lista = TrovaFileWmf();
                 FiltraListaParti(lista);
-                ASSERT_GE(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), 2)
+                ASSERT_GE(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), x.vista)
                     << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
-                const std::optional<FileWmf> vista = LeggiFileWmf(FileParteDisegno(2));
+                const std::optional<FileWmf> vista = LeggiFileWmf(FileParteDisegno(x.vista));
                 ASSERT_TRUE(vista);
                 const UscitaDisegnata u = LeggiUscita(*vista);
                 const bool cava = !r.at(3).isEmpty();
                 EXPECT_EQ(u.cava, cava);
-                EXPECT_EQ(u.flangia, conFlangia);
+                EXPECT_EQ(u.flangia, conFlangia || propria);
+                // Series A, F and S show the output end on in their side view too.
+                if (!kz && k != QLatin1String("C")) {
+                    const std::optional<FileWmf> laterale = LeggiFileWmf(FileParteDisegno(1));
+                    ASSERT_TRUE(laterale);
+                    EXPECT_EQ(LeggiUscita(*laterale).cava, cava) << "side view";
+                }
                 cavi += cava;
-                flangiati += conFlangia;
+                flangiati += conFlangia || propria;
+                // Feet on every view of the housing, or on none.
+                const bool piedi = x.piedi.contains(r.at(1));
+                suPiedi += piedi;
+                for (int n = 1; n <= UltimaParteDisegno; ++n) {
+                    const std::optional<FileWmf> parte = LeggiFileWmf(FileParteDisegno(n));
+                    ASSERT_TRUE(parte);
+                    EXPECT_EQ(PiediDisegnati(*parte), piedi) << "part " << n;
+                }
                 // The bore the designation names is what D says, on every part that shows D.
                 if (cava) {
                     for (int n = 1; n <= UltimaParteDisegno; ++n) {
@@ -196,14 +274,27 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                         }
                     }
                 }
+                // The flange of series S and KZ: the end view's P is its diameter.
+                if ((conFlangia || propria) && (kz || k == QLatin1String("S"))) {
+                    const QString modello = CercaFileWmf(SottoStringa(lista, x.vista, QStringLiteral("|")), k);
+                    const std::map<QString, QString> v = Valori(modello, FileParteDisegno(x.vista));
+                    // Series KZ reads FR by FC's rows.
+                    const QString forma = !kz ? r.at(1) + s.Flangia : r.at(1) == QLatin1String("FR") ? QStringLiteral("FC") : r.at(1);
+                    const std::vector<QStringList> p = LeggiSqlite(
+                        db, QStringLiteral("SELECT P FROM TabComuniforme WHERE Grandezza = '%1%2' AND Forma = '%3'").arg(k, r.at(2), forma));
+                    ASSERT_EQ(p.size(), 1u);
+                    ASSERT_TRUE(v.contains(QStringLiteral("P")));
+                    EXPECT_EQ(v.at(QStringLiteral("P")).toDouble(), p.front().at(0).toDouble());
+                }
             }
         }
         DBSerie.Scollega();
     }
-    // The walk met hollow shafts and flanges, and every form.
-    EXPECT_GT(casi, 25);
-    EXPECT_GT(cavi, 5);
-    EXPECT_GT(flangiati, 4);
+    // The walk met hollow shafts, flanges and feet, and every form.
+    EXPECT_GT(casi, 35);
+    EXPECT_GT(cavi, 7);
+    EXPECT_GT(flangiati, 12);
+    EXPECT_GT(suPiedi, 9);
     PathDati = salvati[0];
     PathProgramma = salvati[1];
     TabellaVariabiliWmf.clear();

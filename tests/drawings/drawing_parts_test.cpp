@@ -33,6 +33,9 @@ protected:
             INSERT INTO TabellaWmf VALUES ('S', 'FA', '/27/', 'KZ', 'KZ27_S_FA.WMF', 'KZ_IN_S.WMF', NULL, NULL, NULL);
             INSERT INTO TabellaWmf VALUES ('HS', 'V', NULL, NULL, 'KZ_HS_V.WMF', 'KZ_IN_HS.WMF', NULL, NULL, NULL);
             INSERT INTO TabellaWmf VALUES ('P', 'NH', '40', NULL, 'A1.WMF', 'A2.WMF', 'A3.WMF', 'A4.WMF', 'A5.WMF');
+            INSERT INTO TabellaWmf VALUES ('P', 'H', '40', NULL, 'S_IN_P.WMF', 'S_H.WMF', NULL, NULL, NULL);
+            INSERT INTO TabellaWmf VALUES ('P', 'HB', '40', NULL, 'S_IN_P_FLB.WMF', 'S_HB.WMF', NULL, NULL, NULL);
+            INSERT INTO TabellaWmf VALUES ('S', 'FR', '/86/', 'KZ', 'KZ_S_FR.WMF', 'KZ_IN_S.WMF', 'KZ_OUT_FR.WMF', NULL, NULL);
             CREATE TABLE DimRelazioniIEC (NomeCampo TEXT, Segnaposto TEXT);
             INSERT INTO DimRelazioniIEC VALUES ('H', 'A'), ('LA', '7'), ('H1', 'A');
             CREATE TABLE DimRelazioniCompatto_FA (NomeCampo TEXT, Segnaposto TEXT);
@@ -177,6 +180,12 @@ TEST_F(PartiTest, PartListsFollowSizeOutputAndTheDerivedNames)
         {"KZ", "S", 5, "FA", "", "", "", ""},   // "/50/" must not match size 5
         // Size 27 with option AO, which keeps its second part whatever the flange form.
         {"KZ", "S", 27, "FA", "2", "AO", "B5", "/dati/Disegni/WMF/KZ27_S_FA2O.WMF|/dati/Disegni/WMF/KZ_IN_S.WMF"},
+        // Its end view, the third part, takes no side suffix.
+        {"KZ", "S", 86, "FR", "2", "", "",
+         "/dati/Disegni/WMF/KZ_S_FR2.WMF|/dati/Disegni/WMF/KZ_IN_S2.WMF|/dati/Disegni/WMF/KZ_OUT_FR.WMF"},
+        // Series S: a form with its output flange by the form and the flange letter.
+        {"S", "P", 40, "H", "", "", "", "/dati/Disegni/WMF/S_IN_P.WMF|/dati/Disegni/WMF/S_H.WMF"},
+        {"S", "P", 40, "H", "B", "", "", "/dati/Disegni/WMF/S_IN_P_FLB.WMF|/dati/Disegni/WMF/S_HB.WMF"},
         // The fall-back row has no subtype.
         {"KZ", "HS", 72, "V", "", "", "", "/dati/Disegni/WMF/KZ_HS_V.WMF|/dati/Disegni/WMF/KZ_IN_HS.WMF"},
     };

@@ -90,13 +90,22 @@ TEST(VisteComposte, TheThirdPartStandsRightInSeriesAAndLeftElsewhereNeverLowerTh
     Atteso(c.immagini[2], 0, 5250, 5250, 5250);
     EXPECT_DOUBLE_EQ(c.finestra->height(), 5250 + 5250 + 300);
 
-    // A second part ending lower than 7100: the third starts at 7100, over it.
+    // A second part ending lower than 7100: the third starts at 7100 beside it...
+    const DisposizioneViste lunga = DisponiVisteWmf(3, {QSizeF(400, 100), QSizeF(100, 400), QSizeF(100, 100)}, Progetto, false);
+    EXPECT_DOUBLE_EQ(lunga.immagini[1].Basso(), 2625 + 10500);
+    Atteso(lunga.immagini[2], 0, 7100, 5250, 5250);
+    // ...and the window holds the second whole, though it reaches below the third.
+    EXPECT_DOUBLE_EQ(lunga.finestra->height(), 2625 + 10500 + 300);
+
+    // Where at 7100 they would lie over the second part, the third and fourth start
+    // under it.
     const DisposizioneViste alta = DisponiVisteWmf(4, {QSizeF(400, 100), QSizeF(200, 100), QSizeF(100, 100),
                                                        QSizeF(200, 100)},
                                                    Progetto, false);
     EXPECT_DOUBLE_EQ(alta.immagini[1].Basso(), 2625 + 5250);
-    Atteso(alta.immagini[2], 0, 7100, 5250, 5250);
-    Atteso(alta.immagini[3], 10500 - 5250, 7100, 5250, 2625);
+    Atteso(alta.immagini[2], 0, 2625 + 5250, 5250, 5250);
+    Atteso(alta.immagini[3], 10500 - 5250, 2625 + 5250, 5250, 2625);
+    EXPECT_DOUBLE_EQ(alta.finestra->height(), 2625 + 5250 + 5250 + 300);
 }
 
 TEST(VisteComposte, CountsOutsideOneToFourAndUnreadableParts)

@@ -127,7 +127,8 @@ Parte Parte1(const QString& serie, const QString& ingresso)
 Variabili Relazioni(const QString& serie, const QString& ingresso)
 {
     Variabili v = Parte1(serie, ingresso).variabili;
-    v += serie == QLatin1String("S") ? VistaUscita() : Variabili{};
+    // Both draw an end view of the output besides (series KZ as its last part).
+    v += VistaUscita();
     Variabili unici;
     QSet<QString> visti;
     for (const VariabileDisegno& x : v)
@@ -218,6 +219,35 @@ QString Lettera(const TagliaRiduttore& t, bool secondo = false)
             prima = l;
         }
     return prima;
+}
+
+// Whether a form stands on feet, as its description says: it names feet, or it is a
+// solid shaft whose description names no other mounting (flange, hollow shaft, torque
+// arm) and whose mounting positions are those of a foot-mounted unit (B3...).
+bool Piedi(const FormaUscita& f)
+{
+    const QString& d = f.descrizione;
+    if (d.contains(QLatin1String("feet")))
+        return true;
+    if (f.cava || d.contains(QLatin1String("flange")) || d.contains(QLatin1String("hollow"))
+        || d.contains(QLatin1String("torque-arm")))
+        return false;
+    return f.posizioni.contains(QLatin1String("B3"));
+}
+
+// A view of a unit without feet shows nothing measured on them: the feet's hole
+// spacing (series A's I too) and, but in series A (whose T is the output axis to the
+// housing's face), the distance from a foot's edge, and the feet's width in the end
+// view. No overall dimension is computed from those.
+void SenzaPiedi(ModelloQuote& m)
+{
+    m.piedi = false;
+    m.segnaposti.removeAll(QStringLiteral("N"));
+    m.segnaposti.removeAll(QStringLiteral("Q"));
+    if (m.disposizione == Disposizione::Angolare)
+        m.segnaposti.removeAll(QStringLiteral("I"));
+    else
+        m.segnaposti.removeAll(QStringLiteral("T"));
 }
 
 struct Riga {
@@ -349,7 +379,7 @@ private:
 };
 
 // Part 1 of the unit `u`: the side view with its input, drawn from its rows.
-ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice)
+ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice, bool piedi)
 {
     ModelloQuote m;
     m.vista = ModelloQuote::Laterale;
@@ -358,15 +388,16 @@ ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice)
     m.corpo = Corpo(s, *u.taglia);
     const Parte p = Parte1(s.codice, u.ingresso);
     m.segnaposti = p.mostrati;
+    if (!piedi)
+        SenzaPiedi(m);
     const bool relazioni = s.codice == QLatin1String("S") || s.Kz();
     const QString tag = relazioni ? QString() : kPieno;
     const Variabili v = relazioni ? SenzaRiga(Relazioni(s.codice, u.ingresso)) : p.variabili;
     m.misure = Valori(s, u.taglia->grandezza, v, RighePrima(s, u, codice, tag),
                       u.motore ? QuoteMotore(*u.motore, 0) : ColonneQuote{}, tag, m.segnaposti);
     // The output as the row names it, where the template's name tells the kinds apart.
+    m.cava = AlberoCavo(s, *u.taglia, codice) > 0;
     if (s.codice == QLatin1String("C") || s.codice == QLatin1String("S") || s.Kz())
-        m.cava = AlberoCavo(s, *u.taglia, codice) > 0;
-    if (s.codice == QLatin1String("C"))
         m.flangiaUscita = FlangiaCodice(s, *u.taglia, codice);
     return m;
 }
@@ -382,15 +413,17 @@ ModelloQuote VistaDiUscita(const DatiSerie& s, const TagliaRiduttore& t, const F
     m.cava = forma.cava;
     m.corpo = Corpo(s, t);
     m.segnaposti = segnaposti;
+    if (!Piedi(forma))
+        SenzaPiedi(m);
     QList<Riga> righe = {{QuoteForma(s, t, pieno), kPieno}};
     if (!f1.isEmpty())
         righe.push_back({QuoteForma(s, t, f1), QStringLiteral("F1")});
     if (!f2.isEmpty())
         righe.push_back({QuoteForma(s, t, f2), QStringLiteral("F2")});
-    const Variabili v = s.codice == QLatin1String("S") ? SenzaRiga(Relazioni(s.codice, QStringLiteral("P")))
-                                                       : VistaUscita() + Flangia1() + Flangia2();
-    const QString tag = s.codice == QLatin1String("S") ? QString() : kPieno;
-    if (s.codice == QLatin1String("S"))
+    const bool relazioni = s.codice == QLatin1String("S") || s.Kz();
+    const Variabili v = relazioni ? SenzaRiga(Relazioni(s.codice, QStringLiteral("P"))) : VistaUscita() + Flangia1() + Flangia2();
+    const QString tag = relazioni ? QString() : kPieno;
+    if (relazioni)
         for (Riga& r : righe)
             r.tag.clear();
     // A form code's row draws a flange only where the code names one, and gives bolt
@@ -489,16 +522,20 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
     TabellaWmf(db);
     const QStringList pieno = Placeholders(VistaUscita());
     const QStringList f1 = Placeholders(Flangia1()), f2 = Placeholders(Flangia2());
-    // One template per size for each view: its lines are that size's lengths. Series C
-    // and S read part 1 from the unit's own row, so a hollow shaft (whose D is its bore)
-    // and, in series C, an output flange have side views of their own.
-    auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& riga) {
-        const bool propria = serieS || k == QLatin1String("C");
-        QString tipo = propria && AlberoCavo(s, t, riga) > 0 ? QStringLiteral("_CAVO") : QString();
+    // One template per size for each view: its lines are that size's lengths. A hollow
+    // shaft has side views of its own in every series, and so has a unit without feet;
+    // series C and S read part 1 from the unit's own row, so their output flanges too.
+    auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& riga, bool piedi) {
+        QString tipo = AlberoCavo(s, t, riga) > 0 ? QStringLiteral("_CAVO") : QString();
         if (k == QLatin1String("C") && FlangiaCodice(s, t, riga) > 0)
             tipo += QStringLiteral("_FL");
+        if (serieS && FlangiaCodice(s, t, riga) > 0)   // each flange letter its own diameter
+            tipo += QStringLiteral("_FL") + riga.right(1);
+        // A unit without feet: a hollow shaft's name says so already.
+        if (!piedi && !tipo.contains(QLatin1String("_CAVO")))
+            tipo += QStringLiteral("_SP");
         return modelli.Aggiungi(QStringLiteral("%1_IN_%2_%3%4.WMF").arg(k, ingresso).arg(t.grandezza).arg(tipo),
-                                Laterale(s, Rappresentativa(s, motori, t, ingresso), riga));
+                                Laterale(s, Rappresentativa(s, motori, t, ingresso), riga, piedi));
     };
     // Series C: the flange a form's own row is drawn with (UF, FA, FC carry theirs; the
     // forms through U that take one as an option have the rows of their quick codes),
@@ -517,7 +554,8 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
         const QString l1 = Lettera(t), l2 = Lettera(t, true);
         for (const QString& ingresso : kIngressi)
             for (const FormaUscita& f : s.FormeDi(t.grandezza)) {
-                const QString p1 = parte1(t, ingresso, k == QLatin1String("C") ? CodiceC(f.codice, letteraC(f, t), alberoC(f, t)) : f.codice);
+                const QString p1 = parte1(t, ingresso, k == QLatin1String("C") ? CodiceC(f.codice, letteraC(f, t), alberoC(f, t)) : f.codice,
+                                          Piedi(f));
                 if (k == QLatin1String("A")) {
                     // Output code: the form, and for a hollow shaft its diameter.
                     const QString uscita = f.codice + (f.cava && !t.alberi.isEmpty() ? t.alberi.front() : QString());
@@ -537,6 +575,16 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
                 if (serieS) {
                     RigaWmf(db, ingresso, f.codice, size, Nullo(),
                             {p1, modelli.Aggiungi(QStringLiteral("S_%1_%2.WMF").arg(f.codice, g), VistaDiUscita(s, t, f, pieno, f.codice))});
+                    // A form that takes an output flange: a row for each flange of the size,
+                    // by the form and the letter, as the drawing looks it up and reads it.
+                    for (int j = 0; j < 3 && !f.flangia.isEmpty(); ++j) {
+                        if (t.flange[static_cast<size_t>(j)] <= 0)
+                            continue;
+                        const QString codice = f.codice + QChar(u'A' + j);
+                        RigaWmf(db, ingresso, codice, size, Nullo(),
+                                {parte1(t, ingresso, codice, Piedi(f)),
+                                 modelli.Aggiungi(QStringLiteral("S_%1_%2.WMF").arg(codice, g), VistaDiUscita(s, t, f, pieno, codice))});
+                    }
                     continue;
                 }
                 QList<QVariant> file;
@@ -573,7 +621,7 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
                     const QString uscita = f.codice + QLatin1Char('F');
                     const QStringList codici = CodiciC(uscita, Lettera(t), alberoC(f, t));
                     RigaWmf(db, ingresso, uscita, primo ? Nullo() : QVariant(QString::number(t.grandezza)), Nullo(),
-                            {parte1(t, ingresso, CodiceC(uscita, Lettera(t), alberoC(f, t))),
+                            {parte1(t, ingresso, CodiceC(uscita, Lettera(t), alberoC(f, t)), Piedi(f)),
                              modelli.Aggiungi(QStringLiteral("C_%1F_%2.WMF").arg(f.codice).arg(t.grandezza),
                                               VistaDiUscita(s, t, f, f.codice == QLatin1String("UP") ? pieno + f1 + f2 : pieno,
                                                             codici.at(0), codici.at(1), codici.at(2)))});
@@ -593,13 +641,16 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
         ScriviRelazioni(db, QString::fromLatin1(n), Relazioni(k, QStringLiteral("S")));
     ScriviRelazioni(db, QStringLiteral("DimRelazioniIEC"), ConDoppione(Relazioni(k, QStringLiteral("P"))));
     TabellaWmf(db);
+    // The code whose rows the drawing reads for a form: FR reads FC's.
+    const auto Letto = [](const FormaUscita& f) { return f.codice == QLatin1String("FR") ? QStringLiteral("FC") : f.codice; };
 
-    auto seconda = [&](const TagliaRiduttore& t, const QString& ingresso) {
+    auto seconda = [&](const TagliaRiduttore& t, const QString& ingresso, bool piedi) {
         const Unita u = Rappresentativa(s, motori, t, ingresso);
         ModelloQuote m;
         m.vista = ModelloQuote::IngressoKZ;
         m.ingresso = ingresso;
         m.corpo = Corpo(s, t);
+        m.piedi = piedi;
         m.segnaposti = ingresso == QLatin1String("HS")
             ? QStringList{QStringLiteral("D2"), QStringLiteral("L2"), QStringLiteral("E2")}
             : QStringList{QStringLiteral("P1"), QStringLiteral("M1"), QStringLiteral("N1"), QStringLiteral("S1")};
@@ -608,7 +659,7 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
             m.segnaposti << QStringLiteral("$");
         m.misure = Valori(s, t.grandezza, SenzaRiga(Relazioni(k, ingresso)), RighePrima(s, u, s.forme.front().codice, {}), {}, {},
                           m.segnaposti);
-        const QString base = QStringLiteral("KZ_IN_%1_%2").arg(ingresso).arg(t.grandezza);
+        const QString base = QStringLiteral("KZ_IN_%1_%2%3").arg(ingresso).arg(t.grandezza).arg(piedi ? QString() : QStringLiteral("_SP"));
         // The names the drawing asks for with flange side 2 and with a motor flange form.
         modelli.Aggiungi(base + QStringLiteral("2.WMF"), m);
         if (motore)
@@ -616,7 +667,7 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
         return modelli.Aggiungi(base + QStringLiteral(".WMF"), m);
     };
     auto prima = [&](const QString& prefisso, const TagliaRiduttore& t, const QString& ingresso, const FormaUscita& f) {
-        const ModelloQuote m = Laterale(s, Rappresentativa(s, motori, t, ingresso), f.codice);
+        const ModelloQuote m = Laterale(s, Rappresentativa(s, motori, t, ingresso), Letto(f), Piedi(f));
         const bool taglia27 = t.grandezza == 27;
         const QString base = taglia27 ? QStringLiteral("%1_%2_%3").arg(prefisso, ingresso, f.codice)
                                       : QStringLiteral("%1_%2_%3_%4").arg(prefisso, ingresso, f.codice).arg(t.grandezza);
@@ -640,9 +691,12 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
             for (const TagliaRiduttore& t : s.taglie) {
                 if (!f.Esiste(t.grandezza))
                     continue;
-                const QString p2 = seconda(t, ingresso);
+                const QString p2 = seconda(t, ingresso, Piedi(f));
+                // The output end on, as every series draws it: shaft (hollow where hollow) and flange.
+                const QString p3 = modelli.Aggiungi(QStringLiteral("KZ_OUT_%1_%2.WMF").arg(f.codice).arg(t.grandezza),
+                                                    VistaDiUscita(s, t, f, Placeholders(VistaUscita()), Letto(f)));
                 if (ripiego) {
-                    RigaWmf(db, ingresso, f.codice, Nullo(), Nullo(), {prima(QStringLiteral("KZ"), t, ingresso, f), p2});
+                    RigaWmf(db, ingresso, f.codice, Nullo(), Nullo(), {prima(QStringLiteral("KZ"), t, ingresso, f), p2, p3});
                     ripiego = false;
                     continue;
                 }
@@ -660,7 +714,7 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
                     const bool kzr = v == QLatin1String("KR") && !motore;
                     const QString prefisso = t.grandezza == 27 ? QStringLiteral("KZ27") : kzr ? QStringLiteral("KZR") : QStringLiteral("KZ");
                     RigaWmf(db, ingresso, f.codice, QStringLiteral("/%1/").arg(t.grandezza), v,
-                            {prima(prefisso, t, ingresso, f), p2});
+                            {prima(prefisso, t, ingresso, f), p2, p3});
                 }
             }
         }

@@ -323,7 +323,10 @@ FileWmf Laterale(const ModelloQuote& m)
 
     // The outline along the axis: feet, housing, input side.
     const double ya = c.ya, yo = c.yo;
-    const double piedeSx = c.xh0 - c.e, piedeDx = c.xh1 + c.e, hPiede = std::round(0.12 * c.yo);
+    // Without feet the unit's heights stand on the housing's base face, its ends on the
+    // housing's faces.
+    const double piedeSx = m.piedi ? c.xh0 - c.e : c.xh0, piedeDx = m.piedi ? c.xh1 + c.e : c.xh1;
+    const double hPiede = m.piedi ? std::round(0.12 * c.yo) : 0.0;
     const double x7 = Valore(m, "7"), lb = Valore(m, "LB"), ac = m.misure.value(QStringLiteral("AC"));
     const double vv = m.misure.value(QStringLiteral("VV")), ll = m.misure.value(QStringLiteral("LL"));
     const double ad = m.misure.value(QStringLiteral("AD"), ac * 1.5);
@@ -337,7 +340,10 @@ FileWmf Laterale(const ModelloQuote& m)
         fine = x7;
     else if (hs)
         fine = Valore(m, "8");
-    const double xMin = std::min(coassiale ? 0.0 : -c.d, piedeSx);
+    // An output flange across the view (series S) reaches out round the output axis,
+    // and any flange may reach below the base.
+    const double xMin = std::min({coassiale ? 0.0 : -c.d, piedeSx, coassiale ? 0.0 : -m.flangiaUscita / 2});
+    const double basso = std::min(0.0, yo - m.flangiaUscita / 2);
     double alto = c.altezza;
     if (iec)
         alto = std::max({alto, cimaScatola, ya + ac / 2});
@@ -347,7 +353,7 @@ FileWmf Laterale(const ModelloQuote& m)
         alto = std::max(alto, ya + Valore(m, "P1") / 2);
     alto = std::max(alto, yo + m.flangiaUscita / 2);
     // From above: the feet across, the motor, and series S's output shaft.
-    const double semiPiede = c.piede / 2;
+    const double semiPiede = (m.piedi ? c.piede : c.larghezza) / 2;
     const double pianoSu = std::max({semiPiede, ac / 2, Valore(m, "P1") / 2});
     const double pianoGiu = std::max({semiPiede, ac / 2, vite ? Valore(m, "L") : 0.0});
 
@@ -365,15 +371,15 @@ FileWmf Laterale(const ModelloQuote& m)
     const int righeMezzo = rigaAlbero + (coassiale ? 1 : 0);
     const int righeSotto = 1;
     const int colonneSx = 4, colonneDx = 4;
-    const double k = Adatta(fine - xMin, alto + pianoSu + pianoGiu, colonneSx + colonneDx,
+    const double k = Adatta(fine - xMin, alto - basso + pianoSu + pianoGiu, colonneSx + colonneDx,
                             righeSopra + righeMezzo + righeSotto + 2);
     Scala s;
     s.k = k;
     s.ox = kMargine + colonneSx * kRiga - k * xMin;
     s.oy = kMargine + (righeSopra + 1) * kRiga + k * alto;
     Scala p = s;   // the view from above: y across, the motor axis at 0
-    p.oy = s.oy + (righeMezzo + 1) * kRiga + k * pianoSu;
-    Foglio f(Cornice(k * (fine - xMin), k * (alto + pianoSu + pianoGiu), colonneSx + colonneDx,
+    p.oy = s.oy + (righeMezzo + 1) * kRiga + k * (pianoSu - basso);
+    Foglio f(Cornice(k * (fine - xMin), k * (alto - basso + pianoSu + pianoGiu), colonneSx + colonneDx,
                      righeSopra + righeMezzo + righeSotto + 2));
     f.valori = &m.misure;
 
@@ -382,10 +388,11 @@ FileWmf Laterale(const ModelloQuote& m)
     auto colSx = [&](int n) { return xSx - kRiga * (n + 1) + 20; };
     auto colDx = [&](int n) { return xDx + kRiga * (n + 1) - 20; };
     auto rigaSopra = [&](int n) { return s.Y(alto) - kRiga * (n + 1); };
-    auto rigaMezzo = [&](int n) { return yBase + kRiga * (n + 1); };
+    auto rigaMezzo = [&](int n) { return s.Y(basso) + kRiga * (n + 1); };
 
     // Side view.
-    f.Forma(QRect(QPoint(s.X(piedeSx), s.Y(hPiede)), QPoint(s.X(piedeDx), yBase)), f.cassa);
+    if (m.piedi)
+        f.Forma(QRect(QPoint(s.X(piedeSx), s.Y(hPiede)), QPoint(s.X(piedeDx), yBase)), f.cassa);
     f.Forma(QRect(QPoint(s.X(c.xh0), yCima), QPoint(s.X(c.xh1), s.Y(hPiede))), f.cassa, true);
     // A hollow shaft: its sleeve, the bore (which D measures) in hidden lines.
     const double foro = m.cava ? Valore(m, "D") : 0.0;
@@ -403,9 +410,12 @@ FileWmf Laterale(const ModelloQuote& m)
         }
     } else {
         const int r = std::max(6, static_cast<int>(std::lround(k * c.d / 2)));
-        if (m.cava || m.disposizione == Disposizione::Parallelo)
+        if (m.flangiaUscita > 0)   // the output flange face on, round the output axis
+            f.Cerchio(QPoint(s.X(0), yUscita), static_cast<int>(std::lround(k * m.flangiaUscita / 2)), f.contorno, f.cassa);
+        // A hollow shaft end on: its sleeve round the empty bore.
+        if (m.cava)
             f.Cerchio(QPoint(s.X(0), yUscita), r + std::max(4, r / 3), f.contorno, f.acciaio);
-        f.Cerchio(QPoint(s.X(0), yUscita), r, f.contorno, m.disposizione == Disposizione::Parallelo ? f.vuoto : f.acciaio);
+        f.Cerchio(QPoint(s.X(0), yUscita), r, f.contorno, m.cava ? f.vuoto : f.acciaio);
         f.Linea(f.asse, s.X(0), yUscita - r - 40, s.X(0), yUscita + r + 40);
     }
     f.Linea(f.asse, s.X(xMin) - 20, yAsse, s.X(fine) + 30, yAsse);
@@ -447,9 +457,11 @@ FileWmf Laterale(const ModelloQuote& m)
 
     // From above.
     const int pAsse = p.Y(0);
-    f.c.Seleziona(f.nascosta);
-    f.c.Seleziona(f.vuoto);
-    f.c.Rettangolo(QRect(QPoint(p.X(piedeSx), p.Y(semiPiede)), QPoint(p.X(piedeDx), p.Y(-semiPiede))));
+    if (m.piedi) {
+        f.c.Seleziona(f.nascosta);
+        f.c.Seleziona(f.vuoto);
+        f.c.Rettangolo(QRect(QPoint(p.X(piedeSx), p.Y(semiPiede)), QPoint(p.X(piedeDx), p.Y(-semiPiede))));
+    }
     f.Forma(QRect(QPoint(p.X(c.xh0), p.Y(c.larghezza / 2)), QPoint(p.X(c.xh1), p.Y(-c.larghezza / 2))), f.cassa, true);
     const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.piede - 2 * c.e;
     double foro1 = c.xh0 + c.e, foro2 = c.xh1 - c.e;
@@ -460,13 +472,19 @@ FileWmf Laterale(const ModelloQuote& m)
     const int rForo = std::max(5, static_cast<int>(std::lround(k * 0.15 * c.e)));
     for (const double x : {foro1, foro2})
         for (const double y : {n / 2, -n / 2})
-            f.Cerchio(QPoint(p.X(x), p.Y(y)), rForo, f.contorno, f.vuoto);
+            if (m.piedi)   // the feet's holes
+                f.Cerchio(QPoint(p.X(x), p.Y(y)), rForo, f.contorno, f.vuoto);
     if (coassiale)
         f.Forma(QRect(QPoint(p.X(0), p.Y(c.d / 2)), QPoint(p.X(c.xh0), p.Y(-c.d / 2))), f.acciaio);
     else if (vite)
         f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(c.d / 2), p.Y(-Valore(m, "L")))), f.acciaio);
     else
         f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(semiPiede)), QPoint(p.X(c.d / 2), p.Y(-semiPiede))), f.acciaio);
+    if (vite && m.flangiaUscita > 0) {   // the output flange on the housing's side, edge on
+        const double disco = std::max(4.0, 0.05 * m.flangiaUscita);
+        f.Forma(QRect(QPoint(p.X(-m.flangiaUscita / 2), p.Y(-c.larghezza / 2)),
+                      QPoint(p.X(m.flangiaUscita / 2), p.Y(-c.larghezza / 2 - disco))), f.cassa);
+    }
     if (iec)
         f.Forma(QRect(QPoint(p.X(x7), p.Y(ac / 2)), QPoint(p.X(x7 + lb), p.Y(-ac / 2))), f.motore);
     else if (compatto)
@@ -560,14 +578,16 @@ FileWmf Uscita(const ModelloQuote& m)
     const CorpoRiduttore& c = m.corpo;
     const double e = Valore(m, "E") > 0 ? Valore(m, "E") : c.yo;
     const double altezza = Valore(m, "S") > 0 ? Valore(m, "S") : c.altezza;
-    const double t = Valore(m, "T") > 0 ? Valore(m, "T") : c.piede / 2;
-    const double q = Valore(m, "Q") > 0 ? Valore(m, "Q") : c.piede;
+    // Without feet the housing stands on its base face, as wide as the housing.
+    const double piede = m.piedi ? c.piede : (m.flangiaP || !Mostra(m, "P") ? c.larghezza : Valore(m, "P"));
+    const double t = Valore(m, "T") > 0 ? Valore(m, "T") : piede / 2;
+    const double q = Valore(m, "Q") > 0 ? Valore(m, "Q") : piede;
     const double d = Valore(m, "D") > 0 ? Valore(m, "D") : c.d;
     const double l = Valore(m, "L") > 0 ? Valore(m, "L") : c.ld;
     const double pFlangia = m.flangiaP ? Valore(m, "P") : 0.0;
     const double raggio = std::max({pFlangia, Valore(m, "FP1"), Valore(m, "FP2")}) / 2;
     const double corpo = m.flangiaP || !Mostra(m, "P") ? c.larghezza : Valore(m, "P");
-    const double hPiede = std::round(0.12 * e);
+    const double hPiede = m.piedi ? std::round(0.12 * e) : 0.0;
     // Left of the housing, the shaft from the side.
     const double xAlbero = -std::max({t, raggio, corpo / 2}) - 0.3 * l - l;
     const double xMin = xAlbero, xMax = std::max({q - t, raggio, corpo / 2});
@@ -587,7 +607,8 @@ FileWmf Uscita(const ModelloQuote& m)
     auto colDx = [&](int n) { return s.X(xMax) + kRiga * (n + 1); };
     auto colSx = [&](int n) { return s.X(xMin) - kRiga * (n + 1); };
 
-    f.Forma(QRect(QPoint(s.X(-t), s.Y(hPiede)), QPoint(s.X(q - t), s.Y(0))), f.cassa);
+    if (m.piedi)
+        f.Forma(QRect(QPoint(s.X(-t), s.Y(hPiede)), QPoint(s.X(q - t), s.Y(0))), f.cassa);
     f.Forma(QRect(QPoint(s.X(-corpo / 2), s.Y(altezza)), QPoint(s.X(corpo / 2), s.Y(hPiede))), f.cassa, true);
     const auto cerchio = [&](double diametro, int penna, int pennello) {
         f.Cerchio(centro, static_cast<int>(std::lround(k * diametro / 2)), penna, pennello);
@@ -700,9 +721,11 @@ FileWmf IngressoKZ(const ModelloQuote& m)
     const auto cerchio = [&](double diametro, int penna, int pennello) {
         f.Cerchio(centro, static_cast<int>(std::lround(k * diametro / 2)), penna, pennello);
     };
-    // The housing behind, on its feet.
-    f.Forma(QRect(QPoint(s.X(-c.piede / 2), s.Y(std::round(0.12 * ya))), QPoint(s.X(c.piede / 2), s.Y(0))), f.cassa);
-    f.Forma(QRect(QPoint(s.X(-c.larghezza / 2), s.Y(c.altezza)), QPoint(s.X(c.larghezza / 2), s.Y(std::round(0.12 * ya)))), f.cassa, true);
+    // The housing behind, on its feet or its base face.
+    const double hPiede = m.piedi ? std::round(0.12 * ya) : 0.0;
+    if (m.piedi)
+        f.Forma(QRect(QPoint(s.X(-c.piede / 2), s.Y(hPiede)), QPoint(s.X(c.piede / 2), s.Y(0))), f.cassa);
+    f.Forma(QRect(QPoint(s.X(-c.larghezza / 2), s.Y(c.altezza)), QPoint(s.X(c.larghezza / 2), s.Y(hPiede))), f.cassa, true);
     QPoint foro = centro;
     if (hs) {
         cerchio(d2 * 1.5, f.contorno, f.cassa);
@@ -732,7 +755,7 @@ FileWmf IngressoKZ(const ModelloQuote& m)
         {QStringLiteral("$"), [&] { f.Testo(centro.x(), s.Y(0) + 70, QStringLiteral("$"), false); }},
         {QStringLiteral("D2"), [&] { f.QuotaV(s.Y(ya + Valore(m, "D2") / 2), s.X(xAlbero), s.Y(ya - Valore(m, "D2") / 2), s.X(xAlbero), s.X(xAlbero) - kRiga, QStringLiteral("D2")); }},
         {QStringLiteral("L2"), [&] { f.QuotaO(s.X(xAlbero), s.Y(ya - d2 / 2), s.X(xAlbero + Valore(m, "L2")), s.Y(ya - d2 / 2), s.Y(0) + kRiga, QStringLiteral("L2")); }},
-        {QStringLiteral("E2"), [&] { f.QuotaV(s.Y(0), s.X(c.piede / 2), s.Y(Valore(m, "E2")), centro.x(), colDx(0), QStringLiteral("E2")); }},
+        {QStringLiteral("E2"), [&] { f.QuotaV(s.Y(0), s.X((m.piedi ? c.piede : c.larghezza) / 2), s.Y(Valore(m, "E2")), centro.x(), colDx(0), QStringLiteral("E2")); }},
     };
     DisegnaQuote(quote, m.segnaposti, "input");
     return f.File();

@@ -48,6 +48,7 @@ struct ModelloQuote {
     bool cava = false;         // hollow output shaft
     bool flangiaP = false;     // end view: P is an output flange's diameter (else the housing width)
     double flangiaUscita = 0;  // side view: the output flange's diameter, 0 without one
+    bool piedi = true;         // stands on feet (else on the housing's base face)
     QStringList segnaposti;    // the texts it shows, every one a placeholder
     // The values the placeholders take for the unit drawn [mm], and besides them the
     // motor's columns (LB, AC, VV, LL, AD) the outline needs.

@@ -98,12 +98,34 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
         if (codice.startsWith(f.codice) && f.codice.size() > forma.size())
             forma = f.codice;
     QString resto = codice.mid(forma.size());
+    if (s.Kz()) {
+        // Series KZ's flange forms carry their flange whatever the side it stands on
+        // (the rest of the code): "flange C" a smaller one. It grows with the housing.
+        const FormaUscita* f = s.Forma(forma);
+        if (!f || f->flangia.isEmpty())
+            return 0;
+        const double larghezza = Calcola(s, t).larghezza;
+        return forma.startsWith(QLatin1String("FC")) ? R(1.1 * larghezza + 10) : R(1.25 * larghezza + 20);
+    }
     // Series C's own row of a unit names the bore between the form and the letter ("UH60A").
     while (!forma.isEmpty() && !resto.isEmpty() && resto.front().isDigit())
         resto.remove(0, 1);
     if (forma.isEmpty() && codice.startsWith(QLatin1Char('F')))
         resto = codice.mid(1);   // "F" and the letter: a flange alone
     auto diametro = [&](int k) { return k >= 0 && k < 3 ? t.flange[static_cast<size_t>(k)] : 0.0; };
+    // A form whose description names a flange it does not offer as an option carries
+    // its own (series S's F, FA, HF): the size's first flange, or one that grows with
+    // the housing; a "small" one less.
+    if (const FormaUscita* f = s.Forma(forma); f && resto.isEmpty() && f->flangia.isEmpty()
+        && f->descrizione.contains(QLatin1String("flange"))) {
+        const double larghezza = Calcola(s, t).larghezza;
+        if (f->descrizione.contains(QLatin1String("small")))
+            return R(1.1 * larghezza + 10);
+        for (int k = 0; k < 3; ++k)
+            if (diametro(k) > 0)
+                return diametro(k);
+        return R(1.25 * larghezza + 20);
+    }
     if (resto.size() == 1 && resto.at(0) >= QLatin1Char('A') && resto.at(0) <= QLatin1Char('C'))
         return diametro(resto.at(0).unicode() - u'A');
     if (resto == QLatin1String("F")) {   // series C's quick code: the first flange

@@ -2,6 +2,8 @@
 
 #include "foundation/numbers.h"
 
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -96,7 +98,23 @@ DisposizioneViste DisponiVisteWmf(int parti, const std::array<std::optional<QSiz
         i4.alto = altoBasso;
         i4.sinistra = larghezza - i4.larghezza;
     }
-    d.finestra = QSizeF(larghezza, i3.Basso() + MargineBasso);
+    // Parts 3 and 4 start at 7100 at the latest, which laid them over a tall part 1 or
+    // 2 (series KZ's side and input views) and hid their dimensions: then they start
+    // under part 2.
+    const auto rettangolo = [](const PostoImmagine& p) { return QRectF(p.sinistra, p.alto, p.larghezza, p.altezza); };
+    bool sopra = false;
+    for (const PostoImmagine* p : {&i3, &i4})
+        if (p->visibile)
+            for (const PostoImmagine* q : {&i1, &i2})
+                sopra = sopra || (q->visibile && rettangolo(*p).intersects(rettangolo(*q)));
+    if (sopra) {
+        i3.alto = i2.Basso();
+        i4.alto = i2.Basso();
+    }
+    // The window ends under the lowest part: a tall second part reached below the third
+    // and was cut off.
+    const double basso = std::max({i2.Basso(), i3.Basso(), n == 4 ? i4.Basso() : 0.0});
+    d.finestra = QSizeF(larghezza, basso + MargineBasso);
     NessunaParteFuori(d.immagini, d.finestra);
     return d;
 }
