@@ -20,11 +20,12 @@ namespace {
 class ScalaDisegni : public AmbienteOfferta {};
 
 // Parts whose template draws two outlines in the other order than this unit has them
-// (the motor's top over the housing's, a flange's edge past the feet): a stretch along
-// each axis keeps the order, so the two values meet halfway, within 10 %.
+// (the motor's underside below the housing's base, the terminal box's top over the
+// motor's): a stretch along each axis keeps the order, so the two values meet
+// halfway, within 10 %.
 const QSet<QString> kOrdineDiverso = {
     QStringLiteral("Lista offerta 12 part 1"),
-    QStringLiteral("Lista offerta 13 part 2"), QStringLiteral("Lista offerta 26 part 1"),
+    QStringLiteral("Lista offerta 26 part 1"),
     QStringLiteral("Lista offerta 27 part 1"),
 };
 

@@ -180,13 +180,11 @@ private:
     // need not, or can find no free place within reach of its line's middle).
     int Scorrimento(int x, int y, const QString& t, bool verticale_) const
     {
-        // Near first; a chain of short dimensions needs its values a width apart.
-        for (int passo = 0; passo <= 120; passo += 10)
-            for (const int d : {passo, -passo}) {
-                const QRect r = Scatola(x, y, t, verticale_, d).adjusted(-4, -4, 4, 4);
-                if (std::none_of(etichette_.begin(), etichette_.end(), [&](const Etichetta& e) { return e.scatola.intersects(r); }))
-                    return d;
-            }
+        for (const int d : {0, 10, -10, 20, -20, 30, -30}) {
+            const QRect r = Scatola(x, y, t, verticale_, d).adjusted(-4, -4, 4, 4);
+            if (std::none_of(etichette_.begin(), etichette_.end(), [&](const Etichetta& e) { return e.scatola.intersects(r); }))
+                return d;
+        }
         return 0;
     }
     bool Quota(const QLine& l) const
@@ -363,10 +361,13 @@ FileWmf Laterale(const ModelloQuote& m)
         if (Mostra(m, q) && (QLatin1String(q) != QLatin1String("T") || m.disposizione == Disposizione::Angolare))
             sopra << QString::fromLatin1(q);
     const int righeSopra = static_cast<int>(sopra.size());
-    // Between the views: the chain along the feet, M under it (M starts where H ends,
-    // so on the chain's row their values would stand side by side), the input's
-    // length, the motor's, and the output shaft's.
-    const int rigaM = 1;
+    // Between the views: the chain along the feet, I on a row of its own under it (I
+    // and H are short, and their values side by side on one row ran into each other),
+    // M under them (M starts where H ends, so on the chain's row their values would
+    // stand side by side), the input's length, the motor's, and the output shaft's.
+    const bool catenaI = Mostra(m, "I") && m.disposizione != Disposizione::Parallelo && m.disposizione != Disposizione::Angolare;
+    const int rigaI = catenaI ? 1 : 0;
+    const int rigaM = rigaI + 1;
     const int rigaIngresso = rigaM + 1, rigaMotore = rigaIngresso + 1, rigaAlbero = rigaMotore + 1;
     const int righeMezzo = rigaAlbero + (coassiale ? 1 : 0);
     const int righeSotto = 1;
@@ -509,7 +510,7 @@ FileWmf Laterale(const ModelloQuote& m)
              else if (m.disposizione == Disposizione::Angolare)   // hole spacing, from above
                  f.QuotaO(p.X(foro1), p.Y(-n / 2), p.X(foro1 + Valore(m, "I")), p.Y(-n / 2), p.Y(-pianoGiu) + kRiga, QStringLiteral("I"));
              else
-                 f.QuotaO(x(c.G + c.H), yBase, x(c.G + c.H + Valore(m, "I")), yBase, rigaMezzo(0), QStringLiteral("I"));
+                 f.QuotaO(x(c.G + c.H), yBase, x(c.G + c.H + Valore(m, "I")), yBase, rigaMezzo(rigaI), QStringLiteral("I"));
          }},
         {QStringLiteral("G"), [&] { f.QuotaO(x(0), yUscita, x(Valore(m, "G")), yBase, rigaMezzo(0), QStringLiteral("G")); }},
         // From G+H (series A: G and the axis height) to the foot's input end.
