@@ -9,18 +9,9 @@
 #include "drawings/wmf_builder.h"
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_records.h"
+#include "fixtures.h"
 
 namespace {
-
-// A horizontal dimension from x1 to x2 at y, its value centred over it, arrows as the
-// templates draw them.
-void Quota(CostruttoreWmf& c, int x1, int x2, int y, const QString& valore)
-{
-    c.Linea(x1, y, x2, y);
-    c.Poligono({{x1, y}, {x1 + 32, y - 9}, {x1 + 32, y + 9}});
-    c.Poligono({{x2, y}, {x2 - 32, y - 9}, {x2 - 32, y + 9}});
-    c.Testo((x1 + x2) / 2, y - 12, valore);
-}
 
 void QuotaV(CostruttoreWmf& c, int y1, int y2, int x, const QString& valore)
 {
@@ -44,9 +35,9 @@ FileWmf Disegno(const QString& motore, const QString& diametro, bool altro = fal
     c.Rettangolo(QRect(0, 200, 200, 200));
     c.Rettangolo(QRect(200, 220, 200, 160));
     c.Ellisse(QRect(60, 260, 80, 80));
-    Quota(c, 0, 200, 500, QStringLiteral("100"));
-    Quota(c, 200, 400, 500, motore);
-    Quota(c, 60, 140, 150, QStringLiteral("40"));
+    QuotaOrizzontale(c, 0, 200, 500, QStringLiteral("100"));
+    QuotaOrizzontale(c, 200, 400, 500, motore);
+    QuotaOrizzontale(c, 60, 140, 150, QStringLiteral("40"));
     const int turnato = c.Carattere(-42, QStringLiteral("Arial"), 400, 900);
     c.Seleziona(turnato);
     QuotaV(c, 220, 380, 460, diametro);

@@ -111,3 +111,11 @@ std::vector<RecordGrezzo> RecordGrezzi(const QByteArray& file)
     }
     return record;
 }
+
+void QuotaOrizzontale(CostruttoreWmf& c, int x1, int x2, int y, const QString& valore)
+{
+    c.Linea(x1, y, x2, y);
+    c.Poligono({{x1, y}, {x1 + 32, y - 9}, {x1 + 32, y + 9}});
+    c.Poligono({{x2, y}, {x2 - 32, y - 9}, {x2 - 32, y + 9}});
+    c.Testo((x1 + x2) / 2, y - 12, valore);
+}

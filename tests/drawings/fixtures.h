@@ -20,6 +20,11 @@ FileWmf DisegnoCampione();
 // A drawing without any text, with the lever parts.
 FileWmf DisegnoSenzaTesti();
 
+class CostruttoreWmf;
+// A horizontal dimension from x1 to x2 at y, its value centred 12 over it, the arrows
+// as the templates draw them (a triangle whose first point is the line's end).
+void QuotaOrizzontale(CostruttoreWmf& c, int x1, int x2, int y, const QString& valore);
+
 // Writes the file into `cartella` under `nome`; returns the path.
 QString Salva(const FileWmf& file, const QString& cartella, const QString& nome);
 // The file painted on a white image.

@@ -11,18 +11,9 @@
 #include "drawings/wmf_builder.h"
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_records.h"
+#include "fixtures.h"
 
 namespace {
-
-// A horizontal dimension from x1 to x2 at y, its value centred over it, the arrows as
-// the templates draw them (a triangle whose first point is the line's end).
-void Quota(CostruttoreWmf& c, int x1, int x2, int y, const QString& valore)
-{
-    c.Linea(x1, y, x2, y);
-    c.Poligono({{x1, y}, {x1 + 32, y - 9}, {x1 + 32, y + 9}});
-    c.Poligono({{x2, y}, {x2 - 32, y - 9}, {x2 - 32, y + 9}});
-    c.Testo((x1 + x2) / 2, y - 12, valore);
-}
 
 struct Disegno {
     FileWmf file;
@@ -35,11 +26,11 @@ Disegno Fixture(const QString& valore)
     c.Seleziona(c.Carattere(-42));
     c.AllineamentoTesto(6 | 8);   // centred, bottom
     c.Seleziona(c.Penna(0, 2));
-    Quota(c, 480, 900, 200, QStringLiteral("420"));
+    QuotaOrizzontale(c, 480, 900, 200, QStringLiteral("420"));
     // An extension line down from the upper line's start, through where a wide lower
     // value stands.
     c.Linea(480, 150, 480, 400);
-    Quota(c, 200, 700, 262, valore);
+    QuotaOrizzontale(c, 200, 700, 262, valore);
     Disegno d{c.File(), 0};
     for (const size_t i : ElementiTesto(d.file))
         if (TestoElemento(d.file.record[i]) == valore)
@@ -84,7 +75,7 @@ TEST(DisposizioneEtichette, AnExtensionLineStopsShortOfAValue)
     CostruttoreWmf c(QRect(0, 0, 1200, 600));
     c.Seleziona(c.Carattere(-42));
     c.AllineamentoTesto(6 | 8);
-    Quota(c, 200, 700, 300, QStringLiteral("500"));
+    QuotaOrizzontale(c, 200, 700, 300, QStringLiteral("500"));
     c.Linea(450, 100, 450, 500);
     FileWmf file = c.File();
     EXPECT_EQ(DisponiEtichette(file), 0);
@@ -124,7 +115,7 @@ TEST(DisposizioneEtichette, AValueAtTheFrameSideNeverSlidesOutOfTheFrame)
         CostruttoreWmf c(QRect(0, 0, 1200, 600));
         c.Seleziona(c.Carattere(-42));
         c.AllineamentoTesto(6 | 8);
-        Quota(c, 30 + o, 150 + o, 300, QStringLiteral("1309,5"));
+        QuotaOrizzontale(c, 30 + o, 150 + o, 300, QStringLiteral("1309,5"));
         c.Linea(90 + o, 200, 90 + o, 400);
         c.Poligono({{90 + o, 200}, {81 + o, 232}, {99 + o, 232}});
         c.Poligono({{90 + o, 400}, {81 + o, 368}, {99 + o, 368}});
