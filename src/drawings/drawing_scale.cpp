@@ -8,6 +8,7 @@
 #include <map>
 
 #include "drawings/label_layout.h"
+#include "drawings/wmf_edit.h"
 #include "drawings/wmf_records.h"
 
 namespace {
@@ -137,7 +138,18 @@ private:
     std::vector<double> m_, b_;
 };
 
-std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli)
+// How far two close outlines of different parts may cross when this unit has them in
+// the other order than the template drew them: what lies between is drawn that much
+// out of place at most (logical units).
+constexpr double kIncrocioMassimo = 12;
+constexpr double kPezzoVicino = 40;
+
+// `occupati`: the places along the axis where the drawing's shapes have their edges
+// and its texts their anchors, sorted. A piece between two points may turn over where
+// the unit has two outlines in the other order than the template (the motor's
+// underside below the housing's base where the template's larger motor hung lower):
+// freely when nothing lies inside it, by kIncrocioMassimo when its points are near.
+std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli, const std::vector<double>& occupati)
 {
     std::vector<double> punti;
     for (const Vincolo& v : vincoli)
@@ -152,6 +164,14 @@ std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli)
     const auto indice = [&](double x) {
         const auto i = std::lower_bound(da.begin(), da.end(), x - kStessoPunto);
         return static_cast<size_t>(i - da.begin());
+    };
+    // The least length a piece may take, or nothing when it may turn over freely.
+    const auto minimo = [&](size_t i) -> std::optional<double> {
+        const double d = da[i + 1] - da[i];
+        const auto c = std::upper_bound(occupati.begin(), occupati.end(), da[i] + kStessoPunto);
+        if (c == occupati.end() || *c >= da[i + 1] - kStessoPunto)
+            return std::nullopt;
+        return d < kPezzoVicino ? -kIncrocioMassimo : kPezzoMinimo * d;
     };
     std::map<size_t, double> minimi;   // pieces held at their least length
     for (size_t giro = 0; giro <= da.size(); ++giro) {
@@ -173,8 +193,8 @@ std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli)
             return std::nullopt;
         bool piegato = false;
         for (size_t i = 0; i + 1 < da.size(); ++i)
-            if ((*a)[i + 1] - (*a)[i] < kPezzoMinimo * (da[i + 1] - da[i]) - 0.01 && !minimi.contains(i)) {
-                minimi[i] = kPezzoMinimo * (da[i + 1] - da[i]);
+            if (const std::optional<double> m = minimo(i); m && (*a)[i + 1] - (*a)[i] < *m - 0.01 && !minimi.contains(i)) {
+                minimi[i] = *m;
                 piegato = true;
             }
         if (!piegato)
@@ -294,9 +314,11 @@ public:
                 else
                     dentro = true;
             }
-            if (!accanto || dentro || (prima > -1e9 && dopo < 1e9))
+            if (!accanto || dentro)
                 continue;
-            const int i = prima > -1e9 ? 1 : 0;   // after the outline, or before it
+            // After the outline, or before it; a row between two views belongs to the
+            // nearer (the rows under a side view, over the view from above).
+            const int i = prima > -1e9 && (dopo >= 1e9 || pos - prima <= dopo - pos) ? 1 : 0;
             const double bordo = i == 1 ? prima : dopo;
             const Mappa& m = v ? x_ : y_;
             const double d = m(bordo) - bordo;
@@ -312,14 +334,20 @@ public:
                     file_.push_back(f);
                 }
     }
-    // Where the rows went: the frame must hold them.
-    QRectF Ingombro() const
+    // Where the rows that stood inside `cornice` went: the frame must hold them.
+    QRectF Ingombro(const QRectF& cornice) const
     {
         QRectF u;
         for (const Fila& f : file_) {
-            const QRectF r = f.verticale ? QRectF(QPointF(f.nuova - 70, y_(f.da)), QPointF(f.nuova + 70, y_(f.a)))
-                                         : QRectF(QPointF(x_(f.da), f.nuova - 70), QPointF(x_(f.a), f.nuova + 70));
-            u = u.isNull() ? r : u.united(r);
+            const QRectF prima = (f.verticale ? QRectF(QPointF(f.posizione - 70, f.da), QPointF(f.posizione + 70, f.a))
+                                              : QRectF(QPointF(f.da, f.posizione - 70), QPointF(f.a, f.posizione + 70)))
+                                     .intersected(cornice);
+            if (prima.isEmpty())
+                continue;
+            const double d = f.nuova - f.posizione;
+            const QRectF dopo = f.verticale ? QRectF(QPointF(prima.left() + d, y_(prima.top())), QPointF(prima.right() + d, y_(prima.bottom())))
+                                            : QRectF(QPointF(x_(prima.left()), prima.top() + d), QPointF(x_(prima.right()), prima.bottom() + d));
+            u = u.isNull() ? dopo : u.united(dopo);
         }
         return u;
     }
@@ -498,7 +526,8 @@ bool Applica(FileWmf& file, const Stiratura& s)
             vecchiaOrigine = Punto(r.parametri, 0);
         } else if (r.funzione == wmf::SetWindowExt && r.parametri.size() >= 4) {
             const QPointF e = Punto(r.parametri, 0);
-            const QRectF nuovo = Contiene(s(QRectF(vecchiaOrigine, QSizeF(e.x(), e.y()))), s.Ingombro());
+            const QRectF vecchio(vecchiaOrigine, QSizeF(e.x(), e.y()));
+            const QRectF nuovo = Contiene(s(vecchio), s.Ingombro(vecchio.normalized()));
             if (origine)
                 PonPunto(record[*origine].parametri, 0, nuovo.topLeft());
             PonPunto(record[i].parametri, 0, QPointF(nuovo.width(), nuovo.height()));
@@ -506,7 +535,8 @@ bool Applica(FileWmf& file, const Stiratura& s)
     }
     if (file.aldus) {
         IntestazioneAldus& a = *file.aldus;
-        const QRectF nuovo = Contiene(s(QRectF(QPointF(a.sinistra, a.alto), QPointF(a.destra, a.basso))), s.Ingombro());
+        const QRectF vecchio = QRectF(QPointF(a.sinistra, a.alto), QPointF(a.destra, a.basso)).normalized();
+        const QRectF nuovo = Contiene(s(vecchio), s.Ingombro(vecchio));
         a.sinistra = static_cast<qint16>(std::lround(nuovo.left()));
         a.alto = static_cast<qint16>(std::lround(nuovo.top()));
         a.destra = static_cast<qint16>(std::lround(nuovo.right()));
@@ -568,7 +598,19 @@ bool PortaInScala(FileWmf& file)
         else if (l.y1() == l.y2())
             lungoX.push_back({std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()), *k * q.valore});
     }
-    const std::optional<Mappa> x = Stira(lungoX), y = Stira(lungoY);
+    std::vector<double> occupatiX, occupatiY;
+    for (const QRectF& r : Sagome(file)) {
+        occupatiX.insert(occupatiX.end(), {r.left(), r.right()});
+        occupatiY.insert(occupatiY.end(), {r.top(), r.bottom()});
+    }
+    for (const size_t i : ElementiTesto(file))
+        if (const std::optional<TestoWmf> t = LeggiTesto(file.record[i])) {
+            occupatiX.push_back(t->x);
+            occupatiY.push_back(t->y);
+        }
+    std::sort(occupatiX.begin(), occupatiX.end());
+    std::sort(occupatiY.begin(), occupatiY.end());
+    const std::optional<Mappa> x = Stira(lungoX, occupatiX), y = Stira(lungoY, occupatiY);
     if (!x || !y)
         return false;
     Stiratura stiratura(*x, *y);

@@ -21,9 +21,9 @@ void QuotaV(CostruttoreWmf& c, int y1, int y2, int x, const QString& valore)
     c.Testo(x - 12, (y1 + y2) / 2, valore);
 }
 
-// At 2 units a millimetre: housing 0..200 (100 mm), motor 200..400 drawn for 100 mm,
-// the motor's diameter 160 units (80 mm) round the axis at y 300, a flange circle of
-// 40 mm on the housing. `motore` and `diametro` are what the unit's values say.
+// At 2 units a millimetre: housing 0..200 (100 mm long and high), motor 200..400
+// drawn for 100 mm, the motor's diameter 160 units (80 mm) round the axis at y 300,
+// a flange circle of 40 mm on the housing. `motore` and `diametro` are what the unit's values say.
 FileWmf Disegno(const QString& motore, const QString& diametro, bool altro = false)
 {
     CostruttoreWmf c(QRect(-100, 0, 700, 600));
@@ -41,15 +41,16 @@ FileWmf Disegno(const QString& motore, const QString& diametro, bool altro = fal
     const int turnato = c.Carattere(-42, QStringLiteral("Arial"), 400, 900);
     c.Seleziona(turnato);
     QuotaV(c, 220, 380, 460, diametro);
+    QuotaV(c, 200, 400, -40, QStringLiteral("100"));
     if (altro)
         c.Record(0x0F43, QByteArray(26, '\0'));   // StretchDIB
     return c.File();
 }
 
-double Lunghezza(const FileWmf& f, double valore)
+double Lunghezza(const FileWmf& f, double valore, bool verticale = false)
 {
     for (const QuotaNumerica& q : QuoteNumeriche(f))
-        if (q.valore == valore)
+        if (q.valore == valore && q.verticale == verticale)
             return q.linea.length();
     return -1;
 }
@@ -66,7 +67,9 @@ TEST(ScalaDisegno, ALongerMotorIsDrawnAtTheHousingsScaleAndTheRestKeepsItsSize)
     EXPECT_NEAR(Lunghezza(f, 100), 200, 1);
     EXPECT_NEAR(Lunghezza(f, 40), 80, 1);
     EXPECT_NEAR(Lunghezza(f, 160), 320, 1);
-    EXPECT_NEAR(Lunghezza(f, 110), 220, 1);
+    EXPECT_NEAR(Lunghezza(f, 110, true), 220, 1);
+    // The motor, now taller than the housing, passes it: its top over the housing's.
+    EXPECT_NEAR(Lunghezza(f, 100, true), 200, 1);
     // The motor's outline follows its dimensions; texts stay on their lines' middles;
     // arrowheads keep their size; the frame grows with the drawing.
     std::vector<QRect> rettangoli;

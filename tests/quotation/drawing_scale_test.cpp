@@ -4,7 +4,6 @@
 #include "fixture.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 #include <cmath>
 
@@ -19,15 +18,6 @@ namespace {
 
 class ScalaDisegni : public AmbienteOfferta {};
 
-// Parts whose template draws two outlines in the other order than this unit has them
-// (the motor's underside below the housing's base, the terminal box's top over the
-// motor's): a stretch along each axis keeps the order, so the two values meet
-// halfway, within 10 %.
-const QSet<QString> kOrdineDiverso = {
-    QStringLiteral("Lista offerta 12 part 1"),
-    QStringLiteral("Lista offerta 26 part 1"),
-    QStringLiteral("Lista offerta 27 part 1"),
-};
 
 // Every number of one part drawn longer or shorter than it says by more than `quota`.
 QStringList Fuori(const FileWmf& f, double quota)
@@ -64,10 +54,7 @@ TEST_F(ScalaDisegni, EveryDrawnSizeOfTheSampleListsIsWithinFivePerCentOfItsValue
                 ++parti;
                 quote += static_cast<int>(QuoteNumeriche(*f).size());
                 const QString chiave = QStringLiteral("%1 %2 part %3").arg(nome).arg(numero).arg(parte);
-                const bool noto = kOrdineDiverso.contains(chiave);
-                const QStringList fuori = Fuori(*f, noto ? 0.10 : 0.05);
-                if (noto && Fuori(*f, 0.05).isEmpty())
-                    problemi << chiave + QStringLiteral(" is within 5 % now: take it off kOrdineDiverso");
+                const QStringList fuori = Fuori(*f, 0.05);
                 if (!fuori.isEmpty())
                     problemi << chiave + QLatin1Char(' ') + SelezioneCorrente.DesignazioneRiduttore + QStringLiteral(": ")
                                     + fuori.join(QStringLiteral(", "));
