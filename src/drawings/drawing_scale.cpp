@@ -25,18 +25,6 @@ constexpr double kPezzoMinimo = 0.2;
 // Arrowheads and marks are moved whole; anything larger is stretched.
 constexpr double kSegnoPiccolo = 60;
 
-qint16 I16(const QByteArray& p, qsizetype i)
-{
-    return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8));
-}
-
-void PonI16(QByteArray& p, qsizetype i, double v)
-{
-    const long n = std::clamp(std::lround(v), -32768L, 32767L);
-    p[i] = static_cast<char>(n & 0xFF);
-    p[i + 1] = static_cast<char>((n >> 8) & 0xFF);
-}
-
 std::optional<double> Numero(QString t)
 {
     t.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -205,27 +193,27 @@ std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli, const std::vecto
 
 QPointF Punto(const QByteArray& p, qsizetype i)   // stored y first
 {
-    return QPointF(I16(p, i + 2), I16(p, i));
+    return QPointF(ParametroI16(p, i + 2), ParametroI16(p, i));
 }
 
 void PonPunto(QByteArray& p, qsizetype i, const QPointF& q)
 {
-    PonI16(p, i, q.y());
-    PonI16(p, i + 2, q.x());
+    ImpostaParametroI16(p, i, q.y());
+    ImpostaParametroI16(p, i + 2, q.x());
 }
 
 // Rectangles are stored bottom, right, top, left.
 QRectF Rettangolo(const QByteArray& p, qsizetype i)
 {
-    return QRectF(QPointF(I16(p, i + 6), I16(p, i + 4)), QPointF(I16(p, i + 2), I16(p, i))).normalized();
+    return QRectF(QPointF(ParametroI16(p, i + 6), ParametroI16(p, i + 4)), QPointF(ParametroI16(p, i + 2), ParametroI16(p, i))).normalized();
 }
 
 void PonRettangolo(QByteArray& p, qsizetype i, const QRectF& r)
 {
-    PonI16(p, i, r.bottom());
-    PonI16(p, i + 2, r.right());
-    PonI16(p, i + 4, r.top());
-    PonI16(p, i + 6, r.left());
+    ImpostaParametroI16(p, i, r.bottom());
+    ImpostaParametroI16(p, i + 2, r.right());
+    ImpostaParametroI16(p, i + 4, r.top());
+    ImpostaParametroI16(p, i + 6, r.left());
 }
 
 // Records that place nothing: objects, modes, colours, selections, comments.
@@ -371,8 +359,8 @@ std::vector<QRectF> Sagome(const FileWmf& file)
             sagome.push_back(Rettangolo(p, 4));
         else if ((r.funzione == wmf::Polygon || r.funzione == wmf::Polyline) && p.size() >= 2) {
             QRectF box;
-            for (int j = 0; j < I16(p, 0) && 2 + 4 * j + 3 < p.size(); ++j) {
-                const QPointF q(I16(p, 2 + 4 * j), I16(p, 4 + 4 * j));
+            for (int j = 0; j < ParametroI16(p, 0) && 2 + 4 * j + 3 < p.size(); ++j) {
+                const QPointF q(ParametroI16(p, 2 + 4 * j), ParametroI16(p, 4 + 4 * j));
                 box = j == 0 ? QRectF(q, q) : box.united(QRectF(q, q));
             }
             if (std::max(box.width(), box.height()) > kSegnoPiccolo)
@@ -457,33 +445,33 @@ bool Applica(FileWmf& file, const Stiratura& s)
         case wmf::Polyline: {
             if (n < 2)
                 break;
-            const int k = std::min<int>(I16(p, 0), static_cast<int>((n - 2) / 4));
+            const int k = std::min<int>(ParametroI16(p, 0), static_cast<int>((n - 2) / 4));
             QRectF box;
             for (int j = 0; j < k; ++j) {
-                const QPointF q(I16(p, 2 + 4 * j), I16(p, 4 + 4 * j));
+                const QPointF q(ParametroI16(p, 2 + 4 * j), ParametroI16(p, 4 + 4 * j));
                 box = j == 0 ? QRectF(q, q) : box.united(QRectF(q, q));
             }
             // An arrowhead or a mark moves whole with its point; an outline stretches.
             const bool segno = k <= 4 && std::max(box.width(), box.height()) <= kSegnoPiccolo;
-            const QPointF primo = k > 0 ? QPointF(I16(p, 2), I16(p, 4)) : QPointF();
+            const QPointF primo = k > 0 ? QPointF(ParametroI16(p, 2), ParametroI16(p, 4)) : QPointF();
             const QPointF spostamento = s(primo) - primo;
             for (int j = 0; j < k; ++j) {
-                const QPointF q(I16(p, 2 + 4 * j), I16(p, 4 + 4 * j));
+                const QPointF q(ParametroI16(p, 2 + 4 * j), ParametroI16(p, 4 + 4 * j));
                 const QPointF nuovo = segno ? q + spostamento : s(q);
-                PonI16(p, 2 + 4 * j, nuovo.x());
-                PonI16(p, 4 + 4 * j, nuovo.y());
+                ImpostaParametroI16(p, 2 + 4 * j, nuovo.x());
+                ImpostaParametroI16(p, 4 + 4 * j, nuovo.y());
             }
             break;
         }
         case wmf::PolyPolygon: {
             if (n < 2)
                 break;
-            const int poligoni = I16(p, 0);
+            const int poligoni = ParametroI16(p, 0);
             qsizetype o = 2 + 2 * static_cast<qsizetype>(std::max(poligoni, 0));
             for (; o + 4 <= n; o += 4) {
-                const QPointF q = s(QPointF(I16(p, o), I16(p, o + 2)));
-                PonI16(p, o, q.x());
-                PonI16(p, o + 2, q.y());
+                const QPointF q = s(QPointF(ParametroI16(p, o), ParametroI16(p, o + 2)));
+                ImpostaParametroI16(p, o, q.x());
+                ImpostaParametroI16(p, o + 2, q.y());
             }
             break;
         }
@@ -498,10 +486,10 @@ bool Applica(FileWmf& file, const Stiratura& s)
             if (r.funzione == wmf::ExtTextOut) {
                 PonPunto(p, 0, nuova);
                 if (t->rettangolo && n >= 16)
-                    PonRettangolo(p, 8, QRectF(QPointF(I16(p, 14), I16(p, 12)), QPointF(I16(p, 10), I16(p, 8))).normalized()
+                    PonRettangolo(p, 8, QRectF(QPointF(ParametroI16(p, 14), ParametroI16(p, 12)), QPointF(ParametroI16(p, 10), ParametroI16(p, 8))).normalized()
                                             .translated(nuova - vecchia));
             } else {
-                const int lunghezza = I16(p, 0);
+                const int lunghezza = ParametroI16(p, 0);
                 const qsizetype o = 2 + lunghezza + lunghezza % 2;
                 if (o + 4 <= n)
                     PonPunto(p, o, nuova);

@@ -20,22 +20,11 @@ namespace {
 // Room kept between a value and what it must not touch, in logical units.
 constexpr double kAria = 4;
 
-qint16 I16(const QByteArray& p, qsizetype i)
-{
-    return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8));
-}
-
-void PonI16(QByteArray& p, qsizetype i, int v)
-{
-    p[i] = static_cast<char>(v & 0xFF);
-    p[i + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-
 RecordWmf Punto(quint16 funzione, const QPointF& q)
 {
     QByteArray p(4, '\0');
-    PonI16(p, 0, static_cast<int>(std::lround(q.y())));
-    PonI16(p, 2, static_cast<int>(std::lround(q.x())));
+    ImpostaParametroI16(p, 0, q.y());
+    ImpostaParametroI16(p, 2, q.x());
     return {funzione, p};
 }
 
@@ -114,24 +103,24 @@ Disegno Leggi(const FileWmf& f)
                 ++slot;
             oggetti[slot] = r.funzione == wmf::CreateFontIndirect ? LeggiCarattere(r) : std::nullopt;
         } else if (r.funzione == wmf::DeleteObject && p.size() >= 2) {
-            oggetti.erase(I16(p, 0));
+            oggetti.erase(ParametroI16(p, 0));
         } else if (r.funzione == wmf::SelectObject && p.size() >= 2) {
-            if (const auto o = oggetti.find(I16(p, 0)); o != oggetti.end() && o->second)
+            if (const auto o = oggetti.find(ParametroI16(p, 0)); o != oggetti.end() && o->second)
                 carattere = o->second;
         } else if (r.funzione == wmf::SetTextAlign && p.size() >= 2) {
-            allineamento = static_cast<quint16>(I16(p, 0));
+            allineamento = static_cast<quint16>(ParametroI16(p, 0));
         } else if ((r.funzione == wmf::MoveTo || r.funzione == wmf::LineTo) && p.size() >= 4) {
-            const QPointF q(I16(p, 2), I16(p, 0));
+            const QPointF q(ParametroI16(p, 2), ParametroI16(p, 0));
             if (r.funzione == wmf::LineTo && !r.nascosto)
                 segmenti.push_back({i, QLineF(posizione, q)});
             posizione = q;
         } else if (r.nascosto) {
             continue;
         } else if ((r.funzione == wmf::Polygon || r.funzione == wmf::Polyline) && p.size() >= 2) {
-            const int n = I16(p, 0);
+            const int n = ParametroI16(p, 0);
             std::vector<QPointF> v;
             for (int k = 0; k < n && 2 + 4 * k + 3 < p.size(); ++k)
-                v.emplace_back(I16(p, 2 + 4 * k), I16(p, 4 + 4 * k));
+                v.emplace_back(ParametroI16(p, 2 + 4 * k), ParametroI16(p, 4 + 4 * k));
             if (r.funzione == wmf::Polygon && v.size() == 3)
                 punte.insert({static_cast<int>(v[0].x()), static_cast<int>(v[0].y())});
             for (size_t k = 1; k < v.size(); ++k)
@@ -142,7 +131,7 @@ Disegno Leggi(const FileWmf& f)
             const int o = r.funzione == wmf::RoundRect ? 4 : 0;
             if (p.size() < o + 8)
                 continue;
-            const QRectF q(QPointF(I16(p, o + 6), I16(p, o + 4)), QPointF(I16(p, o + 2), I16(p, o + 0)));
+            const QRectF q(QPointF(ParametroI16(p, o + 6), ParametroI16(p, o + 4)), QPointF(ParametroI16(p, o + 2), ParametroI16(p, o + 0)));
             d.ostacoli.insert(d.ostacoli.end(), {QLineF(q.topLeft(), q.topRight()), QLineF(q.topRight(), q.bottomRight()),
                                                  QLineF(q.bottomRight(), q.bottomLeft()), QLineF(q.bottomLeft(), q.topLeft())});
         } else if (const std::optional<TestoWmf> t = LeggiTesto(r); t && carattere) {
@@ -284,15 +273,15 @@ void ScriviAncora(RecordWmf& r, const QPointF& q)
 {
     const int x = static_cast<int>(std::lround(q.x())), y = static_cast<int>(std::lround(q.y()));
     if (r.funzione == wmf::TextOut && r.parametri.size() >= 2) {
-        const int n = I16(r.parametri, 0);
+        const int n = ParametroI16(r.parametri, 0);
         const qsizetype o = 2 + n + n % 2;
         if (r.parametri.size() >= o + 4) {
-            PonI16(r.parametri, o, y);
-            PonI16(r.parametri, o + 2, x);
+            ImpostaParametroI16(r.parametri, o, y);
+            ImpostaParametroI16(r.parametri, o + 2, x);
         }
     } else if (r.funzione == wmf::ExtTextOut && r.parametri.size() >= 4) {
-        PonI16(r.parametri, 0, y);
-        PonI16(r.parametri, 2, x);
+        ImpostaParametroI16(r.parametri, 0, y);
+        ImpostaParametroI16(r.parametri, 2, x);
     }
 }
 

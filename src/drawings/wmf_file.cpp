@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -329,4 +330,11 @@ ScrittoreParametri& ScrittoreParametri::Byte(QByteArrayView b)
     if (b.size() % 2 != 0)
         byte.append('\0');
     return *this;
+}
+
+void ImpostaParametroI16(QByteArray& p, qsizetype i, double v)
+{
+    const long n = std::clamp(std::lround(v), -32768L, 32767L);
+    p[i] = static_cast<char>(n & 0xFF);
+    p[i + 1] = static_cast<char>((n >> 8) & 0xFF);
 }

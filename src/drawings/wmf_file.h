@@ -139,6 +139,14 @@ private:
     qsizetype pos_;
 };
 
+// The signed 16-bit value at byte `i` of a record's parameters (the caller checks the
+// size), and its rewrite in place, rounded and held to the 16-bit range.
+inline qint16 ParametroI16(const QByteArray& p, qsizetype i)
+{
+    return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8));
+}
+void ImpostaParametroI16(QByteArray& p, qsizetype i, double v);
+
 // Builds a record's parameters.
 class ScrittoreParametri {
 public:
