@@ -380,10 +380,10 @@ QRectF Contiene(const QRectF& cornice, const QRectF& ingombro)
 // middle, along and across, as before; any other text where its anchor goes.
 using Ancore = std::map<size_t, QPointF>;
 
-Ancore NuoveAncore(const FileWmf& file, const Stiratura& s)
+Ancore NuoveAncore(const std::vector<ValoreSuQuota>& valori, const Stiratura& s)
 {
     Ancore a;
-    for (const ValoreSuQuota& v : ValoriSuQuota(file)) {
+    for (const ValoreSuQuota& v : valori) {
         const QLineF& l = v.linea;
         const QLineF n(s(l.p1()), s(l.p2()));
         if (l.length() < 1)
@@ -397,9 +397,9 @@ Ancore NuoveAncore(const FileWmf& file, const Stiratura& s)
     return a;
 }
 
-bool Applica(FileWmf& file, const Stiratura& s)
+bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stiratura& s)
 {
-    const Ancore ancore = NuoveAncore(file, s);
+    const Ancore ancore = NuoveAncore(valori, s);
     std::vector<RecordWmf> record = file.record;
     for (size_t i = 0; i < record.size(); ++i) {
         RecordWmf& r = record[i];
@@ -534,15 +534,20 @@ bool Applica(FileWmf& file, const Stiratura& s)
     return true;
 }
 
+std::vector<QuotaNumerica> Numeriche(const std::vector<ValoreSuQuota>& valori)
+{
+    std::vector<QuotaNumerica> q;
+    for (const ValoreSuQuota& v : valori)
+        if (const std::optional<double> n = Numero(v.testo); n && v.linea.length() >= 1)
+            q.push_back({v.linea, *n, v.linea.x1() == v.linea.x2()});
+    return q;
+}
+
 } // namespace
 
 std::vector<QuotaNumerica> QuoteNumeriche(const FileWmf& file)
 {
-    std::vector<QuotaNumerica> q;
-    for (const ValoreSuQuota& v : ValoriSuQuota(file))
-        if (const std::optional<double> n = Numero(v.testo); n && v.linea.length() >= 1)
-            q.push_back({v.linea, *n, v.linea.x1() == v.linea.x2()});
-    return q;
+    return Numeriche(ValoriSuQuota(file));
 }
 
 std::optional<double> ScalaQuote(const std::vector<QuotaNumerica>& quote)
@@ -574,7 +579,8 @@ std::optional<double> ScalaQuote(const std::vector<QuotaNumerica>& quote)
 
 bool PortaInScala(FileWmf& file)
 {
-    const std::vector<QuotaNumerica> quote = QuoteNumeriche(file);
+    const std::vector<ValoreSuQuota> valori = ValoriSuQuota(file);
+    const std::vector<QuotaNumerica> quote = Numeriche(valori);
     const std::optional<double> k = ScalaQuote(quote);
     if (!k)
         return true;
@@ -586,8 +592,9 @@ bool PortaInScala(FileWmf& file)
         else if (l.y1() == l.y2())
             lungoX.push_back({std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()), *k * q.valore});
     }
+    const std::vector<QRectF> sagome = Sagome(file);
     std::vector<double> occupatiX, occupatiY;
-    for (const QRectF& r : Sagome(file)) {
+    for (const QRectF& r : sagome) {
         occupatiX.insert(occupatiX.end(), {r.left(), r.right()});
         occupatiY.insert(occupatiY.end(), {r.top(), r.bottom()});
     }
@@ -603,11 +610,11 @@ bool PortaInScala(FileWmf& file)
         return false;
     Stiratura stiratura(*x, *y);
     std::vector<QLineF> linee;
-    for (const ValoreSuQuota& v : ValoriSuQuota(file))
+    for (const ValoreSuQuota& v : valori)
         linee.push_back(v.linea);
-    stiratura.Righe(linee, Sagome(file));
+    stiratura.Righe(linee, sagome);
     FileWmf stirato = file;
-    if (!Applica(stirato, stiratura))
+    if (!Applica(stirato, valori, stiratura))
         return false;
     file = std::move(stirato);
     return true;
