@@ -311,6 +311,17 @@ TEST(AltriDatabase, NoteInizialiEFileDelleNote)
         QFile f(File(nome));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     };
+    // The cover prints a note line in pieces of 90 characters cut wherever they fall: a
+    // note as its author writes it keeps every line within one piece, so no word or
+    // full stop of the sample notes is carried alone onto the next line.
+    for (const auto& [nome, nomeFile] : file) {
+        const QByteArray byte = leggi(nomeFile);
+        QString testo = QString::fromUtf8(byte);
+        if (testo.contains(QChar::ReplacementCharacter))
+            testo = QString::fromLatin1(byte);
+        for (const QString& riga : testo.split(QStringLiteral("\r\n")))
+            EXPECT_LE(riga.size(), 90) << nome.toStdString() << ": " << riga.toStdString();
+    }
     const QByteArray standard = leggi(file[QStringLiteral("Condizioni standard")]);
     EXPECT_TRUE(standard.contains("Pagamento"));
     EXPECT_TRUE(standard.contains("\r\n"));

@@ -101,15 +101,14 @@ TEST_F(Copertina, NotaIniziale)
     PaginaDocumento p = CreaPaginaPresentazione(QStringLiteral(" "), QString(), d);
     ASSERT_TRUE(p.errore.isEmpty()) << p.errore.toStdString();
     EXPECT_TRUE(TestoIn(p, QStringLiteral("Prezzi: netti, franco nostro stabilimento, imballo escluso."), {100, -700}, nota));
-    // Five lines, the last of 91 characters in two pieces.
+    // Five lines, each within one piece (the cut of longer lines is below).
     int righe = 0;
     for (const ElementoPagina* e : p.Testi()) {
         if (e->font == nota) {
             EXPECT_EQ(e->punto.y(), -700 - 50 * righe++);
         }
     }
-    EXPECT_EQ(righe, 6);
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("."), {100, -950}));
+    EXPECT_EQ(righe, 5);
     ASSERT_NE(Cornice(p), nullptr);
     EXPECT_EQ(Cornice(p)->punto, QPoint(84, -675));
     EXPECT_EQ(Cornice(p)->fine, QPoint(1940, -700 - 50 * righe));
