@@ -205,7 +205,7 @@ void PonPunto(QByteArray& p, qsizetype i, const QPointF& q)
 // Rectangles are stored bottom, right, top, left.
 QRectF Rettangolo(const QByteArray& p, qsizetype i)
 {
-    return QRectF(QPointF(ParametroI16(p, i + 6), ParametroI16(p, i + 4)), QPointF(ParametroI16(p, i + 2), ParametroI16(p, i))).normalized();
+    return RettangoloParametri(p, i).normalized();
 }
 
 void PonRettangolo(QByteArray& p, qsizetype i, const QRectF& r)
@@ -214,6 +214,15 @@ void PonRettangolo(QByteArray& p, qsizetype i, const QRectF& r)
     ImpostaParametroI16(p, i + 2, r.right());
     ImpostaParametroI16(p, i + 4, r.top());
     ImpostaParametroI16(p, i + 6, r.left());
+}
+
+// The box around a shape's points; empty for none.
+QRectF Riquadro(const std::vector<QPointF>& punti)
+{
+    QRectF box;
+    for (size_t j = 0; j < punti.size(); ++j)
+        box = j == 0 ? QRectF(punti[j], punti[j]) : box.united(QRectF(punti[j], punti[j]));
+    return box;
 }
 
 // Records that place nothing: objects, modes, colours, selections, comments.
@@ -357,12 +366,8 @@ std::vector<QRectF> Sagome(const FileWmf& file)
             sagome.push_back(Rettangolo(p, 0));
         else if (r.funzione == wmf::RoundRect && p.size() >= 12)
             sagome.push_back(Rettangolo(p, 4));
-        else if ((r.funzione == wmf::Polygon || r.funzione == wmf::Polyline) && p.size() >= 2) {
-            QRectF box;
-            for (int j = 0; j < ParametroI16(p, 0) && 2 + 4 * j + 3 < p.size(); ++j) {
-                const QPointF q(ParametroI16(p, 2 + 4 * j), ParametroI16(p, 4 + 4 * j));
-                box = j == 0 ? QRectF(q, q) : box.united(QRectF(q, q));
-            }
+        else if (r.funzione == wmf::Polygon || r.funzione == wmf::Polyline) {
+            const QRectF box = Riquadro(PuntiPoligono(p));
             if (std::max(box.width(), box.height()) > kSegnoPiccolo)
                 sagome.push_back(box);
         }
@@ -443,23 +448,17 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
             break;
         case wmf::Polygon:
         case wmf::Polyline: {
-            if (n < 2)
+            const std::vector<QPointF> punti = PuntiPoligono(p);
+            if (punti.empty())
                 break;
-            const int k = std::min<int>(ParametroI16(p, 0), static_cast<int>((n - 2) / 4));
-            QRectF box;
-            for (int j = 0; j < k; ++j) {
-                const QPointF q(ParametroI16(p, 2 + 4 * j), ParametroI16(p, 4 + 4 * j));
-                box = j == 0 ? QRectF(q, q) : box.united(QRectF(q, q));
-            }
             // An arrowhead or a mark moves whole with its point; an outline stretches.
-            const bool segno = k <= 4 && std::max(box.width(), box.height()) <= kSegnoPiccolo;
-            const QPointF primo = k > 0 ? QPointF(ParametroI16(p, 2), ParametroI16(p, 4)) : QPointF();
-            const QPointF spostamento = s(primo) - primo;
-            for (int j = 0; j < k; ++j) {
-                const QPointF q(ParametroI16(p, 2 + 4 * j), ParametroI16(p, 4 + 4 * j));
-                const QPointF nuovo = segno ? q + spostamento : s(q);
-                ImpostaParametroI16(p, 2 + 4 * j, nuovo.x());
-                ImpostaParametroI16(p, 4 + 4 * j, nuovo.y());
+            const QRectF box = Riquadro(punti);
+            const bool segno = punti.size() <= 4 && std::max(box.width(), box.height()) <= kSegnoPiccolo;
+            const QPointF spostamento = s(punti.front()) - punti.front();
+            for (size_t j = 0; j < punti.size(); ++j) {
+                const QPointF nuovo = segno ? punti[j] + spostamento : s(punti[j]);
+                ImpostaParametroI16(p, 2 + 4 * static_cast<qsizetype>(j), nuovo.x());
+                ImpostaParametroI16(p, 4 + 4 * static_cast<qsizetype>(j), nuovo.y());
             }
             break;
         }
@@ -486,8 +485,7 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
             if (r.funzione == wmf::ExtTextOut) {
                 PonPunto(p, 0, nuova);
                 if (t->rettangolo && n >= 16)
-                    PonRettangolo(p, 8, QRectF(QPointF(ParametroI16(p, 14), ParametroI16(p, 12)), QPointF(ParametroI16(p, 10), ParametroI16(p, 8))).normalized()
-                                            .translated(nuova - vecchia));
+                    PonRettangolo(p, 8, Rettangolo(p, 8).translated(nuova - vecchia));
             } else {
                 const int lunghezza = ParametroI16(p, 0);
                 const qsizetype o = 2 + lunghezza + lunghezza % 2;

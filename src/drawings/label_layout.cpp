@@ -116,11 +116,8 @@ Disegno Leggi(const FileWmf& f)
             posizione = q;
         } else if (r.nascosto) {
             continue;
-        } else if ((r.funzione == wmf::Polygon || r.funzione == wmf::Polyline) && p.size() >= 2) {
-            const int n = ParametroI16(p, 0);
-            std::vector<QPointF> v;
-            for (int k = 0; k < n && 2 + 4 * k + 3 < p.size(); ++k)
-                v.emplace_back(ParametroI16(p, 2 + 4 * k), ParametroI16(p, 4 + 4 * k));
+        } else if (r.funzione == wmf::Polygon || r.funzione == wmf::Polyline) {
+            const std::vector<QPointF> v = PuntiPoligono(p);
             if (r.funzione == wmf::Polygon && v.size() == 3)
                 punte.insert({static_cast<int>(v[0].x()), static_cast<int>(v[0].y())});
             for (size_t k = 1; k < v.size(); ++k)
@@ -131,7 +128,7 @@ Disegno Leggi(const FileWmf& f)
             const int o = r.funzione == wmf::RoundRect ? 4 : 0;
             if (p.size() < o + 8)
                 continue;
-            const QRectF q(QPointF(ParametroI16(p, o + 6), ParametroI16(p, o + 4)), QPointF(ParametroI16(p, o + 2), ParametroI16(p, o + 0)));
+            const QRectF q = RettangoloParametri(p, o);
             d.ostacoli.insert(d.ostacoli.end(), {QLineF(q.topLeft(), q.topRight()), QLineF(q.topRight(), q.bottomRight()),
                                                  QLineF(q.bottomRight(), q.bottomLeft()), QLineF(q.bottomLeft(), q.topLeft())});
         } else if (const std::optional<TestoWmf> t = LeggiTesto(r); t && carattere) {

@@ -338,3 +338,18 @@ void ImpostaParametroI16(QByteArray& p, qsizetype i, double v)
     p[i] = static_cast<char>(n & 0xFF);
     p[i + 1] = static_cast<char>((n >> 8) & 0xFF);
 }
+
+QRectF RettangoloParametri(const QByteArray& p, qsizetype i)
+{
+    return QRectF(QPointF(ParametroI16(p, i + 6), ParametroI16(p, i + 4)), QPointF(ParametroI16(p, i + 2), ParametroI16(p, i)));
+}
+
+std::vector<QPointF> PuntiPoligono(const QByteArray& p)
+{
+    std::vector<QPointF> punti;
+    if (p.size() < 2)
+        return punti;
+    for (int j = 0; j < ParametroI16(p, 0) && 2 + 4 * j + 3 < p.size(); ++j)
+        punti.emplace_back(ParametroI16(p, 2 + 4 * j), ParametroI16(p, 4 + 4 * j));
+    return punti;
+}

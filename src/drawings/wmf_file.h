@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QtGlobal>
 
@@ -146,6 +148,12 @@ inline qint16 ParametroI16(const QByteArray& p, qsizetype i)
     return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8));
 }
 void ImpostaParametroI16(QByteArray& p, qsizetype i, double v);
+// The rectangle stored at byte `i` as bottom, right, top, left (the caller checks the
+// size); corners as stored, not normalized.
+QRectF RettangoloParametri(const QByteArray& p, qsizetype i);
+// The points of a Polygon or Polyline record: its count, then x, y pairs; as many as
+// its bytes hold.
+std::vector<QPointF> PuntiPoligono(const QByteArray& p);
 
 // Builds a record's parameters.
 class ScrittoreParametri {
