@@ -366,12 +366,3 @@ int DisponiEtichette(FileWmf& file)
     }
     return spostati;
 }
-
-bool DisponiEtichetteFile(const QString& percorso)
-{
-    std::optional<FileWmf> file = LeggiFileWmf(percorso);
-    if (!file)
-        return false;
-    DisponiEtichette(*file);
-    return ScriviFileWmf(*file, percorso);
-}

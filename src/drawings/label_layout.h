@@ -22,8 +22,6 @@
 //
 // Returns how many values moved.
 int DisponiEtichette(FileWmf& file);
-// The same on a file, rewritten in place; false when it cannot be read or written.
-bool DisponiEtichetteFile(const QString& percorso);
 
 // A value of a drawing that stands on its own dimension line (a line with an arrow at
 // both ends running just under its foot, or right of a turned value): the text record,
