@@ -232,8 +232,6 @@ bool Sposta(Disegno& d, size_t k)
             if (mezzo + t - lungo / 2 >= a && mezzo + t + lungo / 2 <= b)
                 prove.push_back(t);
     }
-    // Past the arrows: beyond the line's end, clear of the arrowhead (further along the
-    // line's way below, up to another value).
     // A place is taken only inside the frame, or no further out of it than the value was.
     const auto dentro = [&](const QRectF& box) {
         return !d.cornice || d.cornice->contains(box) || !d.cornice->contains(v.box);
@@ -249,8 +247,9 @@ bool Sposta(Disegno& d, size_t k)
     for (const double t : prove)
         if (prendi(t))
             return true;
-    // Still on an outline: on along the line's way past either arrow until clear of
-    // it, never past another value (which would seem to own it).
+    // Still on an outline: past the arrows, beyond the line's end clear of the
+    // arrowhead, and on along the line's way until clear of the outline, never past
+    // another value (which would seem to own it).
     bool chiuso[2] = {false, false};
     for (double oltre = 40; oltre <= 240; oltre += 20)
         for (int lato = 0; lato < 2; ++lato) {
@@ -259,7 +258,7 @@ bool Sposta(Disegno& d, size_t k)
             const double t = lato == 0 ? b + oltre + lungo / 2 - mezzo : a - oltre - lungo / 2 - mezzo;
             const QRectF box = v.box.translated(Verso(v, t));
             for (size_t j = 0; j < d.valori.size(); ++j)
-                    chiuso[lato] = chiuso[lato] || (j != k && d.valori[j].box.adjusted(-kAria, -kAria, kAria, kAria).intersects(box));
+                chiuso[lato] = chiuso[lato] || (j != k && d.valori[j].box.adjusted(-kAria, -kAria, kAria, kAria).intersects(box));
             if (!chiuso[lato] && prendi(t))
                 return true;
         }
