@@ -12,9 +12,11 @@
 // The working list file ("SaveSelezioni.mdb" in the program's folder).
 QString FileListaDiLavoro();
 // Loads a list file (a saved copy of the working list) in place of the working list.
-// Refuses the program's own databases ("System file, do not open!") and any file that
-// does not read whole as a list (list_files: the table, its columns, the version mark
-// of every row, every row); the user is told which file and what is wrong. The chosen
+// Refuses the program's own databases ("System file, do not open!"), unread what is no
+// ordinary file (a folder, a named pipe, a device), and any file that does not read
+// whole as a list or would refuse the program's rows (ControllaTabellaLista: the table
+// and its definition, its indexes and triggers, at most RigheListaMassime rows, every
+// row); the user is told which file and what is wrong. The chosen
 // file is copied beside the working list and checked there, the working list is set
 // aside as "<working list>.precedente" (a link, or a copy, removed once the new list
 // is open) and the copy is renamed over it in one step: interrupted at any moment, the
