@@ -93,6 +93,8 @@ const TestoDiRiserva Riserva[] = {
      "una rubrica nuova.",
      "The address book \"%1\" cannot be used: %2. It was set aside as \"%3\"; addresses are written to a new "
      "address book."},
+    {"RUBRICA MES TRIGGER", "il file contiene il trigger \"%1\", che una rubrica non ha",
+     "the file holds the trigger \"%1\", which an address book never has"},
 };
 
 QString Chiave(const GuastoDatabase& g)

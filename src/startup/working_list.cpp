@@ -120,13 +120,6 @@ bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& 
     return true;
 }
 
-// A folder, a named pipe or a device is no list: reading one could wait for ever.
-bool FileOrdinario(const QString& file)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(file).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // Why a database file cannot be the working list: empty when it reads whole as one.
 DifettoLista DifettoFile(const QString& file)
 {
@@ -165,6 +158,12 @@ QString NomeDatato(const QString& file)
 }
 
 } // namespace
+
+bool FileOrdinario(const QString& file)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 const QStringList& NomiFileDiSistema()
 {

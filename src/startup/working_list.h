@@ -23,6 +23,9 @@ QString FileListaDiLavoro();
 // working list is the old one or the new one. On any failure the working list stays as it was, open. True when the
 // working list now holds the chosen file's rows.
 bool CaricaFileLista(const QString& file);
+// True for an ordinary file (a link to one too): a folder, a named pipe or a device is
+// no database file, and reading a pipe could wait for ever.
+bool FileOrdinario(const QString& file);
 // The names of the program's own databases, which are never taken as list files.
 const QStringList& NomiFileDiSistema();
 
