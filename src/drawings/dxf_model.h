@@ -60,8 +60,9 @@ std::uint64_t PesoPitturaDxf(const ElementoDxf& e);
 // How much a drawing may cost to paint once its block references are expanded, in
 // those strokes. A catalogue drawing costs a few thousand; a file that would expand
 // past this (a block that inserts itself in an array, say) is refused, so that no
-// paint of the viewer takes long: bench/dxf_bench.cpp paints drawings at the bound.
-inline constexpr std::uint64_t kDimensioneMassimaDxf = 250'000;
+// paint of the viewer, at every pan and zoom, takes more than a tenth of a second:
+// bench/dxf_bench.cpp paints drawings at the bound.
+inline constexpr std::uint64_t kDimensioneMassimaDxf = 100'000;
 
 // How deep block references are followed: a block that refers to itself must end somewhere.
 inline constexpr int kAnnidamentoMassimoDxf = 16;
