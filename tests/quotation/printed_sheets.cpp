@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,15 @@ QPointF Unita(const QPointF& v)
 {
     const double l = std::hypot(v.x(), v.y());
     return l > 0 ? v / l : QPointF(1, 0);
+}
+
+// A word's ink box made smaller by the tolerance on every side: its four corners.
+std::vector<QPointF> Ridotta(const ParolaStampata& p)
+{
+    const QPointF v(-p.asse.y(), p.asse.x());
+    const QPointF u = p.asse * std::max(0.0, p.lunghezza / 2 - kTolleranza);
+    const QPointF w = v * std::max(0.0, p.altezza / 2 - kTolleranza);
+    return {p.centro - u - w, p.centro + u - w, p.centro + u + w, p.centro - u + w};
 }
 
 // What a painter draws, kept after the page transform instead of being drawn.
@@ -92,6 +103,10 @@ void MotoreRegistro::drawTextItem(const QPointF& origine, const QTextItem& t)
     const double scala = t.width() / pieno;
     const QTransform& tr = state->transform();
     const QPointF asse = Unita(tr.map(origine + QPointF(1, 0)) - tr.map(origine));
+    // The clip it is painted under, on the device.
+    const QPainter* pittore = state->painter();
+    const std::optional<QPainterPath> ritaglio =
+        pittore && pittore->hasClipping() ? std::optional(tr.map(pittore->clipPath())) : std::nullopt;
     qsizetype i = 0;
     while (i < testo.size()) {
         while (i < testo.size() && testo[i].isSpace())
@@ -112,6 +127,10 @@ void MotoreRegistro::drawTextItem(const QPointF& origine, const QTextItem& t)
             p.asse = asse;
             p.lunghezza = std::hypot(p.contorno[1].x() - p.contorno[0].x(), p.contorno[1].y() - p.contorno[0].y());
             p.altezza = std::hypot(p.contorno[3].x() - p.contorno[0].x(), p.contorno[3].y() - p.contorno[0].y());
+            if (ritaglio) {
+                const std::vector<QPointF> angoli = Ridotta(p);
+                p.tagliata = !std::all_of(angoli.begin(), angoli.end(), [&](const QPointF& q) { return ritaglio->contains(q); });
+            }
             if (p.lunghezza > 0 && p.altezza > 0)
                 foglio_.parole.push_back(std::move(p));
         }
@@ -207,14 +226,8 @@ bool Sovrapposte(const ParolaStampata& a, const ParolaStampata& b)
 {
     if (!a.contorno.boundingRect().intersects(b.contorno.boundingRect()))
         return false;
-    auto ridotta = [](const ParolaStampata& p) {
-        const QPointF v(-p.asse.y(), p.asse.x());
-        const QPointF u = p.asse * std::max(0.0, p.lunghezza / 2 - kTolleranza);
-        const QPointF w = v * std::max(0.0, p.altezza / 2 - kTolleranza);
-        return std::vector<QPointF>{p.centro - u - w, p.centro + u - w, p.centro + u + w, p.centro - u + w};
-    };
-    const std::vector<QPointF> pa = ridotta(a);
-    const std::vector<QPointF> pb = ridotta(b);
+    const std::vector<QPointF> pa = Ridotta(a);
+    const std::vector<QPointF> pb = Ridotta(b);
     for (const QPointF& asse : {a.asse, QPointF(-a.asse.y(), a.asse.x()), b.asse, QPointF(-b.asse.y(), b.asse.x())}) {
         double minA = 1e300, maxA = -1e300, minB = 1e300, maxB = -1e300;
         for (const QPointF& q : pa) {
@@ -279,6 +292,8 @@ QStringList ControllaStampato(const FoglioStampato& foglio, const std::vector<Vi
         const QString d = QLatin1Char('"') + p.testo + QStringLiteral("\" ") + Mm(p.centro);
         if (std::any_of(p.contorno.begin(), p.contorno.end(), vicino) && !ammesso(p.contorno.boundingRect()))
             problemi << sul + d + QStringLiteral(" lies nearer than 4 mm to the paper's edge");
+        if (p.tagliata)
+            problemi << sul + d + QStringLiteral(" is cut by the clip of its picture");
         for (size_t j = i + 1; j < foglio.parole.size(); ++j)
             if (Sovrapposte(p, foglio.parole[j]))
                 problemi << sul + d + QStringLiteral(" overlaps \"") + foglio.parole[j].testo + QStringLiteral("\" ") +

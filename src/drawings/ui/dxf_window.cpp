@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QTimer>
 
 using kit::Carattere;
@@ -388,11 +389,13 @@ void ViewDXF::MostraVista(int i)
     DXF1->AdattaTutto();
     DXF1->show();
     // Never silent about what the drawing holds and the view leaves out.
-    const QString nonDisegnati = DXF1->NonDisegnati();
-    StatoDisegno->setText(nonDisegnati.isEmpty() ? QString()
-                                                 : LeggiMessaggio(QStringLiteral("DXF MES NON DISEGNATI"), false)
-                                                       + QLatin1Char(' ') + nonDisegnati);
-    StatoDisegno->setVisible(!nonDisegnati.isEmpty());
+    QStringList stato;
+    if (const QString nonDisegnati = DXF1->NonDisegnati(); !nonDisegnati.isEmpty())
+        stato << LeggiMessaggio(QStringLiteral("DXF MES NON DISEGNATI"), false) + QLatin1Char(' ') + nonDisegnati;
+    if (const int annidati = DXF1->TroppoAnnidati(); annidati > 0)
+        stato << LeggiMessaggio(QStringLiteral("DXF MES ANNIDATI"), false).arg(annidati).arg(kAnnidamentoMassimoDxf);
+    StatoDisegno->setText(stato.join(QStringLiteral("; ")));
+    StatoDisegno->setVisible(!stato.isEmpty());
     StatoDisegno->raise();
 }
 
