@@ -9,7 +9,6 @@
 #include "drawings/position_drawings.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
-#include "foundation/file_store.h"
 #include "foundation/language.h"
 #include "selection_state/catalogue_query.h"
 #include "foundation/numbers.h"
@@ -59,7 +58,8 @@ bool OpzioneOrdinata(const QString& codice)
 QString CellaRiga(CLasseDataBase& db, const QString& tabella, const QString& chiave, int colonna)
 {
     QString testo;
-    if (const RecordsetPtr rs = Interroga(db, CLasseDataBase::CreaSQLNODISTICT(tabella, QStringLiteral("*")), false)) {
+    const QString nome = QLatin1Char('"') + tabella + QLatin1Char('"');   // "Help Motori" has a blank
+    if (const RecordsetPtr rs = Interroga(db, CLasseDataBase::CreaSQLNODISTICT(nome, QStringLiteral("*")), false)) {
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
             if (rs->Text(0).trimmed() == chiave) {
                 if (colonna < rs->FieldCount())
@@ -76,9 +76,9 @@ QString CellaRiga(CLasseDataBase& db, const QString& tabella, const QString& chi
 int ColonnaLinguaCorrente(std::array<int, 4> colonne)
 {
     switch (LinguaCorrente) {
-    case 20: return colonne[1];
-    case 30: return colonne[2];
-    case 40: return colonne[3];
+    case LinguaInglese: return colonne[1];
+    case LinguaFrancese: return colonne[2];
+    case LinguaTedesco: return colonne[3];
     default: return colonne[0];
     }
 }

@@ -323,7 +323,7 @@ TEST_F(DisegniAccessori, TheLeverOfForcedVentilationIsBlackWithALeverAndHiddenWi
     const int senza = dipingi("");
     const int con = dipingi("AB");
     EXPECT_GT(con, senza + 20);
-    EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("DisM3_BN5.wmf"))), Testi({"128", "128", "63"}));
+    EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("DisM3_BN5.wmf"))), Testi({"172", "172", "86"}));
 }
 
 TEST_F(DisegniAccessori, OptionRBReadsTheTemplateColumnOfItsInputAndVariant)

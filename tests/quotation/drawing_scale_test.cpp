@@ -162,6 +162,34 @@ bool Offerta(const Parte& p, const QString& serie, int grandezza)
     return true;
 }
 
+// One drawing made for `unita` checked: its caption in Italian and in German, its
+// numbers against its row's `valori`, its scale. Gives the dimensions it holds.
+int ControllaDisegno(const DisegnoAccessorioOfferta& d, const QString& unita, const char* italiano, const char* tedesco,
+                     const QStringList& valori, QStringList& problemi)
+{
+    if (d.didascalia != QString::fromUtf8(italiano))
+        problemi << unita + QStringLiteral(": caption ") + d.didascalia;
+    const qint32 lingua = LinguaCorrente;
+    LinguaCorrente = LinguaTedesco;
+    if (DidascaliaDisegnoAccessorio(d.disegno) != QString::fromUtf8(tedesco))
+        problemi << unita + QStringLiteral(": German caption ") + DidascaliaDisegnoAccessorio(d.disegno);
+    LinguaCorrente = lingua;
+    const std::optional<FileWmf> f = LeggiFileWmf(CartellaDisegniTemporanei() + d.file);
+    if (!f) {
+        problemi << unita + QStringLiteral(": no drawing");
+        return 0;
+    }
+    QStringList testi;
+    for (const size_t r : ElementiTesto(*f))
+        testi << QString::number(TestoElemento(f->record[r]).value_or(QString()).toDouble());
+    if (valori.isEmpty() || testi != valori)
+        problemi << unita + QStringLiteral(": drawn ") + testi.join(u'/') + QStringLiteral(", row ") + valori.join(u'/');
+    const QStringList fuori = Fuori(*f, 0.05);
+    if (!fuori.isEmpty())
+        problemi << unita + QStringLiteral(": ") + fuori.join(QStringLiteral(", "));
+    return static_cast<int>(QuoteNumeriche(*f).size());
+}
+
 } // namespace
 
 // Every accessory, option and limiter at the smallest and the largest size of each
@@ -212,37 +240,77 @@ TEST_F(ScalaDisegni, EveryAccessoryOptionAndLimiterIsDrawnOnceCaptionedFromItsRo
                     problemi << unita + QStringLiteral(": not the drawings ordered");
                     continue;
                 }
-                const DisegnoAccessorioOfferta& d = fatti.disegni.front();
                 ++disegni;
-                if (d.didascalia != QString::fromUtf8(p.italiano))
-                    problemi << unita + QStringLiteral(": caption ") + d.didascalia;
-                LinguaCorrente = LinguaTedesco;
-                if (DidascaliaDisegnoAccessorio(p.disegno) != QString::fromUtf8(p.tedesco))
-                    problemi << unita + QStringLiteral(": German caption ") + DidascaliaDisegnoAccessorio(p.disegno);
-                const std::optional<FileWmf> f = LeggiFileWmf(CartellaDisegniTemporanei() + d.file);
-                if (!f) {
-                    problemi << unita + QStringLiteral(": no drawing");
-                    continue;
-                }
-                QStringList testi;
-                for (const size_t r : ElementiTesto(*f))
-                    testi << QString::number(TestoElemento(f->record[r]).value_or(QString()).toDouble());
-                const QStringList valori = ValoriRiga(p, p.perGrandezza || (serie == QLatin1String("KZ")
-                                                                           && p.disegno == D::BraccioReazione)
-                                                             ? QString::number(grandezza)
-                                                             : tipo);
-                if (valori.isEmpty() || testi != valori)
-                    problemi << unita + QStringLiteral(": drawn ") + testi.join(u'/') + QStringLiteral(", row ")
-                                    + valori.join(u'/');
-                quote += static_cast<int>(QuoteNumeriche(*f).size());
-                const QStringList fuori = Fuori(*f, 0.05);
-                if (!fuori.isEmpty())
-                    problemi << unita + QStringLiteral(": ") + fuori.join(QStringLiteral(", "));
+                const bool perGrandezza = p.perGrandezza || (serie == QLatin1String("KZ") && p.disegno == D::BraccioReazione);
+                quote += ControllaDisegno(fatti.disegni.front(), unita, p.italiano, p.tedesco,
+                                          ValoriRiga(p, perGrandezza ? QString::number(grandezza) : tipo), problemi);
             }
         }
     }
     EXPECT_GT(disegni, 40);
     EXPECT_GE(quote, 2 * disegni);
     std::cout << disegni << " accessory drawings, " << quote << " dimensions\n";
+    EXPECT_TRUE(problemi.isEmpty()) << problemi.size() << " drawings:\n" << problemi.join(u'\n').toStdString();
+}
+
+// Every motor option of every motor frame (the rows the motor database keys by family
+// and frame number), on a brake motor: drawn once, under its caption, with its row's
+// values, at one scale.
+TEST_F(ScalaDisegni, EveryMotorOptionIsDrawnCaptionedFromItsRowAtOneScale)
+{
+    const struct {
+        D disegno;
+        const char* codice;
+        const char* tabella;
+        const char* italiano;
+        const char* tedesco;
+    } opzioni[] = {
+        {D::Tettuccio, "RC", "Tettuccio", "RC - Tettuccio parapioggia", "RC - Schutzdach"},
+        {D::DoppiaEstr, "PS", "Doppia_Estr", "PS - Seconda estremità d'albero", "PS - Zweites Wellenende"},
+        {D::Servoventilazione, "U1", "SerVoventilazione", "U1 - Servoventilazione", "U1 - Fremdbelüftung"},
+    };
+    QStringList problemi;
+    int disegni = 0;
+    const QRegularExpression perNumero(QStringLiteral("^([A-Z]+)([0-9]+)$"));
+    for (const auto& o : opzioni) {
+        QStringList chiavi;
+        if (const RecordsetPtr rs = Interroga(DBMotori, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(o.tabella)), false))
+            for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+                chiavi << rs->Text(0);
+        ChiudiInterrogazione(DBMotori);
+        for (const QString& chiave : chiavi) {
+            const QRegularExpressionMatch m = perNumero.match(chiave);
+            if (!m.hasMatch())
+                continue;
+            const QString unita = QString::fromLatin1(o.tabella) + QLatin1Char(' ') + chiave;
+            ResetStatoGlobaleSelezione();
+            LinguaCorrente = LinguaItaliano;
+            StatoSelezione.Serie = QStringLiteral("C");
+            StatoSelezione.TipoIngresso = QStringLiteral("P");
+            SelezioneCorrente.FamigliaMotore = m.captured(1);
+            SelezioneCorrente.TagliaMotore = m.captured(2);
+            SelezioneCorrente.PoliMotore = QStringLiteral("4");
+            ConfigMotore.Esecuzione = QStringLiteral("Autofrenante");
+            ConfigMotore.Opzioni[0] = QString::fromLatin1(o.codice);
+            // A frame above 200 looks its second shaft up by frame and poles, not by number.
+            if (RigaCatalogoAccessorio(o.disegno).condizione != QStringLiteral("Tipo LIKE '%1*'").arg(chiave))
+                continue;
+            const DisegniAccessoriElemento fatti = DisegniAccessoriOfferta();
+            if (fatti.disegni.size() != 1 || fatti.disegni.front().disegno != o.disegno) {
+                problemi << unita + QStringLiteral(": not the drawing ordered");
+                continue;
+            }
+            ++disegni;
+            QStringList valori;
+            if (const RecordsetPtr rs = Interroga(DBMotori, QStringLiteral("SELECT * FROM %1 WHERE Tipo = '%2'")
+                                                                .arg(QLatin1String(o.tabella), chiave), false))
+                for (int c = 0; c < rs->FieldCount(); ++c)
+                    if (rs->FieldName(c).toInt() > 0)
+                        valori << QString::number(rs->Value(c).toDouble());
+            ChiudiInterrogazione(DBMotori);
+            ControllaDisegno(fatti.disegni.front(), unita, o.italiano, o.tedesco, valori, problemi);
+        }
+    }
+    EXPECT_GT(disegni, 30);
     EXPECT_TRUE(problemi.isEmpty()) << problemi.size() << " drawings:\n" << problemi.join(u'\n').toStdString();
 }
