@@ -775,11 +775,18 @@ FileWmf DisegnaModelloQuote(const ModelloQuote& m)
     return {};
 }
 
-FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
-{
-    Foglio f(QRect(0, 0, 1600, 1100));
-    QRect corpo(400, 350, 800, 400);
+namespace {
+
+// What an accessory's dimensions measure: its outline and, for a flange, its bolt circle.
+struct SagomaAccessorio {
+    QRect corpo;
     QRect foratura;   // a flange's bolt circle, measured by its second text
+};
+
+SagomaAccessorio DisegnaSagoma(Foglio& f, TipoAccessorio tipo)
+{
+    QRect corpo(400, 350, 800, 400);
+    QRect foratura;
     switch (tipo) {
     case TipoAccessorio::Braccio:   // a torque arm: a plate with a hub and a bushed end
         f.Forma(QRect(350, 450, 900, 200), f.acciaio, true);
@@ -839,6 +846,40 @@ FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
         corpo = QRect(300, 400, 900, 300);
         break;
     }
+    return {corpo, foratura};
+}
+
+// The length of the dimension line of each text, in the order DisegnaAccessorio
+// writes them; leaders (the fifth text on) measure nothing.
+QList<double> LunghezzeQuote(const SagomaAccessorio& s, int testi)
+{
+    const QRect& c = s.corpo;
+    const QList<double> lunghezze = {double(c.width()), double(s.foratura.isNull() ? c.height() : s.foratura.height()),
+                                     double(c.center().x() - c.left()), double(c.center().y() - c.top())};
+    QList<double> r;
+    for (int k = 0; k < testi; ++k)
+        r << (k < lunghezze.size() ? lunghezze.at(k) : 0.0);
+    return r;
+}
+
+} // namespace
+
+QList<double> ProporzioniAccessorio(TipoAccessorio tipo, int testi)
+{
+    Foglio f(QRect(0, 0, 1600, 1100));
+    const QList<double> l = LunghezzeQuote(DisegnaSagoma(f, tipo), testi);
+    QList<double> r;
+    for (double x : l)
+        r << x / l.at(0);
+    return r;
+}
+
+FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
+{
+    Foglio f(QRect(0, 0, 1600, 1100));
+    const SagomaAccessorio sagoma = DisegnaSagoma(f, tipo);
+    const QRect& corpo = sagoma.corpo;
+    const QRect& foratura = sagoma.foratura;
     // One dimension per text: across the top, down the right, along the bottom, down
     // the left, then leaders.
     for (int k = 0; k < segnaposti.size(); ++k) {

@@ -105,7 +105,7 @@ void AutocomposizioneOfferta::LoadDisegni()
         Frame11->show();
     }
     NumeroDisegnoOfferta = NumeroPartiDisegno;
-    FileDisegniAccessori = DisegniAccessoriOfferta();
+    FileDisegniAccessori = DisegniAccessoriOfferta().PrimiTre();
 }
 
 void AutocomposizioneOfferta::MostraDesignazioni()
