@@ -1,9 +1,7 @@
 #include "application_sizing/box_reader.h"
 
 #include "foundation/language.h"
-
-#include <QLocale>
-#include <QRegularExpression>
+#include "foundation/typed_number.h"
 
 #include <cmath>
 #include <limits>
@@ -32,14 +30,9 @@ QString DescrizioneCampo(Campo campo)
 
 bool LeggiNumeroDigitato(const QString& testo, double& valore)
 {
-    static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    QString t = testo.trimmed();
-    if (!forma.match(t).hasMatch())
-        return false;
-    t.replace(u',', u'.');
-    bool ok = false;
-    valore = QLocale::c().toDouble(t, &ok);
-    return ok && std::isfinite(valore);
+    const std::optional<double> v = LeggiNumeroScritto(testo);
+    valore = v.value_or(0);
+    return v.has_value();
 }
 
 bool LettoreCaselle::Legge(const QString& testo, Campo campo, double& valore)
