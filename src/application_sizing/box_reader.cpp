@@ -1,6 +1,7 @@
 #include "application_sizing/box_reader.h"
 
 #include "foundation/language.h"
+#include "foundation/numbers.h"
 #include "foundation/typed_number.h"
 
 #include <cmath>
@@ -72,6 +73,8 @@ float LettoreCaselle::Numero(const QString& testo, Campo campo, Vincolo vincolo)
         Verifica(v > 0 && v <= 1, campo, ProblemaCampo::NonFrazione());
         break;
     }
+    if (campo.massimo > 0)
+        Verifica(valore <= campo.massimo, campo, ProblemaCampo::FuoriIntervallo(0, campo.massimo));
     return Ok() ? v : 0;
 }
 
@@ -111,6 +114,15 @@ QString NonPositivo() { return Testo("APPLICAZIONE ERR 3", "il valore deve esser
 QString Negativo() { return Testo("APPLICAZIONE ERR 4", "il valore non può essere negativo"); }
 QString NonFrazione() { return Testo("APPLICAZIONE ERR 5", "il valore deve essere maggiore di 0 e al massimo 1"); }
 QString TroppoGrande() { return Testo("APPLICAZIONE ERR 6", "valore troppo grande"); }
+QString FuoriIntervallo(double minimo, double massimo)
+{
+    return Testo("APPLICAZIONE ERR 10", "il valore deve essere compreso tra %1 e %2")
+        .arg(TestoNumero(minimo), TestoNumero(massimo));
+}
+QString RisultatoOltre(double massimo)
+{
+    return Testo("APPLICAZIONE ERR 11", "i dati inseriti danno un valore oltre %1").arg(TestoNumero(massimo));
+}
 QString OltreVincolo() { return Testo("APPLICAZIONE ERR 7", "non può superare la distanza L del vincolo"); }
 } // namespace ProblemaCampo
 
