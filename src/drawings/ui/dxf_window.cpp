@@ -6,6 +6,7 @@
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
+#include "foundation/ui/file_dialogs.h"
 #include "foundation/ui/window_kit.h"
 #include "startup/ui/main_frame.h"
 #include "startup/ui/start_screen.h"
@@ -13,7 +14,6 @@
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -425,8 +425,8 @@ void ViewDXF::ImpostaModalitaVista(int strumento)
 
 void ViewDXF::EsportaFile()
 {
-    QString nome = QFileDialog::getSaveFileName(this, QStringLiteral("SAVE AS..."), QString(),
-                                                QStringLiteral("DXF (*.dxf)"));
+    QString nome = ScegliFileDaSalvare(this, QStringLiteral("SAVE AS..."), QString(),
+                                       QStringLiteral("DXF (*.dxf)"));
     if (nome.isEmpty())
         return;
     if (QFileInfo(nome).suffix().isEmpty())
