@@ -106,6 +106,19 @@ void BottoneDxf::PosizionaDidascalia(QPoint punto)
     didascalia_->move(posto_);
 }
 
+void BottoneDxf::CentraDidascalia()
+{
+    constexpr int Margine = 3;
+    constexpr qreal PuntiMinimi = 6;
+    QFont f = didascalia_->font();
+    while (QFontMetrics(f).horizontalAdvance(didascalia_->text()) > width() - 2 * Margine
+           && f.pointSizeF() - 0.25 >= PuntiMinimi)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    didascalia_->setFont(f);
+    didascalia_->adjustSize();
+    PosizionaDidascalia(QPoint((width() - didascalia_->width()) / 2, posto_.y()));
+}
+
 void BottoneDxf::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -206,11 +219,8 @@ ViewDXF::ViewDXF(QWidget* genitore)
             b->setGeometry(R(1320, 5760, 915, 390));
             b->PosizionaDidascalia(P(0, 45));
         }
-        if (i != 0) {
-            // "Move", "Zoom +/ -" (and "Redline") centred on their faces.
-            b->Didascalia()->adjustSize();
-            b->PosizionaDidascalia(QPoint((b->width() - b->Didascalia()->width()) / 2, b->Didascalia()->y()));
-        }
+        if (i != 0)
+            b->CentraDidascalia();   // "Move", "Zoom +/ -" (and "Redline") centred on their faces
         if (i == 0)
             b->setCursor(Qt::PointingHandCursor);
         b->azione = [this, i] { ImpostaModalitaVista(i); };
@@ -240,8 +250,7 @@ ViewDXF::ViewDXF(QWidget* genitore)
     Chiudi->setGeometry(R(1320, 7155, 915, 390));
     Chiudi->Didascalia()->setFont(Carattere(9.75, true));
     Chiudi->PosizionaDidascalia(P(0, 45));
-    Chiudi->Didascalia()->adjustSize();
-    Chiudi->PosizionaDidascalia(QPoint((Chiudi->width() - Chiudi->Didascalia()->width()) / 2, Chiudi->Didascalia()->y()));
+    Chiudi->CentraDidascalia();
     Chiudi->azione = [this] { close(); };
 
     DXF1 = new VistaDxf(this);
