@@ -73,6 +73,9 @@ TEST_F(VeloceKZ, IlLimitatoreSceglieIlLatoDellaFlangia)
     Scegli(3, "2");
     EXPECT_EQ(RigheSelezione[1].Uscita.Flangia, QStringLiteral("2"));
     EXPECT_EQ(RigheSelezione[1].Uscita.LatiFlangia, QStringLiteral("2"));
+    // No designation before a ratio; with one, the limiter and the flange side in it.
+    EXPECT_EQ(c_.designazioneRiduttore, QString());
+    c_.Scegli(4, 0);
     EXPECT_TRUE(c_.designazioneRiduttore.startsWith(QStringLiteral("KZ 44 L1  FA2 "))) << c_.designazioneRiduttore.toStdString();
 }
 

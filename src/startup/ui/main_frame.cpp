@@ -53,6 +53,8 @@ MDIForm1::MDIForm1() : area_(new QMdiArea(this))
 {
     setWindowTitle(QStringLiteral("LUNARDESTRO GROUP"));
     setObjectName(QStringLiteral("MDIForm1"));
+    // Every window of the program, the about box included, carries the program's icon.
+    QApplication::setWindowIcon(ImmaginiFinestre::IconaProgramma());
     area_->setObjectName(QStringLiteral("AreaSchermate"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
