@@ -519,6 +519,8 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         {"series/A.txt", "case null-oil A402 V6", "A.txt:%1: case null-oil A402 V6 matches nothing"},
         {"series/KZ.txt", "case shaft-code 27 FH 28", "KZ.txt:%1: case shaft-code 27 FH 28 matches nothing"},
         {"motors/motors.txt", "noprice Prezzi_IEC_Autof HT100LB4", "motors.txt:%1: unknown directive \"noprice\""},
+        // The designation of series KZ would print 62.5 as "63": another unit than the one sold.
+        {"series/KZ.txt", "group KZX eta=1 slope=0.08 ratios=25/62.5", "KZ.txt:%1: ratio 62.5: series KZ ratios are whole numbers or 37.5"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);
@@ -540,6 +542,32 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         const QString errore = QString::fromUtf8(p.readAllStandardError());
         EXPECT_TRUE(errore.contains(QString::fromLatin1(c.messaggio).arg(riga))) << errore.toStdString();
     }
+}
+
+// The designation of series KZ writes a ratio as a whole number, 37.5 apart: every ratio
+// the catalogue holds (units, gearmotors, efficiencies, the ratios of the quick selection)
+// is one it prints exactly, so that the designation, the product list and the data
+// sheet's n2 name one unit.
+TEST(DatiSerie, SeriesKzHoldsOnlyRatiosItsDesignationPrintsExactly)
+{
+    const QString file = FileSerie(QStringLiteral("KZ"));
+    int letti = 0;
+    QSet<QString> tabelle;
+    for (const QString& tabella : TabelleDi(file)) {
+        const TabellaLetta t = LeggiTabella(file, tabella);
+        if (t.Colonna(QStringLiteral("i")) < 0)
+            continue;
+        for (const QVariant& v : t.ValoriColonna(QStringLiteral("i")))
+            for (const QString& voce : v.toString().split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+                const double i = voce.toDouble();
+                ++letti;
+                tabelle << tabella;
+                EXPECT_TRUE(i > 0 && (i == std::round(i) || i == 37.5)) << tabella.toStdString() << ": i = " << voce.toStdString();
+            }
+    }
+    for (const char* tabella : {"TabellaPam", "TabellaHs", "Rendimenti", "RapportiEstra", "KZ_055"})
+        EXPECT_TRUE(tabelle.contains(QString::fromLatin1(tabella))) << tabella;
+    EXPECT_GT(letti, 500);
 }
 
 namespace {
