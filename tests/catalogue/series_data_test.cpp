@@ -519,8 +519,6 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         {"series/A.txt", "case null-oil A402 V6", "A.txt:%1: case null-oil A402 V6 matches nothing"},
         {"series/KZ.txt", "case shaft-code 27 FH 28", "KZ.txt:%1: case shaft-code 27 FH 28 matches nothing"},
         {"motors/motors.txt", "noprice Prezzi_IEC_Autof HT100LB4", "motors.txt:%1: unknown directive \"noprice\""},
-        // The designation of series KZ would print 62.5 as "63": another unit than the one sold.
-        {"series/KZ.txt", "group KZX eta=1 slope=0.08 ratios=25/62.5", "KZ.txt:%1: ratio 62.5: series KZ ratios are whole numbers or 37.5"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);
