@@ -199,7 +199,7 @@ TEST_P(Adattamento, WizardCaptionsInTheUsersLanguage)
                                   QStringLiteral("Forma costruttiva"), QStringLiteral("Coppia frenante"),
                                   QStringLiteral("Tipo di alimentatore"), QStringLiteral("Alimentazione freno"),
                                   QStringLiteral("Separata"), QStringLiteral("Si"),
-                                  QStringLiteral("Posizione angolare leva"), QStringLiteral("2  Poli  4  Poli  6  Poli")};
+                                  QStringLiteral("Posizione angolare leva"), QStringLiteral("2, 4, 6 Poli")};
     QStringList rimasti;
     for (const QLabel* l : f->findChildren<QLabel*>())
         if (italiani.contains(l->text()))

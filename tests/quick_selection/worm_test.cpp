@@ -124,7 +124,7 @@ TEST_F(VeloceKZ, KZR150ConRapportiSpecialiSoloMotoreIECA4Poli)
     Scegli(5, "P+MOT. IEC");
     Scegli(7, "B3");
     EXPECT_EQ(Voci(10), Testi({"4"}));
-    Scegli(4, "62.5");
+    Scegli(4, "63");
     EXPECT_EQ(Voci(5), Testi({"P+MOT. IEC", "P", "HS"}));
 }
 

@@ -314,6 +314,7 @@ FileWmf Laterale(const ModelloQuote& m)
     const CorpoRiduttore& c = m.corpo;
     const bool coassiale = m.disposizione == Disposizione::Coassiale;
     const bool vite = m.disposizione == Disposizione::Vite;
+    const bool parallelo = m.disposizione == Disposizione::Parallelo;
     const bool iec = Mostra(m, "LB");
     const bool pam = m.ingresso == QLatin1String("PAM");
     const bool hs = m.ingresso == QLatin1String("HS");
@@ -338,9 +339,15 @@ FileWmf Laterale(const ModelloQuote& m)
         fine = x7;
     else if (hs)
         fine = Valore(m, "8");
+    // Series F's output shaft runs along the motor axis, below it: a hollow one through
+    // the housing with its hub out of the output face, a solid one out of that face.
+    const double foro = m.cava ? (Valore(m, "D") > 0 ? Valore(m, "D") : c.d) : 0.0;
+    const double mozzo = std::round(0.12 * foro + 2);
+    const double sporgenza = m.cava ? mozzo : c.ld;
     // An output flange across the view (series S) reaches out round the output axis,
     // and any flange may reach below the base.
-    const double xMin = std::min({coassiale ? 0.0 : -c.d, piedeSx, coassiale ? 0.0 : -m.flangiaUscita / 2});
+    const double xMin = parallelo ? std::min(piedeSx, c.xh0 - sporgenza)
+                                  : std::min({coassiale ? 0.0 : -c.d, piedeSx, coassiale ? 0.0 : -m.flangiaUscita / 2});
     const double basso = std::min(0.0, yo - m.flangiaUscita / 2);
     double alto = c.altezza;
     if (iec)
@@ -396,9 +403,19 @@ FileWmf Laterale(const ModelloQuote& m)
         f.Forma(QRect(QPoint(s.X(piedeSx), s.Y(hPiede)), QPoint(s.X(piedeDx), yBase)), f.cassa);
     f.Forma(QRect(QPoint(s.X(c.xh0), yCima), QPoint(s.X(c.xh1), s.Y(hPiede))), f.cassa, true);
     // A hollow shaft: its sleeve, the bore (which D measures) in hidden lines.
-    const double foro = m.cava ? Valore(m, "D") : 0.0;
     const double dAlbero = m.cava ? std::max(c.d, 1.35 * foro) : c.d;
-    if (coassiale) {
+    if (parallelo) {
+        if (m.cava) {
+            f.Forma(QRect(QPoint(s.X(c.xh0 - mozzo), s.Y(yo + dAlbero / 2)), QPoint(s.X(c.xh0), s.Y(yo - dAlbero / 2))), f.acciaio);
+            for (const double y : {yo + foro / 2, yo - foro / 2})
+                f.Linea(f.nascosta, s.X(c.xh0 - mozzo), s.Y(y), s.X(c.xh1), s.Y(y));
+        } else {
+            f.Forma(QRect(QPoint(s.X(c.xh0 - c.ld), s.Y(yo + c.d / 2)), QPoint(s.X(c.xh0), s.Y(yo - c.d / 2))), f.acciaio);
+        }
+        // The reference plane the lengths are measured from.
+        const int r = std::max(6, static_cast<int>(std::lround(k * c.d / 2)));
+        f.Linea(f.asse, s.X(0), yUscita - r - 40, s.X(0), yUscita + r + 40);
+    } else if (coassiale) {
         f.Forma(QRect(QPoint(s.X(0), s.Y(yo + dAlbero / 2)), QPoint(s.X(c.xh0), s.Y(yo - dAlbero / 2))), f.acciaio);
         if (m.cava)
             for (const double y : {yo + foro / 2, yo - foro / 2})
@@ -475,12 +492,19 @@ FileWmf Laterale(const ModelloQuote& m)
         for (const double y : {n / 2, -n / 2})
             if (m.piedi)   // the feet's holes
                 f.Cerchio(QPoint(p.X(x), p.Y(y)), rForo, f.contorno, f.vuoto);
-    if (coassiale)
+    if (coassiale) {
         f.Forma(QRect(QPoint(p.X(0), p.Y(c.d / 2)), QPoint(p.X(c.xh0), p.Y(-c.d / 2))), f.acciaio);
-    else if (vite)
+    } else if (parallelo) {   // under the motor axis, along it
+        const double d = m.cava ? dAlbero : c.d;
+        f.Forma(QRect(QPoint(p.X(c.xh0 - sporgenza), p.Y(d / 2)), QPoint(p.X(c.xh0), p.Y(-d / 2))), f.acciaio);
+        if (m.cava)
+            for (const double y : {foro / 2, -foro / 2})
+                f.Linea(f.nascosta, p.X(c.xh0 - mozzo), p.Y(y), p.X(c.xh1), p.Y(y));
+    } else if (vite) {
         f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(c.d / 2), p.Y(-Valore(m, "L")))), f.acciaio);
-    else
+    } else {
         f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(semiPiede)), QPoint(p.X(c.d / 2), p.Y(-semiPiede))), f.acciaio);
+    }
     if (vite && m.flangiaUscita > 0) {   // the output flange on the housing's side, edge on
         const double disco = std::max(4.0, 0.05 * m.flangiaUscita);
         f.Forma(QRect(QPoint(p.X(-m.flangiaUscita / 2), p.Y(-c.larghezza / 2)),
@@ -671,24 +695,26 @@ FileWmf Uscita(const ModelloQuote& m)
     return f.File();
 }
 
-// Series F from above: the housing, the output shaft across it.
+// Series F from above: the housing, the output shaft out of its output face, along the
+// motor axis (which runs over it).
 FileWmf Pianta(const ModelloQuote& m)
 {
     Foglio f;
     f.valori = &m.misure;
     const CorpoRiduttore& c = m.corpo;
     const double d = Valore(m, "D"), l = Valore(m, "L"), w = c.larghezza;
-    const double k = Adatta(c.lunghezza, w + l, 6, 4);
+    const double x0 = c.xh0 - l;   // the shaft's end
+    const double k = Adatta(c.xh1 - x0, w, 6, 4);
     Scala s;
     s.k = k;
-    s.ox = kMargine + 3 * kRiga - k * c.xh0;
+    s.ox = kMargine + 3 * kRiga - k * x0;
     s.oy = kMargine + 2 * kRiga + k * w / 2;
     f.Forma(QRect(QPoint(s.X(c.xh0), s.Y(w / 2)), QPoint(s.X(c.xh1), s.Y(-w / 2))), f.cassa, true);
-    f.Forma(QRect(QPoint(s.X(-d / 2), s.Y(w / 2)), QPoint(s.X(d / 2), s.Y(-w / 2 - l))), f.acciaio);
-    f.Linea(f.asse, s.X(0), s.Y(w / 2) - 40, s.X(0), s.Y(-w / 2 - l) + 40);
+    f.Forma(QRect(QPoint(s.X(x0), s.Y(d / 2)), QPoint(s.X(c.xh0), s.Y(-d / 2))), f.acciaio);
+    f.Linea(f.asse, s.X(x0) - 40, s.Y(0), s.X(c.xh1) + 40, s.Y(0));
     const Quote quote = {
-        {QStringLiteral("D"), [&] { f.QuotaO(s.X(-d / 2), s.Y(-w / 2 - l), s.X(-d / 2 + Valore(m, "D")), s.Y(-w / 2 - l), s.Y(-w / 2 - l) + kRiga, QStringLiteral("D")); }},
-        {QStringLiteral("L"), [&] { f.QuotaV(s.Y(-w / 2), s.X(-d / 2), s.Y(-w / 2 - Valore(m, "L")), s.X(-d / 2), s.X(c.xh0) - kRiga, QStringLiteral("L")); }},
+        {QStringLiteral("D"), [&] { f.QuotaV(s.Y(-d / 2), s.X(x0), s.Y(-d / 2 + Valore(m, "D")), s.X(x0), s.X(x0) - kRiga, QStringLiteral("D")); }},
+        {QStringLiteral("L"), [&] { f.QuotaO(s.X(x0), s.Y(-d / 2), s.X(x0 + Valore(m, "L")), s.Y(-w / 2), s.Y(-w / 2) + kRiga, QStringLiteral("L")); }},
         // The housing's top over the output axis, drawn across beside the housing.
         {QStringLiteral("Z"), [&] { f.QuotaV(s.Y(w / 2), s.X(c.xh1), s.Y(w / 2 - Valore(m, "Z")), s.X(c.xh1), s.X(c.xh1) + kRiga, QStringLiteral("Z")); }},
     };

@@ -131,7 +131,7 @@ EtichettaCliccabile* BottonePannello(QWidget* genitore, const QString& nome, int
 }
 
 const char* const SuggerimentoDisegno =
-    "Attiva la visualizzazione  del disegno dimensionale relativo alla selezione corrente";
+    "Attiva la visualizzazione del disegno dimensionale relativo alla selezione corrente";
 const char* const SuggerimentoSerie = "Attiva la comparazione con altre serie di riduttori utilizzando come "
                                       "riferimento i dati della selezione primaria";
 
