@@ -264,7 +264,7 @@ TEST(Ingegneria, WormEfficiencyRisesWithTheSizeAtEqualRatioAndSpeed)
                 }
     EXPECT_GT(confronti, 300);
     const auto& kz = rendimenti[QStringLiteral("KZ")];
-    // The case: i = 100 at 1400 min-1 is no longer one value for KZ 27 and KZ 150.
+    // At i = 100 and 1400 min-1 the largest size is clearly more efficient than the smallest.
     EXPECT_GT(kz[100][1400][150] - kz[100][1400][27], 0.1);
     EXPECT_GT(kz[7][1400][63], kz[100][1400][63]);
     EXPECT_GT(kz[100][2800][63], kz[100][500][63]);
