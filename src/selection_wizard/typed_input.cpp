@@ -1,6 +1,7 @@
 #include "selection_wizard/typed_input.h"
 
 #include "foundation/environment.h"
+#include "foundation/language.h"
 
 std::optional<float> LeggiNumeroDigitato(const QString& testo)
 {
@@ -30,5 +31,8 @@ std::optional<float> LeggiNumeroDigitato(const QString& testo)
 
 QString TestoAvviso(const char* italiano, const char* inglese)
 {
+    const QString tradotto = MessaggioDaItaliano(QString::fromUtf8(italiano));
+    if (!tradotto.isEmpty())
+        return tradotto;
     return QString::fromUtf8(LinguaCorrente == LinguaItaliano ? italiano : inglese);
 }

@@ -10,6 +10,7 @@
 // most one decimal mark, "," or ".". No sign, no exponent.
 std::optional<float> LeggiNumeroDigitato(const QString& testo);
 
-// Warnings of the wizard that have no key in the language database: Italian for
-// language 10, English otherwise, as the system's fixed warnings are.
+// A warning written by its Italian and English texts: the language database's text
+// of the message with that Italian text in the user's language; without one, Italian
+// for language 10 and English otherwise. New warnings take a key (MessaggioProgramma).
 QString TestoAvviso(const char* italiano, const char* inglese);

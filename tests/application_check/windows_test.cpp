@@ -3,6 +3,9 @@
 
 #include "fixture.h"
 
+#include "common/tool_tips.h"
+#include "foundation/language.h"
+
 #include "application_check/capacity_check.h"
 #include "application_check/dynamics.h"
 #include "application_check/ui/report_window.h"
@@ -101,6 +104,27 @@ TEST_F(Dialogo, CaptionsInTheCurrentLanguage)
     FattApplicazione inglese;
     EXPECT_EQ(inglese.Frame3->title(), QStringLiteral("Operating hours per day"));
     EXPECT_TRUE(inglese.Check1->text().startsWith(QStringLiteral("Combustion engine drive\n")));
+}
+
+// Every input of the dialog says what it is, and "Cancel" is the user's, in each language.
+TEST_F(Dialogo, EveryInputHasAToolTipInEachLanguage)
+{
+    const struct {
+        qint32 lingua;
+        const char* annulla;
+    } casi[] = {{LinguaItaliano, "Cancel"}, {LinguaInglese, "Cancel"}, {LinguaFrancese, "Annuler"}, {LinguaTedesco, "Abbrechen"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        LinguaCorrente = c.lingua;
+        FattApplicazione d;
+        d.show();
+        const QStringList senza = IngressiSenzaSuggerimento(&d);
+        EXPECT_TRUE(senza.isEmpty()) << senza.join(u' ').toStdString();
+        EXPECT_EQ(d.Text1->toolTip(), LeggiTestoBreve(QStringLiteral("FATT_APP TX1"), true));
+        EXPECT_EQ(d.Option2[1]->text(), QStringLiteral("16"));
+        EXPECT_EQ(d.Command2->text(), QString::fromUtf8(c.annulla));
+    }
+    LinguaCorrente = LinguaItaliano;
 }
 
 // ------------------------------------------------------------------ report window

@@ -451,7 +451,8 @@ void Form1::Text2_LostFocus()
     const QString testo = Text2->text();
     if (testo.trimmed().isEmpty() || LeggiNumeroDigitato(testo))
         return;
-    MsgBox(TestoAvviso("ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
+    MsgBox(MessaggioProgramma("FORM1 AVV 11",
+                       "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
                        "WARNING!!! The service factor typed is not a number"),
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
