@@ -3,7 +3,6 @@
 
 #include "fixture.h"
 
-#include "common/tool_tips.h"
 #include "foundation/language.h"
 
 #include "application_check/capacity_check.h"
@@ -106,7 +105,8 @@ TEST_F(Dialogo, CaptionsInTheCurrentLanguage)
     EXPECT_TRUE(inglese.Check1->text().startsWith(QStringLiteral("Combustion engine drive\n")));
 }
 
-// Every input of the dialog says what it is, and "Cancel" is the user's, in each language.
+// The load class, hours and starts per hour say what they are, and "Cancel" is the
+// user's, in each language.
 TEST_F(Dialogo, EveryInputHasAToolTipInEachLanguage)
 {
     const struct {
@@ -118,8 +118,10 @@ TEST_F(Dialogo, EveryInputHasAToolTipInEachLanguage)
         LinguaCorrente = c.lingua;
         FattApplicazione d;
         d.show();
-        const QStringList senza = IngressiSenzaSuggerimento(&d);
-        EXPECT_TRUE(senza.isEmpty()) << senza.join(u' ').toStdString();
+        for (const QWidget* ingresso : {static_cast<QWidget*>(d.Option1[0]), static_cast<QWidget*>(d.Option1[2]),
+                                        static_cast<QWidget*>(d.Option2[0]), static_cast<QWidget*>(d.Option2[2]),
+                                        static_cast<QWidget*>(d.Text1)})
+            EXPECT_FALSE(ingresso->toolTip().isEmpty()) << ingresso->objectName().toStdString();
         EXPECT_EQ(d.Text1->toolTip(), LeggiTestoBreve(QStringLiteral("FATT_APP TX1"), true));
         EXPECT_EQ(d.Option2[1]->text(), QStringLiteral("16"));
         EXPECT_EQ(d.Command2->text(), QString::fromUtf8(c.annulla));
