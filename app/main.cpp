@@ -4,6 +4,7 @@
 #include "startup/ui/main_frame.h"
 #include "foundation/system_font.h"
 #include "foundation/ui/qt_services.h"
+#include "startup/startup.h"
 #include "startup/ui/start_screen.h"
 #include "registration.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lunardestro"));
     QApplication::setOrganizationName(QStringLiteral("Lunardestro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("lunardestro"));
-    ImpostaCarattereSistema();
+    SegnalaCaratteriMancanti(PacchettiCaratteri(ImpostaCarattereSistema()));
     ServiziQt servizi;
     ImpostaServizi(&servizi);
     RegistraSottosistemi();

@@ -7,6 +7,7 @@
 #include "foundation/connections.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
+#include "foundation/language.h"
 #include "selection_state/catalogue_query.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ double PotenzaMotore()
 
 void DatiNonValidi()
 {
-    MsgBox(TestoVerifica("ATTENZIONE!!! I dati dell'applicazione non permettono la verifica del riduttore scelto",
+    MsgBox(MessaggioProgramma("VERIFICA AVV 1",
+                         "ATTENZIONE!!! I dati dell'applicazione non permettono la verifica del riduttore scelto",
                          "WARNING!!! The application data do not allow the chosen unit to be checked"),
            Pulsanti::Ok, {}, IconaMessaggio::Informazione);
 }
@@ -47,13 +49,14 @@ void MessaggioRadiale(const QString& testo, EsitoVerifica* nascondi)
 
 QString M1()
 {
-    return TestoVerifica("ATTENZIONE!!! Carico radiale applicazione troppo elevato, modificare le impostazioni iniziali",
+    return MessaggioProgramma("VERIFICA AVV 2",
+                         "ATTENZIONE!!! Carico radiale applicazione troppo elevato, modificare le impostazioni iniziali",
                          "WARNING!!! Excessive shaft loading, Please modify application data accordingly.");
 }
 
 QString M2()
 {
-    return TestoVerifica("ATTENZIONE!!! Xmax ricalcolato.", "WARNING!!! Xmax modified.");
+    return MessaggioProgramma("VERIFICA AVV 3", "ATTENZIONE!!! Xmax ricalcolato.", "WARNING!!! Xmax modified.");
 }
 
 // The shared results every check writes from the row.

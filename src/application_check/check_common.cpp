@@ -44,11 +44,6 @@ QString FormatoReport(double primo, double secondo, const char* maschera)
     return FormatoReport(primo, maschera) + QLatin1Char('/') + FormatoReport(secondo, maschera);
 }
 
-QString TestoVerifica(const char* italiano, const char* inglese)
-{
-    return QString::fromUtf8(LinguaCorrente == LinguaItaliano ? italiano : inglese);
-}
-
 double NumeroCatalogo(const QVariant& valore)
 {
     if (!valore.isValid() || valore.isNull())

@@ -31,9 +31,6 @@ QString FormatoReport(double primo, double secondo, const char* maschera);
 // What the report shows for a value that cannot be worked out from the data.
 QString ValoreNonCalcolabile();
 
-// A warning of the check: the Italian text for language 10, the English one otherwise.
-QString TestoVerifica(const char* italiano, const char* inglese);
-
 // A catalogue value as a number: Null and "" are 0, numbers are taken as they are,
 // texts are read whatever their decimal mark.
 double NumeroCatalogo(const QVariant& valore);

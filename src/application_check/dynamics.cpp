@@ -39,7 +39,7 @@ EsitoDinamica Errore(const QString& descrizione)
 
 QString DivisionePerZero()
 {
-    return TestoVerifica("Divisione per zero", "Division by zero");
+    return MessaggioProgramma("VERIFICA AVV 4", "Divisione per zero", "Division by zero");
 }
 
 double Quadrato(double x)
@@ -183,7 +183,7 @@ EsitoDinamica CalcoloCarelloTempi_Accelerazioni(qint16 riga, ControlliDinamica& 
     ScegliCoppia(c);
     if (c.coppiaScelta < 0) {
         CoppiaFrenanteScelta = 0;
-        return Errore(TestoVerifica("(il freno non offre alcuna coppia)", "(the brake offers no torque)"));
+        return Errore(MessaggioProgramma("VERIFICA AVV 5", "(il freno non offre alcuna coppia)", "(the brake offers no torque)"));
     }
     const double mb = CoppiaFrenanteScelta;
 
@@ -246,10 +246,10 @@ EsitoDinamica CalcoloCarelloTempi_Accelerazioni(qint16 riga, ControlliDinamica& 
     SpazioFrenataVuoto = ArrotondaSingola((t2 + TempoFrenataVuoto) * vs * 0.5 * 1000);
 
     if (impossibileCarico_ || impossibileVuoto_)
-        MsgBox(TestoVerifica("ATTENZIONE!!! La coppia di spunto del motore non supera la coppia resistente: "
+        MsgBox(MessaggioProgramma("VERIFICA AVV 6",
+                             "ATTENZIONE!!! La coppia di spunto del motore non supera la coppia resistente: "
                              "il motore non avvia il carico",
-                             "WARNING!!! The motor's starting torque does not exceed the load torque: "
-                             "the motor cannot start the load"),
+                             "WARNING!!! The motor's starting torque does not exceed the load torque: the motor cannot start the load"),
                Pulsanti::Ok, {}, IconaMessaggio::Informazione);
     return EsitoDinamica::Calcolata;
 }

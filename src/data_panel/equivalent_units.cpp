@@ -8,6 +8,7 @@
 #include "foundation/numbers.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
+#include "foundation/language.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
 #include "selection_state/series_availability.h"
@@ -228,7 +229,8 @@ QString CalcolaNewKW(bool serieKZ)
     float e1 = riferimento.Rendimento;
     float e2 = 0.95F;
     if (serieKZ && !RendimentoKZ(riferimento.Rapporto, GiriRendimento(riferimento.Motore), e2)) {
-        MsgBox(TestoAvviso("ATTENZIONE!!! Rendimento della serie KZ non trovato: la potenza resta quella di riferimento",
+        MsgBox(MessaggioProgramma("CONFRONTO AVV 1",
+                           "ATTENZIONE!!! Rendimento della serie KZ non trovato: la potenza resta quella di riferimento",
                            "WARNING!!! No efficiency found in series KZ: the reference power is kept"),
                Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         e2 = e1;

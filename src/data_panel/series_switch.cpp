@@ -11,6 +11,7 @@
 #include "startup/series_pictures.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
+#include "foundation/language.h"
 #include "selection_state/records.h"
 #include "selection_state/series_availability.h"
 #include "selection_wizard/catalogue_sql.h"
@@ -80,7 +81,8 @@ struct Istantanea {
 
 void NonRaggiungibile(const QString& serie)
 {
-    MsgBox(TestoAvviso("ATTENZIONE!!! Impossibile aprire il catalogo della serie ",
+    MsgBox(MessaggioProgramma("CONFRONTO AVV 2",
+                       "ATTENZIONE!!! Impossibile aprire il catalogo della serie ",
                        "WARNING!!! The catalogue of this series cannot be opened: series ")
                + serie,
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);

@@ -16,13 +16,12 @@ bool Autofrenante(const QString& esecuzione)
     return esecuzione == QLatin1String("Autofrenante");
 }
 
-// A load that failed: no variables of another drawing may stay behind. A database
-// error carries the error icon; a selection without a table is told plainly.
-bool Fallisci(const QString& messaggio, IconaMessaggio icona = IconaMessaggio::Critico)
+// A load that failed: no variables of another drawing may stay behind.
+bool Fallisci(const QString& messaggio)
 {
     TabellaVariabiliWmf.clear();
     ChiudiTabellaVariabiliWmf(QString());
-    MsgBox(messaggio, Pulsanti::Ok, {}, icona);
+    MsgBox(messaggio, Pulsanti::Ok, {}, IconaMessaggio::Critico);
     return false;
 }
 
@@ -105,12 +104,10 @@ bool CaricaAssociazioniWmf(const QString& esecuzione, const QString& freno, QStr
         } else if (ingresso == QLatin1String("HS")) {
             tabella = QStringLiteral("Ass_WMF_Entrata_HS");
         } else if (ingresso == QLatin1String("S")) {
-            if (!Autofrenante(esecuzione))
-                tabella = QStringLiteral("Ass_WMF_Entrata_Comp");
-            else if (freno == QLatin1String("FD"))
-                tabella = QStringLiteral("Ass_WMF_Entrata_Comp_FD");
-            else
-                return Fallisci(QStringLiteral("Riferimenti non trovati"), IconaMessaggio::Nessuna);
+            // An AC brake has a table of its own, as the relations of series S and KZ do.
+            tabella = !Autofrenante(esecuzione)      ? QStringLiteral("Ass_WMF_Entrata_Comp")
+                : freno == QLatin1String("FD")        ? QStringLiteral("Ass_WMF_Entrata_Comp_FD")
+                                                      : QStringLiteral("Ass_WMF_Entrata_Comp_FA");
         } else {
             tabella = QStringLiteral("Ass_WMF_Entrata_IEC");
             controlla = Autofrenante(esecuzione);

@@ -25,13 +25,14 @@ QString NomeLingua(qint32 lingua)
     }
 }
 
-TestoEAiuto Leggi(const QString& tabella, const QString& chiave)
+// The row of `tabella` that `condizione` picks.
+TestoEAiuto LeggiDove(const QString& tabella, const QString& condizione)
 {
     if (!DBLingue.Collegato())
         return {};
     const QString lingua = NomeLingua(LinguaCorrente);
     const QString campi = QStringLiteral("[Testo ") + lingua + QStringLiteral("],[Help ") + lingua + QStringLiteral("]");
-    DBLingue.SetSQL(CLasseDataBase::CreaSQLWhere(tabella, campi, QStringLiteral("KEY = ") + SqlTesto(chiave)));
+    DBLingue.SetSQL(CLasseDataBase::CreaSQLWhere(tabella, campi, condizione));
     const short esito = DBLingue.SQLEsegui();
     ControllaEsitoDB(esito);
     if (esito != -1 || DBLingue.SQLRows() <= 0)
@@ -49,6 +50,11 @@ TestoEAiuto Leggi(const QString& tabella, const QString& chiave)
     }
 }
 
+TestoEAiuto Leggi(const QString& tabella, const QString& chiave)
+{
+    return LeggiDove(tabella, QStringLiteral("KEY = ") + SqlTesto(chiave));
+}
+
 QString Colonna(const TestoEAiuto& letto, bool aiuto)
 {
     return aiuto ? letto.aiuto : letto.testo;
@@ -64,6 +70,20 @@ QString LeggiTestoBreve(const QString& chiave, bool aiuto)
 QString LeggiMessaggio(const QString& chiave, bool aiuto)
 {
     return Colonna(Leggi(QStringLiteral("Messaggi"), chiave), aiuto);
+}
+
+QString MessaggioProgramma(const char* chiave, const char* italiano, const char* inglese)
+{
+    const QString testo = LeggiMessaggio(QString::fromLatin1(chiave), false);
+    if (!testo.isEmpty())
+        return testo;
+    return QString::fromUtf8(inglese && LinguaEffettiva(LinguaCorrente) != LinguaItaliano ? inglese : italiano);
+}
+
+QString DidascaliaProgramma(const char* chiave, const char* italiano)
+{
+    const QString testo = LeggiTestoBreve(QString::fromLatin1(chiave), false);
+    return testo.isEmpty() ? QString::fromUtf8(italiano) : testo;
 }
 
 QString LeggiFrase(const QString& chiave, bool aiuto)

@@ -16,6 +16,14 @@ QString LeggiTestoBreve(const QString& chiave, bool aiuto);
 QString LeggiMessaggio(const QString& chiave, bool aiuto);
 QString LeggiFrase(const QString& chiave, bool aiuto);
 
+// A message of the program's own from Messaggi in the current language. When the
+// language database has no text for it (not open, or older than the key) its Italian
+// text `italiano` for Italian, else its English text `inglese` where there is one, so
+// that the user is never shown an empty box.
+QString MessaggioProgramma(const char* chiave, const char* italiano, const char* inglese = nullptr);
+// The same for a caption of Testi_Brevi.
+QString DidascaliaProgramma(const char* chiave, const char* italiano);
+
 // Both columns of one key of Testi_Brevi with one query (a window's caption and its
 // tool tip).
 struct TestoEAiuto {

@@ -40,6 +40,32 @@ QStringList FileCaratteri()
     return file;
 }
 
+QString PacchettoCarattere(const QString& file)
+{
+    const QString nome = file.section(QLatin1Char('/'), -1);
+    if (file.contains(QLatin1String("/liberation2/")) && nome.startsWith(QLatin1String("Liberation")))
+        return QStringLiteral("fonts-liberation2");
+    if (!file.contains(QLatin1String("/dejavu/")) || !nome.startsWith(QLatin1String("DejaVu")))
+        return {};
+    // The core package holds only the upright faces of Sans and Sans Mono.
+    for (const char* base : {"DejaVuSans", "DejaVuSansMono"})
+        for (const char* stile : {"", "-Bold"})
+            if (nome == QLatin1String(base) + QLatin1String(stile) + QStringLiteral(".ttf"))
+                return QStringLiteral("fonts-dejavu-core");
+    return QStringLiteral("fonts-dejavu-extra");
+}
+
+QStringList PacchettiCaratteri(const QStringList& file)
+{
+    QStringList pacchetti;
+    for (const QString& f : file) {
+        const QString p = PacchettoCarattere(f);
+        if (!p.isEmpty() && !pacchetti.contains(p))
+            pacchetti << p;
+    }
+    return pacchetti;
+}
+
 QStringList ImpostaCarattereSistema()
 {
     QStringList mancanti;
@@ -47,7 +73,7 @@ QStringList ImpostaCarattereSistema()
         if (QFontDatabase::addApplicationFont(file) < 0)
             mancanti << file;
     if (!mancanti.isEmpty())
-        qWarning("Font files missing (install fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2): %s",
+        qWarning("Font files missing (install %s): %s", qPrintable(PacchettiCaratteri(mancanti).join(QLatin1String(", "))),
                  qPrintable(mancanti.join(QLatin1String(", "))));
     // Qt asks fontconfig for a name that no installed family has only after these
     // substitutes, so its aliases (URW's "Courier", Noto's "Sans Serif") never apply.

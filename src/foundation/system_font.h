@@ -28,8 +28,14 @@ std::span<const FacciaFissa> FacceFisse();
 // The font files of those packages, by path.
 QStringList FileCaratteri();
 
+// The Debian package that holds a font file of FileCaratteri ("" for another file),
+// and the packages of several files, each named once, in the order of the files.
+QString PacchettoCarattere(const QString& file);
+QStringList PacchettiCaratteri(const QStringList& file);
+
 // Loads the font files by path (they need not be visible to fontconfig), makes every
 // named family stand for its face and sets the application's default font; call once
 // the application object exists, before any window is made. Returns the files that
-// could not be loaded (also reported as a warning).
+// could not be loaded (also reported on standard error, with their packages; the
+// start-up tells the user in a window once the language is known).
 QStringList ImpostaCarattereSistema();

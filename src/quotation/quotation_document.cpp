@@ -1,5 +1,7 @@
 #include "quotation/quotation_document.h"
 
+#include "quotation/drawing_failures.h"
+
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -120,15 +122,33 @@ void ParametriElemento(PaginaOfferta& p, qint32 numero, int elemento)
 void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOfferta& dati, const QString& pie,
                    const PaginaOfferta& base)
 {
-    const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
-    NumeroDisegnoOfferta = parti;
-    const DisegniAccessoriElemento accessori = DisegniAccessoriOfferta();
-    FileDisegniAccessori = accessori.PrimiTre();
+    // What the drawing makers tell of a failure is said once, on this item's page and
+    // at the end (drawing_failures.h).
+    QStringList nonCreati;
+    DisegniAccessoriElemento accessori;
+    {
+        const MessaggiTrattenuti trattenuti;
+        const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
+        NumeroDisegnoOfferta = parti;
+        if (parti == 0)
+            nonCreati << DisegnoQuotatoNonCreato();
+        const qsizetype prima = trattenuti.Testi().size();
+        accessori = DisegniAccessoriOfferta();
+        FileDisegniAccessori = accessori.PrimiTre();
+        nonCreati << trattenuti.Testi().mid(prima);
+    }
+    for (const QString& d : nonCreati)
+        doc.disegniNonCreati << QString::number(base.rigaLista) + QStringLiteral(" - ") + base.designazione +
+                                    QStringLiteral(": ") + d;
+    const qint16 parti = NumeroDisegnoOfferta;
 
     PaginaOfferta disegni = base;
     disegni.tipo = TipoPaginaOfferta::Disegni;
-    const std::optional<PaginaDocumento> intestazione =
-        prep.Pagina([&] { return CreaPaginaIntestazione(SegnapostoTitolo, pie, dati, true, true); });
+    const std::optional<PaginaDocumento> intestazione = prep.Pagina([&] {
+        PaginaDocumento p = CreaPaginaIntestazione(SegnapostoTitolo, pie, dati, true, true);
+        ScriviDisegniNonCreati(p, nonCreati);
+        return p;
+    });
     if (!intestazione)
         return;
     disegni.pagina = ImmagineOfferta::DaPagina(*intestazione);

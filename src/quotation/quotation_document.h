@@ -75,6 +75,9 @@ struct DocumentoOfferta {
 
     bool interrotta = false;      // the user stopped: nothing may be printed
     QStringList mancanze;         // what was left out at the user's choice
+    // Drawings the quotation could not make, "number - designation: drawing" each; the
+    // item's drawing page says so too.
+    QStringList disegniNonCreati;
 
     QString Totale() const { return QString::number(totale); }
 };

@@ -11,6 +11,7 @@
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "selection_state/catalogue_query.h"
+#include "quotation/drawing_failures.h"
 #include "foundation/numbers.h"
 #include "startup/series_pictures.h"
 #include "foundation/ui_services.h"
@@ -29,22 +30,22 @@ const QString KitAntivibrante = QStringLiteral("Kit antivibrante");
 
 QString MessaggioErrore(DisegnoAccessorio disegno)
 {
-    const char* cosa = "";
     switch (disegno) {
-    case DisegnoAccessorio::BraccioReazione: cosa = "braccio di reazione"; break;
-    case DisegnoAccessorio::AlberoLentoSemplice: cosa = "albero lento semplice"; break;
-    case DisegnoAccessorio::AlberoLentoDoppio: cosa = "albero lento doppio"; break;
-    case DisegnoAccessorio::KitAntiOpzFL: cosa = "opzione FL +KIt antivibrante"; break;
-    case DisegnoAccessorio::KitAntivibrante: cosa = "kit antivibrante"; break;
-    case DisegnoAccessorio::OpzioneFL: cosa = "opzione FL"; break;
-    case DisegnoAccessorio::VitiFissaggio: cosa = "viti di fissaggio"; break;
-    case DisegnoAccessorio::LimitatoreCoppia: cosa = "limitatore di coppia"; break;
-    case DisegnoAccessorio::OpzioneRB: cosa = "opzione RB"; break;
-    case DisegnoAccessorio::DoppiaEstr: cosa = "doppia estremità albero"; break;
-    case DisegnoAccessorio::Tettuccio: cosa = "tettuccio parapioggia del motore"; break;
-    case DisegnoAccessorio::Servoventilazione: cosa = "servoventilazione"; break;
+    case DisegnoAccessorio::BraccioReazione: return DisegnoNonCreato("OFFERTA DISEGNO BRACCIO", "braccio di reazione");
+    case DisegnoAccessorio::AlberoLentoSemplice:
+        return DisegnoNonCreato("OFFERTA DISEGNO ALBERO SEMPLICE", "albero lento semplice");
+    case DisegnoAccessorio::AlberoLentoDoppio: return DisegnoNonCreato("OFFERTA DISEGNO ALBERO DOPPIO", "albero lento doppio");
+    case DisegnoAccessorio::KitAntiOpzFL: return DisegnoNonCreato("OFFERTA DISEGNO KIT FL", "opzione FL +KIt antivibrante");
+    case DisegnoAccessorio::KitAntivibrante: return DisegnoNonCreato("OFFERTA DISEGNO KIT", "kit antivibrante");
+    case DisegnoAccessorio::OpzioneFL: return DisegnoNonCreato("OFFERTA DISEGNO FL", "opzione FL");
+    case DisegnoAccessorio::VitiFissaggio: return DisegnoNonCreato("OFFERTA DISEGNO VITI", "viti di fissaggio");
+    case DisegnoAccessorio::LimitatoreCoppia: return DisegnoNonCreato("OFFERTA DISEGNO LIMITATORE", "limitatore di coppia");
+    case DisegnoAccessorio::OpzioneRB: return DisegnoNonCreato("OFFERTA DISEGNO RB", "opzione RB");
+    case DisegnoAccessorio::DoppiaEstr: return DisegnoNonCreato("OFFERTA DISEGNO PS", "doppia estremità albero");
+    case DisegnoAccessorio::Tettuccio: return DisegnoNonCreato("OFFERTA DISEGNO RC", "tettuccio parapioggia del motore");
+    case DisegnoAccessorio::Servoventilazione: return DisegnoNonCreato("OFFERTA DISEGNO U1", "servoventilazione");
     }
-    return QStringLiteral("Errore durante la creazione del disegno ") + QString::fromUtf8(cosa);
+    return {};
 }
 
 // An option the unit is ordered with: one of the designation's option slots.

@@ -6,6 +6,7 @@
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
+#include "foundation/language.h"
 #include "selection_wizard/catalogue_sql.h"
 #include "selection_wizard/typed_input.h"
 
@@ -83,7 +84,8 @@ bool InizializzaStringhe(ColonneFiltri& colonne, qint16 frequenzaRete)
     DBSerie.ScollegaTabella();
     colonne = nuove;
     if (!escluse.isEmpty())
-        MsgBox(TestoAvviso("ATTENZIONE!!! Filtri in eccesso nella tabella FILTRI, non mostrati: ",
+        MsgBox(MessaggioProgramma("FORM1 AVV 1",
+                           "ATTENZIONE!!! Filtri in eccesso nella tabella FILTRI, non mostrati: ",
                            "WARNING!!! More filters in table FILTRI than the window can show, left out: ")
                + escluse.join(QLatin1String(", ")));
     return true;

@@ -178,15 +178,18 @@ QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia)
     case EsitoValore::FuoriRange:
         return QStringLiteral("Valore Esterno al Range");
     case EsitoValore::NonNumerico:
-        return TestoAvviso("ATTENZIONE!!! Il valore scritto non è un numero",
+        return MessaggioProgramma("FORM1 AVV 2",
+                           "ATTENZIONE!!! Il valore scritto non è un numero",
                            "WARNING!!! The value typed is not a number");
     case EsitoValore::Vuoto:
     case EsitoValore::Zero:
         break;
     }
-    return perCoppia ? TestoAvviso("ATTENZIONE!!! Scrivere una coppia M2 maggiore di zero",
+    return perCoppia ? MessaggioProgramma("FORM1 AVV 3",
+                                   "ATTENZIONE!!! Scrivere una coppia M2 maggiore di zero",
                                    "WARNING!!! Type a torque M2 greater than zero")
-                     : TestoAvviso("ATTENZIONE!!! Scrivere una potenza P1 maggiore di zero",
+                     : MessaggioProgramma("FORM1 AVV 4",
+                                   "ATTENZIONE!!! Scrivere una potenza P1 maggiore di zero",
                                    "WARNING!!! Type a power P1 greater than zero");
 }
 
@@ -282,7 +285,9 @@ bool CalcoloRange_N2(const QString& tabellaGriglia)
                                                                        QStringLiteral("M2 DESC,Fs ASC")));
     if (ContaRighe(rs) > 0)
         return true;
-    MsgBox(QStringLiteral("ATTENZIONE!!!Errore Tabella"), Pulsanti::Ok, {}, IconaMessaggio::Critico);
+    // A query that failed was told already, as a database failure: only an empty table is told here.
+    if (rs)
+        MsgBox(MessaggioProgramma("FORM1 AVV 19", "ATTENZIONE!!!Errore Tabella"), Pulsanti::Ok, {}, IconaMessaggio::Critico);
     return false;
 }
 
@@ -308,7 +313,7 @@ void CalcoloRangeN2_Finale(const QString& tabellaGriglia, float fattoreServizio)
         return;
     }
     if (ContaRighe(banda) == 0) {
-        MsgBox(QStringLiteral("ATTENZIONE!!! Fattore di Applicazione troppo elevato"), Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("FORM1 AVV 20", "ATTENZIONE!!! Fattore di Applicazione troppo elevato"), Pulsanti::Ok, {},
                IconaMessaggio::Critico);
         GiriUscitaMinimi = 0;
         GiriUscitaMassimi = 0;

@@ -29,11 +29,6 @@ std::optional<float> LeggiNumeroDigitato(const QString& testo)
     return valore;
 }
 
-QString TestoAvviso(const char* italiano, const char* inglese)
-{
-    return QString::fromUtf8(LinguaCorrente == LinguaItaliano ? italiano : inglese);
-}
-
 IntervalloDigitato IntervalloFattoreServizio()
 {
     return {0, 20};

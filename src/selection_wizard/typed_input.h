@@ -23,7 +23,3 @@ IntervalloDigitato IntervalloGiriUscita();
 // number, the range for a negative or too large one).
 std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo,
                                              const QString& nonNumero);
-
-// Warnings of the wizard that have no key in the language database: Italian for
-// language 10, English otherwise, as the system's fixed warnings are.
-QString TestoAvviso(const char* italiano, const char* inglese);

@@ -2,6 +2,7 @@
 
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
+#include "foundation/language.h"
 #include "selection_state/series_availability.h"
 #include "selection_wizard/typed_input.h"
 #include "selection_wizard/wizard_globals.h"
@@ -15,7 +16,7 @@ bool Motoriduttore(const QString& tipoIngresso)
 
 QString MessaggioNumero()
 {
-    return TestoAvviso("ATTENZIONE!!! Il valore scritto non è un numero", "WARNING!!! The value typed is not a number");
+    return MessaggioProgramma("FORM1 AVV 2", "ATTENZIONE!!! Il valore scritto non è un numero", "WARNING!!! The value typed is not a number");
 }
 
 // The service factor and the output speed of the input tab; false after telling the
@@ -40,7 +41,8 @@ QString ProceduraSelezione::TabellaMotoriduttori(const QString& potenza) const
     bool guasto = false;
     const QString tabella = NomeTabellaPotenze(TabellaPotenze, potenza, StatoSelezione.Polarita, &guasto);
     if (tabella.isEmpty() && !guasto)
-        MsgBox(TestoAvviso("ATTENZIONE!!! Nessuna tabella di motoriduttori per la potenza scelta",
+        MsgBox(MessaggioProgramma("FORM1 AVV 13",
+                           "ATTENZIONE!!! Nessuna tabella di motoriduttori per la potenza scelta",
                            "WARNING!!! No gearmotor table for the chosen power"),
                Pulsanti::Ok, {}, IconaMessaggio::Critico);
     return tabella;

@@ -5,6 +5,7 @@
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
+#include "foundation/language.h"
 #include "selection_wizard/catalogue_sql.h"
 #include "selection_wizard/typed_input.h"
 #include "selection_wizard/wizard_globals.h"
@@ -275,7 +276,8 @@ int ProceduraSelezione::PosizionaRigaSalvata(const RecIstantaneaSelezione& salva
                          colonnaM2 < 0 ? m2Fisso : NumeroCampo(griglia.Valore(r, colonnaM2))});
     const int riga = CercaRigaSalvata(righe, rif);
     if (riga == 0)
-        MsgBox(TestoAvviso("ATTENZIONE!!! L'unità della selezione salvata non si trova nel catalogo: ",
+        MsgBox(MessaggioProgramma("FORM1 AVV 14",
+                           "ATTENZIONE!!! L'unità della selezione salvata non si trova nel catalogo: ",
                            "WARNING!!! The unit of the saved selection is not in the catalogue: ")
                    + salvata.TipoForma + QLatin1String(" n2 = ") + salvata.N2 + QLatin1String(" M2 = ") + salvata.M2,
                Pulsanti::Ok, {}, IconaMessaggio::Avviso);

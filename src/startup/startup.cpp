@@ -90,6 +90,7 @@ struct AvvisoAvvio {
     QString inglese;
 };
 std::vector<AvvisoAvvio> avvisiAvvio;
+QStringList pacchettiCaratteriMancanti;
 
 QString TestoAvviso(const AvvisoAvvio& avviso)
 {
@@ -457,6 +458,11 @@ EsitoBloccoUtente PrendiBloccoUtente(const QString& cartella)
 
 // ---------------------------------------------------------------- start and stop
 
+void SegnalaCaratteriMancanti(const QStringList& pacchetti)
+{
+    pacchettiCaratteriMancanti = pacchetti;
+}
+
 bool Main()
 {
     AzzeraSegnalazioni();
@@ -464,6 +470,16 @@ bool Main()
     // the folder the program was started from.
     PathDataBase.clear();
     avvisiAvvio.clear();
+    if (!pacchettiCaratteriMancanti.isEmpty()) {
+        avvisiAvvio.push_back(
+            {QStringLiteral("AVVIO MES CARATTERI"),
+             {pacchettiCaratteriMancanti.join(QLatin1String(", "))},
+             QStringLiteral("Mancano dei caratteri del programma: installare %1. Fino ad allora testi e disegni "
+                            "possono apparire con altri caratteri e non entrare nei loro spazi."),
+             QStringLiteral("Some of the program's fonts are missing: install %1. Until then texts and drawings "
+                            "may show in other fonts and not fit their places.")});
+        pacchettiCaratteriMancanti.clear();
+    }
     LinguaCorrente = LinguaImpostata();
     ImpostaTraduzioniQt();
     // The user's lock comes before any database opens: a second copy ends here.

@@ -26,6 +26,10 @@
 // A message in the user's language: Italian for Italian, English for the others.
 void AvvisaInLingua(const QString& italiano, const QString& inglese, IconaMessaggio icona = IconaMessaggio::Avviso);
 
+// Font packages whose files are missing (system_font.h): told once, in the user's
+// language, by the next start, once the language texts can be read.
+void SegnalaCaratteriMancanti(const QStringList& pacchetti);
+
 // --- settings: QSettings("Lunardestro", "Lunardestro"), group "Settings" ---
 inline QString ChiavePathData() { return QStringLiteral("PathData"); }
 inline QString ChiaveLingua() { return QStringLiteral("Lingua"); }

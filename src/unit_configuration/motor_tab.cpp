@@ -446,7 +446,8 @@ std::vector<RigaDatiTecnici> RigheDatiTecnici(const RecConfigMotore& m, const QS
     riga(QStringLiteral("\u03B7"), m.Rendimento, &m.Rendimento1, QStringLiteral("%"), uguale);
     riga(QStringLiteral("cos"), m.Cosphi, &m.Cosphi1, QString(), QStringLiteral("\u03C6 ="));
     riga(QStringLiteral("In"), m.In, &m.In1, QStringLiteral("A"), uguale);
-    riga(QStringLiteral("Is/In"), m.IsIn, &m.IsIn1, QString(), uguale);
+    // The summary's symbol of the user's language (Id/In, Ia/In).
+    riga(MessaggioProgramma("RIASS FR1 LMOT 4", "Is/In"), m.IsIn, &m.IsIn1, QString(), uguale);
     riga(QStringLiteral("Ms/Mn"), m.MsMn, &m.MsMn1, QString(), uguale);
     riga(QStringLiteral("Ma/Mn"), m.MaMn, &m.MaMn1, QString(), uguale);
     riga(LeggiMessaggio(QStringLiteral("FORM1 RIS MOT 1"), false), m.TipoFreno, nullptr, QString(), uguale);

@@ -3,6 +3,8 @@
 
 #include "fixture.h"
 
+#include "foundation/language.h"
+
 #include "application_check/capacity_check.h"
 #include "application_check/dynamics.h"
 #include "application_check/ui/report_window.h"
@@ -101,6 +103,30 @@ TEST_F(Dialogo, CaptionsInTheCurrentLanguage)
     FattApplicazione inglese;
     EXPECT_EQ(inglese.Frame3->title(), QStringLiteral("Operating hours per day"));
     EXPECT_TRUE(inglese.Check1->text().startsWith(QStringLiteral("Combustion engine drive\n")));
+}
+
+// The load class, hours and starts per hour say what they are, and "Cancel" is the
+// user's, in each language.
+TEST_F(Dialogo, EveryInputHasAToolTipInEachLanguage)
+{
+    const struct {
+        qint32 lingua;
+        const char* annulla;
+    } casi[] = {{LinguaItaliano, "Cancel"}, {LinguaInglese, "Cancel"}, {LinguaFrancese, "Annuler"}, {LinguaTedesco, "Abbrechen"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        LinguaCorrente = c.lingua;
+        FattApplicazione d;
+        d.show();
+        for (const QWidget* ingresso : {static_cast<QWidget*>(d.Option1[0]), static_cast<QWidget*>(d.Option1[2]),
+                                        static_cast<QWidget*>(d.Option2[0]), static_cast<QWidget*>(d.Option2[2]),
+                                        static_cast<QWidget*>(d.Text1)})
+            EXPECT_FALSE(ingresso->toolTip().isEmpty()) << ingresso->objectName().toStdString();
+        EXPECT_EQ(d.Text1->toolTip(), LeggiTestoBreve(QStringLiteral("FATT_APP TX1"), true));
+        EXPECT_EQ(d.Option2[1]->text(), QStringLiteral("16"));
+        EXPECT_EQ(d.Command2->text(), QString::fromUtf8(c.annulla));
+    }
+    LinguaCorrente = LinguaItaliano;
 }
 
 // ------------------------------------------------------------------ report window

@@ -296,17 +296,22 @@ TEST(ChiaviDiLingua, ChiaviDiverseTestiDiversi)
 }
 
 // An Italian text is Italian: none reads as its English text, but for symbols,
-// codes and the address labels both languages write alike.
+// codes and the address labels both languages write alike, and the few captions the
+// program has always shown in English in every language, which its Italian keeps.
 TEST(ChiaviDiLingua, OgniTestoItalianoInItaliano)
 {
     static const QRegularExpression simbolo(QStringLiteral(R"(^[^a-z]*$|^[A-Za-z0-9]{1,3}$|/|\[)"));
     const QStringList uguali = Testi({"Tel:", "Fax:", "E-mail:"});
+    const QStringList sempreInglesi = {QStringLiteral("INIZIO MES 1"),        QStringLiteral("FATT_APP C2"),
+                                       QStringLiteral("INIZIO L6 2"),         QStringLiteral("VIEWDXF STRUMENTO 0"),
+                                       QStringLiteral("VIEWDXF STRUMENTO 1"), QStringLiteral("VIEWDXF STRUMENTO 3"),
+                                       QStringLiteral("VIEWEMF ZOOM"),        QStringLiteral("VIEWEMF ZOOMALL")};
     QStringList inglesi;
     for (const auto& [tabella, righe] : Lingue())
         for (const auto& [chiave, riga] : righe) {
             const QString italiano = riga.at(1).toString().trimmed();
             if (italiano.isEmpty() || italiano != riga.at(3).toString().trimmed() || simbolo.match(italiano).hasMatch()
-                || uguali.contains(italiano))
+                || uguali.contains(italiano) || sempreInglesi.contains(chiave))
                 continue;
             inglesi << tabella + QStringLiteral(" / ") + chiave + QStringLiteral(": ") + italiano;
         }

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QMouseEvent>
 
 void Clic(QWidget* w)
@@ -45,4 +47,16 @@ void Scegli(QComboBox* lista, const QString& voce)
     const int i = lista->findText(voce);
     ASSERT_GE(i, 0) << "no entry " << voce.toStdString();
     Scegli(lista, i);
+}
+
+void AlProssimoModale(std::function<void(QWidget*)> azione)
+{
+    QTimer::singleShot(0, [azione] {
+        QTimer::singleShot(0, [azione] {
+            const QPointer<QWidget> w = QApplication::activeModalWidget();
+            azione(w.data());
+            if (w && w->isVisible())
+                w->close();
+        });
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QString;
@@ -15,3 +17,7 @@ void Digita(QLineEdit* box, const QString& testo);
 void Scegli(QComboBox* lista, int indice);
 // Picks the entry with this text, as the user does.
 void Scegli(QComboBox* lista, const QString& voce);
+
+// Runs `azione` on the modal window the next statement opens once it has settled
+// (shown, sized and placed), then closes it unless `azione` did.
+void AlProssimoModale(std::function<void(QWidget*)> azione);

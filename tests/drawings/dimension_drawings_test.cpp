@@ -282,6 +282,39 @@ TEST_F(DisegniQuotatiTest, ADrawingOfEverySeriesShowsTheUnitsValues)
     }
 }
 
+// A series C unit with a compact motor is drawn with each brake: none, DC and AC
+// (whose input part has a table of its own), the motor as long as its brake's table says.
+TEST_F(DisegniQuotatiTest, ACompactMotorIsDrawnWithEveryBrake)
+{
+    const Caso compatto{"C", "LunardestroC.mdb", "SELECT * FROM C_110 WHERE C1 = 'C633_' AND i = 101.2 AND Motcom = 'M4A4'",
+                        "UD", "", "", "", "", "", 2, {}};
+    for (const auto& [freno, tabella] : {std::pair{"", "TabCompatti_HT"}, {"FD", "TabCompatti_HT_FD"}, {"FA", "TabCompatti_HT_FA"}}) {
+        SCOPED_TRACE(freno);
+        ServiziRegistrati servizi(Risposta::No);
+        const QString serie = Seleziona(compatto);
+        StatoSelezione.TipoIngresso = RigheSelezione[1].TipoIngresso = QStringLiteral("S");
+        RigheSelezione[1].Motore = QStringLiteral("M4A4");
+        CaricaRigaSelezione(1);
+        const QString esecuzione = *freno ? QStringLiteral("Autofrenante") : QStringLiteral("Normale");
+        ASSERT_EQ(CreaDisegniQuotati(esecuzione, QString::fromLatin1(freno)), 2);
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
+        const QString lc = Riga(serie, motori_, QStringLiteral("SELECT LC FROM %1 WHERE Tipo = 'C633' AND Motore = 'M4A'")
+                                                    .arg(QLatin1String(tabella))).begin()->second;
+        EXPECT_TRUE(Testi(FileParteDisegno(1)).contains(QString::number(lc.toDouble()))) << lc.toStdString();
+        // Set LUNAR_PNG_DISEGNI to a folder to look at the painted drawings.
+        if (const QString cartella = qEnvironmentVariable("LUNAR_PNG_DISEGNI"); !cartella.isEmpty())
+            for (int n = 1; n <= 2; ++n) {
+                QImage immagine(1300, 800, QImage::Format_RGB32);
+                immagine.fill(Qt::white);
+                QPainter pittore(&immagine);
+                DisegnaFileWmf(pittore, FileParteDisegno(n), QRectF(0, 0, 1300, 800));
+                pittore.end();
+                immagine.save(QDir(cartella).filePath(QStringLiteral("compatto_C63_UD_%1_%2.png").arg(QLatin1String(*freno ? freno : "senza")).arg(n)));
+            }
+        DBSerie.Scollega();
+    }
+}
+
 TEST_F(DisegniQuotatiTest, AFailedDrawingCountsNoPartAndSaysWhy)
 {
     ServiziRegistrati servizi(Risposta::No);

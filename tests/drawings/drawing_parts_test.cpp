@@ -40,6 +40,8 @@ protected:
             INSERT INTO DimRelazioniIEC VALUES ('H', 'A'), ('LA', '7'), ('H1', 'A');
             CREATE TABLE DimRelazioniCompatto_FA (NomeCampo TEXT, Segnaposto TEXT);
             INSERT INTO DimRelazioniCompatto_FA VALUES ('LC', 'LC');
+            CREATE TABLE Ass_WMF_Entrata_Comp_FA (DimTab TEXT, DimFile TEXT, Code TEXT);
+            INSERT INTO Ass_WMF_Entrata_Comp_FA VALUES ('LB', 'LBF', 'FULL');
             CREATE TABLE Ass_WMF_Uscita_H (DimTab TEXT, DimFile TEXT, Code TEXT);
             INSERT INTO Ass_WMF_Uscita_H VALUES ('D', 'D', 'FULL'), ('P', 'FP1', 'F1');
         )");
@@ -118,25 +120,31 @@ TEST_F(PartiTest, RelationsLoadFromEntryZeroThenTheFlangeFormAndTheEnd)
     EXPECT_EQ(TabellaVariabiliWmf.front().Segnaposto, QStringLiteral("LC"));
 }
 
+TEST_F(PartiTest, ACompactMotorWithAnACBrakeLoadsItsOwnInputTable)
+{
+    ServiziConIcone servizi;
+    Selezione("C", "S", 63, "UD");
+    ASSERT_TRUE(CaricaAssociazioniWmf(QStringLiteral("Autofrenante"), QStringLiteral("FA"), SelezioneCorrente.Uscita, 1));
+    EXPECT_EQ(TabellaVariabiliWmf.front(), (RecVariabileWmf{QStringLiteral("LB"), QStringLiteral("LBF"), QStringLiteral("FULL"), QStringLiteral("?")}));
+    EXPECT_TRUE(servizi.messaggi.empty());
+}
+
 TEST_F(PartiTest, ALoadThatFailsLeavesNoEarlierVariablesBehind)
 {
     ServiziConIcone servizi;
-    Selezione("C", "S", 41, "UP");
-    TabellaVariabiliWmf = {{QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("FULL"), QStringLiteral("125")}};
-    EXPECT_FALSE(CaricaAssociazioniWmf(QStringLiteral("Autofrenante"), QStringLiteral("FA"), SelezioneCorrente.Uscita, 1));
-    EXPECT_EQ(IndiceVariabileWmf(QStringLiteral("A")), -1);
     Selezione("S", "HS", 30, "P");   // no DimRelazioniHS in this database
+    TabellaVariabiliWmf = {{QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("FULL"), QStringLiteral("125")}};
     EXPECT_FALSE(CaricaRelazioniQuote(QStringLiteral("Normale"), QString()));
+    EXPECT_EQ(IndiceVariabileWmf(QStringLiteral("A")), -1);
     Selezione("C", "HS", 41, "UP");  // nor Ass_WMF_Entrata_HS
+    TabellaVariabiliWmf = {{QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("FULL"), QStringLiteral("125")}};
     EXPECT_FALSE(CaricaAssociazioniWmf(QStringLiteral("Normale"), QString(), SelezioneCorrente.Uscita, 1));
-    // No table for the selection is told without an icon; a table that cannot be read
-    // is a database error.
-    ASSERT_EQ(servizi.messaggi.size(), 3u);
-    EXPECT_EQ(servizi.messaggi[0], std::make_pair(QStringLiteral("Riferimenti non trovati"), IconaMessaggio::Nessuna));
-    for (size_t i = 1; i < 3; ++i) {
-        EXPECT_TRUE(servizi.messaggi[i].first.startsWith(QStringLiteral("Attenzione riferimenti inesistenti ")))
-            << servizi.messaggi[i].first.toStdString();
-        EXPECT_EQ(servizi.messaggi[i].second, IconaMessaggio::Critico);
+    EXPECT_EQ(IndiceVariabileWmf(QStringLiteral("A")), -1);
+    // A table that cannot be read is a database error.
+    ASSERT_EQ(servizi.messaggi.size(), 2u);
+    for (const auto& [testo, icona] : servizi.messaggi) {
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("Attenzione riferimenti inesistenti "))) << testo.toStdString();
+        EXPECT_EQ(icona, IconaMessaggio::Critico);
     }
 }
 

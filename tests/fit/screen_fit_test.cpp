@@ -35,24 +35,6 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-
-// Runs `azione` on the modal window the next statement opens once it has settled
-// (shown, sized and placed), then closes it unless `azione` did.
-void AlProssimoModale(std::function<void(QWidget*)> azione)
-{
-    QTimer::singleShot(0, [azione] {
-        QTimer::singleShot(0, [azione] {
-            const QPointer<QWidget> w = QApplication::activeModalWidget();
-            azione(w.data());
-            if (w && w->isVisible())
-                w->close();
-        });
-    });
-}
-
-} // namespace
-
 TEST(DentroArea, AWindowIsMovedAndShrunkIntoTheArea)
 {
     const QRect area(0, 0, 1024, 768);

@@ -2,6 +2,7 @@
 // sample catalogue and a realistic selection of each series, walked as the user meets
 // them: every text must be read whole (see common/fit_check.h).
 #include "common/fit_check.h"
+#include "common/language_check.h"
 #include "languages.h"
 #include "common/window_input.h"
 #include "common/program_fixture.h"
@@ -14,6 +15,7 @@
 #include "application_sizing/ui/application_registration.h"
 #include "application_sizing/ui/application_window.h"
 #include "data_panel/ui/data_panel_window.h"
+#include "drawings/ui/composed_viewer.h"
 #include "drawings/ui/drawings_registration.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
@@ -37,6 +39,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -71,6 +75,19 @@ protected:
         const std::vector<TestoNonLeggibile> d = TestiNonLeggibili(finestra);
         EXPECT_TRUE(d.empty()) << d.size() << " texts cannot be read whole:"
                                << DescriviTestiNonLeggibili(dove, QString::fromLatin1(GetParam().sigla), d).toStdString();
+        InLingua(dove, finestra);
+    }
+
+    // Every text of the window, and every message told so far, in the user's language.
+    void InLingua(const QString& dove, const QWidget* finestra)
+    {
+        const std::vector<TestoInAltraLingua> estranei = TestiInAltraLingua(finestra, GetParam().codice);
+        EXPECT_TRUE(estranei.empty()) << estranei.size() << " texts in another language:"
+                                      << DescriviTestiInAltraLingua(dove, QString::fromLatin1(GetParam().sigla), estranei)
+                                             .toStdString();
+        const QStringList messaggi = MessaggiInAltraLingua(servizi.messaggi, GetParam().codice);
+        EXPECT_TRUE(messaggi.isEmpty()) << dove.toStdString() << ": messages in another language: "
+                                        << messaggi.join(QStringLiteral(" | ")).toStdString();
     }
 
     void Fotografa(const QString& dove)
@@ -264,6 +281,14 @@ TEST_P(Adattamento, ApplicationWindowAndReport)
                                       {"Text6", "10"}})
         a->Casella(QString::fromLatin1(nome))->setText(QString::fromLatin1(testo));
     Leggi(QStringLiteral("application window, winch"), a);
+    // A box that holds no number is told in the user's language, whole.
+    a->Casella(QStringLiteral("Text1"))->setText(QStringLiteral("abc"));
+    servizi.messaggi.clear();
+    a->Ok_Click();
+    EXPECT_EQ(servizi.messaggi.size(), 1);
+    InLingua(QStringLiteral("application window, a box that holds no number"), a);
+    servizi.messaggi.clear();
+    a->Casella(QStringLiteral("Text1"))->setText(QStringLiteral("300"));
     Clic(a->Controllo(QStringLiteral("Label9")));
     Leggi(QStringLiteral("application window, winch sized"), a);
     Clic(a->Image6);
@@ -287,6 +312,51 @@ TEST_P(Adattamento, ApplicationWindowAndReport)
     fattore.show();
     Leggi(QStringLiteral("service-factor dialog"), &fattore);
 }
+
+// The windows that show the drawings, and the installation window, which need the
+// catalogue's drawing templates in the sandbox.
+class AdattamentoVisori : public Adattamento {
+protected:
+    bool ConDisegni() const override { return true; }
+};
+
+TEST_P(AdattamentoVisori, InstallationWindowAndViewers)
+{
+    EseguiComando(Comandi::MostraSetup());
+    Setup_Percentuali* setup = frame->FormSetup();
+    ASSERT_NE(setup, nullptr);
+    setup->Label14_DblClick();
+    Leggi(QStringLiteral("installation window"), setup->installazione.data());
+    setup->installazione->close();
+    setup->hide();
+
+    ASSERT_NE(MotoriduttoreIec(1), nullptr);
+    ASSERT_TRUE(MostraDisegniQuotati(QString()));
+    FormViewsWMF* vista = FormViewsWMFCorrente();
+    ASSERT_NE(vista, nullptr);
+    Leggi(QStringLiteral("dimension viewer"), vista);
+    AlProssimoModale([this](QWidget* w) { Leggi(QStringLiteral("single-drawing viewer"), w); });
+    vista->Image_Click(1);
+    ScaricaFormViewsWMF();
+
+    // Series C's DXF drawings, which the installed copy leaves out.
+    const QString archivio = QStringLiteral("Disegni/DXF/DC.DAT");
+    ASSERT_TRUE(QDir().mkpath(catalogo + QStringLiteral("Disegni/DXF")));
+    ASSERT_TRUE(QFile::copy(CartellaCatalogo() + QLatin1Char('/') + archivio, catalogo + archivio));
+    // Its language only: the width of its close button is another matter.
+    bool vistaDxf = false;
+    AlProssimoModale([&](QWidget* w) {
+        vistaDxf = w != nullptr;
+        ASSERT_NE(w, nullptr);
+        Fotografa(QStringLiteral("DXF viewer"));
+        InLingua(QStringLiteral("DXF viewer"), w);
+    });
+    EseguiComando(Comandi::ApriViewDXF(), QString());
+    EXPECT_TRUE(vistaDxf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, AdattamentoVisori, ::testing::ValuesIn(Lingue),
+                         [](const ::testing::TestParamInfo<Lingua>& i) { return std::string(i.param.sigla); });
 
 INSTANTIATE_TEST_SUITE_P(Lingue, Adattamento, ::testing::ValuesIn(Lingue),
                          [](const ::testing::TestParamInfo<Lingua>& i) { return std::string(i.param.sigla); });

@@ -3,6 +3,9 @@
 // exported as bitmaps, and refused or cut short as the user decides.
 #include "fixture.h"
 
+#include "common/test_support.h"
+#include "foundation/connections.h"
+
 #include <QImageReader>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -10,6 +13,7 @@
 
 #include "foundation/tolerances.h"
 #include "quotation/address_book.h"
+#include "quotation/drawing_failures.h"
 #include "quotation/initial_notes.h"
 #include "quotation/quotation_document.h"
 #include "quotation/quotation_items.h"
@@ -232,3 +236,33 @@ TEST_F(OffertaDellaLista, BitmapDiOgniPaginaSostituisconoLeVecchie)
 }
 
 } // namespace
+
+// A drawing the quotation cannot make is told once, in the user's language, naming the
+// item and the drawing: on the item's drawing page and in the quotation's list of them,
+// never in a message box of its maker while the quotation is prepared.
+TEST_F(OffertaDellaLista, DisegnoNonCreatoDettoSullaPaginaENellaLingua)
+{
+    // The first item's dimension drawing has no template (it is a series C unit).
+    DBSerie.Scollega();
+    EseguiSql(PathDati + QStringLiteral("LunardestroC.mdb"), {QStringLiteral("DELETE FROM TabellaWmf")});
+    ListaSalvata().Spunta(1, true);
+    RigheDaStampare = QStringLiteral("1");
+    LinguaCorrente = LinguaTedesco;
+    SezioniOfferta sezioni;
+    sezioni.disegni = true;
+    const DocumentoOfferta doc = Prepara(sezioni);
+    LinguaCorrente = LinguaItaliano;
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    const QString atteso = QStringLiteral("Die Zeichnung konnte nicht erstellt werden: Maßzeichnung");
+    ASSERT_FALSE(doc.pagine.empty());
+    const PaginaOfferta& pagina = doc.pagine.front();
+    ASSERT_EQ(pagina.tipo, TipoPaginaOfferta::Disegni);
+    ASSERT_NE(pagina.pagina.Pagina(), nullptr);
+    EXPECT_NE(pagina.pagina.Pagina()->Testo(atteso), nullptr);
+    ASSERT_FALSE(doc.disegniNonCreati.isEmpty());
+    EXPECT_EQ(doc.disegniNonCreati.front(),
+              QString::number(pagina.rigaLista) + QStringLiteral(" - ") + pagina.designazione + QStringLiteral(": ") + atteso);
+    const QString messaggio = MessaggioDisegniNonCreati(doc.disegniNonCreati);
+    EXPECT_TRUE(messaggio.contains(doc.disegniNonCreati.front()));
+    EXPECT_TRUE(MessaggioDisegniNonCreati({}).isEmpty());
+}

@@ -521,3 +521,17 @@ TEST_F(AmbienteAvvio, EveryBuiltInFailureTextIsTheLanguageDatabasesOwnInEveryLan
     LinguaCorrente = LinguaItaliano;
     EXPECT_TRUE(servizi.messaggi.isEmpty());
 }
+
+// Missing font files are told once, at the start, in a window, naming their package.
+TEST_F(AmbienteAvvio, MissingFontsAreToldOnceByTheirPackage)
+{
+    SegnalaCaratteriMancanti({QStringLiteral("fonts-dejavu-extra")});
+    ASSERT_TRUE(Main());
+    ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(servizi.messaggi[0], LeggiMessaggio(QStringLiteral("AVVIO MES CARATTERI"), false).arg(QStringLiteral("fonts-dejavu-extra")));
+    EXPECT_FALSE(servizi.messaggi[0].contains(QStringLiteral("liberation")));
+    ChiudiDataBase();
+    servizi.messaggi.clear();
+    ASSERT_TRUE(Main());
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}

@@ -233,6 +233,13 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
     EXPECT_EQ(ConfigMotore.Alimentazione, c.Combo2->itemText(0).section(u'/', 0, 0));
     Scegli(c.Combo6, c.Combo6->count() - 1);
     EXPECT_EQ(ConfigMotore.Mb, c.Combo6->itemText(c.Combo6->count() - 1));
+    // The voltage, frequency, brake torque and brake supply say what they are.
+    for (const auto& [controllo, chiave] : {std::pair<QWidget*, const char*>{c.Combo2, "FORM1 STAB CB2"},
+                                            {c.Combo6, "FORM1 STAB CB6"}, {c.Text13[0], "FORM1 STAB TX13"}}) {
+        EXPECT_FALSE(controllo->toolTip().isEmpty()) << chiave;
+        EXPECT_EQ(controllo->toolTip(), LeggiTestoBreve(QString::fromLatin1(chiave), true));
+    }
+    EXPECT_FALSE(LeggiTestoBreve(QStringLiteral("FORM1 STAB L63"), true).isEmpty());
     ClicAbilitato(c.Option_leva[0]);
     EXPECT_EQ(ConfigMotore.Leva, QStringLiteral("AB"));
     EXPECT_TRUE(c.Image19->isVisibleTo(f));

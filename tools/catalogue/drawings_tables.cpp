@@ -505,8 +505,8 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
     } else {
         ScriviAssociazioni(db, QStringLiteral("Ass_WMF_Entrata_PAM"), Parte1(k, QStringLiteral("PAM")).variabili);
         ScriviAssociazioni(db, QStringLiteral("Ass_WMF_Entrata_HS"), Parte1(k, QStringLiteral("HS")).variabili);
-        ScriviAssociazioni(db, QStringLiteral("Ass_WMF_Entrata_Comp"), Parte1(k, QStringLiteral("S")).variabili);
-        ScriviAssociazioni(db, QStringLiteral("Ass_WMF_Entrata_Comp_FD"), Parte1(k, QStringLiteral("S")).variabili);
+        for (const char* n : {"Ass_WMF_Entrata_Comp", "Ass_WMF_Entrata_Comp_FD", "Ass_WMF_Entrata_Comp_FA"})
+            ScriviAssociazioni(db, QString::fromLatin1(n), Parte1(k, QStringLiteral("S")).variabili);
         ScriviAssociazioni(db, QStringLiteral("Ass_WMF_Entrata_IEC"), ConDoppione(Parte1(k, QStringLiteral("P")).variabili));
         // Part 2 loads the table of its output code: series A by the form letter alone.
         QStringList codici;

@@ -10,26 +10,13 @@ namespace {
 
 using namespace Kit;
 
-QString NomeIngresso(const QString& tipo)
-{
-    if (tipo == QLatin1String("S"))
-        return QStringLiteral("S - motore compatto");
-    if (tipo == QLatin1String("P"))
-        return QStringLiteral("P - motore IEC");
-    if (tipo == QLatin1String("PAM"))
-        return QStringLiteral("PAM - attacco IEC");
-    if (tipo == QLatin1String("HS"))
-        return QStringLiteral("HS - albero veloce");
-    return tipo;
-}
-
 void Avvio(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
 {
     const bool premuto = r.variante == QLatin1String("premuto");
     Sfondo(p, area, premuto);
     const QRectF disegno = area.adjusted(10, 16, -10, -30).translated(premuto ? 2 : 0, premuto ? 2 : 0);
     Azionamento(p, disegno, r.serie, r.codice);
-    Didascalia(p, QRectF(area.left() + 4, area.bottom() - 26, area.width() - 8, 22), NomeIngresso(r.codice), 11, true);
+    Didascalia(p, QRectF(area.left() + 4, area.bottom() - 26, area.width() - 8, 22), r.codice, 11, true);
     if (!r.serie.isEmpty())
         Didascalia(p, QRectF(area.left() + 5, area.top() + 3, 40, 14), r.serie, 11, true, Carcassa, Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -63,7 +50,7 @@ void Ingresso(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
         AlberoPieno(p, QRectF(ingresso.left(), ingresso.center().y() - 7, ingresso.width() * 0.6, 14));
     Didascalia(p, QRectF(area.left() + 4, area.top() + 3, area.width() - 8, 16),
                QStringLiteral("%1 - %2 stadi").arg(r.codice).arg(stadi), 11, true);
-    Didascalia(p, QRectF(area.left() + 4, area.bottom() - 26, area.width() - 8, 22), NomeIngresso(r.codice), 10);
+    Didascalia(p, QRectF(area.left() + 4, area.bottom() - 26, area.width() - 8, 22), r.codice, 10);
 }
 
 // The output side of a form, read from the letters of its code: H hollow shaft,
@@ -155,11 +142,12 @@ void Aggiunta(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
             p.drawLine(QPointF(corpoLim.left() + 4, corpoLim.top() + corpoLim.height() * i / 4),
                        QPointF(corpoLim.right() - 4, corpoLim.top() + corpoLim.height() * i / 4));
     }
+    // Codes only: a picture is the same in every language, its window says the words.
     QStringList parti;
     if (lato1 || lato2)
-        parti << QStringLiteral("Flangia %1").arg(lato1 && lato2 ? QStringLiteral("1/2") : lato1 ? QStringLiteral("1") : QStringLiteral("2"));
+        parti << QStringLiteral("F") + (lato1 && lato2 ? QStringLiteral("1/2") : lato1 ? QStringLiteral("1") : QStringLiteral("2"));
     if (limitatore)
-        parti << QStringLiteral("Limitatore ") + lim;
+        parti << lim;
     if (parti.isEmpty())
         parti << r.codice;
     Didascalia(p, QRectF(area.left() + 4, area.bottom() - 26, area.width() - 8, 22), parti.join(QStringLiteral(" + ")), 12, true);

@@ -158,7 +158,7 @@ void SfondoFinestra(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
     }
     if (r.codice == QLatin1String("inizio")) {
         Didascalia(p, QRectF(30, 24, 740, 60), QStringLiteral("LUNARDESTRO GROUP"), 46, true, Carcassa);
-        Didascalia(p, QRectF(30, 84, 740, 28), QStringLiteral("Riduttori  -  Motoriduttori  -  Motori elettrici"), 20, false, Testo);
+        // The maker's line under the name is the start screen's own caption, in the user's language.
         // The drives stay left of the flags (x 730) and of the language mark beside them.
         Azionamento(p, QRectF(320, 200, 320, 165), QStringLiteral("C"), QStringLiteral("P"));
         Azionamento(p, QRectF(360, 390, 260, 125), QStringLiteral("KZ"), QStringLiteral("S"));

@@ -91,6 +91,7 @@ FattApplicazione::FattApplicazione(QWidget* genitore) : QDialog(genitore)
         Option2[k] = new QRadioButton(QString::fromLatin1(ore[k]), Frame3);
         Option2[k]->setObjectName(NomeElemento("Option2", k));
         Option2[k]->setGeometry(R(90, 315 * (k + 1) - 60, 1680, AltezzaOpzione));
+        ImpostaTag(Option2[k], QStringLiteral("FATT_APP OP2 ") + QString::number(k));
         connect(Option2[k], &QRadioButton::clicked, this, [this] { Calcola_E_View_Fa(); });
     }
     Option2[0]->setChecked(true);
@@ -99,6 +100,7 @@ FattApplicazione::FattApplicazione(QWidget* genitore) : QDialog(genitore)
     Text1 = new QLineEdit(Frame2);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(R(135, 360, 915, 285));
+    ImpostaTag(Text1, QStringLiteral("FATT_APP TX1"));
     connect(Text1, &QLineEdit::textEdited, this, [this] { Calcola_E_View_Fa(); });
 
     Frame4 = Cornice(this, "Frame4", R(3240, 0, 3360, 1275));
@@ -132,6 +134,7 @@ FattApplicazione::FattApplicazione(QWidget* genitore) : QDialog(genitore)
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(R(5220, 3105, 1320, 285));
+    ImpostaTag(Command2, QStringLiteral("FATT_APP C2"));
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     // Load.

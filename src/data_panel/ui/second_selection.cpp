@@ -7,6 +7,7 @@
 #include "foundation/numbers.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui_services.h"
+#include "foundation/language.h"
 #include "selection_state/designations.h"
 #include "selection_wizard/typed_input.h"
 #include "selection_wizard/ui/row_commit.h"
@@ -302,7 +303,8 @@ void PannelloDati::MostraDisegni(bool riduttori)
 {
     AccendiBottoneDisegno(riduttori);
     if (!ComandoDisponibile(Comandi::MostraDisegniQuotati())) {
-        MsgBox(TestoAvviso("ATTENZIONE!!! La visualizzazione del disegno dimensionale non è disponibile",
+        MsgBox(MessaggioProgramma("CONFRONTO AVV 3",
+                           "ATTENZIONE!!! La visualizzazione del disegno dimensionale non è disponibile",
                            "WARNING!!! The dimension drawing cannot be shown"),
                Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         CaricaDisegniBottoni();

@@ -39,6 +39,8 @@ constexpr const char* LettereViste[6] = {"R", "L", "F", "B", "U", "D"};
 constexpr int AltiStrumenti[3] = {4380, 5130, 5760};
 constexpr int DidascalieStrumenti[3][2] = {{2595, 4455}, {2835, 5175}, {2595, 5805}};
 constexpr const char* NomiStrumenti[4] = {"Zoom ALL", "Move", "Zoom +/ -", "Redline"};
+constexpr const char* ChiaviStrumenti[4] = {"VIEWDXF STRUMENTO 0", "VIEWDXF STRUMENTO 1", "VIEWDXF STRUMENTO 2",
+                                            "VIEWDXF STRUMENTO 3"};
 constexpr int SpostamentoPremuto = 50;
 
 // Button pictures of the window's picture list.
@@ -164,8 +166,7 @@ namespace {
 
 QString CaptionChiudi()
 {
-    const QString testo = LeggiTestoBreve(QStringLiteral("VIEWDXF CHIUDI"), false);
-    return testo.isEmpty() ? QStringLiteral("Close") : testo;
+    return DidascaliaProgramma("VIEWDXF CHIUDI", "Close");
 }
 
 } // namespace
@@ -208,8 +209,8 @@ ViewDXF::ViewDXF(QWidget* genitore)
     }
 
     for (int i = 0; i < 4; ++i) {
-        auto* b = new BottoneDxf(this, QString::fromLatin1(NomiStrumenti[i]), StrumentoPremuto, StrumentoRilasciato,
-                                 immagini);
+        auto* b = new BottoneDxf(this, DidascaliaProgramma(ChiaviStrumenti[i], NomiStrumenti[i]), StrumentoPremuto,
+                                 StrumentoRilasciato, immagini);
         b->setObjectName(QStringLiteral("Image3_") + QString::number(i));
         b->Didascalia()->setFont(Carattere(9.75, true));
         if (i < 3) {
@@ -230,7 +231,8 @@ ViewDXF::ViewDXF(QWidget* genitore)
         Strumento[static_cast<size_t>(i)] = b;
     }
 
-    SalvaCome = new BottoneDxf(this, QStringLiteral("SAVE AS..."), StrumentoPremuto, StrumentoRilasciato, immagini);
+    SalvaCome = new BottoneDxf(this, DidascaliaProgramma("VIEWDXF SALVA", "SAVE AS..."), StrumentoPremuto,
+                               StrumentoRilasciato, immagini);
     SalvaCome->setObjectName(QStringLiteral("Image5"));
     SalvaCome->setGeometry(R(2295, 6510, 1740, 390));
     SalvaCome->Didascalia()->setFont(Carattere(9.75, true));
@@ -437,7 +439,7 @@ void ViewDXF::ImpostaModalitaVista(int strumento)
 
 void ViewDXF::EsportaFile()
 {
-    QString nome = ScegliFileDaSalvare(this, QStringLiteral("SAVE AS..."), QString(),
+    QString nome = ScegliFileDaSalvare(this, SalvaCome->Didascalia()->text(), QString(),
                                        QStringLiteral("DXF (*.dxf)"));
     if (nome.isEmpty())
         return;

@@ -1,5 +1,7 @@
 #include "drawings/ui/single_viewer.h"
 
+#include "foundation/language.h"
+
 #include "drawings/ui/viewer_geometry.h"
 
 #include <QAction>
@@ -27,11 +29,11 @@ FormEMF::FormEMF(QWidget* genitore) : QDialog(genitore)
     setGeometry(TwipInPixel(150), TwipInPixel(720), TwipInPixel(6390), TwipInPixel(9060));
 
     auto* barra = new QMenuBar(this);
-    mnuzoomall = barra->addAction(QStringLiteral("ZoomAll"));
+    mnuzoomall = barra->addAction(DidascaliaProgramma("VIEWEMF ZOOMALL", "ZoomAll"));
     mnuzoomall->setObjectName(QStringLiteral("mnuzoomall"));
-    munZoom = barra->addAction(QStringLiteral("Zoom"));
+    munZoom = barra->addAction(DidascaliaProgramma("VIEWEMF ZOOM", "Zoom"));
     munZoom->setObjectName(QStringLiteral("munZoom"));
-    mnusposta = barra->addAction(QStringLiteral("Sposta"));
+    mnusposta = barra->addAction(DidascaliaProgramma("VIEWEMF SPOSTA", "Sposta"));
     mnusposta->setObjectName(QStringLiteral("mnusposta"));
     mnusposta->setVisible(false);
     connect(mnuzoomall, &QAction::triggered, this, [this] { mnuzoomall_Click(); });

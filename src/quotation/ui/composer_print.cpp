@@ -1,6 +1,8 @@
 // The composer's previews, its print command and its bitmap export.
 #include "quotation/ui/composer_window.h"
 
+#include "quotation/drawing_failures.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -221,6 +223,8 @@ DocumentoOfferta AutocomposizioneOfferta::Prepara(const SezioniOfferta& sezioni)
         doc = PreparaOfferta(sezioni, DatiPagine(), DataPiePagina, elementi, ProdottiOfferta(), opzioni);
     }
     avanzamento.close();
+    if (!doc.interrotta && !doc.disegniNonCreati.isEmpty())
+        MsgBox(MessaggioDisegniNonCreati(doc.disegniNonCreati), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 
     // The previews show the item handled last.
     Text2->setPlainText(TestoAccessoriSelezione());

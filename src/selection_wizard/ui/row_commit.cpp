@@ -1,6 +1,7 @@
 #include "selection_wizard/ui/row_commit.h"
 
 #include "foundation/numbers.h"
+#include "foundation/language.h"
 #include "selection_wizard/catalogue_sql.h"
 #include "selection_wizard/grid_model.h"
 #include "selection_wizard/typed_input.h"
@@ -14,7 +15,7 @@ bool Riduttore(const QString& tipoIngresso)
 
 QString ColonnaMancante(const QString& colonna)
 {
-    return TestoAvviso("ATTENZIONE!!! La lista non ha la colonna ", "WARNING!!! The list has no column ") + colonna;
+    return MessaggioProgramma("FORM1 AVV 5", "ATTENZIONE!!! La lista non ha la colonna ", "WARNING!!! The list has no column ") + colonna;
 }
 
 // Cells of one row of the grid, found by column name.
@@ -108,7 +109,7 @@ LetturaRiga LeggiInformazioni(const ModelloGriglia& griglia, int riga, const Rec
                               const RecStatoSelezione& stato)
 {
     if (riga < 1 || riga > griglia.Righe())
-        return Errore(TestoAvviso("ATTENZIONE!!! Nessuna riga scelta nella lista", "WARNING!!! No row chosen in the list"));
+        return Errore(MessaggioProgramma("FORM1 AVV 6", "ATTENZIONE!!! Nessuna riga scelta nella lista", "WARNING!!! No row chosen in the list"));
     const bool riduttori = Riduttore(stato.TipoIngresso);
     const Celle celle(griglia, riga, riduttori);
     LetturaRiga l;
@@ -134,9 +135,10 @@ LetturaRiga LeggiInformazioni(const ModelloGriglia& griglia, int riga, const Rec
             !m.isEmpty())
             return Errore(ColonnaMancante(m));
         if (celle.Vuota(n2))
-            return Errore(TestoAvviso("ATTENZIONE!!! La riga non ha la velocità n2", "WARNING!!! The row has no output speed n2"));
+            return Errore(MessaggioProgramma("FORM1 AVV 7", "ATTENZIONE!!! La riga non ha la velocità n2", "WARNING!!! The row has no output speed n2"));
         if (celle.Vuota(motore))
-            return Errore(TestoAvviso("ATTENZIONE!!! La riga non ha un motore di questo tipo",
+            return Errore(MessaggioProgramma("FORM1 AVV 8",
+                                      "ATTENZIONE!!! La riga non ha un motore di questo tipo",
                                       "WARNING!!! The row has no motor of this kind"));
         r.N2 = celle.Numero(n2);
         r.M2 = celle.Numero(m2);
@@ -165,7 +167,7 @@ LetturaRiga LeggiInformazioni(const ModelloGriglia& griglia, int riga, const Rec
         if (const QString m = PrimaMancante(celle, {QStringLiteral("n2"), QStringLiteral("i"), colonnaTipo}); !m.isEmpty())
             return Errore(ColonnaMancante(m));
         if (celle.Vuota(QStringLiteral("n2")))
-            return Errore(TestoAvviso("ATTENZIONE!!! La riga non ha la velocità n2", "WARNING!!! The row has no output speed n2"));
+            return Errore(MessaggioProgramma("FORM1 AVV 7", "ATTENZIONE!!! La riga non ha la velocità n2", "WARNING!!! The row has no output speed n2"));
         const float valore = NumeroCampo(stato.ValoreCoppiaPotenza);
         r.N2 = celle.Numero(QStringLiteral("n2"));
         r.M2 = celle.Esiste(QStringLiteral("M2")) ? celle.Numero(QStringLiteral("M2")) : valore;
@@ -180,7 +182,8 @@ LetturaRiga LeggiInformazioni(const ModelloGriglia& griglia, int riga, const Rec
 
     const QString tipo = celle.Testo(colonnaTipo);
     if (tipo.isEmpty())
-        return Errore(TestoAvviso("ATTENZIONE!!! La riga non ha il tipo del riduttore",
+        return Errore(MessaggioProgramma("FORM1 AVV 9",
+                                  "ATTENZIONE!!! La riga non ha il tipo del riduttore",
                                   "WARNING!!! The row has no gear unit type"));
     r.Tipo = tipo;
     r.TipoForma = TipoConForma(tipo, stato.FormaUscita);

@@ -13,6 +13,7 @@
 #include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui_services.h"
+#include "foundation/language.h"
 #include "selection_state/designations.h"
 #include "selection_state/prices.h"
 #include "selection_wizard/catalogue_sql.h"
@@ -77,10 +78,10 @@ void Form1::Commit(bool riduttori, int riga)
     try {
         riuscito = riduttori ? CommitRiduttore(riga, errore) : CommitMotoriduttore(riga, errore);
     } catch (const ErroreRuntime& e) {
-        errore = TestoAvviso("ATTENZIONE!!! La riga non può essere scelta: ", "WARNING!!! The row cannot be chosen: ")
+        errore = MessaggioProgramma("FORM1 AVV 10", "ATTENZIONE!!! La riga non può essere scelta: ", "WARNING!!! The row cannot be chosen: ")
                  + e.Descrizione();
     } catch (const std::exception& e) {
-        errore = TestoAvviso("ATTENZIONE!!! La riga non può essere scelta: ", "WARNING!!! The row cannot be chosen: ")
+        errore = MessaggioProgramma("FORM1 AVV 10", "ATTENZIONE!!! La riga non può essere scelta: ", "WARNING!!! The row cannot be chosen: ")
                  + QString::fromLocal8Bit(e.what());
     }
     if (!riuscito) {

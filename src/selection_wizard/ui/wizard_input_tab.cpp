@@ -449,8 +449,9 @@ void Form1::Text2_Change()
 void Form1::Text2_LostFocus()
 {
     LeggiCasellaFacoltativa(Text2->text(), IntervalloFattoreServizio(),
-                            TestoAvviso("ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
-                                        "WARNING!!! The service factor typed is not a number"));
+                            MessaggioProgramma("FORM1 AVV 11",
+                                               "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
+                                               "WARNING!!! The service factor typed is not a number"));
 }
 
 void Form1::Combo1_Click()

@@ -279,7 +279,7 @@ void Form1::ImpostaGridBaner(int riga)
         return;
     if (riga > procedura_.GrigliaMotoriduttori().Righe()) {
         MsgBox(QStringLiteral("Errore posizionamento su rabella ")
-                   + TestoAvviso("la riga non esiste", "the row does not exist"),
+                   + MessaggioProgramma("FORM1 AVV 12", "la riga non esiste", "the row does not exist"),
                Pulsanti::Ok);
         return;
     }

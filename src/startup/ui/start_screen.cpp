@@ -86,20 +86,18 @@ void AvviaProgrammaCompagno(const QString& italiano, const QString& inglese, boo
         // A missing presentation is passed over in silence; the handbook says so,
         // naming the file looked for.
         if (!presentazione)
-            MsgBox(QStringLiteral("File not found: ") + QDir::toNativeSeparators(PathDati + relativo));
+            MsgBox(MessaggioProgramma("INIZIO MES 1", "File not found: ") + QDir::toNativeSeparators(PathDati + relativo));
         return;
     }
     if (!Servizi().ApriUrl(QUrl::fromLocalFile(QFileInfo(programma).absoluteFilePath()))) {
-        MsgBox(Italiano() ? QStringLiteral("Il programma non può essere avviato su questo sistema: ") + programma
-                          : QStringLiteral("The program cannot be started on this system: ") + programma);
+        MsgBox(MessaggioProgramma("INIZIO MES 2", "Il programma non può essere avviato su questo sistema: ") + programma);
     }
 }
 
 void ApriCollegamento(const QString& indirizzo)
 {
     if (!Servizi().ApriUrl(QUrl(indirizzo)))
-        MsgBox(QStringLiteral("Errore ") + (Italiano() ? QStringLiteral("nessun programma apre ")
-                                                        : QStringLiteral("no program opens ")) + indirizzo);
+        MsgBox(MessaggioProgramma("INIZIO MES 3", "Errore nessun programma apre ") + indirizzo);
 }
 
 QFont FontVoce(qreal punti)
@@ -154,6 +152,17 @@ Inizio::Inizio(QWidget* genitore)
     Label5->setStyleSheet(QStringLiteral("color: rgb(20, 50, 120);"));
     Label5->hide();
 
+    // The maker's line under its name on the picture.
+    auto* motto = new QLabel(QStringLiteral("Riduttori - Motoriduttori - Motori elettrici"), this);
+    motto->setObjectName(QStringLiteral("Motto"));
+    QFont lettereMotto(QStringLiteral("DejaVu Sans"));
+    lettereMotto.setPixelSize(20);
+    motto->setFont(lettereMotto);
+    motto->setStyleSheet(QStringLiteral("color: rgb(27, 42, 56); background: transparent;"));
+    motto->setAlignment(Qt::AlignCenter);
+    motto->setGeometry(30, 84, 740, 28);
+    ImpostaTag(motto, QStringLiteral("INIZIO MOTTO"));
+
     QFont piccolo(QStringLiteral("Arial"));
     piccolo.setPointSize(10);
     Label4[0] = new QLabel(QStringLiteral("Rel."), this);
@@ -178,6 +187,8 @@ Inizio::Inizio(QWidget* genitore)
         Label6[i]->move(Px(sinistraLink[i]), Px(8250));
         Label6[i]->clic = [this, i] { Label6_Click(i); };
     }
+    ImpostaTag(Label6[2], QStringLiteral("INIZIO L6 2"));
+    ImpostaAdattaAlTesto(Label6[2]);
 
     Label2 = new EtichettaCliccabile(this);
     Label2->setGeometry(Px(11475), Px(8430), Px(450), Px(450));

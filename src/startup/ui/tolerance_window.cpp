@@ -1,6 +1,7 @@
 #include "startup/ui/tolerance_window.h"
 
 #include "foundation/environment.h"
+#include "foundation/language.h"
 #include "startup/startup.h"
 #include "startup/tolerance_steps.h"
 #include "foundation/ui/clickable_label.h"
@@ -41,11 +42,6 @@ const RigaFinestra RigheFinestra[Setup_Percentuali::Righe] = {
     {RigaTolleranza::FiltroN2PamHs, "Percentuale di posizionamento n2 in PAM e HS", "SETUP_PERCENTUALI 7"},
 };
 
-bool Italiano()
-{
-    return LinguaEffettiva(LinguaCorrente) == LinguaItaliano;
-}
-
 } // namespace
 
 Setup_Percentuali::Setup_Percentuali(QWidget* genitore) : QWidget(genitore)
@@ -77,7 +73,7 @@ Setup_Percentuali::Setup_Percentuali(QWidget* genitore) : QWidget(genitore)
         connect(su[r], &QToolButton::clicked, this, [this, r] { Passo(r, true); });
         connect(giu[r], &QToolButton::clicked, this, [this, r] { Passo(r, false); });
     }
-    valori[4]->setToolTip(QStringLiteral("Indicare lo scostamento percentuale dal numero di giri n2 selezionato"));
+    valori[4]->setToolTip(LeggiTestoBreve(QStringLiteral("SETUP_PERCENTUALI 5"), true));
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setGeometry(width() - 110, height() - 44, 90, 28);
@@ -128,7 +124,7 @@ Form_installazioone::Form_installazioone(QWidget* genitore) : QWidget(genitore)
     setObjectName(QStringLiteral("Form_installazioone"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("Installazione LUNARDESTRO GROUP 2.0"));
+    setWindowTitle(LeggiTestoBreve(QStringLiteral("INSTALLAZIONE TITOLO"), false) + QStringLiteral(" 2.0"));
     setFixedSize(Px(6060), Px(4065));
 
     modello_ = new QFileSystemModel(this);
@@ -160,7 +156,9 @@ Form_installazioone::Form_installazioone(QWidget* genitore) : QWidget(genitore)
     Command1->setDefault(true);
     Command2 = new QPushButton(QStringLiteral("Annulla"), this);
     Command2->setGeometry(width() - 120, 50, 108, 30);
+    ImpostaTag(Command2, QStringLiteral("INSTALLAZIONE C2"));
 
+    TraduciForm(this);
     ImpostaCartella(ImpostazionePathData);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -214,7 +212,7 @@ void Form_installazioone::Drive1_Change(int indice)
     const QString radice = Drive1->itemText(indice);
     const QStorageInfo volume(radice);
     if (!volume.isReady() || !QFileInfo(radice).isReadable()) {
-        MsgBox(QStringLiteral("Periferica non disponibile"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        MsgBox(MessaggioProgramma("INSTALLAZIONE MES 5", "Periferica non disponibile"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         Drive1->setCurrentIndex(driveCorrente_);
         return;
     }
@@ -237,13 +235,11 @@ bool Form_installazioone::Command1_Click()
 {
     const QString cartella = NormalizzaCartella(Text1->text());
     if (cartella.isEmpty()) {
-        MsgBox(Italiano() ? QStringLiteral("Indicare la cartella dei dati.")
-                          : QStringLiteral("Enter the data folder."));
+        MsgBox(MessaggioProgramma("INSTALLAZIONE MES 1", "Indicare la cartella dei dati."));
         return false;
     }
     if (!QFileInfo(cartella).isDir()) {
-        MsgBox(Italiano() ? QStringLiteral("La cartella \"%1\" non esiste.").arg(cartella)
-                          : QStringLiteral("The folder \"%1\" does not exist.").arg(cartella));
+        MsgBox(MessaggioProgramma("INSTALLAZIONE MES 2", "La cartella \"%1\" non esiste.").arg(cartella));
         return false;
     }
     if (!CartellaConCatalogo(cartella)) {
@@ -251,13 +247,10 @@ bool Form_installazioone::Command1_Click()
         const QString perche = PercheCartellaIlleggibile(cartella);
         const QString domanda =
             !perche.isEmpty()
-                ? (Italiano()
-                       ? QStringLiteral("La cartella \"%1\" non si può leggere (%2). Memorizzarla comunque ?")
-                             .arg(cartella, perche)
-                       : QStringLiteral("The folder \"%1\" cannot be read (%2). Store it anyway?").arg(cartella, perche))
-            : Italiano()
-                ? QStringLiteral("La cartella \"%1\" non contiene il catalogo. Memorizzarla comunque ?").arg(cartella)
-                : QStringLiteral("The folder \"%1\" holds no catalogue. Store it anyway?").arg(cartella);
+                ? MessaggioProgramma("INSTALLAZIONE MES 3", "La cartella \"%1\" non si può leggere (%2). Memorizzarla comunque ?")
+                      .arg(cartella, perche)
+                : MessaggioProgramma("INSTALLAZIONE MES 4", "La cartella \"%1\" non contiene il catalogo. Memorizzarla comunque ?")
+                      .arg(cartella);
         if (MsgBox(domanda, Pulsanti::SiNo, {}, IconaMessaggio::Domanda) != Risposta::Si)
             return false;
     }

@@ -154,7 +154,8 @@ void ConfigurazioneUnita::VisualizzaCorniciPam()
             f_.Image32->show();
         }
         if (lista.empty())
-            MsgBox(TestoAvviso("ATTENZIONE!!! Il catalogo non offre adattatori per questo riduttore",
+            MsgBox(MessaggioProgramma("FORM1 AVV 17",
+                               "ATTENZIONE!!! Il catalogo non offre adattatori per questo riduttore",
                                "WARNING!!! The catalogue offers no adapter for this gear unit"),
                    Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     } catch (const ErroreRuntime& e) {

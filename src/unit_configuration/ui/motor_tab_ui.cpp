@@ -117,6 +117,9 @@ void ConfigurazioneUnita::CreaSchedaMotore()
     ImpostaTag(didascalie[4], QStringLiteral("VELOCE L1 1"));
     ImpostaTag(didascalie[5], QStringLiteral("FORM1 STAB L Combo6"));
     ImpostaTag(didascalie[6], QStringLiteral("VELOCE L1 20"));
+    // The lists' own tool tips (the frequency's is its caption's).
+    ImpostaTag(Combo2, QStringLiteral("FORM1 STAB CB2"));
+    ImpostaTag(Combo6, QStringLiteral("FORM1 STAB CB6"));
     connect(Combo2, &QComboBox::activated, this, [this](int) { Combo2_Click(); });
     connect(Combo3, &QComboBox::activated, this, [this](int) { Combo3_Click(); });
     connect(Combo4, &QComboBox::activated, this, [this](int) { Combo4_Click(); });
@@ -136,6 +139,7 @@ void ConfigurazioneUnita::CreaSchedaMotore()
         const int riga = y + 330 + i * 360;
         Option6[static_cast<size_t>(i)] = Crea<QRadioButton>(pagina, Nome("Option6", i), R(450, riga, 450, 300));
         Text13[static_cast<size_t>(i)] = Crea<QLineEdit>(pagina, Nome("Text13", i), R(900, riga, 1100, 300));
+        ImpostaTag(Text13[static_cast<size_t>(i)], QStringLiteral("FORM1 STAB TX13"));
         Label53[static_cast<size_t>(i + 1)] =
             Etichetta(pagina, Nome("Label53", i + 1), R(2100, riga, 600, 300), i == 0 ? "Vac" : "Vdc");
         gruppoAlimentazione->addButton(Option6[static_cast<size_t>(i)]);

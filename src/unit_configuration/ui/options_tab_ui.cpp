@@ -10,6 +10,7 @@
 #include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
+#include "foundation/language.h"
 #include "selection_state/records.h"
 #include "selection_wizard/typed_input.h"
 #include "selection_wizard/ui/wizard_extensions.h"
@@ -278,7 +279,7 @@ void ConfigurazioneUnita::MostraVariantePosizione(const QString& percorso, const
     if (configurazione_ui::MostraDisegnoWmf(Image2, percorso))
         return;
     Image2->clear();
-    MsgBox(QStringLiteral("Errore Disegno ") + TestoAvviso("disegno non leggibile", "drawing cannot be read")
+    MsgBox(QStringLiteral("Errore Disegno ") + MessaggioProgramma("FORM1 AVV 18", "disegno non leggibile", "drawing cannot be read")
                + QStringLiteral(" in ") + percorso,
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
