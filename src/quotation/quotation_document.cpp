@@ -247,8 +247,9 @@ namespace {
 constexpr double kDistanzaTesti = 120;
 // A drawing's least distance from the paper's left edge (5 mm), for the values at its side.
 constexpr double kDistanzaBordo = 284;
-// The least height a drawing's values print at (5 pt).
-constexpr double kTestoLeggibile = 100;
+// The least height a drawing's values print at: 5 pt, and a little over, for a font
+// taken to whole device pixels.
+constexpr double kTestoLeggibile = 104;
 
 // Where the texts of a heading page laid across a sheet `larghezza` twips wide
 // stand: the bottom of the lowest text of its upper half (the blocks the drawings
