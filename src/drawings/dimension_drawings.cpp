@@ -122,7 +122,8 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
             if (!c.Flangia.isEmpty() && parte == 4)
                 codici.uscita = f + c.Flangia.right(1);
         } else {
-            codici.uscita = c.Uscita == QLatin1String("H") ? QStringLiteral("H") + c.Albero : c.Uscita;
+            // The bore of a hollow shaft is part of its row, whatever the form.
+            codici.uscita = c.Uscita + c.Albero;
         }
         codici.forma1.clear();
         codici.forma2.clear();
@@ -133,11 +134,10 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
                 codici.forma2 = f + c.Flangia.right(1);
         }
     } else if (Serie("KZ")) {
-        codici.uscita = c.Uscita == QLatin1String("FR") ? QStringLiteral("FC") : c.Uscita;
-        if (c.Grandezza == 72)
-            codici.uscita += c.Albero;
+        // The shaft code of a hollow shaft (size 72's code, the bore of the others) names its row.
+        codici.uscita = (c.Uscita == QLatin1String("FR") ? QStringLiteral("FC") : c.Uscita) + c.Albero;
     } else {
-        codici.uscita = c.Uscita + c.Flangia;
+        codici.uscita = c.Uscita + c.Albero + c.Flangia;
     }
 }
 

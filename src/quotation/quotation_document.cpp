@@ -17,6 +17,7 @@
 #include "foundation/language.h"
 #include "startup/series_pictures.h"
 #include "foundation/ui_services.h"
+#include "quotation/drawing_rows.h"
 #include "quotation/quotation_items.h"
 #include "quotation/quotation_state.h"
 #include "selection_state/records.h"
@@ -193,8 +194,9 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
         !prep.Interrotta()) {
         PaginaOfferta calettatore = base;
         calettatore.tipo = TipoPaginaOfferta::Calettatore;
+        // The page names the unit it belongs to, as every page of the item does.
         const std::optional<PaginaDocumento> p =
-            prep.Pagina([&] { return CreaPaginaIntestazione(SegnapostoTitolo, pie, senzaAccessori, false, false); });
+            prep.Pagina([&] { return CreaPaginaIntestazione(SegnapostoTitolo, pie, senzaAccessori, false, true); });
         if (!p)
             return;
         calettatore.pagina = ImmagineOfferta::DaPagina(*p);
@@ -272,6 +274,9 @@ namespace {
 constexpr double kDistanzaTesti = 120;
 // A drawing's least distance from the paper's left edge (5 mm), for the values at its side.
 constexpr double kDistanzaBordo = 284;
+// The least height a drawing's values print at: 5 pt, and a little over, for a font
+// taken to whole device pixels.
+constexpr double kTestoLeggibile = 104;
 
 // Where the texts of a heading page laid across a sheet `larghezza` twips wide
 // stand: the bottom of the lowest text of its upper half (the blocks the drawings
@@ -433,31 +438,27 @@ std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const Immag
         metti(p.pagina, propria(p.pagina, 0, 0), QStringLiteral("pagina"));
         break;
     case TipoPaginaOfferta::Disegni: {
-        double y = intestazione();
-        const double w = pw - p.margine;
-        // A part at the right ends where the others do.
-        auto x = [&](size_t k) { return (k == 2 && p.parte3Destra) || (k == 3 && p.parte4Destra) ? pw - 4500 : 0.0; };
-        auto larghezzaParte = [&](size_t k) { return std::min(w, pw - p.margine - x(k)); };
-        std::vector<double> altezze;
-        for (size_t k = 0; k < p.disegni.size() && k < 4; ++k)
-            if (!p.disegni[k].Vuota())
-                altezze.push_back(larghezzaParte(k) * p.disegni[k].Rapporto());
-        const double scala = ScalaPerStare(altezze, y, testi.inizioPiede);
-        for (size_t k = 0; k < p.disegni.size() && k < 4; ++k) {
+        const double y = intestazione();
+        const size_t n = std::min<size_t>(p.disegni.size(), 4);
+        // A part the user chose to go on without takes no room: the parts under it
+        // would otherwise be pushed off the sheet.
+        std::vector<ParteDisegno> parti(n);
+        for (size_t k = 0; k < n; ++k) {
+            // Their own sizes: the parts sharing a row print their texts alike.
             const ImmagineOfferta& d = p.disegni[k];
-            // A part the user chose to go on without takes no room: the parts under it
-            // would otherwise be pushed off the sheet.
-            if (d.Vuota())
-                continue;
-            const double wk = larghezzaParte(k) * scala;
-            const double h = wk * d.Rapporto();
-            // A part at the left stands off the paper's edge, as wide as ever: the values
-            // of its outer dimensions reach its frame's side and at x 0 would print at, or
-            // past, the edge. It keeps within the right margin it is drawn short of.
-            const double sinistra = x(k) > 0 ? x(k) : std::min(kDistanzaBordo, (pw - wk) / 2);
-            metti(d, QRectF(sinistra, y, wk, h), QStringLiteral("disegno %1").arg(k + 1));
-            y = Vicino(y + h);
+            if (!d.Vuota()) {
+                parti[k].naturale = d.NaturaleTwips().width() > 0 ? QSizeF(d.NaturaleTwips().width(), d.NaturaleTwips().width() * d.Rapporto())
+                                                                  : QSizeF(1000, 1000 * d.Rapporto());
+                parti[k].testo = d.TestoMinimoTwips();
+            }
+            // A part at the right ends where the others do.
+            if ((k == 2 && p.parte3Destra) || (k == 3 && p.parte4Destra))
+                parti[k].destra = pw - 4500;
         }
+        const std::vector<QRectF> posti =
+            DisponiParti(parti, {pw, static_cast<double>(p.margine), kDistanzaBordo, y, testi.inizioPiede - kDistanzaTesti, kTestoLeggibile});
+        for (size_t k = 0; k < n; ++k)
+            metti(p.disegni[k], posti[k], QStringLiteral("disegno %1").arg(k + 1));
         break;
     }
     case TipoPaginaOfferta::Accessori: {

@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cmath>
+
 #include "document_pages/page_painter.h"
 #include "drawings/wmf_file.h"
 #include "drawings/wmf_painter.h"
@@ -12,6 +14,17 @@
 namespace {
 
 constexpr double TwipPerMillimetro = 1440.0 / 25.4;
+
+// The smallest font height a metafile creates, in its logical units; 0 when none.
+double FontMinimo(const FileWmf& file)
+{
+    double minimo = 0;
+    for (const RecordWmf& r : file.record)
+        if (r.funzione == wmf::CreateFontIndirect && r.parametri.size() >= 2)
+            if (const double h = std::abs(ParametroI16(r.parametri, 0)); h > 0 && (minimo == 0 || h < minimo))
+                minimo = h;
+    return minimo;
+}
 
 } // namespace
 
@@ -34,13 +47,15 @@ std::optional<ImmagineOfferta> ImmagineOfferta::DaFile(const QString& percorso, 
         const QRectF cornice = misura.cornice;
         if (cornice.width() > 0 && cornice.height() > 0) {
             const QSizeF naturale = misura.millimetri * TwipPerMillimetro;
-            return ImmagineOfferta(naturale, cornice.height() / cornice.width(), [file](QPainter& p, const QRectF& r) {
+            ImmagineOfferta immagine(naturale, cornice.height() / cornice.width(), [file](QPainter& p, const QRectF& r) {
                 p.save();
                 p.setRenderHint(QPainter::Antialiasing);
                 p.setRenderHint(QPainter::TextAntialiasing);
                 DisegnaWmf(p, *file, r);
                 p.restore();
             });
+            immagine.testoMinimo_ = FontMinimo(*file) * naturale.width() / cornice.width();
+            return immagine;
         }
     }
     QImageReader lettore(percorso);

@@ -29,6 +29,9 @@ public:
     QSizeF NaturaleTwips() const { return naturale_; }
     // Height divided by width; 1 for a picture without width.
     double Rapporto() const;
+    // The height of a metafile's smallest font at the picture's own size (twips); 0 for
+    // a picture without texts or not a metafile.
+    double TestoMinimoTwips() const { return testoMinimo_; }
     // Paints the picture stretched into `rettangolo` (the painter's coordinates).
     void Dipingi(QPainter& painter, const QRectF& rettangolo) const;
 
@@ -41,6 +44,7 @@ private:
 
     QSizeF naturale_;
     double rapporto_ = 1;
+    double testoMinimo_ = 0;
     Pittore pittore_;
     std::shared_ptr<const PaginaDocumento> pagina_;
 };

@@ -532,7 +532,8 @@ TEST(CatalogoDxf, DrawingsAreValidAndKeepTheLinesTheFilterReads)
 
 // A drawing and the dimension drawing of its unit give one output shaft: the diameter
 // or the length printed on the shaft's layer are the D and L of the size's solid forms
-// in TabComuniforme (the hollow forms, which AlberiCavo names, give their bore).
+// in TabComuniforme (the hollow forms, which AlberiCavo names, and series A's shrink-disc
+// form give their bore).
 TEST(CatalogoDxf, TheOutputShaftMeasuresAsInTheDimensionTables)
 {
     static const QRegularExpression nomeDisegno(QStringLiteral(R"(^(?:KZR|KZ|[ACFS])(\d+)_)"));
@@ -546,6 +547,9 @@ TEST(CatalogoDxf, TheOutputShaftMeasuresAsInTheDimensionTables)
             const QString forma = tipoCavo.match(alberi.Valore(r, QStringLiteral("Tipo")).toString()).captured(1);
             cave << (serie == QLatin1String("A") ? forma.mid(1) : forma);
         }
+        // Series A's S is the hollow shaft for a shrink disc: one bore, no AlberiCavo row.
+        if (serie == QLatin1String("A"))
+            cave << QStringLiteral("S");
         // Size -> the D and L of its solid forms.
         QHash<QString, QPair<double, double>> pieni;
         const TabellaLetta forme = LeggiTabella(f, QStringLiteral("TabComuniforme"));
@@ -563,6 +567,9 @@ TEST(CatalogoDxf, TheOutputShaftMeasuresAsInTheDimensionTables)
             const QString taglia = nomeDisegno.match(m.nome.toUpper()).captured(1);
             if (taglia.isEmpty())
                 continue;   // the special drawings of data/dxf/dxf.txt
+            // A size whose forms are all hollow (series A 40) selects no solid shaft's layer.
+            if (serie == QLatin1String("A") && !pieni.contains(taglia))
+                continue;
             for (const char* layer : {"USC_ALBERO_1", "USC_ALBERO_2"})
                 for (const QString& testo : d.testi.values(QString::fromLatin1(layer))) {
                     ASSERT_TRUE(pieni.contains(taglia)) << m.nome.toStdString();

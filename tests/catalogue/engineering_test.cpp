@@ -106,9 +106,10 @@ TEST(Ingegneria, AdaptersAndMotorsCarryTheIecFlangesOfTheirFrame)
 
 TEST(Ingegneria, SolidOutputShaftsCarryTheirTorqueAndMatchTheHollowBores)
 {
-    // Series, the output code of the solid shaft, the output code of the hollow one.
+    // Series, the output code of the solid shaft, the output code of the hollow one
+    // (series A's S is the hollow shaft for a shrink disc, its solid shaft the double one).
     const QMap<QString, QPair<QString, QString>> forme = {
-        {QStringLiteral("A"), {QStringLiteral("S"), QStringLiteral("H")}},
+        {QStringLiteral("A"), {QStringLiteral("D"), QStringLiteral("H")}},
         {QStringLiteral("C"), {QStringLiteral("UP"), QStringLiteral("UH")}},
         {QStringLiteral("F"), {QStringLiteral("UP"), QStringLiteral("UH")}},
         {QStringLiteral("S"), {QStringLiteral("P"), QStringLiteral("H")}},
@@ -130,6 +131,8 @@ TEST(Ingegneria, SolidOutputShaftsCarryTheirTorqueAndMatchTheHollowBores)
             SCOPED_TRACE(grandezza.toStdString());
             const double d = Scalare(file, QStringLiteral("SELECT D FROM TabComuniforme WHERE Grandezza = '%1' AND Forma = '%2'")
                                                .arg(grandezza, forme[serie].first)).toDouble();
+            if (serie == QLatin1String("A") && it.key() < 50)
+                continue;   // series A 40 has hollow shafts only
             ASSERT_GT(d, 0);
             // A keyed shaft: tau = 16 T / (pi d^3) within 60 MPa at the rated torque.
             const double tau = 16.0 * it.value() * 1000.0 / (std::numbers::pi * d * d * d);

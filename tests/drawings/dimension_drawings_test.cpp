@@ -17,6 +17,7 @@
 #include "common/test_support.h"
 #include "drawings/dimension_drawings.h"
 #include "drawings/drawing_parts.h"
+#include "drawings/drawing_scale.h"
 #include "drawings/drawing_variables.h"
 #include "drawings/metafile_class.h"
 #include "drawings/wmf_edit.h"
@@ -361,6 +362,93 @@ TEST_F(DisegniQuotatiTest, AFailedDrawingCountsNoPartAndSaysWhy)
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(DisegniQuotatiTest, AHollowShaftPrintsAndDrawsTheBoreItsDesignationNames)
+{
+    struct Unita {
+        const char* serie;
+        const char* file;
+        const char* tipo;   // the grid's type
+        const char* forma;
+        const char* secondaForma;
+        const char* albero;
+        const char* flangia;
+        const char* designazione;
+    };
+    // Bores other than the size's first, as a user picks them; series C and A read
+    // theirs by the bore already and must stay right.
+    const Unita unita[] = {
+        {"F", "LunardestroF.mdb", "F1103_", "UH", "", "110", "B", "F 110 3 UH110 FB"},
+        {"KZ", "Lunardestrokz.mdb", "KZR 105_", "FH", "", "50", "1", "KZR 105 FH 50F1"},
+        {"S", "LunardestroS.mdb", "S502_", "H", "", "40", "A", "S 50 2 H40FA"},
+        {"S", "LunardestroS.mdb", "S202_", "HF", "", "20", "", "S 20 2 HF20"},
+        {"S", "LunardestroS.mdb", "S402_", "H", "", "35", "B", "S 40 2 H35FB"},
+        {"C", "LunardestroC.mdb", "C633_", "UH", "", "50", "", "C 63 3 UH50"},
+        {"A", "LunardestroA.mdb", "A803_", "H", "U", "70", "", "A 80 3 UH70"},
+    };
+    for (const Unita& u : unita) {
+        SCOPED_TRACE(u.designazione);
+        ServiziRegistrati servizi(Risposta::No);
+        // The unit's first gearmotor row with an IEC motor, in whichever power table holds it.
+        const QString serie = Copia(u.file);
+        std::string griglia;
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(serie.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        const QString tabelle = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name GLOB '%1_[0-9]*'").arg(QLatin1String(u.serie));
+        sqlite3_prepare_v2(db, tabelle.toUtf8().constData(), -1, &st, nullptr);
+        while (griglia.empty() && sqlite3_step(st) == SQLITE_ROW) {
+            const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = '%3' AND Motpam <> ''")
+                                    .arg(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                                         QLatin1String(u.serie) + QLatin1Char('1'), QLatin1String(u.tipo));
+            sqlite3_stmt* riga = nullptr;
+            if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &riga, nullptr) == SQLITE_OK && sqlite3_step(riga) == SQLITE_ROW)
+                griglia = sql.toStdString();
+            sqlite3_finalize(riga);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        ASSERT_FALSE(griglia.empty());
+        const bool kz = QLatin1String(u.serie) == QLatin1String("KZ");
+        const Caso c{u.serie, u.file, griglia.c_str(), u.forma, u.secondaForma, u.albero, u.flangia,
+                     *u.flangia ? "1" : "", kz ? "B5" : "", 0, {}};
+        Seleziona(c);
+        ASSERT_TRUE(CreaDesignazioneRiduttore().simplified().startsWith(QLatin1String(u.designazione)))
+            << CreaDesignazioneRiduttore().toStdString();
+        QString lista = TrovaFileWmf();
+        FiltraListaParti(lista);
+        const qint16 parti = CreaDisegniQuotati(QStringLiteral("Normale"), QString());
+        ASSERT_GT(parti, 0) << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
+        const double bore = QString::fromLatin1(u.albero).toDouble();
+        int stampati = 0;
+        for (int n = 1; n <= parti; ++n) {
+            SCOPED_TRACE(n);
+            QStringList segnaposti = Testi(CercaFileWmf(SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|")),
+                                                        QString::fromLatin1(u.serie)));
+            segnaposti.removeAll(QStringLiteral("<"));
+            const QStringList valori = Testi(FileParteDisegno(n));
+            ASSERT_EQ(segnaposti.size(), valori.size());
+            for (qsizetype i = 0; i < segnaposti.size(); ++i)
+                if (segnaposti.at(i) == QLatin1String("D")) {
+                    bool ok = false;
+                    EXPECT_EQ(Numero(valori.at(i), &ok), bore);
+                    ++stampati;
+                }
+            // Drawn as long as it says, at the scale of the part.
+            const std::optional<FileWmf> f = LeggiFileWmf(FileParteDisegno(n));
+            ASSERT_TRUE(f);
+            const std::vector<QuotaNumerica> quote = QuoteNumeriche(*f);
+            const std::optional<double> k = ScalaQuote(quote);
+            for (const QuotaNumerica& q : quote) {
+                if (k && q.valore == bore) {
+                    EXPECT_NEAR(q.linea.length(), *k * bore, std::max(0.05 * *k * bore, 1.5));
+                }
+            }
+        }
+        EXPECT_GT(stampati, 0) << "no drawing part prints the bore";
+        DBSerie.Scollega();
+    }
+}
+
 TEST(CodiciDisegno, EachSeriesReadsItsPartsWithItsOutputAndFormCodes)
 {
     struct Caso {
@@ -387,12 +475,18 @@ TEST(CodiciDisegno, EachSeriesReadsItsPartsWithItsOutputAndFormCodes)
         {"A", "NH", "AB", "1/2", "50", 80, 2, "", "H50|FA|FB"},
         {"A", "US", "AB", "1/2", "", 80, 3, "", "FA|FA|FB"},
         {"A", "US", "AB", "2", "", 80, 4, "", "FB||FB"},
+        // every series reads a hollow shaft's row by its bore
         {"F", "H", "", "", "40", 50, 1, "", "H40||"},
-        {"F", "UH", "C", "1", "40", 50, 2, "", "UH|FC|"},
+        {"F", "UH", "C", "1", "40", 50, 2, "", "UH40|FC|"},
+        {"F", "UH", "B", "1", "110", 110, 2, "", "UH110|FB|"},
+        {"F", "UP", "B", "1", "", 110, 2, "", "UP|FB|"},
         // series KZ and S set no form codes: they keep what they held
         {"KZ", "FR", "", "", "A", 72, 1, "", "FCA|old|old"},
-        {"KZ", "FR", "", "", "A", 50, 1, "", "FC|old|old"},
+        {"KZ", "FR", "", "", "", 50, 1, "", "FC|old|old"},
+        {"KZ", "FH", "1", "1", "50", 105, 1, "", "FH50|old|old"},
         {"S", "H", "A", "1", "", 30, 2, "", "HA|old|old"},
+        {"S", "H", "A", "1", "40", 50, 1, "", "H40A|old|old"},
+        {"S", "HF", "", "", "20", 20, 1, "", "HF20|old|old"},
     };
     for (const Caso& c : casi) {
         StatoSelezione.Serie = QString::fromLatin1(c.serie);

@@ -205,8 +205,9 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
     int casi = 0, cavi = 0, flangiati = 0, suPiedi = 0;
     // Each series: its database, the part that shows the output end on, the forms that
     // stand on feet (their description names feet, or a solid shaft mounted in B3...;
-    // hollow shafts, flanges and the torque arm mount without), and the forms whose
-    // designation names a flange of their own.
+    // hollow shafts, flanges and the torque arm mount without), the forms whose
+    // designation names a flange of their own, and the hollow shafts for a shrink disc
+    // (one bore, none to choose).
     const auto testi = [](std::initializer_list<const char*> l) {
         QStringList t;
         for (const char* x : l)
@@ -217,13 +218,13 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
         const char* serie;
         const char* file;
         qint16 vista;
-        QStringList piedi, flangiaPropria;
+        QStringList piedi, flangiaPropria, calettatore;
     } serie[] = {
-        {"C", "LunardestroC.mdb", 2, testi({"UP", "UD", "UR"}), testi({"UF", "FA", "FC"})},
-        {"A", "LunardestroA.mdb", 2, testi({"NS", "US", "ND", "UD"}), {}},
-        {"F", "LunardestroF.mdb", 2, testi({"UP", "UD"}), {}},
-        {"S", "LunardestroS.mdb", 2, testi({"P"}), testi({"F", "FA", "HF"})},
-        {"KZ", "Lunardestrokz.mdb", 3, testi({"P", "V"}), testi({"FA", "FR", "FC", "FCR", "FH"})},
+        {"C", "LunardestroC.mdb", 2, testi({"UP", "UD", "UR"}), testi({"UF", "FA", "FC"}), {}},
+        {"A", "LunardestroA.mdb", 2, testi({"ND", "UD"}), {}, testi({"NS", "US"})},
+        {"F", "LunardestroF.mdb", 2, testi({"UP", "UD"}), {}, {}},
+        {"S", "LunardestroS.mdb", 2, testi({"P"}), testi({"F", "FA", "HF"}), {}},
+        {"KZ", "Lunardestrokz.mdb", 3, testi({"P", "V"}), testi({"FA", "FR", "FC", "FCR", "FH"}), {}},
     };
     for (const auto& x : serie) {
         const QString db = QDir(CartellaCatalogo()).filePath(QString::fromLatin1(x.file));
@@ -286,7 +287,7 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                 const std::optional<FileWmf> vista = LeggiFileWmf(FileParteDisegno(x.vista));
                 ASSERT_TRUE(vista);
                 const UscitaDisegnata u = LeggiUscita(*vista);
-                const bool cava = !r.at(3).isEmpty();
+                const bool cava = !r.at(3).isEmpty() || x.calettatore.contains(r.at(1));
                 EXPECT_EQ(u.cava, cava);
                 EXPECT_EQ(u.flangia, conFlangia || propria);
                 // Series A and S show the output end on in their side view too; series F,
@@ -313,7 +314,7 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                     EXPECT_EQ(PiediDisegnati(*parte), piedi) << "part " << n;
                 }
                 // The bore the designation names is what D says, on every part that shows D.
-                if (cava) {
+                if (!r.at(3).isEmpty()) {
                     for (int n = 1; n <= UltimaParteDisegno; ++n) {
                         const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|")), k);
                         const std::map<QString, QString> v = Valori(modello, FileParteDisegno(n));

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -17,6 +18,7 @@
 #include "drawings/wmf_file.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "quotation/quotation_document.h"
 #include "quotation/quotation_items.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
@@ -313,4 +315,78 @@ TEST_F(ScalaDisegni, EveryMotorOptionIsDrawnCaptionedFromItsRowAtOneScale)
     }
     EXPECT_GT(disegni, 30);
     EXPECT_TRUE(problemi.isEmpty()) << problemi.size() << " drawings:\n" << problemi.join(u'\n').toStdString();
+}
+
+namespace {
+
+// The smallest font of a drawing part and its frame's width, in its own units.
+struct CaratteriParte {
+    double minimo = 0;
+    double larghezza = 0;
+};
+
+CaratteriParte Caratteri(const FileWmf& f)
+{
+    CaratteriParte c;
+    if (f.aldus)
+        c.larghezza = f.aldus->destra - f.aldus->sinistra;
+    for (const RecordWmf& r : f.record)
+        if (r.funzione == wmf::CreateFontIndirect && r.parametri.size() >= 2) {
+            const auto h = static_cast<qint16>(static_cast<quint8>(r.parametri.at(0)) | (static_cast<quint8>(r.parametri.at(1)) << 8));
+            if (h != 0 && (c.minimo == 0 || std::abs(h) < c.minimo))
+                c.minimo = std::abs(h);
+        }
+    return c;
+}
+
+} // namespace
+
+// Printed on A4, each drawing page of the sample list: its values at 5 pt at least,
+// and its parts across at least 80 % of the printable width (10 mm each side) or of
+// the height under the heading.
+TEST_F(ScalaDisegni, EveryDrawingPageOfTheSampleListPrintsItsValuesReadably)
+{
+    const QSizeF a4(11906, 16838);
+    const double larghezzaUtile = a4.width() - 2 * 567;
+    CaricaLista(QStringLiteral("Liste/Lista offerta.mdb"));
+    ModoStampaLista = -1;
+    const DatiPagineOfferta dati = DatiEsempio();
+    SezioniOfferta sezioni;
+    sezioni.disegni = true;
+    QStringList problemi;
+    int pagine = 0;
+    for (const qint32 numero : ElementiOfferta()) {
+        DocumentoOfferta doc = PreparaOfferta(sezioni, dati, dati.Data, {numero}, {});
+        ASSERT_FALSE(doc.interrotta);
+        for (const PaginaOfferta& p : doc.pagine) {
+            if (p.tipo != TipoPaginaOfferta::Disegni)
+                continue;
+            ++pagine;
+            QRectF parti;
+            double minimo = 1e9, alto = 1e9;
+            for (const Collocazione& c : CollocazioniPagina(p, doc.logo, a4.width())) {
+                if (!c.nome.startsWith(QLatin1String("disegno ")))
+                    continue;
+                const int k = c.nome.mid(8).toInt();
+                const std::optional<FileWmf> f = LeggiFileWmf(FileParteDisegno(k, true));
+                ASSERT_TRUE(f);
+                const CaratteriParte car = Caratteri(*f);
+                ASSERT_GT(car.larghezza, 0);
+                minimo = std::min(minimo, car.minimo * c.rettangolo.width() / car.larghezza / 20);
+                parti |= c.rettangolo;
+                alto = std::min(alto, c.rettangolo.top());
+            }
+            const QString pagina = QStringLiteral("item %1 %2").arg(numero).arg(SelezioneCorrente.DesignazioneRiduttore);
+            if (parti.isEmpty()) {
+                problemi << pagina + QStringLiteral(": no drawing");
+                continue;
+            }
+            if (minimo < 5)
+                problemi << pagina + QStringLiteral(": values at %1 pt").arg(minimo, 0, 'f', 1);
+            if (parti.width() < 0.8 * larghezzaUtile && parti.height() < 0.8 * (a4.height() - 2 * 567 - alto))
+                problemi << pagina + QStringLiteral(": parts %1 x %2 twips").arg(parti.width()).arg(parti.height());
+        }
+    }
+    EXPECT_EQ(pagine, 45);
+    EXPECT_TRUE(problemi.isEmpty()) << problemi.size() << " pages:\n" << problemi.join(u'\n').toStdString();
 }

@@ -2,6 +2,9 @@
 // pictures of known proportions standing in for the drawings.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "quotation/drawing_rows.h"
 #include "quotation/quotation_document.h"
 #include "quotation/quotation_sheet.h"
 
@@ -48,6 +51,32 @@ TEST(Collocazioni, PaginaDisegniPartiImpilateEMargine)
     EXPECT_EQ(r[4].x(), Sinistra);
     EXPECT_EQ(r[5].x(), Pw - 4500);
     EXPECT_EQ(r[5].y(), std::nearbyint(r[4].bottom()));
+}
+
+// A drawing of a tall side view and two end views: one under the other they would be
+// made so small to fit the page that their values could not be read; the end views
+// share a row instead, and every part prints at least as large as its own size.
+TEST(Collocazioni, PartiCheImpilateSarebberoIlleggibiliDividonoUnaFila)
+{
+    // Texts 240 twips high at the parts' own size, to print at 100 at least.
+    const AreaDisegni area{11906, 600, 284, 3870, 15800, 100};
+    const std::vector<ParteDisegno> parti = {{QSizeF(14740, 9070), 0, 240}, {QSizeF(7000, 5600), 0, 240}, {QSizeF(7000, 5600), 0, 240}};
+    const std::vector<QRectF> r = DisponiParti(parti, area);
+    ASSERT_EQ(r.size(), 3u);
+    const double w = 11906 - 600;
+    EXPECT_EQ(r[0], QRectF(284, 3870, w, w * 9070 / 14740));
+    EXPECT_EQ(r[1].top(), std::nearbyint(r[0].bottom()));
+    EXPECT_EQ(r[2].top(), r[1].top());
+    EXPECT_EQ(r[1], QRectF(284, r[1].top(), w / 2, w / 2 * 0.8));
+    EXPECT_EQ(r[2].left(), r[1].right());
+    EXPECT_LE(r[2].bottom(), area.fine);
+    for (size_t k = 0; k < r.size(); ++k)
+        EXPECT_GE(240 * r[k].width() / parti[k].naturale.width(), 100) << k;
+
+    // A part left out takes no room; with room enough the parts stay one under the other.
+    const std::vector<QRectF> due = DisponiParti({{QSizeF(14740, 9070), 0, 240}, {}, {QSizeF(7000, 2000), 0, 240}}, area);
+    EXPECT_TRUE(due[1].isEmpty());
+    EXPECT_EQ(due[2], QRectF(284, std::nearbyint(due[0].bottom()), w, w * 2000 / 7000));
 }
 
 TEST(Collocazioni, SchedaDatiDisegniADestraConAltezzaLimitata)

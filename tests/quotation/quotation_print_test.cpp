@@ -92,6 +92,15 @@ TEST_F(OffertaDellaLista, TuttaLaListaInUnPdf)
         if (p.tipo == TipoPaginaOfferta::Disegni) {
             EXPECT_FALSE(p.disegni.empty()) << p.designazione.toStdString();
         }
+        // every page names its unit, the shrink-disc page too
+        if (p.tipo == TipoPaginaOfferta::Calettatore) {
+            const PaginaDocumento* pagina = p.pagina.Pagina();
+            ASSERT_TRUE(pagina);
+            bool designata = false;
+            for (const ElementoPagina* e : pagina->Testi())
+                designata = designata || e->testo.simplified().contains(p.designazione.simplified());
+            EXPECT_TRUE(designata) << p.etichetta.toStdString() << " " << p.designazione.toStdString();
+        }
     }
     EXPECT_EQ(disegni, 45);
     EXPECT_EQ(schede, 45);

@@ -124,7 +124,7 @@ void GeneraDisegniWmf(const Contesto& c)
             a.Rinomina(QStringLiteral("C_IN_HS_41.WMF"), QStringLiteral("c_in_hs_41.wmf"));
         // A template may lie loose beside the archives instead of inside.
         if (codice == QLatin1String("A")) {
-            const MembroArchivio sciolto = a.Togli(QStringLiteral("A_IN_HS_40.WMF"));
+            const MembroArchivio sciolto = a.Togli(QStringLiteral("A_IN_HS_40_CAVO.WMF"));
             ScriviFile(cartella + QLatin1Char('/') + sciolto.nome, sciolto.dati);
         }
         ScriviArchivio(cartella + QStringLiteral("/W") + codice + QStringLiteral(".DAT"), a.Membri());

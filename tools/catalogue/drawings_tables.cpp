@@ -410,7 +410,7 @@ ModelloQuote VistaDiUscita(const DatiSerie& s, const TagliaRiduttore& t, const F
 {
     ModelloQuote m;
     m.vista = ModelloQuote::Uscita;
-    m.cava = forma.cava;
+    m.cava = forma.cava || forma.calettatore;
     m.corpo = Corpo(s, t);
     m.segnaposti = segnaposti;
     if (!Piedi(forma))

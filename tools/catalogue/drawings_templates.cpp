@@ -427,7 +427,7 @@ FileWmf Laterale(const ModelloQuote& m)
                     f.cassa);
         }
     } else {
-        const int r = std::max(6, static_cast<int>(std::lround(k * c.d / 2)));
+        const int r = std::max(6, static_cast<int>(std::lround(k * (foro > 0 ? foro : c.d) / 2)));
         if (m.flangiaUscita > 0)   // the output flange face on, round the output axis
             f.Cerchio(QPoint(s.X(0), yUscita), static_cast<int>(std::lround(k * m.flangiaUscita / 2)), f.contorno, f.cassa);
         // A hollow shaft end on: its sleeve round the empty bore.
@@ -500,6 +500,11 @@ FileWmf Laterale(const ModelloQuote& m)
         if (m.cava)
             for (const double y : {foro / 2, -foro / 2})
                 f.Linea(f.nascosta, p.X(c.xh0 - mozzo), p.Y(y), p.X(c.xh1), p.Y(y));
+    } else if (vite && m.cava) {
+        // A hollow shaft: its sleeve out of the housing, the bore through it in hidden lines.
+        f.Forma(QRect(QPoint(p.X(-dAlbero / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(dAlbero / 2), p.Y(-Valore(m, "L")))), f.acciaio);
+        for (const double x : {-foro / 2, foro / 2})
+            f.Linea(f.nascosta, p.X(x), p.Y(c.larghezza / 2), p.X(x), p.Y(-Valore(m, "L")));
     } else if (vite) {
         f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(c.d / 2), p.Y(-Valore(m, "L")))), f.acciaio);
     } else {
@@ -549,7 +554,9 @@ FileWmf Laterale(const ModelloQuote& m)
                  f.QuotaV(p.Y(-semiPiede), p.X(piedeSx), p.Y(-semiPiede + Valore(m, "T")), p.X(piedeSx), colSx(0), QStringLiteral("T"));
          }},
         {QStringLiteral("D"), [&] {
-             if (vite)   // across the shaft, from above
+             if (vite && m.cava)   // across the bore, from above
+                 f.QuotaO(p.X(-foro / 2), p.Y(-Valore(m, "L")), p.X(-foro / 2 + Valore(m, "D")), p.Y(-Valore(m, "L")), p.Y(-pianoGiu) + kRiga, QStringLiteral("D"));
+             else if (vite)   // across the shaft, from above
                  f.QuotaO(p.X(-c.d / 2), p.Y(-Valore(m, "L")), p.X(-c.d / 2 + Valore(m, "D")), p.Y(-Valore(m, "L")), p.Y(-pianoGiu) + kRiga, QStringLiteral("D"));
              else if (m.cava)   // the bore
                  f.QuotaV(s.Y(yo - foro / 2), x(0), s.Y(yo + foro / 2), x(0), colSx(2), QStringLiteral("D"));

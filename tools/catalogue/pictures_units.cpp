@@ -59,7 +59,9 @@ void Uscita(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
 {
     Sfondo(p, area);
     const QString forma = r.codice;
-    const bool cavo = forma.contains(QLatin1Char('H')) || forma == QLatin1String("US") || forma == QLatin1String("UT");
+    // The hollow shaft for a shrink disc: "US", and series A's "S" (its position leads the code).
+    const bool calettatore = forma == QLatin1String("US") || (r.serie == QLatin1String("A") && forma == QLatin1String("S"));
+    const bool cavo = forma.contains(QLatin1Char('H')) || calettatore || forma == QLatin1String("UT");
     const bool flangia = r.variante == QLatin1String("flangia") || forma.contains(QLatin1Char('F'));
     const bool doppio = forma.contains(QLatin1Char('D'));
     const bool braccio = forma.contains(QLatin1Char('T'));
@@ -70,7 +72,7 @@ void Uscita(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
         if (flangia)
             FlangiaFronte(p, corpo.center(), corpo.height() * 0.46);
         AlberoCavoFronte(p, corpo.center(), corpo.height() * 0.16);
-        if (forma == QLatin1String("US")) {
+        if (calettatore) {
             p.setPen(QPen(Evidenza.darker(130), 3));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(corpo.center(), corpo.height() * 0.33, corpo.height() * 0.33);

@@ -57,6 +57,7 @@ void LeggiForma(DatiSerie& s, const DirettivaSorgente& d)
     f.max = static_cast<int>(NumeroTesto(taglie.at(1), d.origine));
     f.sostituta = d.Testo(QStringLiteral("subst"), {});
     f.cava = d.campi.mid(2).contains(QStringLiteral("hollow"));
+    f.calettatore = d.campi.mid(2).contains(QStringLiteral("shrink-disc"));
     if (d.campi.mid(2).contains(QStringLiteral("flange")))
         f.flangia = QStringLiteral("1");
     f.flangia = d.Testo(QStringLiteral("flange"), f.flangia);

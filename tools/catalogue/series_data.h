@@ -37,6 +37,7 @@ struct FormaUscita {
     int min = 0, max = 0;         // sizes in which the form exists
     QString sostituta;            // form used outside the range
     bool cava = false;            // hollow shaft: AlberiCavo rows
+    bool calettatore = false;     // hollow shaft for a shrink disc, its bore the size's first: no choice
     QString flangia;              // output flange: "" none; KZ: flange positions "1", "2", "1/2"
     QStringList posizioni;        // mounting positions
     bool Esiste(int taglia) const { return taglia >= min && taglia <= max; }

@@ -170,9 +170,8 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
                 aggiungi(f.codice + QLatin1Char('F'));
         }
         // The codes the dimension readers build besides: series C reads part 1 by "U"
-        // and its quick output code is any form and "F"; series A, and size 72 of
-        // series KZ, add the hollow shaft's diameter to the form; series KZ reads FR as FC.
-        const bool perDiametro = s.codice == QLatin1String("A") || (s.Kz() && t.grandezza == 72);
+        // and its quick output code is any form and "F"; every series adds the hollow
+        // shaft's bore to the form (series S then its flange letter); series KZ reads FR as FC.
         for (const FormaUscita& f : s.FormeDi(t.grandezza)) {
             if (s.codice == QLatin1String("C")) {
                 if (f.codice.contains(QLatin1Char('U')))
@@ -189,9 +188,14 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
                             aggiungi(f.codice + d + QChar(u'A' + k));
                 }
             }
-            if (f.cava && perDiametro)
-                for (const QString& d : t.alberi)
+            if (f.cava && s.codice != QLatin1String("C"))
+                for (const QString& d : t.alberi) {
                     aggiungi(f.codice + d);
+                    if (s.codice == QLatin1String("S") && !f.flangia.isEmpty())
+                        for (int k = 0; k < 3; ++k)
+                            if (t.flange[static_cast<size_t>(k)] > 0)
+                                aggiungi(f.codice + d + QChar(u'A' + k));
+                }
             if (s.Kz() && f.codice == QLatin1String("FR"))
                 aggiungi(QStringLiteral("FC"));
         }

@@ -148,7 +148,7 @@ double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& c
     for (const FormaUscita& f : s.forme)
         if (codice.startsWith(f.codice) && (!forma || f.codice.size() > forma->codice.size()))
             forma = &f;
-    if (!forma || !forma->cava)
+    if (!forma || !(forma->cava || forma->calettatore))
         return 0;
     QString resto = codice.mid(forma->codice.size());
     qsizetype cifre = 0;   // a flange letter may follow the bore ("UH60A")
