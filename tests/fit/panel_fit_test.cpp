@@ -1,6 +1,7 @@
-// The data panels under the product grids with the longest designation of each series,
-// and the DXF viewer's buttons, in Italian, English, French and German: every text must
-// be read whole (see common/fit_check.h).
+// The data panels under the product grids with the longest designation of each series
+// (largest size and power, longest form, one- and two-speed motors), and the DXF
+// viewer's buttons, in Italian, English, French and German: every text must be read
+// whole (see common/fit_check.h).
 #include "common/fit_check.h"
 #include "common/program_fixture.h"
 #include "common/window_input.h"
@@ -16,29 +17,52 @@
 #include "startup/ui/start_screen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
 
+#include <initializer_list>
+#include <tuple>
+
 namespace {
 
-// The grid row whose texts are the longest together: the one with the longest type and
-// motor, so the longest designation of the panel.
-int RigaPiuLunga(const ModelloGriglia& g)
+// The text of the first of these columns the grid has in row `r`.
+QString TestoColonna(const ModelloGriglia& g, int r, std::initializer_list<QString> nomi)
 {
-    int migliore = 0;
-    qsizetype lunghezza = -1;
-    for (int r = 1; r <= g.Righe(); ++r) {
-        qsizetype l = 0;
+    for (const QString& nome : nomi)
+        if (const int c = g.PosizionaColonna(nome); c >= 0)
+            return g.Testo(r, c).trimmed();
+    return {};
+}
+
+// The grid row with the longest designation the panel can show: the longest type
+// ("KZR 185_" before "KZ 150_"), then the largest size of that length, then the
+// longest motor, then the longest texts together.
+int RigaPiuLunga(const ModelloGriglia& g, const QString& serie)
+{
+    const auto chiave = [&g, &serie](int r) {
+        const QString tipo = TestoColonna(g, r, {QStringLiteral("size"), serie + QLatin1Char('1'), serie});
+        const QString motore = TestoColonna(g, r, {QStringLiteral("Motpam"), QStringLiteral("Motcom")});
+        qsizetype tutti = 0;
         for (int c = 0; c < g.columnCount(); ++c)
-            l += g.Testo(r, c).size();
-        if (l > lunghezza) {
-            lunghezza = l;
+            tutti += g.Testo(r, c).size();
+        return std::make_tuple(tipo.size(), tipo, motore.size(), tutti);
+    };
+    int migliore = 0;
+    for (int r = 1; r <= g.Righe(); ++r)
+        if (migliore == 0 || chiave(r) > chiave(migliore))
             migliore = r;
-        }
-    }
     return migliore;
+}
+
+// The primary selection's row of a panel, to name the case in a failure.
+QString Designazione(QWidget* pannello, const char* riga)
+{
+    const auto* l = pannello->findChild<QLabel*>(QLatin1String(riga));
+    return l ? QStringLiteral(" (") + l->text().simplified() + QLatin1Char(')') : QString();
 }
 
 void ScegliRiga(QTableView* griglia, int riga)
@@ -94,28 +118,41 @@ TEST_P(PannelliLeggibili, DataPanelsWithTheLongestDesignationOfEverySeries)
         Form1* f = Apri(indice);
         ASSERT_NE(f, nullptr) << codice;
         const QPointer<Form1> finestra(f);
-        // The gearmotors of the input kind with the longer types (IEC adapter), then the gear units.
-        for (int tipo : {2, 1}) {
-            if (!f->Command8[tipo]->isVisibleTo(f))
-                continue;
-            Motoriduttore(f, tipo, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("40"));
-            if (f->Scheda() != Form1::SchedaMotoriduttori)
-                continue;
-            ScegliRiga(f->MSFlexGrid1, RigaPiuLunga(f->Procedura().GrigliaMotoriduttori()));
-            FormaPiuLunga(f);
-            Leggi(s + QStringLiteral(" gearmotor data panel"), f->FrameDati);
-            break;
+        // The gearmotors of the input kind with the longer types (IEC adapter), with one
+        // speed and with two (three more columns), then the gear units.
+        for (int polarita : {0, 1}) {
+            bool letto = false;
+            for (int tipo : {2, 1}) {
+                if (letto || !f->Command8[tipo]->isVisibleTo(f))
+                    continue;
+                // The largest power the list offers: only the largest sizes take it.
+                Clic(f->Command8[tipo]);
+                f->Option1[polarita]->click();
+                const QString potenza = f->ComboPotenze->itemText(f->ComboPotenze->count() - 1);
+                Motoriduttore(f, tipo, polarita, potenza, QStringLiteral("1.0"), QStringLiteral("40"));
+                if (f->Scheda() != Form1::SchedaMotoriduttori)
+                    continue;
+                ScegliRiga(f->MSFlexGrid1,
+                           RigaPiuLunga(f->Procedura().GrigliaMotoriduttori(), QLatin1String(codice)));
+                FormaPiuLunga(f);
+                Leggi(s + QStringLiteral(" gearmotor data panel") + Designazione(f->FrameDati, "Label11"),
+                      f->FrameDati);
+                Clic(f->Image7[static_cast<size_t>(f->Scheda())]);
+                letto = true;
+            }
+            EXPECT_TRUE(letto || polarita != 0) << codice << ": no gearmotor list";
         }
-        Clic(f->Image7[static_cast<size_t>(f->Scheda())]);
+        f->Option1[0]->click();
         ASSERT_TRUE(finestra);
         Clic(f->Command8[3]);
         f->Option3[1]->click();
         f->Option4[1]->click();
         Clic(f->Image6[0]);
         ASSERT_EQ(f->Scheda(), Form1::SchedaRiduttori) << codice;
-        ScegliRiga(f->MSFlexGrid2, RigaPiuLunga(f->Procedura().GrigliaRiduttori()));
+        ScegliRiga(f->MSFlexGrid2, RigaPiuLunga(f->Procedura().GrigliaRiduttori(), QLatin1String(codice)));
         FormaPiuLunga(f);
-        Leggi(s + QStringLiteral(" gear-unit data panel"), f->FrameDatiPAM_HS);
+        Leggi(s + QStringLiteral(" gear-unit data panel") + Designazione(f->FrameDatiPAM_HS, "LabelPAM2"),
+              f->FrameDatiPAM_HS);
         servizi.risposta = Risposta::Si;
         Clic(f->Image7[static_cast<size_t>(f->Scheda())]);
         if (finestra)
