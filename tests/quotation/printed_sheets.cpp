@@ -92,6 +92,14 @@ void MotoreRegistro::drawTextItem(const QPointF& origine, const QTextItem& t)
     const double scala = t.width() / pieno;
     const QTransform& tr = state->transform();
     const QPointF asse = Unita(tr.map(origine + QPointF(1, 0)) - tr.map(origine));
+    const QFont& font = t.font();
+    const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * m.fontDpi() / 72.0;
+    const double emCarta = em * scala * std::hypot(tr.m21(), tr.m22());
+    // The clip in device dots, as the painter holds it when the text is drawn.
+    QPainterPath ritaglio;
+    const bool conRitaglio = painter() && painter()->hasClipping();
+    if (conRitaglio)
+        ritaglio = painter()->combinedTransform().map(painter()->clipPath());
     qsizetype i = 0;
     while (i < testo.size()) {
         while (i < testo.size() && testo[i].isSpace())
@@ -112,6 +120,11 @@ void MotoreRegistro::drawTextItem(const QPointF& origine, const QTextItem& t)
             p.asse = asse;
             p.lunghezza = std::hypot(p.contorno[1].x() - p.contorno[0].x(), p.contorno[1].y() - p.contorno[0].y());
             p.altezza = std::hypot(p.contorno[3].x() - p.contorno[0].x(), p.contorno[3].y() - p.contorno[0].y());
+            p.punti = emCarta * 72.0 / kPuntiStampa;
+            if (conRitaglio) {
+                const QRectF inchiostro = p.contorno.boundingRect().adjusted(kTolleranza, kTolleranza, -kTolleranza, -kTolleranza);
+                p.tagliata = inchiostro.isValid() && !ritaglio.contains(inchiostro);
+            }
             if (p.lunghezza > 0 && p.altezza > 0)
                 foglio_.parole.push_back(std::move(p));
         }

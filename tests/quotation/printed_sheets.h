@@ -26,6 +26,8 @@ struct ParolaStampata {
     QPointF asse;         // unit vector along the baseline
     double lunghezza = 0; // along the baseline
     double altezza = 0;   // across it
+    double punti = 0;     // the font's size on paper [pt]
+    bool tagliata = false; // the painter's clip cuts its ink box: part of it, or all, is not printed
 };
 
 struct FoglioStampato {
