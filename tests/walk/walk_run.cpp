@@ -93,7 +93,8 @@ bool Numero(const QString& t)
 }
 
 // (a) The bore ordered is the designation's; a part whose D shows one of the bores of
-// the size (D names other sizes on some parts) shows the designation's.
+// the size (D names other sizes on some parts) shows the designation's; the flange of
+// series S and KZ is its row's.
 void ControllaUscita(Unita& c, int parti)
 {
     const RecSelezioneCorrente& s = SelezioneCorrente;
@@ -115,6 +116,27 @@ void ControllaUscita(Unita& c, int parti)
                                            ? QString()
                                            : QStringLiteral("part %1: bore D %2, designation %3").arg(n).arg(it->second, s.Albero));
     }
+    // Series S and KZ: the end view's P is the flange's diameter in its row.
+    const QString& serie = StatoSelezione.Serie;
+    const bool kz = serie == QLatin1String("KZ");
+    static const QStringList propria = {QStringLiteral("F"), QStringLiteral("FA"), QStringLiteral("HF"), QStringLiteral("FR"),
+                                        QStringLiteral("FC"), QStringLiteral("FCR"), QStringLiteral("FH")};
+    const int vista = kz ? 3 : 2;
+    if ((!kz && serie != QLatin1String("S")) || parti < vista || (!propria.contains(s.Uscita) && s.Flangia.isEmpty()))
+        return;
+    const QString forma = !kz ? s.Uscita + s.Flangia : s.Uscita == QLatin1String("FR") ? QStringLiteral("FC") : s.Uscita;
+    QStringList nomi;
+    QString atteso;
+    for (const QStringList& r : TabellaIntera(DBSerie, QStringLiteral("TabComuniforme"), &nomi))
+        if (r.value(nomi.indexOf(QStringLiteral("Grandezza"))) == serie + QString::number(s.Grandezza)
+            && r.value(nomi.indexOf(QStringLiteral("Forma"))) == forma)
+            atteso = r.value(nomi.indexOf(QStringLiteral("P")));
+    const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(vista), QStringLiteral("|")), serie);
+    const std::map<QString, QString> v = ValoriSegnaposto(modello, FileParteDisegno(vista));
+    if (const auto it = v.find(QStringLiteral("P")); it != v.end())
+        c.Esito(controllo::Uscita, !atteso.isEmpty() && ConvertiNumero(it->second) == ConvertiNumero(atteso)
+                                       ? QString()
+                                       : QStringLiteral("flange P %1, its row %2 %3 says %4").arg(it->second, serie + QString::number(s.Grandezza), forma, atteso));
 }
 
 // The drawing's rectangles on a sheet, device dots.

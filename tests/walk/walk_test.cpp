@@ -7,7 +7,8 @@
 // The whole walk, every size of every class, is the disabled test WholeCatalogue:
 //   test_walk --gtest_also_run_disabled_tests --gtest_filter='*WholeCatalogue*'
 // (LUNAR_GIRO_RAPPORTO=<file> writes its counts and failures there too, and as it
-// goes to <file>.<series>).
+// goes to <file>.<series>; LUNAR_GIRO_FILTRO=<pattern> walks the classes and types
+// it finds in "<class> <type>" only).
 #include <QFile>
 #include <QRegularExpression>
 
@@ -75,6 +76,12 @@ protected:
         EXPECT_FALSE(unita.empty()) << "no units of series " << GetParam();
         if (!tutto)
             unita = EstremiClassi(unita);
+        // The whole walk of some classes only: a pattern on "<class> <type>".
+        const QString filtro = qEnvironmentVariable("LUNAR_GIRO_FILTRO");
+        if (tutto && !filtro.isEmpty()) {
+            const QRegularExpression scelte(filtro);
+            std::erase_if(unita, [&](const UnitaGiro& u) { return !scelte.match(u.classe + u' ' + u.tipo).hasMatch(); });
+        }
         EsitoGiro esito;
         Gira(unita, servizi, esito, [&](int fatte, int totale) {
             if (tutto && fatte % 100 == 0) {
