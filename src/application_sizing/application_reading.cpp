@@ -27,6 +27,12 @@ EsitoOk Letto(int numero, const LettoreCaselle& l)
     return esito;
 }
 
+// The largest speeds and masses a drive of the catalogue can be sized for: past them the
+// results run beyond their fields and every series is barred.
+constexpr double VelocitaMassima = 10;         // m/s
+constexpr double VelocitaViteMassima = 1000;   // mm/s
+constexpr double MassaMassima = 1000000;       // kg
+
 bool Dentro(float v, float minimo, float massimo)
 {
     return v >= minimo && v <= massimo;
@@ -68,9 +74,9 @@ EsitoOk Leggi(const InputArgano& in, RecApplicazione& rec, RisultatiApplicazione
 {
     LettoreCaselle l;
     rec.Diametro = l.Intero(in.Diametro, {"APPLICAZIONE L10 0", "Diametro del tamburo"}, V::Positivo);
-    rec.Massa = l.Numero(in.Massa, {"APPLICAZIONE L10 1", "Massa da sollevare"}, V::Positivo);
+    rec.Massa = l.Numero(in.Massa, {"APPLICAZIONE L10 1", "Massa da sollevare", MassaMassima}, V::Positivo);
     rec.Rendimento = l.Numero(in.Rendimento, {"APPLICAZIONE L10 2", "Rendimento complessivo dell'argano"}, V::Frazione);
-    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L10 4", "Velocità sollevamento"}, V::Positivo);
+    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L10 4", "Velocità sollevamento", VelocitaMassima}, V::Positivo);
     rec.MassaTamburo = 0;
     if (lettura == Lettura::SoloMacchina || !l.Ok())
         return Letto(1, l);
@@ -133,9 +139,9 @@ EsitoOk Leggi(const InputCremagliera& in, RecApplicazione& rec, RisultatiApplica
 {
     LettoreCaselle l;
     rec.Diametro = l.Intero(in.Diametro, {"APPLICAZIONE L29", "Diametro primitivo pignone"}, V::Positivo);
-    rec.Massa = l.Numero(in.Massa, {"APPLICAZIONE L28", "Massa da sollevare"}, V::Positivo);
+    rec.Massa = l.Numero(in.Massa, {"APPLICAZIONE L28", "Massa da sollevare", MassaMassima}, V::Positivo);
     rec.Rendimento = l.Numero(in.Rendimento, {"APPLICAZIONE L26", "Rendimento cremagliera-pignone"}, V::Frazione);
-    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L27", "Velocità sollevamento"}, V::Positivo);
+    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L27", "Velocità sollevamento", VelocitaMassima}, V::Positivo);
     if (lettura == Lettura::Completa) {
         LeggiTrasmissione(in.Trasmissione, rec, l,
                           {{"APPLICAZIONE L21", "Diametro ruota condotta"},
@@ -152,9 +158,9 @@ EsitoOk Leggi(const InputVite& in, RecApplicazione& rec, RisultatiApplicazione&,
     LettoreCaselle l;
     rec.Diametro = l.Intero(in.Passo, {"APPLICAZIONE L39 0", "Passo vite"}, V::Positivo);
     rec.DiametroEsternoVite = l.Intero(in.DiametroEsterno, {"APPLICAZIONE L39 1", "Diametro esterno vite"}, V::Positivo);
-    rec.Massa = l.Numero(in.Massa, {"APPLICAZIONE L38", "Massa da sollevare"}, V::Positivo);
+    rec.Massa = l.Numero(in.Massa, {"APPLICAZIONE L38", "Massa da sollevare", MassaMassima}, V::Positivo);
     rec.Rendimento = l.Numero(in.Coefficiente, {"APPLICAZIONE L36 0", "Coefficiente vite"}, V::NonNegativo);
-    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L37", "Velocità sollevamento"}, V::Positivo);
+    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L37", "Velocità sollevamento", VelocitaViteMassima}, V::Positivo);
     if (lettura == Lettura::Completa) {
         LeggiTrasmissione(in.Trasmissione, rec, l,
                           {{"APPLICAZIONE L31", "Diametro ruota condotta"},
@@ -205,17 +211,17 @@ EsitoOk Leggi(const InputTraslazione& in, RecApplicazione& rec, RisultatiApplica
 {
     LettoreCaselle l;
     rec.Carroponte = in.Carroponte ? -1 : 0;
-    rec.MassaStruttura = l.Numero(in.MassaStruttura, {"APPLICAZIONE L96", "Massa struttura portante"}, V::NonNegativo);
-    rec.MassaCarico = l.Numero(in.MassaCarico, {"APPLICAZIONE L108 0", "Massa carico"}, V::NonNegativo);
+    rec.MassaStruttura = l.Numero(in.MassaStruttura, {"APPLICAZIONE L96", "Massa struttura portante", MassaMassima}, V::NonNegativo);
+    rec.MassaCarico = l.Numero(in.MassaCarico, {"APPLICAZIONE L108 0", "Massa carico", MassaMassima}, V::NonNegativo);
     // Without the crane the trolley row is hidden and holds no trolley.
     rec.MassaCarrello =
-        in.Carroponte ? l.Numero(in.MassaCarrello, {"APPLICAZIONE L108 1", "Massa carrello"}, V::NonNegativo) : 0;
+        in.Carroponte ? l.Numero(in.MassaCarrello, {"APPLICAZIONE L108 1", "Massa carrello", MassaMassima}, V::NonNegativo) : 0;
     rec.RaggioAttrito = l.Numero(in.RaggioAttrito, {"APPLICAZIONE L110", "Raggio del circolo d'attrito"}, V::NonNegativo);
     const Campo ruota{"APPLICAZIONE L112", "Diametro ruota"};
     rec.Diametro = l.Intero(in.DiametroRuota, ruota, V::Positivo);
     rec.DiametroRotolamento = l.Numero(in.DiametroRuota, ruota, V::Positivo);
     rec.DiametroAsse = l.Numero(in.DiametroAsse, {"APPLICAZIONE L98", "Diametro asse ruota"}, V::NonNegativo);
-    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L100", "Velocità di traslazione"}, V::Positivo);
+    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L100", "Velocità di traslazione", VelocitaMassima}, V::Positivo);
     rec.Rendimento = 1;
     rec.CoefficienteCuscinetti = in.Cuscinetti == 0 ? 0.003F : in.Cuscinetti == 1 ? 0.002F : 0.005F;
     if (lettura == Lettura::Completa) {
@@ -267,7 +273,7 @@ EsitoOk Leggi(int numero, const InputTrasportatore& in, RecApplicazione& rec, Ri
         l.Numero(in.Attrito, catena ? Campo{"APPLICAZIONE L115 1C", "Coefficiente di attrito"}
                                     : Campo{"APPLICAZIONE L115 1", "Raggio del circolo di attrito"},
                  V::NonNegativo);
-    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L119", "Velocità di trasporto"}, V::Positivo);
+    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L119", "Velocità di trasporto", VelocitaMassima}, V::Positivo);
     rec.MassaStruttura = static_cast<float>(static_cast<double>(peso) * 2 * lunghezza);
     rec.LunghezzaOrizzontale = inclinato ? 0 : lunghezza;
     rec.LunghezzaInclinata = inclinato ? lunghezza : 0;
@@ -318,7 +324,7 @@ EsitoOk Leggi(int numero, const InputTrasportatoreCombinato& in, RecApplicazione
         l.Numero(in.Attrito, catena ? Campo{"APPLICAZIONE L115 1C", "Coefficiente di attrito"}
                                     : Campo{"APPLICAZIONE L115 1", "Raggio del circolo di attrito"},
                  V::NonNegativo);
-    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L136 3", "Velocità di trasporto"}, V::Positivo);
+    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L136 3", "Velocità di trasporto", VelocitaMassima}, V::Positivo);
     // A mass on the conveyor is shared by length: there must be a length to share it by.
     if (!in.Portata)
         l.Verifica(lh + li > 0, orizzontale, ProblemaCampo::NonPositivo());
@@ -349,7 +355,7 @@ constexpr CampiTrasmissione TrasmissioneRulli{{"APPLICAZIONE L11 7", "Diametro r
 EsitoOk Leggi(const InputRulliera& in, RecApplicazione& rec, RisultatiApplicazione&, Lettura lettura)
 {
     LettoreCaselle l;
-    const float peso = l.Numero(in.Peso, {"APPLICAZIONE L11 0", "Peso su trasportatore"}, V::NonNegativo);
+    const float peso = l.Numero(in.Peso, {"APPLICAZIONE L11 0", "Peso su trasportatore", MassaMassima}, V::NonNegativo);
     const float rulli = l.Numero(in.RulliMotorizzati, {"APPLICAZIONE L11 1", "Numero rulli motorizzati"}, V::NonNegativo);
     const Campo diametro{"APPLICAZIONE L11 2", "Diametro esterno rulli"};
     rec.Diametro = l.Intero(in.DiametroRulli, diametro, V::Positivo);
@@ -357,7 +363,7 @@ EsitoOk Leggi(const InputRulliera& in, RecApplicazione& rec, RisultatiApplicazio
     rec.DiametroAsse = l.Numero(in.DiametroAsse, {"APPLICAZIONE L11 3", "Diametro dell'asse dei rulli"}, V::NonNegativo);
     rec.Attrito = rec.AttritoInclinato =
         l.Numero(in.Attrito, {"APPLICAZIONE L11 5", "Raggio del circolo di attrito"}, V::NonNegativo);
-    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L11 6", "Velocità di trasporto"}, V::Positivo);
+    rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L11 6", "Velocità di trasporto", VelocitaMassima}, V::Positivo);
     rec.MassaStruttura = 0;
     rec.LunghezzaOrizzontale = 0;
     rec.TipoCarico = QStringLiteral("2");
@@ -374,8 +380,8 @@ EsitoOk Leggi(const InputPosizionatore& in, RecApplicazione& rec, RisultatiAppli
 {
     LettoreCaselle l;
     rec.Diametro = l.Intero(in.Diametro, {"APPLICAZIONE L15 0b", "Diametro tavola rotante"}, V::Positivo);
-    rec.MassaStruttura = l.Numero(in.MassaTavola, {"APPLICAZIONE L15 1b", "Massa tavola"}, V::NonNegativo);
-    rec.MassaCarico = l.Numero(in.MassaCarico, {"APPLICAZIONE L15 2", "Massa carico"}, V::NonNegativo);
+    rec.MassaStruttura = l.Numero(in.MassaTavola, {"APPLICAZIONE L15 1b", "Massa tavola", MassaMassima}, V::NonNegativo);
+    rec.MassaCarico = l.Numero(in.MassaCarico, {"APPLICAZIONE L15 2", "Massa carico", MassaMassima}, V::NonNegativo);
     rec.QuotaCarico = l.Numero(in.DistanzaBaricentro, {"APPLICAZIONE L15 3", "Distanza baricentro carico"}, V::NonNegativo);
     rec.InclinazioneTempo = l.Numero(in.TempoAvviamento, {"APPLICAZIONE L15 5", "Tempo di avviamento"}, V::Positivo);
     rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L15 4", "Velocità angolare"}, V::Positivo);

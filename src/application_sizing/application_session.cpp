@@ -1,6 +1,7 @@
 #include "application_sizing/application_session.h"
 
 #include "application_sizing/box_reader.h"
+#include "application_sizing/calculated_data.h"
 #include "application_sizing/series_capability.h"
 #include "application_sizing/two_speed.h"
 #include "foundation/numbers.h"
@@ -69,6 +70,13 @@ EsitoOk SessioneApplicazioni::Ok(int numero, const InputApplicazione& input)
         EsitoOk nessuna = ErroreDati(numero, MessaggioNessunaPotenza());
         nessuna.DiametroFuneCalcolato = esito.DiametroFuneCalcolato;
         return nessuna;
+    }
+    // Results past their fields are refused as the data that give them.
+    const QString oltre = RisultatoOltreIlCampo(ris);
+    if (!oltre.isEmpty()) {
+        EsitoOk troppo = ErroreDati(numero, oltre);
+        troppo.DiametroFuneCalcolato = esito.DiametroFuneCalcolato;
+        return troppo;
     }
     // The low speed follows the speed the record now holds (a winch's rope speed included).
     if (PolaritaDoppia(rec.Polarita))

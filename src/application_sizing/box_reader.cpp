@@ -1,9 +1,8 @@
 #include "application_sizing/box_reader.h"
 
 #include "foundation/language.h"
-
-#include <QLocale>
-#include <QRegularExpression>
+#include "foundation/numbers.h"
+#include "foundation/typed_number.h"
 
 #include <cmath>
 #include <limits>
@@ -32,14 +31,9 @@ QString DescrizioneCampo(Campo campo)
 
 bool LeggiNumeroDigitato(const QString& testo, double& valore)
 {
-    static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    QString t = testo.trimmed();
-    if (!forma.match(t).hasMatch())
-        return false;
-    t.replace(u',', u'.');
-    bool ok = false;
-    valore = QLocale::c().toDouble(t, &ok);
-    return ok && std::isfinite(valore);
+    const std::optional<double> v = LeggiNumeroScritto(testo);
+    valore = v.value_or(0);
+    return v.has_value();
 }
 
 bool LettoreCaselle::Legge(const QString& testo, Campo campo, double& valore)
@@ -79,6 +73,8 @@ float LettoreCaselle::Numero(const QString& testo, Campo campo, Vincolo vincolo)
         Verifica(v > 0 && v <= 1, campo, ProblemaCampo::NonFrazione());
         break;
     }
+    if (campo.massimo > 0)
+        Verifica(valore <= campo.massimo, campo, ProblemaCampo::FuoriIntervallo(0, campo.massimo));
     return Ok() ? v : 0;
 }
 
@@ -118,6 +114,15 @@ QString NonPositivo() { return Testo("APPLICAZIONE ERR 3", "il valore deve esser
 QString Negativo() { return Testo("APPLICAZIONE ERR 4", "il valore non può essere negativo"); }
 QString NonFrazione() { return Testo("APPLICAZIONE ERR 5", "il valore deve essere maggiore di 0 e al massimo 1"); }
 QString TroppoGrande() { return Testo("APPLICAZIONE ERR 6", "valore troppo grande"); }
+QString FuoriIntervallo(double minimo, double massimo)
+{
+    return Testo("APPLICAZIONE ERR 10", "il valore deve essere compreso tra %1 e %2")
+        .arg(TestoNumero(minimo), TestoNumero(massimo));
+}
+QString RisultatoOltre(double massimo)
+{
+    return Testo("APPLICAZIONE ERR 11", "i dati inseriti danno un valore oltre %1").arg(TestoNumero(massimo));
+}
 QString OltreVincolo() { return Testo("APPLICAZIONE ERR 7", "non può superare la distanza L del vincolo"); }
 } // namespace ProblemaCampo
 

@@ -17,10 +17,13 @@ enum class Vincolo {
 };
 
 // A box as messages name it: the language key of its label (nullptr for labels
-// without one) and the label's design caption.
+// without one) and the label's design caption; and the largest value the machine's
+// quantity can sensibly take (0: none beyond what the field holds), so that no
+// result runs past its field.
 struct Campo {
     const char* chiave;
     const char* didascalia;
+    double massimo = 0;
 };
 
 // The caption of a box's label in the current language, without the trailing colon
@@ -62,6 +65,8 @@ QString NonPositivo();    // must be more than 0
 QString Negativo();       // must not be below 0
 QString NonFrazione();    // must lie above 0 and up to 1
 QString TroppoGrande();   // beyond what the field can hold
+QString FuoriIntervallo(double minimo, double massimo);   // outside the range, which it names
+QString RisultatoOltre(double massimo);  // the data give a result past its field's largest value
 QString OltreVincolo();   // an overhang beyond the outer support
 } // namespace ProblemaCampo
 

@@ -1,10 +1,13 @@
 #include "application_sizing/calculated_data.h"
 
 #include "application_sizing/application_catalogue.h"
+#include "application_sizing/box_reader.h"
 #include "foundation/environment.h"
 #include "foundation/jet_functions.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
+
+#include <cmath>
 
 namespace {
 
@@ -50,4 +53,22 @@ DatiCalcolati CreaDatiCalcolati(const RecApplicazione& rec, const RisultatiAppli
     const bool dueMotori = ha("TR") && rec.NumeroMotorizzazioni == 2;
     d.Titolo = Messaggio(dueMotori ? "APPLICAZIONE MS 9" : "APPLICAZIONE MS 10");
     return d;
+}
+
+QString RisultatoOltreIlCampo(const RisultatiApplicazione& ris)
+{
+    const struct {
+        const char* simbolo;
+        double valore;
+        double massimo;
+    } campi[] = {
+        {"Mr2=", static_cast<double>(ris.CoppiaRichiesta), 999999},
+        {"Pr2=", static_cast<double>(ConvertiNumero(ris.PotenzaRichiesta)), 99999},
+        {"nr2=", static_cast<double>(ConvertiNumero(ris.GiriRichiesti)), 9999},
+        {"Ra2=", static_cast<double>(ris.CaricoRadialeApplicazione), 999999},
+    };
+    for (const auto& c : campi)
+        if (!(std::fabs(c.valore) <= c.massimo))
+            return QString::fromLatin1(c.simbolo) + QLatin1Char(' ') + ProblemaCampo::RisultatoOltre(c.massimo);
+    return {};
 }

@@ -28,3 +28,8 @@ struct DatiCalcolati {
 DatiCalcolati CreaDatiCalcolati(const RecApplicazione& rec, const RisultatiApplicazione& ris);
 // A value as the panel writes it: one or two decimals ("####0.0#"), the system's mark.
 QString FormatoDatiCalcolati(double valore);
+
+// The largest values the panel's fields show whole: torque and radial load 999999 (N,
+// Nm), power 99999 kW, speed 9999 min^-1. The first result past its field, as
+// "Pr2= <problem>"; "" when every result fits.
+QString RisultatoOltreIlCampo(const RisultatiApplicazione& ris);

@@ -261,7 +261,9 @@ bool Crea(DisegnoAccessorio d)
             return false;
         }
     }
-    if (!lavoro.Chiudi()) {
+    // At one scale, as the dimension drawings: a row whose values do not keep the
+    // template's proportions would print a length on a line drawn for another.
+    if (!lavoro.Chiudi() || !ScalaEdEtichette(modifica)) {
         QFile::remove(modifica);
         return false;
     }
@@ -276,6 +278,12 @@ bool Crea(DisegnoAccessorio d)
 bool CreaDisegnoAccessorio(DisegnoAccessorio disegno)
 {
     return Crea(disegno);
+}
+
+RigaDisegnoAccessorio RigaCatalogoAccessorio(DisegnoAccessorio disegno)
+{
+    const Definizione d = Definisci(disegno);
+    return {d.tabella, d.condizione};
 }
 
 QString FileDisegnoAccessorioBN(DisegnoAccessorio disegno)

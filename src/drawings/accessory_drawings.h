@@ -32,6 +32,13 @@ enum class DisegnoAccessorio {
 };
 
 bool CreaDisegnoAccessorio(DisegnoAccessorio disegno);
+// The catalogue row a maker draws for the current selection: its table and the
+// condition that picks the row (the one key the catalogue is written with).
+struct RigaDisegnoAccessorio {
+    QString tabella;
+    QString condizione;
+};
+RigaDisegnoAccessorio RigaCatalogoAccessorio(DisegnoAccessorio disegno);
 // The bare name of the maker's black-and-white file in the temporary drawing folder
 // (the file callers print). Four makers share "DisegnoBN5.wmf" and two
 // "DisegnoALB.wmf": only the last one built stays.

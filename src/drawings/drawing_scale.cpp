@@ -33,6 +33,16 @@ std::optional<double> Numero(QString t)
     return ok && v > 0 ? std::optional(v) : std::nullopt;
 }
 
+// A value that reads as a number without being a plain one ("inf", "nan", "1e6"): no
+// table gives a dimension so, and no scale may be drawn from it.
+bool NumeroStrano(QString t)
+{
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && (!std::isfinite(v) || std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }));
+}
+
 // One axis of the stretch: positions of the drawing's points along it before and
 // after, and between them straight pieces; outside them the drawing moves unchanged.
 class Mappa {
@@ -137,7 +147,11 @@ constexpr double kPezzoVicino = 40;
 // the unit has two outlines in the other order than the template (the motor's
 // underside below the housing's base where the template's larger motor hung lower):
 // freely when nothing lies inside it, by kIncrocioMassimo when its points are near.
-std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli, const std::vector<double>& occupati)
+// `interi`: the extents along the axis of single shapes and lines (from, to). A piece
+// that is one of them whole (its two ends a shape's own edges) never turns over nor
+// shrinks to nothing: that would fold the shape onto its neighbour, so the stretch fails.
+using Estensioni = std::vector<std::pair<double, double>>;
+std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli, const std::vector<double>& occupati, const Estensioni& interi)
 {
     std::vector<double> punti;
     for (const Vincolo& v : vincoli)
@@ -185,8 +199,16 @@ std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli, const std::vecto
                 minimi[i] = *m;
                 piegato = true;
             }
-        if (!piegato)
-            return Mappa(da, *a);
+        if (piegato)
+            continue;
+        for (size_t i = 0; i + 1 < da.size(); ++i) {
+            const bool intero = std::any_of(interi.begin(), interi.end(), [&](const auto& e) {
+                return std::abs(e.first - da[i]) <= kStessoPunto && std::abs(e.second - da[i + 1]) <= kStessoPunto;
+            });
+            if (intero && (*a)[i + 1] - (*a)[i] < kPezzoMinimo * (da[i + 1] - da[i]))
+                return std::nullopt;
+        }
+        return Mappa(da, *a);
     }
     return std::nullopt;
 }
@@ -196,25 +218,34 @@ QPointF Punto(const QByteArray& p, qsizetype i)   // stored y first
     return QPointF(ParametroI16(p, i + 2), ParametroI16(p, i));
 }
 
-void PonPunto(QByteArray& p, qsizetype i, const QPointF& q)
-{
-    ImpostaParametroI16(p, i, q.y());
-    ImpostaParametroI16(p, i + 2, q.x());
-}
-
 // Rectangles are stored bottom, right, top, left.
 QRectF Rettangolo(const QByteArray& p, qsizetype i)
 {
     return RettangoloParametri(p, i).normalized();
 }
 
-void PonRettangolo(QByteArray& p, qsizetype i, const QRectF& r)
-{
-    ImpostaParametroI16(p, i, r.bottom());
-    ImpostaParametroI16(p, i + 2, r.right());
-    ImpostaParametroI16(p, i + 4, r.top());
-    ImpostaParametroI16(p, i + 6, r.left());
-}
+// Writes the stretched places, noting any that a 16-bit file cannot hold (a value far
+// past the template's, or none at all): such a drawing stays as it was.
+struct Scrittura {
+    bool fuori = false;
+    void I16(QByteArray& p, qsizetype i, double v)
+    {
+        fuori = fuori || !EntraInI16(v);
+        ImpostaParametroI16(p, i, v);
+    }
+    void Punto(QByteArray& p, qsizetype i, const QPointF& q)   // stored y first
+    {
+        I16(p, i, q.y());
+        I16(p, i + 2, q.x());
+    }
+    void Rettangolo(QByteArray& p, qsizetype i, const QRectF& r)   // bottom, right, top, left
+    {
+        I16(p, i, r.bottom());
+        I16(p, i + 2, r.right());
+        I16(p, i + 4, r.top());
+        I16(p, i + 6, r.left());
+    }
+};
 
 // The box around a shape's points; empty for none.
 QRectF Riquadro(const std::vector<QPointF>& punti)
@@ -375,6 +406,22 @@ std::vector<QRectF> Sagome(const FileWmf& file)
     return sagome;
 }
 
+// The straight lines the drawing draws with MoveTo and LineTo.
+std::vector<QLineF> Tratti(const FileWmf& file)
+{
+    std::vector<QLineF> tratti;
+    QPointF posizione;
+    for (const RecordWmf& r : file.record) {
+        if ((r.funzione != wmf::MoveTo && r.funzione != wmf::LineTo) || r.parametri.size() < 4)
+            continue;
+        const QPointF q = Punto(r.parametri, 0);
+        if (r.funzione == wmf::LineTo && !r.nascosto)
+            tratti.emplace_back(posizione, q);
+        posizione = q;
+    }
+    return tratti;
+}
+
 // The frame, grown to hold what moved out of it.
 QRectF Contiene(const QRectF& cornice, const QRectF& ingombro)
 {
@@ -406,6 +453,7 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
 {
     const Ancore ancore = NuoveAncore(valori, s);
     std::vector<RecordWmf> record = file.record;
+    Scrittura w;
     for (size_t i = 0; i < record.size(); ++i) {
         RecordWmf& r = record[i];
         QByteArray& p = r.parametri;
@@ -415,35 +463,35 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
         case wmf::LineTo:
         case wmf::SetWindowOrg:
             if (n >= 4)
-                PonPunto(p, 0, s(Punto(p, 0)));
+                w.Punto(p, 0, s(Punto(p, 0)));
             break;
         case wmf::SetWindowExt:
             break;   // set with the frame below
         case wmf::SetPixel:
             if (n >= 8)
-                PonPunto(p, 4, s(Punto(p, 4)));
+                w.Punto(p, 4, s(Punto(p, 4)));
             break;
         case wmf::Rectangle:
         case wmf::IntersectClipRect:
         case wmf::ExcludeClipRect:
             if (n >= 8)
-                PonRettangolo(p, 0, s(Rettangolo(p, 0)));
+                w.Rettangolo(p, 0, s(Rettangolo(p, 0)));
             break;
         case wmf::RoundRect:
             if (n >= 12)
-                PonRettangolo(p, 4, s(Rettangolo(p, 4)));
+                w.Rettangolo(p, 4, s(Rettangolo(p, 4)));
             break;
         case wmf::Ellipse:
             if (n >= 8)
-                PonRettangolo(p, 0, s.Cerchio(Rettangolo(p, 0)));
+                w.Rettangolo(p, 0, s.Cerchio(Rettangolo(p, 0)));
             break;
         case wmf::Arc:
         case wmf::Pie:
         case wmf::Chord:
             if (n >= 16) {
-                PonPunto(p, 0, s(Punto(p, 0)));
-                PonPunto(p, 4, s(Punto(p, 4)));
-                PonRettangolo(p, 8, s.Cerchio(Rettangolo(p, 8)));
+                w.Punto(p, 0, s(Punto(p, 0)));
+                w.Punto(p, 4, s(Punto(p, 4)));
+                w.Rettangolo(p, 8, s.Cerchio(Rettangolo(p, 8)));
             }
             break;
         case wmf::Polygon:
@@ -457,8 +505,8 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
             const QPointF spostamento = s(punti.front()) - punti.front();
             for (size_t j = 0; j < punti.size(); ++j) {
                 const QPointF nuovo = segno ? punti[j] + spostamento : s(punti[j]);
-                ImpostaParametroI16(p, 2 + 4 * static_cast<qsizetype>(j), nuovo.x());
-                ImpostaParametroI16(p, 4 + 4 * static_cast<qsizetype>(j), nuovo.y());
+                w.I16(p, 2 + 4 * static_cast<qsizetype>(j), nuovo.x());
+                w.I16(p, 4 + 4 * static_cast<qsizetype>(j), nuovo.y());
             }
             break;
         }
@@ -469,8 +517,8 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
             qsizetype o = 2 + 2 * static_cast<qsizetype>(std::max(poligoni, 0));
             for (; o + 4 <= n; o += 4) {
                 const QPointF q = s(QPointF(ParametroI16(p, o), ParametroI16(p, o + 2)));
-                ImpostaParametroI16(p, o, q.x());
-                ImpostaParametroI16(p, o + 2, q.y());
+                w.I16(p, o, q.x());
+                w.I16(p, o + 2, q.y());
             }
             break;
         }
@@ -479,19 +527,10 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
             const std::optional<TestoWmf> t = LeggiTesto(r);
             if (!t)
                 break;
-            const QPointF vecchia(t->x, t->y);
             const auto a = ancore.find(i);
-            const QPointF nuova = a != ancore.end() ? a->second : s(vecchia);
-            if (r.funzione == wmf::ExtTextOut) {
-                PonPunto(p, 0, nuova);
-                if (t->rettangolo && n >= 16)
-                    PonRettangolo(p, 8, Rettangolo(p, 8).translated(nuova - vecchia));
-            } else {
-                const int lunghezza = ParametroI16(p, 0);
-                const qsizetype o = 2 + lunghezza + lunghezza % 2;
-                if (o + 4 <= n)
-                    PonPunto(p, o, nuova);
-            }
+            // With its opaque or clipping box, if it has one.
+            if (!SpostaTestoElemento(r, a != ancore.end() ? a->second : s(QPointF(t->x, t->y))))
+                w.fuori = true;
             break;
         }
         default:
@@ -515,19 +554,25 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
             const QRectF vecchio(vecchiaOrigine, QSizeF(e.x(), e.y()));
             const QRectF nuovo = Contiene(s(vecchio), s.Ingombro(vecchio.normalized()));
             if (origine)
-                PonPunto(record[*origine].parametri, 0, nuovo.topLeft());
-            PonPunto(record[i].parametri, 0, QPointF(nuovo.width(), nuovo.height()));
+                w.Punto(record[*origine].parametri, 0, nuovo.topLeft());
+            w.Punto(record[i].parametri, 0, QPointF(nuovo.width(), nuovo.height()));
         }
     }
     if (file.aldus) {
         IntestazioneAldus& a = *file.aldus;
         const QRectF vecchio = QRectF(QPointF(a.sinistra, a.alto), QPointF(a.destra, a.basso)).normalized();
         const QRectF nuovo = Contiene(s(vecchio), s.Ingombro(vecchio));
+        for (const double v : {nuovo.left(), nuovo.top(), nuovo.right(), nuovo.bottom(), nuovo.width(), nuovo.height()})
+            w.fuori = w.fuori || !EntraInI16(v);
+        if (w.fuori)
+            return false;
         a.sinistra = static_cast<qint16>(std::lround(nuovo.left()));
         a.alto = static_cast<qint16>(std::lround(nuovo.top()));
         a.destra = static_cast<qint16>(std::lround(nuovo.right()));
         a.basso = static_cast<qint16>(std::lround(nuovo.bottom()));
     }
+    if (w.fuori)
+        return false;
     file.record = std::move(record);
     return true;
 }
@@ -578,6 +623,8 @@ std::optional<double> ScalaQuote(const std::vector<QuotaNumerica>& quote)
 bool PortaInScala(FileWmf& file)
 {
     const std::vector<ValoreSuQuota> valori = ValoriSuQuota(file);
+    if (std::any_of(valori.begin(), valori.end(), [](const ValoreSuQuota& v) { return NumeroStrano(v.testo); }))
+        return false;
     const std::vector<QuotaNumerica> quote = Numeriche(valori);
     const std::optional<double> k = ScalaQuote(quote);
     if (!k)
@@ -603,7 +650,16 @@ bool PortaInScala(FileWmf& file)
         }
     std::sort(occupatiX.begin(), occupatiX.end());
     std::sort(occupatiY.begin(), occupatiY.end());
-    const std::optional<Mappa> x = Stira(lungoX, occupatiX), y = Stira(lungoY, occupatiY);
+    Estensioni interiX, interiY;
+    for (const QRectF& r : sagome) {
+        interiX.emplace_back(r.left(), r.right());
+        interiY.emplace_back(r.top(), r.bottom());
+    }
+    for (const QLineF& l : Tratti(file)) {
+        interiX.emplace_back(std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()));
+        interiY.emplace_back(std::min(l.y1(), l.y2()), std::max(l.y1(), l.y2()));
+    }
+    const std::optional<Mappa> x = Stira(lungoX, occupatiX, interiX), y = Stira(lungoY, occupatiY, interiY);
     if (!x || !y)
         return false;
     Stiratura stiratura(*x, *y);

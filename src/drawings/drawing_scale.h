@@ -29,7 +29,10 @@ std::vector<QuotaNumerica> QuoteNumeriche(const FileWmf& file);
 // dimensions agree on (the longer ones counting more); nothing without a dimension.
 std::optional<double> ScalaQuote(const std::vector<QuotaNumerica>& quote);
 
-// Brings the drawing to one scale, as above. Returns false, leaving it as it was, when
-// it holds a record it cannot stretch or a stretch would fold it (a part drawn past
-// its neighbour); true otherwise, also when nothing had to change.
+// Brings the drawing to one scale, as above. Returns false, leaving it at the
+// template's proportions, when it holds a record it cannot stretch, a value that reads
+// as a number without being a plain one ("inf", "1e6"), when a stretch would fold it (a
+// shape turned over or shrunk to nothing, a part drawn past its neighbour) or put a
+// place past the file's 16-bit coordinates; true otherwise, also when nothing had to
+// change.
 bool PortaInScala(FileWmf& file);

@@ -79,9 +79,15 @@ double LarghezzaTesto(const QString& testo, double altezza)
 
 double Ampiezza(double inizio, double fine)
 {
-    constexpr double kGiro = 1e-5 * kGradi;
+    constexpr double kGiro = 1e-5 * kGradi, kNulla = 1e-9 * kGradi;
+    // Written past a whole turn (to 360.01 degrees, to 6.2832): a whole turn, not the
+    // little that is left over.
+    if (!std::isfinite(fine - inizio) || fine - inizio > 360.0 - kGiro)
+        return 360.0;
     const double a = Dopo(inizio, fine);
-    return !std::isfinite(a) || a < kGiro || a > 360.0 - kGiro ? 360.0 : a;
+    if (a == 0 || a > 360.0 - kGiro)
+        return 360.0;
+    return a < kNulla ? 0.0 : a;
 }
 
 QRectF RiquadroEllisse(QPointF centro, QPointF asse, double rapporto, double inizio, double fine)

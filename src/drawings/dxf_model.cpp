@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kPerBlocco = 0;   // BYBLOCK
 constexpr int kPerLayer = 256;  // BYLAYER
-constexpr int kAnnidamentoMassimo = 16;   // a block that refers to itself must end somewhere
 // What a curve (and a point, a small filled circle) and a text cost to paint against a
 // line, as bench/dxf_bench.cpp measures them: 7 to 9 lines a curve, a text of 8
 // characters about 7.
@@ -330,7 +329,7 @@ private:
     std::uint64_t Costo(const DL_InsertData& d, int livello)
     {
         const auto b = blocchi_.find(Testo(d.name));
-        if (b == blocchi_.end() || livello > kAnnidamentoMassimo)
+        if (b == blocchi_.end() || livello > kAnnidamentoMassimoDxf)
             return 0;
         return Prodotto(Copie(d), Somma(1, Contenuto(b->second, livello)));
     }
@@ -349,8 +348,12 @@ private:
     void Espandi(const DL_InsertData& d, const ElementoDxf& riferimento, int livello)
     {
         const auto b = blocchi_.find(Testo(d.name));
-        if (b == blocchi_.end() || livello > kAnnidamentoMassimo)
+        if (b == blocchi_.end())
             return;
+        if (livello > kAnnidamentoMassimoDxf) {
+            ++modello.troppoAnnidati;
+            return;
+        }
         const int colore = Risolvi(riferimento.colore, riferimento.layer, 7);
         for (int r = 0; r < std::max(1, d.rows); ++r)
             for (int c = 0; c < std::max(1, d.cols); ++c) {

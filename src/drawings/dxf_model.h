@@ -44,6 +44,8 @@ struct ModelloDxf {
     // Entities of the file that are not drawn, by name ("3DFACE", "HATCH" with a
     // pattern, ...), and how many.
     std::map<QString, int> nonDisegnati;
+    // Block references nested deeper than kAnnidamentoMassimoDxf, left out.
+    int troppoAnnidati = 0;
     // The bounding box of every element (arcs by their sweep, texts by their nominal
     // box); empty for none.
     QRectF Estensione() const;
@@ -58,8 +60,12 @@ std::uint64_t PesoPitturaDxf(const ElementoDxf& e);
 // How much a drawing may cost to paint once its block references are expanded, in
 // those strokes. A catalogue drawing costs a few thousand; a file that would expand
 // past this (a block that inserts itself in an array, say) is refused, so that no
-// paint of the viewer takes long: bench/dxf_bench.cpp paints drawings at the bound.
-inline constexpr std::uint64_t kDimensioneMassimaDxf = 250'000;
+// paint of the viewer, at every pan and zoom, takes more than a tenth of a second:
+// bench/dxf_bench.cpp paints drawings at the bound.
+inline constexpr std::uint64_t kDimensioneMassimaDxf = 100'000;
+
+// How deep block references are followed: a block that refers to itself must end somewhere.
+inline constexpr int kAnnidamentoMassimoDxf = 16;
 
 enum class EsitoLetturaDxf { Letto, NonApribile, TroppoGrande };
 

@@ -70,7 +70,8 @@ int Sedicesimi(double gradi)
     return std::isfinite(g) ? qRound(g * 16) : 0;
 }
 
-// A sweep (0, 360] in sixteenths: a whole turn stays one, where Sedicesimi makes it 0.
+// A sweep [0, 360] in sixteenths: a whole turn stays one, where Sedicesimi makes it 0;
+// 0 draws nothing.
 int SedicesimiAmpiezza(double ampiezza)
 {
     return qRound(ampiezza * 16);
@@ -83,6 +84,9 @@ QRectF ModelloDxf::Estensione() const
     Limiti l;
     for (const ElementoDxf& e : elementi) {
         if (e.punti.empty() && e.contorni.empty() && e.raggio <= 0 && e.asse.isNull())
+            continue;
+        // An empty sweep draws nothing, so takes no room.
+        if ((e.tipo == ElementoDxf::Tipo::Arco || e.tipo == ElementoDxf::Tipo::Ellisse) && Ampiezza(e.angoloInizio, e.angoloFine) == 0)
             continue;
         const QRectF r = Riquadro(e);
         if (!Finito(r))
@@ -169,21 +173,21 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
             const QPointF c = t.map(e.centro);
             const double r = e.raggio * scala;
             // Qt counts angles counter-clockwise on screen, as DXF does with y upwards.
-            painter.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Sedicesimi(e.angoloInizio),
-                            SedicesimiAmpiezza(Ampiezza(e.angoloInizio, e.angoloFine)));
+            if (const int ampiezza = SedicesimiAmpiezza(Ampiezza(e.angoloInizio, e.angoloFine)); ampiezza > 0)
+                painter.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Sedicesimi(e.angoloInizio), ampiezza);
             break;
         }
         case ElementoDxf::Tipo::Ellisse: {
             // Drawn about its centre, turned to its major axis (y points down on screen).
             const double a = std::hypot(e.asse.x(), e.asse.y()) * scala;
             const double b = a * e.rapporto;
-            if (!std::isfinite(a) || !std::isfinite(b))
+            const int ampiezza = SedicesimiAmpiezza(Ampiezza(e.angoloInizio, e.angoloFine));
+            if (!std::isfinite(a) || !std::isfinite(b) || ampiezza == 0)
                 break;
             painter.save();
             painter.translate(t.map(e.centro));
             painter.rotate(-std::atan2(e.asse.y(), e.asse.x()) * 180.0 / M_PI);
-            painter.drawArc(QRectF(-a, -b, 2 * a, 2 * b), Sedicesimi(e.angoloInizio),
-                            SedicesimiAmpiezza(Ampiezza(e.angoloInizio, e.angoloFine)));
+            painter.drawArc(QRectF(-a, -b, 2 * a, 2 * b), Sedicesimi(e.angoloInizio), ampiezza);
             painter.restore();
             break;
         }

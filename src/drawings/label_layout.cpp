@@ -265,22 +265,6 @@ bool Sposta(Disegno& d, size_t k)
     return false;
 }
 
-void ScriviAncora(RecordWmf& r, const QPointF& q)
-{
-    const int x = static_cast<int>(std::lround(q.x())), y = static_cast<int>(std::lround(q.y()));
-    if (r.funzione == wmf::TextOut && r.parametri.size() >= 2) {
-        const int n = ParametroI16(r.parametri, 0);
-        const qsizetype o = 2 + n + n % 2;
-        if (r.parametri.size() >= o + 4) {
-            ImpostaParametroI16(r.parametri, o, y);
-            ImpostaParametroI16(r.parametri, o + 2, x);
-        }
-    } else if (r.funzione == wmf::ExtTextOut && r.parametri.size() >= 4) {
-        ImpostaParametroI16(r.parametri, 0, y);
-        ImpostaParametroI16(r.parametri, 2, x);
-    }
-}
-
 } // namespace
 
 std::vector<std::pair<double, double>> TrattiFuori(const QLineF& l, const std::vector<QRectF>& scatole)
@@ -331,7 +315,7 @@ int DisponiEtichette(FileWmf& file)
     int spostati = 0;
     for (size_t k = 0; k < d.valori.size(); ++k)
         if (Sposta(d, k)) {
-            ScriviAncora(file.record[d.valori[k].record], d.valori[k].ancora);
+            SpostaTestoElemento(file.record[d.valori[k].record], d.valori[k].ancora);
             ++spostati;
         }
     // Extension and centre lines stop short of the values they pass.
@@ -363,5 +347,12 @@ int DisponiEtichette(FileWmf& file)
         }
         file.record = std::move(record);
     }
+    // A value at the frame's edge (a callout at the end of its leader) would print cut
+    // there: the frame grows to hold every value whole.
+    QRectF valori;
+    for (const Valore& v : d.valori)
+        valori = valori.isNull() ? v.box : valori.united(v.box);
+    if (!valori.isNull())
+        AllargaCornice(file, valori.adjusted(-kAria, -kAria, kAria, kAria));
     return spostati;
 }

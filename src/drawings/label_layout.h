@@ -18,7 +18,8 @@
 // when the line is too short for it); then extension and centre lines are broken
 // where they pass a value, as on a drawing made by hand. Text heights and widths are
 // measured with the font the player draws them with, so what is checked here is what
-// prints, whatever the size of the page.
+// prints, whatever the size of the page. Last, the drawing's frame grows to hold every
+// value whole, since a player clips the drawing at its frame.
 //
 // Returns how many values moved.
 int DisponiEtichette(FileWmf& file);

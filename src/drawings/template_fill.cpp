@@ -56,8 +56,8 @@ bool Copia(const QString& sorgente, const QString& destinazione, const std::func
     return scritto;
 }
 
-// A filled drawing rewritten at one scale with its values placed; a drawing the
-// stretch cannot take stays at the template's proportions.
+} // namespace
+
 bool ScalaEdEtichette(const QString& percorso)
 {
     std::optional<FileWmf> file = LeggiFileWmf(percorso);
@@ -67,8 +67,6 @@ bool ScalaEdEtichette(const QString& percorso)
     DisponiEtichette(*file);
     return ScriviFileWmf(*file, percorso);
 }
-
-} // namespace
 
 bool CopiaWmfSenzaColore(const QString& sorgente, const QString& destinazione, qint32 colore)
 {

@@ -38,6 +38,11 @@ bool CopiaWmfBN(const QString& sorgente, const QString& destinazione);
 // the user has been told and no destination file is left.
 bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva);
 
+// Rewrites the filled drawing at `percorso` at one scale with its values placed
+// (drawing_scale.h, label_layout.h); a drawing the stretch cannot take keeps the
+// template's proportions. False when the file cannot be read or written.
+bool ScalaEdEtichette(const QString& percorso);
+
 // A text as the walk reads it into its buffer, cleaned: up to the first zero
 // character, without blanks at either end.
 QString PulisciTestoWmf(const QString& buffer);

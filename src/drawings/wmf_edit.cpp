@@ -3,6 +3,10 @@
 #include "drawings/cp1252.h"
 #include "drawings/wmf_records.h"
 
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -205,5 +209,93 @@ bool ImpostaTestoElemento(RecordWmf& record, const QString& testo)
         return false;
     t->byte = ACp1252(testo);
     record.parametri = ParametriTesto(record.funzione, *t);
+    return true;
+}
+
+bool SpostaTestoElemento(RecordWmf& record, const QPointF& ancora)
+{
+    const std::optional<TestoWmf> t = LeggiTesto(record);
+    if (!t)
+        return false;
+    const QPointF d = ancora - QPointF(t->x, t->y);
+    // The places to write: byte offset and value.
+    std::vector<std::pair<qsizetype, double>> valori;
+    if (record.funzione == wmf::TextOut) {
+        const int n = ParametroI16(record.parametri, 0);
+        const qsizetype o = 2 + n + n % 2;
+        valori = {{o, ancora.y()}, {o + 2, ancora.x()}};
+    } else {
+        valori = {{0, ancora.y()}, {2, ancora.x()}};
+        if (t->rettangolo) {   // stored left, top, right, bottom
+            const QRect& r = *t->rettangolo;
+            valori.insert(valori.end(), {{8, r.left() + d.x()}, {10, r.top() + d.y()}, {12, r.right() + d.x()},
+                                         {14, r.bottom() + d.y()}});
+        }
+    }
+    if (!std::all_of(valori.begin(), valori.end(), [&](const auto& v) { return EntraInI16(v.second); }))
+        return false;
+    for (const auto& [o, v] : valori)
+        ImpostaParametroI16(record.parametri, o, v);
+    return true;
+}
+
+bool AllargaCornice(FileWmf& file, const QRectF& ingombro)
+{
+    if (ingombro.isNull())
+        return true;
+    const auto entra = [](const QRectF& r) {
+        return EntraInI16(r.left()) && EntraInI16(r.top()) && EntraInI16(r.right()) && EntraInI16(r.bottom())
+            && EntraInI16(r.width()) && EntraInI16(r.height());
+    };
+    // In whole units, outwards.
+    const auto unione = [&](const QRectF& r) {
+        const QRectF u = r.united(ingombro);
+        return QRectF(QPointF(std::floor(u.left()), std::floor(u.top())), QPointF(std::ceil(u.right()), std::ceil(u.bottom())));
+    };
+    std::optional<QRectF> aldus;
+    if (file.aldus) {
+        const IntestazioneAldus& a = *file.aldus;
+        const QRectF vecchio = QRectF(QPointF(a.sinistra, a.alto), QPointF(a.destra, a.basso)).normalized();
+        if (vecchio.contains(ingombro))
+            return true;
+        aldus = unione(vecchio);
+        if (!entra(*aldus))
+            return false;
+    }
+    // The window follows where it maps one to one (no viewport of its own) and starts
+    // at the frame's corner, as the templates draw it; origin and extent records in pairs.
+    const bool vista = std::any_of(file.record.begin(), file.record.end(),
+                                   [](const RecordWmf& r) { return r.funzione == wmf::SetViewportExt; });
+    std::vector<RecordWmf> record = file.record;
+    std::optional<size_t> origine;
+    for (size_t i = 0; i < record.size() && !vista; ++i) {
+        QByteArray& p = record[i].parametri;
+        if (p.size() < 4)
+            continue;
+        const QPointF q(ParametroI16(p, 2), ParametroI16(p, 0));
+        if (record[i].funzione == wmf::SetWindowOrg) {
+            origine = i;
+        } else if (record[i].funzione == wmf::SetWindowExt && origine && q.x() > 0 && q.y() > 0) {
+            QByteArray& o = record[*origine].parametri;
+            const QRectF finestra(QPointF(ParametroI16(o, 2), ParametroI16(o, 0)), QSizeF(q.x(), q.y()));
+            if (aldus ? finestra.topLeft() != QPointF(file.aldus->sinistra, file.aldus->alto) : finestra.contains(ingombro))
+                continue;
+            const QRectF nuova = unione(finestra);
+            if (!entra(nuova))
+                return false;
+            ImpostaParametroI16(o, 0, nuova.top());
+            ImpostaParametroI16(o, 2, nuova.left());
+            ImpostaParametroI16(p, 0, nuova.height());
+            ImpostaParametroI16(p, 2, nuova.width());
+        }
+    }
+    if (aldus) {
+        IntestazioneAldus& a = *file.aldus;
+        a.sinistra = static_cast<qint16>(aldus->left());
+        a.alto = static_cast<qint16>(aldus->top());
+        a.destra = static_cast<qint16>(aldus->right());
+        a.basso = static_cast<qint16>(aldus->bottom());
+    }
+    file.record = std::move(record);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QtGlobal>
 
@@ -37,4 +39,14 @@ std::optional<QString> TestoElemento(const RecordWmf& record);
 // Replaces the text of a text record; its position, alignment and rectangle stay.
 // False for another record or a text longer than kTestoMassimoWmf.
 bool ImpostaTestoElemento(RecordWmf& record, const QString& testo);
+// Moves a text record's anchor to `ancora`, and an ExtTextOut's opaque or clipping
+// rectangle with it, so that the text is not cut by its own box. False, the record
+// unchanged, for another record or a place outside the file's 16-bit coordinates.
+bool SpostaTestoElemento(RecordWmf& record, const QPointF& ancora);
+
+// Grows the drawing's frame (the placeable header's, and a window of the same place
+// mapped one to one) to hold `ingombro`, in logical units: a player clips the drawing
+// at its frame, so what stands past it would print cut. False, nothing changed, when
+// the frame would pass the file's 16-bit coordinates.
+bool AllargaCornice(FileWmf& file, const QRectF& ingombro);
 inline constexpr qsizetype kTestoMassimoWmf = 1024;

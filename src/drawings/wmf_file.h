@@ -148,6 +148,11 @@ inline qint16 ParametroI16(const QByteArray& p, qsizetype i)
     return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8));
 }
 void ImpostaParametroI16(QByteArray& p, qsizetype i, double v);
+// True when `v` rounds to a signed 16-bit value: a place a file can store unchanged.
+inline bool EntraInI16(double v)
+{
+    return v >= -32768.5 && v < 32767.5;
+}
 // The rectangle stored at byte `i` as bottom, right, top, left (the caller checks the
 // size); corners as stored, not normalized.
 QRectF RettangoloParametri(const QByteArray& p, qsizetype i);

@@ -49,12 +49,19 @@ const TestoDiRiserva Riserva[] = {
      "the folder \"%1\" cannot be written (%2)"},
     {"LISTA MES NON CARICATA", "Impossibile caricare la lista \"%1\": %2.", "Cannot load the list \"%1\": %2."},
     {"LISTA MES NON SALVATA", "Impossibile salvare la lista \"%1\": %2.", "Cannot save the list \"%1\": %2."},
+    {"LISTA MES SALVATAGGIO", "Errore durante il salvataggio dei dati in pos %1    -->%2",
+     "Error while saving the data at position %1: %2."},
+    {"LISTA MES RIFIUTATA", "la lista non accetta la riga", "the list does not accept the row"},
     {"LISTA MES POSIZIONE", "la colonna \"%1\" non è in posizione %2", "the column \"%1\" is not at position %2"},
     {"LISTA MES COLONNE", "la tabella ha %1 colonne, ne servono %2", "the table has %1 columns, %2 are needed"},
     {"LISTA MES VERSIONE", "la riga %1 non porta il contrassegno di versione \"V2.0\"",
      "row %1 does not carry the version mark \"V2.0\""},
     {"LISTA MES RIGA", "la riga %1 non si può leggere", "row %1 cannot be read"},
     {"LISTA MES GRANDE", "il file supera %1 MB", "the file is larger than %1 MB"},
+    {"LISTA MES RIGHE", "la lista ha %1 righe, il programma ne tiene al massimo %2",
+     "the list has %1 rows; the program holds at most %2"},
+    {"LISTA MES NON FILE", "non è un file normale (è una cartella, una pipe o un dispositivo)",
+     "it is not an ordinary file (it is a folder, a pipe or a device)"},
     {"LISTA MES COPIA", "copia non riuscita (%1)", "the copy failed (%1)"},
     {"LISTA MES SOSTITUZIONE", "la lista di lavoro non può essere sostituita (%1)",
      "the working list cannot be replaced (%1)"},
@@ -71,11 +78,23 @@ const TestoDiRiserva Riserva[] = {
      "\"%1\" is not a plain table (it is a view or a virtual table)"},
     {"LISTA MES TRIGGER", "il file contiene il trigger \"%1\", che una lista non ha",
      "the file holds the trigger \"%1\", which a list never has"},
+    {"LISTA MES INDICE", "il file contiene l'indice \"%1\", che una lista non ha",
+     "the file holds the index \"%1\", which a list never has"},
+    {"LISTA MES STRUTTURA",
+     "la tabella \"SaveSelezioni\" non è fatta come quella del programma (%1): le selezioni non vi si potrebbero "
+     "salvare",
+     "the table \"SaveSelezioni\" is not made as the program makes it (%1): selections could not be saved in it"},
+    {"LISTA MES STRUTTURA COLONNA", "colonna \"%1\": %2", "column \"%1\": %2"},
+    {"LISTA MES STRUTTURA TIPO", "colonna \"%1\" di tipo \"%2\" invece di %3",
+     "column \"%1\" of type \"%2\" instead of %3"},
+    {"LISTA MES STRUTTURA IN PIU", "colonna \"%1\" in più", "extra column \"%1\""},
     {"RUBRICA MES DANNEGGIATA",
      "La rubrica \"%1\" non si può usare: %2. È stata messa da parte come \"%3\"; gli indirizzi si scrivono in "
      "una rubrica nuova.",
      "The address book \"%1\" cannot be used: %2. It was set aside as \"%3\"; addresses are written to a new "
      "address book."},
+    {"RUBRICA MES TRIGGER", "il file contiene il trigger \"%1\", che una rubrica non ha",
+     "the file holds the trigger \"%1\", which an address book never has"},
 };
 
 QString Chiave(const GuastoDatabase& g)

@@ -7,6 +7,7 @@
 namespace {
 
 bool nonSalvata = false;
+unsigned long segno = 0;
 
 } // namespace
 
@@ -18,11 +19,18 @@ bool ListaDiLavoroNonSalvata()
 void SegnaListaDiLavoroModificata()
 {
     nonSalvata = true;
+    ++segno;
 }
 
 void SegnaListaDiLavoroSalvata()
 {
     nonSalvata = false;
+    ++segno;
+}
+
+unsigned long SegnoListaDiLavoro()
+{
+    return segno;
 }
 
 bool UscitaConfermata()

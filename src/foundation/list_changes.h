@@ -6,6 +6,9 @@
 bool ListaDiLavoroNonSalvata();
 void SegnaListaDiLavoroModificata();
 void SegnaListaDiLavoroSalvata();
+// Changes with every change of the working list: an answer about its rows holds only
+// while the mark it was given at is still the same.
+unsigned long SegnoListaDiLavoro();
 
 // Asked before an Exit empties the working list. With unsaved rows the user chooses,
 // in the current language: save the list as a list file (through the command

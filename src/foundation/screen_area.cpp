@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 QRect DentroArea(const QRect& cliente, const QMargins& cornice, const QRect& area)
 {
@@ -22,6 +23,17 @@ QRect DentroArea(const QRect& cliente, const QMargins& cornice, const QRect& are
     if (telaio.top() + dy < area.top())
         dy = area.top() - telaio.top();
     return r.translated(dx, dy);
+}
+
+LimitiFinestra LimitiNelloSpazio(const LimitiFinestra& propri, const QSize& spazio)
+{
+    const auto lato = [](int minimo, int massimo, int stanza) {
+        const int nuovoMinimo = std::min(minimo, std::max(0, stanza));
+        return std::pair{nuovoMinimo, minimo == massimo ? nuovoMinimo : massimo};
+    };
+    const auto [minimoL, massimoL] = lato(propri.minimo.width(), propri.massimo.width(), spazio.width());
+    const auto [minimoA, massimoA] = lato(propri.minimo.height(), propri.massimo.height(), spazio.height());
+    return {{minimoL, minimoA}, {massimoL, massimoA}};
 }
 
 double FattoreRiduzione(const QSizeF& contenuto, const QSizeF& spazio)

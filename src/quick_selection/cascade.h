@@ -110,6 +110,11 @@ public:
     void SpuntaAlimentazioneSeparata(bool spuntata);
     // Writes a brake-supply voltage box (0 AC, 1 DC) and runs its rule when it changes.
     void ScriviTensioneFreno(int indice, const QString& testo);
+    // The user types into a voltage box: a voltage goes on into the supply, digits on
+    // their way to one wait, anything else is refused (told, the box back to the
+    // voltage kept). Leaving the box refuses digits that are no voltage yet.
+    void DigitaTensioneFreno(int indice, const QString& testo);
+    void LasciaTensioneFreno(int indice);
     // Option codes: a click, the pointer over a code, the pointer back on the window.
     void CliccaCodiceRiduttore(int indice);
     void SorvolaCodiceRiduttore(int indice);
@@ -218,6 +223,7 @@ private:
     void Check1_Click();
     void Option1_Click(int indice);
     void Text1_Change(int indice);
+    void RifiutaTensioneFreno(int indice);
     QString PrimaTensioneMotore() const;
     void RiduciAlimentazioneANumero();
     // option codes

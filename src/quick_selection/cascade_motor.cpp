@@ -9,9 +9,8 @@
 #include "quick_selection/quick_queries.h"
 #include "quick_selection/technical_data.h"
 #include "selection_state/designations.h"
+#include "selection_state/motor_data.h"
 #include "selection_state/records.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -386,21 +385,6 @@ void CascataVeloce::RiduciAlimentazioneANumero()
         alimentazione = TestoNumero(ConvertiNumero(alimentazione));
 }
 
-namespace {
-
-// The supply text of a voltage box: the voltage and " SA" (AC) or " SD" (DC). A text
-// that is not a plain voltage gives no supply rather than a designation with it.
-QString TestoAlimentazione(const QString& tensione, int indice)
-{
-    static const QRegularExpression numero(QStringLiteral("^[0-9]+([.,][0-9]+)?$"));
-    const QString t = tensione.trimmed();
-    if (!numero.match(t).hasMatch())
-        return {};
-    return t + (indice == 0 ? QStringLiteral(" SA") : QStringLiteral(" SD"));
-}
-
-} // namespace
-
 void CascataVeloce::SpuntaAlimentazioneSeparata(bool spuntata)
 {
     if (separataSpuntata == spuntata)
@@ -417,9 +401,39 @@ void CascataVeloce::ScriviTensioneFreno(int indice, const QString& testo)
     Text1_Change(indice);
 }
 
+void CascataVeloce::DigitaTensioneFreno(int indice, const QString& testo)
+{
+    if (indice < 0 || indice > 1)
+        return;
+    switch (VerificaTensioneFreno(testo)) {
+    case TensioneScritta::Valida:
+        ScriviTensioneFreno(indice, testo);
+        break;
+    case TensioneScritta::Incompleta:
+        tensioneFreno[static_cast<size_t>(indice)] = testo;   // the supply keeps the last voltage
+        break;
+    case TensioneScritta::Rifiutata:
+        RifiutaTensioneFreno(indice);
+        break;
+    }
+}
+
+void CascataVeloce::LasciaTensioneFreno(int indice)
+{
+    if (indice >= 0 && indice <= 1 &&
+        VerificaTensioneFreno(tensioneFreno[static_cast<size_t>(indice)]) != TensioneScritta::Valida)
+        RifiutaTensioneFreno(indice);
+}
+
+void CascataVeloce::RifiutaTensioneFreno(int indice)
+{
+    tensioneFreno[static_cast<size_t>(indice)] = TensioneDiAlimentazione(ConfigMotore.Alimentazione, indice);
+    MsgBox(MessaggioTensioneFreno(), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+}
+
 void CascataVeloce::Text1_Change(int indice)
 {
-    ConfigMotore.Alimentazione = TestoAlimentazione(tensioneFreno[static_cast<size_t>(indice)], indice);
+    ConfigMotore.Alimentazione = AlimentazioneSeparata(tensioneFreno[static_cast<size_t>(indice)], indice);
     VisualizzaDesignazioneMotore();
 }
 
@@ -438,7 +452,7 @@ void CascataVeloce::Check1_Click()
         unitaTensioneAbilitata[1] = continua;
         unitaTensioneAbilitata[0] = true;
         const int box = ac.scelta == 0 ? 0 : 1;
-        ConfigMotore.Alimentazione = TestoAlimentazione(tensioneFreno[static_cast<size_t>(box)], box);
+        ConfigMotore.Alimentazione = AlimentazioneSeparata(tensioneFreno[static_cast<size_t>(box)], box);
     } else {
         ac.abilitato = {false, false};
         ScegliOpzione(Alimentazione, 0);

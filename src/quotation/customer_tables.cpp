@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
+#include "startup/startup.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ QStringList Testi(const Recordset& rs)
 QStringList ChiaviTabellaClienti(const QString& tabella)
 {
     QStringList chiavi;
+    ApriRubricaRinviata();
     CLasseDataBase& db = DBClienti;
     const short esito = db.CollegaTabella(tabella);
     if (esito != -1) {
@@ -39,6 +41,7 @@ QStringList ChiaviTabellaClienti(const QString& tabella)
 
 std::optional<QStringList> RigaTabellaClienti(const QString& tabella, const QString& chiave)
 {
+    ApriRubricaRinviata();
     CLasseDataBase& db = DBClienti;
     db.SetSQL(CLasseDataBase::CreaSQLWhere(tabella, QStringLiteral("*"), CondizioneChiave(chiave)));
     const short esito = db.SQLEsegui();
@@ -70,6 +73,7 @@ void PreparaRigaTabellaClienti(Recordset& tabella, const QString& chiave)
 EsitoEliminazione EliminaRigaTabellaClienti(const QString& tabella, const QString& chiave)
 {
     EsitoEliminazione e;
+    ApriRubricaRinviata();
     CLasseDataBase& db = DBClienti;
     db.SetSQL(CLasseDataBase::CreaSQLWhereNODISTINCT(tabella, QStringLiteral("*"), CondizioneChiave(chiave)));
     const short esito = db.SQLEsegui();

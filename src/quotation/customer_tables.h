@@ -10,7 +10,7 @@
 // The two tables of the customer database on DBClienti (the address book and the
 // initial notes) share their shape: a text key in column 0, the other columns read by
 // position. These are their reads and the delete by key; a failure of the database
-// goes through ControllaEsitoDB.
+// goes through ControllaEsitoDB. A book another user held at start is opened first.
 
 // Column 0 of every row, in table order.
 QStringList ChiaviTabellaClienti(const QString& tabella);

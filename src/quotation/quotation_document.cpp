@@ -122,7 +122,8 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
 {
     const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
     NumeroDisegnoOfferta = parti;
-    FileDisegniAccessori = DisegniAccessoriOfferta();
+    const DisegniAccessoriElemento accessori = DisegniAccessoriOfferta();
+    FileDisegniAccessori = accessori.PrimiTre();
 
     PaginaOfferta disegni = base;
     disegni.tipo = TipoPaginaOfferta::Disegni;
@@ -137,29 +138,34 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
     }
     doc.pagine.push_back(std::move(disegni));
 
-    if (!FileDisegniAccessori[0].isEmpty() && !prep.Interrotta()) {
-        PaginaOfferta accessori = base;
-        accessori.tipo = TipoPaginaOfferta::Accessori;
+    // Each part on the sheets after it under its own caption: the heading's accessory
+    // block would name every part of the item over each of them.
+    DatiPagineOfferta senzaAccessori = dati;
+    senzaAccessori.AccessoriDisegni.clear();
+    constexpr size_t kPerFoglio = 3;
+    for (size_t primo = 0; primo < accessori.disegni.size() && !prep.Interrotta(); primo += kPerFoglio) {
+        PaginaOfferta foglio = base;
+        foglio.tipo = TipoPaginaOfferta::Accessori;
         const std::optional<PaginaDocumento> p =
-            prep.Pagina([&] { return CreaPaginaIntestazione(SegnapostoTitolo, pie, dati, false, true); });
+            prep.Pagina([&] { return CreaPaginaIntestazione(SegnapostoTitolo, pie, senzaAccessori, false, true); });
         if (!p)
             return;
-        accessori.pagina = ImmagineOfferta::DaPagina(*p);
-        accessori.disegni.push_back(prep.Immagine(FileTemporaneo(FileDisegniAccessori[0]), FileDisegniAccessori[0]));
-        if (!FileDisegniAccessori[1].isEmpty()) {
-            accessori.disegni.push_back(prep.Immagine(FileTemporaneo(FileDisegniAccessori[1]), FileDisegniAccessori[1]));
-            if (!FileDisegniAccessori[2].isEmpty())
-                accessori.disegni.push_back(
-                    prep.Immagine(FileTemporaneo(FileDisegniAccessori[2]), FileDisegniAccessori[2]));
+        foglio.pagina = ImmagineOfferta::DaPagina(*p);
+        bool limitatore = false;
+        for (size_t k = primo; k < std::min(primo + kPerFoglio, accessori.disegni.size()); ++k) {
+            const DisegnoAccessorioOfferta& d = accessori.disegni[k];
+            foglio.disegni.push_back(prep.Immagine(FileTemporaneo(d.file), d.file));
+            foglio.didascalie.push_back(d.didascalia);
+            limitatore = limitatore || d.disegno == DisegnoAccessorio::LimitatoreCoppia;
         }
-        if (StatoSelezione.Serie == QLatin1String("KZ") && !SelezioneCorrente.Limitatore.isEmpty()) {
+        if (limitatore) {
             qint16 indice = 0;
             const QString file = FileBmpAggiuntivo(indice, SelezioneCorrente.Uscita);
             // An output without additional picture has nothing to show there.
             if (!file.isEmpty() && file.compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0)
-                accessori.aggiuntiva = prep.Immagine(CercaFileBmpGif(file), file);
+                foglio.aggiuntiva = prep.Immagine(CercaFileBmpGif(file), file);
         }
-        doc.pagine.push_back(std::move(accessori));
+        doc.pagine.push_back(std::move(foglio));
     }
 
     const QString& uscita = SelezioneCorrente.Uscita;
@@ -168,12 +174,13 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
         PaginaOfferta calettatore = base;
         calettatore.tipo = TipoPaginaOfferta::Calettatore;
         const std::optional<PaginaDocumento> p =
-            prep.Pagina([&] { return CreaPaginaIntestazione(SegnapostoTitolo, pie, dati, false, false); });
+            prep.Pagina([&] { return CreaPaginaIntestazione(SegnapostoTitolo, pie, senzaAccessori, false, false); });
         if (!p)
             return;
         calettatore.pagina = ImmagineOfferta::DaPagina(*p);
         const QString nome = QStringLiteral("calettatore.wmf");
         calettatore.calettatore = prep.Immagine(FileDatiWmf(nome), nome);
+        calettatore.didascalie.push_back(LeggiTestoBreve(QStringLiteral("OFFERTA CALETTATORE"), false));
         doc.pagine.push_back(std::move(calettatore));
     }
 }
@@ -386,7 +393,7 @@ std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const Immag
     std::vector<Collocazione> c;
     auto metti = [&](const ImmagineOfferta& immagine, QRectF r, const QString& nome) {
         if (!immagine.Vuota())
-            c.push_back({&immagine, r, nome});
+            c.push_back({&immagine, r, nome, {}});
     };
     auto propria = [](const ImmagineOfferta& immagine, double x, double y) {
         return QRectF(QPointF(x, y), immagine.NaturaleTwips());
@@ -436,16 +443,25 @@ std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const Immag
     case TipoPaginaOfferta::Accessori: {
         double y = intestazione();
         const double w = pw - 4000;
+        auto didascalia = [&](size_t k) { return k < p.didascalie.size() ? p.didascalie[k] : QString(); };
+        // Each drawing under the room of its caption; all of them made smaller alike
+        // when they would run into the footer.
         std::vector<double> altezze;
-        for (const ImmagineOfferta& d : p.disegni)
-            if (!d.Vuota())
-                altezze.push_back(w * d.Rapporto());
-        const double wk = w * ScalaPerStare(altezze, y, testi.inizioPiede);
+        double righe = 0;
+        for (size_t k = 0; k < p.disegni.size(); ++k)
+            if (!p.disegni[k].Vuota()) {
+                altezze.push_back(w * p.disegni[k].Rapporto());
+                righe += didascalia(k).isEmpty() ? 0 : kAltezzaDidascalia;
+            }
+        const double wk = w * ScalaPerStare(altezze, y + righe, testi.inizioPiede);
         for (size_t k = 0; k < p.disegni.size(); ++k) {
             const ImmagineOfferta& d = p.disegni[k];
             if (!d.Vuota()) {
+                if (!didascalia(k).isEmpty())
+                    y += kAltezzaDidascalia;
                 const double h = wk * d.Rapporto();
                 metti(d, QRectF(2000, y, wk, h), QStringLiteral("accessorio %1").arg(k + 1));
+                c.back().didascalia = didascalia(k);
                 y = Vicino(y + h);
             }
             if (k == 0)
@@ -455,9 +471,13 @@ std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const Immag
     }
     case TipoPaginaOfferta::Calettatore: {
         intestazione();
-        const double y = std::max(1250.0, Vicino(testi.fineBlocchi + kDistanzaTesti));
+        const QString didascalia = p.didascalie.empty() ? QString() : p.didascalie.front();
+        const double y = std::max(1250.0, Vicino(testi.fineBlocchi + kDistanzaTesti)) +
+                         (didascalia.isEmpty() ? 0 : kAltezzaDidascalia);
         const double w = pw * 0.9 * ScalaPerStare({pw * 0.9 * p.calettatore.Rapporto()}, y, testi.inizioPiede);
         metti(p.calettatore, QRectF(400, y, w, w * p.calettatore.Rapporto()), QStringLiteral("calettatore"));
+        if (!p.calettatore.Vuota())
+            c.back().didascalia = didascalia;
         break;
     }
     case TipoPaginaOfferta::SchedaDati: {

@@ -41,9 +41,12 @@ struct PaginaOfferta {
     QString designazione;    // the item's gear-unit designation, for messages
 
     ImmagineOfferta pagina;  // the quotation page laid under the pictures
-    // Drawing page: the dimension-drawing parts 1 to 4; accessory page: the
-    // accessory drawings, in slot order.
+    // Drawing page: the dimension-drawing parts 1 to 4; accessory page: up to three
+    // accessory drawings, in the order they were made.
     std::vector<ImmagineOfferta> disegni;
+    // Accessory page: what each drawing shows, printed over it; shrink-disc page: the
+    // disc's caption.
+    std::vector<QString> didascalie;
     ImmagineOfferta aggiuntiva;      // accessory page: the output's additional picture (torque limiter)
     ImmagineOfferta calettatore;     // shrink-disc page
     ImmagineOfferta posizione;       // data sheet: mounting-position drawing
@@ -107,7 +110,10 @@ struct Collocazione {
     const ImmagineOfferta* immagine = nullptr;
     QRectF rettangolo;   // twips, from the top-left corner of the printable area
     QString nome;        // what it shows ("logo", "disegno 2"), for messages
+    QString didascalia;  // printed over the picture, in the room left for it; "" none
 };
+// The room a caption takes over its picture [twips].
+inline constexpr double kAltezzaDidascalia = 330;
 std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& pagina, const ImmagineOfferta& logo,
                                              double larghezza);
 

@@ -1,6 +1,16 @@
 #include "quotation/quotation_items.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <set>
+
+#include "drawings/metafile_class.h"
 #include "drawings/position_drawings.h"
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/language.h"
+#include "selection_state/catalogue_query.h"
 #include "foundation/numbers.h"
 #include "startup/series_pictures.h"
 #include "foundation/ui_services.h"
@@ -37,12 +47,58 @@ QString MessaggioErrore(DisegnoAccessorio disegno)
     return QStringLiteral("Errore durante la creazione del disegno ") + QString::fromUtf8(cosa);
 }
 
-bool HaOpzioneRiduttore(const QString& codice)
+// An option the unit is ordered with: one of the designation's option slots.
+bool OpzioneOrdinata(const QString& codice)
 {
-    for (const QString& o : OpzioniRiduttore)
-        if (o == codice)
-            return true;
-    return false;
+    return std::find(OpzioniRiduttore.begin(), OpzioniRiduttore.begin() + 10, codice) != OpzioniRiduttore.begin() + 10;
+}
+
+// Cell `colonna` of the first row of `tabella` whose first cell is `chiave`, trimmed;
+// "" without one. The help and accessory tables are read by position.
+QString CellaRiga(CLasseDataBase& db, const QString& tabella, const QString& chiave, int colonna)
+{
+    QString testo;
+    const QString nome = QLatin1Char('"') + tabella + QLatin1Char('"');   // "Help Motori" has a blank
+    if (const RecordsetPtr rs = Interroga(db, CLasseDataBase::CreaSQLNODISTICT(nome, QStringLiteral("*")), false)) {
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            if (rs->Text(0).trimmed() == chiave) {
+                if (colonna < rs->FieldCount())
+                    testo = rs->Text(colonna).trimmed();
+                break;
+            }
+    }
+    ChiudiInterrogazione(db);
+    return testo;
+}
+
+// Column of the user's language: Italian, English, French and German in that order
+// of `colonne`.
+int ColonnaLinguaCorrente(std::array<int, 4> colonne)
+{
+    switch (LinguaCorrente) {
+    case LinguaInglese: return colonne[1];
+    case LinguaFrancese: return colonne[2];
+    case LinguaTedesco: return colonne[3];
+    default: return colonne[0];
+    }
+}
+
+// An accessory's name in the user's language (the Italian one where the catalogue has
+// none).
+QString NomeAccessorio(const QString& italiano)
+{
+    const QString nome = CellaRiga(DBSerie, QStringLiteral("Accessori_riduttore"), italiano, ColonnaLinguaCorrente({0, 2, 6, 4}));
+    return nome.isEmpty() ? italiano : nome;
+}
+
+// An option's code and what it is in the user's language, from a help table (code,
+// then Italian, English, German, French); the Italian text where that one is missing.
+QString NomeOpzione(CLasseDataBase& db, const QString& tabella, const QString& codice)
+{
+    QString testo = CellaRiga(db, tabella, codice, ColonnaLinguaCorrente({1, 2, 4, 3}));
+    if (testo.isEmpty())
+        testo = CellaRiga(db, tabella, codice, 1);
+    return testo.isEmpty() ? codice : codice + QStringLiteral(" - ") + testo;
 }
 
 } // namespace
@@ -108,79 +164,106 @@ bool RipristinaSelezioneCaricata(qint32 numero)
     return true;
 }
 
-std::array<QString, 3> DisegniAccessoriOfferta(const CreatoreDisegnoAccessorio& crea)
+std::array<QString, 3> DisegniAccessoriElemento::PrimiTre() const
 {
     std::array<QString, 3> file;
-    auto disegna = [&](DisegnoAccessorio d) {
-        if (crea(d))
-            return true;
-        MsgBox(MessaggioErrore(d));
+    for (size_t k = 0; k < file.size() && k < disegni.size(); ++k)
+        file[k] = disegni[k].file;
+    return file;
+}
+
+bool CreaEConservaDisegnoAccessorio(DisegnoAccessorio d, const QString& nome)
+{
+    if (!CreaDisegnoAccessorio(d))
         return false;
-    };
-    auto primo = [&](DisegnoAccessorio d) {
-        if (disegna(d))
-            file[0] = FileDisegnoAccessorioBN(d);
-    };
-    auto primoLibero = [&](DisegnoAccessorio d) {
-        if (!disegna(d))
+    const QString cartella = CartellaDisegniTemporanei();
+    QFile::remove(cartella + nome);
+    return QFile::copy(cartella + FileDisegnoAccessorioBN(d), cartella + nome);
+}
+
+DisegniAccessoriElemento DisegniAccessoriOfferta(const CreatoreDisegnoAccessorio& crea)
+{
+    DisegniAccessoriElemento r;
+    std::set<DisegnoAccessorio> fatti;
+    // Each part once, however many slots name it.
+    auto disegna = [&](DisegnoAccessorio d) {
+        if (!fatti.insert(d).second)
             return;
-        QString& posto = file[0].isEmpty() ? file[0] : file[1].isEmpty() ? file[1] : file[2];
-        posto = FileDisegnoAccessorioBN(d);
+        const QString nome = QStringLiteral("Accessorio%1.wmf").arg(r.disegni.size() + 1);
+        if (crea(d, nome)) {
+            r.disegni.push_back({d, nome, DidascaliaDisegnoAccessorio(d)});
+            return;
+        }
+        MsgBox(MessaggioErrore(d));
+        r.falliti.push_back(d);
     };
 
     bool braccio = false;
+    const bool fl = OpzioneOrdinata(QStringLiteral("FL"));
     bool kitFL = false;
     for (const QString& descrizione : DescrizioniAccessori) {
         if (descrizione == BraccioReazione) {
             braccio = true;
-            primo(DisegnoAccessorio::BraccioReazione);
+            disegna(DisegnoAccessorio::BraccioReazione);
         } else if (descrizione == AlberoLentoSemplice) {
-            primo(DisegnoAccessorio::AlberoLentoSemplice);
+            disegna(DisegnoAccessorio::AlberoLentoSemplice);
         } else if (descrizione == AlberoLentoDoppio) {
-            primo(DisegnoAccessorio::AlberoLentoDoppio);
+            disegna(DisegnoAccessorio::AlberoLentoDoppio);
         } else if (descrizione == KitAntivibrante) {
-            for (const QString& opzione : OpzioniRiduttore)
-                if (opzione == QLatin1String("FL") && disegna(DisegnoAccessorio::KitAntiOpzFL)) {
-                    file[0] = FileDisegnoAccessorioBN(DisegnoAccessorio::KitAntiOpzFL);
-                    kitFL = true;
-                }
-            if (!kitFL)
-                primo(DisegnoAccessorio::KitAntivibrante);
+            // The kit for a unit with option FL is drawn with the flange: one drawing of both.
+            kitFL = fl;
+            disegna(fl ? DisegnoAccessorio::KitAntiOpzFL : DisegnoAccessorio::KitAntivibrante);
         }
     }
-    for (const QString& opzione : OpzioniRiduttore)
-        if (opzione == QLatin1String("FL") && !kitFL)
-            primo(DisegnoAccessorio::OpzioneFL);
+    if (fl && !kitFL)
+        disegna(DisegnoAccessorio::OpzioneFL);
 
     const QString& serie = StatoSelezione.Serie;
-    // With an output flange the unit has no fixing screws: no drawing, and an
-    // accessory drawing recorded before stays where it is.
+    // The screws hold a unit that has neither an output flange nor a reaction arm.
     if (serie == QLatin1String("A") && !braccio && SelezioneCorrente.Flangia.isEmpty())
-        primo(DisegnoAccessorio::VitiFissaggio);
-    if (serie == QLatin1String("KZ")) {
-        if (!RigheSelezione[1].Limitatore.isEmpty() && disegna(DisegnoAccessorio::LimitatoreCoppia))
-            (file[0].isEmpty() ? file[0] : file[1]) = FileDisegnoAccessorioBN(DisegnoAccessorio::LimitatoreCoppia);
-        for (const QString& opzione : OpzioniRiduttore)
-            if (opzione == QLatin1String("RB") && !kitFL)
-                primoLibero(DisegnoAccessorio::OpzioneRB);
-    }
+        disegna(DisegnoAccessorio::VitiFissaggio);
+    if (serie == QLatin1String("KZ") && !RigheSelezione[1].Limitatore.isEmpty())
+        disegna(DisegnoAccessorio::LimitatoreCoppia);
+    if (OpzioneOrdinata(QStringLiteral("RB")))
+        disegna(DisegnoAccessorio::OpzioneRB);
     for (const QString& opzione : ConfigMotore.Opzioni) {
         if (opzione == QLatin1String("PS"))
-            primoLibero(DisegnoAccessorio::DoppiaEstr);
+            disegna(DisegnoAccessorio::DoppiaEstr);
         else if (opzione == QLatin1String("RC"))
-            primoLibero(DisegnoAccessorio::Tettuccio);
+            disegna(DisegnoAccessorio::Tettuccio);
         else if (opzione == QLatin1String("U1"))
-            primoLibero(DisegnoAccessorio::Servoventilazione);
+            disegna(DisegnoAccessorio::Servoventilazione);
     }
-    return file;
+    return r;
 }
 
 void CreazioneAccessoriMotoriduttori(QString& file1, QString& file2, QString& file3)
 {
-    const std::array<QString, 3> file = DisegniAccessoriOfferta();
+    const std::array<QString, 3> file = DisegniAccessoriOfferta().PrimiTre();
     file1 = file[0];
     file2 = file[1];
     file3 = file[2];
+}
+
+QString DidascaliaDisegnoAccessorio(DisegnoAccessorio d)
+{
+    switch (d) {
+    case DisegnoAccessorio::BraccioReazione: return NomeAccessorio(BraccioReazione);
+    case DisegnoAccessorio::AlberoLentoSemplice: return NomeAccessorio(AlberoLentoSemplice);
+    case DisegnoAccessorio::AlberoLentoDoppio: return NomeAccessorio(AlberoLentoDoppio);
+    case DisegnoAccessorio::KitAntivibrante: return NomeAccessorio(KitAntivibrante);
+    case DisegnoAccessorio::KitAntiOpzFL:
+        return NomeAccessorio(KitAntivibrante) + QStringLiteral(" + ") + NomeOpzione(DBSerie, QStringLiteral("Help_Opzioni_riduttore"), QStringLiteral("FL"));
+    case DisegnoAccessorio::OpzioneFL: return NomeOpzione(DBSerie, QStringLiteral("Help_Opzioni_riduttore"), QStringLiteral("FL"));
+    case DisegnoAccessorio::OpzioneRB: return NomeOpzione(DBSerie, QStringLiteral("Help_Opzioni_riduttore"), QStringLiteral("RB"));
+    case DisegnoAccessorio::VitiFissaggio: return LeggiTestoBreve(QStringLiteral("OFFERTA VITI FISSAGGIO"), false);
+    case DisegnoAccessorio::LimitatoreCoppia:
+        return LeggiTestoBreve(QStringLiteral("VELOCE L1 9"), false) + QLatin1Char(' ') + RigheSelezione[1].Limitatore;
+    case DisegnoAccessorio::DoppiaEstr: return NomeOpzione(DBMotori, QStringLiteral("Help Motori"), QStringLiteral("PS"));
+    case DisegnoAccessorio::Tettuccio: return NomeOpzione(DBMotori, QStringLiteral("Help Motori"), QStringLiteral("RC"));
+    case DisegnoAccessorio::Servoventilazione: return NomeOpzione(DBMotori, QStringLiteral("Help Motori"), QStringLiteral("U1"));
+    }
+    return {};
 }
 
 bool EsistonoAccessori()
@@ -188,7 +271,7 @@ bool EsistonoAccessori()
     for (const QString& d : DescrizioniAccessori)
         if (d == BraccioReazione || d == AlberoLentoSemplice || d == AlberoLentoDoppio || d == KitAntivibrante)
             return true;
-    if (HaOpzioneRiduttore(QStringLiteral("FL")) || HaOpzioneRiduttore(QStringLiteral("RB")))
+    if (OpzioneOrdinata(QStringLiteral("FL")) || OpzioneOrdinata(QStringLiteral("RB")))
         return true;
     const QString& serie = StatoSelezione.Serie;
     if (serie == QLatin1String("A") && SelezioneCorrente.Flangia.isEmpty())

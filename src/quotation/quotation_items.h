@@ -33,14 +33,30 @@ std::vector<qint32> ElementiOfferta();
 // read; then nothing of the current selection has changed.
 bool RipristinaSelezioneCaricata(qint32 numero);
 
-// The accessory and option drawings of the current selection by the composer's
-// rules, and the three drawing files (bare names in the temporary drawing folder, ""
-// for none) that the accessory page prints, in this order. Each drawing maker that
-// fails is reported and its file not recorded; the other rules still run. A fourth
-// drawing replaces the third.
-using CreatoreDisegnoAccessorio = std::function<bool(DisegnoAccessorio)>;
-std::array<QString, 3> DisegniAccessoriOfferta(const CreatoreDisegnoAccessorio& crea = CreaDisegnoAccessorio);
+// The accessory, option, torque-limiter, fixing-screw and motor-option drawings of
+// the current selection by the composer's rules: each part the item orders is drawn
+// once, kept under a name of its own (the makers share their file names, so a later
+// drawing would otherwise replace an earlier one) and captioned with what it shows.
+// A gear-unit option is ordered when it is one of the designation's options; the
+// marker "FL" in the last option slot, which no designation shows, is not.
+struct DisegnoAccessorioOfferta {
+    DisegnoAccessorio disegno;
+    QString file;         // bare name in the temporary drawing folder
+    QString didascalia;   // what it shows, in the user's language
+};
+struct DisegniAccessoriElemento {
+    std::vector<DisegnoAccessorioOfferta> disegni;   // in the order the rules make them
+    std::vector<DisegnoAccessorio> falliti;          // ordered but not made (each told)
+    // The first three files, "" where there are fewer (the composer's preview).
+    std::array<QString, 3> PrimiTre() const;
+};
+// Makes drawing `d` and keeps it as `nome` in the temporary drawing folder.
+using CreatoreDisegnoAccessorio = std::function<bool(DisegnoAccessorio d, const QString& nome)>;
+bool CreaEConservaDisegnoAccessorio(DisegnoAccessorio d, const QString& nome);
+DisegniAccessoriElemento DisegniAccessoriOfferta(const CreatoreDisegnoAccessorio& crea = CreaEConservaDisegnoAccessorio);
 void CreazioneAccessoriMotoriduttori(QString& file1, QString& file2, QString& file3);
+// The caption of drawing `d` of the current selection, in the user's language.
+QString DidascaliaDisegnoAccessorio(DisegnoAccessorio d);
 
 // Whether the current selection has an accessory or option that has a drawing (no
 // drawing is made).

@@ -92,6 +92,20 @@ void ComponiFoglioLista(FoglioComposto& foglio, const DocumentoOfferta& doc, con
     }
 }
 
+// A picture's caption, centred over it in the room its place left there.
+VoceFoglio Didascalia(const QString& testo, const QRectF& immagine)
+{
+    VoceFoglio v;
+    v.tipo = VoceFoglio::Tipo::Testo;
+    v.testo = testo;
+    v.font = FontTwips(QStringLiteral("Arial"), 10, true);
+    const QFontMetricsF m(v.font);
+    const QRectF inchiostro = m.tightBoundingRect(testo);
+    v.base = QPointF(immagine.center().x() - inchiostro.center().x(), immagine.top() - m.descent() - 40);
+    v.rettangolo = inchiostro.translated(v.base);
+    return v;
+}
+
 QString DescriviTesto(const FoglioComposto& foglio, const TestoFoglio& t)
 {
     QString d = QLatin1Char('"') + t.testo.trimmed() + QLatin1Char('"');
@@ -143,6 +157,8 @@ FoglioComposto ComponiFoglio(const DocumentoOfferta& doc, const FoglioOfferta& f
         if (const PaginaDocumento* p = k.immagine->Pagina(); p && !v.sottofondo)
             v.nome += QLatin1Char(' ') + p->Nome();
         c.voci.push_back(std::move(v));
+        if (!k.didascalia.isEmpty())
+            c.voci.push_back(Didascalia(k.didascalia, k.rettangolo));
     }
     return c;
 }

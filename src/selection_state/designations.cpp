@@ -182,6 +182,9 @@ QString CreaDesignazioneRiduttore()
     if (RigheSelezione[1].Valida != -1)
         return {};
     const RecSelezioneCorrente& c = SelezioneCorrente;
+    // Before a ratio is chosen there is no unit to name ("S 50 2 ,0" names none).
+    if (!(ConvertiNumero(c.Rapporto) > 0))
+        return {};
     QStringList parti;
     if (c.Serie == SerieKZ) {
         parti << (c.TipoRiduttore.contains(PrefissoKZR) ? PrefissoKZR : SerieKZ) << QString::number(c.Grandezza)

@@ -1,11 +1,15 @@
 #include "selection_state/motor_data.h"
 
 #include "foundation/connections.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
+#include "foundation/typed_number.h"
 #include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
 #include "selection_state/text_forms.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -206,4 +210,45 @@ QString LeggiValoreSingolo(const QString& tabella, const QString& condizioni, co
     }
     ChiudiInterrogazione(DBMotori);
     return valore;
+}
+
+IntervalloDigitato IntervalloTensioneFreno()
+{
+    return {12, 1000, true};
+}
+
+QString AlimentazioneSeparata(const QString& testo, int indice)
+{
+    const NumeroDigitato n = VerificaNumeroDigitato(testo, IntervalloTensioneFreno());
+    if (!n.Valido())
+        return {};
+    return QString::number(static_cast<int>(n.valore)) + (indice == 0 ? QStringLiteral(" SA") : QStringLiteral(" SD"));
+}
+
+QString TensioneDiAlimentazione(const QString& alimentazione, int indice)
+{
+    const QString suffisso = indice == 0 ? QStringLiteral(" SA") : QStringLiteral(" SD");
+    return alimentazione.endsWith(suffisso) ? alimentazione.chopped(suffisso.size()) : QString();
+}
+
+TensioneScritta VerificaTensioneFreno(const QString& testo)
+{
+    const IntervalloDigitato intervallo = IntervalloTensioneFreno();
+    const NumeroDigitato n = VerificaNumeroDigitato(testo, intervallo);
+    if (n.esito == EsitoDigitato::Vuoto || n.Valido())
+        return TensioneScritta::Valida;
+    static const QRegularExpression cifre(QStringLiteral("^\\s*\\d+\\s*$"));
+    // Digits below the range may still grow into a voltage; past it they never will.
+    if (cifre.match(testo).hasMatch() && n.valore < intervallo.minimo)
+        return TensioneScritta::Incompleta;
+    return TensioneScritta::Rifiutata;
+}
+
+QString MessaggioTensioneFreno()
+{
+    const IntervalloDigitato intervallo = IntervalloTensioneFreno();
+    QString testo = LeggiMessaggio(QStringLiteral("TENSIONE MES FRENO"), false);
+    if (testo.isEmpty())
+        testo = QStringLiteral("ATTENZIONE!!! La tensione del freno si scrive in cifre: un numero intero da %1 a %2 V");
+    return testo.arg(TestoMinimo(intervallo), TestoMassimo(intervallo));
 }

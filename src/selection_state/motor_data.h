@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "foundation/typed_number.h"
+
 struct RecConfigMotore;
 
 // Technical data of the selection's motor from the motor database (DBMotori).
@@ -18,3 +20,20 @@ void AzzeraDatiMotore();
 // The first field of the first row of `campi` FROM `tabella` WHERE `condizioni` on
 // the motor database, as text; "" when there is no row or the value is Null.
 QString LeggiValoreSingolo(const QString& tabella, const QString& condizioni, const QString& campi);
+
+// The voltage of a brake's separate supply, typed by the user: whole volts within a
+// brake coil's range. Nothing else may reach a designation.
+IntervalloDigitato IntervalloTensioneFreno();
+// The separate supply of a brake: the voltage typed followed by " SA" (box 0, AC) or
+// " SD" (box 1, DC); "" for an empty box or a text that is no voltage of the range.
+QString AlimentazioneSeparata(const QString& testo, int indice);
+// The voltage of box `indice` in a supply written by AlimentazioneSeparata ("" when
+// the supply is not of that box): what the box shows again after a refused text.
+QString TensioneDiAlimentazione(const QString& alimentazione, int indice);
+// A voltage box's text as the user types it: Valida (empty, or a voltage of the range),
+// Incompleta (digits that may still become one: told when the box is left), Rifiutata
+// (letters, signs, decimal marks, a number past the range: told at once).
+enum class TensioneScritta { Valida, Incompleta, Rifiutata };
+TensioneScritta VerificaTensioneFreno(const QString& testo);
+// The warning for a refused voltage, naming the range, in the user's language.
+QString MessaggioTensioneFreno();

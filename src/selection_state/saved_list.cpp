@@ -1,13 +1,16 @@
 #include "selection_state/saved_list.h"
 
 #include "foundation/connections.h"
+#include "foundation/failure_report.h"
 #include "foundation/list_changes.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
+#include "selection_state/list_definition.h"
 #include "selection_state/snapshot.h"
 #include "selection_state/text_forms.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <type_traits>
@@ -152,6 +155,20 @@ void LeggiRiga(const Recordset& rs, RecIstantaneaSelezione& s)
     }
 }
 
+// A failed save told in the user's language: what the user can act on (the file
+// cannot be written, is in use, has gone), else that the list refused the row; the
+// engine's own words say nothing to the user.
+void SalvataggioNonRiuscito(int posizione, int numero)
+{
+    using namespace NumeroErrore;
+    const int parlanti[] = {FileDatabaseNonTrovato, FileNonTrovato, AperturaNonRiuscita, DatabaseInUso,
+                            FormatoNonRiconosciuto, SoloLettura, OggettoNonImpostato, OggettoNonValido};
+    const bool parla = std::find(std::begin(parlanti), std::end(parlanti), numero) != std::end(parlanti);
+    const QString causa = parla ? CausaErrore(DBSaveSelezioni.DataBaseName(), numero, {})
+                                : TestoMessaggio(QStringLiteral("LISTA MES RIFIUTATA"));
+    MsgBox(TestoMessaggio(QStringLiteral("LISTA MES SALVATAGGIO")).arg(posizione).arg(causa));
+}
+
 } // namespace
 
 bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& designazione,
@@ -203,8 +220,7 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
         if (inTransazione)
             db.AnnullaTransazione();
         db.SQLClose();
-        MsgBox(QStringLiteral("Errore durante il salvataggio dei dati in pos ") + QString::number(posizione)
-               + QStringLiteral("    -->") + e.Descrizione());
+        SalvataggioNonRiuscito(posizione, e.Numero());
         return false;
     }
     db.SQLClose();
@@ -236,8 +252,7 @@ bool SalvaTestiRigaLista(const QString& nomeLista, qint32 numero, const QString&
         rs->Update();
     } catch (const ErroreRuntime& e) {
         db.SQLClose();
-        MsgBox(QStringLiteral("Errore durante il salvataggio dei dati in pos ") + QString::number(posizione)
-               + QStringLiteral("    -->") + e.Descrizione());
+        SalvataggioNonRiuscito(posizione, e.Numero());
         return false;
     }
     db.SQLClose();
@@ -298,25 +313,51 @@ void SvuotaLista(const QString& nomeLista)
 
 namespace {
 
-// Rows are written into the list table as they are: a view, a virtual table or a
-// trigger reads like a list and refuses or changes every save afterwards.
-DifettoLista DifettoStruttura(CLasseDataBase& db)
+// Rows are written into the list table as they are: a view, a virtual table, a
+// trigger or an index (a unique one refuses rows) reads like a list and refuses or
+// changes saves afterwards. `creazione` receives the table's statement.
+DifettoLista DifettoStruttura(CLasseDataBase& db, QString& creazione)
 {
     using Tipo = DifettoLista::Tipo;
     DifettoLista d;
-    db.SetSQL(QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
+    db.SetSQL(QStringLiteral("SELECT type, name, sql, tbl_name FROM sqlite_master"));
     if (const short esito = db.SQLEsegui(); esito != -1)
         return {Tipo::Tabella, db.UltimoErrore(), esito, 0};
     const RecordsetPtr rs = db.SQLResult();
     if (db.SQLRows() != 0) {
         for (rs->MoveFirst(); !rs->Eof() && d.tipo == Tipo::Nessuno; rs->MoveNext()) {
             const QString tipo = rs->Text(0);
+            const bool lista = rs->Text(1).compare(Tabella, Qt::CaseInsensitive) == 0;
             if (tipo == QLatin1String("trigger"))
                 d = {Tipo::Trigger, rs->Text(1), 0, 0};
-            else if (rs->Text(1).compare(Tabella, Qt::CaseInsensitive) == 0
+            else if (tipo == QLatin1String("index") && rs->Text(3).compare(Tabella, Qt::CaseInsensitive) == 0
+                     && !rs->IsNull(2))
+                d = {Tipo::Indice, rs->Text(1), 0, 0};
+            else if (lista
                      && (tipo != QLatin1String("table")
                          || !rs->Text(2).startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)))
                 d = {Tipo::Vista, rs->Text(1), 0, 0};
+            else if (lista)
+                creazione = rs->Text(2);
+        }
+    }
+    db.SQLClose();
+    return d;
+}
+
+// A list of more rows than the program holds is refused before its rows are read.
+DifettoLista DifettoRighe(CLasseDataBase& db)
+{
+    DifettoLista d;
+    db.SetSQL(QStringLiteral("SELECT count(*) FROM ") + Tabella);
+    if (db.SQLEsegui() == -1 && db.SQLRows() != 0) {
+        const RecordsetPtr rs = db.SQLResult();
+        rs->MoveFirst();
+        const qint64 righe = rs->Value(0).toLongLong();
+        if (righe > RigheListaMassime) {
+            d.tipo = DifettoLista::Tipo::Righe;
+            d.numero = static_cast<int>(std::min<qint64>(righe, std::numeric_limits<int>::max()));
+            d.richieste = RigheListaMassime;
         }
     }
     db.SQLClose();
@@ -328,7 +369,10 @@ DifettoLista DifettoStruttura(CLasseDataBase& db)
 DifettoLista ControllaTabellaLista(CLasseDataBase& db)
 {
     using Tipo = DifettoLista::Tipo;
-    DifettoLista d = DifettoStruttura(db);
+    QString creazione;
+    DifettoLista d = DifettoStruttura(db, creazione);
+    if (d.tipo == Tipo::Nessuno)
+        d = DifettoRighe(db);
     if (d.tipo != Tipo::Nessuno)
         return d;
     const short esito = db.CollegaTabella(Tabella);
@@ -358,6 +402,11 @@ DifettoLista ControllaTabellaLista(CLasseDataBase& db)
         d.tipo = Tipo::Colonne;
         d.numero = rs->FieldCount();
         d.richieste = PrimaColonnaListe;
+        db.ScollegaTabella();
+        return d;
+    }
+    // A table that reads well may still refuse the rows the program writes.
+    if (d = DifettoDefinizioneLista(creazione); d.tipo != Tipo::Nessuno) {
         db.ScollegaTabella();
         return d;
     }

@@ -46,14 +46,26 @@ struct DifettoLista {
         Riga,      // row `numero` cannot be read as a selection: `nome` says why
         Vista,     // "SaveSelezioni" is no plain table (a view, a virtual table): saves would fail
         Trigger,   // the file holds the trigger `nome`, which could refuse or change what is saved
+        Indice,    // the file holds the index `nome` on the list, which could refuse rows
+        Struttura, // the table carries `dettaglio` (a constraint, a key, an option), which a list has not
+        VincoloColonna, // column `nome` carries `dettaglio` (NOT NULL, a CHECK, a key, a default...)
+        TipoColonna,    // column `nome` has the type `dettaglio` where the program writes `atteso`
+        ColonnaInPiu,   // column `nome` is past the program's last
+        Righe,     // `numero` rows, more than the `richieste` a list holds
+        NonFile,   // the path is not an ordinary file (a folder, a pipe, a device)
     };
     Tipo tipo = Tipo::Nessuno;
     QString nome;
     int numero = 0;
     int richieste = 0;
+    QString dettaglio{};
+    QString atteso{};
 };
+// The most rows a list holds: rows are numbered with 16-bit whole numbers.
+inline constexpr int RigheListaMassime = 32767;
 // Reads the table "SaveSelezioni" of `db` as loading would use it: a plain table in a
-// file without triggers, the list columns by name at their positions, the columns
-// read by position, and every row, its version mark and its selection, through the
-// same reader as LeggiRigaLista.
+// file without triggers or indexes on it, of no more rows than a list holds, the list
+// columns by name at their positions, the columns read by position, the table defined
+// as the program defines it (list_definition.h), and every row, its version mark and
+// its selection, through the same reader as LeggiRigaLista.
 DifettoLista ControllaTabellaLista(CLasseDataBase& db);

@@ -1,6 +1,7 @@
 #include "selection_wizard/typed_input.h"
 
 #include "foundation/environment.h"
+#include "foundation/ui_services.h"
 
 std::optional<float> LeggiNumeroDigitato(const QString& testo)
 {
@@ -31,4 +32,25 @@ std::optional<float> LeggiNumeroDigitato(const QString& testo)
 QString TestoAvviso(const char* italiano, const char* inglese)
 {
     return QString::fromUtf8(LinguaCorrente == LinguaItaliano ? italiano : inglese);
+}
+
+IntervalloDigitato IntervalloFattoreServizio()
+{
+    return {0, 20};
+}
+
+IntervalloDigitato IntervalloGiriUscita()
+{
+    return {0, 4000};
+}
+
+std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo,
+                                             const QString& nonNumero)
+{
+    const NumeroDigitato n = VerificaNumeroDigitato(testo, intervallo);
+    if (n.esito == EsitoDigitato::Vuoto || n.Valido())
+        return static_cast<float>(n.valore);
+    const QString messaggio = n.esito == EsitoDigitato::NonNumero ? nonNumero : MessaggioIntervallo(n.esito, intervallo);
+    MsgBox(messaggio, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    return std::nullopt;
 }

@@ -4,11 +4,25 @@
 
 #include <optional>
 
+#include "foundation/typed_number.h"
+
 // Numbers the user types into the wizard's boxes. The shared converter reads
 // anything ("12-3" as 123, "1 000" as 1); a requirement typed wrongly must not turn
 // silently into another one, so the wizard accepts only blanks around digits with at
 // most one decimal mark, "," or ".". No sign, no exponent.
 std::optional<float> LeggiNumeroDigitato(const QString& testo);
+
+// What the service-factor and output-speed boxes hold: a service factor up to 20 (the
+// largest the ranges show), an output speed up to 4000 min^-1 (above any motor's
+// speed). 0, or an empty box, gives none.
+IntervalloDigitato IntervalloFattoreServizio();
+IntervalloDigitato IntervalloGiriUscita();
+
+// A box that may stay empty (read 0) but, when filled, must hold a number of its
+// range: nothing after telling the user why not (`nonNumero` for a text that is no
+// number, the range for a negative or too large one).
+std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo,
+                                             const QString& nonNumero);
 
 // Warnings of the wizard that have no key in the language database: Italian for
 // language 10, English otherwise, as the system's fixed warnings are.

@@ -18,17 +18,18 @@ QString MessaggioNumero()
     return TestoAvviso("ATTENZIONE!!! Il valore scritto non è un numero", "WARNING!!! The value typed is not a number");
 }
 
-// A box that may stay empty (read 0) but, when filled, must hold a number.
-bool LeggiFacoltativo(const QString& testo, float& valore)
+// The service factor and the output speed of the input tab; false after telling the
+// user what is wrong with the first box that is.
+bool LeggiFsEGiri(const QString& testoFs, const QString& testoN2, float& fs, float& n2)
 {
-    if (testo.trimmed().isEmpty()) {
-        valore = 0;
-        return true;
-    }
-    const std::optional<float> v = LeggiNumeroDigitato(testo);
-    if (!v)
+    const std::optional<float> f = LeggiCasellaFacoltativa(testoFs, IntervalloFattoreServizio(), MessaggioNumero());
+    if (!f)
         return false;
-    valore = *v;
+    const std::optional<float> n = LeggiCasellaFacoltativa(testoN2, IntervalloGiriUscita(), MessaggioNumero());
+    if (!n)
+        return false;
+    fs = *f;
+    n2 = *n;
     return true;
 }
 
@@ -134,6 +135,8 @@ bool ProceduraSelezione::ScegliPotenza(const QString& voce)
 
 QString ProceduraSelezione::ImpostaFattoreServizio(const QString& testo)
 {
+    // Any number is looked up as typed (one past the catalogue is told as too high);
+    // the range is held at Next.
     const std::optional<float> fs = LeggiNumeroDigitato(testo);
     FattoreServizioDigitato = fs ? *fs : 0;
     if (FattoreServizioDigitato == 0)
@@ -153,10 +156,8 @@ bool ProceduraSelezione::ConfermaIngressiMotoriduttore(const QString& testoFs, c
 {
     float fs = 0;
     float n2 = 0;
-    if (!LeggiFacoltativo(testoFs, fs) || !LeggiFacoltativo(testoN2, n2)) {
-        MsgBox(MessaggioNumero(), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    if (!LeggiFsEGiri(testoFs, testoN2, fs, n2))
         return false;
-    }
     // Without the gearmotor table of the power there is no grid to go on to.
     if (TabellaMotoriduttori(StatoSelezione.Potenza).isEmpty())
         return false;
@@ -235,10 +236,8 @@ bool ProceduraSelezione::ConfermaIngressiRiduttore(const QString& testoFs, const
 {
     float fs = 0;
     float n2 = 0;
-    if (!LeggiFacoltativo(testoFs, fs) || !LeggiFacoltativo(testoN2, n2)) {
-        MsgBox(MessaggioNumero(), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    if (!LeggiFsEGiri(testoFs, testoN2, fs, n2))
         return false;
-    }
     if (filtra_) {
         const RichiestaRiduttore richiesta = RichiestaDaStato();
         if (!(richiesta.valore > 0)) {

@@ -9,6 +9,7 @@
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
+#include "startup/customer_book.h"
 #include "startup/working_list.h"
 #include "foundation/navigation.h"
 #include "selection_state/records.h"
@@ -296,26 +297,6 @@ void SvuotaCartellaTemporanea()
     // Hidden files stay, as they always did; a file that cannot go stays too.
     for (const QString& nome : cartella.entryList(QDir::Files | QDir::System))
         cartella.remove(nome);
-}
-
-// Why the address book cannot serve at all: "" when it can, and when it only cannot
-// be opened now (in use, not readable), which its opening tells.
-QString DifettoRubrica(const QString& file)
-{
-    CLasseDataBase prova;
-    prova.SetDataBaseName(file);
-    prova.SetSoloLettura(true);
-    short esito = prova.Collega(QString());
-    for (const QString& tabella : {QStringLiteral("Informazioni"), QStringLiteral("NoteIniziali")}) {
-        if (esito != -1)
-            break;
-        esito = prova.CollegaTabella(tabella);
-        if (esito == -1)
-            prova.ScollegaTabella();
-    }
-    if (esito != NumeroErrore::FormatoNonRiconosciuto && esito != NumeroErrore::TabellaNonTrovata)
-        return {};
-    return CausaGuasto({esito, {}, prova.UltimoErrore()});
 }
 
 } // namespace
@@ -640,20 +621,36 @@ void ApriDBSaveSelezioni()
     Apri(DBSaveSelezioni, PathProgramma, QStringLiteral("SaveSelezioni.mdb"), false, false);
 }
 
-void ApriDBClienti()
+namespace {
+
+// The address book was held by another user when it was to be opened.
+bool rubricaRinviata = false;
+
+// Opens the address book; `inUso`: for a use of it rather than the start.
+void ApriRubrica(bool inUso)
 {
+    rubricaRinviata = false;
     if (DBClienti.Collegato())
         DBClienti.Scollega();
     const QString supporto = CartellaSupporto();
     if (!QDir().mkpath(supporto))
         return;
     const QString rubrica = supporto + QStringLiteral("DataClienti.mdb");
+    DBClienti.SetSoloLettura(false);
+    DBClienti.SetDataBaseName(rubrica);
+    const EsameRubrica esame = QFileInfo::exists(rubrica) ? EsaminaRubrica(rubrica) : EsameRubrica{};
+    // A colleague holds the book: the start does not wait longer nor ask, its next use
+    // tries again.
+    if (esame.stato == EsameRubrica::Stato::Occupata && !inUso) {
+        rubricaRinviata = true;
+        return;
+    }
     // A book that is no address book would fail every look-up and every store: it goes
     // aside, kept for the user, and the catalogue's book takes its place as at first use.
-    if (const QString motivo = QFileInfo::exists(rubrica) ? DifettoRubrica(rubrica) : QString(); !motivo.isEmpty()) {
+    if (esame.stato == EsameRubrica::Stato::Diversa) {
         if (const QString messa = MettiDaParte(rubrica); !messa.isEmpty())
             MsgBox(TestoMessaggio(QStringLiteral("RUBRICA MES DANNEGGIATA"))
-                       .arg(QDir::toNativeSeparators(rubrica), motivo, QDir::toNativeSeparators(messa)),
+                       .arg(QDir::toNativeSeparators(rubrica), esame.motivo, QDir::toNativeSeparators(messa)),
                    Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     }
     if (!QFileInfo::exists(rubrica)) {
@@ -665,9 +662,27 @@ void ApriDBClienti()
         if (!QFileInfo::exists(rubrica))
             return;
     }
-    DBClienti.SetSoloLettura(false);
-    DBClienti.SetDataBaseName(rubrica);
-    ControllaEsitoDB(DBClienti.Collega(QString()));
+    const short esito = DBClienti.Collega(QString());
+    rubricaRinviata = esito == NumeroErrore::DatabaseInUso;
+    if (rubricaRinviata && !inUso)
+        return;
+    ControllaEsitoDB(esito);
+    // Its addresses stay; only the notes' table is new.
+    if (esito == -1 && esame.senzaNote)
+        ControllaEsitoDB(AggiungiNoteIniziali(DBClienti));
+}
+
+} // namespace
+
+void ApriDBClienti()
+{
+    ApriRubrica(false);
+}
+
+void ApriRubricaRinviata()
+{
+    if (rubricaRinviata && !DBClienti.Collegato())
+        ApriRubrica(true);
 }
 
 short CollegaDBSerie(const QString& serie)

@@ -100,7 +100,12 @@ void ApriDBSaveSelezioni();
 void ApriDBGenerale();
 void ApriDBLingue();
 void ApriDBUpgrade();
+// The address book (see customer_book.h): set aside when it is no address book; left
+// for its next use when another user holds it at start.
 void ApriDBClienti();
+// Before a use of the address book: a book another user held when it was to be
+// opened is opened now (a failure is told as any other).
+void ApriRubricaRinviata();
 // Connects DBSerie (DBSerie2) to the catalogue of a series: "A", "C", "F", "S", "KZ",
 // and for DBSerie also "Motore" (the motor database). Another code reopens the file
 // opened last. Returns -1 or the error number, for ControllaEsitoDB.

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -122,6 +123,11 @@ bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& 
 // Why a database file cannot be the working list: empty when it reads whole as one.
 DifettoLista DifettoFile(const QString& file)
 {
+    if (!FileOrdinario(file)) {
+        DifettoLista d;
+        d.tipo = DifettoLista::Tipo::NonFile;
+        return d;
+    }
     CLasseDataBase prova;
     prova.SetDataBaseName(file);
     prova.SetSoloLettura(true);
@@ -152,6 +158,12 @@ QString NomeDatato(const QString& file)
 }
 
 } // namespace
+
+bool FileOrdinario(const QString& file)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 const QStringList& NomiFileDiSistema()
 {
@@ -192,6 +204,23 @@ QString MotivoDifettoLista(const DifettoLista& d)
         return TestoMessaggio(QStringLiteral("LISTA MES VISTA")).arg(d.nome);
     case Tipo::Trigger:
         return TestoMessaggio(QStringLiteral("LISTA MES TRIGGER")).arg(d.nome);
+    case Tipo::Indice:
+        return TestoMessaggio(QStringLiteral("LISTA MES INDICE")).arg(d.nome);
+    case Tipo::Struttura:
+        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA")).arg(d.dettaglio);
+    case Tipo::VincoloColonna:
+        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA"))
+            .arg(TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA COLONNA")).arg(d.nome, d.dettaglio));
+    case Tipo::TipoColonna:
+        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA"))
+            .arg(TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA TIPO")).arg(d.nome, d.dettaglio, d.atteso));
+    case Tipo::ColonnaInPiu:
+        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA"))
+            .arg(TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA IN PIU")).arg(d.nome));
+    case Tipo::Righe:
+        return TestoMessaggio(QStringLiteral("LISTA MES RIGHE")).arg(d.numero).arg(d.richieste);
+    case Tipo::NonFile:
+        return TestoMessaggio(QStringLiteral("LISTA MES NON FILE"));
     }
     return {};
 }
@@ -206,6 +235,10 @@ bool CaricaFileLista(const QString& file)
             MsgBox(QStringLiteral("System file, do not open!"));
             return false;
         }
+    }
+    if (QFileInfo::exists(file) && !FileOrdinario(file)) {
+        ListaNonCaricata(file, TestoMessaggio(QStringLiteral("LISTA MES NON FILE")));
+        return false;
     }
     // The chosen file is copied beside the working list and checked there, so that
     // what is checked is what replaces the list, and the user's file is only read.

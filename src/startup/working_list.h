@@ -12,15 +12,20 @@
 // The working list file ("SaveSelezioni.mdb" in the program's folder).
 QString FileListaDiLavoro();
 // Loads a list file (a saved copy of the working list) in place of the working list.
-// Refuses the program's own databases ("System file, do not open!") and any file that
-// does not read whole as a list (list_files: the table, its columns, the version mark
-// of every row, every row); the user is told which file and what is wrong. The chosen
+// Refuses the program's own databases ("System file, do not open!"), unread what is no
+// ordinary file (a folder, a named pipe, a device), and any file that does not read
+// whole as a list or would refuse the program's rows (ControllaTabellaLista: the table
+// and its definition, its indexes and triggers, at most RigheListaMassime rows, every
+// row); the user is told which file and what is wrong. The chosen
 // file is copied beside the working list and checked there, the working list is set
 // aside as "<working list>.precedente" (a link, or a copy, removed once the new list
 // is open) and the copy is renamed over it in one step: interrupted at any moment, the
 // working list is the old one or the new one. On any failure the working list stays as it was, open. True when the
 // working list now holds the chosen file's rows.
 bool CaricaFileLista(const QString& file);
+// True for an ordinary file (a link to one too): a folder, a named pipe or a device is
+// no database file, and reading a pipe could wait for ever.
+bool FileOrdinario(const QString& file);
 // The names of the program's own databases, which are never taken as list files.
 const QStringList& NomiFileDiSistema();
 

@@ -313,13 +313,6 @@ QString TensioneFreno(const QString& voce)
     return barra < 0 ? voce : voce.left(barra);
 }
 
-QString AlimentazioneSeparata(const QString& testo, int indice)
-{
-    if (testo.isEmpty())
-        return {};
-    return testo + (indice == 0 ? QStringLiteral(" SA") : QStringLiteral(" SD"));
-}
-
 QString AlimentazioneDaTensione(const QString& voce)
 {
     const QString tensione = TensioneFreno(voce);

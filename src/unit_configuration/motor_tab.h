@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "selection_state/motor_data.h"
 #include "selection_state/records.h"
 
 // The motor tab of a committed gearmotor: what the motor database (DBMotori) offers
@@ -68,8 +69,6 @@ void AzzeraSelezioneMotore();
 QString TensioneConFrequenza(const QString& voce, qint16 frequenza);
 // The brake fed at the motor voltage: the part of the entry before its first "/".
 QString TensioneFreno(const QString& voce);
-// The brake supply of a supply box: text & " SA" (AC, box 0) or " SD" (DC, box 1); "" for an empty box.
-QString AlimentazioneSeparata(const QString& testo, int indice);
 // The brake supply without separate supply: the motor voltage as a bare number.
 QString AlimentazioneDaTensione(const QString& voce);
 // Toggles option `slot` with its code; true when it is now chosen.

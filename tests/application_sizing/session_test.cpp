@@ -81,6 +81,49 @@ TEST_F(SessioneTest, OkFallitoNonCambiaNulla)
     EXPECT_TRUE(servizi.messaggi.isEmpty());   // the session shows nothing itself
 }
 
+// A value no drive of the catalogue is sized for is refused with the range of its box,
+// and data whose results would run past their fields are refused as such: nothing is
+// published, so the series are not barred by a result nobody can read.
+TEST_F(SessioneTest, ValoriOltreIlSensatoSonoRifiutatiConIlLoroIntervallo)
+{
+    SessioneApplicazioni s;
+    s.ScegliTipo(1);
+    ASSERT_TRUE(s.Ok(1, Argano()).Riuscito);
+    const RisultatiApplicazione prima = RisultatiPubblicati();
+    const auto flag = FlagCorrenti();
+    struct Caso {
+        const char* massa;
+        const char* velocita;
+        const char* messaggio;   // nullptr: accepted
+    };
+    const Caso casi[] = {
+        {"2000", "999999999", "Velocità sollevamento: il valore deve essere compreso tra 0 e 10"},
+        {"2000", "10.5", "Velocità sollevamento: il valore deve essere compreso tra 0 e 10"},
+        {"1000001", "0.5", "Massa da sollevare: il valore deve essere compreso tra 0 e 1000000"},
+        {"1000000", "10", "Mr2= i dati inseriti danno un valore oltre 999999"},
+        {"2000", "-1", "Velocità sollevamento: il valore deve essere maggiore di zero"},
+        {"2000", "10", nullptr},
+    };
+    for (const Caso& c : casi) {
+        InputArgano in = Argano(c.massa);
+        in.Velocita = QString::fromLatin1(c.velocita);
+        const EsitoOk esito = s.Ok(1, in);
+        EXPECT_EQ(esito.Riuscito, c.messaggio == nullptr) << c.massa << " " << c.velocita;
+        if (!c.messaggio)
+            continue;
+        EXPECT_TRUE(esito.Messaggio.contains(QString::fromUtf8(c.messaggio)))
+            << c.massa << " " << c.velocita << ": " << esito.Messaggio.toStdString();
+        EXPECT_EQ(RisultatiPubblicati(), prima) << c.massa << " " << c.velocita;
+        EXPECT_EQ(FlagCorrenti(), flag) << c.massa << " " << c.velocita;
+    }
+    // In the user's language.
+    LinguaCorrente = LinguaTedesco;
+    InputArgano in = Argano();
+    in.Velocita = QStringLiteral("999999999");
+    EXPECT_TRUE(s.Ok(1, in).Messaggio.contains(QStringLiteral("der Wert muss zwischen 0 und 10 liegen")));
+    LinguaCorrente = LinguaItaliano;
+}
+
 TEST_F(SessioneTest, DueMotorizzazioniCondividonoIlRecord)
 {
     SessioneApplicazioni s;

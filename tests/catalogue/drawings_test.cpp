@@ -256,6 +256,31 @@ TEST(DisegniCatalogo, AFlangesTwoDiametersMeasureTwoCircles)
     }
 }
 
+// Series F has parallel shafts, as its texts say and its DXF drawings draw it: the side
+// views show its output shaft lengthwise, beside the motor axis and along it, never end
+// on as a right-angle unit's. The only circles left there are the feet's holes, alike,
+// and the release lever's knob (50 units across, whatever the scale).
+TEST(DisegniCatalogo, SeriesFSideViewsDrawTheOutputShaftAlongTheMotorAxis)
+{
+    int viste = 0;
+    const QMap<QString, FileWmf> modelli = Modelli(QStringLiteral("F"));
+    for (auto m = modelli.cbegin(); m != modelli.cend(); ++m) {
+        if (!m.key().startsWith(QLatin1String("F_IN_")))
+            continue;
+        QSet<int> diametri;
+        for (const RecordWmf& r : m.value().record) {
+            const QByteArray& p = r.parametri;
+            if (r.funzione == wmf::Ellipse && p.size() >= 8)
+                diametri.insert(static_cast<qint16>(static_cast<quint8>(p.at(2)) | (static_cast<quint8>(p.at(3)) << 8))
+                                - static_cast<qint16>(static_cast<quint8>(p.at(6)) | (static_cast<quint8>(p.at(7)) << 8)));
+        }
+        diametri.remove(50);
+        EXPECT_LE(diametri.size(), 1u) << m.key().toStdString() << ": circles of " << diametri.size() << " sizes";
+        ++viste;
+    }
+    EXPECT_GT(viste, 20);
+}
+
 TEST(DisegniCatalogo, MountingAndPlugTemplatesCarryTheirMarkerColours)
 {
     const QSet<quint32> morsettiere = {ColoreRgb(0, 143, 224), ColoreRgb(254, 248, 0), ColoreRgb(127, 196, 36),

@@ -3,7 +3,12 @@
 // tables), so that the two drawings of a unit never disagree.
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +169,104 @@ TEST(MisureDxf, EveryPrintedMeasureIsAValueOfItsSizesRows)
     for (const char* parte : {"housing", "axis height", "feet", "output shaft", "output flange", "input shaft",
                               "compact motor", "motor body", "motor flange", "input flange"})
         EXPECT_GT(letti[QString::fromLatin1(parte)], 0) << parte << ": no measure read";
+}
+
+namespace {
+
+// The circles of a layer, largest first.
+std::vector<double> Raggi(const ModelloDxf& m, const QString& layer)
+{
+    std::vector<double> r;
+    for (const ElementoDxf& e : m.elementi)
+        if (e.tipo == ElementoDxf::Tipo::Cerchio && e.layer == layer)
+            r.push_back(e.raggio);
+    std::sort(r.rbegin(), r.rend());
+    return r;
+}
+
+ModelloDxf Leggi(const MembroLetto& membro)
+{
+    QBuffer buffer;
+    buffer.setData(membro.dati);
+    buffer.open(QIODevice::ReadOnly);
+    const auto modello = LeggiModelloDxf(buffer);
+    return modello ? *modello : ModelloDxf{};
+}
+
+// Set LUNAR_PNG_DXF to a folder to look at the drawings a test reads.
+void Salva(const ModelloDxf& m, const QString& nome)
+{
+    const QString cartella = qEnvironmentVariable("LUNAR_PNG_DXF");
+    if (cartella.isEmpty())
+        return;
+    QImage immagine(1200, 900, QImage::Format_RGB32);
+    immagine.fill(Qt::white);
+    QPainter pittore(&immagine);
+    DisegnaDxf(pittore, m, QRectF(10, 10, 1180, 880), Qt::white);
+    pittore.end();
+    immagine.save(QDir(cartella).filePath(nome + QStringLiteral(".png")));
+}
+
+} // namespace
+
+// A motor or adapter flange seen face on has as many bolt holes as its row says (IEC
+// 60072-1: eight from frame 225 on), and series S's flange forms are drawn as large as
+// their rows' P (TabComuniforme), the small flange FA too.
+TEST(MisureDxf, FlangesFaceOnAreThoseOfTheirRows)
+{
+    static const QRegularExpression flangiaIec(QStringLiteral(R"(^(IEC|PAM)(\d+)_FLANGIA(_MOTORE)?(_B5)?$)"));
+    static const QRegularExpression nomeS(QStringLiteral(R"(^S(\d+)_)"));
+    const TabellaLetta motori = LeggiTabella(FileMotori(), QStringLiteral("DIMENSIOI_IEC_B5_HT"));
+    QMap<int, int> fori;   // frame -> holes of its B5 flange
+    for (size_t r = 0; r < motori.righe.size(); ++r)
+        fori[Telaio(motori.Valore(r, QStringLiteral("Motore")).toString())] = motori.Valore(r, QStringLiteral("NFS")).toInt();
+    ASSERT_EQ(fori.value(225), 8);
+    const TabellaLetta formeS = LeggiTabella(FileSerie(QStringLiteral("S")), QStringLiteral("TabComuniforme"));
+    const auto p = [&](const QString& taglia, const char* forma) {
+        for (size_t r = 0; r < formeS.righe.size(); ++r)
+            if (formeS.Valore(r, QStringLiteral("Grandezza")).toString() == QStringLiteral("S") + taglia
+                && formeS.Valore(r, QStringLiteral("Forma")).toString() == QLatin1String(forma))
+                return formeS.Valore(r, QStringLiteral("P")).toDouble();
+        return 0.0;
+    };
+    int facce225 = 0, flangeS = 0;
+    for (const QString& serie : CodiciSerie()) {
+        const QString archivio = QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/D%1.DAT").arg(serie));
+        for (const MembroLetto& membro : LeggiArchivio(archivio)) {
+            const ModelloDxf m = Leggi(membro);
+            const QString nome = QFileInfo(membro.nome).completeBaseName().toUpper();
+            QSet<QString> layer;
+            for (const ElementoDxf& e : m.elementi)
+                layer << e.layer;
+            bool salva = false;
+            for (const QString& l : layer) {
+                const auto f = flangiaIec.match(l);
+                const std::vector<double> r = Raggi(m, l);
+                if (!f.hasMatch() || r.size() < 3)
+                    continue;   // seen edge on: no circles
+                // Outer rim, spigot, then the holes: the small circles.
+                const auto foriVisti = std::count_if(r.begin(), r.end(), [&](double x) { return x < 0.1 * r.front(); });
+                EXPECT_EQ(foriVisti, fori.value(f.captured(2).toInt())) << membro.nome.toStdString() << " " << l.toStdString();
+                if (f.captured(2) == QLatin1String("225")) {
+                    ++facce225;
+                    salva = true;
+                }
+            }
+            if (serie == QLatin1String("S")) {
+                const QString taglia = nomeS.match(nome).captured(1);
+                for (const auto& [l, forma] : {std::pair{"USC_FLANGIA", "F"}, std::pair{"USC_FLANGIA_PICCOLA", "FA"}}) {
+                    const std::vector<double> r = Raggi(m, QString::fromLatin1(l));
+                    if (taglia.isEmpty() || r.empty())
+                        continue;
+                    EXPECT_NEAR(2 * r.front(), p(taglia, forma), 1) << membro.nome.toStdString() << " " << l;
+                    ++flangeS;
+                    salva = true;
+                }
+            }
+            if (salva)
+                Salva(m, serie + QLatin1Char('_') + nome);
+        }
+    }
+    EXPECT_GT(facce225, 0);
+    EXPECT_GE(flangeS, 10);
 }

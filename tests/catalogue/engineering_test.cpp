@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 #include "series_support.h"
@@ -190,6 +192,82 @@ TEST(Ingegneria, MotorsGrowWithTheFrameAndStartAsRealMotorsDo)
                     EXPECT_NE(motore, QStringLiteral("380")) << tabella << ": " << voce.toStdString();
                 }
     }
+}
+
+// From 0.75 kW the single-speed motors are of class IE3 at least (IEC 60034-30-1, 50 Hz), as
+// an engineer expects of a motor sold today, and the current they state follows from that
+// efficiency: In = Pn / (sqrt(3) U eta cos phi) at 400 V.
+TEST(Ingegneria, MotorsFrom075KwAreIe3AndDrawTheCurrentOfTheirEfficiency)
+{
+    // Nominal IE3 efficiency [%] by rated power, for 2, 4, 6 and 8 poles; 9.2 kW, between
+    // the standard's powers, by the standard's formula for intermediate powers.
+    static const QMap<double, std::array<double, 4>> ie3 = {
+        {0.75, {80.7, 82.5, 78.9, 75.0}}, {1.1, {82.7, 84.1, 81.0, 77.7}}, {1.5, {84.2, 85.3, 82.5, 79.7}},
+        {2.2, {85.9, 86.7, 84.3, 81.9}},  {3, {87.1, 87.7, 85.6, 83.5}},   {4, {88.1, 88.6, 86.8, 84.8}},
+        {5.5, {89.2, 89.6, 88.0, 86.2}},  {7.5, {90.1, 90.4, 89.1, 87.3}}, {9.2, {90.7, 91.0, 89.7, 88.0}},
+        {11, {91.2, 91.4, 90.3, 88.6}},   {15, {91.9, 92.1, 91.2, 89.6}},  {18.5, {92.4, 92.6, 91.7, 90.1}},
+        {22, {92.7, 93.0, 92.2, 90.6}},   {30, {93.3, 93.6, 92.9, 91.3}},  {37, {93.7, 93.9, 93.3, 91.8}},
+        {45, {94.0, 94.2, 93.7, 92.2}},
+    };
+    const TabellaLetta m = LeggiTabella(FileMotori(), QStringLiteral("Motori_Singoli"));
+    int controllati = 0;
+    for (size_t r = 0; r < m.righe.size(); ++r) {
+        const QString motore = m.Valore(r, QStringLiteral("Tipo")).toString() + m.Valore(r, QStringLiteral("Poli")).toString();
+        SCOPED_TRACE(motore.toStdString());
+        const double pn = m.Valore(r, QStringLiteral("Pn")).toDouble();
+        const double eta = m.Valore(r, QStringLiteral("Rendimento")).toDouble();
+        const double cosphi = m.Valore(r, QStringLiteral("Cosphi")).toDouble();
+        EXPECT_NEAR(m.Valore(r, QStringLiteral("In")).toDouble(), 1000 * pn / (std::sqrt(3.0) * 400 * eta / 100 * cosphi), 0.006);
+        if (pn < 0.75)
+            continue;
+        const int poli = m.Valore(r, QStringLiteral("Poli")).toInt();
+        ASSERT_TRUE(ie3.contains(pn) && poli >= 2 && poli <= 8 && poli % 2 == 0) << pn << " kW, " << poli << " poles";
+        EXPECT_GE(eta, ie3.value(pn)[static_cast<size_t>(poli / 2 - 1)]) << pn << " kW, " << poli << " poles";
+        ++controllati;
+    }
+    EXPECT_GE(controllati, 47);
+}
+
+// A worm gear's efficiency depends on its size: at one ratio and input speed a larger
+// unit (steeper lead, faster sliding, bearings a smaller share) loses less. It falls with
+// the ratio and rises with the input speed, as worm gears do.
+TEST(Ingegneria, WormEfficiencyRisesWithTheSizeAtEqualRatioAndSpeed)
+{
+    static const QRegularExpression tipo(QStringLiteral(R"(^(KZR?) (\d+)_$)"));
+    const TabellaLetta t = LeggiTabella(FileSerie(QStringLiteral("KZ")), QStringLiteral("TabellaPam"));
+    // variant, ratio, input speed -> size -> efficiency
+    QMap<QString, QMap<double, QMap<int, QMap<int, double>>>> rendimenti;
+    for (size_t r = 0; r < t.righe.size(); ++r) {
+        const auto m = tipo.match(t.Valore(r, QStringLiteral("size")).toString());
+        ASSERT_TRUE(m.hasMatch()) << t.Valore(r, QStringLiteral("size")).toString().toStdString();
+        for (const int giri : {2800, 1400, 900, 500}) {
+            const double eta = t.Valore(r, QStringLiteral("RD_%1").arg(giri)).toDouble();
+            EXPECT_TRUE(eta >= 0.3 && eta <= 0.97) << eta;
+            rendimenti[m.captured(1)][t.Valore(r, QStringLiteral("i")).toDouble()][giri][m.captured(2).toInt()] = eta;
+        }
+    }
+    ASSERT_EQ(rendimenti.size(), 2);
+    // Sizes 1 mm apart (49 and 50, 86 and 87) may round to one value.
+    int confronti = 0;
+    for (auto v = rendimenti.cbegin(); v != rendimenti.cend(); ++v)
+        for (auto i = v->cbegin(); i != v->cend(); ++i)
+            for (auto n = i->cbegin(); n != i->cend(); ++n)
+                for (auto g = std::next(n->cbegin()); g != n->cend(); ++g, ++confronti) {
+                    const auto piccola = std::prev(g);
+                    std::ostringstream caso;
+                    caso << v.key().toStdString() << " i " << i.key() << " at " << n.key() << ": size " << piccola.key()
+                         << " against " << g.key();
+                    if (g.key() >= piccola.key() + 5)
+                        EXPECT_GT(g.value(), piccola.value()) << caso.str();
+                    else
+                        EXPECT_GE(g.value(), piccola.value()) << caso.str();
+                }
+    EXPECT_GT(confronti, 300);
+    const auto& kz = rendimenti[QStringLiteral("KZ")];
+    // At i = 100 and 1400 min-1 the largest size is clearly more efficient than the smallest.
+    EXPECT_GT(kz[100][1400][150] - kz[100][1400][27], 0.1);
+    EXPECT_GT(kz[7][1400][63], kz[100][1400][63]);
+    EXPECT_GT(kz[100][2800][63], kz[100][500][63]);
 }
 
 TEST(Ingegneria, SeriesKzClimbsItsTorqueLadderWithoutGaps)

@@ -383,7 +383,7 @@ TEST(ChiaviDiLingua, TestiCheIlProgrammaUsaAllaLettera)
         const char* testo;
     } casi[] = {
         {"Testi_Brevi", "INIZIO L1 1", 1, "APPLICAZIONI"},
-        {"Testi_Brevi", "SETUP_PERCENTUALI 1", 1, "Percentuale filtro valore di  s in posizionamento"},
+        {"Testi_Brevi", "SETUP_PERCENTUALI 1", 1, "Percentuale filtro valore di fs in posizionamento"},
         {"Testi_Brevi", "FORM1 STAB L9 1", 1, "S"}, {"Testi_Brevi", "FORM1 STAB L9 1", 3, "S"},
         {"Testi_Brevi", "FORM1 STAB L9 1", 5, "S"}, {"Testi_Brevi", "FORM1 STAB L9 1", 7, "S"},
         {"Testi_Brevi", "FORM1 STAB L9 1", 2, "Motore Compatto"},
@@ -392,12 +392,12 @@ TEST(ChiaviDiLingua, TestiCheIlProgrammaUsaAllaLettera)
         {"Testi_Brevi", "FORM1 STAB L9 2", 2, "motore IEC"},
         {"Testi_Brevi", "FORM1 STAB IM11", 2,
          "Attiva la comparazione con altre serie di riduttori utilizzando come riferimento i dati della selezione primaria"},
-        {"Testi_Brevi", "APPLICAZIONE L36 0", 1, "Coefficiente vite trapezoidale [ 0.1 - 0.2]  "},
+        {"Testi_Brevi", "APPLICAZIONE L36 0", 1, "Coefficiente vite trapezoidale [0.1 - 0.2]"},
         {"Testi_Brevi", "APPLICAZIONE L30 4", 1, "Velocità min di traslazione "},
         {"Testi_Brevi", "FATT_APP OP1 1", 1, "Carico con urti moderati"},
         {"Testi_Brevi", "VIEW APP L8 0", 1, "Tempo di avviamento"},
         {"Testi_Brevi", "OFFERTA Lint ", 1, "Autocomposizione offerta"},
-        {"Testi_Brevi", "OFFERTA FR1 L2", 1, "Oggetto  :"},
+        {"Testi_Brevi", "OFFERTA FR1 L2", 1, "Oggetto:"},
         {"Messaggi", "FORM1 MESFil1", 1,
          "Premere per attivare il filtro e selezionare il valore desiderato; la percentuale di discostamento è"},
         {"Messaggi", "VIEWAPP  TR 0", 1, "Portata"},

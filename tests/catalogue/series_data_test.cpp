@@ -542,6 +542,32 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
     }
 }
 
+// The designation of series KZ writes a ratio as a whole number, 37.5 apart: every ratio
+// the catalogue holds (units, gearmotors, efficiencies, the ratios of the quick selection)
+// is one it prints exactly, so that the designation, the product list and the data
+// sheet's n2 name one unit.
+TEST(DatiSerie, SeriesKzHoldsOnlyRatiosItsDesignationPrintsExactly)
+{
+    const QString file = FileSerie(QStringLiteral("KZ"));
+    int letti = 0;
+    QSet<QString> tabelle;
+    for (const QString& tabella : TabelleDi(file)) {
+        const TabellaLetta t = LeggiTabella(file, tabella);
+        if (t.Colonna(QStringLiteral("i")) < 0)
+            continue;
+        for (const QVariant& v : t.ValoriColonna(QStringLiteral("i")))
+            for (const QString& voce : v.toString().split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+                const double i = voce.toDouble();
+                ++letti;
+                tabelle << tabella;
+                EXPECT_TRUE(i > 0 && (i == std::round(i) || i == 37.5)) << tabella.toStdString() << ": i = " << voce.toStdString();
+            }
+    }
+    for (const char* tabella : {"TabellaPam", "TabellaHs", "Rendimenti", "RapportiEstra", "KZ_055"})
+        EXPECT_TRUE(tabelle.contains(QString::fromLatin1(tabella))) << tabella;
+    EXPECT_GT(letti, 500);
+}
+
 namespace {
 
 // Every gear-unit and motor option is described in each language: its help says what

@@ -248,10 +248,10 @@ TEST_F(RiferimentoNuovaSerie, ThePowerFollowsTheEfficiencyOfTheNewSeries)
 TEST_F(RiferimentoNuovaSerie, SeriesKZTakesTheEfficiencyOfTheNearestRatio)
 {
     CollegaSerie(QStringLiteral("KZ"));
-    // 3.9 kW at efficiency 0.95; ratio 12.5 lies halfway between 10 and 15: the
-    // smaller wins (RD_1400 0.849 -> 4.36 kW wanted -> 4 kW), where 15 (0.813 -> 4.56)
+    // 4 kW at efficiency 0.95; ratio 12.5 lies halfway between 10 and 15: the
+    // smaller wins (RD_1400 0.873 -> 4.35 kW wanted -> 4 kW), where 15 (0.84 -> 4.52)
     // would give 5.5 kW.
-    StatiSerie[3].Potenza = QStringLiteral("3.9");
+    StatiSerie[3].Potenza = QStringLiteral("4");
     EXPECT_EQ(GiriRendimento(RigheConfronto[1].Motore), 1400);   // no input speed: the motor's 4 poles
     EXPECT_EQ(CalcolaNewKW(true), QStringLiteral("4"));
     RigheConfronto[1].Rapporto = 14;

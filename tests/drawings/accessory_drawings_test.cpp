@@ -4,15 +4,21 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
 #include "drawings/accessory_drawings.h"
+#include "drawings/drawing_scale.h"
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_painter.h"
 #include "foundation/connections.h"
+#include "selection_state/catalogue_query.h"
 #include "selection_fixture.h"
 #include "selection_state/records.h"
 
@@ -63,8 +69,8 @@ TEST_F(DisegniAccessori, TheRowFillsItsTemplateInColourAndInBlackAndWhite)
 {
     Seleziona(kC413);
     ASSERT_TRUE(CreaDisegnoBraccioReazione());
-    EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("Disegno5.wmf"))), Testi({"100", "82", "63", "44"}));
-    EXPECT_EQ(TestiWmf(Bn(DisegnoAccessorio::BraccioReazione)), Testi({"100", "82", "63", "44"}));
+    EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("Disegno5.wmf"))), Testi({"100", "28", "50", "14"}));
+    EXPECT_EQ(TestiWmf(Bn(DisegnoAccessorio::BraccioReazione)), Testi({"100", "28", "50", "14"}));
     EXPECT_EQ(FileDisegnoAccessorioBN(DisegnoAccessorio::BraccioReazione), QStringLiteral("DisegnoBN5.wmf"));
 
     // The black-and-white copy has no colour left.
@@ -97,19 +103,23 @@ TEST_F(DisegniAccessori, KeysBySeriesTypeSizeAndShaft)
     };
     const Caso casi[] = {
         {"series KZ: reaction arm by size", {"KZ", "HS", "KZ 44_", "FA"}, "", DisegnoAccessorio::BraccioReazione,
-         Testi({"104", "85", "65", "46"})},
+         Testi({"104", "29", "52", "14"})},
         {"size 72 with shaft 28: the single shaft's key carries it", {"KZ", "HS", "KZ 72_", "FA"}, "28",
-         DisegnoAccessorio::AlberoLentoSemplice, Testi({"90", "73", "56"})},
-        {"size 72 without a shaft code finds no single shaft", {"KZ", "HS", "KZ 72_", "FA"}, "",
+         DisegnoAccessorio::AlberoLentoSemplice, Testi({"90", "33", "45"})},
+        {"size 72 with shaft 35: a stouter shaft", {"KZ", "HS", "KZ 72_", "FA"}, "35",
+         DisegnoAccessorio::AlberoLentoSemplice, Testi({"112", "42", "56"})},
+        {"size 72 without a hollow shaft finds the size's own row", {"KZ", "HS", "KZ 72_", "FA"}, "",
+         DisegnoAccessorio::AlberoLentoSemplice, Testi({"90", "33", "45"})},
+        {"a shaft code the size has no row for finds none", {"KZ", "HS", "KZ 72_", "FA"}, "99",
          DisegnoAccessorio::AlberoLentoSemplice, {}},
         {"the double shaft never carries it", {"KZ", "HS", "KZ 72_", "FA"}, "28", DisegnoAccessorio::AlberoLentoDoppio,
-         Testi({"90", "73", "56"})},
+         Testi({"90", "23", "45"})},
         {"fixing screws by type", {"A", "PAM", "A402_", "H", "", "", "71", "N"}, "", DisegnoAccessorio::VitiFissaggio,
-         Testi({"99", "81"})},
+         Testi({"99", "19"})},
         {"option FL by type", {"F", "P", "F303_", "UP", "HT71B4", "P71"}, "", DisegnoAccessorio::OpzioneFL,
          Testi({"86", "70"})},
         {"torque limiter by size", {"KZ", "HS", "KZ 44_", "FA"}, "", DisegnoAccessorio::LimitatoreCoppia,
-         Testi({"104", "85", "65"})},
+         Testi({"104", "65", "52"})},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -128,6 +138,110 @@ TEST_F(DisegniAccessori, KeysBySeriesTypeSizeAndShaft)
     }
     EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(FileDisegnoAccessorio(DisegnoAccessorio::VitiFissaggio), QStringLiteral("VITIFIX.wmf"));
+}
+
+namespace {
+
+// The first cells of a statement's rows on a database file, as texts.
+QStringList PrimaColonna(const QString& file, const QString& sql, int colonna = 0)
+{
+    QStringList r;
+    sqlite3* h = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, colonna)));
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return r;
+}
+
+} // namespace
+
+// Every unit of each series (the types of TabHs, and for the single output shaft each
+// hollow bore of AlberiCavo and none) looks its row up as the drawing does, and every
+// row of each accessory table is the row of at least one unit: the catalogue and the
+// program read these tables with one key.
+TEST_F(DisegniAccessori, EveryAccessoryTableRowIsReadBackThroughTheLookUp)
+{
+    using D = DisegnoAccessorio;
+    const std::vector<D> comuni = {D::BraccioReazione, D::AlberoLentoSemplice, D::AlberoLentoDoppio,
+                                   D::KitAntivibrante, D::KitAntiOpzFL, D::OpzioneFL};
+    int righe = 0, ricerche = 0;
+    for (const char* codice : {"A", "C", "F", "S", "KZ"}) {
+        const QString serie = QString::fromLatin1(codice);
+        const QString file = FileSerieProva(serie);
+        std::vector<D> disegni = comuni;
+        if (serie == QLatin1String("A"))
+            disegni.push_back(D::VitiFissaggio);
+        if (serie == QLatin1String("KZ"))
+            disegni.insert(disegni.end(), {D::LimitatoreCoppia, D::OpzioneRB});
+        DBSerie.Scollega();
+        DBSerie.SetDataBaseName(file);
+        ASSERT_EQ(DBSerie.Collega(), -1);
+        StatoSelezione.Serie = serie;
+        const QStringList tipi = PrimaColonna(file, QStringLiteral("SELECT DISTINCT Tipo FROM TabHs"));
+        ASSERT_FALSE(tipi.isEmpty()) << codice;
+        std::map<QString, std::set<QString>> letti;   // table -> keys read
+        for (const QString& tipo : tipi) {
+            const qsizetype cifre = tipo.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+            // Series KZ has no stage digit after the size.
+            const QString grandezza = serie == QLatin1String("KZ") ? tipo.mid(cifre) : tipo.mid(cifre).chopped(1);
+            QStringList alberi = {QString()};
+            for (const QString& riga : PrimaColonna(file, QStringLiteral("SELECT Tipo || '|' || ifnull(D1, '') || '|' || "
+                                                                         "ifnull(D2, '') || '|' || ifnull(D3, '') FROM AlberiCavo")))
+                if (riga.startsWith(tipo) && riga.at(tipo.size()).isLetter())
+                    for (const QString& d : riga.split(QLatin1Char('|')).mid(1))
+                        if (!d.isEmpty() && !alberi.contains(d))
+                            alberi << d;
+            for (const D d : disegni)
+                for (const QString& albero : d == D::AlberoLentoSemplice ? alberi : QStringList{QString()}) {
+                    SCOPED_TRACE((tipo + QLatin1Char(' ') + albero).toStdString());
+                    SelezioneCorrente.TipoRiduttore = tipo;
+                    SelezioneCorrente.Grandezza = static_cast<qint16>(grandezza.toInt());
+                    SelezioneCorrente.Albero = albero;
+                    const RigaDisegnoAccessorio r = RigaCatalogoAccessorio(d);
+                    const RecordsetPtr rs =
+                        Interroga(DBSerie, CLasseDataBase::CreaSQLWhere(r.tabella, QStringLiteral("*"), r.condizione), false);
+                    ++ricerche;
+                    EXPECT_TRUE(rs) << r.tabella.toStdString() << " has no row for " << r.condizione.toStdString();
+                    if (rs)
+                        letti[r.tabella].insert(rs->Text(0));
+                    ChiudiInterrogazione(DBSerie);
+                }
+        }
+        for (const auto& [tabella, chiavi] : letti)
+            for (const QString& chiave : PrimaColonna(file, QStringLiteral("SELECT * FROM \"%1\"").arg(tabella))) {
+                ++righe;
+                EXPECT_TRUE(chiavi.count(chiave)) << codice << ' ' << tabella.toStdString() << " row " << chiave.toStdString()
+                                                  << " is no unit's row";
+            }
+    }
+    EXPECT_GT(righe, 400);
+    EXPECT_GT(ricerche, righe);
+}
+
+// A catalogue row whose values do not keep the template's proportions (a reaction arm
+// far wider than its template) is still printed at one scale: every dimension line
+// as long as its value, within 5 %.
+TEST_F(DisegniAccessori, ARowOutOfItsTemplatesProportionsIsDrawnAtOneScale)
+{
+    Lacuna("C", "BraccioReazione", QStringLiteral("Tipo = 'C413'"),
+           QStringLiteral("UPDATE BraccioReazione SET \"1\" = 100, \"2\" = 82, \"3\" = 63, \"4\" = 44 WHERE Tipo = 'C413'"));
+    Seleziona(kC413);
+    ASSERT_TRUE(CreaDisegnoBraccioReazione());
+    const std::optional<FileWmf> f = LeggiFileWmf(Bn(DisegnoAccessorio::BraccioReazione));
+    ASSERT_TRUE(f);
+    const std::vector<QuotaNumerica> quote = QuoteNumeriche(*f);
+    ASSERT_EQ(quote.size(), 4u);
+    double minimo = 1e9, massimo = 0;
+    for (const QuotaNumerica& q : quote) {
+        minimo = std::min(minimo, q.linea.length() / q.valore);
+        massimo = std::max(massimo, q.linea.length() / q.valore);
+    }
+    EXPECT_LT(massimo / minimo, 1.05 * 1.05);
+    EXPECT_EQ(TestiWmf(Bn(DisegnoAccessorio::BraccioReazione)), Testi({"100", "82", "63", "44"}));
 }
 
 TEST_F(DisegniAccessori, MotorOptionsFindTheirRowFromFamilyFrameAndPoles)
@@ -209,7 +323,7 @@ TEST_F(DisegniAccessori, TheLeverOfForcedVentilationIsBlackWithALeverAndHiddenWi
     const int senza = dipingi("");
     const int con = dipingi("AB");
     EXPECT_GT(con, senza + 20);
-    EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("DisM3_BN5.wmf"))), Testi({"128", "128", "63"}));
+    EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("DisM3_BN5.wmf"))), Testi({"172", "172", "86"}));
 }
 
 TEST_F(DisegniAccessori, OptionRBReadsTheTemplateColumnOfItsInputAndVariant)

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "common/test_support.h"
 #include "drawings/dimension_drawings.h"
@@ -106,6 +108,45 @@ UscitaDisegnata LeggiUscita(const FileWmf& f)
                     && foro.d == minimo && manicotto.d > foro.d && manicotto.d < 1.6 * foro.d);
     u.flangia = massimo >= 1.6 * minimo;
     return u;
+}
+
+// How many hidden edges (dashed lines) a view draws: series F's side view shows its
+// hollow shaft's bore so, through the housing along the motor axis.
+int LineeNascoste(const FileWmf& f)
+{
+    std::vector<std::optional<int>> stili;   // slot: free, or a pen's style (-1 for another object)
+    int stile = 0, linee = 0;
+    const auto crea = [&](int s) {
+        for (auto& o : stili)
+            if (!o) {
+                o = s;
+                return;
+            }
+        stili.push_back(s);
+    };
+    for (const RecordWmf& r : f.record) {
+        if (r.nascosto || r.parametri.size() < 2)
+            continue;
+        const auto i = static_cast<size_t>(static_cast<quint8>(r.parametri.at(0)) | (static_cast<quint8>(r.parametri.at(1)) << 8));
+        switch (r.funzione) {
+        case wmf::CreatePenIndirect: crea(static_cast<int>(i & 0x0F)); break;
+        case wmf::CreateBrushIndirect: case wmf::CreateFontIndirect: case wmf::CreatePalette:
+        case wmf::CreatePatternBrush: case wmf::DibCreatePatternBrush: case wmf::CreateRegion:
+            crea(-1);
+            break;
+        case wmf::DeleteObject:
+            if (i < stili.size())
+                stili[i].reset();
+            break;
+        case wmf::SelectObject:
+            if (i < stili.size() && stili[i] && *stili[i] >= 0)
+                stile = *stili[i];
+            break;
+        case wmf::LineTo: linee += stile == 1; break;   // PS_DASH
+        default: break;
+        }
+    }
+    return linee;
 }
 
 // Whether a view stands its housing on feet: a plain rectangle right under the housing
@@ -235,11 +276,18 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                 const bool cava = !r.at(3).isEmpty();
                 EXPECT_EQ(u.cava, cava);
                 EXPECT_EQ(u.flangia, conFlangia || propria);
-                // Series A, F and S show the output end on in their side view too.
+                // Series A and S show the output end on in their side view too; series F,
+                // with parallel shafts, along the motor axis: a hollow one's bore as hidden
+                // edges through the housing.
                 if (!kz && k != QLatin1String("C")) {
                     const std::optional<FileWmf> laterale = LeggiFileWmf(FileParteDisegno(1));
                     ASSERT_TRUE(laterale);
-                    EXPECT_EQ(LeggiUscita(*laterale).cava, cava) << "side view";
+                    if (k == QLatin1String("F")) {
+                        EXPECT_FALSE(LeggiUscita(*laterale).cava) << "side view: the output end on";
+                        EXPECT_EQ(LineeNascoste(*laterale) > 0, cava) << "side view";
+                    } else {
+                        EXPECT_EQ(LeggiUscita(*laterale).cava, cava) << "side view";
+                    }
                 }
                 cavi += cava;
                 flangiati += conFlangia || propria;

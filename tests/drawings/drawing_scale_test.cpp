@@ -4,6 +4,8 @@
 
 #include <QLineF>
 
+#include <optional>
+
 #include "drawings/drawing_scale.h"
 #include "drawings/label_layout.h"
 #include "drawings/wmf_builder.h"
@@ -44,6 +46,31 @@ FileWmf Disegno(const QString& motore, const QString& diametro, bool altro = fal
     QuotaV(c, 200, 400, -40, QStringLiteral("100"));
     if (altro)
         c.Record(0x0F43, QByteArray(26, '\0'));   // StretchDIB
+    return c.File();
+}
+
+// A housing 0..500 and a shaft 500..800 beside it, drawn as rectangles or as outlines
+// of MoveTo and LineTo, with the housing's length and the whole length dimensioned.
+// Filled with a whole length that ends the shaft before the housing does (200 mm at
+// 2 units a millimetre: 400), the shaft would turn over into the housing.
+FileWmf AlberoRovesciato(bool linee)
+{
+    CostruttoreWmf c(QRect(-100, 0, 1000, 600));
+    c.Seleziona(c.Carattere(-42));
+    c.AllineamentoTesto(6 | 8);
+    c.Seleziona(c.Penna(0, 2));
+    for (const QRect& r : {QRect(0, 200, 500, 200), QRect(500, 250, 300, 100)}) {
+        if (!linee) {
+            c.Rettangolo(r);
+            continue;
+        }
+        const int x0 = r.left(), x1 = r.right() + 1, y0 = r.top(), y1 = r.bottom() + 1;
+        c.SpostaA(x0, y0);
+        for (const QPoint& q : {QPoint(x1, y0), QPoint(x1, y1), QPoint(x0, y1), QPoint(x0, y0)})
+            c.LineaA(q.x(), q.y());
+    }
+    QuotaOrizzontale(c, 0, 500, 480, QStringLiteral("250"));
+    QuotaOrizzontale(c, 0, 800, 540, QStringLiteral("200"));
     return c.File();
 }
 
@@ -101,6 +128,31 @@ TEST(ScalaDisegno, ALongerMotorIsDrawnAtTheHousingsScaleAndTheRestKeepsItsSize)
     EXPECT_EQ(uguale.record, prima.record);
 }
 
+// A value written with a clipping box (ExtTextOut), a shorter motor's, moves with its
+// box: the box stays round the value, not shifted along the other axis.
+TEST(ScalaDisegno, AValueMovesWithItsClippingBox)
+{
+    CostruttoreWmf c(QRect(-100, 0, 700, 600));
+    c.Seleziona(c.Carattere(-42));
+    c.AllineamentoTesto(6 | 8);
+    c.Rettangolo(QRect(0, 200, 200, 200));
+    c.Rettangolo(QRect(200, 220, 200, 160));
+    QuotaOrizzontale(c, 0, 200, 500, QStringLiteral("100"));
+    c.Linea(200, 500, 400, 500);
+    c.Poligono({{200, 500}, {232, 491}, {232, 509}});
+    c.Poligono({{400, 500}, {368, 491}, {368, 509}});
+    const QRect scatola(QPoint(250, 450), QPoint(350, 490));
+    c.TestoEsteso(300, 488, QStringLiteral("60"), kEtoRitaglio, scatola);
+    FileWmf f = c.File();
+    ASSERT_TRUE(PortaInScala(f));
+    EXPECT_NEAR(Lunghezza(f, 60), 120, 1);
+    const std::optional<TestoWmf> valore = TestoDi(f, QStringLiteral("60"));
+    ASSERT_TRUE(valore);
+    ASSERT_TRUE(valore->rettangolo);
+    EXPECT_NEAR(valore->x, 260, 1);
+    EXPECT_EQ(*valore->rettangolo, scatola.translated(valore->x - 300, valore->y - 488));
+}
+
 TEST(ScalaDisegno, ADrawingItCannotStretchStaysAsItWas)
 {
     struct Caso {
@@ -109,6 +161,15 @@ TEST(ScalaDisegno, ADrawingItCannotStretchStaysAsItWas)
     } casi[] = {
         // A record of a kind the stretch does not know.
         {"bitmap", Disegno(QStringLiteral("160"), QStringLiteral("80"), true)},
+        // Values that read as numbers without being plain ones: no table writes them.
+        {"inf", Disegno(QStringLiteral("inf"), QStringLiteral("80"))},
+        {"nan", Disegno(QStringLiteral("160"), QStringLiteral("nan"))},
+        {"1e6", Disegno(QStringLiteral("1e6"), QStringLiteral("80"))},
+        // A plain value so large that its drawing, and its frame, pass 16 bits.
+        {"20000 mm", Disegno(QStringLiteral("20000"), QStringLiteral("80"))},
+        // A shape whose own edges end a piece, turned over into its neighbour.
+        {"shaft turned over, rectangles", AlberoRovesciato(false)},
+        {"shaft turned over, lines", AlberoRovesciato(true)},
     };
     for (Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -165,13 +165,18 @@ TEST(ModelloDxf, ExpansionAndDeclaredCountsAreBounded)
                                     {44, "1.0"}, {45, "1.0"}});
     const QByteArray schieraPiccola = Dxf({{0, "INSERT"}, {8, "0"}, {2, "B1"}, {70, "10"}, {71, "10"},
                                            {44, "1.0"}, {45, "1.0"}});
+    const QByteArray inserisciSeUnaVolta = Dxf({{0, "INSERT"}, {8, "0"}, {2, "B1"}, {10, "1.0"}, {20, "0.0"}});
     struct Caso {
         const char* nome;
         QByteArray testo;
         EsitoLetturaDxf esito;
         size_t elementi;
+        int troppoAnnidati = 0;   // references left out past the nesting limit, to be told
     };
     const std::vector<Caso> casi = {
+        // A block that inserts itself once: its line at each of 17 levels, the 18th left out.
+        {"self-insert", BloccoELinea(inserisciSeUnaVolta, unaVolta), EsitoLetturaDxf::Letto,
+         kAnnidamentoMassimoDxf + 1, 1},
         // A block that inserts itself 2 x 2 at every level: 4^17 lines (the 289-byte report).
         {"self-insert array", BloccoELinea(inserisciSe, unaVolta), EsitoLetturaDxf::TroppoGrande, 0},
         {"2000 x 2000 array", BloccoELinea({}, schiera), EsitoLetturaDxf::TroppoGrande, 0},
@@ -195,6 +200,7 @@ TEST(ModelloDxf, ExpansionAndDeclaredCountsAreBounded)
         EXPECT_EQ(m.has_value(), c.esito == EsitoLetturaDxf::Letto) << c.nome;
         if (m) {
             EXPECT_EQ(m->elementi.size(), c.elementi) << c.nome;
+            EXPECT_EQ(m->troppoAnnidati, c.troppoAnnidati) << c.nome;
         }
     }
 }
@@ -317,12 +323,13 @@ std::optional<ModelloDxf> LeggiFile(const QString& percorso, EsitoLetturaDxf* es
 } // namespace
 
 // A whole turn is painted whatever way the file writes it: an arc from 0 to 360
-// degrees, an ellipse from 0 to 2 pi exactly, rounded past it or a hair short of it.
-// Painted on white, each draws in all four quarters around its centre.
+// degrees or past it (360.01), an ellipse from 0 to 2 pi exactly, rounded past it, a
+// hair short of it or past it (6.2832). Painted on white, each draws in all four
+// quarters around its centre.
 TEST(ModelloDxf, WholeArcsAndEllipsesArePaintedAllRound)
 {
-    for (const char* nome : {"arc_0_360.dxf", "ellipse_full_exact_2pi.dxf", "ellipse_full_rounded_2pi.dxf",
-                             "ellipse_full_short_2pi.dxf"}) {
+    for (const char* nome : {"arc_0_360.dxf", "arc_past_360.dxf", "ellipse_full_exact_2pi.dxf",
+                             "ellipse_full_rounded_2pi.dxf", "ellipse_full_short_2pi.dxf", "ellipse_past_2pi.dxf"}) {
         const auto m = LeggiFile(QStringLiteral(LUNAR_DXF_PROVE "/") + QLatin1String(nome));
         ASSERT_TRUE(m) << nome;
         QImage immagine(200, 200, QImage::Format_RGB32);
@@ -347,6 +354,57 @@ TEST(ModelloDxf, WholeArcsAndEllipsesArePaintedAllRound)
         EXPECT_EQ(Ampiezza(inizio, fine), 360.0) << inizio << " " << fine;
     EXPECT_NEAR(Ampiezza(0, 359.9), 359.9, 1e-9);
     EXPECT_NEAR(Ampiezza(10, 10.01), 0.01, 1e-9);
+}
+
+// Every way a file may write a sweep: near nothing, a little, most of a turn, a turn
+// give or take its rounding, past a turn; and a block turned about its insertion.
+TEST(ModelloDxf, ASweepIsEmptyAPieceOrAWholeTurnAsItsEndsSay)
+{
+    constexpr double kRadiante = 180.0 / M_PI;
+    struct Caso {
+        double inizio, fine, ampiezza;
+    };
+    const Caso casi[] = {
+        {10, 10 + 1e-12, 0},                                  // ends apart by rounding only: empty
+        {10, 10 + 1e-11 * kRadiante, 0},
+        {10, 10.000001, 0.000001},                            // a millionth of a degree: that little
+        {10, 10 + 1e-5 * kRadiante, 1e-5 * kRadiante},
+        {350, 10, 20},                                        // across 0
+        {0, 359.9, 359.9},
+        {0, 360 - 2e-5 * kRadiante, 360 - 2e-5 * kRadiante},
+        {0, 360 - 0.5e-5 * kRadiante, 360},                   // a turn less its rounding
+        {30, 30, 360},                                        // equal ends
+        {0, 360, 360},
+        {0, 360.01, 360},                                     // past a turn
+        {0, 6.2832 * kRadiante, 360},
+        {0, 720, 360},
+        {30 + 123.4, 390 + 123.4, 360},                       // a whole arc turned with its block
+        {10, 10 - 1e-12, 360},                                // a hair short of a turn
+    };
+    for (const Caso& c : casi)
+        EXPECT_NEAR(Ampiezza(c.inizio, c.fine), c.ampiezza, 1e-9) << c.inizio << " " << c.fine;
+}
+
+// An arc of a millionth of a degree paints no more than its speck: not a circle.
+TEST(ModelloDxf, ATinyArcPaintsNoCircle)
+{
+    const auto m = LeggiFile(QStringLiteral(LUNAR_DXF_PROVE "/arc_1e-6_deg.dxf"));
+    ASSERT_TRUE(m);
+    const auto scuri = [](const ModelloDxf& modello) {
+        QImage immagine(200, 200, QImage::Format_RGB32);
+        QPainter p(&immagine);
+        DisegnaDxf(p, modello, QRectF(0, 0, 200, 200), Qt::white);
+        p.end();
+        int n = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                n += qGray(immagine.pixel(x, y)) < 128 ? 1 : 0;
+        return n;
+    };
+    ModelloDxf senzaArco = *m;
+    std::erase_if(senzaArco.elementi, [](const ElementoDxf& e) { return e.tipo == ElementoDxf::Tipo::Arco; });
+    ASSERT_EQ(senzaArco.elementi.size() + 1, m->elementi.size());
+    EXPECT_LE(scuri(*m), scuri(senzaArco) + 4);
 }
 
 // The bound is on the work of a paint, not only on memory: curves and texts weigh

@@ -267,7 +267,9 @@ namespace {
 
 // A catalogue drawing of the given entities on `layer`, with the block B1: one line
 // and, when `schiera`, a 2 x 2 array of itself (the drawing that expands without end).
-QByteArray DisegnoDiProva(const QString& layer, const QByteArray& entita, bool schiera)
+// The block B1 holds a line and, with `schiera`, inserts itself in a 2 x 2 array (past
+// the bound), with `seStesso` once (nested past the limit).
+QByteArray DisegnoDiProva(const QString& layer, const QByteArray& entita, bool schiera, bool seStesso = false)
 {
     QByteArray r;
     const auto g = [&r](int codice, const QByteArray& valore) {
@@ -283,6 +285,10 @@ QByteArray DisegnoDiProva(const QString& layer, const QByteArray& entita, bool s
         for (const auto& [c, v] : std::initializer_list<std::pair<int, QByteArray>>{
                  {0, "INSERT"}, {8, "0"}, {2, "B1"}, {10, "1.0"}, {20, "0.0"}, {70, "2"}, {71, "2"}, {44, "1.0"},
                  {45, "1.0"}})
+            g(c, v);
+    } else if (seStesso) {
+        for (const auto& [c, v] : std::initializer_list<std::pair<int, QByteArray>>{
+                 {0, "INSERT"}, {8, "0"}, {2, "B1"}, {10, "1.0"}, {20, "0.0"}})
             g(c, v);
     }
     g(0, "ENDBLK");
@@ -336,6 +342,15 @@ TEST_F(FinestraDxf, ADrawingPastTheBoundIsNamedWhatIsNotDrawnIsCounted)
     EXPECT_TRUE(w.DXF1->isVisibleTo(&w));
     EXPECT_TRUE(w.StatoDisegno->isVisibleTo(&w));
     EXPECT_TRUE(w.StatoDisegno->text().endsWith(QStringLiteral("2 3DFACE, 1 IMAGE"))) << w.StatoDisegno->text().toStdString();
+
+    // Blocks nested past the limit are told, in the user's language.
+    LinguaCorrente = LinguaTedesco;
+    scrivi(DisegnoDiProva(c.layer[0], SuLayer("INSERT", c.layer[0], "  2\r\nB1\r\n"), false, true));
+    w.MostraVista(0);
+    EXPECT_TRUE(w.DXF1->isVisibleTo(&w));
+    EXPECT_TRUE(w.StatoDisegno->isVisibleTo(&w));
+    EXPECT_EQ(w.StatoDisegno->text(), QStringLiteral("Blockreferenzen tiefer als 16 Ebenen verschachtelt, nicht gezeichnet: 1"));
+    LinguaCorrente = LinguaItaliano;
 
     // The catalogue's own drawing is drawn whole: no status line.
     QFile::remove(sciolto);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "drawings/template_fill.h"
+#include "drawings/wmf_edit.h"
 #include "drawings/wmf_builder.h"
 #include "drawings/wmf_painter.h"
 
@@ -110,6 +111,14 @@ std::vector<RecordGrezzo> RecordGrezzi(const QByteArray& file)
         record.push_back({funzione, parametri});
     }
     return record;
+}
+
+std::optional<TestoWmf> TestoDi(const FileWmf& file, const QString& testo)
+{
+    for (const size_t i : ElementiTesto(file))
+        if (TestoElemento(file.record[i]) == testo)
+            return LeggiTesto(file.record[i]);
+    return std::nullopt;
 }
 
 void QuotaOrizzontale(CostruttoreWmf& c, int x1, int x2, int y, const QString& valore)

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 #include "drawings/wmf_file.h"
 #include "drawings/wmf_records.h"
 
@@ -24,6 +26,9 @@ class CostruttoreWmf;
 // A horizontal dimension from x1 to x2 at y, its value centred 12 over it, the arrows
 // as the templates draw them (a triangle whose first point is the line's end).
 void QuotaOrizzontale(CostruttoreWmf& c, int x1, int x2, int y, const QString& valore);
+
+// The text record of `file` that prints `testo`, read; nothing when none does.
+std::optional<TestoWmf> TestoDi(const FileWmf& file, const QString& testo);
 
 // Writes the file into `cartella` under `nome`; returns the path.
 QString Salva(const FileWmf& file, const QString& cartella, const QString& nome);

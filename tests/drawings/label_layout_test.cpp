@@ -135,4 +135,31 @@ TEST(DisposizioneEtichette, AValueAtTheFrameSideNeverSlidesOutOfTheFrame)
     }
 }
 
+// A value written with a clipping and opaque box (ExtTextOut), as some templates
+// write theirs: slid clear of the upper line, it takes its box along, so that it is
+// neither cut by its own box nor painted over by its white.
+TEST(DisposizioneEtichette, ASlidValueTakesItsClippingAndOpaqueBoxAlong)
+{
+    CostruttoreWmf c(QRect(0, 0, 1200, 600));
+    c.Seleziona(c.Carattere(-42));
+    c.AllineamentoTesto(6 | 8);
+    c.Seleziona(c.Penna(0, 2));
+    QuotaOrizzontale(c, 480, 900, 200, QStringLiteral("420"));
+    c.Linea(480, 150, 480, 400);
+    c.Linea(200, 262, 700, 262);
+    c.Poligono({{200, 262}, {232, 253}, {232, 271}});
+    c.Poligono({{700, 262}, {668, 253}, {668, 271}});
+    const QRect scatola(QPoint(360, 200), QPoint(540, 252));
+    c.TestoEsteso(450, 250, QStringLiteral("1309,5"), kEtoRitaglio | kEtoOpaco, scatola);
+    FileWmf file = c.File();
+    ASSERT_EQ(DisponiEtichette(file), 1);
+    const std::optional<TestoWmf> valore = TestoDi(file, QStringLiteral("1309,5"));
+    ASSERT_TRUE(valore);
+    ASSERT_TRUE(valore->rettangolo);
+    const int dx = valore->x - 450;
+    EXPECT_NE(dx, 0);
+    EXPECT_EQ(valore->y, 250);
+    EXPECT_EQ(*valore->rettangolo, scatola.translated(dx, 0));
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "drawings/ui/print_preview.h"
 #include "foundation/screen_area.h"
 #include "foundation/ui/qt_services.h"
+#include "foundation/ui/screen_fit.h"
 #include "startup/ui/main_frame.h"
 #include "startup/ui/start_screen.h"
 #include "startup/ui/tolerance_window.h"
@@ -73,6 +74,69 @@ TEST(DentroArea, AWindowIsMovedAndShrunkIntoTheArea)
         EXPECT_EQ(DentroArea(c.cliente, cornice, area), c.atteso) << c.nome;
     // An area offset by a panel.
     EXPECT_EQ(DentroArea({0, 0, 400, 300}, {}, {0, 40, 1024, 728}), QRect(0, 40, 400, 300));
+}
+
+TEST(LimitiNelloSpazio, OnlyTheRoomOfThisScreenLowersTheLimits)
+{
+    const QSize libera(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    struct Caso {
+        const char* nome;
+        LimitiFinestra propri;
+        QSize spazio;
+        LimitiFinestra atteso;
+    };
+    const Caso casi[] = {
+        {"free window, small screen", {{0, 0}, libera}, {1016, 734}, {{0, 0}, libera}},
+        {"least size above the room", {{1200, 500}, libera}, {1016, 734}, {{1016, 500}, libera}},
+        {"fixed size, small screen", {{1200, 900}, {1200, 900}}, {1016, 734}, {{1016, 734}, {1016, 734}}},
+        {"fixed size, large screen", {{1200, 900}, {1200, 900}}, {1912, 1166}, {{1200, 900}, {1200, 900}}},
+        {"fixed width only", {{1200, 300}, {1200, 2000}}, {1016, 734}, {{1016, 300}, {1016, 2000}}},
+    };
+    for (const Caso& c : casi) {
+        const LimitiFinestra l = LimitiNelloSpazio(c.propri, c.spazio);
+        EXPECT_EQ(l.minimo, c.atteso.minimo) << c.nome;
+        EXPECT_EQ(l.massimo, c.atteso.massimo) << c.nome;
+    }
+}
+
+// A window fitted on a laptop's screen and moved to a larger monitor is not held to
+// the laptop's size: a free window can be made larger, a fixed one has its size back.
+TEST(DueSchermi, AWindowFittedOnASmallScreenGrowsOnALargerOne)
+{
+    QList<QScreen*> schermi = QGuiApplication::screens();
+    if (schermi.size() < 2)
+        GTEST_SKIP() << "runs on two screens: test_screen_fit_two_screens";
+    std::sort(schermi.begin(), schermi.end(),
+              [](const QScreen* a, const QScreen* b) { return a->size().width() < b->size().width(); });
+    const QRect piccolo = schermi[0]->availableGeometry();
+    const QRect grande = schermi[1]->availableGeometry();
+    kit::AdattaOgniFinestra();
+    const auto Attendi = [] {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    QWidget libera;
+    libera.setWindowTitle(QStringLiteral("free"));
+    QWidget fissa;
+    fissa.setWindowTitle(QStringLiteral("fixed"));
+    fissa.setFixedSize(1200, 900);
+    libera.resize(1600, 1000);
+    for (QWidget* w : {&libera, &fissa}) {
+        w->move(piccolo.topLeft() + QPoint(20, 40));
+        w->show();
+        Attendi();
+        EXPECT_TRUE(piccolo.contains(w->geometry())) << w->windowTitle().toStdString();
+        w->move(grande.topLeft() + QPoint(20, 40));
+        Attendi();
+        ASSERT_EQ(w->screen(), schermi[1]) << w->windowTitle().toStdString();
+    }
+    libera.resize(1600, 1000);
+    Attendi();
+    EXPECT_EQ(libera.size(), QSize(1600, 1000));
+    EXPECT_EQ(fissa.size(), QSize(1200, 900));
+    EXPECT_EQ(fissa.minimumSize(), fissa.maximumSize());
+    EXPECT_TRUE(grande.contains(libera.geometry()));
+    EXPECT_TRUE(grande.contains(fissa.geometry()));
 }
 
 TEST(FattoreRiduzione, ShrinksOnlyWhatDoesNotFit)

@@ -2,6 +2,7 @@
 // sample catalogue and a realistic selection of each series, walked as the user meets
 // them: every text must be read whole (see common/fit_check.h).
 #include "common/fit_check.h"
+#include "languages.h"
 #include "common/window_input.h"
 #include "common/program_fixture.h"
 #include "registration.h"
@@ -43,25 +44,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-
-
-namespace {
-
-struct Lingua {
-    qint32 codice;
-    int bandiera;   // flag of the start screen
-    const char* sigla;
-};
-
-void PrintTo(const Lingua& l, std::ostream* os)
-{
-    *os << l.sigla;
-}
-
-const Lingua Lingue[] = {
-    {LinguaItaliano, 0, "it"}, {LinguaInglese, 1, "en"}, {LinguaFrancese, 3, "fr"}, {LinguaTedesco, 2, "de"}};
-
-} // namespace
 
 class Adattamento : public ProgrammaAvviato, public ::testing::WithParamInterface<Lingua> {
 protected:
@@ -217,7 +199,7 @@ TEST_P(Adattamento, WizardCaptionsInTheUsersLanguage)
                                   QStringLiteral("Forma costruttiva"), QStringLiteral("Coppia frenante"),
                                   QStringLiteral("Tipo di alimentatore"), QStringLiteral("Alimentazione freno"),
                                   QStringLiteral("Separata"), QStringLiteral("Si"),
-                                  QStringLiteral("Posizione angolare leva"), QStringLiteral("2  Poli  4  Poli  6  Poli")};
+                                  QStringLiteral("Posizione angolare leva"), QStringLiteral("2, 4, 6 Poli")};
     QStringList rimasti;
     for (const QLabel* l : f->findChildren<QLabel*>())
         if (italiani.contains(l->text()))

@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "foundation/connections.h"
+#include "selection_state/motor_data.h"
 #include "selection_state/records.h"
 
 #include <QFileInfo>
@@ -155,6 +156,52 @@ TEST_F(CascataProva, AlimentazioneSeparataDelFreno)
     c_.SpuntaAlimentazioneSeparata(false);
     EXPECT_EQ(alimentazione, QStringLiteral("230"));
     EXPECT_FALSE(c_.tensioneFrenoAbilitata[0] || c_.tensioneFrenoAbilitata[1]);
+}
+
+// Typed key by key into the AC box: letters, signs and numbers past the range are told
+// at once and the box goes back to the voltage kept; digits that are not yet a voltage
+// wait, and are told when the box is left. Nothing refused reaches the designation.
+TEST_F(CascataProva, TheBrakeVoltageTypedIsHeldToItsRange)
+{
+    FinoAlMotore("P+MOT. IEC", "4", "HT71B");
+    c_.ScegliOpzione(CascataVeloce::TipoMotore, 2);
+    c_.SpuntaAlimentazioneSeparata(true);
+    const QString avviso = MessaggioTensioneFreno();
+    struct Caso {
+        const char* tasti;      // the box's text after each key
+        bool lascia;            // the box is left afterwards
+        const char* box;        // what the box holds then
+        const char* alimentazione;
+        int messaggi;
+    };
+    const Caso casi[] = {
+        {"1|11|110", false, "110", "110 SA", 0},
+        {"a", false, "110", "110 SA", 1},
+        {"110a", false, "110", "110 SA", 1},
+        {"-", false, "110", "110 SA", 1},
+        {"2|2,", false, "110", "110 SA", 1},
+        {"5", true, "110", "110 SA", 1},
+        {"9|99|999|9999", false, "999", "999 SA", 1},
+        {"", false, "", "", 0},
+        {"2|24", true, "24", "24 SA", 0},
+    };
+    for (const Caso& c : casi) {
+        servizi_.messaggi.clear();
+        const QStringList tasti = QString::fromLatin1(c.tasti).split(u'|');
+        for (const QString& testo : tasti)
+            c_.DigitaTensioneFreno(0, testo);
+        if (c.lascia)
+            c_.LasciaTensioneFreno(0);
+        EXPECT_EQ(c_.tensioneFreno[0], QLatin1String(c.box)) << c.tasti;
+        EXPECT_EQ(ConfigMotore.Alimentazione, QLatin1String(c.alimentazione)) << c.tasti;
+        EXPECT_EQ(servizi_.messaggi.size(), c.messaggi) << c.tasti;
+        for (const QString& m : std::as_const(servizi_.messaggi))
+            EXPECT_EQ(m, avviso);
+        if (*c.alimentazione) {
+            EXPECT_TRUE(c_.designazioneMotore.endsWith(QLatin1String(c.alimentazione)))
+                << c_.designazioneMotore.toStdString();
+        }
+    }
 }
 
 TEST_F(CascataProva, FrenoConMotoreADueVelocitaHaSempreAlimentazioneSeparata)

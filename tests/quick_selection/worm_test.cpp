@@ -73,6 +73,9 @@ TEST_F(VeloceKZ, IlLimitatoreSceglieIlLatoDellaFlangia)
     Scegli(3, "2");
     EXPECT_EQ(RigheSelezione[1].Uscita.Flangia, QStringLiteral("2"));
     EXPECT_EQ(RigheSelezione[1].Uscita.LatiFlangia, QStringLiteral("2"));
+    // No designation before a ratio; with one, the limiter and the flange side in it.
+    EXPECT_EQ(c_.designazioneRiduttore, QString());
+    c_.Scegli(4, 0);
     EXPECT_TRUE(c_.designazioneRiduttore.startsWith(QStringLiteral("KZ 44 L1  FA2 "))) << c_.designazioneRiduttore.toStdString();
 }
 
@@ -121,7 +124,7 @@ TEST_F(VeloceKZ, KZR150ConRapportiSpecialiSoloMotoreIECA4Poli)
     Scegli(5, "P+MOT. IEC");
     Scegli(7, "B3");
     EXPECT_EQ(Voci(10), Testi({"4"}));
-    Scegli(4, "62.5");
+    Scegli(4, "63");
     EXPECT_EQ(Voci(5), Testi({"P+MOT. IEC", "P", "HS"}));
 }
 

@@ -1,6 +1,6 @@
-// Which accessory drawings the quotation makes for an item and in which of the three
-// slots of the accessory page it records them, with the drawing makers replaced by a
-// stand-in that remembers what it was asked and fails on demand.
+// Which accessory drawings the quotation makes for an item, in which order and under
+// which names, with the drawing makers replaced by a stand-in that remembers what it
+// was asked and fails on demand.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,73 +18,101 @@ protected:
     void SetUp() override { ResetStatoGlobaleSelezione(); }
     void TearDown() override { ResetStatoGlobaleSelezione(); }
 
-    std::array<QString, 3> Esegui()
+    // The drawings kept, in order; each must lie under a name of its own.
+    std::vector<D> Esegui()
     {
         fatti.clear();
-        return DisegniAccessoriOfferta([this](D d) {
+        risultato = DisegniAccessoriOfferta([this](D d, const QString&) {
             fatti.push_back(d);
             return !falliti.count(d);
         });
+        std::vector<D> tenuti;
+        std::set<QString> nomi;
+        for (const DisegnoAccessorioOfferta& x : risultato.disegni) {
+            tenuti.push_back(x.disegno);
+            EXPECT_TRUE(nomi.insert(x.file).second) << x.file.toStdString();
+        }
+        return tenuti;
     }
 
     ServiziRegistrati servizi;
     std::vector<D> fatti;
     std::set<D> falliti;
+    DisegniAccessoriElemento risultato;
 };
-
-std::array<QString, 3> File(const char* a = "", const char* b = "", const char* c = "")
-{
-    return {QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c)};
-}
 
 TEST_F(RegoleAccessori, SerieKZLimitatoreDopoAlberoLento)
 {
     StatoSelezione.Serie = QStringLiteral("KZ");
     RigheSelezione[1].Limitatore = QStringLiteral("L1");
     DescrizioniAccessori[2] = QStringLiteral("Albero lento doppio");
-    EXPECT_EQ(Esegui(), File("DisegnoALB.wmf", "DisegnoLIM.wmf"));
-    EXPECT_EQ(fatti, (std::vector<D>{D::AlberoLentoDoppio, D::LimitatoreCoppia}));
+    EXPECT_EQ(Esegui(), (std::vector<D>{D::AlberoLentoDoppio, D::LimitatoreCoppia}));
+    EXPECT_EQ(risultato.PrimiTre(), (std::array<QString, 3>{QStringLiteral("Accessorio1.wmf"),
+                                                             QStringLiteral("Accessorio2.wmf"), QString()}));
 }
 
-TEST_F(RegoleAccessori, OpzioniMotoreNeiPostiLiberiLaQuartaSovrascriveLaTerza)
+TEST_F(RegoleAccessori, EveryOrderedPartKeepsItsOwnPlaceNoneReplacesAnother)
 {
     StatoSelezione.Serie = QStringLiteral("C");
     ConfigMotore.Opzioni[3] = QStringLiteral("U1");
     ConfigMotore.Opzioni[7] = QStringLiteral("PS");
     ConfigMotore.Opzioni[9] = QStringLiteral("RC");
-    EXPECT_EQ(Esegui(), File("DisM3_BN5.wmf", "DisM2_BN5.wmf", "DisM1_BN5.wmf"));
+    EXPECT_EQ(Esegui(), (std::vector<D>{D::Servoventilazione, D::DoppiaEstr, D::Tettuccio}));
+    // A fourth drawing goes on, it does not take the third's place.
     DescrizioniAccessori[0] = QStringLiteral("Braccio di reazione");
-    EXPECT_EQ(Esegui(), File("DisegnoBN5.wmf", "DisM3_BN5.wmf", "DisM1_BN5.wmf"));
+    EXPECT_EQ(Esegui(), (std::vector<D>{D::BraccioReazione, D::Servoventilazione, D::DoppiaEstr, D::Tettuccio}));
+    // A part named twice is drawn once.
+    DescrizioniAccessori[3] = QStringLiteral("Braccio di reazione");
+    ConfigMotore.Opzioni[12] = QStringLiteral("RC");
+    EXPECT_EQ(Esegui(), (std::vector<D>{D::BraccioReazione, D::Servoventilazione, D::DoppiaEstr, D::Tettuccio}));
 }
 
 TEST_F(RegoleAccessori, KitAntivibranteConFLNonFaAltriDisegniDelKit)
 {
     StatoSelezione.Serie = QStringLiteral("KZ");
     DescrizioniAccessori[1] = QStringLiteral("Kit antivibrante");
-    OpzioniRiduttore[10] = QStringLiteral("FL");
+    OpzioniRiduttore[3] = QStringLiteral("FL");
     OpzioniRiduttore[4] = QStringLiteral("RB");
-    EXPECT_EQ(Esegui(), File("DisegnoBN5.wmf"));
-    EXPECT_EQ(fatti, (std::vector<D>{D::KitAntiOpzFL}));
-    // Without FL the plain kit is drawn, and RB goes to the next free slot.
-    OpzioniRiduttore[10].clear();
-    EXPECT_EQ(Esegui(), File("DisegnoBN5.wmf", "DisegnoRB.wmf"));
-    EXPECT_EQ(fatti, (std::vector<D>{D::KitAntivibrante, D::OpzioneRB}));
+    // One drawing of the kit with its flange; RB, ordered too, is drawn as well.
+    EXPECT_EQ(Esegui(), (std::vector<D>{D::KitAntiOpzFL, D::OpzioneRB}));
+    EXPECT_EQ(fatti, (std::vector<D>{D::KitAntiOpzFL, D::OpzioneRB}));
+    // Without FL the plain kit is drawn.
+    OpzioniRiduttore[3].clear();
+    EXPECT_EQ(Esegui(), (std::vector<D>{D::KitAntivibrante, D::OpzioneRB}));
+}
+
+TEST_F(RegoleAccessori, TheFLMarkerNoDesignationShowsOrdersNoFlangeDrawing)
+{
+    StatoSelezione.Serie = QStringLiteral("F");
+    OpzioniRiduttore[10] = QStringLiteral("FL");
+    EXPECT_EQ(Esegui(), std::vector<D>{});
+    EXPECT_FALSE(EsistonoAccessori());
+    DescrizioniAccessori[0] = QStringLiteral("Kit antivibrante");
+    EXPECT_EQ(Esegui(), std::vector<D>{D::KitAntivibrante});
+    // Ordered, FL is drawn.
+    DescrizioniAccessori[0].clear();
+    OpzioniRiduttore[0] = QStringLiteral("FL");
+    EXPECT_EQ(Esegui(), std::vector<D>{D::OpzioneFL});
+    EXPECT_TRUE(EsistonoAccessori());
 }
 
 TEST_F(RegoleAccessori, SerieAVitiSoloSenzaFlangiaEUnAltroDisegnoResta)
 {
     StatoSelezione.Serie = QStringLiteral("A");
-    EXPECT_EQ(Esegui(), File("VITIFIXBN.wmf"));
+    EXPECT_EQ(Esegui(), std::vector<D>{D::VitiFissaggio});
     EXPECT_TRUE(EsistonoAccessori());
+    // The screws come beside an ordered shaft, never in its place.
+    DescrizioniAccessori[0] = QStringLiteral("Albero lento doppio");
+    EXPECT_EQ(Esegui(), (std::vector<D>{D::AlberoLentoDoppio, D::VitiFissaggio}));
     // With an output flange there are no fixing screws; the shaft drawing stays.
     SelezioneCorrente.Flangia = QStringLiteral("F1");
     DescrizioniAccessori[0] = QStringLiteral("Albero lento semplice");
-    EXPECT_EQ(Esegui(), File("DisegnoALB.wmf"));
+    EXPECT_EQ(Esegui(), std::vector<D>{D::AlberoLentoSemplice});
     EXPECT_EQ(fatti, (std::vector<D>{D::AlberoLentoSemplice}));
     // A reaction arm needs no screws either.
     SelezioneCorrente.Flangia.clear();
     DescrizioniAccessori[0] = QStringLiteral("Braccio di reazione");
-    EXPECT_EQ(Esegui(), File("DisegnoBN5.wmf"));
+    EXPECT_EQ(Esegui(), std::vector<D>{D::BraccioReazione});
 }
 
 TEST_F(RegoleAccessori, UnDisegnoFallitoSiDiceENonSiRegistra)
@@ -93,7 +121,8 @@ TEST_F(RegoleAccessori, UnDisegnoFallitoSiDiceENonSiRegistra)
     DescrizioniAccessori[0] = QStringLiteral("Braccio di reazione");
     ConfigMotore.Opzioni[0] = QStringLiteral("RC");
     falliti = {D::BraccioReazione};
-    EXPECT_EQ(Esegui(), File("DisM1_BN5.wmf"));
+    EXPECT_EQ(Esegui(), std::vector<D>{D::Tettuccio});
+    EXPECT_EQ(risultato.falliti, std::vector<D>{D::BraccioReazione});
     EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("Errore durante la creazione del disegno braccio di reazione")});
 }
 

@@ -11,6 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class Rubrica : public AmbienteOfferta {};
@@ -88,6 +93,20 @@ TEST_F(Rubrica, UnaRubricaDanneggiataVaDaParteEUnaNuovaPrendeIlSuoPosto)
         {"bytes", nullptr, "il file è danneggiato o non è un database"},
         {"senza indirizzi", "CREATE TABLE NoteIniziali(Identificativo TEXT, NomeFile TEXT)",
          "manca la tabella \"Informazioni\""},
+        // Books of another structure: every store would fail.
+        {"senza una colonna",
+         "CREATE TABLE Informazioni(Identificativo, Nome, Via, Prov, CAP, Localita, Nazione, Tel, Fax, EMail); "
+         "CREATE TABLE NoteIniziali(Identificativo TEXT, NomeFile TEXT)",
+         "manca la colonna \"Signor\""},
+        {"con un trigger",
+         "CREATE TABLE Informazioni(Identificativo, Nome, Via, Prov, CAP, Localita, Nazione, Tel, Fax, EMail, Signor); "
+         "CREATE TABLE NoteIniziali(Identificativo TEXT, NomeFile TEXT); "
+         "CREATE TRIGGER ferma BEFORE INSERT ON Informazioni BEGIN SELECT RAISE(ABORT, 'no'); END",
+         "il file contiene il trigger \"ferma\", che una rubrica non ha"},
+        {"una vista",
+         "CREATE TABLE T(Identificativo, Nome, Via, Prov, CAP, Localita, Nazione, Tel, Fax, EMail, Signor); "
+         "CREATE VIEW Informazioni AS SELECT * FROM T; CREATE TABLE NoteIniziali(Identificativo TEXT, NomeFile TEXT)",
+         "\"Informazioni\" non è una tabella semplice (è una vista o una tabella virtuale)"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -122,6 +141,26 @@ TEST_F(Rubrica, UnaRubricaDanneggiataVaDaParteEUnaNuovaPrendeIlSuoPosto)
     }
 }
 
+// A book made before the initial notes were kept keeps its addresses: the notes'
+// table is added, as the catalogue's book has it.
+TEST_F(Rubrica, ABookWithoutItsNotesTableKeepsItsAddresses)
+{
+    const QString rubrica = DBClienti.DataBaseName();
+    const QStringList nomi = NomiRubrica();
+    ASSERT_FALSE(nomi.isEmpty());
+    ChiudiDataBase();
+    ASSERT_TRUE(ScriviSqlite(rubrica, QStringLiteral("DROP TABLE NoteIniziali")));
+    servizi.messaggi.clear();
+    ASSERT_TRUE(Avvia());
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(QFileInfo(rubrica).dir().entryList({QStringLiteral("DataClienti-danneggiata-*")}), QStringList());
+    EXPECT_EQ(NomiRubrica(), nomi);
+    EXPECT_EQ(LeggiSqlite(rubrica, QStringLiteral("SELECT type, name FROM sqlite_master WHERE tbl_name = "
+                                                  "'NoteIniziali' ORDER BY type")),
+              (std::vector<QStringList>{{QStringLiteral("index"), QStringLiteral("NoteIniziali_Identificativo")},
+                                        {QStringLiteral("table"), QStringLiteral("NoteIniziali")}}));
+}
+
 TEST_F(Rubrica, RigheDelBloccoIndirizzo)
 {
     const std::array<QString, 5> righe = RigheBloccoIndirizzo(Cliente(QStringLiteral("Alfa")));
@@ -150,4 +189,76 @@ TEST_F(Rubrica, ABookThatCannotBeWrittenSaysWhyInWords)
     EXPECT_EQ(esito.esito, EsitoRubrica::ErroreDatabase);
     EXPECT_EQ(esito.descrizione, QStringLiteral("il file non si può scrivere"));
     EXPECT_FALSE(LeggiCliente(QStringLiteral("Ditta Ferma")));
+}
+
+namespace {
+
+// Another user's copy holding the book: a write transaction open until released.
+class BloccoAltrui {
+public:
+    explicit BloccoAltrui(const QString& file)
+    {
+        sqlite3_open(QFile::encodeName(file).constData(), &db_);
+        sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~BloccoAltrui()
+    {
+        if (rilascio_.joinable())
+            rilascio_.join();
+        Rilascia();
+        sqlite3_close(db_);
+    }
+    BloccoAltrui(const BloccoAltrui&) = delete;
+    BloccoAltrui& operator=(const BloccoAltrui&) = delete;
+    void Rilascia() { sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); }
+    // Released by the other user after `ms` milliseconds, while this test goes on.
+    void RilasciaTra(int ms)
+    {
+        rilascio_ = std::thread([this, ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            Rilascia();
+        });
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::thread rilascio_;
+};
+
+} // namespace
+
+// A colleague holding the shared book for a moment is waited for, at start and on an
+// add; a book still held through the start is opened on its next use, and nobody is
+// asked whether to stop the program.
+TEST_F(Rubrica, ABookHeldByAColleagueIsWaitedForOrOpenedOnItsNextUse)
+{
+    const QString rubrica = DBClienti.DataBaseName();
+    ASSERT_FALSE(rubrica.isEmpty());
+    {
+        SCOPED_TRACE("an add while a colleague writes for 2 s");
+        BloccoAltrui altrui(rubrica);
+        altrui.RilasciaTra(2000);
+        EXPECT_TRUE(AggiungiCliente(Cliente(QStringLiteral("Ditta Uno"))).Riuscito());
+    }
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    ChiudiDataBase();
+    {
+        SCOPED_TRACE("a start while a colleague writes for 2 s");
+        BloccoAltrui altrui(rubrica);
+        altrui.RilasciaTra(2000);
+        ASSERT_TRUE(Avvia());
+        EXPECT_TRUE(AggiungiCliente(Cliente(QStringLiteral("Ditta Due"))).Riuscito());
+    }
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    ChiudiDataBase();
+    {
+        SCOPED_TRACE("a start while a colleague holds the book, free afterwards");
+        BloccoAltrui altrui(rubrica);
+        ASSERT_TRUE(Avvia());
+        altrui.Rilascia();
+        EXPECT_TRUE(AggiungiCliente(Cliente(QStringLiteral("Ditta Tre"))).Riuscito());
+        EXPECT_TRUE(LeggiCliente(QStringLiteral("Ditta Tre")));
+    }
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(QFileInfo(rubrica).dir().entryList({QStringLiteral("DataClienti-danneggiata-*")}), QStringList());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quotation/quotation_document.h"
+#include "quotation/quotation_sheet.h"
 
 namespace {
 
@@ -105,6 +106,45 @@ TEST(Collocazioni, AccessoriCalettatoreApplicazione)
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[1], QRectF(std::nearbyint(Pw - (3200 + 1700)), 3250, 3200, 3200));
     EXPECT_EQ(r[2], QRectF(Pw - 6700, 7000, 6000, 6000.0 * 650 / 1100));
+}
+
+// Each accessory drawing stands under its own caption, in the room left over it, and
+// the sheet reads clean; the shrink disc under its own too.
+TEST(Collocazioni, EachAccessoryDrawingUnderItsOwnCaption)
+{
+    DocumentoOfferta doc;
+    PaginaOfferta a;
+    a.tipo = TipoPaginaOfferta::Accessori;
+    a.pagina = Quadro(2000, 2900);
+    a.disegni = {Quadro(1600, 500), Quadro(1600, 500), Quadro(1600, 500)};
+    a.didascalie = {QStringLiteral("Albero lento doppio"), QStringLiteral("Viti di fissaggio"),
+                    QStringLiteral("Limitatore di coppia L1")};
+    PaginaOfferta c;
+    c.tipo = TipoPaginaOfferta::Calettatore;
+    c.pagina = Quadro(2000, 2900);
+    c.calettatore = Quadro(1000, 1000);
+    c.didascalie = {QStringLiteral("Calettatore")};
+    doc.pagine = {a, c};
+    for (int indice : {0, 1}) {
+        const FoglioComposto foglio = ComponiFoglio(doc, FoglioOfferta{false, indice, 0, 0}, QSizeF(Pw, Pw * 1.45));
+        const PaginaOfferta& p = doc.pagine[static_cast<size_t>(indice)];
+        std::vector<const VoceFoglio*> disegni, didascalie;
+        for (const VoceFoglio& v : foglio.voci)
+            (v.tipo == VoceFoglio::Tipo::Testo ? didascalie : disegni).push_back(&v);
+        disegni.erase(disegni.begin(), disegni.begin() + 1);   // the heading page
+        ASSERT_EQ(didascalie.size(), p.didascalie.size());
+        ASSERT_EQ(disegni.size(), p.didascalie.size());
+        for (size_t k = 0; k < didascalie.size(); ++k) {
+            SCOPED_TRACE(p.didascalie[k].toStdString());
+            EXPECT_EQ(didascalie[k]->testo, p.didascalie[k]);
+            const QRectF& testo = didascalie[k]->rettangolo;
+            const QRectF& disegno = disegni[k]->rettangolo;
+            EXPECT_LE(testo.bottom(), disegno.top());
+            EXPECT_GT(testo.top(), disegno.top() - kAltezzaDidascalia);
+            EXPECT_NEAR(testo.center().x(), disegno.center().x(), 1);
+        }
+        EXPECT_TRUE(ControllaFoglio(foglio).isEmpty()) << ControllaFoglio(foglio).join(u'\n').toStdString();
+    }
 }
 
 // A drawing the user chose to go on without (an empty picture) takes no room: the

@@ -1,7 +1,14 @@
 // The check of the printed quotation finds the faults a reader sees on paper: a text
 // put where another stands, a note that runs over the footer and to the paper's
-// edge, a name written whole past the edge. Each planted on a clean cover.
+// edge, a name written whole past the edge. Each planted on a clean cover. And a value
+// at the end of its leader, past the frame of its drawing, which prints cut.
 #include "fixture.h"
+
+#include <QTemporaryDir>
+
+#include "drawings/label_layout.h"
+#include "drawings/wmf_builder.h"
+#include "drawings/wmf_file.h"
 
 #include "document_pages/canvas.h"
 #include "document_pages/pages.h"
@@ -67,6 +74,48 @@ TEST_F(ControlloStampato, FindsAMisplacedTextAnOverlongNoteAndAnOverlongName)
         ASSERT_FALSE(trovati.isEmpty());
         EXPECT_TRUE(trovati.join(u'\n').contains(QString::fromUtf8(c.atteso))) << trovati.join(u'\n').toStdString();
     }
+}
+
+// A hole's callout: a leader from the part to the drawing's right side, its value
+// written on from the leader's end. The text is whole, so no check of text boxes sees
+// it; on paper the drawing's frame cuts "12" to "1". Laid out, the frame holds it.
+TEST_F(ControlloStampato, FindsAValueCutByTheFrameOfItsDrawing)
+{
+    CostruttoreWmf c(QRect(0, 0, 1000, 600));
+    c.Seleziona(c.Carattere(-60));
+    c.AllineamentoTesto(allineamento::Sinistra | allineamento::Basso);
+    c.Seleziona(c.Penna(0, 2));
+    c.Rettangolo(QRect(100, 300, 400, 250));
+    c.Linea(450, 350, 900, 150);
+    c.Linea(900, 150, 985, 150);
+    c.Testo(975, 145, QStringLiteral("12"));
+    FileWmf disegno = c.File();
+    const QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+
+    const auto controlla = [&](const FileWmf& f) {
+        const QString percorso = cartella.filePath(QStringLiteral("callout.wmf"));
+        EXPECT_TRUE(ScriviFileWmf(f, percorso));
+        PaginaOfferta pagina;
+        pagina.tipo = TipoPaginaOfferta::Disegni;
+        pagina.etichetta = QStringLiteral("1/1");
+        pagina.disegni = {ImmagineOfferta::DaFile(percorso).value()};
+        DocumentoOfferta doc;
+        doc.totale = 1;
+        doc.pagine = {pagina};
+        QStringList tagliate;
+        for (const FoglioStampato& foglio : RegistraStampa(doc))
+            for (const QString& p : ControllaStampato(foglio, {}))
+                if (p.contains(QLatin1String("is cut by the clip")))
+                    tagliate << p;
+        return tagliate;
+    };
+    const QStringList prima = controlla(disegno);
+    ASSERT_EQ(prima.size(), 1) << prima.join(u'\n').toStdString();
+    EXPECT_TRUE(prima[0].contains(QLatin1String(R"("12")"))) << prima[0].toStdString();
+
+    DisponiEtichette(disegno);
+    EXPECT_EQ(controlla(disegno), QStringList());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,15 @@ QPointF Unita(const QPointF& v)
 {
     const double l = std::hypot(v.x(), v.y());
     return l > 0 ? v / l : QPointF(1, 0);
+}
+
+// A word's ink box made smaller by the tolerance on every side: its four corners.
+std::vector<QPointF> Ridotta(const ParolaStampata& p)
+{
+    const QPointF v(-p.asse.y(), p.asse.x());
+    const QPointF u = p.asse * std::max(0.0, p.lunghezza / 2 - kTolleranza);
+    const QPointF w = v * std::max(0.0, p.altezza / 2 - kTolleranza);
+    return {p.centro - u - w, p.centro + u - w, p.centro + u + w, p.centro - u + w};
 }
 
 // What a painter draws, kept after the page transform instead of being drawn.
@@ -95,11 +106,10 @@ void MotoreRegistro::drawTextItem(const QPointF& origine, const QTextItem& t)
     const QFont& font = t.font();
     const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * m.fontDpi() / 72.0;
     const double emCarta = em * scala * std::hypot(tr.m21(), tr.m22());
-    // The clip in device dots, as the painter holds it when the text is drawn.
-    QPainterPath ritaglio;
-    const bool conRitaglio = painter() && painter()->hasClipping();
-    if (conRitaglio)
-        ritaglio = painter()->combinedTransform().map(painter()->clipPath());
+    // The clip it is painted under, on the device.
+    const QPainter* pittore = state->painter();
+    const std::optional<QPainterPath> ritaglio =
+        pittore && pittore->hasClipping() ? std::optional(tr.map(pittore->clipPath())) : std::nullopt;
     qsizetype i = 0;
     while (i < testo.size()) {
         while (i < testo.size() && testo[i].isSpace())
@@ -121,9 +131,9 @@ void MotoreRegistro::drawTextItem(const QPointF& origine, const QTextItem& t)
             p.lunghezza = std::hypot(p.contorno[1].x() - p.contorno[0].x(), p.contorno[1].y() - p.contorno[0].y());
             p.altezza = std::hypot(p.contorno[3].x() - p.contorno[0].x(), p.contorno[3].y() - p.contorno[0].y());
             p.punti = emCarta * 72.0 / kPuntiStampa;
-            if (conRitaglio) {
-                const QRectF inchiostro = p.contorno.boundingRect().adjusted(kTolleranza, kTolleranza, -kTolleranza, -kTolleranza);
-                p.tagliata = inchiostro.isValid() && !ritaglio.contains(inchiostro);
+            if (ritaglio) {
+                const std::vector<QPointF> angoli = Ridotta(p);
+                p.tagliata = !std::all_of(angoli.begin(), angoli.end(), [&](const QPointF& q) { return ritaglio->contains(q); });
             }
             if (p.lunghezza > 0 && p.altezza > 0)
                 foglio_.parole.push_back(std::move(p));
@@ -220,14 +230,8 @@ bool Sovrapposte(const ParolaStampata& a, const ParolaStampata& b)
 {
     if (!a.contorno.boundingRect().intersects(b.contorno.boundingRect()))
         return false;
-    auto ridotta = [](const ParolaStampata& p) {
-        const QPointF v(-p.asse.y(), p.asse.x());
-        const QPointF u = p.asse * std::max(0.0, p.lunghezza / 2 - kTolleranza);
-        const QPointF w = v * std::max(0.0, p.altezza / 2 - kTolleranza);
-        return std::vector<QPointF>{p.centro - u - w, p.centro + u - w, p.centro + u + w, p.centro - u + w};
-    };
-    const std::vector<QPointF> pa = ridotta(a);
-    const std::vector<QPointF> pb = ridotta(b);
+    const std::vector<QPointF> pa = Ridotta(a);
+    const std::vector<QPointF> pb = Ridotta(b);
     for (const QPointF& asse : {a.asse, QPointF(-a.asse.y(), a.asse.x()), b.asse, QPointF(-b.asse.y(), b.asse.x())}) {
         double minA = 1e300, maxA = -1e300, minB = 1e300, maxB = -1e300;
         for (const QPointF& q : pa) {
@@ -292,6 +296,8 @@ QStringList ControllaStampato(const FoglioStampato& foglio, const std::vector<Vi
         const QString d = QLatin1Char('"') + p.testo + QStringLiteral("\" ") + Mm(p.centro);
         if (std::any_of(p.contorno.begin(), p.contorno.end(), vicino) && !ammesso(p.contorno.boundingRect()))
             problemi << sul + d + QStringLiteral(" lies nearer than 4 mm to the paper's edge");
+        if (p.tagliata)
+            problemi << sul + d + QStringLiteral(" is cut by the clip of its picture");
         for (size_t j = i + 1; j < foglio.parole.size(); ++j)
             if (Sovrapposte(p, foglio.parole[j]))
                 problemi << sul + d + QStringLiteral(" overlaps \"") + foglio.parole[j].testo + QStringLiteral("\" ") +

@@ -27,7 +27,7 @@ struct ParolaStampata {
     double lunghezza = 0; // along the baseline
     double altezza = 0;   // across it
     double punti = 0;     // the font's size on paper [pt]
-    bool tagliata = false; // the painter's clip cuts its ink box: part of it, or all, is not printed
+    bool tagliata = false; // partly or wholly outside the painter's clip: not all of it prints
 };
 
 struct FoglioStampato {
@@ -58,5 +58,6 @@ struct VicinoAlBordo {
 // words that overlap, a word crossed by a line (a line along the word may pass
 // beside it, as its own dimension line does, never through its middle), anything
 // nearer than 4 mm to the paper's edge but for `eccezioni`, a word that lies partly
-// in a frame and partly out of it.
+// in a frame and partly out of it, a word cut by the clip it was painted under (the
+// text is whole, the ink is not: a value at the edge of its picture).
 QStringList ControllaStampato(const FoglioStampato& foglio, const std::vector<VicinoAlBordo>& eccezioni);

@@ -1,8 +1,8 @@
 // One sheet of each kind of the sample list's quotation, in Italian and German,
 // painted at a fixed low resolution and compared with the reference images kept in
 // tests/quotation/reference/: a change of layout shows as a failing image, with the
-// sheet as painted now and an image of the differing pixels written beside the test
-// (reference_diffs/ in the test's folder).
+// sheet as painted now and an image of the differing pixels written under the
+// build folder (reference_diffs/ beside the test program).
 //
 // To renew the references on purpose (and say why in the commit message), run the
 // test with LUNAR_RINNOVA_RIFERIMENTI=1: it writes the sheets as they paint now.
@@ -72,7 +72,8 @@ protected:
 TEST_F(ImmaginiDiRiferimento, OneSheetOfEachKindPaintsAsItsReference)
 {
     const QDir riferimenti(QStringLiteral(LUNAR_RIFERIMENTI_OFFERTA));
-    const QDir diff(QDir::current().filePath(QStringLiteral("reference_diffs")));
+    // Under the build folder, wherever the test is started from.
+    const QDir diff(QStringLiteral(LUNAR_DIFFERENZE_OFFERTA));
     const bool rinnova = qEnvironmentVariableIntValue("LUNAR_RINNOVA_RIFERIMENTI") == 1;
     CaricaLista(QStringLiteral("Liste/Esempio lista.mdb"));
     ModoStampaLista = -1;

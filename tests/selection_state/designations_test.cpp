@@ -218,6 +218,20 @@ TEST_F(Designazioni, SenzaRigaPrimariaValidaNienteDesignazioni)
     EXPECT_EQ(SelezioneCorrente.DesignazioneMotore, QStringLiteral("precedente"));
 }
 
+// Sizes chosen, ratio not yet: no designation rather than a part of one.
+TEST_F(Designazioni, SenzaRapportoNessunaDesignazione)
+{
+    for (const Caso& c : Casi) {
+        SCOPED_TRACE(c.nome);
+        ResetStatoGlobaleSelezione();
+        Caso senza = c;
+        senza.rapporto = 0;
+        Carica(senza);
+        CaricaRigaSelezione(1);
+        EXPECT_EQ(CreaDesignazioneRiduttore(), QString());
+    }
+}
+
 TEST_F(Designazioni, UnaRigaSenzaMotoreNonEreditaIlMotorePrecedente)
 {
     Carica(Casi[0]);

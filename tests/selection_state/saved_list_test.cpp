@@ -4,6 +4,7 @@
 #include "common/test_support.h"
 #include "foundation/connections.h"
 #include "selection_state/records.h"
+#include "selection_state/list_definition.h"
 #include "selection_state/saved_list.h"
 #include "selection_state/snapshot.h"
 
@@ -276,3 +277,58 @@ TEST_F(ListaSalvata, EliminaERinumera)
 }
 
 } // namespace
+
+// The list table is taken only as the program defines it: a definition that reads
+// well but refuses, changes or cannot hold the rows the program writes is told, with
+// the column or clause; quotes, letter case, comments and types that store the rows
+// alike are not differences.
+TEST(DefinizioneLista, OnlyADefinitionThatTakesTheProgramsRowsPasses)
+{
+    const auto creazione = LeggiSqlite(CartellaCatalogo() + QStringLiteral("/SaveSelezioni.mdb"),
+                                       QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'SaveSelezioni'"));
+    ASSERT_EQ(creazione.size(), 1u);
+    const QString propria = creazione[0][0];
+    const auto Cambia = [&propria](const char* da, const char* a) {
+        QString s = propria;
+        const QString prima = QString::fromUtf8(da);
+        EXPECT_TRUE(s.contains(prima)) << da;
+        return s.replace(prima, QString::fromUtf8(a));
+    };
+    const QString ultima = QStringLiteral(", \"ListeApplicazione95\" TEXT COLLATE NOCASE)");
+    ASSERT_TRUE(propria.endsWith(ultima));
+    using Tipo = DifettoLista::Tipo;
+    const struct {
+        const char* nome;
+        QString sql;
+        Tipo tipo;
+        const char* dettaglio; // the column, or the clause of the table
+    } casi[] = {
+        {"the program's own", propria, Tipo::Nessuno, ""},
+        {"written otherwise", Cambia("\"Prezzo\" TEXT COLLATE NOCASE", "[Prezzo] varchar(20) /* , ( */ collate binary"),
+         Tipo::Nessuno, ""},
+        {"another type", Cambia("\"Quantita\" TEXT COLLATE NOCASE", "\"Quantita\" INTEGER"), Tipo::TipoColonna,
+         "Quantita"},
+        {"no type", Cambia("\"NumSelezione\" INTEGER", "\"NumSelezione\""), Tipo::TipoColonna, "NumSelezione"},
+        {"a key", Cambia("\"NumSelezione\" INTEGER", "\"NumSelezione\" INTEGER PRIMARY KEY"), Tipo::VincoloColonna,
+         "NumSelezione"},
+        {"not null", propria.chopped(1) + QStringLiteral(" NOT NULL)"), Tipo::VincoloColonna, "ListeApplicazione95"},
+        {"a default", Cambia("\"Sconto\" TEXT COLLATE NOCASE", "\"Sconto\" TEXT DEFAULT '0'"), Tipo::VincoloColonna,
+         "Sconto"},
+        {"computed", Cambia("\"Estra3\" TEXT COLLATE NOCASE", "\"Estra3\" TEXT AS ('Estra3')"), Tipo::VincoloColonna,
+         "Estra3"},
+        {"a check", propria.chopped(1) + QStringLiteral(", CHECK (0))"), Tipo::Struttura, "CHECK (0)"},
+        {"a table key", propria.chopped(1) + QStringLiteral(", UNIQUE (NumSelezione))"), Tipo::Struttura,
+         "UNIQUE (NumSelezione)"},
+        {"without rowid", propria + QStringLiteral(" WITHOUT ROWID"), Tipo::Struttura, "WITHOUT ROWID"},
+        {"strict", propria + QStringLiteral(" STRICT"), Tipo::Struttura, "STRICT"},
+        {"a column short", propria.chopped(ultima.size()) + u')', Tipo::Colonne, ""},
+        {"a column more", propria.chopped(1) + QStringLiteral(", \"Altro\")"), Tipo::ColonnaInPiu, "Altro"},
+    };
+    for (const auto& c : casi) {
+        const DifettoLista d = DifettoDefinizioneLista(c.sql);
+        EXPECT_EQ(d.tipo, c.tipo) << c.nome;
+        const QString dettaglio = c.tipo == Tipo::Struttura ? d.dettaglio : d.nome;
+        EXPECT_EQ(dettaglio, QString::fromUtf8(c.dettaglio)) << c.nome;
+    }
+    EXPECT_EQ(DifettoDefinizioneLista(propria.chopped(ultima.size()) + u')').numero, ColonneTabellaLista - 1);
+}

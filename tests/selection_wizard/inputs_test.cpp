@@ -252,6 +252,54 @@ TEST_F(Ingressi, GearmotorSpeedRangeForTheTypedServiceFactor)
     EXPECT_EQ(servizi_.messaggi.size(), 1);
 }
 
+// Next holds the service factor and the output speed to what they stand for: a text
+// that is no number, a negative number and one past the range are each told as such,
+// naming the range, and the requirement accepted before stays.
+TEST_F(Ingressi, NextRefusesATypedRequirementOutsideItsRange)
+{
+    CollegaSerie(QStringLiteral("C"));
+    ProceduraSelezione p;
+    p.CaricaProcedura();
+    p.ScegliTipoIngresso(QStringLiteral("P"));
+    ASSERT_TRUE(p.ScegliPotenza(QStringLiteral("1.1")));
+    const char* numero = "ATTENZIONE!!! Il valore scritto non è un numero";
+    const char* fsNegativo = "ATTENZIONE!!! Il valore scritto è negativo: scrivere un valore da 0 a 20";
+    const char* fsFuori = "ATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da 0 a 20";
+    const char* n2Negativo = "ATTENZIONE!!! Il valore scritto è negativo: scrivere un valore da 0 a 4000";
+    const char* n2Fuori = "ATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da 0 a 4000";
+    struct Caso {
+        const char* fs;
+        const char* n2;
+        const char* messaggio;   // nullptr: accepted
+    };
+    const Caso casi[] = {
+        {"1.2", "40", nullptr},      {"20", "4000", nullptr},    {"0,8", "12.5", nullptr},
+        {"abc", "40", numero},       {"1.2", "12-3", numero},    {"2e3", "40", numero},
+        {"-1", "40", fsNegativo},    {"-0.5", "40", fsNegativo}, {"999999999", "40", fsFuori},
+        {"20.5", "40", fsFuori},     {"1.2", "-5", n2Negativo},  {"1.2", "5000", n2Fuori},
+        {"1.2", "999999999", n2Fuori},
+    };
+    for (const Caso& c : casi) {
+        servizi_.messaggi.clear();
+        StatoSelezione.FattoreServizio = 1.5f;
+        RigheSelezione[1].N2 = 30;
+        const bool accettati = p.ConfermaIngressiMotoriduttore(QString::fromUtf8(c.fs), QString::fromUtf8(c.n2));
+        EXPECT_EQ(accettati, c.messaggio == nullptr) << c.fs << " " << c.n2;
+        if (c.messaggio) {
+            EXPECT_EQ(servizi_.messaggi, QStringList{QString::fromUtf8(c.messaggio)}) << c.fs << " " << c.n2;
+            EXPECT_FLOAT_EQ(StatoSelezione.FattoreServizio, 1.5f) << c.fs;
+            EXPECT_FLOAT_EQ(RigheSelezione[1].N2, 30) << c.n2;
+        } else {
+            EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(u'|').toStdString();
+            EXPECT_FLOAT_EQ(StatoSelezione.FattoreServizio, ConvertiNumero(QString::fromUtf8(c.fs)));
+        }
+    }
+    // The gear units' service factor is held the same way.
+    servizi_.messaggi.clear();
+    EXPECT_FALSE(p.ConfermaIngressiRiduttore(QStringLiteral("-1"), QStringLiteral("46.7")));
+    EXPECT_EQ(servizi_.messaggi, QStringList{QString::fromUtf8(fsNegativo)});
+}
+
 // A factor far below or far above the catalogue's is a band without rows, said as
 // such: its ends go into the query written out (a small one does not lose its
 // exponent's sign, a huge one does not overflow into an empty condition). A band query

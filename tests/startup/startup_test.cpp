@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -424,6 +425,20 @@ TEST_F(AmbienteAvvio, ADamagedWorkingListIsSetAsideAndTheProgramStartsWithAnEmpt
         {"list_table_is_view.mdb", nullptr,
          "\"SaveSelezioni\" non è una tabella semplice (è una vista o una tabella virtuale)"},
         {"list_insert_trigger.mdb", nullptr, "il file contiene il trigger \"tr\", che una lista non ha"},
+        {"list_check_false.mdb", nullptr,
+         "la tabella \"SaveSelezioni\" non è fatta come quella del programma (CHECK (0)): le selezioni non vi si "
+         "potrebbero salvare"},
+        {"list_notnull_unwritten.mdb", nullptr,
+         "la tabella \"SaveSelezioni\" non è fatta come quella del programma (colonna \"ListeApplicazione95\": NOT "
+         "NULL): le selezioni non vi si potrebbero salvare"},
+        {"list_without_rowid.mdb", nullptr,
+         "la tabella \"SaveSelezioni\" non è fatta come quella del programma (WITHOUT ROWID): le selezioni non vi si "
+         "potrebbero salvare"},
+        {"list_unique_partial.mdb", nullptr, "il file contiene l'indice \"u\", che una lista non ha"},
+        // More rows than a list holds: told at once, not read for minutes and kept.
+        {"righe", "CREATE TABLE SaveSelezioni(x); INSERT INTO SaveSelezioni WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+                  "SELECT x + 1 FROM n WHERE x < 40000) SELECT x FROM n",
+         "la lista ha 40000 righe, il programma ne tiene al massimo 32767"},
     };
     for (const auto& c : casi) {
         ASSERT_TRUE(QDir().mkpath(cartella));
@@ -459,6 +474,20 @@ TEST_F(AmbienteAvvio, ADamagedWorkingListIsSetAsideAndTheProgramStartsWithAnEmpt
         QFile::remove(messa);
         QFile::remove(lavoro);
     }
+
+    // A named pipe in its place is set aside unread: reading it would wait for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lavoro).constData(), 0600), 0);
+    servizi.messaggi.clear();
+    ASSERT_TRUE(Main());
+    const QStringList tubi = QDir(cartella).entryList({QStringLiteral("SaveSelezioni-danneggiata-*.mdb")}, QDir::System);
+    ASSERT_EQ(tubi.size(), 1);
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral(": non è un file normale (è una cartella, una pipe o un "
+                                                            "dispositivo). È stata messa da parte")))
+        << servizi.messaggi[0].toStdString();
+    EXPECT_TRUE(DBSaveSelezioni.Collegato());
+    ChiudiDataBase();
+    QFile::remove(cartella + tubi[0]);
 
     // A load cut short leaves its copy, which goes; a list set aside by a load whose
     // rename never came back is the working list again.

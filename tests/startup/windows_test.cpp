@@ -7,6 +7,7 @@
 #include "startup/series_pictures.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/window_pictures.h"
 #include "startup/ui/main_frame.h"
 #include "foundation/ui/qt_services.h"
 #include "startup/ui/series_choice.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -117,6 +119,10 @@ TEST_F(Finestre, TheAboutBoxOpensFromItsMarkAndClosesWithEsc)
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(box->windowFlags() & Qt::WindowSystemMenuHint);   // without it no close button is drawn
+    // Its title bar carries the program's own icon, not the style's generic one.
+    const QImage icona = ImmaginiFinestre::IconaProgramma().pixmap(16).toImage();
+    EXPECT_EQ(box->windowIcon().pixmap(16).toImage(), icona);
+    EXPECT_NE(box->style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(16).toImage(), icona);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(box->widget(), &esc);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -30,7 +30,7 @@ void PrintTo(const Caso& c, std::ostream* os)
     *os << c.nome;
 }
 
-class DomandaAllUscita : public ProgrammaAvviato, public testing::WithParamInterface<Caso> {
+class UscitaDalProgramma : public ProgrammaAvviato {
 protected:
     void AzzeraStato() override
     {
@@ -76,6 +76,8 @@ protected:
     }
 };
 
+class DomandaAllUscita : public UscitaDalProgramma, public testing::WithParamInterface<Caso> {};
+
 TEST_P(DomandaAllUscita, RowsNotSavedAreAskedAboutOnEveryWayOut)
 {
     const Caso& c = GetParam();
@@ -118,5 +120,28 @@ const Caso casi[] = {
 
 INSTANTIATE_TEST_SUITE_P(Uscite, DomandaAllUscita, testing::ValuesIn(casi),
                          [](const testing::TestParamInfo<Caso>& caso) { return std::string(caso.param.nome); });
+
+// An answer at logout holds for that logout only: when the desktop cancels it, the
+// program goes on, and rows changed afterwards are asked about on the way out.
+TEST_F(UscitaDalProgramma, AnAnswerAtLogoutDoesNotOutliveTheLogout)
+{
+    const QString domanda = LeggiMessaggio(QStringLiteral("USCITA MES 1"), false);
+    Form_Riassunto* r = CaricaListaDiEsempio(*frame, dir.filePath(QStringLiteral("lista.mdb")), true);
+    ASSERT_NE(r, nullptr);
+    // The logout: the user lets the rows go, then the desktop cancels it.
+    servizi.risposta = Risposta::No;
+    ASSERT_TRUE(frame->ChiusuraSessione([] { return true; }));
+    ASSERT_TRUE(frame->isVisible());
+    // Another row goes; then the user leaves.
+    r->MSFlexGrid1->selectRow(0);
+    r->Comando_Click(Elimina);
+    ASSERT_EQ(ListaSalvata().NumeroRighe(), 7);
+    r->Comando_Click(NuovaSelezione);
+    servizi.messaggi.clear();
+    servizi.risposta = Risposta::Annulla;
+    EXPECT_FALSE(Esci(Via::ChiudiFrame));
+    EXPECT_EQ(servizi.messaggi, QStringList{domanda});
+    EXPECT_TRUE(DBSaveSelezioni.Collegato());
+}
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,6 +167,16 @@ TEST_F(FileListaProva, AListFileIsCheckedWholeAndAWrongOneLeavesTheWorkingListBy
         {"list_table_is_view.mdb", nullptr, "\"SaveSelezioni\" non è una tabella semplice"},
         {"list_insert_trigger.mdb", nullptr, "il file contiene il trigger \"tr\""},
         {"list_wrong_schema.mdb", nullptr, "manca la colonna \"Designazione\""},
+        // Files that read whole and then refuse every save, or some of them.
+        {"list_check_false.mdb", nullptr, "non è fatta come quella del programma (CHECK (0))"},
+        {"list_notnull_unwritten.mdb", nullptr, "(colonna \"ListeApplicazione95\": NOT NULL)"},
+        {"list_without_rowid.mdb", nullptr, "(WITHOUT ROWID)"},
+        {"list_unique_partial.mdb", nullptr, "il file contiene l'indice \"u\", che una lista non ha"},
+        {"indice.mdb", "CREATE INDEX cerca ON SaveSelezioni(Designazione)", "contiene l'indice \"cerca\""},
+        {"righe.mdb",
+         "INSERT INTO SaveSelezioni(NomeLista, NumSelezione, Versione) WITH RECURSIVE n(x) AS (SELECT 4 UNION ALL "
+         "SELECT x + 1 FROM n WHERE x < 32768) SELECT 'NomeLista', x, 'V2.0' FROM n",
+         "la lista ha 32768 righe, il programma ne tiene al massimo 32767"},
     };
     for (const auto& c : casi) {
         const QString file = dir.filePath(QLatin1String(c.nome));
@@ -199,6 +210,49 @@ TEST_F(FileListaProva, AListFileIsCheckedWholeAndAWrongOneLeavesTheWorkingListBy
     EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("Die Liste „"))) << servizi.messaggi[0].toStdString();
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Zeile 2"))) << servizi.messaggi[0].toStdString();
     LinguaCorrente = LinguaItaliano;
+}
+
+// A named pipe or a folder chosen as a list file is refused before anything reads it
+// (reading a pipe waits for a writer that never comes); the working list stays.
+TEST_F(FileListaProva, WhatIsNoOrdinaryFileIsRefusedUnread)
+{
+    Riempi(2);
+    const std::vector<QStringList> righe = RigheMemorizzate();
+    const QString tubo = dir.filePath(QStringLiteral("tubo.mdb"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cartella.mdb")));
+    for (const QString& file : {tubo, dir.filePath(QStringLiteral("cartella.mdb"))}) {
+        servizi.messaggi.clear();
+        EXPECT_FALSE(CaricaFileLista(file));
+        ASSERT_EQ(servizi.messaggi.size(), 1) << file.toStdString();
+        EXPECT_EQ(servizi.messaggi[0], QStringLiteral("Impossibile caricare la lista \"%1\": non è un file normale (è "
+                                                      "una cartella, una pipe o un dispositivo).")
+                                           .arg(file));
+        ASSERT_TRUE(DBSaveSelezioni.Collegato());
+        EXPECT_EQ(RigheMemorizzate(), righe);
+    }
+}
+
+// A row the list refuses is told in the user's language, with what the user can do
+// something about, never the database's own words.
+TEST_F(FileListaProva, AFailedSaveIsToldInTheUsersLanguage)
+{
+    Riempi(1);
+    ASSERT_EQ(DBSaveSelezioni.Scollega(), -1);
+    ASSERT_TRUE(ScriviSqlite(FileListaDiLavoro(), QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON "
+                                                                 "SaveSelezioni BEGIN SELECT RAISE(ABORT, 'tr_x9'); END")));
+    ApriDBSaveSelezioni();
+    LinguaCorrente = LinguaTedesco;
+    SelezioneDiProva(2);
+    servizi.messaggi.clear();
+    EXPECT_FALSE(lista.AggiungiSelezioneCorrenteLista());
+    LinguaCorrente = LinguaItaliano;
+    ASSERT_FALSE(servizi.messaggi.isEmpty());
+    const QString& m = servizi.messaggi[0];
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Fehler beim Speichern der Daten an Position "))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(QStringLiteral(": die Liste nimmt die Zeile nicht an."))) << m.toStdString();
+    for (const QString& detto : servizi.messaggi)
+        EXPECT_FALSE(detto.contains(QStringLiteral("tr_x9"))) << detto.toStdString();
 }
 
 // A list file in write-ahead-log mode loads as any other and leaves no log files of

@@ -151,6 +151,44 @@ TEST_F(SchedaMotore, KZMountingFormsFromTheAdapterTable)
     EXPECT_FALSE(c.disabilitaB14Adattatore);
 }
 
+// The separate supply's voltage as the user types it, key by key: only a whole voltage
+// of a brake coil's range reaches the supply; digits on their way wait; anything else
+// is refused at once, and what is refused never enters the designation.
+TEST(SceltaMotore, TheBrakeVoltageTakesWholeVoltsOfItsRangeOnly)
+{
+    using T = TensioneScritta;
+    struct Caso {
+        const char* testo;
+        T esito;
+        const char* ac;   // the supply of box 0
+        const char* dc;   // the supply of box 1
+    };
+    const Caso casi[] = {
+        {"24", T::Valida, "24 SA", "24 SD"},     {"230", T::Valida, "230 SA", "230 SD"},
+        {" 110 ", T::Valida, "110 SA", "110 SD"}, {"012", T::Valida, "12 SA", "12 SD"},
+        {"1000", T::Valida, "1000 SA", "1000 SD"}, {"", T::Valida, "", ""},
+        {"2", T::Incompleta, "", ""},            {"11", T::Incompleta, "", ""},
+        {"0", T::Incompleta, "", ""},            {"abc", T::Rifiutata, "", ""},
+        {"24V", T::Rifiutata, "", ""},           {"-24", T::Rifiutata, "", ""},
+        {"-", T::Rifiutata, "", ""},             {"2,", T::Rifiutata, "", ""},
+        {"230.5", T::Rifiutata, "", ""},         {"1001", T::Rifiutata, "", ""},
+        {"999999999", T::Rifiutata, "", ""},     {"2e2", T::Rifiutata, "", ""},
+    };
+    for (const Caso& c : casi) {
+        const QString testo = QString::fromLatin1(c.testo);
+        EXPECT_EQ(VerificaTensioneFreno(testo), c.esito) << c.testo;
+        EXPECT_EQ(AlimentazioneSeparata(testo, 0), QLatin1String(c.ac)) << c.testo;
+        EXPECT_EQ(AlimentazioneSeparata(testo, 1), QLatin1String(c.dc)) << c.testo;
+    }
+    // The box shows again the voltage of its own kind only.
+    EXPECT_EQ(TensioneDiAlimentazione(QStringLiteral("110 SA"), 0), QStringLiteral("110"));
+    EXPECT_EQ(TensioneDiAlimentazione(QStringLiteral("110 SA"), 1), QString());
+    EXPECT_EQ(TensioneDiAlimentazione(QStringLiteral("24 SD"), 1), QStringLiteral("24"));
+    EXPECT_EQ(TensioneDiAlimentazione(QStringLiteral("230"), 0), QString());
+    EXPECT_EQ(MessaggioTensioneFreno(),
+              QStringLiteral("ATTENZIONE!!! La tensione del freno si scrive in cifre: un numero intero da 12 a 1000 V"));
+}
+
 TEST(SceltaMotore, ChoicesAsTheDesignationWritesThem)
 {
     EXPECT_EQ(TensioneConFrequenza(QStringLiteral("230/400"), 60), QStringLiteral("230/400-60"));

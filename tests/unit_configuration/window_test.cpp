@@ -268,6 +268,49 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 
+// The brake's separate supply typed as a German user would type it wrongly: each wrong
+// text is told in German, naming the range, the box goes back to the voltage kept, and
+// the motor designation never carries what was refused.
+TEST_F(FinestraConfigurazione, ABrakeVoltageThatIsNoVoltageIsRefusedInTheUsersLanguage)
+{
+    Form1* f = MotoriduttoreIec();
+    ASSERT_TRUE(f && f->Scheda() == Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    ConfigurazioneUnita& c = Configurazione(*f);
+    ClicAbilitato(c.Option2[1]);
+    ClicAbilitato(c.Check2);
+    LinguaCorrente = LinguaTedesco;
+    const QString avviso =
+        QStringLiteral("ACHTUNG!!! Die Bremsspannung in Ziffern eingeben: eine ganze Zahl von 12 bis 1000 V");
+    QLineEdit* box = c.Text13[0];
+    const auto lascia = [box] {
+        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &invio);
+    };
+    struct Caso {
+        const char* testo;
+        const char* box;   // after the box is left
+        const char* alimentazione;
+        bool detto;
+    };
+    const Caso casi[] = {
+        {"110", "110", "110 SA", false}, {"abc", "110", "110 SA", true}, {"-1", "110", "110 SA", true},
+        {"2,5", "110", "110 SA", true},  {"5", "110", "110 SA", true},   {"999999999", "999", "999 SA", true},
+        {"24", "24", "24 SA", false},
+    };
+    for (const Caso& k : casi) {
+        servizi.messaggi.clear();
+        Digita(box, QString::fromLatin1(k.testo));
+        lascia();
+        EXPECT_EQ(box->text(), QLatin1String(k.box)) << k.testo;
+        EXPECT_EQ(ConfigMotore.Alimentazione, QLatin1String(k.alimentazione)) << k.testo;
+        EXPECT_EQ(!servizi.messaggi.isEmpty(), k.detto) << k.testo;
+        for (const QString& m : std::as_const(servizi.messaggi))
+            EXPECT_EQ(m, avviso) << k.testo;
+        EXPECT_TRUE(f->Label42->text().endsWith(QLatin1Char(' ') + QLatin1String(k.alimentazione)))
+            << k.testo << ": " << f->Label42->text().toStdString();
+    }
+}
+
 TEST_F(FinestraConfigurazione, SeriesKZGearmotorWithTorqueLimiterAndFlangeSide)
 {
     Form1* f = Apri(0);

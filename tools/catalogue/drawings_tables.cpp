@@ -750,13 +750,16 @@ void ScriviAccessorio(ScrittoreDb& db, const Accessorio& a, const QStringList& c
     for (const QString& t : Numeri(a.testi))
         c.push_back(ColonnaNumero(t));
     db.Tabella(a.tabella, c);
+    const QList<double> proporzioni = ProporzioniAccessorio(a.tipo, a.testi);
     for (qsizetype i = 0; i < chiavi.size(); ++i) {
         std::vector<QVariant> v = {chiavi.at(i)};
         for (const QString& m : a.modelli)
             v.push_back(m);
-        // Dimensions grow with the size: a fixed share of a base measure per text.
-        for (int t = 0; t < a.testi; ++t)
-            v.push_back(std::round(misure.at(i) * (1.6 - 0.3 * t)));
+        // Dimensions grow with the size; each text keeps the proportion its line has
+        // on the template, so every row prints at one scale.
+        const double primo = std::round(misure.at(i) * 1.6);
+        for (const double p : proporzioni)
+            v.push_back(std::round(primo * p));
         db.Riga(a.tabella, v);
     }
     for (const QString& m : a.modelli)
@@ -766,7 +769,7 @@ void ScriviAccessorio(ScrittoreDb& db, const Accessorio& a, const QStringList& c
 void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
 {
     QStringList tipi, grandezze, grandezzeAlbero;
-    QList<double> misureTipi, misureGrandezze, misureAlbero;
+    QList<double> misureTipi, misureGrandezze, misureAlbero, misureAlberoSemplice;
     for (const TipoSerie& t : TipiSerie(s)) {
         tipi << t.tipoRiduttore;
         misureTipi << 0.8 * t.taglia->grandezza + 30;
@@ -774,16 +777,24 @@ void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
     for (const TagliaRiduttore& t : s.taglie) {
         grandezze << QString::number(t.grandezza);
         misureGrandezze << 0.8 * t.grandezza + 30;
-        // Size 72 of series KZ keys its single output shaft by the shaft code too.
-        grandezzeAlbero << (s.Kz() && t.grandezza == 72 ? QStringLiteral("7228") : QString::number(t.grandezza));
         misureAlbero << 0.5 * t.grandezza + 20;
+        // Size 72 of series KZ keys its single output shaft by the hollow shaft's code
+        // too, as the program looks it up: the size alone for a unit without one, the
+        // size and the code for each bore, a larger bore taking a stouter shaft.
+        grandezzeAlbero << QString::number(t.grandezza);
+        misureAlberoSemplice << misureAlbero.constLast();
+        if (s.Kz() && t.grandezza == 72)
+            for (const QString& d : t.alberi) {
+                grandezzeAlbero << QString::number(t.grandezza) + d;
+                misureAlberoSemplice << misureAlbero.constLast() * d.toDouble() / t.alberi.constFirst().toDouble();
+            }
     }
     const QString tipo = QStringLiteral("Tipo"), grandezza = QStringLiteral("Grandezza"), wmf = QStringLiteral("WMF");
     const QString p = s.codice + QLatin1Char('_');
     ScriviAccessorio(db, {QStringLiteral("BraccioReazione"), s.Kz() ? grandezza : tipo, {wmf}, {p + QStringLiteral("BRACCIO.WMF")}, TipoAccessorio::Braccio, 4},
                      s.Kz() ? grandezze : tipi, s.Kz() ? misureGrandezze : misureTipi, uscita);
     ScriviAccessorio(db, {QStringLiteral("AlberoLentoSemplice"), grandezza, {wmf}, {p + QStringLiteral("ALBERO1.WMF")}, TipoAccessorio::Albero, 3},
-                     grandezzeAlbero, misureAlbero, uscita);
+                     grandezzeAlbero, misureAlberoSemplice, uscita);
     ScriviAccessorio(db, {QStringLiteral("AlberoLentoDoppio"), grandezza, {wmf}, {p + QStringLiteral("ALBERO2.WMF")}, TipoAccessorio::AlberoDoppio, 3},
                      grandezze, misureAlbero, uscita);
     ScriviAccessorio(db, {QStringLiteral("KitAntivibrante"), tipo, {wmf}, {p + QStringLiteral("KITANTI.WMF")}, TipoAccessorio::Kit, 3},

@@ -314,6 +314,7 @@ FileWmf Laterale(const ModelloQuote& m)
     const CorpoRiduttore& c = m.corpo;
     const bool coassiale = m.disposizione == Disposizione::Coassiale;
     const bool vite = m.disposizione == Disposizione::Vite;
+    const bool parallelo = m.disposizione == Disposizione::Parallelo;
     const bool iec = Mostra(m, "LB");
     const bool pam = m.ingresso == QLatin1String("PAM");
     const bool hs = m.ingresso == QLatin1String("HS");
@@ -338,9 +339,15 @@ FileWmf Laterale(const ModelloQuote& m)
         fine = x7;
     else if (hs)
         fine = Valore(m, "8");
+    // Series F's output shaft runs along the motor axis, below it: a hollow one through
+    // the housing with its hub out of the output face, a solid one out of that face.
+    const double foro = m.cava ? (Valore(m, "D") > 0 ? Valore(m, "D") : c.d) : 0.0;
+    const double mozzo = std::round(0.12 * foro + 2);
+    const double sporgenza = m.cava ? mozzo : c.ld;
     // An output flange across the view (series S) reaches out round the output axis,
     // and any flange may reach below the base.
-    const double xMin = std::min({coassiale ? 0.0 : -c.d, piedeSx, coassiale ? 0.0 : -m.flangiaUscita / 2});
+    const double xMin = parallelo ? std::min(piedeSx, c.xh0 - sporgenza)
+                                  : std::min({coassiale ? 0.0 : -c.d, piedeSx, coassiale ? 0.0 : -m.flangiaUscita / 2});
     const double basso = std::min(0.0, yo - m.flangiaUscita / 2);
     double alto = c.altezza;
     if (iec)
@@ -396,9 +403,19 @@ FileWmf Laterale(const ModelloQuote& m)
         f.Forma(QRect(QPoint(s.X(piedeSx), s.Y(hPiede)), QPoint(s.X(piedeDx), yBase)), f.cassa);
     f.Forma(QRect(QPoint(s.X(c.xh0), yCima), QPoint(s.X(c.xh1), s.Y(hPiede))), f.cassa, true);
     // A hollow shaft: its sleeve, the bore (which D measures) in hidden lines.
-    const double foro = m.cava ? Valore(m, "D") : 0.0;
     const double dAlbero = m.cava ? std::max(c.d, 1.35 * foro) : c.d;
-    if (coassiale) {
+    if (parallelo) {
+        if (m.cava) {
+            f.Forma(QRect(QPoint(s.X(c.xh0 - mozzo), s.Y(yo + dAlbero / 2)), QPoint(s.X(c.xh0), s.Y(yo - dAlbero / 2))), f.acciaio);
+            for (const double y : {yo + foro / 2, yo - foro / 2})
+                f.Linea(f.nascosta, s.X(c.xh0 - mozzo), s.Y(y), s.X(c.xh1), s.Y(y));
+        } else {
+            f.Forma(QRect(QPoint(s.X(c.xh0 - c.ld), s.Y(yo + c.d / 2)), QPoint(s.X(c.xh0), s.Y(yo - c.d / 2))), f.acciaio);
+        }
+        // The reference plane the lengths are measured from.
+        const int r = std::max(6, static_cast<int>(std::lround(k * c.d / 2)));
+        f.Linea(f.asse, s.X(0), yUscita - r - 40, s.X(0), yUscita + r + 40);
+    } else if (coassiale) {
         f.Forma(QRect(QPoint(s.X(0), s.Y(yo + dAlbero / 2)), QPoint(s.X(c.xh0), s.Y(yo - dAlbero / 2))), f.acciaio);
         if (m.cava)
             for (const double y : {yo + foro / 2, yo - foro / 2})
@@ -475,12 +492,19 @@ FileWmf Laterale(const ModelloQuote& m)
         for (const double y : {n / 2, -n / 2})
             if (m.piedi)   // the feet's holes
                 f.Cerchio(QPoint(p.X(x), p.Y(y)), rForo, f.contorno, f.vuoto);
-    if (coassiale)
+    if (coassiale) {
         f.Forma(QRect(QPoint(p.X(0), p.Y(c.d / 2)), QPoint(p.X(c.xh0), p.Y(-c.d / 2))), f.acciaio);
-    else if (vite)
+    } else if (parallelo) {   // under the motor axis, along it
+        const double d = m.cava ? dAlbero : c.d;
+        f.Forma(QRect(QPoint(p.X(c.xh0 - sporgenza), p.Y(d / 2)), QPoint(p.X(c.xh0), p.Y(-d / 2))), f.acciaio);
+        if (m.cava)
+            for (const double y : {foro / 2, -foro / 2})
+                f.Linea(f.nascosta, p.X(c.xh0 - mozzo), p.Y(y), p.X(c.xh1), p.Y(y));
+    } else if (vite) {
         f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(c.d / 2), p.Y(-Valore(m, "L")))), f.acciaio);
-    else
+    } else {
         f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(semiPiede)), QPoint(p.X(c.d / 2), p.Y(-semiPiede))), f.acciaio);
+    }
     if (vite && m.flangiaUscita > 0) {   // the output flange on the housing's side, edge on
         const double disco = std::max(4.0, 0.05 * m.flangiaUscita);
         f.Forma(QRect(QPoint(p.X(-m.flangiaUscita / 2), p.Y(-c.larghezza / 2)),
@@ -671,24 +695,26 @@ FileWmf Uscita(const ModelloQuote& m)
     return f.File();
 }
 
-// Series F from above: the housing, the output shaft across it.
+// Series F from above: the housing, the output shaft out of its output face, along the
+// motor axis (which runs over it).
 FileWmf Pianta(const ModelloQuote& m)
 {
     Foglio f;
     f.valori = &m.misure;
     const CorpoRiduttore& c = m.corpo;
     const double d = Valore(m, "D"), l = Valore(m, "L"), w = c.larghezza;
-    const double k = Adatta(c.lunghezza, w + l, 6, 4);
+    const double x0 = c.xh0 - l;   // the shaft's end
+    const double k = Adatta(c.xh1 - x0, w, 6, 4);
     Scala s;
     s.k = k;
-    s.ox = kMargine + 3 * kRiga - k * c.xh0;
+    s.ox = kMargine + 3 * kRiga - k * x0;
     s.oy = kMargine + 2 * kRiga + k * w / 2;
     f.Forma(QRect(QPoint(s.X(c.xh0), s.Y(w / 2)), QPoint(s.X(c.xh1), s.Y(-w / 2))), f.cassa, true);
-    f.Forma(QRect(QPoint(s.X(-d / 2), s.Y(w / 2)), QPoint(s.X(d / 2), s.Y(-w / 2 - l))), f.acciaio);
-    f.Linea(f.asse, s.X(0), s.Y(w / 2) - 40, s.X(0), s.Y(-w / 2 - l) + 40);
+    f.Forma(QRect(QPoint(s.X(x0), s.Y(d / 2)), QPoint(s.X(c.xh0), s.Y(-d / 2))), f.acciaio);
+    f.Linea(f.asse, s.X(x0) - 40, s.Y(0), s.X(c.xh1) + 40, s.Y(0));
     const Quote quote = {
-        {QStringLiteral("D"), [&] { f.QuotaO(s.X(-d / 2), s.Y(-w / 2 - l), s.X(-d / 2 + Valore(m, "D")), s.Y(-w / 2 - l), s.Y(-w / 2 - l) + kRiga, QStringLiteral("D")); }},
-        {QStringLiteral("L"), [&] { f.QuotaV(s.Y(-w / 2), s.X(-d / 2), s.Y(-w / 2 - Valore(m, "L")), s.X(-d / 2), s.X(c.xh0) - kRiga, QStringLiteral("L")); }},
+        {QStringLiteral("D"), [&] { f.QuotaV(s.Y(-d / 2), s.X(x0), s.Y(-d / 2 + Valore(m, "D")), s.X(x0), s.X(x0) - kRiga, QStringLiteral("D")); }},
+        {QStringLiteral("L"), [&] { f.QuotaO(s.X(x0), s.Y(-d / 2), s.X(x0 + Valore(m, "L")), s.Y(-w / 2), s.Y(-w / 2) + kRiga, QStringLiteral("L")); }},
         // The housing's top over the output axis, drawn across beside the housing.
         {QStringLiteral("Z"), [&] { f.QuotaV(s.Y(w / 2), s.X(c.xh1), s.Y(w / 2 - Valore(m, "Z")), s.X(c.xh1), s.X(c.xh1) + kRiga, QStringLiteral("Z")); }},
     };
@@ -775,11 +801,18 @@ FileWmf DisegnaModelloQuote(const ModelloQuote& m)
     return {};
 }
 
-FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
-{
-    Foglio f(QRect(0, 0, 1600, 1100));
-    QRect corpo(400, 350, 800, 400);
+namespace {
+
+// What an accessory's dimensions measure: its outline and, for a flange, its bolt circle.
+struct SagomaAccessorio {
+    QRect corpo;
     QRect foratura;   // a flange's bolt circle, measured by its second text
+};
+
+SagomaAccessorio DisegnaSagoma(Foglio& f, TipoAccessorio tipo)
+{
+    QRect corpo(400, 350, 800, 400);
+    QRect foratura;
     switch (tipo) {
     case TipoAccessorio::Braccio:   // a torque arm: a plate with a hub and a bushed end
         f.Forma(QRect(350, 450, 900, 200), f.acciaio, true);
@@ -839,6 +872,40 @@ FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
         corpo = QRect(300, 400, 900, 300);
         break;
     }
+    return {corpo, foratura};
+}
+
+// The length of the dimension line of each text, in the order DisegnaAccessorio
+// writes them; leaders (the fifth text on) measure nothing.
+QList<double> LunghezzeQuote(const SagomaAccessorio& s, int testi)
+{
+    const QRect& c = s.corpo;
+    const QList<double> lunghezze = {double(c.width()), double(s.foratura.isNull() ? c.height() : s.foratura.height()),
+                                     double(c.center().x() - c.left()), double(c.center().y() - c.top())};
+    QList<double> r;
+    for (int k = 0; k < testi; ++k)
+        r << (k < lunghezze.size() ? lunghezze.at(k) : 0.0);
+    return r;
+}
+
+} // namespace
+
+QList<double> ProporzioniAccessorio(TipoAccessorio tipo, int testi)
+{
+    Foglio f(QRect(0, 0, 1600, 1100));
+    const QList<double> l = LunghezzeQuote(DisegnaSagoma(f, tipo), testi);
+    QList<double> r;
+    for (double x : l)
+        r << x / l.at(0);
+    return r;
+}
+
+FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
+{
+    Foglio f(QRect(0, 0, 1600, 1100));
+    const SagomaAccessorio sagoma = DisegnaSagoma(f, tipo);
+    const QRect& corpo = sagoma.corpo;
+    const QRect& foratura = sagoma.foratura;
     // One dimension per text: across the top, down the right, along the bottom, down
     // the left, then leaders.
     for (int k = 0; k < segnaposti.size(); ++k) {

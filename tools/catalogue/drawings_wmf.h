@@ -69,6 +69,9 @@ FileWmf DisegnaModelloQuote(const ModelloQuote& m);
 enum class TipoAccessorio { Braccio, Albero, AlberoDoppio, Kit, Flangia, Viti, Limitatore, Rb, Tettuccio,
                             DoppiaEstremita, Servoventilazione };
 FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti);
+// Each text's dimension line on that drawing over the first text's (0 for a leader):
+// a row whose values keep these proportions prints at one scale.
+QList<double> ProporzioniAccessorio(TipoAccessorio tipo, int testi);
 // A mounting-position drawing: the unit in that position and the four terminal-box
 // places in their marker colours.
 FileWmf DisegnaPosizione(const QString& posizione);

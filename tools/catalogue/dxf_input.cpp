@@ -74,35 +74,41 @@ private:
     }
     static Motore MotoreIec(int telaio) { return Motore(telaio, Quota(QuoteIec(telaio), QStringLiteral("AC"))); }
 
-    // A flange of outer diameter p with its spigot n across and four holes of diameter
+    // A flange of outer diameter p with its spigot n across and `fori` holes of diameter
     // `foro` on the bolt circle m, facing -x from `faccia`; p and n printed when a row
     // of the dimension tables holds them.
-    void FlangiaIec(int s, const Punto3& faccia, double spessore, double p, double m, double n, double foro,
+    void FlangiaIec(int s, const Punto3& faccia, double spessore, double p, double m, double n, double foro, int fori,
                     bool quotata = true)
     {
         const int quote = quotata ? Primitiva::Diametro : Primitiva::Nessuna;
         Cilindro(s, X, faccia, spessore, p / 2, quote);
         Cilindro(s, X, faccia, -3, n / 2, quote);
-        QuattroFori(s, X, Sposta(faccia, X, spessore), m / 2, foro / 2);
+        Fori(s, X, Sposta(faccia, X, spessore), m / 2, foro / 2, fori);
+    }
+    // The flange a row of TabPam gives (P1, M1, N1, S1 and its NS1 holes).
+    void FlangiaPam(int s, const Punto3& faccia, double spessore, const ColonneQuote& pam, bool quotata = true)
+    {
+        FlangiaIec(s, faccia, spessore, Quota(pam, QStringLiteral("P1")), Quota(pam, QStringLiteral("M1")),
+                   Quota(pam, QStringLiteral("N1")), Quota(pam, QStringLiteral("S1")),
+                   static_cast<int>(Quota(pam, QStringLiteral("NS1"))), quotata);
     }
     // The flange of frame `telaio`: B5 as the motor tables give it, B14 as the size's
     // adapter table does (TabPam), holes as TabPam's.
     void FlangiaMotore(int s, const Punto3& faccia, double spessore, int telaio, bool b14)
     {
         const ColonneQuote pam = QuotePam(s_, t_, telaio, b14);
-        const double foro = Quota(pam, QStringLiteral("S1"));
         if (b14) {
             // The size's adapter table holds a B14 row only for the frames it lists so.
             bool riga = false;
             for (const QString& voce : t_.iecB14)
                 riga = riga || SenzaMarcatura(voce).toInt() == telaio;
-            FlangiaIec(s, faccia, spessore, Quota(pam, QStringLiteral("P1")), Quota(pam, QStringLiteral("M1")),
-                       Quota(pam, QStringLiteral("N1")), foro, riga);
+            FlangiaPam(s, faccia, spessore, pam, riga);
             return;
         }
         const ColonneQuote q = QuoteIec(telaio);
         FlangiaIec(s, faccia, spessore, Quota(q, QStringLiteral("FP")), Quota(q, QStringLiteral("FM")),
-                   Quota(q, QStringLiteral("FN")), foro);
+                   Quota(q, QStringLiteral("FN")), Quota(pam, QStringLiteral("S1")),
+                   static_cast<int>(Quota(q, QStringLiteral("NFS"))));
     }
 
     void Iec(int telaio, const QString& parte)
@@ -222,9 +228,7 @@ private:
                      0.32 * m.n);
         } else if (parte.startsWith(QLatin1String("FLANGIA"))) {
             const bool b14 = Forma(parte, QStringLiteral("FLANGIA")) == QLatin1String("_B14");
-            const ColonneQuote pam = QuotePam(s_, t_, telaio, b14);
-            FlangiaIec(Stile(layer_, Blu), flangia, m.tFlangiaMot, Quota(pam, QStringLiteral("P1")),
-                       Quota(pam, QStringLiteral("M1")), Quota(pam, QStringLiteral("N1")), Quota(pam, QStringLiteral("S1")));
+            FlangiaPam(Stile(layer_, Blu), flangia, m.tFlangiaMot, QuotePam(s_, t_, telaio, b14));
         } else if (parte == QLatin1String("MOTORE")) {
             const int s = Stile(layer_, Grigio, QStringLiteral("DASHED"));
             const Punto3 corpo = Sposta(flangia, X, m.tFlangiaMot);

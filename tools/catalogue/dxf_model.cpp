@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <tuple>
 
@@ -360,6 +361,9 @@ private:
                 return Flangia(s, lato, std::round(0.9 * d), false, true);
             if (tipo == QLatin1String("CR"))
                 return Flangia(s, lato, d, true, true);
+        } else if (tipo.isEmpty() && s_.codice == QLatin1String("S")) {
+            // Series S's flange forms carry their own flange: their row's P (TabComuniforme).
+            return Flangia(s, lato, FlangiaCodice(s_, *taglia_, QStringLiteral("F")), false, false, true);
         } else {
             // The size's flanges are those of the dimension tables (TabComuniforme P).
             const int k = tipo.isEmpty() ? 0 : tipo.at(0).unicode() - 'A';
@@ -368,7 +372,8 @@ private:
         }
         Sconosciuto(layer);
     }
-    void FlangiaPiccola(int s) { Flangia(s, 0, std::round(0.75 * u_.flangia[0]), false, false); }
+    // Series S's form FA: the small flange of its row (TabComuniforme P).
+    void FlangiaPiccola(int s) { Flangia(s, 0, FlangiaCodice(s_, *taglia_, QStringLiteral("FA")), false, false, true); }
 
     // Series F, option FL: the output flange on a long spigot.
     void FlangiaLunga(int s)
@@ -531,6 +536,18 @@ void Tracciatore::Segmento(int stile, Punto3 a, Punto3 b)
 void Tracciatore::Foro(int stile, int asse, Punto3 centro, double r)
 {
     m_.primitive << Primitiva{.tipo = Primitiva::Foro, .a = centro, .r = r, .asse = asse, .stile = stile};
+}
+
+void Tracciatore::Fori(int stile, int asse, Punto3 centro, double raggio, double r, int n)
+{
+    if (n == 4)
+        return QuattroFori(stile, asse, centro, raggio, r);
+    const int a1 = asse == X ? Y : X;
+    const int a2 = asse == Z ? Y : Z;
+    for (int k = 0; k < n; ++k) {
+        const double angolo = std::numbers::pi * (2.0 * k + 1) / n;
+        Cerchio(stile, asse, Sposta(Sposta(centro, a1, raggio * std::cos(angolo)), a2, raggio * std::sin(angolo)), r, true);
+    }
 }
 
 void Tracciatore::QuattroFori(int stile, int asse, Punto3 centro, double raggio, double r)

@@ -75,6 +75,8 @@ protected:
     void Foro(int stile, int asse, Punto3 centro, double r);
     // Four bolt holes around an axis, in the plane across it.
     void QuattroFori(int stile, int asse, Punto3 centro, double raggio, double r);
+    // n bolt holes evenly round an axis, none on the axes across it (four as QuattroFori).
+    void Fori(int stile, int asse, Punto3 centro, double raggio, double r, int n);
 
     ModelloDxf& m_;
 };

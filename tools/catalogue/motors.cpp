@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "context.h"
+#include "drawings_wmf.h"
 #include "motors_data.h"
 #include "physics.h"
 #include "text_source.h"
@@ -229,13 +230,23 @@ void ScriviDisegniOpzioni(ScrittoreDb& db, const CatalogoMotori& c)
         const QString telaio = t.tipo.mid(famiglia.size());
         const QString perNumero = famiglia + QString::number(t.numero);
         const double f = t.compatto ? 60.0 + 10.0 * t.numero : t.numero;
+        // The first value grows with the frame; the others keep the proportions of their
+        // lines on the template, so that every row prints at one scale.
+        const auto quote = [](TipoAccessorio tipo, int testi, double primo) {
+            std::vector<QVariant> v;
+            for (const double p : ProporzioniAccessorio(tipo, testi))
+                v.emplace_back(std::round(std::round(primo) * p));
+            return v;
+        };
+        const auto riga = [&](const char* tabella, const QString& chiave, const QString& modello, std::vector<QVariant> valori) {
+            valori.insert(valori.begin(), {chiave, modello});
+            db.Riga(QLatin1String(tabella), valori);
+        };
         if (una(tettuccio, perNumero))
-            db.Riga(QStringLiteral("Tettuccio"), {perNumero, QStringLiteral("TETTUCCIO.WMF"), std::round(0.35 * f + 20),
-                                                  std::round(1.8 * f + 30)});
+            riga("Tettuccio", perNumero, QStringLiteral("TETTUCCIO.WMF"), quote(TipoAccessorio::Tettuccio, 2, 1.8 * f + 30));
         auto estr = [&](const QString& chiave) {
             if (una(estremita, chiave))
-                db.Riga(QStringLiteral("Doppia_Estr"), {chiave, QStringLiteral("DOPPIAESTR.WMF"),
-                                                        std::round(0.2 * f + 4), std::round(0.45 * f + 10)});
+                riga("Doppia_Estr", chiave, QStringLiteral("DOPPIAESTR.WMF"), quote(TipoAccessorio::DoppiaEstremita, 2, 0.9 * f + 20));
         };
         estr(perNumero);
         if (!t.compatto && t.numero > 80 && t.numero <= 200)
@@ -245,10 +256,11 @@ void ScriviDisegniOpzioni(ScrittoreDb& db, const CatalogoMotori& c)
                 if (m.telaio == &t)
                     estr(m.Testo());
         auto vent = [&](const QString& chiave) {
+            // Without a brake the second text shows the first column: only a brake motor's
+            // drawing keeps the template's proportions unstretched.
             if (una(ventilazione, chiave))
-                db.Riga(QStringLiteral("SerVoventilazione"),
-                        {chiave, QStringLiteral("SERVOVENT.WMF"), std::round(1.1 * f + 40), std::round(1.9 * f + 20),
-                         std::round(0.6 * f + 15)});
+                riga("SerVoventilazione", chiave, QStringLiteral("SERVOVENT.WMF"),
+                     quote(TipoAccessorio::Servoventilazione, 3, 1.9 * f + 20));
         };
         vent(perNumero);
         vent(famiglia + telaio.left(2));

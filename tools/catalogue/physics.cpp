@@ -1,5 +1,6 @@
 #include "physics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -30,6 +31,18 @@ double CoppiaUscita(double potenzaKw, double rendimento, double n2)
 double PotenzaIngresso(double coppia, double n2, double rendimento)
 {
     return coppia * n2 / (kCostanteCoppia * rendimento);
+}
+
+double RendimentoVite(double rapporto, double n1, double interasse)
+{
+    const double d1 = 0.68 * std::pow(interasse, 0.875);
+    const double gamma = std::atan((2 * interasse - d1) / (rapporto * d1));
+    const double vs = std::numbers::pi * d1 / 1000 * n1 / 60 / std::cos(gamma);
+    const double mu = 0.015 + 0.03 / std::sqrt(vs + 0.1);
+    const double rho = std::atan(mu / std::cos(20 * std::numbers::pi / 180));
+    const double dentatura = std::tan(gamma) / std::tan(gamma + rho);
+    const double cuscinetti = 0.98 - 0.5 / interasse;
+    return std::clamp(dentatura * cuscinetti, 0.3, 0.97);
 }
 
 double Arrotonda(double valore, int decimali)

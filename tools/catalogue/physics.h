@@ -37,6 +37,15 @@ struct FlangiaIec {
 FlangiaIec FlangiaB5(int telaio);
 FlangiaIec FlangiaB14(int telaio);
 
+// Worm gearing of centre distance a [mm], worm ratio i, worm speed n1 [min-1]: the worm's
+// pitch diameter d1 = 0.68 a^0.875 (the usual proportion), its lead angle gamma from
+// tan gamma = (2a - d1) / (i d1), the sliding speed vs = pi d1 n1 / cos gamma, the
+// friction mu(vs) of a hardened worm on a bronze wheel (0.08 at 0.1 m/s, 0.024 at 10 m/s);
+// mesh efficiency tan gamma / tan(gamma + rho'), with rho' = atan(mu / cos 20 deg), times
+// bearings and seals (their share of the loss falls as the unit grows). At equal ratio
+// and speed a larger unit has the steeper lead and the faster sliding, so it loses less.
+double RendimentoVite(double rapporto, double n1, double interasse);
+
 // A keyed solid shaft carries a torque T [Nm] within kTorsioneAmmessa of torsional stress,
 // tau = 16 T / (pi d^3): the smallest standard shaft diameter [mm] that does.
 inline constexpr double kTorsioneAmmessa = 60.0;   // MPa

@@ -275,20 +275,33 @@ void Azionamento(QPainter& p, const QRectF& r, const QString& serie, const QStri
     // Housing on the left, input on the right; the housing's shape tells the series:
     // C coaxial, A parallel shafts, F flat shaft-mounted, S worm, KZ bevel-helical.
     const bool angolo = serie == QLatin1String("S") || serie == QLatin1String("KZ");
+    const bool piatto = serie == QLatin1String("F");
     const double h = r.height();
     QRectF carcassa;
     if (serie == QLatin1String("A"))
         carcassa = QRectF(r.left(), r.top() + h * 0.1, r.width() * 0.4, h * 0.8);
-    else if (serie == QLatin1String("F"))
-        carcassa = QRectF(r.left(), r.top() + h * 0.05, r.width() * 0.36, h * 0.9);
+    else if (piatto)
+        carcassa = QRectF(r.left() + r.width() * 0.1, r.top() + h * 0.05, r.width() * 0.3, h * 0.9);
     else if (angolo)
         carcassa = QRectF(r.left(), r.top() + h * 0.15, r.width() * 0.38, h * 0.7);
     else
         carcassa = QRectF(r.left() + r.width() * 0.08, r.top() + h * 0.15, r.width() * 0.36, h * 0.7);
-    const double yAsse = serie == QLatin1String("A") ? carcassa.top() + carcassa.height() * 0.3 : carcassa.center().y();
+    const double yAsse = serie == QLatin1String("A") || piatto ? carcassa.top() + carcassa.height() * 0.3 : carcassa.center().y();
     // Output: solid shaft to the left for the inline series, a hollow shaft seen end on for
-    // the right-angle and shaft-mounted ones.
-    if (angolo || serie == QLatin1String("F")) {
+    // the right-angle ones; series F's hollow shaft runs beside the motor axis and along
+    // it, through the housing, its hub out of the output face.
+    if (piatto) {
+        Carcassa2(p, carcassa);
+        const double d = h * 0.14, y = carcassa.top() + carcassa.height() * 0.72;
+        p.setPen(QPen(Contorno, 1.2));
+        p.setBrush(Acciaio);
+        p.drawRect(QRectF(r.left(), y - d, carcassa.left() - r.left() + 2, 2 * d));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(r.left(), y - d / 2, carcassa.left() - r.left() + 2, d));
+        p.setPen(QPen(Fondo, 1.4, Qt::DashLine));
+        for (const double yBordo : {y - d / 2, y + d / 2})
+            p.drawLine(QPointF(carcassa.left() + 2, yBordo), QPointF(carcassa.right() - 2, yBordo));
+    } else if (angolo) {
         Carcassa2(p, carcassa);
         AlberoCavoFronte(p, QPointF(carcassa.center().x(), carcassa.top() + carcassa.height() * 0.62), carcassa.height() * 0.14);
     } else {

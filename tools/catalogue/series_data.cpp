@@ -28,13 +28,20 @@ void LeggiGruppo(DatiSerie& s, const DirettivaSorgente& d)
     GruppoRapporti g;
     g.codice = d.Campo(0);
     g.rapporti = NumeriBarre(d.Testo(QStringLiteral("ratios")), d.origine);
-    g.a = d.Numero(QStringLiteral("eta"));
-    g.b = d.Numero(QStringLiteral("slope"));
+    g.vite = d.campi.mid(1).contains(QStringLiteral("worm"));
+    g.a = g.vite ? 0 : d.Numero(QStringLiteral("eta"));
+    g.b = g.vite ? 0 : d.Numero(QStringLiteral("slope"));
     g.c = d.Numero(QStringLiteral("speed"), 0);
     g.pre = d.Numero(QStringLiteral("pre"), 1);
     g.esponenteCoppia = d.Numero(QStringLiteral("torque"), 0);
     if (!std::is_sorted(g.rapporti.cbegin(), g.rapporti.cend()))
         d.Errore(QStringLiteral("ratios must ascend"));
+    // Series KZ's designation writes a ratio as a whole number, 37.5 apart: a ratio it
+    // would round would print another unit than the one sold.
+    if (s.Kz())
+        for (const double i : g.rapporti)
+            if (i != std::round(i) && i != 37.5)
+                d.Errore(QStringLiteral("ratio %1: series KZ ratios are whole numbers or 37.5, as the designation writes them").arg(i));
     s.gruppi << g;
 }
 
@@ -106,7 +113,7 @@ void Valuta(Riduttore& r, const DatiSerie& s)
     for (size_t k = 0; k < 4; ++k) {
         const double n1 = fisica::kGiriIngresso[k];
         const double n2 = fisica::GiriUscita(n1, r.i);
-        const double eta = fisica::Arrotonda(g.Rendimento(r.i, n1), 3);
+        const double eta = fisica::Arrotonda(g.Rendimento(r.i, n1, t.grandezza), 3);
         const double coppiaAmmessa = CoppiaAmmessa(s, t, g, r.i, k);
         const double potenzaAmmessa = t.p1.value(g.codice) * std::pow(n1 / 1400.0, 0.8);
         const double m2 = fisica::ArrotondaCoppia(
@@ -148,8 +155,10 @@ int GruppoRapporti::Stadi() const
     return ok ? n : 0;
 }
 
-double GruppoRapporti::Rendimento(double i, double n1) const
+double GruppoRapporti::Rendimento(double i, double n1, int grandezza) const
 {
+    if (vite)   // the pre-stage turns the worm slower, at the worm's share of the ratio
+        return (pre > 1 ? 0.98 : 1.0) * fisica::RendimentoVite(i / pre, n1 / pre, grandezza);
     const double eta = a - b * std::log(i / pre) + c * std::log(n1 / (1400.0 * pre));
     return std::clamp(eta, 0.3, 0.99);
 }

@@ -22,10 +22,13 @@ struct GruppoRapporti {
     double a = 0, b = 0, c = 0;   // efficiency = a - b ln(i/pre) + c ln(n1/(1400 pre))
     double pre = 1;               // pre-stage ratio (KZR)
     double esponenteCoppia = 0;   // rated torque grows as (i/pre/10)^g
+    bool vite = false;            // worm gearing: efficiency from the worm's geometry, by size
 
     int Stadi() const;            // 2, 3, 4; 0 in series KZ (no stage digit)
     bool Kzr() const { return codice == QLatin1String("KZR"); }
-    double Rendimento(double i, double n1) const;
+    // At input speed n1 [min-1], for a unit of size `grandezza` (the worm's centre
+    // distance [mm] in a worm group; the helical groups do not depend on it).
+    double Rendimento(double i, double n1, int grandezza) const;
 };
 
 struct FormaUscita {

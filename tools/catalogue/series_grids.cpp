@@ -206,7 +206,8 @@ void ScriviGamma(ScrittoreDb& db, const LimitiGamma& pam, const LimitiGamma& hs)
     }
 }
 
-// Efficiency of the plain worm variant by ratio, for the power carried into series KZ.
+// Efficiency of the plain worm variant by ratio, for the power carried into series KZ: the
+// table has no size, so it gives the middle size's (the efficiency grows with the size).
 void ScriviRendimenti(ScrittoreDb& db, const DatiSerie& s)
 {
     const QString nome = QStringLiteral("Rendimenti");
@@ -215,10 +216,17 @@ void ScriviRendimenti(ScrittoreDb& db, const DatiSerie& s)
         colonne.push_back(ColonnaNumero(QStringLiteral("RD") + Suffisso(k)));
     db.Tabella(nome, colonne);
     const GruppoRapporti& g = s.Gruppo(QStringLiteral("KZ"));
+    QList<int> taglie;
+    for (const TagliaRiduttore& t : s.taglie)
+        if (t.gruppi.contains(g.codice))
+            taglie << t.grandezza;
+    if (taglie.isEmpty())
+        return;
+    const int media = taglie.at(taglie.size() / 2);
     for (double i : g.rapporti) {
         std::vector<QVariant> v = {i};
         for (size_t k = 0; k < 4; ++k)
-            v.push_back(fisica::Arrotonda(g.Rendimento(i, fisica::kGiriIngresso[k]), 3));
+            v.push_back(fisica::Arrotonda(g.Rendimento(i, fisica::kGiriIngresso[k], media), 3));
         db.Riga(nome, v);
     }
 }

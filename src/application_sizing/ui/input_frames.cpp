@@ -124,7 +124,7 @@ void Form2::CreaFrameInput()
                {990, "Label10(2)", "APPLICAZIONE L10 2", "Rendimento complessivo dell'argano [0.8 - 0.95]", "Text4",
                 nullptr, nullptr},
                {1350, "Label10(3)", "APPLICAZIONE L10 3", "Massa del tamburo", "Text5", "Label10(16)", "kg"},
-               {1710, "Label10(4)", "APPLICAZIONE L10 4", "Velocità  sollevamento", "Text3", "Label10(17)", "m/s"}});
+               {1710, "Label10(4)", "APPLICAZIONE L10 4", "Velocità sollevamento", "Text3", "Label10(17)", "m/s"}});
     for (const char* nome : {"Label10(3)", "Text5", "Label10(16)"})
         Controllo(QString::fromLatin1(nome))->setEnabled(false);
     GruppoVelocita(*this, c1, {0, 1710, 2070, 0, 1, "APPLICAZIONE OP1 0", "APPLICAZIONE OP1 1", "APPLICAZIONE L30 0",
@@ -156,7 +156,7 @@ void Form2::CreaFrameInput()
     QWidget* f3 = c1.SottoFrame("Frame3", 4275, 700);
     CostruttoreFrame c3(f3, 4635);
     Righe(c3, {{0, "Label10(9)", "APPLICAZIONE L10 9", "Max/Min sbalzo del carico", "Text10", "Label10(21)", "mm"},
-               {360, "Label10(10)", "APPLICAZIONE L10 10", "Distanza  L vincolo", "Text14", "Label10(22)", "mm"}});
+               {360, "Label10(10)", "APPLICAZIONE L10 10", "Distanza L vincolo", "Text14", "Label10(22)", "mm"}});
     f3->hide();
     Trasmissione(c1, "SSPanel3", 4980,
                  {{0, "Label10(11)", "APPLICAZIONE L10 11", "Diametro ruota condotta", "Text7", "Label10(23)", "mm"},
@@ -202,7 +202,7 @@ void Form2::CreaFrameInput()
                {675, "Label39(1)", "APPLICAZIONE L39 1", "Diametro esterno vite", "Text_Vite1(1)", "Label89(1)", "mm"},
                {1035, "Label38", "APPLICAZIONE L38", "Massa da sollevare", "Text_Vite2", "Label90", "kg"},
                {1935, "Label37", "APPLICAZIONE L37", "Velocità sollevamento", "Text_Vite3", "Label91", "mm/s"}});
-    cv.Etichetta("Label36(0)", "APPLICAZIONE L36 0", "Coefficiente vite trapezoidale [ 0.1 - 0.2]  ", 120, 1290, 4530);
+    cv.Etichetta("Label36(0)", "APPLICAZIONE L36 0", "Coefficiente vite trapezoidale [0.1 - 0.2]", 120, 1290, 4530);
     cv.Etichetta("Label36(1)", "APPLICAZIONE L36 1", "Coefficiente vite a ricircolo di sfere[ 0.02 - 0.05]", 120, 1545,
                  4530);
     ImpostaTag(cv.Casella("Text_Vite4", 4725, 1395), QStringLiteral("APPLICAZIONE TX VITE"));
@@ -221,7 +221,7 @@ void Form2::CreaFrameInput()
     CostruttoreFrame ct(ft);
     auto* check3 = ct.Spunta("Check3", "APPLICAZIONE CK3", "Carriponte", 120, 300, 1800);
     connect(check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
-    Righe(ct, {{645, "Label96", "APPLICAZIONE L96", "Massa  struttura portante", "Text15", "Label97", "kg"},
+    Righe(ct, {{645, "Label96", "APPLICAZIONE L96", "Massa struttura portante", "Text15", "Label97", "kg"},
                {975, "Label108(0)", "APPLICAZIONE L108 0", "Massa carico", "Text21(0)", "Label109(0)", "kg"},
                {1350, "Label108(1)", "APPLICAZIONE L108 1", "Massa carrello", "Text21(1)", "Label109(1)", "kg"},
                {1725, "Label110", "APPLICAZIONE L110", "Raggio del circolo d'attrito (0.3 - 0.8)", "Text22", nullptr,

@@ -16,8 +16,11 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPainter>
+
+#include <algorithm>
 
 using namespace kit;
 
@@ -45,6 +48,26 @@ QFont Courier()
         f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setPixelSize(12);
     return f;
+}
+
+// The three rows of a panel in one size of the fixed-pitch font, so that their columns
+// stay aligned, small enough for the widest row to stay within the rows' width: a long
+// designation does not run under the comparison caption beside them.
+template <class Righe>
+void AdattaRighe(const Righe& righe)
+{
+    constexpr int PixelMinimi = 8;
+    QFont f = Courier();
+    const auto larghezza = [&f, &righe] {
+        int massima = 0;
+        for (size_t i = 1; i <= 3; ++i)
+            massima = std::max(massima, QFontMetrics(f).horizontalAdvance(righe[i]->text()));
+        return massima;
+    };
+    while (larghezza() > righe[1]->contentsRect().width() && f.pixelSize() > PixelMinimi)
+        f.setPixelSize(f.pixelSize() - 1);
+    for (size_t i = 1; i <= 3; ++i)
+        righe[i]->setFont(f);
 }
 
 // The face of a panel button: the catalogue's picture, or a drawn one.
@@ -108,7 +131,7 @@ EtichettaCliccabile* BottonePannello(QWidget* genitore, const QString& nome, int
 }
 
 const char* const SuggerimentoDisegno =
-    "Attiva la visualizzazione  del disegno dimensionale relativo alla selezione corrente";
+    "Attiva la visualizzazione del disegno dimensionale relativo alla selezione corrente";
 const char* const SuggerimentoSerie = "Attiva la comparazione con altre serie di riduttori utilizzando come "
                                       "riferimento i dati della selezione primaria";
 
@@ -326,6 +349,8 @@ void PannelloDati::MostraEtichette()
         RigheMotoriduttori[i]->setText(Confronto.Etichette.motoriduttori[i]);
         RigheRiduttori[i]->setText(Confronto.Etichette.riduttori[i]);
     }
+    AdattaRighe(RigheMotoriduttori);
+    AdattaRighe(RigheRiduttori);
     for (size_t i = 0; i <= 4; ++i) {
         const DidascaliaConfronto& a = Confronto.Etichette.confronto[i];
         LabelConfronto[i]->setText(a.testo);

@@ -35,6 +35,8 @@ public:
     EsitoLetturaDxf EsitoLettura() const { return esito_; }
     // What the drawing holds that is not drawn ("2 3DFACE, 1 HATCH"); "" for nothing.
     QString NonDisegnati() const;
+    // Block references nested too deep to be drawn.
+    int TroppoAnnidati() const { return modello_ ? modello_->troppoAnnidati : 0; }
     const QString& File() const { return file_; }
     bool HaDisegno() const { return modello_.has_value(); }
     // View reset and fit all.

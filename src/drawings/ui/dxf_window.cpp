@@ -6,6 +6,7 @@
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
+#include "foundation/ui/file_dialogs.h"
 #include "foundation/ui/window_kit.h"
 #include "startup/ui/main_frame.h"
 #include "startup/ui/start_screen.h"
@@ -13,12 +14,12 @@
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QTimer>
 
 using kit::Carattere;
@@ -104,6 +105,19 @@ void BottoneDxf::PosizionaDidascalia(QPoint punto)
     posto_ = punto;
     didascalia_->adjustSize();
     didascalia_->move(posto_);
+}
+
+void BottoneDxf::CentraDidascalia()
+{
+    constexpr int Margine = 3;
+    constexpr qreal PuntiMinimi = 6;
+    QFont f = didascalia_->font();
+    while (QFontMetrics(f).horizontalAdvance(didascalia_->text()) > width() - 2 * Margine
+           && f.pointSizeF() - 0.25 >= PuntiMinimi)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    didascalia_->setFont(f);
+    didascalia_->adjustSize();
+    PosizionaDidascalia(QPoint((width() - didascalia_->width()) / 2, posto_.y()));
 }
 
 void BottoneDxf::paintEvent(QPaintEvent*)
@@ -206,11 +220,8 @@ ViewDXF::ViewDXF(QWidget* genitore)
             b->setGeometry(R(1320, 5760, 915, 390));
             b->PosizionaDidascalia(P(0, 45));
         }
-        if (i != 0) {
-            // "Move", "Zoom +/ -" (and "Redline") centred on their faces.
-            b->Didascalia()->adjustSize();
-            b->PosizionaDidascalia(QPoint((b->width() - b->Didascalia()->width()) / 2, b->Didascalia()->y()));
-        }
+        if (i != 0)
+            b->CentraDidascalia();   // "Move", "Zoom +/ -" (and "Redline") centred on their faces
         if (i == 0)
             b->setCursor(Qt::PointingHandCursor);
         b->azione = [this, i] { ImpostaModalitaVista(i); };
@@ -240,8 +251,7 @@ ViewDXF::ViewDXF(QWidget* genitore)
     Chiudi->setGeometry(R(1320, 7155, 915, 390));
     Chiudi->Didascalia()->setFont(Carattere(9.75, true));
     Chiudi->PosizionaDidascalia(P(0, 45));
-    Chiudi->Didascalia()->adjustSize();
-    Chiudi->PosizionaDidascalia(QPoint((Chiudi->width() - Chiudi->Didascalia()->width()) / 2, Chiudi->Didascalia()->y()));
+    Chiudi->CentraDidascalia();
     Chiudi->azione = [this] { close(); };
 
     DXF1 = new VistaDxf(this);
@@ -388,11 +398,13 @@ void ViewDXF::MostraVista(int i)
     DXF1->AdattaTutto();
     DXF1->show();
     // Never silent about what the drawing holds and the view leaves out.
-    const QString nonDisegnati = DXF1->NonDisegnati();
-    StatoDisegno->setText(nonDisegnati.isEmpty() ? QString()
-                                                 : LeggiMessaggio(QStringLiteral("DXF MES NON DISEGNATI"), false)
-                                                       + QLatin1Char(' ') + nonDisegnati);
-    StatoDisegno->setVisible(!nonDisegnati.isEmpty());
+    QStringList stato;
+    if (const QString nonDisegnati = DXF1->NonDisegnati(); !nonDisegnati.isEmpty())
+        stato << LeggiMessaggio(QStringLiteral("DXF MES NON DISEGNATI"), false) + QLatin1Char(' ') + nonDisegnati;
+    if (const int annidati = DXF1->TroppoAnnidati(); annidati > 0)
+        stato << LeggiMessaggio(QStringLiteral("DXF MES ANNIDATI"), false).arg(annidati).arg(kAnnidamentoMassimoDxf);
+    StatoDisegno->setText(stato.join(QStringLiteral("; ")));
+    StatoDisegno->setVisible(!stato.isEmpty());
     StatoDisegno->raise();
 }
 
@@ -425,8 +437,8 @@ void ViewDXF::ImpostaModalitaVista(int strumento)
 
 void ViewDXF::EsportaFile()
 {
-    QString nome = QFileDialog::getSaveFileName(this, QStringLiteral("SAVE AS..."), QString(),
-                                                QStringLiteral("DXF (*.dxf)"));
+    QString nome = ScegliFileDaSalvare(this, QStringLiteral("SAVE AS..."), QString(),
+                                       QStringLiteral("DXF (*.dxf)"));
     if (nome.isEmpty())
         return;
     if (QFileInfo(nome).suffix().isEmpty())

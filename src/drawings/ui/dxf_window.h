@@ -26,6 +26,9 @@ public:
     int Faccia() const { return faccia_; }
     // The caption placed at a point of the button (pixels), sized to its text.
     void PosizionaDidascalia(QPoint punto);
+    // The caption centred across the button at its height, in a smaller font when its
+    // words (a language's longer ones) would pass the button's edges.
+    void CentraDidascalia();
 
     std::function<void()> azione;
     std::function<void()> movimento;

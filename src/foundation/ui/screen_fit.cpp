@@ -6,7 +6,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QPointer>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -42,6 +46,48 @@ QMargins Cornice(const QWidget* finestra)
     return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
+// The window's own limits, as its form set them: kept aside the first time the fit
+// lowers them, and taken anew whenever the form has set others since.
+LimitiFinestra LimitiPropri(const QWidget* w)
+{
+    const LimitiFinestra attuali{w->minimumSize(), w->maximumSize()};
+    const QVariant impostatoMin = w->property("limitiAdattatiMinimo");
+    const QVariant impostatoMax = w->property("limitiAdattatiMassimo");
+    if (!impostatoMin.isValid() || LimitiFinestra{impostatoMin.toSize(), impostatoMax.toSize()} != attuali)
+        return attuali;
+    return {w->property("limitiPropriMinimo").toSize(), w->property("limitiPropriMassimo").toSize()};
+}
+
+void ImpostaLimiti(QWidget* w, const LimitiFinestra& propri, const LimitiFinestra& limiti)
+{
+    w->setProperty("limitiPropriMinimo", propri.minimo);
+    w->setProperty("limitiPropriMassimo", propri.massimo);
+    // The most first where it grows: a least above the old most would be cut to it.
+    w->setMaximumSize(limiti.massimo.expandedTo(w->maximumSize()));
+    w->setMinimumSize(limiti.minimo);
+    w->setMaximumSize(limiti.massimo);
+    w->setProperty("limitiAdattatiMinimo", w->minimumSize());
+    w->setProperty("limitiAdattatiMassimo", w->maximumSize());
+}
+
+// A window moved to another screen is fitted to that one: limits lowered for a
+// smaller screen give way on a larger one.
+void SeguiSchermo(QWidget* w)
+{
+    QWindow* finestra = w->windowHandle();
+    if (!finestra || finestra->property("adattaAlloSchermo").toBool())
+        return;
+    finestra->setProperty("adattaAlloSchermo", true);
+    const QPointer<QWidget> widget(w);
+    // Once the move that changed the screen has taken its place and size.
+    QObject::connect(finestra, &QWindow::screenChanged, w, [widget] {
+        QTimer::singleShot(0, widget, [widget] {
+            if (widget && widget->isVisible())
+                AdattaAlloSchermo(widget);
+        });
+    });
+}
+
 class AdattamentoFinestre final : public QObject {
 public:
     using QObject::QObject;
@@ -58,6 +104,8 @@ protected:
         if (!DaAdattare(w) || (tipo == QEvent::Resize && !w->isVisible()))
             return false;
         inCorso_ = true;
+        if (tipo == QEvent::Show)
+            SeguiSchermo(w);
         AdattaAlloSchermo(w);
         inCorso_ = false;
         return false;
@@ -100,16 +148,17 @@ void AdattaAlloSchermo(QWidget* finestra)
     const QRect area = AreaDisponibile(finestra);
     if (area.isEmpty())
         return;
+    const QMargins cornice = Cornice(finestra);
+    // A fixed size (a form's design size) gives way to the screen, for this screen
+    // only: the limits always come from the form's own.
+    const LimitiFinestra propri = LimitiPropri(finestra);
+    const LimitiFinestra limiti = LimitiNelloSpazio(propri, area.marginsRemoved(cornice).size());
+    if (limiti != LimitiFinestra{finestra->minimumSize(), finestra->maximumSize()})
+        ImpostaLimiti(finestra, propri, limiti);
     const QRect prima = finestra->geometry();
-    const QRect dopo = DentroArea(prima, Cornice(finestra), area);
-    if (dopo == prima)
-        return;
-    if (dopo.size() != prima.size()) {
-        // A fixed size (a form's design size) gives way to the screen.
-        finestra->setMinimumSize(finestra->minimumSize().boundedTo(dopo.size()));
-        finestra->setMaximumSize(finestra->maximumSize().boundedTo(dopo.size()));
-    }
-    finestra->setGeometry(dopo);
+    const QRect dopo = DentroArea(prima, cornice, area);
+    if (dopo != prima)
+        finestra->setGeometry(dopo);
 }
 
 void AdattaOgniFinestra()

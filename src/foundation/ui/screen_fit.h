@@ -16,11 +16,14 @@ namespace kit {
 QRect AreaDisponibile(const QWidget* finestra);
 // The largest client size the window can have there, its frame left out.
 QSize SpazioCliente(const QWidget* finestra);
-// Puts a top-level window inside its available area, smaller where it must be. A
-// maximised, full-screen or minimised window is the window system's.
+// Puts a top-level window inside its available area, smaller where it must be: its
+// least size (and a size its form fixes) is lowered to the area, for that screen only,
+// so that on a larger screen the window can grow again. A maximised, full-screen or
+// minimised window is the window system's.
 void AdattaAlloSchermo(QWidget* finestra);
 // From now on every top-level window of the application is fitted whenever it is
-// shown or changes size (message boxes, file dialogs and input boxes included).
+// shown, changes size or moves to another screen (message boxes, file dialogs and
+// input boxes included).
 // Calling it again changes nothing.
 void AdattaOgniFinestra();
 

@@ -3,10 +3,13 @@
 #include "foundation/file_store.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#include <iterator>
 
 namespace ImmaginiFinestre {
 
@@ -343,6 +346,41 @@ QPixmap Indietro(QSize dimensione)
     freccia.closeSubpath();
     p.drawPath(freccia);
     return i;
+}
+
+QIcon IconaProgramma()
+{
+    // The gear of the desktop icon (share/lunardestro.svg) on its 128 x 128 grid.
+    static const QPointF dente[] = {
+        {109.4, 56.7}, {119.7, 58.4}, {119.7, 69.6}, {109.4, 71.3}, {107.0, 80.4}, {115.1, 87.0}, {109.5, 96.7},
+        {99.7, 93.1}, {93.1, 99.7}, {96.7, 109.5}, {87.0, 115.1}, {80.4, 107.0}, {71.3, 109.4}, {69.6, 119.7},
+        {58.4, 119.7}, {56.7, 109.4}, {47.6, 107.0}, {41.0, 115.1}, {31.3, 109.5}, {34.9, 99.7}, {28.3, 93.1},
+        {18.5, 96.7}, {12.9, 87.0}, {21.0, 80.4}, {18.6, 71.3}, {8.3, 69.6}, {8.3, 58.4}, {18.6, 56.7},
+        {21.0, 47.6}, {12.9, 41.0}, {18.5, 31.3}, {28.3, 34.9}, {34.9, 28.3}, {31.3, 18.5}, {41.0, 12.9},
+        {47.6, 21.0}, {56.7, 18.6}, {58.4, 8.3}, {69.6, 8.3}, {71.3, 18.6}, {80.4, 21.0}, {87.0, 12.9},
+        {96.7, 18.5}, {93.1, 28.3}, {99.7, 34.9}, {109.5, 31.3}, {115.1, 41.0}, {107.0, 47.6}
+    };
+    QIcon icona;
+    for (const int lato : {16, 24, 32, 48, 64, 128}) {
+        QPixmap figura(lato, lato);
+        figura.fill(Qt::transparent);
+        QPainter p(&figura);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(lato / 128.0, lato / 128.0);
+        const QColor scuro(0x1c, 0x3a, 0x57);
+        const QColor blu(0x2f, 0x5d, 0x8a);
+        p.setPen(QPen(scuro, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(blu);
+        p.drawPolygon(dente, static_cast<int>(std::size(dente)));
+        p.setBrush(QColor(0xe8, 0xee, 0xf4));
+        p.drawEllipse(QPointF(64, 64), 30, 30);
+        p.setBrush(blu);
+        p.drawEllipse(QPointF(64, 64), 12, 12);
+        p.fillRect(QRectF(60, 49, 8, 6), scuro);
+        p.end();
+        icona.addPixmap(figura);
+    }
+    return icona;
 }
 
 } // namespace ImmaginiFinestre

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QSize>
@@ -32,6 +33,8 @@ void DisegnaNonDisponibile(QPainter& p, QPoint punto, const MarchioNonDisponibil
 QPixmap NonDisponibileDisegnato();
 QPixmap Aiuto(QSize dimensione);
 QPixmap Indietro(QSize dimensione);
+// The program's own icon, drawn as the desktop entry's (every window's title bar).
+QIcon IconaProgramma();
 
 } // namespace ImmaginiFinestre
 

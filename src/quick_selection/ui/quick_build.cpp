@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 using namespace kit;
 
@@ -211,14 +210,11 @@ void Selezione_Veloce::CreaLatoMotore()
     Check1->setText(QStringLiteral("Separata"));
     Check1->setFont(grassetto);
     ImpostaTag(Check1, QStringLiteral("VELOCE CK1"));
-    // A voltage: digits with at most one decimal part.
-    auto* tensione = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}([.,][0-9]{0,2})?")), this);
     for (int k = 0; k < 2; ++k) {
         const int x = 3750 + k * 1470;
         auto* o = Crea<QRadioButton>(Frame3, Nome("Option1", k), R(x, 3480, 270, 300));
         Opzioni[CascataVeloce::Alimentazione].push_back(o);
         Text1[static_cast<size_t>(k)] = Crea<QLineEdit>(Frame3, Nome("Text1", k), R(x + 300, 3450, 720, 330));
-        Text1[static_cast<size_t>(k)]->setValidator(tensione);
         ImpostaTag(Text1[static_cast<size_t>(k)], QStringLiteral("VELOCE TX1 ") + QString::number(k));
         Label3[static_cast<size_t>(k)] =
             Crea<QLabel>(Frame3, Nome("Label3", k), R(x + 1050, 3480, 420, 255));

@@ -126,7 +126,12 @@ void Selezione_Veloce::CollegaControlli()
     });
     for (int k = 0; k < 2; ++k)
         connect(Text1[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this, k](const QString& testo) {
-            logica_.ScriviTensioneFreno(k, testo);
+            logica_.DigitaTensioneFreno(k, testo);
+            Aggiorna();
+        });
+    for (int k = 0; k < 2; ++k)
+        connect(Text1[static_cast<size_t>(k)], &QLineEdit::editingFinished, this, [this, k] {
+            logica_.LasciaTensioneFreno(k);
             Aggiorna();
         });
     for (int i = 0; i < NumeroCodiciMotore; ++i) {

@@ -194,10 +194,10 @@ void AutocomposizioneOfferta::CreaPassoIndirizzi()
     }
     Riga(Frame8, R(3360, 180, 15, 1755), QColor(0x80, 0x80, 0x80));
     Riga(Frame8, R(3375, 180, 15, 1755), Qt::white);
-    QLabel* l2 = Etichetta(Frame8, QStringLiteral("Label2"), R(90, 2115, 1260, 285), QStringLiteral("Oggetto  :"),
+    QLabel* l2 = Etichetta(Frame8, QStringLiteral("Label2"), R(90, 2115, 1260, 285), QStringLiteral("Oggetto:"),
                            Carattere("MS Sans Serif", 9.75, true));
     ImpostaTag(l2, QStringLiteral("OFFERTA FR1 L2"));
-    QLabel* l3 = Etichetta(Frame8, QStringLiteral("Label3"), R(90, 2700, 1260, 285), QStringLiteral("Data       :"),
+    QLabel* l3 = Etichetta(Frame8, QStringLiteral("Label3"), R(90, 2700, 1260, 285), QStringLiteral("Data:"),
                            Carattere("MS Sans Serif", 9.75, true));
     ImpostaTag(l3, QStringLiteral("OFFERTA FR1 L3"));
     Text13 = Crea<QLineEdit>(Frame8, QStringLiteral("Text13"), R(1395, 2115, 5190, 285));

@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPageSize>
 #include <QPixmap>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/language.h"
+#include "foundation/ui/file_dialogs.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "quotation/quotation_output.h"
@@ -64,8 +64,8 @@ void AnteprimaStampaOfferta::SalvaPdf()
 {
     const QString proposto = QDir(CartellaPdfPredefinita()).filePath(QStringLiteral("Offerta.pdf"));
     const QString pdf = scegliPdf ? scegliPdf(proposto)
-                                  : QFileDialog::getSaveFileName(this, QStringLiteral("PDF"), proposto,
-                                                                 QStringLiteral("PDF (*.pdf)"));
+                                  : ScegliFileDaSalvare(this, QStringLiteral("PDF"), proposto,
+                                                        QStringLiteral("PDF (*.pdf)"));
     if (pdf.isEmpty())
         return;
     const EsitoUscita esito = SalvaOffertaPdf(doc_, pdf);

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
+#include "foundation/ui/file_dialogs.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "quotation/initial_notes.h"
@@ -105,7 +105,7 @@ void AutocomposizioneOfferta::LoadDisegni()
         Frame11->show();
     }
     NumeroDisegnoOfferta = NumeroPartiDisegno;
-    FileDisegniAccessori = DisegniAccessoriOfferta();
+    FileDisegniAccessori = DisegniAccessoriOfferta().PrimiTre();
 }
 
 void AutocomposizioneOfferta::MostraDesignazioni()
@@ -273,8 +273,8 @@ void AutocomposizioneOfferta::Label42_Click()
     }
     const QString cartella =
         scegliCartella ? scegliCartella()
-                       : QFileDialog::getExistingDirectory(this, LeggiMessaggio(QStringLiteral("OFFERTA MES CARTELLA"), false),
-                                                           QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+                       : ScegliCartella(this, LeggiMessaggio(QStringLiteral("OFFERTA MES CARTELLA"), false),
+                                        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     if (cartella.isEmpty())
         return;
     const DocumentoOfferta doc = Prepara(sezioni);

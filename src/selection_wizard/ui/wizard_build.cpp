@@ -179,7 +179,7 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
                           QStringLiteral("FORM1 STAB Fdef 2"));
     gruppoOption1_ = new QButtonGroup(this);
     const char* const poli[5] = {"", "2/4", "2/6", "2/8", "2/12"};
-    const char* const giri[5] = {"2  Poli  4  Poli  6  Poli", "2800 / 1400", "2800 / 900", "2800 / 700", "2800 / 500"};
+    const char* const giri[5] = {"2, 4, 6 Poli", "2800 / 1400", "2800 / 900", "2800 / 700", "2800 / 500"};
     for (int j = 0; j < 5; ++j) {
         const int y = 360 + j * 450;
         Option1[j] = Opzione(Framedef[2], Nome("Option1", j), R(150, y, j == 0 ? 300 : 900, 285),

@@ -448,12 +448,9 @@ void Form1::Text2_Change()
 
 void Form1::Text2_LostFocus()
 {
-    const QString testo = Text2->text();
-    if (testo.trimmed().isEmpty() || LeggiNumeroDigitato(testo))
-        return;
-    MsgBox(TestoAvviso("ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
-                       "WARNING!!! The service factor typed is not a number"),
-           Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    LeggiCasellaFacoltativa(Text2->text(), IntervalloFattoreServizio(),
+                            TestoAvviso("ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
+                                        "WARNING!!! The service factor typed is not a number"));
 }
 
 void Form1::Combo1_Click()

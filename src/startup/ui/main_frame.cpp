@@ -53,6 +53,8 @@ MDIForm1::MDIForm1() : area_(new QMdiArea(this))
 {
     setWindowTitle(QStringLiteral("LUNARDESTRO GROUP"));
     setObjectName(QStringLiteral("MDIForm1"));
+    // Every window of the program, the about box included, carries the program's icon.
+    QApplication::setWindowIcon(ImmaginiFinestre::IconaProgramma());
     area_->setObjectName(QStringLiteral("AreaSchermate"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -202,17 +204,22 @@ void MDIForm1::ScaricaSelezione()
 bool MDIForm1::ChiusuraSessione(const std::function<bool()>& permessoDiChiedere)
 {
     // Without leave to ask, the logout goes on: the desktop ends the program anyway.
+    uscitaConfermata_.reset();
     if (!ListaDiLavoroNonSalvata() || !permessoDiChiedere())
         return true;
-    uscitaConfermata_ = UscitaConfermata();
-    return uscitaConfermata_;
+    if (!UscitaConfermata())
+        return false;
+    uscitaConfermata_ = SegnoListaDiLavoro();
+    return true;
 }
 
 void MDIForm1::closeEvent(QCloseEvent* evento)
 {
     // Every way out ends here (the start screen's EXIT, the frame's own close, the
     // window manager's): unsaved rows of the working list are asked about first.
-    if (!scaricato_ && !uscitaConfermata_ && !UscitaConfermata()) {
+    const bool confermata = uscitaConfermata_ == SegnoListaDiLavoro();
+    uscitaConfermata_.reset();
+    if (!scaricato_ && !confermata && !UscitaConfermata()) {
         evento->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -60,8 +61,10 @@ private:
     QPointer<Selezione> selezione_;
     QPointer<Setup_Percentuali> setup_;
     bool scaricato_ = false;
-    // The user answered the exit question at logout: the close that follows asks no more.
-    bool uscitaConfermata_ = false;
+    // The user let the program go at logout: the close that follows asks no more, as
+    // long as the working list is as it was then (a logout the desktop cancelled
+    // leaves the program running, and rows added later are asked about again).
+    std::optional<unsigned long> uscitaConfermata_;
 };
 
 // The running main frame (nullptr when there is none).

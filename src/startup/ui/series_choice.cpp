@@ -8,6 +8,7 @@
 #include "startup/series_pictures.h"
 #include "startup/startup.h"
 #include "startup/working_list.h"
+#include "foundation/ui/file_dialogs.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/main_frame.h"
 #include "foundation/ui/translate.h"
@@ -15,7 +16,6 @@
 #include "selection_state/records.h"
 #include "selection_state/series_availability.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -324,9 +324,9 @@ void Selezione::CaricaSelezione()
     if (!ComandoDisponibile(Comandi::ApriListaRiassunto()))
         return;
     const QString file = sceltaFile ? sceltaFile()
-                                    : QFileDialog::getOpenFileName(this, QString(),
-                                                                   PathProgramma + QStringLiteral("SaveSelezioni/"),
-                                                                   QStringLiteral("(SAVE) (*.mdb)"));
+                                    : ScegliFileDaAprire(this, QString(),
+                                                         PathProgramma + QStringLiteral("SaveSelezioni/"),
+                                                         QStringLiteral("(SAVE) (*.mdb)"));
     if (file.isEmpty() || !CaricaFileLista(file))
         return;
     FileListaCorrente = file;

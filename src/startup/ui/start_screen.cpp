@@ -375,6 +375,7 @@ Form_about::Form_about(QWidget* genitore) : QWidget(genitore)
 {
     setObjectName(QStringLiteral("Form_about"));
     setWindowTitle(QStringLiteral("Info"));
+    setWindowIcon(ImmaginiFinestre::IconaProgramma());
     setFixedSize(Px(6000), Px(3600));
     const QPixmap figura = ImmaginiFinestre::DaCatalogo(QStringLiteral("InfoLunardestro.bmp"));
     if (!figura.isNull()) {

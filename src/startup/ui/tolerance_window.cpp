@@ -32,12 +32,12 @@ struct RigaFinestra {
 
 // The visible rows, top to bottom.
 const RigaFinestra RigheFinestra[Setup_Percentuali::Righe] = {
-    {RigaTolleranza::PosizionamentoFs, "Percentuale filtro valore di  s in posizionamento", "SETUP_PERCENTUALI 1"},
+    {RigaTolleranza::PosizionamentoFs, "Percentuale filtro valore di fs in posizionamento", "SETUP_PERCENTUALI 1"},
     {RigaTolleranza::PosizionamentoN2, "Percentuale filtro valore di n2 in posizionamento", "SETUP_PERCENTUALI 2"},
     {RigaTolleranza::FiltroPercentuale1, "Percentuale di M2", "SETUP_PERCENTUALI 3"},
     {RigaTolleranza::FiltroPercentuale2, "Percentuale di ricerca Fattore di Servizio", "SETUP_PERCENTUALI 4"},
     {RigaTolleranza::SerieCompatibili, "Percentuale di ricerca serie compatibili", "SETUP_PERCENTUALI 5"},
-    {RigaTolleranza::RangeN2PamHs, "Percentuale range valore di  n2  in selezione PAM HS", "SETUP_PERCENTUALI 6"},
+    {RigaTolleranza::RangeN2PamHs, "Percentuale range valore di n2 in selezione PAM HS", "SETUP_PERCENTUALI 6"},
     {RigaTolleranza::FiltroN2PamHs, "Percentuale di posizionamento n2 in PAM e HS", "SETUP_PERCENTUALI 7"},
 };
 

@@ -3,6 +3,7 @@
 
 #include "foundation/environment.h"
 #include "foundation/navigation.h"
+#include "foundation/ui/file_dialogs.h"
 #include "startup/ui/main_frame.h"
 #include "foundation/ui_services.h"
 #include "startup/working_list.h"
@@ -11,7 +12,6 @@
 #include "summary/summary_state.h"
 
 #include <QDir>
-#include <QFileDialog>
 
 namespace {
 
@@ -39,7 +39,7 @@ bool Form_Riassunto::SaveDatabaseSelezioni(qint16 forza)
     QString file = FileListaCorrente;
     if (forza == -1 || file.isEmpty()) {
         file = sceltaFile ? sceltaFile(true)
-                          : QFileDialog::getSaveFileName(this, QString(), CartellaListe(), QStringLiteral("(SAVE) (*.mdb)"));
+                          : ScegliFileDaSalvare(this, QString(), CartellaListe(), QStringLiteral("(SAVE) (*.mdb)"));
         file = ConEstensioneLista(file);
         if (file.isEmpty())
             return false;   // cancelled: nothing saved, nothing changed
@@ -78,8 +78,8 @@ void Form_Riassunto::Archivio_Click(bool suDidascalia)
 void Form_Riassunto::CaricaSelezione()
 {
     const QString file = sceltaFile ? sceltaFile(false)
-                                    : QFileDialog::getOpenFileName(this, QString(), CartellaListe(),
-                                                                   QStringLiteral("(SAVE) (*.mdb)"));
+                                    : ScegliFileDaAprire(this, QString(), CartellaListe(),
+                                                         QStringLiteral("(SAVE) (*.mdb)"));
     // Refused names, files that are no lists and failed copies leave the working list
     // as it was (the user was told).
     if (file.isEmpty() || !CaricaFileLista(file))

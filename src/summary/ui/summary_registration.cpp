@@ -2,11 +2,11 @@
 
 #include "foundation/environment.h"
 #include "foundation/navigation.h"
+#include "foundation/ui/file_dialogs.h"
 #include "startup/ui/main_frame.h"
 #include "summary/list_files.h"
 #include "summary/ui/summary_window.h"
 
-#include <QFileDialog>
 #include <QPointer>
 
 namespace {
@@ -53,7 +53,7 @@ void RegistraRiassunto()
         }
         const QString cartella = PathProgramma + QStringLiteral("SaveSelezioni/");
         const QString file = ConEstensioneLista(
-            QFileDialog::getSaveFileName(FramePrincipale(), QString(), cartella, QStringLiteral("(SAVE) (*.mdb)")));
+            ScegliFileDaSalvare(FramePrincipale(), QString(), cartella, QStringLiteral("(SAVE) (*.mdb)")));
         if (!file.isEmpty() && SalvaFileLista(file))
             FileListaCorrente = file;
     });

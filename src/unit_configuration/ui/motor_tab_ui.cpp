@@ -141,6 +141,7 @@ void ConfigurazioneUnita::CreaSchedaMotore()
         gruppoAlimentazione->addButton(Option6[static_cast<size_t>(i)]);
         connect(Option6[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { Option6_Click(i); });
         connect(Text13[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { Text13_Change(i); });
+        connect(Text13[static_cast<size_t>(i)], &QLineEdit::editingFinished, this, [this, i] { Text13_LostFocus(i); });
     }
     y = 6000;
     LabelLeva = Etichetta(pagina, QStringLiteral("LabelLeva"), R(150, y, 2220, 285), "Leva di sblocco freno");
@@ -496,8 +497,32 @@ void ConfigurazioneUnita::Option6_Click(int indice)
 
 void ConfigurazioneUnita::Text13_Change(int indice)
 {
-    ConfigMotore.Alimentazione = AlimentazioneSeparata(Text13[static_cast<size_t>(indice)]->text(), indice);
-    f_.VisualizzaDesignazioneMotore();
+    const QString testo = Text13[static_cast<size_t>(indice)]->text();
+    switch (VerificaTensioneFreno(testo)) {
+    case TensioneScritta::Valida:
+        ConfigMotore.Alimentazione = AlimentazioneSeparata(testo, indice);
+        f_.VisualizzaDesignazioneMotore();
+        break;
+    case TensioneScritta::Incompleta:
+        break;   // the designation keeps the last voltage until this one is whole
+    case TensioneScritta::Rifiutata:
+        RifiutaTensione(indice);
+        break;
+    }
+}
+
+void ConfigurazioneUnita::Text13_LostFocus(int indice)
+{
+    if (VerificaTensioneFreno(Text13[static_cast<size_t>(indice)]->text()) != TensioneScritta::Valida)
+        RifiutaTensione(indice);
+}
+
+void ConfigurazioneUnita::RifiutaTensione(int indice)
+{
+    // The box shows the voltage kept before the message takes the focus, so that
+    // leaving the box does not tell it twice.
+    Text13[static_cast<size_t>(indice)]->setText(TensioneDiAlimentazione(ConfigMotore.Alimentazione, indice));
+    MsgBox(MessaggioTensioneFreno(), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
 void ConfigurazioneUnita::MostraLeva(const QString& codice)

@@ -193,6 +193,9 @@ public:
     void Check2_Click();
     void Option6_Click(int indice);
     void Text13_Change(int indice);
+    void Text13_LostFocus(int indice);
+    // A voltage refused: told, and the box back to the voltage kept.
+    void RifiutaTensione(int indice);
     void Option_leva_Click(int indice);
     void Label56_Click(int indice);
     void Label56_MouseMove(int indice);

@@ -1,0 +1,75 @@
+#include "foundation/typed_number.h"
+
+#include "foundation/language.h"
+#include "foundation/numbers.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+QString Messaggio(const char* chiave, const char* italiano)
+{
+    const QString t = LeggiMessaggio(QString::fromLatin1(chiave), false);
+    return t.isEmpty() ? QString::fromUtf8(italiano) : t;
+}
+
+} // namespace
+
+std::optional<double> LeggiNumeroScritto(const QString& testo)
+{
+    static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    QString t = testo.trimmed();
+    if (!forma.match(t).hasMatch())
+        return std::nullopt;
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double valore = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(valore))
+        return std::nullopt;
+    return valore;
+}
+
+NumeroDigitato VerificaNumeroDigitato(const QString& testo, IntervalloDigitato intervallo)
+{
+    NumeroDigitato n;
+    if (testo.trimmed().isEmpty())
+        return n;
+    const std::optional<double> v = LeggiNumeroScritto(testo);
+    if (!v || (intervallo.interi && *v != std::trunc(*v))) {
+        n.esito = EsitoDigitato::NonNumero;
+        return n;
+    }
+    n.valore = *v;
+    if (*v < 0 && intervallo.minimo >= 0)
+        n.esito = EsitoDigitato::Negativo;
+    else if (*v < intervallo.minimo || *v > intervallo.massimo)
+        n.esito = EsitoDigitato::FuoriIntervallo;
+    else
+        n.esito = EsitoDigitato::Valido;
+    return n;
+}
+
+QString TestoMinimo(IntervalloDigitato intervallo)
+{
+    return TestoNumero(intervallo.minimo);
+}
+
+QString TestoMassimo(IntervalloDigitato intervallo)
+{
+    return TestoNumero(intervallo.massimo);
+}
+
+QString MessaggioIntervallo(EsitoDigitato esito, IntervalloDigitato intervallo)
+{
+    QString testo;
+    if (esito == EsitoDigitato::Negativo)
+        testo = Messaggio("VALORE MES NEGATIVO", "ATTENZIONE!!! Il valore scritto è negativo: scrivere un valore da %1 a %2");
+    else if (esito == EsitoDigitato::FuoriIntervallo)
+        testo = Messaggio("VALORE MES INTERVALLO", "ATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da %1 a %2");
+    else
+        return {};
+    return testo.arg(TestoMinimo(intervallo), TestoMassimo(intervallo));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Numbers the user types into a box whose value goes into a designation or a
+// computation. They are read strictly (blanks around, an optional sign, digits with
+// at most one "," or "." as the decimal mark) and held to the range of what the box
+// stands for: a text that is no such number is refused and told, never read as
+// another number, clamped or cut.
+
+// Strict reading: nothing for anything that is not a finite number so written.
+std::optional<double> LeggiNumeroScritto(const QString& testo);
+
+// What a box holds: a number from `minimo` to `massimo` (both allowed), whole
+// numbers only when `interi` (a voltage).
+struct IntervalloDigitato {
+    double minimo = 0;
+    double massimo = 0;
+    bool interi = false;
+};
+
+enum class EsitoDigitato { Valido, Vuoto, NonNumero, Negativo, FuoriIntervallo };
+
+struct NumeroDigitato {
+    EsitoDigitato esito = EsitoDigitato::Vuoto;
+    double valore = 0;   // the number read (also when out of range), else 0
+    bool Valido() const { return esito == EsitoDigitato::Valido; }
+};
+
+// A typed text against its range. A number below 0 is Negativo when the range has no
+// negative numbers; a number with decimals where only whole ones go is NonNumero.
+NumeroDigitato VerificaNumeroDigitato(const QString& testo, IntervalloDigitato intervallo);
+
+// "0,5" ... "10" with the system's decimal mark, as the messages name the range.
+QString TestoMinimo(IntervalloDigitato intervallo);
+QString TestoMassimo(IntervalloDigitato intervallo);
+
+// The warning for a number refused as negative or out of range, naming the range, in
+// the user's language ("" for the other outcomes: each box says "not a number" and
+// "empty" its own way).
+QString MessaggioIntervallo(EsitoDigitato esito, IntervalloDigitato intervallo);

@@ -1,0 +1,222 @@
+#include "selection_state/list_definition.h"
+
+#include "selection_state/saved_list.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+struct Parola {
+    QString testo;        // an identifier without its quotes, or the token as written
+    bool nome = false;    // a bare word or a quoted identifier
+    bool quotato = false; // a quoted identifier: never a keyword
+};
+
+// The statement in words: identifiers unquoted, strings and numbers as written,
+// punctuation one character each, comments and blanks left out.
+std::vector<Parola> Parole(const QString& sql)
+{
+    std::vector<Parola> parole;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        if (c.isSpace()) {
+            ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("--")) {
+            while (i < n && sql[i] != u'\n')
+                ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype fine = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = fine < 0 ? n : fine + 2;
+        } else if (c == u'"' || c == u'`' || c == u'[' || c == u'\'') {
+            const QChar chiusa = c == u'[' ? QChar(u']') : c;
+            QString testo;
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (sql[j] == chiusa) {
+                    if (chiusa != u']' && j + 1 < n && sql[j + 1] == chiusa) {
+                        testo += chiusa;
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                testo += sql[j];
+            }
+            if (c == u'\'')
+                parole.push_back({u'\'' + testo + u'\'', false});
+            else
+                parole.push_back({testo, true, true});
+            i = j + 1;
+        } else if (c.isLetterOrNumber() || c == u'_' || c == u'$') {
+            qsizetype j = i;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_' || sql[j] == u'$' || sql[j] == u'.'))
+                ++j;
+            parole.push_back({sql.mid(i, j - i), !c.isDigit()});
+            i = j;
+        } else {
+            parole.push_back({QString(c), false});
+            ++i;
+        }
+    }
+    return parole;
+}
+
+bool E(const Parola& p, const char* parola)
+{
+    return p.nome && !p.quotato && p.testo.compare(QLatin1String(parola), Qt::CaseInsensitive) == 0;
+}
+
+// Words again as a statement reads: "CHECK (a, b)".
+QString Testo(const std::vector<Parola>& parole, size_t da, size_t a)
+{
+    QString t;
+    for (size_t i = da; i < a; ++i) {
+        const QString& w = parole[i].testo;
+        const bool attaccata = i == da || w == QLatin1String(")") || w == QLatin1String(",")
+            || parole[i - 1].testo == QLatin1String("(");
+        t += (attaccata ? QString() : QStringLiteral(" ")) + w;
+    }
+    return t;
+}
+
+// The affinity SQLite gives a declared type: how it stores what is written.
+enum class Affinita { Testo, Intero, Numerico, Reale, Nessuna };
+
+Affinita AffinitaDi(const QString& tipo)
+{
+    const QString t = tipo.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return Affinita::Intero;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+        return Affinita::Testo;
+    if (t.isEmpty() || t.contains(QLatin1String("BLOB")))
+        return Affinita::Nessuna;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+        return Affinita::Reale;
+    return Affinita::Numerico;
+}
+
+// The type the program gives each column (BOOLEAN has numeric affinity).
+std::pair<Affinita, const char*> TipoAtteso(int posizione)
+{
+    switch (posizione) {
+    case 1:
+    case 68:
+        return {Affinita::Intero, "INTEGER"};
+    case 17:
+        return {Affinita::Numerico, "BOOLEAN"};
+    default:
+        return {Affinita::Testo, "TEXT"};
+    }
+}
+
+// Words after a column's type that leave the rows as the program writes them.
+bool CollazioneInnocua(const QString& nome)
+{
+    for (const char* c : {"NOCASE", "BINARY", "RTRIM"})
+        if (nome.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+DifettoLista Difetto(DifettoLista::Tipo tipo, const QString& nome, const QString& dettaglio = {},
+                     const QString& atteso = {})
+{
+    DifettoLista d;
+    d.tipo = tipo;
+    d.nome = nome;
+    d.dettaglio = dettaglio;
+    d.atteso = atteso;
+    return d;
+}
+
+} // namespace
+
+DifettoLista DifettoDefinizioneLista(const QString& creazione)
+{
+    using Tipo = DifettoLista::Tipo;
+    const std::vector<Parola> p = Parole(creazione);
+    // The column list: from the first "(" to its closing one.
+    size_t apre = 0;
+    while (apre < p.size() && p[apre].testo != QLatin1String("("))
+        ++apre;
+    std::vector<std::pair<size_t, size_t>> voci; // [from, to) of each item between commas
+    size_t chiude = p.size();
+    int livello = 0;
+    size_t inizio = apre + 1;
+    for (size_t i = apre; i < p.size(); ++i) {
+        const QString& t = p[i].testo;
+        if (!p[i].nome && t == QLatin1String("(")) {
+            ++livello;
+        } else if (!p[i].nome && t == QLatin1String(")")) {
+            if (--livello == 0) {
+                voci.emplace_back(inizio, i);
+                chiude = i;
+                break;
+            }
+        } else if (!p[i].nome && t == QLatin1String(",") && livello == 1) {
+            voci.emplace_back(inizio, i);
+            inizio = i + 1;
+        }
+    }
+    if (chiude >= p.size())
+        return Difetto(Tipo::Struttura, {}, creazione.simplified());
+    // WITHOUT ROWID, STRICT: the table keeps its rows otherwise.
+    if (chiude + 1 < p.size())
+        return Difetto(Tipo::Struttura, {}, Testo(p, chiude + 1, p.size()));
+
+    int posizione = 0;
+    for (const auto& [da, a] : voci) {
+        if (da >= a)
+            return Difetto(Tipo::Struttura, {}, creazione.simplified());
+        const Parola& primo = p[da];
+        // A constraint of the whole table (a key, a CHECK) where a column would be.
+        for (const char* vincolo : {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"})
+            if (E(primo, vincolo))
+                return Difetto(Tipo::Struttura, {}, Testo(p, da, a));
+        const QString colonna = primo.testo;
+        if (posizione >= ColonneTabellaLista)
+            return Difetto(Tipo::ColonnaInPiu, colonna);
+        // The type: the words up to the first constraint, with its "(n)" if any.
+        static const char* const vincoli[] = {"CONSTRAINT", "PRIMARY", "NOT",        "NULL", "UNIQUE", "CHECK",
+                                              "DEFAULT",    "COLLATE", "REFERENCES", "GENERATED", "AS"};
+        size_t i = da + 1;
+        QStringList tipo;
+        for (; i < a && p[i].nome; ++i) {
+            bool vincolo = false;
+            for (const char* v : vincoli)
+                vincolo = vincolo || E(p[i], v);
+            if (vincolo)
+                break;
+            tipo << p[i].testo;
+        }
+        if (i < a && p[i].testo == QLatin1String("(")) {
+            while (i < a && p[i].testo != QLatin1String(")"))
+                ++i;
+            ++i;
+        }
+        const auto [affinita, atteso] = TipoAtteso(posizione);
+        if (AffinitaDi(tipo.join(u' ')) != affinita)
+            return Difetto(Tipo::TipoColonna, colonna, tipo.join(u' '), QLatin1String(atteso));
+        // What follows the type may only choose how texts compare.
+        while (i < a) {
+            if (E(p[i], "COLLATE") && i + 1 < a && CollazioneInnocua(p[i + 1].testo)) {
+                i += 2;
+                continue;
+            }
+            return Difetto(Tipo::VincoloColonna, colonna, Testo(p, i, a));
+        }
+        ++posizione;
+    }
+    if (posizione < ColonneTabellaLista) {
+        DifettoLista d;
+        d.tipo = Tipo::Colonne;
+        d.numero = posizione;
+        d.richieste = ColonneTabellaLista;
+        return d;
+    }
+    return {};
+}

@@ -1,0 +1,111 @@
+#include "startup/customer_book.h"
+
+#include "foundation/database.h"
+#include "foundation/failure_report.h"
+#include "foundation/runtime_error.h"
+#include "startup/working_list.h"
+
+namespace {
+
+using Stato = EsameRubrica::Stato;
+
+const char* const ColonneIndirizzi[] = {"Identificativo", "Nome", "Via", "Prov", "CAP", "Localita",
+                                        "Nazione", "Tel", "Fax", "EMail", "Signor"};
+const char* const ColonneNote[] = {"Identificativo", "NomeFile"};
+
+EsameRubrica Diversa(const QString& motivo)
+{
+    return {Stato::Diversa, motivo, false};
+}
+
+// A failure of the engine: the book is held (tried again later), is no database (set
+// aside), or cannot be opened now, which its opening tells.
+EsameRubrica DaEsito(short esito, const CLasseDataBase& db)
+{
+    if (esito == NumeroErrore::DatabaseInUso)
+        return {Stato::Occupata, {}, false};
+    if (esito == NumeroErrore::FormatoNonRiconosciuto)
+        return Diversa(CausaGuasto({esito, {}, db.UltimoErrore()}));
+    return {};
+}
+
+// The columns the program reads and writes by position, at their places.
+template <size_t N>
+QString DifettoColonne(CLasseDataBase& db, const QString& tabella, const char* const (&colonne)[N], short& esito)
+{
+    esito = db.CollegaTabella(tabella);
+    if (esito != -1)
+        return {};
+    const RecordsetPtr rs = db.TabellaResult();
+    QString motivo;
+    for (size_t i = 0; i < N && motivo.isEmpty(); ++i) {
+        const QString nome = QLatin1String(colonne[i]);
+        const int trovata = rs->FieldIndex(nome);
+        if (trovata < 0)
+            motivo = TestoMessaggio(QStringLiteral("DATABASE MES 3061")).arg(nome);
+        else if (trovata != static_cast<int>(i))
+            motivo = TestoMessaggio(QStringLiteral("LISTA MES POSIZIONE")).arg(nome).arg(i);
+    }
+    db.ScollegaTabella();
+    return motivo;
+}
+
+} // namespace
+
+EsameRubrica EsaminaRubrica(const QString& file)
+{
+    if (!FileOrdinario(file))
+        return Diversa(TestoMessaggio(QStringLiteral("LISTA MES NON FILE")));
+    CLasseDataBase prova;
+    prova.SetDataBaseName(file);
+    prova.SetSoloLettura(true);
+    if (const short esito = prova.Collega(QString()); esito != -1)
+        return DaEsito(esito, prova);
+    // What the file holds: a trigger, or a view in place of a table, would refuse or
+    // change every store.
+    prova.SetSQL(QStringLiteral("SELECT type, name FROM sqlite_master"));
+    if (const short esito = prova.SQLEsegui(); esito != -1)
+        return DaEsito(esito, prova);
+    bool indirizzi = false;
+    bool note = false;
+    QString motivo;
+    if (prova.SQLRows() != 0) {
+        const RecordsetPtr rs = prova.SQLResult();
+        for (rs->MoveFirst(); !rs->Eof() && motivo.isEmpty(); rs->MoveNext()) {
+            const QString tipo = rs->Text(0);
+            const QString nome = rs->Text(1);
+            const bool suoIndirizzi = nome.compare(QLatin1String("Informazioni"), Qt::CaseInsensitive) == 0;
+            const bool suoNote = nome.compare(QLatin1String("NoteIniziali"), Qt::CaseInsensitive) == 0;
+            if (tipo == QLatin1String("trigger"))
+                motivo = TestoMessaggio(QStringLiteral("RUBRICA MES TRIGGER")).arg(nome);
+            else if ((suoIndirizzi || suoNote) && tipo != QLatin1String("table"))
+                motivo = TestoMessaggio(QStringLiteral("LISTA MES VISTA")).arg(nome);
+            indirizzi = indirizzi || suoIndirizzi;
+            note = note || suoNote;
+        }
+    }
+    prova.SQLClose();
+    if (!motivo.isEmpty())
+        return Diversa(motivo);
+    if (!indirizzi)
+        return Diversa(TestoMessaggio(QStringLiteral("DATABASE MES 3078")).arg(QStringLiteral("Informazioni")));
+    short esito = -1;
+    if (motivo = DifettoColonne(prova, QStringLiteral("Informazioni"), ColonneIndirizzi, esito); esito != -1)
+        return DaEsito(esito, prova);
+    if (!motivo.isEmpty())
+        return Diversa(motivo);
+    if (!note)
+        return {Stato::Buona, {}, true};
+    if (motivo = DifettoColonne(prova, QStringLiteral("NoteIniziali"), ColonneNote, esito); esito != -1)
+        return DaEsito(esito, prova);
+    return motivo.isEmpty() ? EsameRubrica{} : Diversa(motivo);
+}
+
+short AggiungiNoteIniziali(CLasseDataBase& db)
+{
+    for (const char* istruzione : {"CREATE TABLE NoteIniziali (Identificativo TEXT, NomeFile TEXT)",
+                                   "CREATE UNIQUE INDEX NoteIniziali_Identificativo ON NoteIniziali (Identificativo)"})
+        if (const short esito = db.TabellaASQL(QLatin1String(istruzione)); esito != -1)
+            return esito;
+    return -1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class CLasseDataBase;
+
+// The shared address book ("DataClienti.mdb") as a start or a use finds it, before
+// DBClienti opens it.
+struct EsameRubrica {
+    enum class Stato {
+        Buona,    // it serves (or its opening will say why it cannot)
+        Occupata, // another user holds it: tried again on its next use
+        Diversa,  // it cannot serve: set aside, `motivo` says why
+    };
+    Stato stato = Stato::Buona;
+    QString motivo;
+    // Only the initial notes' table is missing: the addresses serve, the table is added.
+    bool senzaNote = false;
+};
+// A book serves when its file is an ordinary file and a database, with no trigger, and
+// its tables "Informazioni" (the eleven address columns by name at their places) and
+// "NoteIniziali" (Identificativo, NomeFile) are plain tables.
+EsameRubrica EsaminaRubrica(const QString& file);
+
+// Gives the book open on `db` the initial notes' table, as the catalogue's book has it
+// (text columns, names unique). -1 or the error number, for ControllaEsitoDB.
+short AggiungiNoteIniziali(CLasseDataBase& db);
