@@ -357,8 +357,8 @@ void ControllaAccessori(Unita& c)
 {
     const std::set<DisegnoAccessorio> ordinati = Ordinati(c.u_);
     std::set<DisegnoAccessorio> fatti;
-    DisegniAccessoriOfferta([&](DisegnoAccessorio d) {
-        const bool fatto = CreaDisegnoAccessorio(d);
+    DisegniAccessoriOfferta([&](DisegnoAccessorio d, const QString& nome) {
+        const bool fatto = CreaEConservaDisegnoAccessorio(d, nome);
         if (!fatto)
             return false;
         fatti.insert(d);
@@ -499,8 +499,8 @@ void Gira(const std::vector<UnitaGiro>& unita, ServiziRegistrati& servizi, Esito
             const qint32 numero = static_cast<qint32>(righe.size()) + 1;
             if (FaiRiga(u, numero, perche))
                 righe.emplace_back(numero, &u);
-            else if (perche.contains(QLatin1String(" is not offered (")))
-                ++esito.nonOfferte;   // no motor of the size takes the brake: no unit to order
+            else if (perche.contains(QLatin1String(" is not offered (")) || perche.contains(QLatin1String(" is not in the wizard's grid ")))
+                ++esito.nonOfferte;   // no brake motor for the size, a size the grid leaves out: no unit to order
             else
                 esito.guasti.push_back({u.classe, controllo::Ordine, u.tipo, perche});
             servizi.messaggi.clear();

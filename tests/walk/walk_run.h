@@ -44,7 +44,7 @@ struct EsitoGiro {
     int unita = 0;       // units made and printed
     int pagine = 0;      // sheets checked
     int controlli = 0;   // checks made
-    int nonOfferte = 0;  // classes' rows the catalogue offers for no candidate (a size without brake motors)
+    int nonOfferte = 0;  // units no user can order (a size without brake motors, one the wizard's grid leaves out)
     std::vector<GuastoGiro> guasti;
 
     // Failures by (class, check): how many units, and a few of them.
