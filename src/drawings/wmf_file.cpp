@@ -196,7 +196,9 @@ std::optional<FileWmf> LeggiFileWmf(const QString& percorso, QString* errore)
         Fallisci(errore, QStringLiteral("file too large for a metafile"));
         return std::nullopt;
     }
-    return LeggiWmf(f.read(kDimensioneMassimaWmf + 1), errore);
+    // As much as the file holds (a byte more shows one grown past the limit since):
+    // a buffer of the largest size for every small drawing costs more than the reading.
+    return LeggiWmf(f.read(f.size() + 1), errore);
 }
 
 QByteArray ScriviWmf(const FileWmf& file)

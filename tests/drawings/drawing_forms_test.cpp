@@ -19,6 +19,7 @@
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_file.h"
 #include "drawings/wmf_records.h"
+#include "drawn_values.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
@@ -177,20 +178,6 @@ bool PiediDisegnati(const FileWmf& f)
     });
 }
 
-// The texts of a template and of its filled drawing, placeholder by placeholder.
-std::map<QString, QString> Valori(const QString& modello, const QString& disegno)
-{
-    std::map<QString, QString> v;
-    const std::optional<FileWmf> m = LeggiFileWmf(modello), d = LeggiFileWmf(disegno);
-    if (!m || !d)
-        return v;
-    std::vector<size_t> tm = ElementiTesto(*m), td = ElementiTesto(*d);
-    // The lever mark, hidden without a lever, is not among the drawing's texts.
-    std::erase_if(tm, [&](size_t i) { return TestoElemento(m->record[i]) == QStringLiteral("<"); });
-    for (size_t i = 0; i < tm.size() && i < td.size(); ++i)
-        v.emplace(TestoElemento(m->record[tm[i]]).value_or(QString()), TestoElemento(d->record[td[i]]).value_or(QString()));
-    return v;
-}
 
 } // namespace
 
@@ -317,7 +304,7 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                 if (!r.at(3).isEmpty()) {
                     for (int n = 1; n <= UltimaParteDisegno; ++n) {
                         const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|")), k);
-                        const std::map<QString, QString> v = Valori(modello, FileParteDisegno(n));
+                        const std::map<QString, QString> v = ValoriSegnaposto(modello, FileParteDisegno(n));
                         if (v.contains(QStringLiteral("D"))) {
                             EXPECT_EQ(v.at(QStringLiteral("D")).toDouble(), r.at(3).toDouble()) << "part " << n;
                         }
@@ -326,7 +313,7 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                 // The flange of series S and KZ: the end view's P is its diameter.
                 if ((conFlangia || propria) && (kz || k == QLatin1String("S"))) {
                     const QString modello = CercaFileWmf(SottoStringa(lista, x.vista, QStringLiteral("|")), k);
-                    const std::map<QString, QString> v = Valori(modello, FileParteDisegno(x.vista));
+                    const std::map<QString, QString> v = ValoriSegnaposto(modello, FileParteDisegno(x.vista));
                     // Series KZ reads FR by FC's rows.
                     const QString forma = !kz ? r.at(1) + s.Flangia : r.at(1) == QLatin1String("FR") ? QStringLiteral("FC") : r.at(1);
                     const std::vector<QStringList> p = LeggiSqlite(

@@ -3,6 +3,7 @@
 // motor and gear unit alike, every number as long on the drawing as it says, within
 // 5 % (or the one logical unit a drawing in whole units rounds to).
 #include "fixture.h"
+#include "drawings/drawn_values.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -29,23 +30,6 @@ namespace {
 
 class ScalaDisegni : public AmbienteOfferta {};
 
-
-// Every number of one part drawn longer or shorter than it says by more than `quota`.
-QStringList Fuori(const FileWmf& f, double quota)
-{
-    QStringList fuori;
-    const std::vector<QuotaNumerica> quote = QuoteNumeriche(f);
-    const std::optional<double> k = ScalaQuote(quote);
-    if (!k)
-        return fuori;
-    for (const QuotaNumerica& q : quote) {
-        const double atteso = *k * q.valore, disegnato = q.linea.length();
-        if (std::abs(disegnato - atteso) > std::max(quota * atteso, 1.5))
-            fuori << QStringLiteral("%1 drawn %2 mm").arg(q.valore).arg(disegnato / *k, 0, 'f', 1);
-    }
-    return fuori;
-}
-
 } // namespace
 
 TEST_F(ScalaDisegni, EveryDrawnSizeOfTheSampleListsIsWithinFivePerCentOfItsValue)
@@ -66,7 +50,7 @@ TEST_F(ScalaDisegni, EveryDrawnSizeOfTheSampleListsIsWithinFivePerCentOfItsValue
                 quote += static_cast<int>(QuoteNumeriche(*f).size());
                 const QString chiave = QStringLiteral("%1 %2 part %3").arg(nome).arg(numero).arg(parte);
                 quote += static_cast<int>(QuoteNumeriche(*f).size());
-                const QStringList fuori = Fuori(*f, 0.05);
+                const QStringList fuori = FuoriScala(*f, 0.05);
                 if (!fuori.isEmpty())
                     problemi << chiave + QLatin1Char(' ') + SelezioneCorrente.DesignazioneRiduttore + QStringLiteral(": ")
                                     + fuori.join(QStringLiteral(", "));
@@ -186,7 +170,7 @@ int ControllaDisegno(const DisegnoAccessorioOfferta& d, const QString& unita, co
         testi << QString::number(TestoElemento(f->record[r]).value_or(QString()).toDouble());
     if (valori.isEmpty() || testi != valori)
         problemi << unita + QStringLiteral(": drawn ") + testi.join(u'/') + QStringLiteral(", row ") + valori.join(u'/');
-    const QStringList fuori = Fuori(*f, 0.05);
+    const QStringList fuori = FuoriScala(*f, 0.05);
     if (!fuori.isEmpty())
         problemi << unita + QStringLiteral(": ") + fuori.join(QStringLiteral(", "));
     return static_cast<int>(QuoteNumeriche(*f).size());

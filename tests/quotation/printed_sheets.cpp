@@ -103,6 +103,9 @@ void MotoreRegistro::drawTextItem(const QPointF& origine, const QTextItem& t)
     const double scala = t.width() / pieno;
     const QTransform& tr = state->transform();
     const QPointF asse = Unita(tr.map(origine + QPointF(1, 0)) - tr.map(origine));
+    const QFont& font = t.font();
+    const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * m.fontDpi() / 72.0;
+    const double emCarta = em * scala * std::hypot(tr.m21(), tr.m22());
     // The clip it is painted under, on the device.
     const QPainter* pittore = state->painter();
     const std::optional<QPainterPath> ritaglio =
@@ -127,6 +130,7 @@ void MotoreRegistro::drawTextItem(const QPointF& origine, const QTextItem& t)
             p.asse = asse;
             p.lunghezza = std::hypot(p.contorno[1].x() - p.contorno[0].x(), p.contorno[1].y() - p.contorno[0].y());
             p.altezza = std::hypot(p.contorno[3].x() - p.contorno[0].x(), p.contorno[3].y() - p.contorno[0].y());
+            p.punti = emCarta * 72.0 / kPuntiStampa;
             if (ritaglio) {
                 const std::vector<QPointF> angoli = Ridotta(p);
                 p.tagliata = !std::all_of(angoli.begin(), angoli.end(), [&](const QPointF& q) { return ritaglio->contains(q); });

@@ -26,6 +26,7 @@ struct ParolaStampata {
     QPointF asse;         // unit vector along the baseline
     double lunghezza = 0; // along the baseline
     double altezza = 0;   // across it
+    double punti = 0;     // the font's size on paper [pt]
     bool tagliata = false; // partly or wholly outside the painter's clip: not all of it prints
 };
 

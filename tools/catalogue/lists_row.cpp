@@ -19,6 +19,7 @@
 #include "selection_state/text_forms.h"
 #include "selection_state/weight.h"
 #include "selection_wizard/required_ranges.h"
+#include "unit_configuration/iec_adapter.h"
 
 namespace {
 
@@ -202,8 +203,16 @@ void CommitRiduttore(const VoceLista& riga)
             segnati << a;
     }
     const QString predefinito = c.at(QStringLiteral("PAM_DEF")).toString();
-    r.FlangiaIec = riga.Ha(QStringLiteral("adattatore")) ? Scelta(riga, QStringLiteral("adattatore"), adattatori)
-                                                         : predefinito;
+    if (riga.Ha(QStringLiteral("adattatore"))) {
+        r.FlangiaIec = Scelta(riga, QStringLiteral("adattatore"), adattatori);
+    } else {
+        // The adapter the wizard gives the row: the default where the unit lists it, else
+        // the first it lists (the last in a grid filtered by the input).
+        std::vector<Adattatore> lista;
+        for (const QString& a : adattatori)
+            lista.push_back({a, {}});
+        r.FlangiaIec = ScegliAdattatori(lista, {}, predefinito, filtrata).flangiaPam;
+    }
     if (segnati.contains(r.FlangiaIec))
         NotaAdattatore = LeggiMessaggio(QStringLiteral("RIASS E MORE MES 88"), false);
     if (st.Serie == SerieKZ) {

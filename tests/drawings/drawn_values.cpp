@@ -1,0 +1,36 @@
+#include "drawn_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawings/drawing_scale.h"
+#include "drawings/wmf_edit.h"
+
+QStringList FuoriScala(const FileWmf& file, double quota)
+{
+    QStringList fuori;
+    const std::vector<QuotaNumerica> quote = QuoteNumeriche(file);
+    const std::optional<double> k = ScalaQuote(quote);
+    if (!k)
+        return fuori;
+    for (const QuotaNumerica& q : quote) {
+        const double atteso = *k * q.valore, disegnato = q.linea.length();
+        if (std::abs(disegnato - atteso) > std::max(quota * atteso, 1.5))
+            fuori << QStringLiteral("%1 drawn %2 mm").arg(q.valore).arg(disegnato / *k, 0, 'f', 1);
+    }
+    return fuori;
+}
+
+std::map<QString, QString> ValoriSegnaposto(const QString& modello, const QString& disegno)
+{
+    std::map<QString, QString> v;
+    const std::optional<FileWmf> m = LeggiFileWmf(modello), d = LeggiFileWmf(disegno);
+    if (!m || !d)
+        return v;
+    std::vector<size_t> tm = ElementiTesto(*m), td = ElementiTesto(*d);
+    // The lever mark, hidden without a lever, is not among the drawing's texts.
+    std::erase_if(tm, [&](size_t i) { return TestoElemento(m->record[i]) == QStringLiteral("<"); });
+    for (size_t i = 0; i < tm.size() && i < td.size(); ++i)
+        v.emplace(TestoElemento(m->record[tm[i]]).value_or(QString()), TestoElemento(d->record[td[i]]).value_or(QString()));
+    return v;
+}

@@ -1,0 +1,519 @@
+#include "walk_run.h"
+
+#include <QDir>
+#include <QPageSize>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "catalogue/lists.h"
+#include "catalogue/lists_parts.h"
+#include "common/test_support.h"
+#include "drawings/accessory_drawings.h"
+#include "drawings/dimension_drawings.h"
+#include "drawings/drawing_parts.h"
+#include "drawings/drawing_scale.h"
+#include "drawings/wmf_edit.h"
+#include "drawings/wmf_file.h"
+#include "drawings/drawn_values.h"
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "foundation/numbers.h"
+#include "quotation/printed_sheets.h"
+#include "quotation/quotation_document.h"
+#include "quotation/quotation_items.h"
+#include "quotation/quotation_output.h"
+#include "quotation/quotation_state.h"
+#include "selection_state/records.h"
+#include "selection_state/saved_list.h"
+#include "summary/saved_list_page.h"
+#include "summary/summary_state.h"
+
+namespace {
+
+constexpr double kMm = kPuntiStampa / 25.4;
+constexpr double kDaTwips = kPuntiStampa / 1440.0;
+constexpr double kCorpoMinimo = 5.0;      // pt
+constexpr double kRiempimento = 0.8;
+constexpr double kScarto = 0.05;
+
+// Where the run is: the unit, its failures.
+class Unita {
+public:
+    Unita(const UnitaGiro& u, EsitoGiro& esito) : u_(u), esito_(esito) {}
+    void Designazione(const QString& d) { designazione_ = d; }
+    const QString& Designazione() const { return designazione_; }
+    // One check made; a failure when `dettaglio` is not empty.
+    void Esito(const QString& controllo, const QString& dettaglio)
+    {
+        ++esito_.controlli;
+        if (!dettaglio.isEmpty())
+            esito_.guasti.push_back({u_.classe, controllo, designazione_, dettaglio});
+    }
+    const UnitaGiro& u_;
+
+private:
+    EsitoGiro& esito_;
+    QString designazione_;
+};
+
+// Makes the unit the working selection from the first of its rows the catalogue lets
+// a user order, and stores it as row `numero` of the working list.
+bool FaiRiga(const UnitaGiro& u, qint32 numero, QString& perche)
+{
+    for (const QMap<QString, QString>& c : u.candidati) {
+        ResetStatoGlobaleSelezione();
+        VoceLista v;
+        v.chiave = QStringLiteral("riga");
+        v.campi = {QStringLiteral("Normale")};
+        v.origine = u.classe;
+        for (auto it = c.cbegin(); it != c.cend(); ++it)
+            v.Imposta(it.key(), it.value());
+        try {
+            const TestiRigaLista t = PreparaRigaLista(v, SorgentiListe{}, QDir(PathDati));
+            if (SalvaRigaLista(NomeListaLavoro(), numero, t.designazione, t.quantita, t.prezzo, t.sconto, t.codice))
+                return true;
+            perche = QStringLiteral("not stored");
+        } catch (const std::exception& e) {
+            perche = QString::fromStdString(e.what());
+        }
+    }
+    return false;
+}
+
+
+bool Numero(const QString& t)
+{
+    return t.contains(QRegularExpression(QStringLiteral("\\d")));
+}
+
+// (a) The bore ordered is the designation's; a part whose D shows one of the bores of
+// the size (D names other sizes on some parts) shows the designation's; the flange of
+// series S and KZ is its row's.
+void ControllaUscita(Unita& c, int parti)
+{
+    const RecSelezioneCorrente& s = SelezioneCorrente;
+    if (!c.u_.albero.isEmpty())
+        c.Esito(controllo::Uscita, ConvertiNumero(c.u_.albero) == ConvertiNumero(s.Albero)
+                                       ? QString()
+                                       : QStringLiteral("bore %1 ordered, designation %2").arg(c.u_.albero, s.Albero));
+    QList<float> alberi;
+    for (const QString& a : c.u_.alberi)
+        alberi << ConvertiNumero(a);
+    QString lista = TrovaFileWmf();
+    FiltraListaParti(lista);
+    const bool cava = !s.Albero.isEmpty() && s.Albero != QLatin1String("0");
+    for (int n = 1; n <= parti && cava; ++n) {
+        const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|")), StatoSelezione.Serie);
+        const std::map<QString, QString> v = ValoriSegnaposto(modello, FileParteDisegno(n));
+        if (const auto it = v.find(QStringLiteral("D")); it != v.end() && alberi.contains(ConvertiNumero(it->second)))
+            c.Esito(controllo::Uscita, ConvertiNumero(it->second) == ConvertiNumero(s.Albero)
+                                           ? QString()
+                                           : QStringLiteral("part %1: bore D %2, designation %3").arg(n).arg(it->second, s.Albero));
+    }
+    // Series S and KZ: the end view's P is the flange's diameter in its row.
+    const QString& serie = StatoSelezione.Serie;
+    const bool kz = serie == QLatin1String("KZ");
+    static const QStringList propria = {QStringLiteral("F"), QStringLiteral("FA"), QStringLiteral("HF"), QStringLiteral("FR"),
+                                        QStringLiteral("FC"), QStringLiteral("FCR"), QStringLiteral("FH")};
+    const int vista = kz ? 3 : 2;
+    if ((!kz && serie != QLatin1String("S")) || parti < vista || (!propria.contains(s.Uscita) && s.Flangia.isEmpty()))
+        return;
+    const QString forma = !kz ? s.Uscita + s.Flangia : s.Uscita == QLatin1String("FR") ? QStringLiteral("FC") : s.Uscita;
+    QStringList nomi;
+    QString atteso;
+    for (const QStringList& r : TabellaIntera(DBSerie, QStringLiteral("TabComuniforme"), &nomi))
+        if (r.value(nomi.indexOf(QStringLiteral("Grandezza"))) == serie + QString::number(s.Grandezza)
+            && r.value(nomi.indexOf(QStringLiteral("Forma"))) == forma)
+            atteso = r.value(nomi.indexOf(QStringLiteral("P")));
+    const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(vista), QStringLiteral("|")), serie);
+    const std::map<QString, QString> v = ValoriSegnaposto(modello, FileParteDisegno(vista));
+    if (const auto it = v.find(QStringLiteral("P")); it != v.end())
+        c.Esito(controllo::Uscita, !atteso.isEmpty() && ConvertiNumero(it->second) == ConvertiNumero(atteso)
+                                       ? QString()
+                                       : QStringLiteral("flange P %1, its row %2 %3 says %4").arg(it->second, serie + QString::number(s.Grandezza), forma, atteso));
+}
+
+// The drawing's rectangles on a sheet, device dots.
+std::vector<std::pair<QString, QRectF>> Riquadri(const DocumentoOfferta& doc, const PaginaOfferta& p, const QSizeF& carta)
+{
+    std::vector<std::pair<QString, QRectF>> r;
+    for (const Collocazione& c : CollocazioniPagina(p, doc.logo, carta.width() / kDaTwips))
+        if (c.nome != QLatin1String("logo") && c.nome != QLatin1String("pagina"))
+            r.emplace_back(c.nome, QRectF(c.rettangolo.topLeft() * kDaTwips, c.rettangolo.size() * kDaTwips));
+    return r;
+}
+
+const QRectF* Dentro(const std::vector<std::pair<QString, QRectF>>& riquadri, const QPointF& p)
+{
+    for (const auto& [nome, r] : riquadri)
+        if (r.contains(p))
+            return &r;
+    return nullptr;
+}
+
+QString Dove(const ParolaStampata& p)
+{
+    return QStringLiteral("\"%1\" (%2, %3 mm)").arg(p.testo).arg(p.centro.x() / kMm, 0, 'f', 0).arg(p.centro.y() / kMm, 0, 'f', 0);
+}
+
+QString NomeTipo(TipoPaginaOfferta t)
+{
+    switch (t) {
+    case TipoPaginaOfferta::Disegni: return QStringLiteral("drawing sheet");
+    case TipoPaginaOfferta::Accessori: return QStringLiteral("accessory sheet");
+    case TipoPaginaOfferta::Calettatore: return QStringLiteral("shrink-disc sheet");
+    case TipoPaginaOfferta::SchedaDati: return QStringLiteral("data sheet");
+    default: return QStringLiteral("sheet");
+    }
+}
+
+// The checks of one printed sheet: (b), (c), (e).
+void ControllaFoglio(Unita& c, const DocumentoOfferta& doc, const PaginaOfferta& p, const FoglioStampato& f)
+{
+    const QString sul = NomeTipo(p.tipo) + QStringLiteral(": ");
+    const auto riquadri = Riquadri(doc, p, f.carta);
+    const bool disegno = p.tipo == TipoPaginaOfferta::Disegni || p.tipo == TipoPaginaOfferta::Accessori
+                         || p.tipo == TipoPaginaOfferta::Calettatore;
+
+    // (c) its designation, word by word, somewhere on the sheet.
+    QSet<QString> parole;
+    for (const ParolaStampata& w : f.parole)
+        parole.insert(w.testo);
+    QStringList mancanti;
+    for (const QString& t : p.designazione.split(u' ', Qt::SkipEmptyParts))
+        if (!parole.contains(t))
+            mancanti << t;
+    c.Esito(controllo::Designazione, mancanti.isEmpty() ? QString()
+                                                        : sul + QStringLiteral("no \"%1\" of \"%2\"").arg(mancanti.join(u' '), p.designazione));
+
+    // (c) a drawing sheet shows its drawing: pictures placed, lines drawn in them.
+    if (disegno) {
+        int linee = 0;
+        for (const QLineF& l : f.linee)
+            linee += Dentro(riquadri, l.center()) != nullptr;
+        c.Esito(controllo::Disegno, riquadri.empty() || linee == 0 ? sul + QStringLiteral("heading only") : QString());
+    }
+
+    // (b) every value whole on the paper; (e) none under 5 pt.
+    QStringList tagliate, piccole;
+    double minimo = 1e9;
+    for (const ParolaStampata& w : f.parole) {
+        if (!Numero(w.testo))
+            continue;
+        if (w.tagliata)
+            tagliate << Dove(w);
+        if (disegno && Dentro(riquadri, w.centro) && w.punti < kCorpoMinimo) {
+            minimo = std::min(minimo, w.punti);
+            piccole << w.testo;
+        }
+    }
+    c.Esito(controllo::Ritaglio, tagliate.isEmpty() ? QString() : sul + tagliate.mid(0, 4).join(QStringLiteral(", ")) + QStringLiteral(" cut"));
+    if (disegno)
+        c.Esito(controllo::Corpo, piccole.isEmpty() ? QString()
+                                                    : sul + QStringLiteral("%1 values down to %2 pt").arg(piccole.size()).arg(minimo, 0, 'f', 1));
+
+    // (e) a drawing sheet's views fill 80 % of the printable width or height.
+    if (p.tipo == TipoPaginaOfferta::Disegni && !riquadri.empty()) {
+        QRectF inchiostro;
+        for (const QLineF& l : f.linee)
+            if (Dentro(riquadri, l.center()))
+                inchiostro |= QRectF(l.p1(), l.p2()).normalized();
+        double alto = 1e9;
+        for (const auto& [nome, r] : riquadri)
+            alto = std::min(alto, r.top());
+        const double larghezza = f.carta.width() - 2 * 10 * kMm;
+        const double altezza = f.carta.height() - 20 * kMm - alto;
+        const double fw = inchiostro.width() / larghezza, fh = inchiostro.height() / altezza;
+        c.Esito(controllo::Riempimento, fw >= kRiempimento || fh >= kRiempimento
+                                            ? QString()
+                                            : sul + QStringLiteral("views fill %1 % of the width, %2 % of the height")
+                                                        .arg(fw * 100, 0, 'f', 0).arg(fh * 100, 0, 'f', 0));
+    }
+}
+
+// What the row ordered that has a drawing, as the maker kinds that draw it.
+std::set<DisegnoAccessorio> Ordinati(const UnitaGiro& u)
+{
+    static const std::pair<const char*, DisegnoAccessorio> parti[] = {
+        {"Braccio di reazione", DisegnoAccessorio::BraccioReazione},
+        {"Albero lento semplice", DisegnoAccessorio::AlberoLentoSemplice},
+        {"Albero lento doppio", DisegnoAccessorio::AlberoLentoDoppio},
+        {"Kit antivibrante", DisegnoAccessorio::KitAntivibrante},
+        {"FL", DisegnoAccessorio::OpzioneFL},
+        {"RB", DisegnoAccessorio::OpzioneRB},
+        {"PS", DisegnoAccessorio::DoppiaEstr},
+        {"RC", DisegnoAccessorio::Tettuccio},
+        {"U1", DisegnoAccessorio::Servoventilazione},
+    };
+    std::set<DisegnoAccessorio> o;
+    for (const auto& [nome, disegno] : parti)
+        if (u.accessorio == QLatin1String(nome) || u.opzione == QLatin1String(nome))
+            o.insert(disegno);
+    if (!u.limitatore.isEmpty())
+        o.insert(DisegnoAccessorio::LimitatoreCoppia);
+    return o;
+}
+
+QString NomeDisegno(DisegnoAccessorio d)
+{
+    switch (d) {
+    case DisegnoAccessorio::BraccioReazione: return QStringLiteral("torque arm");
+    case DisegnoAccessorio::Tettuccio: return QStringLiteral("rain canopy");
+    case DisegnoAccessorio::DoppiaEstr: return QStringLiteral("double shaft extension");
+    case DisegnoAccessorio::Servoventilazione: return QStringLiteral("forced ventilation");
+    case DisegnoAccessorio::LimitatoreCoppia: return QStringLiteral("torque limiter");
+    case DisegnoAccessorio::OpzioneRB: return QStringLiteral("option RB");
+    case DisegnoAccessorio::AlberoLentoSemplice: return QStringLiteral("single output shaft");
+    case DisegnoAccessorio::AlberoLentoDoppio: return QStringLiteral("double output shaft");
+    case DisegnoAccessorio::VitiFissaggio: return QStringLiteral("fixing screws");
+    case DisegnoAccessorio::OpzioneFL: return QStringLiteral("option FL");
+    case DisegnoAccessorio::KitAntiOpzFL: return QStringLiteral("anti-vibration kit with FL");
+    case DisegnoAccessorio::KitAntivibrante: return QStringLiteral("anti-vibration kit");
+    }
+    return {};
+}
+
+// The table of a gear-unit part's drawing; "" for the motor's options.
+QString TabellaDisegno(DisegnoAccessorio d)
+{
+    switch (d) {
+    case DisegnoAccessorio::BraccioReazione: return QStringLiteral("BraccioReazione");
+    case DisegnoAccessorio::LimitatoreCoppia: return QStringLiteral("LimitatoreCoppia");
+    case DisegnoAccessorio::OpzioneRB: return QStringLiteral("OpzioneRB");
+    case DisegnoAccessorio::AlberoLentoSemplice: return QStringLiteral("AlberoLentoSemplice");
+    case DisegnoAccessorio::AlberoLentoDoppio: return QStringLiteral("AlberoLentoDoppio");
+    case DisegnoAccessorio::VitiFissaggio: return QStringLiteral("VitiFissaggio");
+    case DisegnoAccessorio::OpzioneFL: return QStringLiteral("OpzioneFL");
+    case DisegnoAccessorio::KitAntiOpzFL: return QStringLiteral("KitAnti_OpzFL");
+    case DisegnoAccessorio::KitAntivibrante: return QStringLiteral("KitAntivibrante");
+    default: return {};
+    }
+}
+
+// The numbers a drawing prints (texts that are a number and nothing else).
+QList<float> NumeriStampati(const FileWmf& f)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*\\d+([.,]\\d+)?\\s*$"));
+    QList<float> n;
+    for (size_t i : ElementiTesto(f)) {
+        const QString t = TestoElemento(f.record[i]).value_or(QString());
+        if (numero.match(t).hasMatch())
+            n << ConvertiNumero(QString(t).replace(u',', u'.'));
+    }
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+// The printed values of a part's drawing are its table's row for the unit: the type,
+// or the size (and the bore, where the table keys on size and bore).
+QString ControllaValori(DisegnoAccessorio d)
+{
+    const QString tabella = TabellaDisegno(d);
+    if (tabella.isEmpty())
+        return {};
+    QStringList nomi;
+    const QList<QStringList> righe = TabellaIntera(DBSerie, tabella, &nomi);
+    const RecSelezioneCorrente& s = SelezioneCorrente;
+    const bool perTipo = nomi.value(0) == QLatin1String("Tipo");
+    const QString chiave = perTipo ? s.TipoRiduttore : QString::number(s.Grandezza);
+    const QStringList* riga = nullptr;
+    for (const QStringList& r : righe)
+        if (r.value(0) == chiave || (!perTipo && !riga && r.value(0) == chiave + s.Albero))
+            riga = &r;
+    if (!riga)
+        return QStringLiteral("%1: no row %2").arg(tabella, chiave);
+    QList<float> attesi;
+    for (qsizetype k = 1; k < riga->size(); ++k)
+        if (!nomi.value(k).startsWith(QLatin1String("WMF")) && !riga->value(k).isEmpty())
+            attesi << ConvertiNumero(riga->value(k));
+    std::sort(attesi.begin(), attesi.end());
+    const std::optional<FileWmf> f = LeggiFileWmf(CercaFileInCartella(PathProgramma, QStringLiteral("Disegni/TMP/") + FileDisegnoAccessorio(d)));
+    if (!f)
+        return {};
+    QList<float> stampati = NumeriStampati(*f);
+    stampati.erase(std::unique(stampati.begin(), stampati.end()), stampati.end());
+    attesi.erase(std::unique(attesi.begin(), attesi.end()), attesi.end());
+    if (stampati == attesi)
+        return {};
+    const auto testo = [](const QList<float>& v) {
+        QStringList t;
+        for (float x : v)
+            t << TestoNumero(x);
+        return t.join(u'/');
+    };
+    return QStringLiteral("%1 prints %2, its row %3 says %4").arg(NomeDisegno(d), testo(stampati), chiave, testo(attesi));
+}
+
+// The accessory, option and limiter drawings, made again as the quotation makes
+// them, each checked as it is made: ordered, at one scale. Then what was ordered
+// and drawn nowhere.
+void ControllaAccessori(Unita& c)
+{
+    const std::set<DisegnoAccessorio> ordinati = Ordinati(c.u_);
+    std::set<DisegnoAccessorio> fatti;
+    DisegniAccessoriOfferta([&](DisegnoAccessorio d, const QString& nome) {
+        const bool fatto = CreaEConservaDisegnoAccessorio(d, nome);
+        if (!fatto)
+            return false;
+        fatti.insert(d);
+        const bool ordinato = ordinati.count(d) || (d == DisegnoAccessorio::KitAntiOpzFL && ordinati.count(DisegnoAccessorio::KitAntivibrante));
+        c.Esito(controllo::NonOrdinato, ordinato ? QString() : NomeDisegno(d) + QStringLiteral(" drawn, not ordered"));
+        const std::optional<FileWmf> f = LeggiFileWmf(CercaFileInCartella(PathProgramma, QStringLiteral("Disegni/TMP/") + FileDisegnoAccessorioBN(d)));
+        if (f) {
+            const QStringList fuori = FuoriScala(*f, kScarto);
+            c.Esito(controllo::Scala, fuori.isEmpty() ? QString() : NomeDisegno(d) + QStringLiteral(": ") + fuori.join(QStringLiteral(", ")));
+        }
+        if (ordinato)
+            c.Esito(controllo::Valori, ControllaValori(d));
+        return true;
+    });
+    for (DisegnoAccessorio d : ordinati) {
+        const bool fatto = fatti.count(d) || (d == DisegnoAccessorio::KitAntivibrante && fatti.count(DisegnoAccessorio::KitAntiOpzFL));
+        c.Esito(controllo::Mancante, fatto ? QString() : NomeDisegno(d) + QStringLiteral(" ordered, drawn nowhere"));
+    }
+}
+
+// The accessory sheet's caption names an ordered part, and an ordered accessory is named.
+void ControllaDidascalia(Unita& c, const FoglioStampato& f)
+{
+    QStringList parole;
+    for (const ParolaStampata& w : f.parole)
+        parole << w.testo;
+    const QString testo = parole.join(u' ');
+    const UnitaGiro& u = c.u_;
+    QStringList attesi;
+    if (!u.accessorio.isEmpty())
+        attesi << u.accessorio;
+    if (!u.opzione.isEmpty())
+        attesi << u.opzione;
+    if (!u.limitatore.isEmpty())
+        attesi << u.limitatore;
+    const bool nominato = std::any_of(attesi.begin(), attesi.end(), [&](const QString& a) { return testo.contains(a); });
+    c.Esito(controllo::Didascalia, nominato ? QString()
+                                            : attesi.isEmpty() ? QStringLiteral("an accessory sheet, nothing ordered")
+                                                               : QStringLiteral("caption does not name %1").arg(attesi.join(QStringLiteral(", "))));
+}
+
+void Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& esito)
+{
+    QStringList problemi;
+    OpzioniPreparazione opzioni;
+    opzioni.problema = [&](const QString& p) {
+        problemi << p;
+        return SceltaProblema::Salta;
+    };
+    SezioniOfferta sezioni;
+    sezioni.disegni = sezioni.datiTecnici = true;
+    DatiPagineOfferta dati;
+    dati.Oggetto = QStringLiteral("Offerta");
+    dati.Data = QStringLiteral("05/06/2024");
+    servizi.messaggi.clear();
+    const DocumentoOfferta doc = PreparaOfferta(sezioni, dati, dati.Data, {numero}, {}, opzioni);
+    c.Designazione(SelezioneCorrente.DesignazioneRiduttore);
+    problemi << servizi.messaggi;
+    c.Esito(controllo::Messaggio, problemi.join(QStringLiteral(" | ")));
+    if (doc.pagine.empty()) {
+        c.Esito(controllo::Ordine, QStringLiteral("no sheet"));
+        return;
+    }
+    ++esito.unita;
+
+    const int parti = NumeroDisegnoOfferta;
+    for (int k = 1; k <= parti; ++k) {
+        const std::optional<FileWmf> f = LeggiFileWmf(FileParteDisegno(k, true));
+        if (!f)
+            continue;
+        const QStringList fuori = FuoriScala(*f, kScarto);
+        c.Esito(controllo::Scala, fuori.isEmpty() ? QString() : QStringLiteral("part %1: ").arg(k) + fuori.join(QStringLiteral(", ")));
+    }
+    ControllaUscita(c, parti);
+
+    const std::vector<FoglioStampato> fogli = RegistraStampa(doc);
+    for (size_t i = 0; i < fogli.size() && i < doc.pagine.size(); ++i) {
+        ++esito.pagine;
+        ControllaFoglio(c, doc, doc.pagine[i], fogli[i]);
+        if (doc.pagine[i].tipo == TipoPaginaOfferta::Accessori)
+            ControllaDidascalia(c, fogli[i]);
+    }
+    servizi.messaggi.clear();
+    ControllaAccessori(c);
+    servizi.messaggi.clear();
+}
+
+} // namespace
+
+std::map<std::pair<QString, QString>, EsitoGiro::Gruppo> EsitoGiro::PerClasse() const
+{
+    std::map<std::pair<QString, QString>, Gruppo> g;
+    std::map<std::pair<QString, QString>, std::set<QString>> viste;
+    for (const GuastoGiro& f : guasti) {
+        const auto chiave = std::make_pair(f.classe, f.controllo);
+        Gruppo& gr = g[chiave];
+        if (!viste[chiave].insert(f.unita).second)
+            continue;
+        ++gr.unita;
+        if (gr.esempi.size() < 3)
+            gr.esempi << f.unita + QStringLiteral(": ") + f.dettaglio.left(200);
+    }
+    return g;
+}
+
+QString EsitoGiro::Riepilogo() const
+{
+    QString t = QStringLiteral("units %1, sheets %2, checks %3, failures %4 (classes of a size no unit of which is offered: %5)\n")
+                    .arg(unita).arg(pagine).arg(controlli).arg(guasti.size()).arg(nonOfferte);
+    std::map<QString, std::pair<int, int>> perControllo;   // check -> classes, failures
+    const auto g = PerClasse();
+    for (const auto& [chiave, gr] : g) {
+        perControllo[chiave.second].first += 1;
+        perControllo[chiave.second].second += gr.unita;
+    }
+    for (const auto& [controllo, n] : perControllo)
+        t += QStringLiteral("  %1: %2 units in %3 classes\n").arg(controllo).arg(n.second).arg(n.first);
+    for (const auto& [chiave, gr] : g) {
+        t += QStringLiteral("[%1] %2: %3 units\n").arg(chiave.second, chiave.first).arg(gr.unita);
+        for (const QString& e : gr.esempi)
+            t += QStringLiteral("    ") + e + u'\n';
+    }
+    return t;
+}
+
+void Gira(const std::vector<UnitaGiro>& unita, ServiziRegistrati& servizi, EsitoGiro& esito,
+          const std::function<void(int, int)>& avanzamento)
+{
+    constexpr int kLotto = 25;
+    const int totale = static_cast<int>(unita.size());
+    for (int inizio = 0; inizio < totale; inizio += kLotto) {
+        const int fine = std::min(totale, inizio + kLotto);
+        SvuotaLista(NomeListaLavoro());
+        std::vector<std::pair<qint32, const UnitaGiro*>> righe;
+        for (int i = inizio; i < fine; ++i) {
+            const UnitaGiro& u = unita[static_cast<size_t>(i)];
+            QString perche;
+            const qint32 numero = static_cast<qint32>(righe.size()) + 1;
+            if (FaiRiga(u, numero, perche))
+                righe.emplace_back(numero, &u);
+            else if (perche.contains(QLatin1String(" is not offered (")) || perche.contains(QLatin1String(" is not in the wizard's grid ")))
+                ++esito.nonOfferte;   // no brake motor for the size, a size the grid leaves out: no unit to order
+            else
+                esito.guasti.push_back({u.classe, controllo::Ordine, u.tipo, perche});
+            servizi.messaggi.clear();
+        }
+        ResetStatoGlobaleSelezione();
+        ListaSalvata().CaricaListaSalvataGrid();
+        ModoStampaLista = -1;
+        for (size_t k = 0; k < righe.size(); ++k) {
+            Unita c(*righe[k].second, esito);
+            c.Designazione(righe[k].second->tipo);
+            Elemento(c, righe[k].first, servizi, esito);
+            if (avanzamento)
+                avanzamento(inizio + static_cast<int>(k) + 1, totale);
+        }
+    }
+}

@@ -1,0 +1,149 @@
+// The walk over the catalogue: every class of unit a user can order (series, form,
+// input kind, brake, bore, flange, accessory, option, limiter, lever, two-speed motor)
+// at its smallest and its largest size, made by the program's own selection code and
+// printed as the quotation prints it, each sheet checked (walk_run.h). One test a
+// series, so CTest runs them side by side.
+//
+// The whole walk, every size of every class, is the disabled test WholeCatalogue:
+//   test_walk --gtest_also_run_disabled_tests --gtest_filter='*WholeCatalogue*'
+// (LUNAR_GIRO_RAPPORTO=<file> writes its counts and failures there too, and as it
+// goes to <file>.<series>; LUNAR_GIRO_FILTRO=<pattern> walks the classes and types
+// it finds in "<class> <type>" only).
+#include <QFile>
+#include <QRegularExpression>
+
+#include <iostream>
+#include <set>
+
+#include "quotation/fixture.h"
+#include "walk_run.h"
+#include "walk_units.h"
+
+namespace {
+
+// Faults the walk still finds, each mended on its own branch: a class (a pattern on
+// the class name, series first) and a check, with the fault in one line. A failure
+// outside this table fails the test, and so does an entry that no longer fails, so
+// the table only shrinks.
+struct NotoGuasto {
+    const char* serie;      // the series it is seen in, blank-separated
+    const char* classe;     // regular expression on the class, whole
+    const QString& controllo;
+    const char* guasto;
+};
+
+const NotoGuasto kNoti[] = {
+    {"A", "A SU P flangia", controllo::Scala,
+     "form S with flange B or C: the flange view drawn at flange A's size"},
+    {"A", ".*", controllo::NonOrdinato,
+     "fixing screws drawn on every unit without flange or torque arm: no row orders them"},
+    {"A", ".*", controllo::Didascalia,
+     "the fixing-screws sheet has no caption"},
+    {"A", "A SU .*", controllo::Designazione,
+     "the shrink-disc sheet carries no designation"},
+    {"A C F", ".* S freno FA", controllo::Disegno,
+     "compact motor with AC brake: drawing sheet with heading only"},
+    {"A C F", ".* S freno FA", controllo::Messaggio,
+     "compact motor with AC brake: \"Riferimenti non trovati\""},
+    {"A", "A .* PAM", controllo::Corpo,
+     "series A adapter drawings print values under 5 pt"},
+    {"KZ", ".*", controllo::Corpo,
+     "series KZ drawing sheets print values at 4.1-4.6 pt"},
+    {"F S KZ", ".* albero", controllo::Uscita,
+     "hollow bore drawn is the size's first, not the designation's"},
+};
+
+class GiroCatalogo : public AmbienteOfferta, public ::testing::WithParamInterface<const char*> {
+protected:
+    EsitoGiro Percorri(bool tutto)
+    {
+        const QString serie = QString::fromLatin1(GetParam());
+        std::vector<UnitaGiro> unita = UnitaSerie(QDir(PathDati), serie);
+        EXPECT_FALSE(unita.empty()) << "no units of series " << GetParam();
+        if (!tutto)
+            unita = EstremiClassi(unita);
+        // The whole walk of some classes only: a pattern on "<class> <type>".
+        const QString filtro = qEnvironmentVariable("LUNAR_GIRO_FILTRO");
+        if (tutto && !filtro.isEmpty()) {
+            const QRegularExpression scelte(filtro);
+            std::erase_if(unita, [&](const UnitaGiro& u) { return !scelte.match(u.classe + u' ' + u.tipo).hasMatch(); });
+        }
+        EsitoGiro esito;
+        Gira(unita, servizi, esito, [&](int fatte, int totale) {
+            if (tutto && fatte % 100 == 0) {
+                std::cerr << GetParam() << ": " << fatte << " / " << totale << std::endl;
+                Scrivi(QStringLiteral("series %1, %2 of %3 units walked: ").arg(serie).arg(fatte).arg(totale) + esito.Riepilogo(),
+                       false);
+            }
+        });
+        return esito;
+    }
+
+    // The whole walk's counts, to LUNAR_GIRO_RAPPORTO.<series> (`finale`: appended to
+    // LUNAR_GIRO_RAPPORTO too); a long walk writes them as it goes.
+    void Scrivi(const QString& testo, bool finale) const
+    {
+        const QString file = qEnvironmentVariable("LUNAR_GIRO_RAPPORTO");
+        if (file.isEmpty())
+            return;
+        QFile parziale(file + u'.' + QString::fromLatin1(GetParam()));
+        if (parziale.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            parziale.write(testo.toUtf8());
+        QFile tutto(file);
+        if (finale && tutto.open(QIODevice::Append | QIODevice::Text))
+            tutto.write(testo.toUtf8());
+    }
+};
+
+bool DellaSerie(const NotoGuasto& n, const QString& serie)
+{
+    return QString::fromLatin1(n.serie).split(u' ').contains(serie);
+}
+
+bool Noto(const NotoGuasto& n, const QString& serie, const QString& classe, const QString& controllo)
+{
+    return DellaSerie(n, serie) && controllo == n.controllo
+           && QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(n.classe))).match(classe).hasMatch();
+}
+
+TEST_P(GiroCatalogo, EveryClassAtItsSmallestAndLargestSizePrintsTrue)
+{
+    const QString serie = QString::fromLatin1(GetParam());
+    const EsitoGiro esito = Percorri(false);
+    std::cout << esito.Riepilogo().toStdString();
+    EXPECT_GT(esito.unita, 10);
+    QStringList nuovi;
+    std::set<const NotoGuasto*> visti;
+    for (const auto& [chiave, gruppo] : esito.PerClasse()) {
+        bool noto = false;
+        for (const NotoGuasto& n : kNoti)
+            if (Noto(n, serie, chiave.first, chiave.second)) {
+                visti.insert(&n);
+                noto = true;
+            }
+        if (!noto)
+            nuovi << QStringLiteral("[%1] %2: %3").arg(chiave.second, chiave.first, gruppo.esempi.join(QStringLiteral(" || ")));
+    }
+    EXPECT_TRUE(nuovi.isEmpty()) << nuovi.size() << " failures not in the table of known faults:\n"
+                                 << nuovi.join(u'\n').toStdString();
+    for (const NotoGuasto& n : kNoti) {
+        if (DellaSerie(n, serie)) {
+            EXPECT_TRUE(visti.count(&n)) << "no longer fails in series " << GetParam() << ", take it off the table: " << n.classe
+                                         << " / " << n.controllo.toStdString();
+        }
+    }
+}
+
+TEST_P(GiroCatalogo, DISABLED_WholeCatalogue)
+{
+    const EsitoGiro esito = Percorri(true);
+    const QString r = QStringLiteral("series %1: ").arg(QString::fromLatin1(GetParam())) + esito.Riepilogo();
+    std::cout << r.toStdString();
+    Scrivi(r, true);
+    EXPECT_GT(esito.unita, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Serie, GiroCatalogo, ::testing::Values("A", "C", "F", "S", "KZ"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+} // namespace

@@ -1,0 +1,383 @@
+#include "walk_units.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "catalogue/lists_parts.h"
+#include "foundation/connections.h"
+#include "foundation/numbers.h"
+
+namespace {
+
+using Riga = QMap<QString, QString>;
+
+// A whole table by column name.
+struct Tabella {
+    QStringList nomi;
+    QList<QStringList> righe;
+    QString Cella(const QStringList& riga, const QString& colonna) const { return riga.value(nomi.indexOf(colonna)); }
+};
+
+Tabella Leggi(const QString& nome)
+{
+    Tabella t;
+    t.righe = TabellaIntera(DBSerie, nome, &t.nomi);
+    return t;
+}
+
+int Grandezza(const QString& tipo)
+{
+    return GrandezzaRiduttore(tipo.chopped(1)).toInt();
+}
+
+bool Kz(const QString& serie)
+{
+    return serie == QLatin1String("KZ");
+}
+
+// The ways into a type: rows of the list format without the output side, each a
+// candidate (ratio, motor) in the catalogue's order.
+struct Ingressi {
+    // (type, kind) -> candidates; kind "S", "P", "PAM", "HS", "S2", "P2" (two-speed)
+    std::map<std::pair<QString, QString>, QList<Riga>> candidati;
+    QStringList tipi;   // every type, smallest size first, in catalogue order within a size
+};
+
+constexpr int kCandidati = 12;
+
+void Aggiungi(Ingressi& in, const QString& tipo, const QString& tipoIngresso, const Riga& riga)
+{
+    if (tipo.isEmpty())
+        return;
+    QList<Riga>& c = in.candidati[{tipo, tipoIngresso}];
+    if (c.size() < kCandidati)
+        c << riga;
+    if (!in.tipi.contains(tipo))
+        in.tipi << tipo;
+}
+
+void LeggiMotoriduttori(Ingressi& in, const QString& serie, const QString& indice, bool dueVelocita)
+{
+    const Tabella potenze = Leggi(indice);
+    for (const QStringList& p : potenze.righe) {
+        const QString potenza = dueVelocita ? potenze.Cella(p, QStringLiteral("KwMax")) + QStringLiteral(" / ")
+                                                  + potenze.Cella(p, QStringLiteral("KwMin"))
+                                            : potenze.Cella(p, QStringLiteral("Kw"));
+        const Tabella righe = Leggi(potenze.Cella(p, QStringLiteral("NomeTabella")));
+        for (const QStringList& r : righe.righe) {
+            for (const char* tipoIngresso : {"S", "P"}) {
+                const bool compatto = qstrcmp(tipoIngresso, "S") == 0;
+                const QString tipo = righe.Cella(r, compatto ? serie : serie + u'1');
+                Riga riga;
+                riga[QStringLiteral("serie")] = serie;
+                riga[QStringLiteral("ingresso")] = QString::fromLatin1(tipoIngresso);
+                riga[QStringLiteral("potenza")] = potenza;
+                riga[QStringLiteral("unita")] = tipo;
+                riga[QStringLiteral("i")] = righe.Cella(r, QStringLiteral("i"));
+                riga[QStringLiteral("motore")] = righe.Cella(r, compatto ? QStringLiteral("Motcom") : QStringLiteral("Motpam"));
+                if (dueVelocita)
+                    riga[QStringLiteral("poli")] = indice == QLatin1String("Potenze2_4") ? QStringLiteral("2/4")
+                                                   : QStringLiteral("2/") + indice.mid(9);
+                Aggiungi(in, tipo, QString::fromLatin1(tipoIngresso) + (dueVelocita ? QStringLiteral("2") : QString()), riga);
+            }
+        }
+    }
+}
+
+Ingressi LeggiIngressi(const QString& serie)
+{
+    Ingressi in;
+    for (const char* tabella : {"TabellaPam", "TabellaHs"}) {
+        const Tabella t = Leggi(QString::fromLatin1(tabella));
+        const QString tipoIngresso = qstrcmp(tabella, "TabellaPam") == 0 ? QStringLiteral("PAM") : QStringLiteral("HS");
+        for (const QStringList& r : t.righe) {
+            Riga riga;
+            riga[QStringLiteral("serie")] = serie;
+            riga[QStringLiteral("ingresso")] = tipoIngresso;
+            riga[QStringLiteral("unita")] = t.Cella(r, QStringLiteral("size"));
+            riga[QStringLiteral("i")] = t.Cella(r, QStringLiteral("i"));
+            Aggiungi(in, riga[QStringLiteral("unita")], tipoIngresso, riga);
+        }
+    }
+    LeggiMotoriduttori(in, serie, QStringLiteral("Potenze"), false);
+    for (const char* indice : {"Potenze2_4", "Potenze2_6", "Potenze2_8", "Potenze2_12"})
+        LeggiMotoriduttori(in, serie, QString::fromLatin1(indice), true);
+    std::stable_sort(in.tipi.begin(), in.tipi.end(), [](const QString& a, const QString& b) { return Grandezza(a) < Grandezza(b); });
+    return in;
+}
+
+// The output forms the wizard offers for a type and input kind.
+QStringList Forme(const QString& serie, const QString& tipo, const QString& tipoIngresso, const Tabella& bmpOut,
+                  const Tabella& bmpKz)
+{
+    const int g = Grandezza(tipo);
+    QStringList forme;
+    if (Kz(serie)) {
+        const QString sottotipo = tipoIngresso == QLatin1String("P") ? QStringLiteral("KR")
+                                  : tipoIngresso == QLatin1String("S") ? QStringLiteral("KZ")
+                                  : tipo.contains(QLatin1String("KZR")) ? QStringLiteral("KR") : QStringLiteral("KZ");
+        for (const QStringList& r : bmpKz.righe)
+            if (bmpKz.Cella(r, QStringLiteral("Grandezze")).contains(QStringLiteral("/%1/").arg(g))
+                && bmpKz.Cella(r, QStringLiteral("Entrata")) == tipoIngresso && bmpKz.Cella(r, QStringLiteral("SottoTipo")) == sottotipo
+                && !forme.contains(bmpKz.Cella(r, QStringLiteral("Uscita"))))
+                forme << bmpKz.Cella(r, QStringLiteral("Uscita"));
+        return forme;
+    }
+    for (const QStringList& r : bmpOut.righe) {
+        const QStringList campo = r.value(2).split(u'-');
+        if (campo.size() == 2 && g >= campo[0].toInt() && g <= campo[1].toInt())
+            forme << r.value(1);
+    }
+    return forme;
+}
+
+class Generatore {
+public:
+    explicit Generatore(const QString& serie) : serie_(serie)
+    {
+        for (const QStringList& a : Leggi(QStringLiteral("AlberiCavo")).righe)
+            alberi_[a.value(0)] = a.mid(1).filter(QRegularExpression(QStringLiteral("\\S")));
+    }
+
+    void Tipo(const QString& tipo, const Ingressi& in)
+    {
+        const Tabella bmpOut = Leggi(QStringLiteral("BMP_OUT"));
+        const Tabella bmpKz = Kz(serie_) ? Leggi(QStringLiteral("Bmp_KZ")) : Tabella{};
+        for (const char* k : {"S", "P", "PAM", "HS"}) {
+            const QString tipoIngresso = QString::fromLatin1(k);
+            const auto it = in.candidati.find({tipo, tipoIngresso});
+            if (it == in.candidati.end())
+                continue;
+            const bool motore = tipoIngresso == QLatin1String("S") || tipoIngresso == QLatin1String("P");
+            for (const QString& forma : Forme(serie_, tipo, tipoIngresso, bmpOut, bmpKz)) {
+                for (const QString& posizione : Posizioni(tipo, forma)) {
+                    Riga base;
+                    base[QStringLiteral("forma")] = forma;
+                    if (!posizione.isEmpty())
+                        base[QStringLiteral("posizione")] = posizione;
+                    const QString classe = serie_ + u' ' + forma + posizione + u' ' + tipoIngresso;
+                    Metti(classe, tipo, it->second, base);
+                    if (motore) {
+                        for (const char* freno : {"FA", "FD"}) {
+                            Riga r = base;
+                            r[QStringLiteral("freno")] = QString::fromLatin1(freno);
+                            Metti(classe + QStringLiteral(" freno ") + QLatin1String(freno), tipo, it->second, r);
+                        }
+                        const auto due = in.candidati.find({tipo, tipoIngresso + u'2'});
+                        if (due != in.candidati.end())
+                            Metti(classe + QStringLiteral(" due velocita"), tipo, due->second, base);
+                    }
+                    // What varies on the output side and the extras, on one input kind:
+                    // the IEC motor, else the first the type has.
+                    if (tipoIngresso != PrimoIngresso(tipo, in))
+                        continue;
+                    Uscite(classe, tipo, forma, posizione, it->second, base);
+                    Extra(classe, tipo, forma, it->second, base, motore);
+                }
+            }
+        }
+    }
+
+    std::vector<UnitaGiro> unita;
+
+private:
+    static QString PrimoIngresso(const QString& tipo, const Ingressi& in)
+    {
+        for (const char* k : {"P", "S", "HS", "PAM"})
+            if (in.candidati.count({tipo, QString::fromLatin1(k)}))
+                return QString::fromLatin1(k);
+        return {};
+    }
+
+    QStringList Posizioni(const QString& tipo, const QString& forma) const
+    {
+        if (serie_ != QLatin1String("A"))
+            return {QString()};
+        if (forma == QLatin1String("S") || Grandezza(tipo) >= 70)
+            return {QStringLiteral("U")};
+        return {QStringLiteral("N"), QStringLiteral("U")};
+    }
+
+    UnitaGiro& Metti(const QString& classe, const QString& tipo, const QList<Riga>& candidati, const Riga& extra)
+    {
+        UnitaGiro u;
+        u.classe = classe;
+        u.serie = serie_;
+        u.grandezza = Grandezza(tipo);
+        u.tipo = tipo;
+        for (Riga c : candidati) {
+            for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+                c[it.key()] = it.value();
+            u.candidati << c;
+        }
+        u.albero = extra.value(QStringLiteral("albero"));
+        u.alberi = alberi_.value(tipo.chopped(1).remove(u' ') + extra.value(QStringLiteral("posizione"))
+                                 + extra.value(QStringLiteral("forma")));
+        u.flangia = extra.value(QStringLiteral("flangia"), extra.value(QStringLiteral("lati")));
+        u.accessorio = extra.value(QStringLiteral("accessori"));
+        u.opzione = extra.value(QStringLiteral("opzioni"), extra.value(QStringLiteral("opzionimotore")));
+        u.limitatore = extra.value(QStringLiteral("limitatore"));
+        unita.push_back(std::move(u));
+        return unita.back();
+    }
+
+    // Every hollow bore but the first (the base unit has it) and every flange.
+    void Uscite(const QString& classe, const QString& tipo, const QString& forma, const QString& posizione,
+                const QList<Riga>& candidati, const Riga& base)
+    {
+        // The first bore is the base unit's.
+        const QStringList alberi = alberi_.value(tipo.chopped(1).remove(u' ') + posizione + forma);
+        for (qsizetype k = 1; k < alberi.size(); ++k) {
+            Riga r = base;
+            r[QStringLiteral("albero")] = alberi[k];
+            Metti(classe + QStringLiteral(" albero"), tipo, candidati, r);
+        }
+        if (Kz(serie_)) {
+            for (const QStringList& f : Leggi(QStringLiteral("FlangieKZ")).righe) {
+                if (f.value(0) != tipo.chopped(1) + forma)
+                    continue;
+                // The first side offered is the base unit's.
+                const QStringList lati = f.value(1).split(u'/', Qt::SkipEmptyParts);
+                for (qsizetype k = 1; k < lati.size(); ++k) {
+                    Riga r = base;
+                    r[QStringLiteral("lati")] = lati[k];
+                    Metti(classe + QStringLiteral(" flangia"), tipo, candidati, r);
+                }
+            }
+            return;
+        }
+        if (serie_ == QLatin1String("A") && posizione != QLatin1String("U"))
+            return;
+        const Tabella flangie = Leggi(QStringLiteral("Flangie"));
+        for (const QStringList& f : flangie.righe) {
+            if (f.value(0) != tipo.chopped(1) + forma)
+                continue;
+            QStringList lettere;
+            for (const char* l : {"A", "B", "C"})
+                if (!flangie.Cella(f, QStringLiteral("F") + QLatin1String(l)).isEmpty())
+                    lettere << QString::fromLatin1(l);
+            const bool dueLati = flangie.Cella(f, QStringLiteral("N_flangie")) == QLatin1String("2");
+            for (const QString& l : lettere) {
+                for (const char* lato : {"1", "2"}) {
+                    if (qstrcmp(lato, "2") == 0 && !dueLati)
+                        continue;
+                    // Series C always has a flange, A on its first side: the base unit.
+                    if (serie_ == QLatin1String("C") && l == QLatin1String("A") && qstrcmp(lato, "1") == 0)
+                        continue;
+                    Riga r = base;
+                    r[QStringLiteral("flangia")] = l;
+                    r[QStringLiteral("lati")] = QString::fromLatin1(lato);
+                    Metti(classe + QStringLiteral(" flangia"), tipo, candidati, r);
+                }
+            }
+            if (serie_ == QLatin1String("A") && dueLati && lettere.size() >= 2) {
+                Riga r = base;
+                r[QStringLiteral("flangia")] = lettere[0] + lettere[1];
+                r[QStringLiteral("lati")] = QStringLiteral("1/2");
+                Metti(classe + QStringLiteral(" flangia"), tipo, candidati, r);
+            }
+        }
+    }
+
+    // Accessories, options with a drawing, the torque limiter, levers.
+    void Extra(const QString& classe, const QString& tipo, const QString& forma, const QList<Riga>& candidati,
+               const Riga& base, bool motore)
+    {
+        const int g = Grandezza(tipo);
+        for (const QStringList& a : Leggi(QStringLiteral("Accessori_riduttore")).righe) {
+            const QString& nome = a.value(0);
+            bool offerto = true;
+            if (Kz(serie_)) {
+                if (nome == QLatin1String("Braccio di reazione"))
+                    offerto = forma == QLatin1String("P");
+                else if (nome.startsWith(QLatin1String("Albero lento")))
+                    offerto = g != 27;
+            }
+            if (!offerto)
+                continue;
+            Riga r = base;
+            r[QStringLiteral("accessori")] = nome;
+            Metti(classe + QStringLiteral(" accessorio ") + nome, tipo, candidati, r);
+        }
+        for (const QStringList& o : Leggi(QStringLiteral("Opzioni_riduttore")).righe) {
+            if (o.value(0).toInt() != g)
+                continue;
+            for (const QString& codice : ElencoBarra(o.value(1)))
+                if (codice == QLatin1String("FL") || codice == QLatin1String("RB")) {
+                    Riga r = base;
+                    r[QStringLiteral("opzioni")] = codice;
+                    Metti(classe + QStringLiteral(" opzione ") + codice, tipo, candidati, r);
+                }
+        }
+        if (Kz(serie_) && g >= 44 && g <= 86 && forma != QLatin1String("FR"))
+            for (const char* l : {"L1", "L2"}) {
+                Riga r = base;
+                r[QStringLiteral("limitatore")] = QString::fromLatin1(l);
+                Metti(classe + QStringLiteral(" limitatore ") + QLatin1String(l), tipo, candidati, r);
+            }
+        if (!motore)
+            return;
+        for (const char* codice : {"PS", "RC", "U1"}) {
+            Riga r = base;
+            r[QStringLiteral("opzionimotore")] = QString::fromLatin1(codice);
+            Metti(classe + QStringLiteral(" opzione motore ") + QLatin1String(codice), tipo, candidati, r);
+        }
+        for (const char* leva : {"AA", "AB", "AC", "AD"}) {
+            Riga r = base;
+            r[QStringLiteral("freno")] = QStringLiteral("FD");
+            r[QStringLiteral("leva")] = QString::fromLatin1(leva);
+            Metti(classe + QStringLiteral(" leva"), tipo, candidati, r);
+        }
+    }
+
+    QString serie_;
+    QMap<QString, QStringList> alberi_;   // AlberiCavo: key -> bores
+};
+
+} // namespace
+
+std::vector<UnitaGiro> UnitaSerie(const QDir& catalogo, const QString& serie)
+{
+    const QString file = catalogo.filePath(Kz(serie) ? QStringLiteral("Lunardestrokz.mdb")
+                                                     : QStringLiteral("Lunardestro") + serie + QStringLiteral(".mdb"));
+    if (DBSerie.DataBaseName() != file || !DBSerie.Collegato()) {
+        DBSerie.Scollega();
+        DBSerie.SetDataBaseName(file);
+        if (DBSerie.Collega() != -1)
+            return {};
+    }
+    const Ingressi in = LeggiIngressi(serie);
+    Generatore g(serie);
+    for (const QString& tipo : in.tipi)
+        g.Tipo(tipo, in);
+    return std::move(g.unita);
+}
+
+std::vector<UnitaGiro> EstremiClassi(const std::vector<UnitaGiro>& unita)
+{
+    // The first type of the smallest size and the last type of the largest.
+    std::map<QString, std::pair<QString, QString>> estremi;
+    std::map<QString, std::pair<int, int>> grandezze;
+    for (const UnitaGiro& u : unita) {
+        auto [it, nuovo] = grandezze.try_emplace(u.classe, u.grandezza, u.grandezza);
+        auto& e = estremi[u.classe];
+        if (nuovo || u.grandezza < it->second.first) {
+            it->second.first = u.grandezza;
+            e.first = u.tipo;
+        }
+        if (nuovo || u.grandezza >= it->second.second) {
+            it->second.second = u.grandezza;
+            e.second = u.tipo;
+        }
+    }
+    std::vector<UnitaGiro> scelte;
+    for (const UnitaGiro& u : unita) {
+        const auto& e = estremi.at(u.classe);
+        if (u.tipo == e.first || u.tipo == e.second)
+            scelte.push_back(u);
+    }
+    return scelte;
+}
