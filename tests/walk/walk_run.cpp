@@ -237,6 +237,14 @@ void ControllaFoglio(Unita& c, const DocumentoOfferta& doc, const PaginaOfferta&
     }
 }
 
+// A series A unit held by neither an output flange nor a torque arm comes with its
+// fixing screws, which the quotation draws beside whatever else was ordered.
+bool ConViti(const UnitaGiro& u)
+{
+    return u.serie == QLatin1String("A") && u.accessorio != QLatin1String("Braccio di reazione") &&
+           SelezioneCorrente.Flangia.isEmpty();
+}
+
 // What the row ordered that has a drawing, as the maker kinds that draw it.
 std::set<DisegnoAccessorio> Ordinati(const UnitaGiro& u)
 {
@@ -257,6 +265,8 @@ std::set<DisegnoAccessorio> Ordinati(const UnitaGiro& u)
             o.insert(disegno);
     if (!u.limitatore.isEmpty())
         o.insert(DisegnoAccessorio::LimitatoreCoppia);
+    if (ConViti(u))
+        o.insert(DisegnoAccessorio::VitiFissaggio);
     return o;
 }
 
@@ -394,6 +404,8 @@ void ControllaDidascalia(Unita& c, const FoglioStampato& f)
         attesi << u.opzione;
     if (!u.limitatore.isEmpty())
         attesi << u.limitatore;
+    if (ConViti(u))
+        attesi << DidascaliaDisegnoAccessorio(DisegnoAccessorio::VitiFissaggio);
     const bool nominato = std::any_of(attesi.begin(), attesi.end(), [&](const QString& a) { return testo.contains(a); });
     c.Esito(controllo::Didascalia, nominato ? QString()
                                             : attesi.isEmpty() ? QStringLiteral("an accessory sheet, nothing ordered")

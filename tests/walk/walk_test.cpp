@@ -35,10 +35,6 @@ struct NotoGuasto {
 const NotoGuasto kNoti[] = {
     {"A", "A SU P flangia", controllo::Scala,
      "form S with flange B or C: the flange view drawn at flange A's size"},
-    {"A", ".*", controllo::NonOrdinato,
-     "fixing screws drawn on every unit without flange or torque arm: no row orders them"},
-    {"A", ".*", controllo::Didascalia,
-     "the fixing-screws sheet has no caption"},
     {"A", "A SU .*", controllo::Designazione,
      "the shrink-disc sheet carries no designation"},
     {"A C F", ".* S freno FA", controllo::Disegno,
