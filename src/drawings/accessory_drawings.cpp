@@ -307,9 +307,13 @@ void CreaDisegniAccessori()
                 MsgBox(QStringLiteral("Errore durante la creazione del disegno kit antivibrante"));
         }
     }
-    for (const QString& opzione : OpzioniRiduttore)
-        if (opzione == QLatin1String("FL") && !CreaDisegnoOpzioneFL())
-            MsgBox(QStringLiteral("Errore durante la creazione del disegno opzione FL"));
+    // Only an FL the designation shows (slots 0 to 9): the one slot 10 holds for the
+    // series-F rule is no flange the user ordered.
+    bool fl = false;
+    for (size_t k = 0; k < 10; ++k)
+        fl = fl || OpzioniRiduttore[k] == QLatin1String("FL");
+    if (fl && !CreaDisegnoOpzioneFL())
+        MsgBox(QStringLiteral("Errore durante la creazione del disegno opzione FL"));
 }
 
 QString DescrizioneAccessorio(const QString& codice)

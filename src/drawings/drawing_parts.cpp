@@ -145,6 +145,11 @@ QString TrovaFileWmf()
     // the flange. Not "F" as in series F: "HF" is a form of its own.
     if (serie == QLatin1String("S") && !s.Flangia.isEmpty())
         uscita += s.Flangia;
+    // Series A the same with its flange letters (side 1 first): the row of the form
+    // alone draws every flange at the size's first.
+    const QString senzaFlangia = uscita;
+    if (serie == QLatin1String("A") && !s.Flangia.isEmpty())
+        uscita += s.Flangia;
     const QString grandezza = QString::number(s.Grandezza);
 
     QString condizione = Condizione(ingresso, uscita);
@@ -159,6 +164,12 @@ QString TrovaFileWmf()
         condizione += QStringLiteral(" AND Size = ") + SqlTesto(grandezza);
     }
     RecordsetPtr rs = Cerca(condizione);
+    if (!rs && uscita != senzaFlangia) {
+        // A catalogue without rows by flange letter: the form's own row.
+        ControllaEsitoDB(DBSerie.SQLClose());
+        uscita = senzaFlangia;
+        rs = Cerca(Condizione(ingresso, uscita) + QStringLiteral(" AND Size = ") + SqlTesto(grandezza));
+    }
     if (!rs) {
         ControllaEsitoDB(DBSerie.SQLClose());
         rs = Cerca(Condizione(ingresso, uscita) + QStringLiteral(" AND Size IS NULL"));

@@ -288,8 +288,10 @@ ComposizioneDxf ComponiDisegnoDxf(const QString& vista)
     if (Serie("KZ") && !s.Limitatore.isEmpty())
         e.Forma(QStringLiteral("LIMITATORE"), false);
     if (Serie("F")) {
-        const bool fl = std::find(OpzioniRiduttore.begin(), OpzioniRiduttore.end(), QStringLiteral("FL"))
-                        != OpzioniRiduttore.end();
+        // Only an FL the designation shows (slots 0 to 9): the one slot 10 holds for
+        // the series-F rule is no flange the user ordered.
+        const auto designazione = OpzioniRiduttore.begin() + 10;
+        const bool fl = std::find(OpzioniRiduttore.begin(), designazione, QStringLiteral("FL")) != designazione;
         e.Forma(fl ? QStringLiteral("FL") : QStringLiteral("NOFL"), false);
     }
     if (Serie("A") || Serie("F")) {

@@ -95,8 +95,8 @@ QString TabellaParte(const QString& serie, const QString& ingresso, const QStrin
 {
     if (parte == 1 || serie == QLatin1String("S") || serie == QLatin1String("KZ"))
         return TabellaIngresso(serie, ingresso);
-    if (serie == QLatin1String("A"))
-        return QStringLiteral("Ass_WMF_Uscita_") + uscita.right(1);
+    if (serie == QLatin1String("A"))   // side letter, form letter, flange letters
+        return QStringLiteral("Ass_WMF_Uscita_") + uscita.mid(1, 1);
     return QStringLiteral("Ass_WMF_Uscita_") + uscita;
 }
 

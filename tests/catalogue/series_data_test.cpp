@@ -291,6 +291,26 @@ TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
     }
 }
 
+// A size's default adapter is the one its units get: it is one of the adapters the size
+// takes, else its adapter units get no drawing. The one exception is the catalogue's
+// case of a default outside the list, which the adapter choice must mend.
+TEST(DatiSerie, TheDefaultAdapterIsOneTheSizeTakesButInItsOwnCase)
+{
+    QSet<QString> fuori;
+    for (const QString& serie : CodiciSerie()) {
+        const bool kz = serie == QLatin1String("KZ");
+        const TabellaLetta pam = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaPam"));
+        for (size_t r = 0; r < pam.righe.size(); ++r) {
+            QStringList telai = pam.Valore(r, kz ? QStringLiteral("PAM B5") : QStringLiteral("PAM")).toString().split(QLatin1Char('/'));
+            for (QString& t : telai)
+                t.remove(QLatin1Char('*')).remove(QLatin1Char('#'));
+            if (!telai.contains(pam.Valore(r, QStringLiteral("PAM_DEF")).toString()))
+                fuori.insert(pam.Valore(r, QStringLiteral("size")).toString());
+        }
+    }
+    EXPECT_EQ(fuori, QSet<QString>{QStringLiteral("C202_")});
+}
+
 // The data sheet lists a unit's plugs with its oil quantity, which the program finds by
 // the output code inside the Forma list of the unit's type (series A by the code's last
 // letter): every code a drawing row carries, the flanged "UFF" of series C too, finds it.
@@ -307,7 +327,8 @@ TEST(DatiSerie, EveryOutputCodeFindsItsOilQuantity)
             if (taglia.isNull())
                 continue;
             const QString uscita = righe.Valore(r, QStringLiteral("Uscita")).toString();
-            QString codice = serie == QLatin1String("A") ? uscita.right(1) : uscita;
+            // Series A: side letter, form letter, flange letters.
+            QString codice = serie == QLatin1String("A") ? uscita.mid(1, 1) : uscita;
             // Series S draws a form with its output flange by the form and the flange
             // letter: the unit's code is the form.
             if (serie == QLatin1String("S") && Scalare(f, QStringLiteral("SELECT COUNT(*) FROM BMP_OUT WHERE Uscita = '%1'").arg(codice)).toInt() == 0)

@@ -394,11 +394,17 @@ TEST_F(DisegniAccessori, TheWizardDriverBuildsInOrderAndTellsEachFailure)
     DescrizioniAccessori[3] = QStringLiteral("Braccio di reazione");
     CodiciAccessori[1] = QStringLiteral("Kit");
     CodiciAccessori[3] = QStringLiteral("Braccio");
-    OpzioniRiduttore[10] = QStringLiteral("FL");
+    OpzioniRiduttore[9] = QStringLiteral("FL");
     CreaDisegniAccessori();
     EXPECT_TRUE(servizi_.messaggi.isEmpty());
     // The last one built, option FL, holds the shared name.
     EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("DisegnoBN5.wmf"))), Testi({"74", "60"}));
+    // The hidden FL of slot 10 is in no designation: no FL drawing for it.
+    OpzioniRiduttore[9].clear();
+    OpzioniRiduttore[10] = QStringLiteral("FL");
+    CreaDisegniAccessori();
+    EXPECT_TRUE(servizi_.messaggi.isEmpty());
+    EXPECT_NE(TestiWmf(Tmp(QStringLiteral("DisegnoBN5.wmf"))), Testi({"74", "60"}));
 
     ResetStatoGlobaleSelezione();
     Seleziona({"C", "P", "C202_", "UP", "HT63B4", "P63"});

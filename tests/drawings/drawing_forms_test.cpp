@@ -220,9 +220,9 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
         const QString k = QString::fromLatin1(x.serie);
         const bool kz = k == QLatin1String("KZ");
         // Every form the gear units are drawn with (not the codes of a form with its
-        // output flange: series C's and F's quick codes, series S's form and letter),
-        // at the largest size that has it, with its first flange: a letter, or in
-        // series KZ the flange's side.
+        // output flange: series C's and F's quick codes, series S's form and letter,
+        // series A's form and letters), at the largest size that has it, with its first
+        // flange: a letter, or in series KZ the flange's side.
         const QString sql = kz
             ? QStringLiteral(
                   "SELECT h.Tipo, w.Uscita, replace(w.Size, '/', ''), c.D1, "
@@ -237,7 +237,7 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                   "ON substr(h.Tipo, %1, length(h.Tipo) - %1) = w.Size "
                   "LEFT JOIN AlberiCavo c ON c.Tipo = h.Tipo || w.Uscita LEFT JOIN Flangie f ON f.Tipo = h.Tipo || w.Uscita "
                   "WHERE w.Ingresso = 'HS' AND NOT (length(w.Uscita) = 3 AND w.Uscita LIKE '%F' AND '%2' IN ('C', 'F')) "
-                  "AND NOT ('%2' = 'S' AND w.Uscita GLOB 'H[ABC]') "
+                  "AND NOT ('%2' = 'S' AND w.Uscita GLOB 'H[ABC]') AND NOT ('%2' = 'A' AND length(w.Uscita) > 2) "
                   "AND CAST(w.Size AS INTEGER) = (SELECT MAX(CAST(x.Size AS INTEGER)) FROM TabellaWmf x "
                   "WHERE x.Ingresso = 'HS' AND x.Uscita = w.Uscita) GROUP BY w.Uscita")
                   .arg(k.size() + 1)

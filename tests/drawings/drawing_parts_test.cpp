@@ -33,6 +33,7 @@ protected:
             INSERT INTO TabellaWmf VALUES ('S', 'FA', '/27/', 'KZ', 'KZ27_S_FA.WMF', 'KZ_IN_S.WMF', NULL, NULL, NULL);
             INSERT INTO TabellaWmf VALUES ('HS', 'V', NULL, NULL, 'KZ_HS_V.WMF', 'KZ_IN_HS.WMF', NULL, NULL, NULL);
             INSERT INTO TabellaWmf VALUES ('P', 'NH', '40', NULL, 'A1.WMF', 'A2.WMF', 'A3.WMF', 'A4.WMF', 'A5.WMF');
+            INSERT INTO TabellaWmf VALUES ('P', 'NHBC', '40', NULL, 'A1.WMF', 'A2.WMF', 'A3B.WMF', 'A4C.WMF', 'A5BC.WMF');
             INSERT INTO TabellaWmf VALUES ('P', 'H', '40', NULL, 'S_IN_P.WMF', 'S_H.WMF', NULL, NULL, NULL);
             INSERT INTO TabellaWmf VALUES ('P', 'HB', '40', NULL, 'S_IN_P_FLB.WMF', 'S_HB.WMF', NULL, NULL, NULL);
             INSERT INTO TabellaWmf VALUES ('S', 'FR', '/86/', 'KZ', 'KZ_S_FR.WMF', 'KZ_IN_S.WMF', 'KZ_OUT_FR.WMF', NULL, NULL);
@@ -194,6 +195,12 @@ TEST_F(PartiTest, PartListsFollowSizeOutputAndTheDerivedNames)
         // Series S: a form with its output flange by the form and the flange letter.
         {"S", "P", 40, "H", "", "", "", "/dati/Disegni/WMF/S_IN_P.WMF|/dati/Disegni/WMF/S_H.WMF"},
         {"S", "P", 40, "H", "B", "", "", "/dati/Disegni/WMF/S_IN_P_FLB.WMF|/dati/Disegni/WMF/S_HB.WMF"},
+        // Series A: the row of the flange letters, whose views draw those flanges; a
+        // catalogue without it, the form's own row.
+        {"A", "P", 40, "NH", "", "", "", "/dati/Disegni/WMF/A1.WMF|/dati/Disegni/WMF/A2.WMF|/dati/Disegni/WMF/A3.WMF|/dati/Disegni/WMF/A4.WMF|/dati/Disegni/WMF/A5.WMF"},
+        {"A", "P", 40, "NH", "BC", "", "",
+         "/dati/Disegni/WMF/A1.WMF|/dati/Disegni/WMF/A2.WMF|/dati/Disegni/WMF/A3B.WMF|/dati/Disegni/WMF/A4C.WMF|/dati/Disegni/WMF/A5BC.WMF"},
+        {"A", "P", 40, "NH", "C", "", "", "/dati/Disegni/WMF/A1.WMF|/dati/Disegni/WMF/A2.WMF|/dati/Disegni/WMF/A3.WMF|/dati/Disegni/WMF/A4.WMF|/dati/Disegni/WMF/A5.WMF"},
         // The fall-back row has no subtype.
         {"KZ", "HS", 72, "V", "", "", "", "/dati/Disegni/WMF/KZ_HS_V.WMF|/dati/Disegni/WMF/KZ_IN_HS.WMF"},
     };

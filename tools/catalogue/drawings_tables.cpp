@@ -221,6 +221,21 @@ QString Lettera(const TagliaRiduttore& t, bool secondo = false)
     return prima;
 }
 
+// Series A: the flange letters a unit of form `f` can carry, one side ("B") or both
+// (side 1 first: "BC").
+QStringList LettereFlange(const TagliaRiduttore& t, const FormaUscita& f)
+{
+    QStringList uno;
+    for (int k = 0; k < 3 && !f.flangia.isEmpty(); ++k)
+        if (t.flange[static_cast<size_t>(k)] > 0)
+            uno << QString(QChar(u'A' + k));
+    QStringList r = uno;
+    for (const QString& a : uno)
+        for (const QString& b : uno)
+            r << a + b;
+    return r;
+}
+
 // Whether a form stands on feet, as its description says: it names feet, or it is a
 // solid shaft whose description names no other mounting (flange, hollow shaft, torque
 // arm) and whose mounting positions are those of a foot-mounted unit (B3...).
@@ -570,6 +585,19 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
                                              VistaDiUscita(s, t, f, pieno + f1 + f2, uscita, fa, fb));
                     for (const QString& lato : {QStringLiteral("N"), QStringLiteral("U")})
                         RigaWmf(db, ingresso, lato + f.codice, size, Nullo(), file);
+                    // A unit with output flanges reads the row of its letters (side 1
+                    // first, side 2 last), whose views draw each flange from its own row.
+                    for (const QString& lettere : LettereFlange(t, f)) {
+                        const QString a = QStringLiteral("F") + lettere.left(1), b = QStringLiteral("F") + lettere.right(1);
+                        const QString nome = QStringLiteral("A_%1_%3_%2_") + lettere + QStringLiteral(".WMF");
+                        const QList<QVariant> proprie = {
+                            p1, file.at(1),
+                            modelli.Aggiungi(nome.arg(f.codice, g, QStringLiteral("F1")), VistaDiUscita(s, t, f, pieno + f1, uscita, a)),
+                            modelli.Aggiungi(nome.arg(f.codice, g, QStringLiteral("F2")), VistaDiUscita(s, t, f, pieno + f2, uscita, {}, b)),
+                            modelli.Aggiungi(nome.arg(f.codice, g, QStringLiteral("F12")), VistaDiUscita(s, t, f, pieno + f1 + f2, uscita, a, b))};
+                        for (const QString& lato : {QStringLiteral("N"), QStringLiteral("U")})
+                            RigaWmf(db, ingresso, lato + f.codice + lettere, size, Nullo(), proprie);
+                    }
                     continue;
                 }
                 if (serieS) {
