@@ -112,8 +112,15 @@ void FormViewsWMF::LoadPictureMy(qint16 parti, const QString& didascalia)
     }
     for (size_t k = 0; k < 4; ++k)
         Applica(Image[k], posti_[k], scala_);
-    if (d.finestra)
-        setFixedSize(TwipInPixel(d.finestra->width() * scala_), TwipInPixel(d.finestra->height() * scala_));
+    if (d.finestra) {
+        // Each part's place is rounded to pixels on its own: the window takes the
+        // largest of them, so that a part flush with its edge is not cut by a pixel.
+        QSize finestra(TwipInPixel(d.finestra->width() * scala_), TwipInPixel(d.finestra->height() * scala_));
+        for (const QuadroImmagine* immagine : Image)
+            if (!immagine->isHidden())
+                finestra = finestra.expandedTo(QSize(immagine->geometry().right() + 1, immagine->geometry().bottom() + 1));
+        setFixedSize(finestra);
+    }
     setWindowTitle(TitoloVisteWmf(didascalia));
 }
 
