@@ -13,41 +13,12 @@
 #include <QRegularExpression>
 
 #include <iostream>
-#include <set>
 
 #include "quotation/fixture.h"
 #include "walk_run.h"
 #include "walk_units.h"
 
 namespace {
-
-// Faults the walk still finds, each mended on its own branch: a class (a pattern on
-// the class name, series first) and a check, with the fault in one line. A failure
-// outside this table fails the test, and so does an entry that no longer fails, so
-// the table only shrinks.
-struct NotoGuasto {
-    const char* serie;      // the series it is seen in, blank-separated
-    const char* classe;     // regular expression on the class, whole
-    const QString& controllo;
-    const char* guasto;
-};
-
-const NotoGuasto kNoti[] = {
-    {"A", "A SU P flangia", controllo::Scala,
-     "form S with flange B or C: the flange view drawn at flange A's size"},
-    {"A", "A SU .*", controllo::Designazione,
-     "the shrink-disc sheet carries no designation"},
-    {"A C F", ".* S freno FA", controllo::Disegno,
-     "compact motor with AC brake: drawing sheet with heading only"},
-    {"A C F", ".* S freno FA", controllo::Messaggio,
-     "compact motor with AC brake: \"Riferimenti non trovati\""},
-    {"A", "A .* PAM", controllo::Corpo,
-     "series A adapter drawings print values under 5 pt"},
-    {"KZ", ".*", controllo::Corpo,
-     "series KZ drawing sheets print values at 4.1-4.6 pt"},
-    {"F S KZ", ".* albero", controllo::Uscita,
-     "hollow bore drawn is the size's first, not the designation's"},
-};
 
 class GiroCatalogo : public AmbienteOfferta, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -91,43 +62,15 @@ protected:
     }
 };
 
-bool DellaSerie(const NotoGuasto& n, const QString& serie)
-{
-    return QString::fromLatin1(n.serie).split(u' ').contains(serie);
-}
-
-bool Noto(const NotoGuasto& n, const QString& serie, const QString& classe, const QString& controllo)
-{
-    return DellaSerie(n, serie) && controllo == n.controllo
-           && QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(n.classe))).match(classe).hasMatch();
-}
-
 TEST_P(GiroCatalogo, EveryClassAtItsSmallestAndLargestSizePrintsTrue)
 {
-    const QString serie = QString::fromLatin1(GetParam());
     const EsitoGiro esito = Percorri(false);
     std::cout << esito.Riepilogo().toStdString();
     EXPECT_GT(esito.unita, 10);
-    QStringList nuovi;
-    std::set<const NotoGuasto*> visti;
-    for (const auto& [chiave, gruppo] : esito.PerClasse()) {
-        bool noto = false;
-        for (const NotoGuasto& n : kNoti)
-            if (Noto(n, serie, chiave.first, chiave.second)) {
-                visti.insert(&n);
-                noto = true;
-            }
-        if (!noto)
-            nuovi << QStringLiteral("[%1] %2: %3").arg(chiave.second, chiave.first, gruppo.esempi.join(QStringLiteral(" || ")));
-    }
-    EXPECT_TRUE(nuovi.isEmpty()) << nuovi.size() << " failures not in the table of known faults:\n"
-                                 << nuovi.join(u'\n').toStdString();
-    for (const NotoGuasto& n : kNoti) {
-        if (DellaSerie(n, serie)) {
-            EXPECT_TRUE(visti.count(&n)) << "no longer fails in series " << GetParam() << ", take it off the table: " << n.classe
-                                         << " / " << n.controllo.toStdString();
-        }
-    }
+    QStringList guasti;
+    for (const auto& [chiave, gruppo] : esito.PerClasse())
+        guasti << QStringLiteral("[%1] %2: %3").arg(chiave.second, chiave.first, gruppo.esempi.join(QStringLiteral(" || ")));
+    EXPECT_TRUE(guasti.isEmpty()) << guasti.size() << " classes fail:\n" << guasti.join(u'\n').toStdString();
 }
 
 TEST_P(GiroCatalogo, DISABLED_WholeCatalogue)

@@ -237,6 +237,9 @@ ViewDXF::ViewDXF(QWidget* genitore)
     SalvaCome->setGeometry(R(2295, 6510, 1740, 390));
     SalvaCome->Didascalia()->setFont(Carattere(9.75, true));
     SalvaCome->PosizionaDidascalia(P(2595 - 2295, 6585 - 6510));
+    // A longer caption than "SAVE AS..." ("ENREGISTRER...") is centred, smaller where it must.
+    if (SalvaCome->Didascalia()->geometry().right() > SalvaCome->width() - 3)
+        SalvaCome->CentraDidascalia();
     SalvaCome->azione = [this] { EsportaFile(); };
     SalvaCome->setEnabled(false);
 
