@@ -1,6 +1,14 @@
 #pragma once
 
+#include "common/program_fixture.h"
+#include "common/window_input.h"
 #include "foundation/environment.h"
+#include "foundation/ui/clickable_label.h"
+#include "registration.h"
+#include "startup/ui/main_frame.h"
+#include "startup/ui/start_screen.h"
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 
@@ -18,3 +26,20 @@ inline void PrintTo(const Lingua& l, std::ostream* os)
 
 inline const Lingua Lingue[] = {
     {LinguaItaliano, 0, "it"}, {LinguaInglese, 1, "en"}, {LinguaFrancese, 3, "fr"}, {LinguaTedesco, 2, "de"}};
+
+// The program started on a 1280 x 1024 frame, its language chosen by the start
+// screen's flag as a user chooses it.
+class ProgrammaInLingua : public ProgrammaAvviato, public ::testing::WithParamInterface<Lingua> {
+protected:
+    ProgrammaInLingua() { dimensioniFrame = QSize(1280, 1024); }
+
+    void SetUp() override
+    {
+        ProgrammaAvviato::SetUp();
+        if (HasFatalFailure())
+            return;
+        Clic(frame->FormInizio()->Image3[GetParam().bandiera]);
+        ASSERT_EQ(LinguaCorrente, GetParam().codice);
+    }
+    void Registra() override { RegistraSottosistemi(); }
+};

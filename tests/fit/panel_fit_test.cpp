@@ -74,20 +74,8 @@ void ScegliRiga(QTableView* griglia, int riga)
 
 } // namespace
 
-class PannelliLeggibili : public ProgrammaAvviato, public ::testing::WithParamInterface<Lingua> {
+class PannelliLeggibili : public ProgrammaInLingua {
 protected:
-    PannelliLeggibili() { dimensioniFrame = QSize(1280, 1024); }
-
-    void SetUp() override
-    {
-        ProgrammaAvviato::SetUp();
-        if (HasFatalFailure())
-            return;
-        Clic(frame->FormInizio()->Image3[GetParam().bandiera]);
-        ASSERT_EQ(LinguaCorrente, GetParam().codice);
-    }
-    void Registra() override { RegistraSottosistemi(); }
-
     void Leggi(const QString& dove, QWidget* finestra)
     {
         QApplication::processEvents();

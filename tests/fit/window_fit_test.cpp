@@ -49,20 +49,8 @@
 
 #include <algorithm>
 
-class Adattamento : public ProgrammaAvviato, public ::testing::WithParamInterface<Lingua> {
+class Adattamento : public ProgrammaInLingua {
 protected:
-    Adattamento() { dimensioniFrame = QSize(1280, 1024); }
-
-    void SetUp() override
-    {
-        ProgrammaAvviato::SetUp();
-        if (HasFatalFailure())
-            return;
-        Clic(frame->FormInizio()->Image3[GetParam().bandiera]);
-        ASSERT_EQ(LinguaCorrente, GetParam().codice);
-    }
-    void Registra() override { RegistraSottosistemi(); }
-
     // Every text of a window (or of the tab it shows) must be read whole, and the window
     // lie inside the screen.
     void Leggi(const QString& dove, QWidget* finestra)
