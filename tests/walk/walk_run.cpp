@@ -1,4 +1,5 @@
 #include "walk_run.h"
+#include "walk_images.h"
 
 #include <QDir>
 #include <QPageSize>
@@ -446,6 +447,7 @@ void Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
     }
     ControllaUscita(c, parti);
 
+    SalvaImmaginiFogli(doc, c.Designazione());
     const std::vector<FoglioStampato> fogli = RegistraStampa(doc);
     for (size_t i = 0; i < fogli.size() && i < doc.pagine.size(); ++i) {
         ++esito.pagine;
