@@ -67,8 +67,9 @@ public:
             Aggiungi(alPostoDi.isEmpty() ? parte : alPostoDi);
         }
     }
-    // The Layer value of the first row of LAYER_FORMA for a key.
-    void Forma(const QString& chiave, bool inParti)
+    // The Layer value of the first row of LAYER_FORMA for a key; false when the key has
+    // no row.
+    bool Forma(const QString& chiave, bool inParti)
     {
         const RecordsetPtr rs = PrimaRiga(QStringLiteral("LAYER_FORMA"), Uguale("Forma", chiave));
         if (rs) {
@@ -79,6 +80,7 @@ public:
                 Aggiungi(valore);
         }
         ChiudiInterrogazione(DBSerie);
+        return rs != nullptr;
     }
 
 private:
@@ -283,7 +285,12 @@ ComposizioneDxf ComponiDisegnoDxf(const QString& vista)
     const RecSelezioneCorrente& s = SelezioneCorrente;
     FileDellaVista(vista, c);
     Elenco e(c.layer);
-    e.Forma(ChiaveUscita(), true);
+    // A hollow bore has a row of its own, the key & " " & the bore ("UHOPZ 110"), drawn at
+    // its diameter: "STD"/"OPZ" alone cannot tell a size's third bore from its second. A
+    // catalogue without such rows draws the key's own.
+    const QString chiave = ChiaveUscita();
+    if (s.Albero.isEmpty() || !e.Forma(chiave + QLatin1Char(' ') + s.Albero.trimmed(), true))
+        e.Forma(chiave, true);
     e.Forma(QStringLiteral("3 STADI"), false);
     if (Serie("KZ") && !s.Limitatore.isEmpty())
         e.Forma(QStringLiteral("LIMITATORE"), false);

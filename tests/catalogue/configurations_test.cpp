@@ -103,6 +103,7 @@ public:
           comuneForma_(file_, QStringLiteral("TabComuniforme"), {QStringLiteral("Grandezza"), QStringLiteral("Forma")}),
           layerForma_(file_, QStringLiteral("LAYER_FORMA"), {QStringLiteral("Forma")}),
           layerFlangia_(file_, QStringLiteral("LAYER_FLANGIA"), {QStringLiteral("Flangia")}),
+          alberiCavo_(file_, QStringLiteral("AlberiCavo"), {QStringLiteral("Tipo")}),
           flangie_(file_, kz_ ? QStringLiteral("FlangieKZ") : QStringLiteral("Flangie"), {QStringLiteral("Tipo")}),
           posizioni_(LeggiTabella(file_, QStringLiteral("Posizioni_Montaggio"))),
           olio_(LeggiTabella(file_, QStringLiteral("Olio"))),
@@ -198,6 +199,17 @@ public:
         const QStringList chiavi = ChiaviUscita(c);
         for (const QString& k : chiavi)
             manca(layerForma_.Cella({k}, QStringLiteral("Layer")).isEmpty(), QStringLiteral("LAYER_FORMA ") + k);
+        // Each bore of a hollow form has its key, drawn at that bore.
+        for (const char* d : {"D1", "D2", "D3"}) {
+            const QString foro = alberiCavo_.Cella({c.riduttore + c.posizione + c.forma}, QString::fromLatin1(d));
+            if (foro.isEmpty())
+                continue;
+            for (const QString& k : chiavi) {
+                const QString layer = layerForma_.Cella({k + QLatin1Char(' ') + foro}, QStringLiteral("Layer"));
+                manca(!layer.split(QLatin1Char('/')).contains(QStringLiteral("USC_CAVO_") + foro),
+                      QStringLiteral("LAYER_FORMA ") + k + QLatin1Char(' ') + foro);
+            }
+        }
         if ((codice_ == QLatin1String("A") || codice_ == QLatin1String("F")) && !c.flangia.isEmpty()) {
             const QString k = QLatin1Char('F') + c.lati + c.flangia;
             manca(layerFlangia_.Cella({k}, QStringLiteral("Layer")).isEmpty(), QStringLiteral("LAYER_FLANGIA ") + k);
@@ -354,7 +366,7 @@ private:
     QString codice_;
     bool kz_;
     QString file_;
-    Tabella prezzi_, colonnePam_, maggiorazioni_, tabHs_, tabPam_, comune_, comuneForma_, layerForma_, layerFlangia_,
+    Tabella prezzi_, colonnePam_, maggiorazioni_, tabHs_, tabPam_, comune_, comuneForma_, layerForma_, layerFlangia_, alberiCavo_,
         flangie_;
     TabellaLetta posizioni_, olio_;
     Tabella lubrificazione_;

@@ -54,7 +54,7 @@ int Telaio(const QString& motore)
 
 // The tables a series' drawings are measured against.
 struct Righe {
-    TabellaLetta comune, forme, pam, hs, compatti, motori;
+    TabellaLetta comune, forme, pam, hs, compatti, motori, alberi;
 };
 
 // What a measure printed on `layer` of a drawing of size `taglia` (its TabComune key
@@ -77,6 +77,13 @@ std::pair<QString, std::vector<double>> Ammessi(const Righe& r, const QString& c
         const std::vector<double> e2 = Valori(r.hs, Testi({"E2"}), tipo(r.hs));
         v.insert(v.end(), e2.begin(), e2.end());
         return {QStringLiteral("axis height"), v};
+    }
+    // A hollow bore ("USC_CAVO_110"): a bore the size offers.
+    if (layer.startsWith(QLatin1String("USC_CAVO_"))) {
+        static const QRegularExpression cavo(QStringLiteral(R"(^([A-Z]+\d+)[A-Z]+$)"));
+        return {QStringLiteral("hollow bore"), Valori(r.alberi, Testi({"D1", "D2", "D3"}), [&](size_t i) {
+                    return DellaTaglia(cavo.match(r.alberi.Valore(i, QStringLiteral("Tipo")).toString()).captured(1), taglia);
+                })};
     }
     if (layer.startsWith(QLatin1String("USC_ALBERO_")) && layer != QLatin1String("USC_ALBERO_RINFORZATO"))
         return {QStringLiteral("output shaft"), Valori(r.forme, Testi({"D", "LD"}), grandezza(r.forme))};
@@ -133,7 +140,8 @@ TEST(MisureDxf, EveryPrintedMeasureIsAValueOfItsSizesRows)
         const QString f = FileSerie(serie);
         const Righe righe{LeggiTabella(f, QStringLiteral("TabComune")), LeggiTabella(f, QStringLiteral("TabComuniforme")),
                           LeggiTabella(f, QStringLiteral("TabPam")),    LeggiTabella(f, QStringLiteral("TabHs")),
-                          LeggiTabella(f, QStringLiteral("TabCompatti_HT")), motori};
+                          LeggiTabella(f, QStringLiteral("TabCompatti_HT")), motori,
+                          LeggiTabella(f, QStringLiteral("AlberiCavo"))};
         const QString archivio =
             QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/D%1.DAT").arg(serie));
         for (const MembroLetto& membro : LeggiArchivio(archivio)) {
@@ -166,7 +174,7 @@ TEST(MisureDxf, EveryPrintedMeasureIsAValueOfItsSizesRows)
         totale += n;
     EXPECT_EQ(fuori, 0) << fuori << " of " << totale << " measures off, among them:\n"
                         << esempi.join(u'\n').toStdString();
-    for (const char* parte : {"housing", "axis height", "feet", "output shaft", "output flange", "input shaft",
+    for (const char* parte : {"housing", "axis height", "feet", "output shaft", "hollow bore", "output flange", "input shaft",
                               "compact motor", "motor body", "motor flange", "input flange"})
         EXPECT_GT(letti[QString::fromLatin1(parte)], 0) << parte << ": no measure read";
 }

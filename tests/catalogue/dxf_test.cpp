@@ -428,6 +428,10 @@ TEST(CatalogoDxf, LayerTablesHoldTheKeysTheProgramBuilds)
         {"C", "LAYER_FORMA", "UHSTD"}, {"C", "LAYER_FORMA", "UHOPZ"}, {"C", "LAYER_FORMA", "UHFSTD"},
         {"A", "LAYER_FORMA", "NHOPZ"}, {"A", "LAYER_FORMA", "UHSTD"}, {"S", "LAYER_FORMA", "HFSTD"},
         {"KZ", "LAYER_FORMA", "FHOPZ"}, {"F", "LAYER_FORMA", "UH"},
+        // And once per bore a hollow form offers: a size's third bore has a layer of its own.
+        {"F", "LAYER_FORMA", "UH 110"}, {"F", "LAYER_FORMA", "US 110"}, {"KZ", "LAYER_FORMA", "FHOPZ 100"},
+        {"C", "LAYER_FORMA", "USFA 110"}, {"C", "LAYER_FORMA", "UTFB 60"}, {"A", "LAYER_FORMA", "NHOPZ 100"},
+        {"S", "LAYER_FORMA", "HFOPZ 40"},
         // Flanges: C "UF" & letter, other codes & "F" & letter (the quick code with its "F" too);
         // S and KZ code & flange; A and F the bare code, the flange in LAYER_FLANGIA.
         {"C", "LAYER_FORMA", "UFB"}, {"C", "LAYER_FORMA", "FAFA"}, {"C", "LAYER_FORMA", "UFFFA"},
@@ -622,6 +626,15 @@ class Configurazioni {
 public:
     explicit Configurazioni(const QString& serie) : s_(serie), file_(FileSerie(serie))
     {
+        // The bores each type offers ("C412UH" -> "C412").
+        static const QRegularExpression tipoCavo(QStringLiteral(R"(^([A-Z]+\d+)[A-Z]+$)"));
+        const TabellaLetta alberi = LeggiTabella(file_, QStringLiteral("AlberiCavo"));
+        for (size_t r = 0; r < alberi.righe.size(); ++r)
+            for (const char* c : {"D1", "D2", "D3"}) {
+                const QString d = Testo(alberi.Valore(r, QString::fromLatin1(c)));
+                if (!d.isEmpty())
+                    fori_[tipoCavo.match(Testo(alberi.Valore(r, QStringLiteral("Tipo")))).captured(1)].insert(d);
+            }
         for (const char* t : {"LAYER_FORMA", "LAYER_FLANGIA", "LAYER_ACCESSORI", "LAYER_COMPATTI", "LAYER_COMPATTI_MOR",
                               "LAYER_PAM_IEC", "LAYER_PAM_IEC_MOR", "LAYER_PAM_IEC_MOR_B", "LAYER_PAM_IEC_MOR_F",
                               "LAYER_PAM_IEC_MOR_ALTRE"}) {
@@ -644,18 +657,25 @@ public:
 
     // Layers of the output side and of the fixed rows for a row of DXF_File: the fixed
     // rows, flanges and accessories always; the output keys of every form outside KZ, of
-    // the row's form in KZ (the "FC" row answers for FR and FCR with a flange too).
+    // the row's form in KZ (the "FC" row answers for FR and FCR with a flange too); a
+    // key with a bore ("UHOPZ 110") where the row's type offers that bore.
     QStringList Uscita(const Dxf_File& r) const
     {
         static const QStringList fisse = Testi({"3 STADI", "ASSI", "HS", "LIMITATORE", "FL", "NOFL"});
         static const QRegularExpression resto(QStringLiteral("^(STD|OPZ|1|2)?$"));
+        static const QRegularExpression conForo(QStringLiteral(R"(^(\S+) (\d+)$)"));
         QStringList forme = {r.forma};
         if (r.forma == QLatin1String("FC"))
             forme << QStringLiteral("FR") << QStringLiteral("FCR");
         QStringList l;
         const TabellaLetta& forma = tabelle_.value(QStringLiteral("LAYER_FORMA"));
         for (size_t k = 0; k < forma.righe.size(); ++k) {
-            const QString chiave = Testo(forma.Valore(k, QStringLiteral("Forma")));
+            QString chiave = Testo(forma.Valore(k, QStringLiteral("Forma")));
+            if (const QRegularExpressionMatch f = conForo.match(chiave); f.hasMatch()) {
+                if (!fori_.value(r.tipo).contains(f.captured(2)))
+                    continue;
+                chiave = f.captured(1);
+            }
             bool serve = s_ != QLatin1String("KZ") || fisse.contains(chiave);
             for (const QString& f : forme)
                 serve = serve || (chiave.startsWith(f) && resto.match(chiave.mid(f.size())).hasMatch());
@@ -720,6 +740,7 @@ private:
     QString s_, file_;
     QHash<QString, TabellaLetta> tabelle_;
     QHash<QString, QHash<QString, QHash<QString, QString>>> indice_;   // table -> key -> column -> value
+    QHash<QString, QSet<QString>> fori_;   // type -> the bores it offers
 };
 
 TEST(CatalogoDxf, EveryLayerAConfigurationAsksForIsInTheDrawingItOpens)

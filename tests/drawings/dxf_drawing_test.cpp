@@ -2,18 +2,28 @@
 // which drawing and layers a configuration takes, and the working file.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iostream>
+#include <iterator>
+#include <map>
 
 #include "drawings/dxf_drawing.h"
 #include "drawings/dxf_filter.h"
 #include "drawings/dxf_model.h"
 #include "foundation/file_store.h"
 #include "selection_fixture.h"
+#include "selection_state/designations.h"
 #include "selection_state/records.h"
 
 namespace {
@@ -283,4 +293,170 @@ TEST_F(DisegnoDxf, FailedViewsLeaveNoWorkingFile)
         // Nothing of the earlier view can be saved as this one.
         EXPECT_FALSE(EsportaFileDxf(Tmp(QStringLiteral("../salvato.dxf"))));
     }
+}
+
+namespace {
+
+// The layer names a DXF file's layer table lists.
+QStringList LayerDellaTabella(const QString& percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList righe;
+    for (const QByteArray& r : f.readAll().split('\n'))
+        righe << QString::fromLatin1(r).remove(QLatin1Char('\r'));
+    QStringList nomi;
+    const qsizetype tabella = righe.indexOf(QStringLiteral("LAYER"));
+    for (qsizetype i = tabella + 1; i >= 1 && i + 2 < righe.size() && righe.at(i) != QLatin1String("ENDTAB"); ++i)
+        if (righe.at(i) == QLatin1String("LAYER") && righe.at(i - 1) == QLatin1String("  0"))
+            nomi << righe.at(i + 2);
+    return nomi;
+}
+
+} // namespace
+
+// Every hollow bore the catalogue offers, in every series, size (and KZ variant) and
+// hollow form, is drawn in the DXF at its own diameter: the unit's drawing keeps only
+// that bore's layer, whose circle, seen end on, measures the bore. The drawings of a
+// size hold a layer for each of its bores, so the others are there to be left out.
+TEST_F(DisegnoDxf, EveryHollowBoreIsDrawnAtItsOwnDiameter)
+{
+    static const QRegularExpression chiave(QStringLiteral("^(KZR|KZ|[ACFS])(\\d+)([A-Z]+)$"));
+    QStringList sbagliati;
+    std::map<QString, int> perSerie;
+    std::map<QString, std::vector<ElementoDxf>> cerchiDelForo;   // drawing|bore -> its circles
+    for (const char* codice : {"A", "C", "F", "S", "KZ"}) {
+        const QString serie = QString::fromLatin1(codice);
+        const bool kz = serie == QLatin1String("KZ");
+        QSet<QString> fatti;
+        for (const QStringList& riga : LeggiSqlite(FileSerieProva(serie), QStringLiteral("SELECT Tipo, D1, D2, D3 FROM AlberiCavo"))) {
+            const QRegularExpressionMatch m = chiave.match(riga.at(0));
+            ASSERT_TRUE(m.hasMatch()) << riga.at(0).toStdString();
+            const QString cifre = m.captured(2), codiceUscita = m.captured(3);
+            // One type per drawing: the size (and the KZ variant), whatever its stages.
+            const QString grandezza = kz ? cifre : cifre.chopped(1);
+            if (fatti.contains(m.captured(1) + grandezza + codiceUscita))
+                continue;
+            fatti.insert(m.captured(1) + grandezza + codiceUscita);
+            const QStringList fori = riga.mid(1).filter(QRegularExpression(QStringLiteral("\\S")));
+            const QByteArray tipo = (kz ? m.captured(1) + QLatin1Char(' ') + cifre + QLatin1Char('_')
+                                        : m.captured(1) + cifre + QLatin1Char('_')).toLatin1();
+            const bool a = serie == QLatin1String("A");
+            const QByteArray forma = (a ? codiceUscita.mid(1) : codiceUscita).toLatin1();
+            const QByteArray seconda = (a ? codiceUscita.left(1) : QString()).toLatin1();
+            for (qsizetype n = 0; n < fori.size(); ++n) {
+                const QString& foro = fori.at(n);
+                const QString caso = QStringLiteral("%1 %2 bore %3").arg(riga.at(0), codiceUscita, foro);
+                ResetStatoGlobaleSelezione();
+                Seleziona({codice, "HS", tipo.constData(), forma.constData(), "", "", "", seconda.constData()});
+                RigheSelezione[1].Albero = foro;
+                RigheSelezione[1].SceltaUscita = n == 0 ? qint16(-1) : qint16(0);
+                CaricaRigaSelezione(1);
+                bool vistoDiFronte = false;
+                for (const char* v : {"R", "L", "F", "B", "U", "D"}) {
+                    const QString vista = QString::fromLatin1(v);
+                    const ComposizioneDxf d = ComponiDisegnoDxf(vista);
+                    if (!d.righeFile)
+                        continue;
+                    const QStringList cavi = d.layer.filter(QRegularExpression(QStringLiteral("^USC_CAVO_")));
+                    if (cavi != QStringList{QStringLiteral("USC_CAVO_") + foro}) {
+                        sbagliati << caso + QStringLiteral(" view ") + vista + QStringLiteral(" asks for ") + cavi.join(u',');
+                        continue;
+                    }
+                    // The drawings themselves in the views along the output axis: across
+                    // the motor axis in A, S and KZ (R, L), along it in C and F (F, B).
+                    if (!QString::fromLatin1(serie == QLatin1String("C") || serie == QLatin1String("F") ? "FB" : "RL").contains(vista))
+                        continue;
+                    if (!CreaFileDXF(vista)) {
+                        sbagliati << caso + QStringLiteral(" view ") + vista + QStringLiteral(": no drawing");
+                        continue;
+                    }
+                    // No other bore's layer is left in the unit's drawing.
+                    const QStringList visibili = LayerDellaTabella(FileDxfLavoro());
+                    if (visibili.filter(QRegularExpression(QStringLiteral("^USC_CAVO_"))) != cavi)
+                        sbagliati << caso + QStringLiteral(" view ") + vista + QStringLiteral(" shows ") + visibili.join(u',');
+                    // The catalogue drawing (read once for the forms that share it): a layer
+                    // for every bore of the size; this bore's layer alone, its circles
+                    // measured, each of them in the unit's drawing.
+                    const QString disegno = d.file + QLatin1Char('|') + foro;
+                    if (!cerchiDelForo.contains(disegno)) {
+                        const QString trovato = CercaFileDxf(d.file);
+                        const QStringList tutti = LayerDellaTabella(trovato);
+                        for (const QString& altro : fori)
+                            if (!tutti.contains(QStringLiteral("USC_CAVO_") + altro))
+                                sbagliati << caso + QStringLiteral(": ") + d.file + QStringLiteral(" draws no bore ") + altro;
+                        MAIN_dxf soloForo;
+                        soloForo.SetDxfName(trovato);
+                        soloForo.SetInsLayer(cavi.front());
+                        const QString fileForo = Tmp(QStringLiteral("FORO.DXF"));
+                        ASSERT_EQ(soloForo.DxfOut(fileForo), 0) << caso.toStdString();
+                        if (QFileInfo(trovato).absolutePath() == QFileInfo(Tmp()).absolutePath())
+                            QFile::remove(trovato);
+                        const auto sorgente = LeggiModelloDxf(fileForo);
+                        QFile::remove(fileForo);
+                        ASSERT_TRUE(sorgente) << caso.toStdString();
+                        std::vector<ElementoDxf>& c = cerchiDelForo[disegno];
+                        std::copy_if(sorgente->elementi.begin(), sorgente->elementi.end(), std::back_inserter(c),
+                                     [](const ElementoDxf& e) { return e.tipo == ElementoDxf::Tipo::Cerchio; });
+                        // The bore printed, as the dimension sheet prints it.
+                        if (!c.empty() && std::none_of(sorgente->elementi.begin(), sorgente->elementi.end(), [&](const ElementoDxf& e) {
+                                return e.tipo == ElementoDxf::Tipo::Testo && e.testo == foro;
+                            }))
+                            sbagliati << caso + QStringLiteral(" view ") + vista + QStringLiteral(": the bore not printed");
+                    }
+                    const auto lavoro = LeggiModelloDxf(FileDxfLavoro());
+                    ASSERT_TRUE(lavoro) << caso.toStdString();
+                    std::vector<const ElementoDxf*> cerchi;
+                    for (const ElementoDxf& e : cerchiDelForo[disegno])
+                        cerchi.push_back(&e);
+                    if (cerchi.empty())
+                        continue;   // seen side on
+                    vistoDiFronte = true;
+                    double minimo = cerchi.front()->raggio;
+                    for (const ElementoDxf* c : cerchi) {
+                        minimo = std::min(minimo, c->raggio);
+                        const bool disegnato = std::any_of(lavoro->elementi.begin(), lavoro->elementi.end(), [c](const ElementoDxf& e) {
+                            return e.tipo == ElementoDxf::Tipo::Cerchio && std::abs(e.raggio - c->raggio) < 1e-6
+                                   && QLineF(e.centro, c->centro).length() < 1e-6;
+                        });
+                        if (!disegnato)
+                            sbagliati << caso + QStringLiteral(" view ") + vista + QStringLiteral(": a bore circle missing");
+                    }
+                    if (std::abs(2 * minimo - foro.toDouble()) > 0.01)
+                        sbagliati << caso + QStringLiteral(" view ") + vista + QStringLiteral(" draws the bore %1").arg(2 * minimo);
+                }
+                if (!vistoDiFronte)
+                    sbagliati << caso + QStringLiteral(": no view shows the bore end on");
+                ++perSerie[serie];
+            }
+        }
+        EXPECT_GT(perSerie[serie], 10) << codice;
+    }
+    EXPECT_TRUE(sbagliati.isEmpty()) << sbagliati.size() << " faults, among them:\n"
+                                     << sbagliati.mid(0, 30).join(u'\n').toStdString();
+    EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(u'|').toStdString();
+    for (const auto& [serie, n] : perSerie)
+        std::cout << serie.toStdString() << ": " << n << " bores\n";
+}
+
+// A catalogue whose LAYER_FORMA holds the output keys only, as the keys "STD"/"OPZ"
+// give them, still draws: a bore without a row of its own takes the key's layers, and
+// so does a solid form that keeps a bore from an earlier choice.
+TEST_F(DisegnoDxf, ABoreWithoutARowOfItsOwnTakesTheLayersOfItsKey)
+{
+    const auto cavi = [this](const UnitaProva& u, const char* foro, qint16 scelta) {
+        ResetStatoGlobaleSelezione();
+        Seleziona(u);
+        RigheSelezione[1].Albero = QString::fromLatin1(foro);
+        RigheSelezione[1].SceltaUscita = scelta;
+        CaricaRigaSelezione(1);
+        return ComponiDisegnoDxf(QStringLiteral("F")).layer.filter(QRegularExpression(QStringLiteral("^USC_(CAVO|ALBERO)_")));
+    };
+    EXPECT_EQ(cavi(kMotoriduttoreC, "40", 0), QStringList{QStringLiteral("USC_CAVO_40")});
+    EXPECT_EQ(cavi({"C", "P", "C413_", "UP", "HT80B4", "P80"}, "40", 0), QStringList{QStringLiteral("USC_ALBERO_1")});
+    Lacuna("C", "LAYER_FORMA", QStringLiteral("Forma LIKE 'UH% %'"));
+    EXPECT_EQ(cavi(kMotoriduttoreC, "40", 0), QStringList{QStringLiteral("USC_CAVO_OPZ")});
+    EXPECT_EQ(cavi(kMotoriduttoreC, "30", -1), QStringList{QStringLiteral("USC_CAVO_STD")});
+    EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(u'|').toStdString();
 }

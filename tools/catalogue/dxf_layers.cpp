@@ -3,6 +3,7 @@
 // motors and adapters, the same for the tables and for the drawings.
 #include "dxf_layers.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -65,18 +66,50 @@ QString Sostituisci(QString testo, const QString& segnaposto, const QString& val
     return testo.replace(QLatin1Char('{') + segnaposto + QLatin1Char('}'), valore);
 }
 
+// The bores a hollow form offers over the sizes it exists in (AlberiCavo), each once.
+QStringList ForiDi(const DatiSerie& s, const FormaUscita& f)
+{
+    static const QRegularExpression cifre(QStringLiteral("^\\d+$"));
+    QStringList fori;
+    if (!f.cava)
+        return fori;
+    for (const TagliaRiduttore& t : s.taglie)
+        if (f.Esiste(t.grandezza) && t.alberi.size() >= 2)
+            for (const QString& d : t.alberi) {
+                // The bore names its layer: a plain number keeps the name plain.
+                if (!cifre.match(d).hasMatch())
+                    Errore(QStringLiteral("%1: bore %2 is no whole number of millimetres").arg(t.origine, d));
+                if (!fori.contains(d))
+                    fori << d;
+            }
+    return fori;
+}
+
 } // namespace
 
 // LAYER_FORMA: the output keys the program builds from each output code, then the fixed
 // rows. Returns the layers of each form's keys, which its drawings must hold.
-QMap<QString, QStringList> ScriviLayerForma(TabellaDxf& t, const SorgenteTesto& src, const DatiSerie& s)
+QMap<QString, QStringList> ScriviLayerForma(TabellaDxf& t, const SorgenteTesto& src, const DatiSerie& s, LayerFori& perForo)
 {
     QMap<QString, QStringList> perForma;
     TabellaChiavi righe(t);
-    auto riga = [&](const QString& forma, const QString& chiave, const QString& layer, const QString& dove) {
+    // A key's row, {H} read as `scelta`; a hollow form's key also once per bore, {H} read
+    // as the bore.
+    auto riga = [&](const FormaUscita& forma, const QString& chiave, const QString& modello, const QString& scelta,
+                    const QString& dove) {
+        const QString layer = Sostituisci(modello, QStringLiteral("H"), scelta);
         righe.Riga({chiave}, {layer}, dove);
-        perForma[forma] << layer.split(QLatin1Char('/'));
-        perForma[forma].removeDuplicates();
+        perForma[forma.codice] << layer.split(QLatin1Char('/'));
+        perForma[forma.codice].removeDuplicates();
+        if (!modello.contains(QStringLiteral("{H}")))
+            return;
+        for (const QString& d : ForiDi(s, forma)) {
+            const QString foro = Sostituisci(modello, QStringLiteral("H"), d);
+            righe.Riga({chiave + QLatin1Char(' ') + d}, {foro}, dove);
+            QStringList& l = perForo[forma.codice][d];
+            l << foro.split(QLatin1Char('/'));
+            l.removeDuplicates();
+        }
     };
     QSet<QString> formeCoperte;
     for (const DirettivaSorgente& d : src.Tutte(QStringLiteral("output"))) {
@@ -100,13 +133,15 @@ QMap<QString, QStringList> ScriviLayerForma(TabellaDxf& t, const SorgenteTesto& 
             const bool rapida = c != codice;
             if (c.contains(QLatin1Char('H')) && !SerieF(s)) {
                 for (const QString& scelta : {QStringLiteral("STD"), QStringLiteral("OPZ")})
-                    riga(forma->codice, c + scelta, Sostituisci(base, QStringLiteral("H"), scelta), d.origine);
+                    riga(*forma, c + scelta, base, scelta, d.origine);
                 continue;
             }
-            if (base.contains(QLatin1Char('{')))
+            // Outside the STD/OPZ keys a hollow form's own key draws the standard bore.
+            if (base.contains(QLatin1Char('{')) && !forma->cava)
                 d.Errore(QStringLiteral("output code %1 has no hollow-shaft choice").arg(c));
+            const QString standard = QStringLiteral("STD");
             if (!rapida)
-                riga(forma->codice, c, base, d.origine);
+                riga(*forma, c, base, standard, d.origine);
             if (SerieA(s) || SerieF(s))
                 continue;   // A and F draw their flanges through LAYER_FLANGIA
             // Series C and KZ: every flange of the series on every form. Series S tells a
@@ -121,7 +156,7 @@ QMap<QString, QStringList> ScriviLayerForma(TabellaDxf& t, const SorgenteTesto& 
                 const QString chiave = !SerieC(s) ? c + l
                                        : (c == QLatin1String("UF") || c == QLatin1String("UPF")) ? c + l
                                                                                                  : c + QLatin1Char('F') + l;
-                riga(forma->codice, chiave, Sostituisci(conFlangia, QStringLiteral("L"), l), d.origine);
+                riga(*forma, chiave, Sostituisci(conFlangia, QStringLiteral("L"), l), standard, d.origine);
             }
         }
     }

@@ -48,9 +48,14 @@ private:
     QMap<QString, QStringList> visti_;
 };
 
-// LAYER_FORMA: the output keys the program builds from each output code, then the fixed
-// rows. Returns the layers of each form's keys, which its drawings must hold.
-QMap<QString, QStringList> ScriviLayerForma(TabellaDxf& t, const SorgenteTesto& src, const DatiSerie& s);
+// The layers of a hollow form's bore rows: form -> bore -> layers.
+using LayerFori = QMap<QString, QMap<QString, QStringList>>;
+
+// LAYER_FORMA: the output keys the program builds from each output code, each key of a
+// hollow form also with every bore it offers ("UHOPZ 110"), then the fixed rows. Returns
+// the layers of each form's keys, which its drawings must hold; `perForo` gets those of
+// the bore rows, which the drawings of the sizes offering the bore must hold.
+QMap<QString, QStringList> ScriviLayerForma(TabellaDxf& t, const SorgenteTesto& src, const DatiSerie& s, LayerFori& perForo);
 // LAYER_FLANGIA (A, F): "F" & sides & the flange letters, one letter per side.
 void ScriviLayerFlangia(TabellaDxf& t, const SorgenteTesto& src, const DatiSerie& s);
 void ScriviLayerAccessori(TabellaDxf& t, const SorgenteTesto& src, const DatiSerie& s);

@@ -225,6 +225,12 @@ private:
                 (this->*funzione)(m_.Stile(layer, colore));
                 return true;
             }
+        // A bore of its own: "USC_CAVO_110".
+        static const QRegularExpression foro(QStringLiteral("^USC_CAVO_(\\d+)$"));
+        if (const QRegularExpressionMatch f = foro.match(layer); f.hasMatch()) {
+            Cavo(m_.Stile(layer, Verde), f.captured(1).toDouble(), Primitiva::Diametro);
+            return true;
+        }
         return false;
     }
 
@@ -284,11 +290,12 @@ private:
     }
 
     // The bore of the hollow shaft through the housing (hidden), its edges and the hub.
-    void Cavo(int s, double diametro)
+    // A bore of its own prints its diameter, as the dimension sheet does.
+    void Cavo(int s, double diametro, int quote = Primitiva::Nessuna)
     {
         const int a = u_.asseUscita;
         const int nascosto = m_.Stile(m_.stili.at(s).layer, Verde, QStringLiteral("DASHED"));
-        Cilindro(nascosto, a, u_.Faccia(1), u_.faccia[0] - u_.faccia[1], diametro / 2);
+        Cilindro(nascosto, a, u_.Faccia(1), u_.faccia[0] - u_.faccia[1], diametro / 2, quote);
         for (int lato = 0; lato < 2; ++lato)
             Cerchio(s, a, u_.Faccia(lato), diametro / 2);
         Cilindro(s, a, u_.Faccia(0), u_.verso[0] * std::round(0.12 * diametro + 2), 0.75 * diametro);

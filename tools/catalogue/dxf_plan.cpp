@@ -66,7 +66,7 @@ public:
     PianoDxf Piano()
     {
         TabellaDxf forma{QStringLiteral("LAYER_FORMA"), {Testo("Forma"), Testo("Layer")}, {}};
-        perForma_ = ScriviLayerForma(forma, src_, s_);
+        perForma_ = ScriviLayerForma(forma, src_, s_, perForo_);
         TabellaDxf flangia{QStringLiteral("LAYER_FLANGIA"), {Testo("Flangia"), Testo("Layer")}, {}};
         if (SerieA(s_) || SerieF(s_))
             ScriviLayerFlangia(flangia, src_, s_);
@@ -80,6 +80,10 @@ public:
         for (const QStringList& l : perForma_)
             for (const QString& x : l)
                 comuni_.removeAll(x);
+        for (const auto& fori : perForo_)
+            for (const QStringList& l : fori)
+                for (const QString& x : l)
+                    comuni_.removeAll(x);
         comuni_.removeDuplicates();
 
         TabellaDxf file{QStringLiteral("DXF_File"),
@@ -141,7 +145,7 @@ private:
                     DisegnoDxf& d = Disegno(nome, g);
                     d.vista = v;
                     for (const FormaUscita& f : s_.forme)
-                        d.Aggiungi(perForma_.value(f.codice));
+                        AggiungiForma(d, f.codice, *t.taglia);
                     if (fam == QLatin1String("C"))
                         for (const Motore* c : m.compatti)
                             d.Aggiungi(ValoriCompatto(*c) + ValoriMorsettiera(PrefissoCompatto(*c), QString()));
@@ -149,6 +153,15 @@ private:
                         LayerIngressoIec(d, t, m);
                 }
         }
+    }
+
+    // The layers of a form's keys, and of its bore keys for the bores of the size.
+    void AggiungiForma(DisegnoDxf& d, const QString& forma, const TagliaRiduttore& taglia) const
+    {
+        d.Aggiungi(perForma_.value(forma));
+        const QMap<QString, QStringList> fori = perForo_.value(forma);
+        for (const QString& foro : taglia.alberi)
+            d.Aggiungi(fori.value(foro));
     }
 
     void LayerIngressoIec(DisegnoDxf& d, const TipoSerie& t, const MotoriTipo& m)
@@ -196,7 +209,7 @@ private:
                     d.preStadio = kzr;
                     d.verticale = verticale;
                     d.flangiaC = fc;
-                    d.Aggiungi(perForma_.value(f->codice));
+                    AggiungiForma(d, f->codice, *t.taglia);
                     // With a flange the "FC" row also answers for FR and FCR.
                     if (f->codice == QLatin1String("FC"))
                         for (const char* altra : {"FR", "FCR"})
@@ -387,6 +400,7 @@ private:
     const QMap<QString, MotoriTipo>& motori_;
     QStringList comuni_;
     QMap<QString, QStringList> perForma_;
+    LayerFori perForo_;
     PianoDxf piano_;
     QHash<QString, qsizetype> indice_;
     QSet<QString> ingressiFatti_;
