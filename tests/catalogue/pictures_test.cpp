@@ -241,6 +241,29 @@ TEST(Immagini, MembriSonoImmaginiVere)
     }
 }
 
+// Series KZ's torque-limiter pictures: a form without an output flange keeps them in
+// the side-1 columns, and they show the limiter alone, not the flanged form's picture.
+TEST(Immagini, ILimitatoriDiUnaFormaSenzaFlangiaNonMostranoFlange)
+{
+    const TabellaLetta t = LeggiTabella(File(QStringLiteral("Lunardestrokz.mdb")), QStringLiteral("Bmp_KZ"));
+    ASSERT_FALSE(t.righe.empty());
+    const auto immagine = [](const QVariant& nome) { return Immagini().at(nome.toString().toLower()).dati; };
+    int confronti = 0;
+    for (const char* lim : {"FileAdd1Lim1", "FileAdd1Lim2"}) {
+        QByteArray flangiata;
+        for (size_t i = 0; i < t.righe.size() && flangiata.isEmpty(); ++i)
+            if (!t.Valore(i, QStringLiteral("FileAdd1")).isNull() && !t.Valore(i, QString::fromLatin1(lim)).isNull())
+                flangiata = immagine(t.Valore(i, QString::fromLatin1(lim)));
+        ASSERT_FALSE(flangiata.isEmpty()) << lim;
+        for (size_t i = 0; i < t.righe.size(); ++i)
+            if (t.Valore(i, QStringLiteral("FileAdd1")).isNull() && !t.Valore(i, QString::fromLatin1(lim)).isNull()) {
+                EXPECT_NE(immagine(t.Valore(i, QString::fromLatin1(lim))), flangiata) << t.Valore(i, QStringLiteral("File")).toString().toStdString();
+                ++confronti;
+            }
+    }
+    EXPECT_GT(confronti, 0);
+}
+
 // The sizes the windows need (pixels = twips / 15), the ratios the placement code is
 // tested with, and the grid headings as wide as the grids' columns.
 TEST(Immagini, DimensioniDelleFinestre)

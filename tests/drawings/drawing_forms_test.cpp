@@ -271,12 +271,20 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                 FiltraListaParti(lista);
                 ASSERT_GE(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), x.vista)
                     << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
-                const std::optional<FileWmf> vista = LeggiFileWmf(FileParteDisegno(x.vista));
+                // Series KZ, a worm unit, shows its output end on in its side view, and
+                // in its output view from the side: a hollow one's bore as hidden edges.
+                const std::optional<FileWmf> vista = LeggiFileWmf(FileParteDisegno(kz ? 1 : x.vista));
                 ASSERT_TRUE(vista);
                 const UscitaDisegnata u = LeggiUscita(*vista);
                 const bool cava = !r.at(3).isEmpty() || x.calettatore.contains(r.at(1));
                 EXPECT_EQ(u.cava, cava);
                 EXPECT_EQ(u.flangia, conFlangia || propria);
+                if (kz) {
+                    const std::optional<FileWmf> uscita = LeggiFileWmf(FileParteDisegno(x.vista));
+                    ASSERT_TRUE(uscita);
+                    EXPECT_FALSE(LeggiUscita(*uscita).cava) << "output view: the shaft from the side";
+                    EXPECT_EQ(LineeNascoste(*uscita) > 0, cava) << "output view";
+                }
                 // Series A and S show the output end on in their side view too; series F,
                 // with parallel shafts, along the motor axis: a hollow one's bore as hidden
                 // edges through the housing.

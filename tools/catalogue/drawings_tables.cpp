@@ -80,6 +80,8 @@ Disposizione DisposizioneSerie(const QString& serie)
         return Disposizione::Angolare;
     if (serie == QLatin1String("S"))
         return Disposizione::Vite;
+    if (serie == QLatin1String("KZ"))
+        return Disposizione::ViteKZ;
     return Disposizione::Coassiale;
 }
 
@@ -425,6 +427,7 @@ ModelloQuote VistaDiUscita(const DatiSerie& s, const TagliaRiduttore& t, const F
 {
     ModelloQuote m;
     m.vista = ModelloQuote::Uscita;
+    m.disposizione = DisposizioneSerie(s.codice);
     m.cava = forma.cava || forma.calettatore;
     m.corpo = Corpo(s, t);
     m.segnaposti = segnaposti;

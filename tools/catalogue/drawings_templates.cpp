@@ -313,7 +313,10 @@ FileWmf Laterale(const ModelloQuote& m)
 {
     const CorpoRiduttore& c = m.corpo;
     const bool coassiale = m.disposizione == Disposizione::Coassiale;
-    const bool vite = m.disposizione == Disposizione::Vite;
+    // Series KZ is a worm unit as series S, its output shaft out of the housing's side
+    // (L its own length, as the end view draws it).
+    const bool kz = m.disposizione == Disposizione::ViteKZ;
+    const bool vite = m.disposizione == Disposizione::Vite || kz;
     const bool parallelo = m.disposizione == Disposizione::Parallelo;
     const bool iec = Mostra(m, "LB");
     const bool pam = m.ingresso == QLatin1String("PAM");
@@ -360,7 +363,9 @@ FileWmf Laterale(const ModelloQuote& m)
     // From above: the feet across, the motor, and series S's output shaft.
     const double semiPiede = (m.piedi ? c.piede : c.larghezza) / 2;
     const double pianoSu = std::max({semiPiede, ac / 2, Valore(m, "P1") / 2});
-    const double pianoGiu = std::max({semiPiede, ac / 2, vite ? Valore(m, "L") : 0.0});
+    // Series S's L runs from the motor axis to the shaft end, series KZ's from the housing's side.
+    const double fineAlbero = kz ? c.larghezza / 2 + Valore(m, "L") : Valore(m, "L");
+    const double pianoGiu = std::max({semiPiede, ac / 2, vite ? fineAlbero : 0.0});
 
     // Rows above the side view, between it and the view from above, below; columns left and right.
     QStringList sopra;
@@ -443,8 +448,9 @@ FileWmf Laterale(const ModelloQuote& m)
     double xScatola = 0;
     if (iec || pam) {
         const double p1 = Valore(m, "P1") > 0 ? Valore(m, "P1") : ac;
-        // The adapter: a lantern from the housing to the flange.
-        const double mezza = std::min(p1, c.altezza - hPiede) * 0.4;
+        // The adapter: a lantern from the housing to the flange (series KZ's worm axis
+        // lies high in its housing: the lantern keeps near its top).
+        const double mezza = kz ? std::min(0.4 * p1, std::max(c.altezza - ya, 0.25 * p1)) : std::min(p1, c.altezza - hPiede) * 0.4;
         f.Forma(QRect(QPoint(s.X(c.xh1), s.Y(ya + mezza)), QPoint(s.X(x7), s.Y(ya - mezza))), f.cassa);
         const double disco = std::max(4.0, 0.05 * p1);
         f.Forma(QRect(QPoint(s.X(x7 - disco), s.Y(ya + p1 / 2)), QPoint(s.X(x7), s.Y(ya - p1 / 2))), iec ? f.motore : f.cassa);
@@ -502,11 +508,11 @@ FileWmf Laterale(const ModelloQuote& m)
                 f.Linea(f.nascosta, p.X(c.xh0 - mozzo), p.Y(y), p.X(c.xh1), p.Y(y));
     } else if (vite && m.cava) {
         // A hollow shaft: its sleeve out of the housing, the bore through it in hidden lines.
-        f.Forma(QRect(QPoint(p.X(-dAlbero / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(dAlbero / 2), p.Y(-Valore(m, "L")))), f.acciaio);
+        f.Forma(QRect(QPoint(p.X(-dAlbero / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(dAlbero / 2), p.Y(-fineAlbero))), f.acciaio);
         for (const double x : {-foro / 2, foro / 2})
-            f.Linea(f.nascosta, p.X(x), p.Y(c.larghezza / 2), p.X(x), p.Y(-Valore(m, "L")));
+            f.Linea(f.nascosta, p.X(x), p.Y(c.larghezza / 2), p.X(x), p.Y(-fineAlbero));
     } else if (vite) {
-        f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(c.d / 2), p.Y(-Valore(m, "L")))), f.acciaio);
+        f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(c.d / 2), p.Y(-fineAlbero))), f.acciaio);
     } else {
         f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(semiPiede)), QPoint(p.X(c.d / 2), p.Y(-semiPiede))), f.acciaio);
     }
@@ -555,16 +561,18 @@ FileWmf Laterale(const ModelloQuote& m)
          }},
         {QStringLiteral("D"), [&] {
              if (vite && m.cava)   // across the bore, from above
-                 f.QuotaO(p.X(-foro / 2), p.Y(-Valore(m, "L")), p.X(-foro / 2 + Valore(m, "D")), p.Y(-Valore(m, "L")), p.Y(-pianoGiu) + kRiga, QStringLiteral("D"));
+                 f.QuotaO(p.X(-foro / 2), p.Y(-fineAlbero), p.X(-foro / 2 + Valore(m, "D")), p.Y(-fineAlbero), p.Y(-pianoGiu) + kRiga, QStringLiteral("D"));
              else if (vite)   // across the shaft, from above
-                 f.QuotaO(p.X(-c.d / 2), p.Y(-Valore(m, "L")), p.X(-c.d / 2 + Valore(m, "D")), p.Y(-Valore(m, "L")), p.Y(-pianoGiu) + kRiga, QStringLiteral("D"));
+                 f.QuotaO(p.X(-c.d / 2), p.Y(-fineAlbero), p.X(-c.d / 2 + Valore(m, "D")), p.Y(-fineAlbero), p.Y(-pianoGiu) + kRiga, QStringLiteral("D"));
              else if (m.cava)   // the bore
                  f.QuotaV(s.Y(yo - foro / 2), x(0), s.Y(yo + foro / 2), x(0), colSx(2), QStringLiteral("D"));
              else
                  f.QuotaV(s.Y(yo - c.d / 2), x(0), s.Y(yo - c.d / 2 + Valore(m, "D")), x(0), colSx(2), QStringLiteral("D"));
          }},
         {QStringLiteral("L"), [&] {
-             if (vite)   // motor axis to the shaft end, from above
+             if (kz)   // the housing's side to the shaft end, from above
+                 f.QuotaV(p.Y(-c.larghezza / 2), p.X(-c.d / 2), p.Y(-c.larghezza / 2 - Valore(m, "L")), p.X(-c.d / 2), colSx(3), QStringLiteral("L"));
+             else if (vite)   // motor axis to the shaft end, from above
                  f.QuotaV(pAsse, p.X(0), p.Y(-Valore(m, "L")), p.X(-c.d / 2), colSx(3), QStringLiteral("L"));
              else
                  f.QuotaO(x(0), s.Y(yo - c.d / 2), x(Valore(m, "L")), s.Y(yo - c.d / 2), rigaMezzo(rigaAlbero), QStringLiteral("L"));
@@ -603,10 +611,86 @@ FileWmf Laterale(const ModelloQuote& m)
     return f.File();
 }
 
+// Series KZ's output side: the unit seen along the worm axis from its free end, the
+// housing on its feet with the worm's bearing cover, the output shaft (a hollow one's
+// bore through the housing) out of its side at the output axis's height, and a flange
+// edge on at that side.
+FileWmf UscitaKZ(const ModelloQuote& m)
+{
+    const CorpoRiduttore& c = m.corpo;
+    const double e = Valore(m, "E") > 0 ? Valore(m, "E") : c.yo;
+    const double altezza = Valore(m, "S") > 0 ? Valore(m, "S") : c.altezza;
+    const double piede = m.piedi ? c.piede : c.larghezza;
+    const double t = Valore(m, "T") > 0 ? Valore(m, "T") : piede / 2;
+    const double q = Valore(m, "Q") > 0 ? Valore(m, "Q") : piede;
+    const double d = Valore(m, "D") > 0 ? Valore(m, "D") : c.d;
+    const double l = Valore(m, "L") > 0 ? Valore(m, "L") : c.ld;
+    const double w = c.larghezza;
+    const double pFlangia = m.flangiaP ? Valore(m, "P") : 0.0;
+    const double disco = pFlangia > 0 ? std::max(4.0, 0.05 * pFlangia) : 0.0;
+    const double esterno = m.cava ? d * 1.35 : d;
+    const double hPiede = m.piedi ? std::round(0.12 * e) : 0.0;
+    const double xFine = -w / 2 - l;   // the shaft's end
+    const double xMin = std::min({xFine, -t, -w / 2 - disco}), xMax = std::max(q - t, w / 2);
+    const double alto = std::max(altezza, e + pFlangia / 2), basso = std::min(0.0, e - pFlangia / 2);
+    const int sopra = 1, sotto = 3, sx = 2, dx = 3;
+    const double k = Adatta(xMax - xMin, alto - basso, sx + dx, sopra + sotto + 2);
+    Scala s;
+    s.k = k;
+    s.ox = kMargine + sx * kRiga - k * xMin;
+    s.oy = kMargine + (sopra + 1) * kRiga + k * alto;
+    Foglio f(Cornice(k * (xMax - xMin), k * (alto - basso), sx + dx, sopra + sotto + 2));
+    f.valori = &m.misure;
+    const int yUscita = s.Y(e);
+    auto rigaSopra = [&](int n) { return s.Y(alto) - kRiga * (n + 1); };
+    auto rigaSotto = [&](int n) { return s.Y(basso) + kRiga * (n + 1); };
+    auto colDx = [&](int n) { return s.X(xMax) + kRiga * (n + 1); };
+    auto colSx = [&](int n) { return s.X(xMin) - kRiga * (n + 1); };
+
+    if (m.piedi)
+        f.Forma(QRect(QPoint(s.X(-t), s.Y(hPiede)), QPoint(s.X(q - t), s.Y(0))), f.cassa);
+    f.Forma(QRect(QPoint(s.X(-w / 2), s.Y(altezza)), QPoint(s.X(w / 2), s.Y(hPiede))), f.cassa, true);
+    // The worm's bearing cover, end on round the worm axis.
+    const double coperchio = std::min(0.35 * w, 0.8 * std::min(c.ya - hPiede, altezza - c.ya));
+    const QPoint vite(s.X(0), s.Y(c.ya));
+    f.Cerchio(vite, static_cast<int>(std::lround(k * coperchio)), f.contorno, f.cassa);
+    const int rVite = static_cast<int>(std::lround(k * coperchio)) + 40;
+    f.Linea(f.asse, vite.x() - rVite, vite.y(), vite.x() + rVite, vite.y());
+    f.Linea(f.asse, vite.x(), vite.y() - rVite, vite.x(), vite.y() + rVite);
+    if (pFlangia > 0)
+        f.Forma(QRect(QPoint(s.X(-w / 2 - disco), s.Y(e + pFlangia / 2)), QPoint(s.X(-w / 2), s.Y(e - pFlangia / 2))), f.cassa);
+    const double xAttacco = -w / 2 - disco;
+    f.Forma(QRect(QPoint(s.X(xFine), s.Y(e + esterno / 2)), QPoint(s.X(xAttacco), s.Y(e - esterno / 2))), f.acciaio);
+    if (m.cava)   // the bore, through the housing
+        for (const double y : {e + d / 2, e - d / 2})
+            f.Linea(f.nascosta, s.X(xFine), s.Y(y), s.X(w / 2), s.Y(y));
+    f.Linea(f.asse, s.X(xFine) - 30, yUscita, s.X(w / 2) + 30, yUscita);
+
+    const Quote quote = {
+        {QStringLiteral("D"), [&] { f.QuotaV(s.Y(e + Valore(m, "D") / 2), s.X(xFine), s.Y(e - Valore(m, "D") / 2), s.X(xFine), colSx(0), QStringLiteral("D")); }},
+        {QStringLiteral("L"), [&] { f.QuotaO(s.X(-w / 2), s.Y(e - esterno / 2), s.X(-w / 2 - Valore(m, "L")), s.Y(e - esterno / 2), rigaSotto(2), QStringLiteral("L")); }},
+        {QStringLiteral("E"), [&] { f.QuotaV(s.Y(0), s.X(q - t), s.Y(Valore(m, "E")), s.X(w / 2), colDx(0), QStringLiteral("E")); }},
+        {QStringLiteral("S"), [&] { f.QuotaV(s.Y(0), s.X(q - t), s.Y(Valore(m, "S")), s.X(w / 2), colDx(1), QStringLiteral("S")); }},
+        {QStringLiteral("Z"), [&] { f.QuotaV(yUscita, s.X(w / 2), s.Y(e + Valore(m, "Z")), s.X(w / 2), colDx(2), QStringLiteral("Z")); }},
+        {QStringLiteral("T"), [&] { f.QuotaO(s.X(-t), s.Y(0), s.X(-t + Valore(m, "T")), vite.y(), rigaSotto(0), QStringLiteral("T")); }},
+        {QStringLiteral("Q"), [&] { f.QuotaO(s.X(-t), s.Y(0), s.X(-t + Valore(m, "Q")), s.Y(0), rigaSotto(1), QStringLiteral("Q")); }},
+        {QStringLiteral("P"), [&] {
+             if (m.flangiaP)   // the flange's diameter, edge on
+                 f.QuotaV(s.Y(e + Valore(m, "P") / 2), s.X(-w / 2 - disco), s.Y(e - Valore(m, "P") / 2), s.X(-w / 2 - disco), colSx(1), QStringLiteral("P"));
+             else   // the housing's width
+                 f.QuotaO(s.X(-Valore(m, "P") / 2), s.Y(altezza), s.X(Valore(m, "P") / 2), s.Y(altezza), rigaSopra(0), QStringLiteral("P"));
+         }},
+    };
+    DisegnaQuote(quote, m.segnaposti, "output");
+    return f.File();
+}
+
 // The output side end on: the housing on its feet, the shaft (and its flanges) round
 // the output axis, and beside it the shaft from the side.
 FileWmf Uscita(const ModelloQuote& m)
 {
+    if (m.disposizione == Disposizione::ViteKZ)
+        return UscitaKZ(m);
     const CorpoRiduttore& c = m.corpo;
     const double e = Valore(m, "E") > 0 ? Valore(m, "E") : c.yo;
     const double altezza = Valore(m, "S") > 0 ? Valore(m, "S") : c.altezza;

@@ -28,10 +28,11 @@ struct VariabileDisegno {
 
 // How a series is built, which decides the outline of its dimension drawings.
 enum class Disposizione {
-    Coassiale,   // C, KZ: motor and output shaft on one axis
+    Coassiale,   // C: motor and output shaft on one axis
     Parallelo,   // F: output hollow shaft beside the motor axis
     Angolare,    // A: bevel, output shaft across the motor axis
     Vite,        // S: worm, round wheel housing
+    ViteKZ,      // KZ: worm, the output across the worm housing, out of its sides
 };
 
 // One dimension-drawing template, drawn for one unit: every dimension line as long as

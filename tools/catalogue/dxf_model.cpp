@@ -127,9 +127,9 @@ private:
             u_.verso[0] = -1;
             u_.verso[1] = 1;
         } else {
-            // Output across the motor axis: at the output reference (A, S), or halfway
-            // along the worm housing (KZ), with a boss on each side.
-            const double x = s_.Kz() ? (c.xh0 + c.xh1) / 2 : 0;
+            // Output across the motor axis, at the output reference (A, S; KZ halfway along
+            // its worm housing), with a boss on each side.
+            const double x = 0;
             const double r = 0.8 * std::min({c.yo, h - c.yo, x - c.xh0, c.xh1 - x});
             u_.asseUscita = Y;
             u_.uscita = P(x, 0, c.yo);

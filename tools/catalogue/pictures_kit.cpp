@@ -273,7 +273,7 @@ void Freccia(QPainter& p, const QPointF& da, const QPointF& a, const QColor& col
 void Azionamento(QPainter& p, const QRectF& r, const QString& serie, const QString& ingresso)
 {
     // Housing on the left, input on the right; the housing's shape tells the series:
-    // C coaxial, A parallel shafts, F flat shaft-mounted, S worm, KZ bevel-helical.
+    // C coaxial, A parallel shafts, F flat shaft-mounted, S helical-worm, KZ worm.
     const bool angolo = serie == QLatin1String("S") || serie == QLatin1String("KZ");
     const bool piatto = serie == QLatin1String("F");
     const double h = r.height();

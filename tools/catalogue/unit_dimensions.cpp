@@ -13,6 +13,15 @@ namespace {
 
 double R(double x) { return std::round(x); }
 
+// The output axis height of series C and KZ: high enough that the largest input flange
+// of the size stays above its feet (0.12 of the axis height) with 5 mm to spare.
+double AsseCoassiale(const TagliaRiduttore& t)
+{
+    double flangia = 0;
+    for (const int telaio : t.TelaiIec())
+        flangia = std::max(flangia, fisica::FlangiaB5(telaio).p);
+    return std::max(R(0.8 * t.grandezza + 45), std::ceil((flangia / 2 + 5) / 0.88));
+}
 
 
 CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
@@ -62,14 +71,25 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.H = R(c.e / 2);
         c.I = c.e - c.H;
         c.M = 2 * c.e - c.H;
+    } else if (s.Kz()) {
+        // Worm: the worm housing centred on the output (wheel) axis, which runs across
+        // it; the worm (motor) axis over the wheel's, at the centre distance (the size)
+        // while the housing holds the worm. Lengths along the motor axis count from the
+        // output axis, as series S's: G to the input-side foot hole, H and I on to the
+        // housing's input face. Output axis, heights and widths as the coaxial ones.
+        c.yo = AsseCoassiale(t);
+        c.altezza = c.yo + R(0.7 * g + 30);
+        c.ya = c.yo + std::min(g, R(0.5 * g + 20));
+        c.lunghezza = R(1.9 * g + 70);
+        c.xh0 = -R(c.lunghezza / 2);
+        c.xh1 = c.xh0 + c.lunghezza;
+        c.G = c.xh1 - c.e;
+        c.H = R(c.e / 2);
+        c.I = c.e - c.H;
+        c.M = 2 * c.e - c.H;
     } else {
-        // Coaxial (C, KZ): the output shaft stands out of the housing on the motor axis.
-        // The axis high enough that the largest input flange of the size stays above
-        // its feet (0.12 of the axis height) with 5 mm to spare.
-        double flangia = 0;
-        for (const int telaio : t.TelaiIec())
-            flangia = std::max(flangia, fisica::FlangiaB5(telaio).p);
-        c.ya = c.yo = std::max(R(0.8 * g + 45), std::ceil((flangia / 2 + 5) / 0.88));
+        // Coaxial (C): the output shaft stands out of the housing on the motor axis.
+        c.ya = c.yo = AsseCoassiale(t);
         c.altezza = c.yo + R(0.7 * g + 30);
         c.lunghezza = R(1.9 * g + 70);
         c.xh0 = c.ld;

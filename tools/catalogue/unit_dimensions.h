@@ -15,8 +15,8 @@ struct TelaioMotore;
 // computes (V(7) - V(G) - ... + VV + LL/2) land on the features they name.
 //
 // The side view of part 1 measures x along the motor axis from the output reference
-// (the output shaft end of the coaxial series C and KZ, the output axis of A, F and
-// S) and y up from the foot base. The letters, by series:
+// (the output shaft end of the coaxial series C, the output axis of A, F, S and KZ)
+// and y up from the foot base. The letters, by series:
 //   G, H, I, M   chain of the feet along x: G to a foot hole, H and I on to the
 //                input face of the housing (C below size 70: I, then L), M from G+H
 //                to the foot's input end; in series A H is the axis height (vertical)
