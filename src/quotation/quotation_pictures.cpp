@@ -7,12 +7,12 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <map>
 
 #include "document_pages/page_painter.h"
 #include "drawings/drawing_scale.h"
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_file.h"
+#include "drawings/wmf_records.h"
 #include "drawings/wmf_painter.h"
 
 namespace {
@@ -24,28 +24,23 @@ constexpr double TwipPerMillimetro = 1440.0 / 25.4;
 double FontMinimo(const FileWmf& file)
 {
     static const QRegularExpression cifra(QStringLiteral("\\d"));
-    std::map<int, double> oggetti;   // slot -> font height (0: another object)
-    double scelto = 0, numeri = 0, tutti = 0;
-    const auto minore = [](double& m, double h) {
+    TabellaOggetti oggetti;   // a font's height, 0 for other objects
+    int scelto = 0, numeri = 0, tutti = 0;
+    const auto minore = [](int& m, int h) {
         if (h > 0 && (m == 0 || h < m))
             m = h;
     };
     for (const RecordWmf& r : file.record) {
         const QByteArray& p = r.parametri;
-        if (r.funzione == wmf::CreatePenIndirect || r.funzione == wmf::CreateBrushIndirect || r.funzione == wmf::CreateFontIndirect
-            || r.funzione == wmf::CreatePalette || r.funzione == wmf::CreatePatternBrush || r.funzione == wmf::DibCreatePatternBrush
-            || r.funzione == wmf::CreateRegion) {
-            int slot = 0;
-            while (oggetti.contains(slot))
-                ++slot;
-            const double h = r.funzione == wmf::CreateFontIndirect && p.size() >= 2 ? std::abs(ParametroI16(p, 0)) : 0.0;
-            oggetti[slot] = h;
+        if (wmf::CreaOggetto(r.funzione)) {
+            const int h = r.funzione == wmf::CreateFontIndirect && p.size() >= 2 ? std::abs(ParametroI16(p, 0)) : 0;
+            oggetti.Crea(h);
             minore(tutti, h);
         } else if (r.funzione == wmf::DeleteObject && p.size() >= 2) {
-            oggetti.erase(ParametroI16(p, 0));
+            oggetti.Elimina(ParametroI16(p, 0));
         } else if (r.funzione == wmf::SelectObject && p.size() >= 2) {
-            if (const auto o = oggetti.find(ParametroI16(p, 0)); o != oggetti.end() && o->second > 0)
-                scelto = o->second;
+            if (const int h = oggetti.Valore(ParametroI16(p, 0)); h > 0)
+                scelto = h;
         } else if (const std::optional<QString> t = TestoElemento(r); t && !r.nascosto && t->contains(cifra)) {
             minore(numeri, scelto);
         }

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include <QTemporaryDir>
+
+#include "drawings/wmf_builder.h"
 #include "quotation/drawing_rows.h"
 #include "quotation/quotation_document.h"
 #include "quotation/quotation_sheet.h"
@@ -123,6 +126,32 @@ TEST(Collocazioni, LePartiDiUnaPaginaStampanoAUnaScala)
     EXPECT_EQ(r[0].width(), w);
     EXPECT_EQ(r[1].top(), std::nearbyint(r[0].bottom()));
     EXPECT_NEAR(r[1].width(), w / 700 * 300, 1);
+}
+
+// A drawing's scale on the page comes from its dimensions: 500 logical units that say
+// 250 (mm) in a 1000-unit frame 100 mm wide at its own size. Its readable size is its
+// numbers' smallest font, not a smaller label's.
+TEST(Collocazioni, UnDisegnoDaLaSuaScalaDalleQuoteEIlTestoMinimoDaiNumeri)
+{
+    CostruttoreWmf c(QRect(0, 0, 1000, 500));   // 254 units an inch: 100 x 50 mm
+    c.AllineamentoTesto(6 | 8);
+    c.Seleziona(c.Penna(0, 2));
+    c.Seleziona(c.Carattere(-10));
+    c.Testo(100, 100, QStringLiteral("B"));
+    c.Seleziona(c.Carattere(-30));
+    c.Linea(200, 300, 700, 300);
+    c.Poligono({{200, 300}, {232, 291}, {232, 309}});
+    c.Poligono({{700, 300}, {668, 291}, {668, 309}});
+    c.Testo(450, 288, QStringLiteral("250"));
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("quota.wmf"));
+    ASSERT_TRUE(ScriviFileWmf(c.File(), percorso));
+    const std::optional<ImmagineOfferta> d = ImmagineOfferta::DaFile(percorso);
+    ASSERT_TRUE(d);
+    const double twipsUnita = d->NaturaleTwips().width() / 1000;
+    EXPECT_NEAR(d->NaturaleTwips().width(), 100 * 1440 / 25.4, 1);
+    EXPECT_NEAR(d->MillimetroTwips(), 2 * twipsUnita, 0.01);
+    EXPECT_NEAR(d->TestoMinimoTwips(), 30 * twipsUnita, 0.01);
 }
 
 TEST(Collocazioni, SchedaDatiDisegniADestraConAltezzaLimitata)
