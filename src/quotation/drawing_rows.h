@@ -5,17 +5,21 @@
 
 #include <vector>
 
-// Where the parts of a dimension drawing go on the drawing page. The parts stand one
-// under the other, each as wide as the page allows, as long as every text of theirs
-// prints at the least readable height; a drawing of many parts would be made so small
-// to fit the page that its values could no longer be read, so parts then share rows,
-// side by side: of the ways to put them in rows (in their order), the one whose
-// smallest part prints largest.
+// Where the parts of a dimension drawing go on the drawing page. A page reads as one
+// drawing: its parts print at one scale (a millimetre of the unit as long on paper in
+// every part), the largest at which they fit the page; a part whose texts would print
+// under the least readable height at it is made larger, up to 2.5 times the
+// others' scale (further only when no placing lets every text print readably so). The parts stand one under the other as long as every text then prints
+// readably; otherwise they share rows, side by side: of the ways to put them in rows
+// (in their order) where every text prints readably, the one whose smallest part
+// prints largest; when there is none, the one whose smallest text prints largest.
 
 struct ParteDisegno {
     QSizeF naturale;      // the part's own size (twips); empty = a part left out, no room
     double destra = 0;    // > 0: when alone on its row, its left edge (series A's flange views)
     double testo = 0;     // its smallest text's height at its own size (twips); 0 = none
+    double millimetro = 0;   // twips a millimetre at its own size; 0 = not known: taken at
+                             // the others' scale; for none known, each row as wide as the page
 };
 
 struct AreaDisegni {

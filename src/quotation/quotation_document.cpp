@@ -450,6 +450,7 @@ std::vector<Collocazione> CollocazioniPagina(const PaginaOfferta& p, const Immag
                 parti[k].naturale = d.NaturaleTwips().width() > 0 ? QSizeF(d.NaturaleTwips().width(), d.NaturaleTwips().width() * d.Rapporto())
                                                                   : QSizeF(1000, 1000 * d.Rapporto());
                 parti[k].testo = d.TestoMinimoTwips();
+                parti[k].millimetro = d.MillimetroTwips();
             }
             // A part at the right ends where the others do.
             if ((k == 2 && p.parte3Destra) || (k == 3 && p.parte4Destra))

@@ -4,26 +4,48 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 
 #include "document_pages/page_painter.h"
+#include "drawings/drawing_scale.h"
+#include "drawings/wmf_edit.h"
 #include "drawings/wmf_file.h"
+#include "drawings/wmf_records.h"
 #include "drawings/wmf_painter.h"
 
 namespace {
 
 constexpr double TwipPerMillimetro = 1440.0 / 25.4;
 
-// The smallest font height a metafile creates, in its logical units; 0 when none.
+// The smallest font height a metafile prints a number in, in its logical units (its
+// smallest font at all when it prints none); 0 when it has no font.
 double FontMinimo(const FileWmf& file)
 {
-    double minimo = 0;
-    for (const RecordWmf& r : file.record)
-        if (r.funzione == wmf::CreateFontIndirect && r.parametri.size() >= 2)
-            if (const double h = std::abs(ParametroI16(r.parametri, 0)); h > 0 && (minimo == 0 || h < minimo))
-                minimo = h;
-    return minimo;
+    static const QRegularExpression cifra(QStringLiteral("\\d"));
+    TabellaOggetti oggetti;   // a font's height, 0 for other objects
+    int scelto = 0, numeri = 0, tutti = 0;
+    const auto minore = [](int& m, int h) {
+        if (h > 0 && (m == 0 || h < m))
+            m = h;
+    };
+    for (const RecordWmf& r : file.record) {
+        const QByteArray& p = r.parametri;
+        if (wmf::CreaOggetto(r.funzione)) {
+            const int h = r.funzione == wmf::CreateFontIndirect && p.size() >= 2 ? std::abs(ParametroI16(p, 0)) : 0;
+            oggetti.Crea(h);
+            minore(tutti, h);
+        } else if (r.funzione == wmf::DeleteObject && p.size() >= 2) {
+            oggetti.Elimina(ParametroI16(p, 0));
+        } else if (r.funzione == wmf::SelectObject && p.size() >= 2) {
+            if (const int h = oggetti.Valore(ParametroI16(p, 0)); h > 0)
+                scelto = h;
+        } else if (const std::optional<QString> t = TestoElemento(r); t && !r.nascosto && t->contains(cifra)) {
+            minore(numeri, scelto);
+        }
+    }
+    return numeri > 0 ? numeri : tutti;
 }
 
 } // namespace
@@ -55,6 +77,8 @@ std::optional<ImmagineOfferta> ImmagineOfferta::DaFile(const QString& percorso, 
                 p.restore();
             });
             immagine.testoMinimo_ = FontMinimo(*file) * naturale.width() / cornice.width();
+            if (const std::optional<double> scala = ScalaQuote(QuoteNumeriche(*file)); scala && *scala > 0)
+                immagine.millimetro_ = *scala * naturale.width() / cornice.width();
             return immagine;
         }
     }

@@ -29,9 +29,13 @@ public:
     QSizeF NaturaleTwips() const { return naturale_; }
     // Height divided by width; 1 for a picture without width.
     double Rapporto() const;
-    // The height of a metafile's smallest font at the picture's own size (twips); 0 for
+    // The height of the smallest font a metafile prints a number in (of its smallest
+    // font when it prints none) at the picture's own size (twips); 0 for
     // a picture without texts or not a metafile.
     double TestoMinimoTwips() const { return testoMinimo_; }
+    // Twips a millimetre of what a metafile drawing shows, at the picture's own size,
+    // by its dimensions' values; 0 when that is not known.
+    double MillimetroTwips() const { return millimetro_; }
     // Paints the picture stretched into `rettangolo` (the painter's coordinates).
     void Dipingi(QPainter& painter, const QRectF& rettangolo) const;
 
@@ -45,6 +49,7 @@ private:
     QSizeF naturale_;
     double rapporto_ = 1;
     double testoMinimo_ = 0;
+    double millimetro_ = 0;
     Pittore pittore_;
     std::shared_ptr<const PaginaDocumento> pagina_;
 };

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include <QTemporaryDir>
+
+#include "drawings/wmf_builder.h"
 #include "quotation/drawing_rows.h"
 #include "quotation/quotation_document.h"
 #include "quotation/quotation_sheet.h"
@@ -77,6 +80,78 @@ TEST(Collocazioni, PartiCheImpilateSarebberoIlleggibiliDividonoUnaFila)
     const std::vector<QRectF> due = DisponiParti({{QSizeF(14740, 9070), 0, 240}, {}, {QSizeF(7000, 2000), 0, 240}}, area);
     EXPECT_TRUE(due[1].isEmpty());
     EXPECT_EQ(due[2], QRectF(284, std::nearbyint(due[0].bottom()), w, w * 2000 / 7000));
+}
+
+// The parts of one page print at one scale: a millimetre of the unit as long on paper
+// in each (a side view of 700 x 300 mm and an end view of 300 x 300 mm, drawn at their
+// own sizes at scales 2:1 apart). A part whose texts would print too small at that
+// scale is made larger, at most 2.5 times; further only when nothing else lets them
+// print readably. The page is filled: a row as wide as the page, or the parts as tall as
+// the room.
+TEST(Collocazioni, LePartiDiUnaPaginaStampanoAUnaScala)
+{
+    const AreaDisegni area{11906, 600, 284, 3870, 15800, 100};
+    const double w = 11906 - 600, alto = 15800 - 3870;
+    struct Caso {
+        const char* nome;
+        double testoFianco, testoTesta;   // smallest text of each part at its own size (twips)
+        double rapporto;                   // the end view's scale against the side view's
+        bool leggibili;                    // every text prints readably
+    };
+    const Caso casi[] = {
+        {"texts readable at one scale", 240, 120, 1.0, true},
+        {"the end view's texts need it larger", 240, 40, 25 / (4430.0 / 300), true},
+        {"no more than 2.5 times when that leaves them unreadable either way", 400, 20, 2.5, false},
+        {"further when only that lets every text print readably", 400, 30, (100.0 / 3) / (1930.0 / 300), true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::vector<ParteDisegno> parti = {{QSizeF(14000, 6000), 0, c.testoFianco, 20},
+                                                 {QSizeF(3000, 3000), 0, c.testoTesta, 10}};
+        const std::vector<QRectF> r = DisponiParti(parti, area);
+        ASSERT_EQ(r.size(), 2u);
+        const double fianco = r[0].width() / 14000 * 20, testa = r[1].width() / 3000 * 10;   // twips a mm
+        EXPECT_NEAR(testa / fianco, c.rapporto, 0.01);
+        for (size_t k = 0; k < r.size() && c.leggibili; ++k)
+            EXPECT_GE(parti[k].testo * r[k].width() / parti[k].naturale.width(), area.testoMinimo * 0.999) << k;
+        const bool pieno = std::abs(std::max(r[0].right(), r[1].right()) - area.bordo - w) < 1
+                           || std::abs(std::max(r[0].bottom(), r[1].bottom()) - area.inizio - alto) < 2;
+        EXPECT_TRUE(pieno) << r[0].right() << " " << r[1].bottom();
+        EXPECT_TRUE(r[0].bottom() <= r[1].top() + 1 || r[0].right() <= r[1].left() + 1) << "parts overlap";
+    }
+    // The end view alone on the last row is not drawn as wide as the page: at 3:1, as
+    // the rows made it before, its values would print at three times the others' size.
+    const std::vector<QRectF> r = DisponiParti({{QSizeF(14000, 6000), 0, 240, 20}, {QSizeF(3000, 3000), 0, 120, 10}}, area);
+    EXPECT_EQ(r[0].left(), area.bordo);
+    EXPECT_EQ(r[0].width(), w);
+    EXPECT_EQ(r[1].top(), std::nearbyint(r[0].bottom()));
+    EXPECT_NEAR(r[1].width(), w / 700 * 300, 1);
+}
+
+// A drawing's scale on the page comes from its dimensions: 500 logical units that say
+// 250 (mm) in a 1000-unit frame 100 mm wide at its own size. Its readable size is its
+// numbers' smallest font, not a smaller label's.
+TEST(Collocazioni, UnDisegnoDaLaSuaScalaDalleQuoteEIlTestoMinimoDaiNumeri)
+{
+    CostruttoreWmf c(QRect(0, 0, 1000, 500));   // 254 units an inch: 100 x 50 mm
+    c.AllineamentoTesto(6 | 8);
+    c.Seleziona(c.Penna(0, 2));
+    c.Seleziona(c.Carattere(-10));
+    c.Testo(100, 100, QStringLiteral("B"));
+    c.Seleziona(c.Carattere(-30));
+    c.Linea(200, 300, 700, 300);
+    c.Poligono({{200, 300}, {232, 291}, {232, 309}});
+    c.Poligono({{700, 300}, {668, 291}, {668, 309}});
+    c.Testo(450, 288, QStringLiteral("250"));
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("quota.wmf"));
+    ASSERT_TRUE(ScriviFileWmf(c.File(), percorso));
+    const std::optional<ImmagineOfferta> d = ImmagineOfferta::DaFile(percorso);
+    ASSERT_TRUE(d);
+    const double twipsUnita = d->NaturaleTwips().width() / 1000;
+    EXPECT_NEAR(d->NaturaleTwips().width(), 100 * 1440 / 25.4, 1);
+    EXPECT_NEAR(d->MillimetroTwips(), 2 * twipsUnita, 0.01);
+    EXPECT_NEAR(d->TestoMinimoTwips(), 30 * twipsUnita, 0.01);
 }
 
 TEST(Collocazioni, SchedaDatiDisegniADestraConAltezzaLimitata)

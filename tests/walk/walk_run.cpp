@@ -1,5 +1,7 @@
 #include "walk_run.h"
 #include "walk_images.h"
+#include "walk_rows.h"
+#include "walk_pages.h"
 
 #include <QDir>
 #include <QPageSize>
@@ -214,6 +216,12 @@ void ControllaFoglio(Unita& c, const DocumentoOfferta& doc, const PaginaOfferta&
             piccole << w.testo;
         }
     }
+    if (disegno) {
+        const QString s = ValoriSovrapposti(f, riquadri);
+        c.Esito(controllo::Sovrapposti, s.isEmpty() ? s : sul + s);
+    }
+    if (p.tipo == TipoPaginaOfferta::Disegni)
+        c.Esito(controllo::UnaScala, ScaleDellaPagina(p, f.carta.width() / kDaTwips));
     c.Esito(controllo::Ritaglio, tagliate.isEmpty() ? QString() : sul + tagliate.mid(0, 4).join(QStringLiteral(", ")) + QStringLiteral(" cut"));
     if (disegno)
         c.Esito(controllo::Corpo, piccole.isEmpty() ? QString()
@@ -429,6 +437,7 @@ void Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
     servizi.messaggi.clear();
     const DocumentoOfferta doc = PreparaOfferta(sezioni, dati, dati.Data, {numero}, {}, opzioni);
     c.Designazione(SelezioneCorrente.DesignazioneRiduttore);
+    ConservaPagine(doc, c.Designazione());
     problemi << servizi.messaggi;
     c.Esito(controllo::Messaggio, problemi.join(QStringLiteral(" | ")));
     if (doc.pagine.empty()) {
@@ -502,6 +511,7 @@ void Gira(const std::vector<UnitaGiro>& unita, ServiziRegistrati& servizi, Esito
           const std::function<void(int, int)>& avanzamento)
 {
     constexpr int kLotto = 25;
+    LinguaDelGiro();
     const int totale = static_cast<int>(unita.size());
     for (int inizio = 0; inizio < totale; inizio += kLotto) {
         const int fine = std::min(totale, inizio + kLotto);

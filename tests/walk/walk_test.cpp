@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "quotation/fixture.h"
+#include "walk_pages.h"
 #include "walk_run.h"
 #include "walk_units.h"
 
@@ -35,6 +36,7 @@ protected:
             const QRegularExpression scelte(filtro);
             std::erase_if(unita, [&](const UnitaGiro& u) { return !scelte.match(u.classe + u' ' + u.tipo).hasMatch(); });
         }
+        CandidatiScelti(unita);
         EsitoGiro esito;
         Gira(unita, servizi, esito, [&](int fatte, int totale) {
             if (tutto && fatte % 100 == 0) {
