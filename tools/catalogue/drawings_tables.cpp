@@ -396,7 +396,7 @@ private:
 };
 
 // Part 1 of the unit `u`: the side view with its input, drawn from its rows.
-ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice, bool piedi)
+ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice, bool piedi, bool doppio = false)
 {
     ModelloQuote m;
     m.vista = ModelloQuote::Laterale;
@@ -414,6 +414,7 @@ ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice,
                       u.motore ? QuoteMotore(*u.motore, 0) : ColonneQuote{}, tag, m.segnaposti);
     // The output as the row names it, where the template's name tells the kinds apart.
     m.cava = AlberoCavo(s, *u.taglia, codice) > 0;
+    m.doppio = doppio;
     if (s.codice == QLatin1String("C") || s.codice == QLatin1String("S") || s.Kz())
         m.flangiaUscita = FlangiaCodice(s, *u.taglia, codice);
     return m;
@@ -429,6 +430,7 @@ ModelloQuote VistaDiUscita(const DatiSerie& s, const TagliaRiduttore& t, const F
     m.vista = ModelloQuote::Uscita;
     m.disposizione = DisposizioneSerie(s.codice);
     m.cava = forma.cava || forma.calettatore;
+    m.doppio = forma.doppio;
     m.corpo = Corpo(s, t);
     m.segnaposti = segnaposti;
     if (!Piedi(forma))
@@ -543,7 +545,8 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
     // One template per size for each view: its lines are that size's lengths. A hollow
     // shaft has side views of its own in every series, and so has a unit without feet;
     // series C and S read part 1 from the unit's own row, so their output flanges too.
-    auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& riga, bool piedi) {
+    auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& riga, const FormaUscita& f) {
+        const bool piedi = Piedi(f);
         QString tipo = AlberoCavo(s, t, riga) > 0 ? QStringLiteral("_CAVO") : QString();
         if (k == QLatin1String("C") && FlangiaCodice(s, t, riga) > 0)
             tipo += QStringLiteral("_FL");
@@ -552,8 +555,10 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
         // A unit without feet: a hollow shaft's name says so already.
         if (!piedi && !tipo.contains(QLatin1String("_CAVO")))
             tipo += QStringLiteral("_SP");
+        if (f.doppio)   // the shaft's second end besides
+            tipo += QStringLiteral("_DOPPIO");
         return modelli.Aggiungi(QStringLiteral("%1_IN_%2_%3%4.WMF").arg(k, ingresso).arg(t.grandezza).arg(tipo),
-                                Laterale(s, Rappresentativa(s, motori, t, ingresso), riga, piedi));
+                                Laterale(s, Rappresentativa(s, motori, t, ingresso), riga, piedi, f.doppio));
     };
     // Series C: the flange a form's own row is drawn with (UF, FA, FC carry theirs; the
     // forms through U that take one as an option have the rows of their quick codes),
@@ -572,8 +577,7 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
         const QString l1 = Lettera(t), l2 = Lettera(t, true);
         for (const QString& ingresso : kIngressi)
             for (const FormaUscita& f : s.FormeDi(t.grandezza)) {
-                const QString p1 = parte1(t, ingresso, k == QLatin1String("C") ? CodiceC(f.codice, letteraC(f, t), alberoC(f, t)) : f.codice,
-                                          Piedi(f));
+                const QString p1 = parte1(t, ingresso, k == QLatin1String("C") ? CodiceC(f.codice, letteraC(f, t), alberoC(f, t)) : f.codice, f);
                 if (k == QLatin1String("A")) {
                     // Output code: the form, and for a hollow shaft its diameter.
                     const QString uscita = f.codice + (f.cava && !t.alberi.isEmpty() ? t.alberi.front() : QString());
@@ -613,7 +617,7 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
                             continue;
                         const QString codice = f.codice + QChar(u'A' + j);
                         RigaWmf(db, ingresso, codice, size, Nullo(),
-                                {parte1(t, ingresso, codice, Piedi(f)),
+                                {parte1(t, ingresso, codice, f),
                                  modelli.Aggiungi(QStringLiteral("S_%1_%2.WMF").arg(codice, g), VistaDiUscita(s, t, f, pieno, codice))});
                     }
                     continue;
@@ -652,7 +656,7 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
                     const QString uscita = f.codice + QLatin1Char('F');
                     const QStringList codici = CodiciC(uscita, Lettera(t), alberoC(f, t));
                     RigaWmf(db, ingresso, uscita, primo ? Nullo() : QVariant(QString::number(t.grandezza)), Nullo(),
-                            {parte1(t, ingresso, CodiceC(uscita, Lettera(t), alberoC(f, t)), Piedi(f)),
+                            {parte1(t, ingresso, CodiceC(uscita, Lettera(t), alberoC(f, t)), f),
                              modelli.Aggiungi(QStringLiteral("C_%1F_%2.WMF").arg(f.codice).arg(t.grandezza),
                                               VistaDiUscita(s, t, f, f.codice == QLatin1String("UP") ? pieno + f1 + f2 : pieno,
                                                             codici.at(0), codici.at(1), codici.at(2)))});

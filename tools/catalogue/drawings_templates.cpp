@@ -342,6 +342,13 @@ FileWmf Laterale(const ModelloQuote& m)
         fine = x7;
     else if (hs)
         fine = Valore(m, "8");
+    // A double shaft's second end out of the housing's input face (C, F), its length and
+    // diameter the row's; series A's ends stand out of both sides, across the motor axis.
+    const double dDoppio = Valore(m, "D") > 0 ? Valore(m, "D") : c.d;
+    const double lDoppio = Valore(m, "L") > 0 ? Valore(m, "L") : c.ld;
+    const bool doppioLungo = m.doppio && (coassiale || parallelo);
+    const double fineDisegno = doppioLungo ? std::max(fine, c.xh1 + lDoppio) : fine;
+    const double doppioTraverso = m.doppio && m.disposizione == Disposizione::Angolare ? c.larghezza / 2 + lDoppio : 0.0;
     // Series F's output shaft runs along the motor axis, below it: a hollow one through
     // the housing with its hub out of the output face, a solid one out of that face.
     const double foro = m.cava ? (Valore(m, "D") > 0 ? Valore(m, "D") : c.d) : 0.0;
@@ -362,10 +369,10 @@ FileWmf Laterale(const ModelloQuote& m)
     alto = std::max(alto, yo + m.flangiaUscita / 2);
     // From above: the feet across, the motor, and series S's output shaft.
     const double semiPiede = (m.piedi ? c.piede : c.larghezza) / 2;
-    const double pianoSu = std::max({semiPiede, ac / 2, Valore(m, "P1") / 2});
+    const double pianoSu = std::max({semiPiede, ac / 2, Valore(m, "P1") / 2, doppioTraverso});
     // Series S's L runs from the motor axis to the shaft end, series KZ's from the housing's side.
     const double fineAlbero = kz ? c.larghezza / 2 + Valore(m, "L") : Valore(m, "L");
-    const double pianoGiu = std::max({semiPiede, ac / 2, vite ? fineAlbero : 0.0});
+    const double pianoGiu = std::max({semiPiede, ac / 2, vite ? fineAlbero : 0.0, doppioTraverso});
 
     // Rows above the side view, between it and the view from above, below; columns left and right.
     QStringList sopra;
@@ -384,7 +391,7 @@ FileWmf Laterale(const ModelloQuote& m)
     const int righeMezzo = rigaAlbero + (coassiale ? 1 : 0);
     const int righeSotto = 1;
     const int colonneSx = 4, colonneDx = 4;
-    const double k = Adatta(fine - xMin, alto - basso + pianoSu + pianoGiu, colonneSx + colonneDx,
+    const double k = Adatta(fineDisegno - xMin, alto - basso + pianoSu + pianoGiu, colonneSx + colonneDx,
                             righeSopra + righeMezzo + righeSotto + 2);
     Scala s;
     s.k = k;
@@ -392,12 +399,12 @@ FileWmf Laterale(const ModelloQuote& m)
     s.oy = kMargine + (righeSopra + 1) * kRiga + k * alto;
     Scala p = s;   // the view from above: y across, the motor axis at 0
     p.oy = s.oy + (righeMezzo + 1) * kRiga + k * (pianoSu - basso);
-    Foglio f(Cornice(k * (fine - xMin), k * (alto - basso + pianoSu + pianoGiu), colonneSx + colonneDx,
+    Foglio f(Cornice(k * (fineDisegno - xMin), k * (alto - basso + pianoSu + pianoGiu), colonneSx + colonneDx,
                      righeSopra + righeMezzo + righeSotto + 2));
     f.valori = &m.misure;
 
     const int yBase = s.Y(0), yAsse = s.Y(ya), yUscita = s.Y(yo), yCima = s.Y(c.altezza);
-    const int xSx = s.X(xMin) - 20, xDx = s.X(fine) + 20;
+    const int xSx = s.X(xMin) - 20, xDx = s.X(fineDisegno) + 20;
     auto colSx = [&](int n) { return xSx - kRiga * (n + 1) + 20; };
     auto colDx = [&](int n) { return xDx + kRiga * (n + 1) - 20; };
     auto rigaSopra = [&](int n) { return s.Y(alto) - kRiga * (n + 1); };
@@ -441,9 +448,15 @@ FileWmf Laterale(const ModelloQuote& m)
         f.Cerchio(QPoint(s.X(0), yUscita), r, f.contorno, m.cava ? f.vuoto : f.acciaio);
         f.Linea(f.asse, s.X(0), yUscita - r - 40, s.X(0), yUscita + r + 40);
     }
-    f.Linea(f.asse, s.X(xMin) - 20, yAsse, s.X(fine) + 30, yAsse);
+    // The second end under the input: drawn before it, so the input hides what it
+    // covers; its outline again in hidden lines after the input.
+    const QRect secondaEstremita(QPoint(s.X(c.xh1), s.Y(yo + dDoppio / 2)), QPoint(s.X(c.xh1 + lDoppio), s.Y(yo - dDoppio / 2)));
+    const QRect secondaEstremitaPianta(QPoint(p.X(c.xh1), p.Y(dDoppio / 2)), QPoint(p.X(c.xh1 + lDoppio), p.Y(-dDoppio / 2)));
+    if (doppioLungo)
+        f.Forma(secondaEstremita, f.acciaio);
+    f.Linea(f.asse, s.X(xMin) - 20, yAsse, s.X(fineDisegno) + 30, yAsse);
     if (yUscita != yAsse)
-        f.Linea(f.asse, s.X(xMin) - 20, yUscita, s.X(c.xh1) + 30, yUscita);
+        f.Linea(f.asse, s.X(xMin) - 20, yUscita, s.X(doppioLungo ? c.xh1 + lDoppio : c.xh1) + 30, yUscita);
 
     double xScatola = 0;
     if (iec || pam) {
@@ -478,6 +491,14 @@ FileWmf Laterale(const ModelloQuote& m)
         f.Forma(QRect(QPoint(s.X(c.xh1), s.Y(ya + 0.7 * d2)), QPoint(s.X(x8 - l2), s.Y(ya - 0.7 * d2))), f.cassa);
         f.Forma(QRect(QPoint(s.X(x8 - l2), s.Y(ya + d2 / 2)), QPoint(s.X(x8), s.Y(ya - d2 / 2))), f.acciaio);
     }
+
+    const auto nascosto = [&f](const QRect& r) {
+        f.c.Seleziona(f.nascosta);
+        f.c.Seleziona(f.vuoto);
+        f.c.Rettangolo(r);
+    };
+    if (doppioLungo)
+        nascosto(secondaEstremita);
 
     // From above.
     const int pAsse = p.Y(0);
@@ -514,8 +535,11 @@ FileWmf Laterale(const ModelloQuote& m)
     } else if (vite) {
         f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(c.d / 2), p.Y(-fineAlbero))), f.acciaio);
     } else {
-        f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(semiPiede)), QPoint(p.X(c.d / 2), p.Y(-semiPiede))), f.acciaio);
+        const double fuori = m.doppio ? doppioTraverso : semiPiede;
+        f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(fuori)), QPoint(p.X(c.d / 2), p.Y(-fuori))), f.acciaio);
     }
+    if (doppioLungo)
+        f.Forma(secondaEstremitaPianta, f.acciaio);
     if (vite && m.flangiaUscita > 0) {   // the output flange on the housing's side, edge on
         const double disco = std::max(4.0, 0.05 * m.flangiaUscita);
         f.Forma(QRect(QPoint(p.X(-m.flangiaUscita / 2), p.Y(-c.larghezza / 2)),
@@ -525,7 +549,9 @@ FileWmf Laterale(const ModelloQuote& m)
         f.Forma(QRect(QPoint(p.X(x7), p.Y(ac / 2)), QPoint(p.X(x7 + lb), p.Y(-ac / 2))), f.motore);
     else if (compatto)
         f.Forma(QRect(QPoint(p.X(c.xh1), p.Y(ac / 2)), QPoint(p.X(c.xh1 + Valore(m, "LC")), p.Y(-ac / 2))), f.motore);
-    f.Linea(f.asse, p.X(xMin) - 20, pAsse, p.X(fine) + 30, pAsse);
+    if (doppioLungo)
+        nascosto(secondaEstremitaPianta);
+    f.Linea(f.asse, p.X(xMin) - 20, pAsse, p.X(fineDisegno) + 30, pAsse);
 
     // The dimensions, each line as long as its value.
     const auto x = [&](double v) { return s.X(v); };
@@ -704,8 +730,10 @@ FileWmf Uscita(const ModelloQuote& m)
     const double raggio = std::max({pFlangia, Valore(m, "FP1"), Valore(m, "FP2")}) / 2;
     const double corpo = m.flangiaP || !Mostra(m, "P") ? c.larghezza : Valore(m, "P");
     const double hPiede = m.piedi ? std::round(0.12 * e) : 0.0;
-    // Left of the housing, the shaft from the side.
-    const double xAlbero = -std::max({t, raggio, corpo / 2}) - 0.3 * l - l;
+    // Left of the housing, the shaft from the side; a double shaft with both its ends,
+    // either side of a stretch of housing (L measures the first).
+    const double tratto = m.doppio ? 0.5 * l : 0.0;
+    const double xAlbero = -std::max({t, raggio, corpo / 2}) - 0.3 * l - l - (m.doppio ? tratto + l : 0.0);
     const double xMin = xAlbero, xMax = std::max({q - t, raggio, corpo / 2});
     const double alto = std::max(altezza, e + raggio), basso = std::min(0.0, e - raggio);
     const int sopra = 4, sotto = 2;
@@ -761,7 +789,12 @@ FileWmf Uscita(const ModelloQuote& m)
     } else {
         f.Forma(QRect(QPoint(s.X(xAlbero), s.Y(e + d / 2)), QPoint(s.X(xAlbero + l), s.Y(e - d / 2))), f.acciaio);
     }
-    f.Linea(f.asse, s.X(xAlbero) - 30, centro.y(), s.X(xAlbero + l) + 30, centro.y());
+    const double fineAlbero = xAlbero + 2 * l + tratto;
+    if (m.doppio) {
+        f.Forma(QRect(QPoint(s.X(xAlbero + l), s.Y(e + 0.9 * d)), QPoint(s.X(xAlbero + l + tratto), s.Y(e - 0.9 * d))), f.cassa);
+        f.Forma(QRect(QPoint(s.X(xAlbero + l + tratto), s.Y(e + d / 2)), QPoint(s.X(fineAlbero), s.Y(e - d / 2))), f.acciaio);
+    }
+    f.Linea(f.asse, s.X(xAlbero) - 30, centro.y(), s.X(m.doppio ? fineAlbero : xAlbero + l) + 30, centro.y());
 
     const Quote quote = {
         {QStringLiteral("D"), [&] { f.QuotaV(s.Y(e + Valore(m, "D") / 2), s.X(xAlbero), s.Y(e - Valore(m, "D") / 2), s.X(xAlbero), colSx(0), QStringLiteral("D")); }},

@@ -47,6 +47,7 @@ struct ModelloQuote {
     Disposizione disposizione = Disposizione::Coassiale;
     QString ingresso;          // "S", "P", "PAM", "HS"
     bool cava = false;         // hollow output shaft
+    bool doppio = false;       // solid output shaft out of both sides of the housing
     bool flangiaP = false;     // end view: P is an output flange's diameter (else the housing width)
     double flangiaUscita = 0;  // side view: the output flange's diameter, 0 without one
     bool piedi = true;         // stands on feet (else on the housing's base face)

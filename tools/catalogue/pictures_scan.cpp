@@ -144,8 +144,8 @@ void ScansionaSerie(const Contesto& c, const QString& serie, const QString& file
                 const QString colonna = QStringLiteral("FileAdd") + QLatin1String(lati) + QLatin1String(limitatore);
                 // A form without flange keeps its limiter pictures in the side-1 columns:
                 // they show the limiter alone.
-                const bool flangia = !kz.Testo(i, static_cast<int>(kz.colonne.indexOf(QStringLiteral("FileAdd") + QLatin1String(lati)))).isEmpty();
-                QString variante = flangia ? QLatin1String(lati) : QString();
+                const bool conFlangia = !kz.Testo(i, static_cast<int>(kz.colonne.indexOf(QStringLiteral("FileAdd") + QLatin1String(lati)))).isEmpty();
+                QString variante = conFlangia ? QLatin1String(lati) : QString();
                 if (*limitatore)
                     variante += QStringLiteral(" L") + QLatin1Char(limitatore[3]);
                 r.Aggiungi(kz.Testo(i, static_cast<int>(kz.colonne.indexOf(colonna))), Soggetto::Aggiunta, serie, forma, variante,

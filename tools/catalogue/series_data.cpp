@@ -58,6 +58,7 @@ void LeggiForma(DatiSerie& s, const DirettivaSorgente& d)
     f.sostituta = d.Testo(QStringLiteral("subst"), {});
     f.cava = d.campi.mid(2).contains(QStringLiteral("hollow"));
     f.calettatore = d.campi.mid(2).contains(QStringLiteral("shrink-disc"));
+    f.doppio = f.descrizione.startsWith(QLatin1String("double solid shaft"));
     if (d.campi.mid(2).contains(QStringLiteral("flange")))
         f.flangia = QStringLiteral("1");
     f.flangia = d.Testo(QStringLiteral("flange"), f.flangia);

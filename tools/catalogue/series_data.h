@@ -38,6 +38,7 @@ struct FormaUscita {
     QString sostituta;            // form used outside the range
     bool cava = false;            // hollow shaft: AlberiCavo rows
     bool calettatore = false;     // hollow shaft for a shrink disc, its bore the size's first: no choice
+    bool doppio = false;          // solid shaft standing out of both sides ("double solid shaft")
     QString flangia;              // output flange: "" none; KZ: flange positions "1", "2", "1/2"
     QStringList posizioni;        // mounting positions
     bool Esiste(int taglia) const { return taglia >= min && taglia <= max; }
