@@ -62,6 +62,14 @@ public:
         const double t = (x - da_[i - 1]) / (da_[i] - da_[i - 1]);
         return a_[i - 1] + t * (a_[i] - a_[i - 1]);
     }
+    // Whether a dimension ends at x0 and one at x1 (a template's rounding apart).
+    bool Misurato(double x0, double x1) const
+    {
+        const auto punto = [&](double x) {
+            return std::any_of(da_.begin(), da_.end(), [x](double p) { return std::abs(p - x) <= kArrotondamento; });
+        };
+        return punto(x0) && punto(x1);
+    }
     // How much the stretch lengthens the stretch from x0 to x1.
     double Fattore(double x0, double x1) const
     {
@@ -306,12 +314,14 @@ public:
         return n;
     }
     QRectF operator()(const QRectF& r) const { return QRectF((*this)(r.topLeft()), (*this)(r.bottomRight())); }
-    // A circle keeps its shape: its centre moves, and its size follows the axis that
-    // stretches it most (the one a dimension measures it along).
+    // A circle keeps its shape: its centre moves, and its size follows the axis a
+    // dimension measures it along (from edge to edge); measured along both or neither,
+    // the axis that stretches it most.
     QRectF Cerchio(const QRectF& r) const
     {
         const double fx = x_.Fattore(r.left(), r.right()), fy = y_.Fattore(r.top(), r.bottom());
-        const double f = std::abs(fx - 1) > std::abs(fy - 1) ? fx : fy;
+        const bool mx = x_.Misurato(r.left(), r.right()), my = y_.Misurato(r.top(), r.bottom());
+        const double f = mx != my ? (mx ? fx : fy) : std::abs(fx - 1) > std::abs(fy - 1) ? fx : fy;
         QRectF n(0, 0, r.width() * f, r.height() * f);
         n.moveCenter((*this)(r.center()));
         return n;
