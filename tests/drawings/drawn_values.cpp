@@ -28,8 +28,10 @@ std::map<QString, QString> ValoriSegnaposto(const QString& modello, const QStrin
     if (!m || !d)
         return v;
     std::vector<size_t> tm = ElementiTesto(*m), td = ElementiTesto(*d);
-    // The lever mark, hidden without a lever, is not among the drawing's texts.
-    std::erase_if(tm, [&](size_t i) { return TestoElemento(m->record[i]) == QStringLiteral("<"); });
+    // The lever mark, hidden without a lever, is not among the drawing's texts then; with
+    // a lever it is, and prints the lever's value.
+    if (td.size() < tm.size())
+        std::erase_if(tm, [&](size_t i) { return TestoElemento(m->record[i]) == QStringLiteral("<"); });
     for (size_t i = 0; i < tm.size() && i < td.size(); ++i)
         v.emplace(TestoElemento(m->record[tm[i]]).value_or(QString()), TestoElemento(d->record[td[i]]).value_or(QString()));
     return v;

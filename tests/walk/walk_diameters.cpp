@@ -26,16 +26,16 @@ double Prodotto(const QPointF& a, const QPointF& b)
 }
 
 // The placeholder of each text of the filled drawing, paired with its template's
-// texts in order (the lever mark, hidden without a lever, is not among them).
+// texts in order (the lever mark only where the drawing shows a lever).
 std::map<size_t, QString> Segnaposti(const FileWmf& disegno, const QString& modello)
 {
     std::map<size_t, QString> n;
     const std::optional<FileWmf> m = LeggiFileWmf(modello);
     if (!m)
         return n;
-    std::vector<size_t> tm = ElementiTesto(*m);
-    const std::vector<size_t> td = ElementiTesto(disegno);
-    std::erase_if(tm, [&](size_t i) { return TestoElemento(m->record[i]) == QStringLiteral("<"); });
+    std::vector<size_t> tm = ElementiTesto(*m), td = ElementiTesto(disegno);
+    if (td.size() < tm.size())
+        std::erase_if(tm, [&](size_t i) { return TestoElemento(m->record[i]) == QStringLiteral("<"); });
     for (size_t i = 0; i < tm.size() && i < td.size(); ++i)
         n.emplace(td[i], TestoElemento(m->record[tm[i]]).value_or(QString()));
     return n;
