@@ -13,6 +13,8 @@
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_file.h"
 #include "drawings/wmf_painter.h"
+#include "drawings/wmf_records.h"
+#include "foundation/numbers.h"
 
 namespace {
 
@@ -120,7 +122,45 @@ bool Spigolo(const Assi& a, const std::vector<QLineF>& linee, double dove, doubl
     });
 }
 
+// The file's straight lines drawn with MoveTo and LineTo.
+std::vector<QLineF> Tratti(const FileWmf& f)
+{
+    std::vector<QLineF> tratti;
+    QPointF posizione;
+    for (const RecordWmf& r : f.record) {
+        if ((r.funzione != wmf::MoveTo && r.funzione != wmf::LineTo) || r.parametri.size() < 4)
+            continue;
+        const QPointF q(ParametroI16(r.parametri, 2), ParametroI16(r.parametri, 0));
+        if (r.funzione == wmf::LineTo && !r.nascosto)
+            tratti.emplace_back(posizione, q);
+        posizione = q;
+    }
+    return tratti;
+}
+
+// Where the leader of a value standing over its shelf starts (file units): the far end
+// of the line that meets the shelf's end. Nothing for a value on no shelf.
+std::optional<QPointF> Richiamo(const std::vector<QLineF>& tratti, const QPointF& testo)
+{
+    for (const QLineF& ripiano : tratti) {
+        const double sotto = ripiano.y1() - testo.y();
+        if (ripiano.y1() != ripiano.y2() || sotto < 0 || sotto > 30 || testo.x() < std::min(ripiano.x1(), ripiano.x2())
+            || testo.x() > std::max(ripiano.x1(), ripiano.x2()))
+            continue;
+        const QPointF capo = ripiano.x1() < ripiano.x2() ? ripiano.p1() : ripiano.p2();
+        for (const QLineF& l : tratti)
+            if (l != ripiano && (QLineF(l.p2(), capo).length() < 1 || QLineF(l.p1(), capo).length() < 1))
+                return QLineF(l.p2(), capo).length() < 1 ? l.p1() : l.p2();
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool SegnapostoForo(const QString& s)
+{
+    return s == QLatin1String("S1") || s == QLatin1String("FS1") || s == QLatin1String("FS2");
+}
 
 bool SegnapostoDiametro(const QString& s)
 {
@@ -208,6 +248,28 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
         ++esito.misurati;
         if (std::abs(*migliore - atteso) > scarto)
             esito.fuori << QStringLiteral("%1: %2 drawn %3 mm").arg(parte.nome, nome.simplified()).arg(*migliore / *k, 0, 'f', 1);
+    }
+    // A hole's diameter on a leader: the circle the leader starts from, where there is one.
+    const std::vector<QLineF> tratti = Tratti(*f);
+    for (const auto& [record, nome] : nomi) {
+        if (!SegnapostoForo(nome))
+            continue;
+        const std::optional<TestoWmf> testo = LeggiTesto(f->record[record]);
+        const std::optional<double> valore = testo ? std::optional(ConvertiNumero(QString(TestoElemento(f->record[record]).value_or(QString())).replace(u',', u'.'))) : std::nullopt;
+        const std::optional<QPointF> punto = testo ? Richiamo(tratti, QPointF(testo->x, testo->y)) : std::nullopt;
+        if (!punto || !valore || *valore <= 0)
+            continue;
+        const QPointF dove = t.map(*punto);
+        std::optional<double> foro;
+        for (const CerchioStampato& c : foglio.cerchi)
+            if (QLineF(c.centro, dove).length() <= std::max(kVicino, 0.3 * c.raggio))
+                foro = 2 * c.raggio;
+        if (!foro)
+            continue;   // a leader to an edge seen from the side
+        ++esito.misurati;
+        const double atteso = *k * *valore;
+        if (std::abs(*foro - atteso) > std::max(quota * atteso, arrotondamento))
+            esito.fuori << QStringLiteral("%1: Ø %2 %3 drawn %4 mm").arg(parte.nome, nome).arg(*valore).arg(*foro / *k, 0, 'f', 1);
     }
     return esito;
 }

@@ -26,7 +26,8 @@ struct EsitoDiametri {
     QStringList fuori;   // "part 2: Ø FP1 160 drawn 143.0 mm"
 };
 
-// Values whose placeholder names a diameter.
+// Values whose placeholder names a diameter on a dimension line, and a hole's on a leader.
 bool SegnapostoDiametro(const QString& segnaposto);
+bool SegnapostoForo(const QString& segnaposto);
 
 EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& parte, double quota);
