@@ -416,22 +416,6 @@ std::vector<QRectF> Sagome(const FileWmf& file)
     return sagome;
 }
 
-// The straight lines the drawing draws with MoveTo and LineTo.
-std::vector<QLineF> Tratti(const FileWmf& file)
-{
-    std::vector<QLineF> tratti;
-    QPointF posizione;
-    for (const RecordWmf& r : file.record) {
-        if ((r.funzione != wmf::MoveTo && r.funzione != wmf::LineTo) || r.parametri.size() < 4)
-            continue;
-        const QPointF q = Punto(r.parametri, 0);
-        if (r.funzione == wmf::LineTo && !r.nascosto)
-            tratti.emplace_back(posizione, q);
-        posizione = q;
-    }
-    return tratti;
-}
-
 // The frame, grown to hold what moved out of it.
 QRectF Contiene(const QRectF& cornice, const QRectF& ingombro)
 {
@@ -598,6 +582,21 @@ std::vector<QuotaNumerica> Numeriche(const std::vector<ValoreSuQuota>& valori)
 
 } // namespace
 
+std::vector<QLineF> TrattiDisegno(const FileWmf& file)
+{
+    std::vector<QLineF> tratti;
+    QPointF posizione;
+    for (const RecordWmf& r : file.record) {
+        if ((r.funzione != wmf::MoveTo && r.funzione != wmf::LineTo) || r.parametri.size() < 4)
+            continue;
+        const QPointF q = Punto(r.parametri, 0);
+        if (r.funzione == wmf::LineTo && !r.nascosto)
+            tratti.emplace_back(posizione, q);
+        posizione = q;
+    }
+    return tratti;
+}
+
 std::vector<QuotaNumerica> QuoteNumeriche(const FileWmf& file)
 {
     return Numeriche(ValoriSuQuota(file));
@@ -665,7 +664,7 @@ bool PortaInScala(FileWmf& file)
         interiX.emplace_back(r.left(), r.right());
         interiY.emplace_back(r.top(), r.bottom());
     }
-    for (const QLineF& l : Tratti(file)) {
+    for (const QLineF& l : TrattiDisegno(file)) {
         interiX.emplace_back(std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()));
         interiY.emplace_back(std::min(l.y1(), l.y2()), std::max(l.y1(), l.y2()));
     }

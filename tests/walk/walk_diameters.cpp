@@ -122,22 +122,6 @@ bool Spigolo(const Assi& a, const std::vector<QLineF>& linee, double dove, doubl
     });
 }
 
-// The file's straight lines drawn with MoveTo and LineTo.
-std::vector<QLineF> Tratti(const FileWmf& f)
-{
-    std::vector<QLineF> tratti;
-    QPointF posizione;
-    for (const RecordWmf& r : f.record) {
-        if ((r.funzione != wmf::MoveTo && r.funzione != wmf::LineTo) || r.parametri.size() < 4)
-            continue;
-        const QPointF q(ParametroI16(r.parametri, 2), ParametroI16(r.parametri, 0));
-        if (r.funzione == wmf::LineTo && !r.nascosto)
-            tratti.emplace_back(posizione, q);
-        posizione = q;
-    }
-    return tratti;
-}
-
 // Where the leader of a value standing over its shelf starts (file units): the far end
 // of the line that meets the shelf's end. Nothing for a value on no shelf.
 std::optional<QPointF> Richiamo(const std::vector<QLineF>& tratti, const QPointF& testo)
@@ -250,7 +234,7 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             esito.fuori << QStringLiteral("%1: %2 drawn %3 mm").arg(parte.nome, nome.simplified()).arg(*migliore / *k, 0, 'f', 1);
     }
     // A hole's diameter on a leader: the circle the leader starts from, where there is one.
-    const std::vector<QLineF> tratti = Tratti(*f);
+    const std::vector<QLineF> tratti = TrattiDisegno(*f);
     for (const auto& [record, nome] : nomi) {
         if (!SegnapostoForo(nome))
             continue;
