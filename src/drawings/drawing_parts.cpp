@@ -145,10 +145,10 @@ QString TrovaFileWmf()
     // the flange. Not "F" as in series F: "HF" is a form of its own.
     if (serie == QLatin1String("S") && !s.Flangia.isEmpty())
         uscita += s.Flangia;
-    // Series A the same with its flange letters (side 1 first): the row of the form
-    // alone draws every flange at the size's first.
+    // Series A and F the same with their flange letters (side 1 first): the row of the
+    // form alone draws every flange, and its bolt holes, at the size's first.
     const QString senzaFlangia = uscita;
-    if (serie == QLatin1String("A") && !s.Flangia.isEmpty())
+    if ((serie == QLatin1String("A") || serie == QLatin1String("F")) && !s.Flangia.isEmpty())
         uscita += s.Flangia;
     const QString grandezza = QString::number(s.Grandezza);
 

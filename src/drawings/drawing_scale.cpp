@@ -62,6 +62,14 @@ public:
         const double t = (x - da_[i - 1]) / (da_[i] - da_[i - 1]);
         return a_[i - 1] + t * (a_[i] - a_[i - 1]);
     }
+    // Whether a dimension ends at x0 and one at x1 (a template's rounding apart).
+    bool Misurato(double x0, double x1) const
+    {
+        const auto punto = [&](double x) {
+            return std::any_of(da_.begin(), da_.end(), [x](double p) { return std::abs(p - x) <= kArrotondamento; });
+        };
+        return punto(x0) && punto(x1);
+    }
     // How much the stretch lengthens the stretch from x0 to x1.
     double Fattore(double x0, double x1) const
     {
@@ -306,12 +314,14 @@ public:
         return n;
     }
     QRectF operator()(const QRectF& r) const { return QRectF((*this)(r.topLeft()), (*this)(r.bottomRight())); }
-    // A circle keeps its shape: its centre moves, and its size follows the axis that
-    // stretches it most (the one a dimension measures it along).
+    // A circle keeps its shape: its centre moves, and its size follows the axis a
+    // dimension measures it along (from edge to edge); measured along both or neither,
+    // the axis that stretches it most.
     QRectF Cerchio(const QRectF& r) const
     {
         const double fx = x_.Fattore(r.left(), r.right()), fy = y_.Fattore(r.top(), r.bottom());
-        const double f = std::abs(fx - 1) > std::abs(fy - 1) ? fx : fy;
+        const bool mx = x_.Misurato(r.left(), r.right()), my = y_.Misurato(r.top(), r.bottom());
+        const double f = mx != my ? (mx ? fx : fy) : std::abs(fx - 1) > std::abs(fy - 1) ? fx : fy;
         QRectF n(0, 0, r.width() * f, r.height() * f);
         n.moveCenter((*this)(r.center()));
         return n;
@@ -404,22 +414,6 @@ std::vector<QRectF> Sagome(const FileWmf& file)
         }
     }
     return sagome;
-}
-
-// The straight lines the drawing draws with MoveTo and LineTo.
-std::vector<QLineF> Tratti(const FileWmf& file)
-{
-    std::vector<QLineF> tratti;
-    QPointF posizione;
-    for (const RecordWmf& r : file.record) {
-        if ((r.funzione != wmf::MoveTo && r.funzione != wmf::LineTo) || r.parametri.size() < 4)
-            continue;
-        const QPointF q = Punto(r.parametri, 0);
-        if (r.funzione == wmf::LineTo && !r.nascosto)
-            tratti.emplace_back(posizione, q);
-        posizione = q;
-    }
-    return tratti;
 }
 
 // The frame, grown to hold what moved out of it.
@@ -588,6 +582,21 @@ std::vector<QuotaNumerica> Numeriche(const std::vector<ValoreSuQuota>& valori)
 
 } // namespace
 
+std::vector<QLineF> TrattiDisegno(const FileWmf& file)
+{
+    std::vector<QLineF> tratti;
+    QPointF posizione;
+    for (const RecordWmf& r : file.record) {
+        if ((r.funzione != wmf::MoveTo && r.funzione != wmf::LineTo) || r.parametri.size() < 4)
+            continue;
+        const QPointF q = Punto(r.parametri, 0);
+        if (r.funzione == wmf::LineTo && !r.nascosto)
+            tratti.emplace_back(posizione, q);
+        posizione = q;
+    }
+    return tratti;
+}
+
 std::vector<QuotaNumerica> QuoteNumeriche(const FileWmf& file)
 {
     return Numeriche(ValoriSuQuota(file));
@@ -655,7 +664,7 @@ bool PortaInScala(FileWmf& file)
         interiX.emplace_back(r.left(), r.right());
         interiY.emplace_back(r.top(), r.bottom());
     }
-    for (const QLineF& l : Tratti(file)) {
+    for (const QLineF& l : TrattiDisegno(file)) {
         interiX.emplace_back(std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()));
         interiY.emplace_back(std::min(l.y1(), l.y2()), std::max(l.y1(), l.y2()));
     }

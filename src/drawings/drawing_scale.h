@@ -25,6 +25,9 @@ struct QuotaNumerica {
 };
 std::vector<QuotaNumerica> QuoteNumeriche(const FileWmf& file);
 
+// The straight lines the drawing draws with MoveTo and LineTo (hidden ones left out).
+std::vector<QLineF> TrattiDisegno(const FileWmf& file);
+
 // The drawing's scale, in logical units per millimetre: the one most of its
 // dimensions agree on (the longer ones counting more); nothing without a dimension.
 std::optional<double> ScalaQuote(const std::vector<QuotaNumerica>& quote);

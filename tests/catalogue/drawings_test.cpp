@@ -97,6 +97,8 @@ QString TabellaParte(const QString& serie, const QString& ingresso, const QStrin
         return TabellaIngresso(serie, ingresso);
     if (serie == QLatin1String("A"))   // side letter, form letter, flange letters
         return QStringLiteral("Ass_WMF_Uscita_") + uscita.mid(1, 1);
+    if (serie == QLatin1String("F"))   // form, "F" for a flange and its letter
+        return QStringLiteral("Ass_WMF_Uscita_") + uscita.left(3);
     return QStringLiteral("Ass_WMF_Uscita_") + uscita;
 }
 

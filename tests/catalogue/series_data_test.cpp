@@ -328,7 +328,8 @@ TEST(DatiSerie, EveryOutputCodeFindsItsOilQuantity)
                 continue;
             const QString uscita = righe.Valore(r, QStringLiteral("Uscita")).toString();
             // Series A: side letter, form letter, flange letters.
-            QString codice = serie == QLatin1String("A") ? uscita.mid(1, 1) : uscita;
+            // Series F: form, "F" for a flange and its letter.
+            QString codice = serie == QLatin1String("A") ? uscita.mid(1, 1) : serie == QLatin1String("F") ? uscita.left(3) : uscita;
             // Series S draws a form with its output flange by the form and the flange
             // letter: the unit's code is the form.
             if (serie == QLatin1String("S") && Scalare(f, QStringLiteral("SELECT COUNT(*) FROM BMP_OUT WHERE Uscita = '%1'").arg(codice)).toInt() == 0)

@@ -238,6 +238,7 @@ TEST(DisegniPerForma, EveryOutputFormIsDrawnHollowOrSolidWithItsFlangeAsItsDesig
                   "LEFT JOIN AlberiCavo c ON c.Tipo = h.Tipo || w.Uscita LEFT JOIN Flangie f ON f.Tipo = h.Tipo || w.Uscita "
                   "WHERE w.Ingresso = 'HS' AND NOT (length(w.Uscita) = 3 AND w.Uscita LIKE '%F' AND '%2' IN ('C', 'F')) "
                   "AND NOT ('%2' = 'S' AND w.Uscita GLOB 'H[ABC]') AND NOT ('%2' = 'A' AND length(w.Uscita) > 2) "
+                  "AND NOT ('%2' = 'F' AND length(w.Uscita) > 3) "
                   "AND CAST(w.Size AS INTEGER) = (SELECT MAX(CAST(x.Size AS INTEGER)) FROM TabellaWmf x "
                   "WHERE x.Ingresso = 'HS' AND x.Uscita = w.Uscita) GROUP BY w.Uscita")
                   .arg(k.size() + 1)

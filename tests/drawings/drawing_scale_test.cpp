@@ -185,3 +185,42 @@ TEST(ScalaDisegno, ADrawingItCannotStretchStaysAsItWas)
     EXPECT_TRUE(PortaInScala(vuoto));
     EXPECT_EQ(vuoto, prima);
 }
+
+// A flange end on in a housing: its outside diameter dimensioned across, the housing's
+// height up the side. Filled for a taller housing and a larger flange, the circle takes
+// the size its own dimension gives, not the height's larger stretch.
+TEST(ScalaDisegno, ACircleTakesTheStretchOfTheAxisItsDiameterIsMeasuredAlong)
+{
+    const auto disegno = [](const QString& altezza, const QString& diametro) {
+        CostruttoreWmf c(QRect(-100, 0, 700, 700));
+        c.Seleziona(c.Carattere(-42));
+        c.AllineamentoTesto(6 | 8);
+        c.Seleziona(c.Penna(0, 2));
+        c.Rettangolo(QRect(0, 120, 400, 320));
+        c.Ellisse(QRect(100, 200, 160, 160));
+        QuotaOrizzontale(c, 0, 400, 600, QStringLiteral("200"));
+        QuotaOrizzontale(c, 260, 400, 650, QStringLiteral("70"));
+        QuotaOrizzontale(c, 100, 260, 60, diametro);
+        c.Seleziona(c.Carattere(-42, QStringLiteral("Arial"), 400, 900));
+        QuotaV(c, 120, 440, -40, altezza);
+        return c.File();
+    };
+    struct Caso {
+        const char* altezza;
+        const char* diametro;
+        double atteso;   // the circle's width, 2 units a millimetre
+    } casi[] = {{"160", "80", 160}, {"250", "90", 180}, {"250", "70", 140}, {"120", "95", 190}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.altezza) + " / " + k.diametro);
+        FileWmf f = disegno(QString::fromLatin1(k.altezza), QString::fromLatin1(k.diametro));
+        ASSERT_TRUE(PortaInScala(f));
+        std::optional<QRectF> cerchio;
+        for (const RecordWmf& r : f.record)
+            if (r.funzione == wmf::Ellipse)
+                cerchio = RettangoloParametri(r.parametri, 0).normalized();
+        ASSERT_TRUE(cerchio);
+        EXPECT_NEAR(cerchio->width(), k.atteso, 1.5);
+        EXPECT_NEAR(cerchio->height(), k.atteso, 1.5);
+        EXPECT_NEAR(Lunghezza(f, QString::fromLatin1(k.diametro).toDouble()), k.atteso, 1);
+    }
+}

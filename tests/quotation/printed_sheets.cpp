@@ -75,8 +75,10 @@ public:
     }
     void drawPath(const QPainterPath& percorso) override
     {
-        for (const QPolygonF& p : percorso.toSubpathPolygons())
+        for (const QPolygonF& p : percorso.toSubpathPolygons()) {
             drawPolygon(p.constData(), static_cast<int>(p.size()), PolylineMode);
+            Cerchio(p);
+        }
     }
     void drawTextItem(const QPointF& origine, const QTextItem& t) override;
 
@@ -88,6 +90,25 @@ private:
             foglio_.linee.emplace_back(state->transform().map(a), state->transform().map(b));
     }
     void Immagine(const QRectF& r) { foglio_.immagini.push_back(state->transform().mapRect(r)); }
+    // A closed outline of many points all as far from their middle (within 2 %): a circle.
+    void Cerchio(const QPolygonF& p)
+    {
+        if (!Tratto() || p.size() < 12 || p.front() != p.back())
+            return;
+        const QPolygonF d = state->transform().map(p);
+        QPointF centro;
+        for (qsizetype i = 0; i + 1 < d.size(); ++i)
+            centro += d[i];
+        centro /= static_cast<double>(d.size() - 1);
+        double minimo = 1e18, massimo = 0;
+        for (const QPointF& q : d) {
+            const double r = std::hypot(q.x() - centro.x(), q.y() - centro.y());
+            minimo = std::min(minimo, r);
+            massimo = std::max(massimo, r);
+        }
+        if (massimo > 0 && massimo - minimo <= 0.02 * massimo)
+            foglio_.cerchi.push_back({centro, (minimo + massimo) / 2});
+    }
 
     FoglioStampato& foglio_;
 };
@@ -276,6 +297,18 @@ std::vector<FoglioStampato> RegistraStampa(const DocumentoOfferta& doc)
         fogli.push_back(std::move(foglio));
     }
     return fogli;
+}
+
+FoglioStampato RegistraPittura(const QSizeF& carta, const std::function<void(QPainter&)>& pittura)
+{
+    FoglioStampato foglio;
+    foglio.carta = carta;
+    {
+        FoglioRegistro dispositivo(foglio, carta);
+        QPainter painter(&dispositivo);
+        pittura(painter);
+    }
+    return foglio;
 }
 
 QStringList ControllaStampato(const FoglioStampato& foglio, const std::vector<VicinoAlBordo>& eccezioni)

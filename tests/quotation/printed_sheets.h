@@ -12,6 +12,8 @@
 
 #include "quotation/quotation_output.h"
 
+class QPainter;
+
 // A quotation as it is printed, not as it was planned: every sheet painted by the
 // printing's own painter code onto an A4 device at 600 dots an inch, in its own
 // orientation and with the printing's page transform, and what the painter was
@@ -30,6 +32,12 @@ struct ParolaStampata {
     bool tagliata = false; // partly or wholly outside the painter's clip: not all of it prints
 };
 
+// A closed round outline the painter stroked (a circle drawn as a path), device dots.
+struct CerchioStampato {
+    QPointF centro;
+    double raggio = 0;
+};
+
 struct FoglioStampato {
     QString nome;                      // "3/112 Copertina"
     QString tipo;                      // the page kind: "Lista", "Copertina", "Disegni" ...
@@ -38,12 +46,16 @@ struct FoglioStampato {
     std::vector<QLineF> linee;         // stroked segments
     std::vector<QRectF> cornici;       // stroked rectangles
     std::vector<QRectF> immagini;      // raster pictures
+    std::vector<CerchioStampato> cerchi; // stroked circles (their segments are in `linee` too)
 };
 
 inline constexpr double kPuntiStampa = 600.0;   // dots an inch
 
 // The sheets of the quotation in print order.
 std::vector<FoglioStampato> RegistraStampa(const DocumentoOfferta& doc);
+
+// One sheet of `carta` (device dots) painted by `pittura` in device dots, recorded so.
+FoglioStampato RegistraPittura(const QSizeF& carta, const std::function<void(QPainter&)>& pittura);
 
 // Where a layout places items nearer than 4 mm to the paper's edge on purpose: on
 // the sheets of one kind, whatever lies wholly within `zona` (millimetres from the

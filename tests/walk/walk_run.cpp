@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "catalogue/lists.h"
 #include "catalogue/lists_parts.h"
@@ -36,6 +37,7 @@
 #include "selection_state/saved_list.h"
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"
+#include "walk_diameters.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ public:
     void Esito(const QString& controllo, const QString& dettaglio)
     {
         ++esito_.controlli;
+        ++esito_.perControllo[controllo];
         if (!dettaglio.isEmpty())
             esito_.guasti.push_back({u_.classe, controllo, designazione_, dettaglio});
     }
@@ -140,6 +143,67 @@ void ControllaUscita(Unita& c, int parti)
         c.Esito(controllo::Uscita, !atteso.isEmpty() && ConvertiNumero(it->second) == ConvertiNumero(atteso)
                                        ? QString()
                                        : QStringLiteral("flange P %1, its row %2 %3 says %4").arg(it->second, serie + QString::number(s.Grandezza), forma, atteso));
+}
+
+// (a) Series C, A and F: each flange diameter printed (FP1/FP2 of the end views, P of
+// series A's flange views) is its letter's size in the output's Flangie row, and a
+// flange alone's holes (FS1/FS2) are its "F" & letter row's in TabComuniforme.
+void ControllaFlangeCAF(Unita& c, int parti)
+{
+    const RecSelezioneCorrente& s = SelezioneCorrente;
+    const QString& serie = StatoSelezione.Serie;
+    if ((serie != QLatin1String("C") && serie != QLatin1String("A") && serie != QLatin1String("F")) || s.Flangia.isEmpty())
+        return;
+    QStringList nomi;
+    const QList<QStringList> flangie = TabellaIntera(DBSerie, QStringLiteral("Flangie"), &nomi);
+    const QStringList* riga = nullptr;
+    for (const QString& chiave : {s.TipoRiduttore + s.Uscita, s.TipoRiduttore + s.Uscita.mid(1)})
+        for (const QStringList& r : flangie)
+            if (!riga && r.value(0) == chiave)
+                riga = &r;
+    const QString unita = serie + QString::number(s.Grandezza);
+    const auto misura = [&](const QString& lettera) {
+        return riga ? riga->value(nomi.indexOf(QStringLiteral("F") + lettera)) : QString();
+    };
+    QStringList nomiForme;
+    const QList<QStringList> forme = TabellaIntera(DBSerie, QStringLiteral("TabComuniforme"), &nomiForme);
+    const auto foro = [&](const QString& lettera) {
+        for (const QStringList& r : forme)
+            if (r.value(nomiForme.indexOf(QStringLiteral("Grandezza"))) == unita
+                && r.value(nomiForme.indexOf(QStringLiteral("Forma"))) == QStringLiteral("F") + lettera)
+                return r.value(nomiForme.indexOf(QStringLiteral("S")));
+        return QString();
+    };
+    // The letter on each side: series C has one flange, series A and F one a side.
+    const QString lettera1 = s.Flangia.left(1), lettera2 = s.Flangia.right(1);
+    const auto confronta = [&](int n, const QString& segnaposto, const QString& stampato, const QString& atteso, const QString& dove) {
+        c.Esito(controllo::Uscita, !atteso.isEmpty() && ConvertiNumero(stampato) == ConvertiNumero(atteso)
+                                       ? QString()
+                                       : QStringLiteral("part %1: flange %2 %3, %4 says %5").arg(n).arg(segnaposto, stampato, dove, atteso));
+    };
+    QString lista = TrovaFileWmf();
+    FiltraListaParti(lista);
+    bool stampata = false;
+    for (int n = 1; n <= parti; ++n) {
+        const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|")), serie);
+        const std::map<QString, QString> v = ValoriSegnaposto(modello, FileParteDisegno(n));
+        for (const auto& [fp, fs, lettera] : {std::tuple{"FP1", "FS1", lettera1}, std::tuple{"FP2", "FS2", lettera2}}) {
+            if (const auto it = v.find(QString::fromLatin1(fp)); it != v.end()) {
+                stampata = true;
+                confronta(n, it->first, it->second, misura(lettera), QStringLiteral("its Flangie row %1 letter %2").arg(riga ? riga->value(0) : QString(), lettera));
+            }
+            if (const auto it = v.find(QString::fromLatin1(fs)); it != v.end() && serie != QLatin1String("C"))
+                confronta(n, it->first, it->second, foro(lettera), QStringLiteral("its row %1 F%2").arg(unita, lettera));
+        }
+        // Series C's rows of a flanged unit give its flange as P; series A draws each
+        // flange in a view of its own, after the unit's two.
+        const bool serieC = serie == QLatin1String("C"), vistaA = serie == QLatin1String("A") && n >= 3;
+        if (const auto it = v.find(QStringLiteral("P")); it != v.end() && (serieC || vistaA)) {
+            stampata = true;
+            confronta(n, it->first, it->second, misura(n == 4 ? lettera2 : lettera1), QStringLiteral("its Flangie row"));
+        }
+    }
+    c.Esito(controllo::Uscita, stampata ? QString() : QStringLiteral("flange %1 on side %2 printed on no part").arg(s.Flangia, s.LatiFlangia));
 }
 
 // The drawing's rectangles on a sheet, device dots.
@@ -421,6 +485,33 @@ void ControllaDidascalia(Unita& c, const FoglioStampato& f)
                                                                : QStringLiteral("caption does not name %1").arg(attesi.join(QStringLiteral(", "))));
 }
 
+// (d) the diameters of a drawing or accessory sheet against the circles they size.
+// `primoAccessorio`: the number of the sheet's first accessory drawing file.
+void ControllaDiametri(Unita& c, const DocumentoOfferta& doc, const PaginaOfferta& p, const FoglioStampato& f, int primoAccessorio)
+{
+    QString lista = TrovaFileWmf();
+    FiltraListaParti(lista);
+    const QString sul = NomeTipo(p.tipo) + QStringLiteral(": ");
+    for (const auto& [nome, r] : Riquadri(doc, p, f.carta)) {
+        ParteStampata parte{nome, r, {}, {}};
+        bool ok = false;
+        const int n = nome.section(u' ', 1).toInt(&ok);
+        if (!ok)
+            continue;
+        if (nome.startsWith(QLatin1String("disegno"))) {
+            parte.file = FileParteDisegno(n, true);
+            parte.modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|")), StatoSelezione.Serie);
+        } else if (nome.startsWith(QLatin1String("accessorio"))) {
+            parte.file = CercaFileInCartella(PathProgramma, QStringLiteral("Disegni/TMP/Accessorio%1.wmf").arg(primoAccessorio + n - 1));
+        } else {
+            continue;
+        }
+        const EsitoDiametri d = MisuraDiametri(f, parte, kScarto);
+        for (int k = 0; k < d.misurati; ++k)
+            c.Esito(controllo::Diametro, k == 0 && !d.fuori.isEmpty() ? sul + d.fuori.join(QStringLiteral(", ")) : QString());
+    }
+}
+
 void Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& esito)
 {
     QStringList problemi;
@@ -455,14 +546,21 @@ void Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
         c.Esito(controllo::Scala, fuori.isEmpty() ? QString() : QStringLiteral("part %1: ").arg(k) + fuori.join(QStringLiteral(", ")));
     }
     ControllaUscita(c, parti);
+    ControllaFlangeCAF(c, parti);
 
     SalvaImmaginiFogli(doc, c.Designazione());
     const std::vector<FoglioStampato> fogli = RegistraStampa(doc);
+    int accessori = 1;
     for (size_t i = 0; i < fogli.size() && i < doc.pagine.size(); ++i) {
         ++esito.pagine;
-        ControllaFoglio(c, doc, doc.pagine[i], fogli[i]);
-        if (doc.pagine[i].tipo == TipoPaginaOfferta::Accessori)
+        const PaginaOfferta& p = doc.pagine[i];
+        ControllaFoglio(c, doc, p, fogli[i]);
+        if (p.tipo == TipoPaginaOfferta::Disegni || p.tipo == TipoPaginaOfferta::Accessori)
+            ControllaDiametri(c, doc, p, fogli[i], accessori);
+        if (p.tipo == TipoPaginaOfferta::Accessori) {
             ControllaDidascalia(c, fogli[i]);
+            accessori += static_cast<int>(p.disegni.size());
+        }
     }
     servizi.messaggi.clear();
     ControllaAccessori(c);
@@ -491,13 +589,17 @@ QString EsitoGiro::Riepilogo() const
 {
     QString t = QStringLiteral("units %1, sheets %2, checks %3, failures %4 (classes of a size no unit of which is offered: %5)\n")
                     .arg(unita).arg(pagine).arg(controlli).arg(guasti.size()).arg(nonOfferte);
-    std::map<QString, std::pair<int, int>> perControllo;   // check -> classes, failures
+    std::map<QString, std::pair<int, int>> guastiPer;   // check -> classes, failures
     const auto g = PerClasse();
     for (const auto& [chiave, gr] : g) {
-        perControllo[chiave.second].first += 1;
-        perControllo[chiave.second].second += gr.unita;
+        guastiPer[chiave.second].first += 1;
+        guastiPer[chiave.second].second += gr.unita;
     }
+    QStringList fatti;
     for (const auto& [controllo, n] : perControllo)
+        fatti << QStringLiteral("%1 %2").arg(controllo).arg(n);
+    t += QStringLiteral("  checks by kind: ") + fatti.join(QStringLiteral(", ")) + u'\n';
+    for (const auto& [controllo, n] : guastiPer)
         t += QStringLiteral("  %1: %2 units in %3 classes\n").arg(controllo).arg(n.second).arg(n.first);
     for (const auto& [chiave, gr] : g) {
         t += QStringLiteral("[%1] %2: %3 units\n").arg(chiave.second, chiave.first).arg(gr.unita);

@@ -25,6 +25,7 @@ inline const QString Ritaglio = QStringLiteral("b whole");        // a value cut
 inline const QString Disegno = QStringLiteral("c drawing");       // a drawing page without its drawing
 inline const QString Designazione = QStringLiteral("c designation"); // a page without the unit's designation
 inline const QString Scala = QStringLiteral("d scale");           // a drawn size more than 5 % off its value
+inline const QString Diametro = QStringLiteral("d diameter");     // a circle drawn more than 5 % off the diameter that sizes it
 inline const QString Corpo = QStringLiteral("e size");            // a value under 5 pt
 inline const QString Riempimento = QStringLiteral("e fill");      // views fill less than 80 % of the width and of the height
 inline const QString Sovrapposti = QStringLiteral("e overlap");   // a value's ink overlaps or touches another value's
@@ -46,6 +47,7 @@ struct EsitoGiro {
     int unita = 0;       // units made and printed
     int pagine = 0;      // sheets checked
     int controlli = 0;   // checks made
+    std::map<QString, int> perControllo;   // checks made, by check
     int nonOfferte = 0;  // units no user can order (a size without brake motors, one the wizard's grid leaves out)
     std::vector<GuastoGiro> guasti;
 

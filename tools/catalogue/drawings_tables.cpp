@@ -638,10 +638,21 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
                     file << Nullo() << modelli.Aggiungi(QStringLiteral("F_TOP.WMF"), pianta);
                 }
                 RigaWmf(db, ingresso, f.codice, size, Nullo(), file);
-                if (k == QLatin1String("F") && !f.flangia.isEmpty())
+                if (k == QLatin1String("F") && !f.flangia.isEmpty()) {
                     RigaWmf(db, ingresso, f.codice + QLatin1Char('F'), size, Nullo(),
                             {p1, modelli.Aggiungi(QStringLiteral("F_%1F_%2.WMF").arg(f.codice, g),
                                                   VistaDiUscita(s, t, f, pieno + f1, f.codice, QStringLiteral("F") + l1))});
+                    // A row for each flange letter, whose view draws that flange's bolt
+                    // holes: the form's row draws them at the first flange's size.
+                    for (int j = 0; j < 3; ++j) {
+                        if (t.flange[static_cast<size_t>(j)] <= 0)
+                            continue;
+                        const QString lettera(QChar(u'A' + j));
+                        RigaWmf(db, ingresso, f.codice + QLatin1Char('F') + lettera, size, Nullo(),
+                                {p1, modelli.Aggiungi(QStringLiteral("F_%1F%3_%2.WMF").arg(f.codice, g, lettera),
+                                                      VistaDiUscita(s, t, f, pieno + f1, f.codice, QStringLiteral("F") + lettera))});
+                    }
+                }
             }
     }
     if (k == QLatin1String("C")) {

@@ -1,0 +1,259 @@
+#include "walk_diameters.h"
+
+#include <QLineF>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "drawings/drawing_scale.h"
+#include "drawings/label_layout.h"
+#include "drawings/wmf_edit.h"
+#include "drawings/wmf_file.h"
+#include "drawings/wmf_painter.h"
+#include "drawings/wmf_records.h"
+#include "foundation/numbers.h"
+
+namespace {
+
+constexpr double kMm = kPuntiStampa / 25.4;
+constexpr double kVicino = 0.3 * kMm;   // two places of the ink that are one
+constexpr double kSalto = 5 * kMm;      // an extension line broken at a value goes on past it
+
+double Prodotto(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.x() + a.y() * b.y();
+}
+
+// The placeholder of each text of the filled drawing, paired with its template's
+// texts in order (the lever mark only where the drawing shows a lever).
+std::map<size_t, QString> Segnaposti(const FileWmf& disegno, const QString& modello)
+{
+    std::map<size_t, QString> n;
+    const std::optional<FileWmf> m = LeggiFileWmf(modello);
+    if (!m)
+        return n;
+    std::vector<size_t> tm = ElementiTesto(*m), td = ElementiTesto(disegno);
+    if (td.size() < tm.size())
+        std::erase_if(tm, [&](size_t i) { return TestoElemento(m->record[i]) == QStringLiteral("<"); });
+    for (size_t i = 0; i < tm.size() && i < td.size(); ++i)
+        n.emplace(td[i], TestoElemento(m->record[tm[i]]).value_or(QString()));
+    return n;
+}
+
+// The stroked segment that is the mapped dimension line `l`, either way round.
+std::optional<QLineF> Inchiostro(const std::vector<QLineF>& linee, const QLineF& l)
+{
+    const double tolleranza = kVicino + 0.02 * l.length();
+    const auto presso = [&](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() <= tolleranza; };
+    for (const QLineF& s : linee)
+        if ((presso(s.p1(), l.p1()) && presso(s.p2(), l.p2())) || (presso(s.p1(), l.p2()) && presso(s.p2(), l.p1())))
+            return s;
+    return std::nullopt;
+}
+
+// A dimension line on the paper, in its own axes: u along it from its first end, v across.
+struct Assi {
+    QPointF o, u, v;
+    double lunghezza;
+    explicit Assi(const QLineF& l) : o(l.p1()), lunghezza(l.length())
+    {
+        u = (l.p2() - l.p1()) / std::max(lunghezza, 1e-9);
+        v = QPointF(-u.y(), u.x());
+    }
+    double U(const QPointF& p) const { return Prodotto(p - o, u); }
+    double V(const QPointF& p) const { return Prodotto(p - o, v); }
+    // A segment across the line (along v) standing at u = `dove`: its extent across.
+    std::optional<std::pair<double, double>> Attraverso(const QLineF& s, double dove) const
+    {
+        const double du = std::abs(U(s.p2()) - U(s.p1())), dv = std::abs(V(s.p2()) - V(s.p1()));
+        if (dv < 1 || du > 0.02 * dv || std::abs(U(s.center()) - dove) > kVicino)
+            return std::nullopt;
+        return std::minmax(V(s.p1()), V(s.p2()));
+    }
+};
+
+// How far (signed, across) the extension line at u = `dove` reaches from the dimension
+// line towards what it measures: the piece that crosses the line (`primo`), and its
+// pieces, broken where it passes a value, followed from it (`ultimo`). Nothing when no
+// extension line stands there.
+struct Estensione {
+    double primo, ultimo;
+};
+std::optional<Estensione> Estendi(const Assi& a, const std::vector<QLineF>& linee, double dove)
+{
+    std::vector<std::pair<double, double>> pezzi;
+    for (const QLineF& s : linee)
+        if (const auto e = a.Attraverso(s, dove))
+            pezzi.push_back(*e);
+    std::optional<double> lato;
+    double primo = 0;
+    for (const auto& [da, fino] : pezzi)
+        if (da <= kVicino && fino >= -kVicino && std::max(std::abs(da), std::abs(fino)) > kVicino) {
+            lato = std::abs(fino) > std::abs(da) ? 1.0 : -1.0;
+            primo = std::max(std::abs(da), std::abs(fino));
+        }
+    if (!lato)
+        return std::nullopt;
+    double lontano = primo;
+    for (bool cresce = true; cresce;) {
+        cresce = false;
+        for (const auto& [da, fino] : pezzi) {
+            const double vicino = std::min(da * *lato, fino * *lato), oltre = std::max(da * *lato, fino * *lato);
+            if (vicino <= lontano + kSalto && oltre > lontano + 0.01) {
+                lontano = oltre;
+                cresce = true;
+            }
+        }
+    }
+    return Estensione{primo * *lato, lontano * *lato};
+}
+
+// An outline edge across the line at u = `dove`, beyond the extension line's end (where
+// the extension line leaves its gap to the outline).
+bool Spigolo(const Assi& a, const std::vector<QLineF>& linee, double dove, double estensione)
+{
+    const double lato = estensione < 0 ? -1 : 1;
+    return std::any_of(linee.begin(), linee.end(), [&](const QLineF& s) {
+        const auto e = a.Attraverso(s, dove);
+        return e && std::min(e->first * lato, e->second * lato) >= std::abs(estensione) - kVicino;
+    });
+}
+
+// Where the leader of a value standing over its shelf starts (file units): the far end
+// of the line that meets the shelf's end. Nothing for a value on no shelf.
+std::optional<QPointF> Richiamo(const std::vector<QLineF>& tratti, const QPointF& testo)
+{
+    for (const QLineF& ripiano : tratti) {
+        const double sotto = ripiano.y1() - testo.y();
+        if (ripiano.y1() != ripiano.y2() || sotto < 0 || sotto > 30 || testo.x() < std::min(ripiano.x1(), ripiano.x2())
+            || testo.x() > std::max(ripiano.x1(), ripiano.x2()))
+            continue;
+        const QPointF capo = ripiano.x1() < ripiano.x2() ? ripiano.p1() : ripiano.p2();
+        for (const QLineF& l : tratti)
+            if (l != ripiano && (QLineF(l.p2(), capo).length() < 1 || QLineF(l.p1(), capo).length() < 1))
+                return QLineF(l.p2(), capo).length() < 1 ? l.p1() : l.p2();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool SegnapostoForo(const QString& s)
+{
+    return s == QLatin1String("S1") || s == QLatin1String("FS1") || s == QLatin1String("FS2");
+}
+
+bool SegnapostoDiametro(const QString& s)
+{
+    static const QStringList diametri = {QStringLiteral("D"),  QStringLiteral("D2"),  QStringLiteral("P"),
+                                         QStringLiteral("P1"), QStringLiteral("M1"),  QStringLiteral("N1"),
+                                         QStringLiteral("FP1"), QStringLiteral("FP2"), QStringLiteral("AC")};
+    return diametri.contains(s);
+}
+
+EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& parte, double quota)
+{
+    EsitoDiametri esito;
+    const std::optional<FileWmf> f = LeggiFileWmf(parte.file);
+    if (!f)
+        return esito;
+    const MisuraWmf misura = MisuraDisegnoWmf(*f);
+    const QRectF posto = RettangoloAdattato(misura, parte.riquadro);
+    if (posto.isEmpty())
+        return esito;
+    // Only to find on the paper the dimension lines the file draws; what is measured is the ink.
+    const double kFile = posto.width() / misura.cornice.width();
+    const QTransform t = QTransform::fromTranslate(-misura.cornice.left(), -misura.cornice.top()) * QTransform::fromScale(kFile, kFile)
+                         * QTransform::fromTranslate(posto.left(), posto.top());
+    std::vector<QLineF> linee;
+    const QRectF dentro = parte.riquadro.adjusted(-kSalto, -kSalto, kSalto, kSalto);
+    for (const QLineF& l : foglio.linee)
+        if (dentro.contains(l.center()))
+            linee.push_back(l);
+    const std::map<size_t, QString> nomi = parte.modello.isEmpty() ? std::map<size_t, QString>() : Segnaposti(*f, parte.modello);
+
+    struct Quota {
+        QLineF linea;
+        double valore;
+        QString nome;
+    };
+    std::vector<Quota> quote;
+    std::vector<QuotaNumerica> numeriche;
+    for (const QuotaNumerica& q : QuoteNumeriche(*f)) {
+        const std::optional<QLineF> l = Inchiostro(linee, t.map(q.linea));
+        if (!l)
+            continue;
+        QString nome;
+        for (const ValoreSuQuota& v : ValoriSuQuota(*f))
+            if (v.linea == q.linea)
+                if (const auto n = nomi.find(v.record); n != nomi.end())
+                    nome = n->second;
+        quote.push_back({*l, q.valore, nome});
+        numeriche.push_back({*l, q.valore, q.verticale});
+    }
+    const std::optional<double> k = ScalaQuote(numeriche);   // dots a millimetre, on the paper
+    if (!k)
+        return esito;
+    const double arrotondamento = 1.5 * kFile;   // a template drawn in whole units
+    for (const Quota& q : quote) {
+        const bool perNome = !parte.modello.isEmpty();
+        if (perNome && !SegnapostoDiametro(q.nome))
+            continue;
+        const Assi a(q.linea);
+        const std::optional<Estensione> e1 = Estendi(a, linee, 0), e2 = Estendi(a, linee, a.lunghezza);
+        if (!e1 || !e2 || (e1->primo > 0) != (e2->primo > 0))
+            continue;
+        const double atteso = *k * q.valore, scarto = std::max(quota * atteso, arrotondamento);
+        const QString nome = QStringLiteral("Ø %1 %2").arg(q.nome.isEmpty() ? QString() : q.nome + u' ').arg(q.valore);
+        // Two edges where the extension lines end: what the value sizes, seen from the side.
+        if (perNome && Spigolo(a, linee, 0, e1->primo) && Spigolo(a, linee, a.lunghezza, e2->primo)) {
+            ++esito.misurati;
+            continue;   // their distance is the dimension line's, which the scale check measures
+        }
+        // A circle round the line's middle, reaching the extension lines' ends: the one
+        // whose size is nearest the value is what it sizes.
+        const double lato = e1->primo < 0 ? -1 : 1, fine = std::min(std::abs(e1->ultimo), std::abs(e2->ultimo));
+        const double vicina = std::min(std::abs(e1->primo), std::abs(e2->primo)), gap = 20 * kFile;
+        const double centro = a.lunghezza / 2, tolleranza = std::max(kVicino, 0.03 * a.lunghezza);
+        std::optional<double> migliore;
+        for (const CerchioStampato& c : foglio.cerchi) {
+            const double v = a.V(c.centro) * lato;
+            const bool tocca = std::abs(v - vicina) <= c.raggio + tolleranza + gap || std::abs(v - fine) <= c.raggio + tolleranza;
+            if (std::abs(a.U(c.centro) - centro) > tolleranza || v <= 0 || !tocca)
+                continue;
+            if (!migliore || std::abs(2 * c.raggio - atteso) < std::abs(*migliore - atteso))
+                migliore = 2 * c.raggio;
+        }
+        if (!migliore)
+            continue;   // edge on: nothing round to measure
+        ++esito.misurati;
+        if (std::abs(*migliore - atteso) > scarto)
+            esito.fuori << QStringLiteral("%1: %2 drawn %3 mm").arg(parte.nome, nome.simplified()).arg(*migliore / *k, 0, 'f', 1);
+    }
+    // A hole's diameter on a leader: the circle the leader starts from, where there is one.
+    const std::vector<QLineF> tratti = TrattiDisegno(*f);
+    for (const auto& [record, nome] : nomi) {
+        if (!SegnapostoForo(nome))
+            continue;
+        const std::optional<TestoWmf> testo = LeggiTesto(f->record[record]);
+        const std::optional<double> valore = testo ? std::optional(ConvertiNumero(QString(TestoElemento(f->record[record]).value_or(QString())).replace(u',', u'.'))) : std::nullopt;
+        const std::optional<QPointF> punto = testo ? Richiamo(tratti, QPointF(testo->x, testo->y)) : std::nullopt;
+        if (!punto || !valore || *valore <= 0)
+            continue;
+        const QPointF dove = t.map(*punto);
+        std::optional<double> foro;
+        for (const CerchioStampato& c : foglio.cerchi)
+            if (QLineF(c.centro, dove).length() <= std::max(kVicino, 0.3 * c.raggio))
+                foro = 2 * c.raggio;
+        if (!foro)
+            continue;   // a leader to an edge seen from the side
+        ++esito.misurati;
+        const double atteso = *k * *valore;
+        if (std::abs(*foro - atteso) > std::max(quota * atteso, arrotondamento))
+            esito.fuori << QStringLiteral("%1: Ø %2 %3 drawn %4 mm").arg(parte.nome, nome).arg(*valore).arg(*foro / *k, 0, 'f', 1);
+    }
+    return esito;
+}

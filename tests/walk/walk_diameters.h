@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include "quotation/printed_sheets.h"
+
+// Diameters measured on the paper: a value that sizes a circle (a bore, a flange's
+// outside, pitch or spigot diameter, a motor's or an accessory's circle) against the
+// circle, or the two edges, its extension lines come from, as the painter stroked them,
+// at the scale the part's printed dimension lines agree on.
+
+// A drawing placed on a sheet: where (device dots), the filled file painted there, and
+// the template it was filled from ("" for an accessory drawing, whose values are told
+// apart by the circles they size).
+struct ParteStampata {
+    QString nome;
+    QRectF riquadro;
+    QString file;
+    QString modello;
+};
+
+struct EsitoDiametri {
+    int misurati = 0;    // diameters compared with what they size
+    QStringList fuori;   // "part 2: Ø FP1 160 drawn 143.0 mm"
+};
+
+// Values whose placeholder names a diameter on a dimension line, and a hole's on a leader.
+bool SegnapostoDiametro(const QString& segnaposto);
+bool SegnapostoForo(const QString& segnaposto);
+
+EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& parte, double quota);
