@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "drawings/label_layout.h"
 #include "drawings/wmf_edit.h"
@@ -295,6 +296,9 @@ struct Fila {
     double posizione;   // the line's y (x for a column)
     double da, a;       // its extent along the line
     double nuova = 0;
+    // A row over an outline that has another outline before it (between two views):
+    // how far its own outline moves.
+    std::optional<double> traViste;
 };
 
 class Stiratura {
@@ -363,12 +367,22 @@ public:
             double& s = spostamento[v][i];
             s = !usato[v][i] ? d : i == 1 ? std::max(s, d) : std::min(s, d);
             usato[v][i] = true;
-            lato[v][i].push_back({v, pos, da, a});
+            Fila f{v, pos, da, a};
+            if (i == 0 && prima > -1e9)
+                f.traViste = d;
+            lato[v][i].push_back(f);
         }
         for (int v = 0; v < 2; ++v)
             for (int i = 0; i < 2; ++i)
                 for (Fila f : lato[v][i]) {
-                    f.nuova = f.posizione + spostamento[v][i];
+                    double s = spostamento[v][i];
+                    // Between two views, the rows over the lower one follow those under the
+                    // upper one, as far as their own view moves: moved less (as a row over
+                    // a view elsewhere needs), the rows under a grown upper view would run
+                    // over them.
+                    if (f.traViste)
+                        s = std::max(s, std::min(spostamento[v][1], *f.traViste));
+                    f.nuova = f.posizione + s;
                     file_.push_back(f);
                 }
     }

@@ -4,6 +4,7 @@
 
 #include <QLineF>
 
+#include <map>
 #include <optional>
 
 #include "drawings/drawing_scale.h"
@@ -223,4 +224,42 @@ TEST(ScalaDisegno, ACircleTakesTheStretchOfTheAxisItsDiameterIsMeasuredAlong)
         EXPECT_NEAR(cerchio->height(), k.atteso, 1.5);
         EXPECT_NEAR(Lunghezza(f, QString::fromLatin1(k.diametro).toDouble()), k.atteso, 1);
     }
+}
+
+// Two views one above the other, at 2 units a millimetre: a housing 100..300 whose
+// height fills to `altezza`, a base 640..740 under it, and between them rows of
+// dimensions, two under the housing and one over the base; one more row over the
+// housing.
+TEST(ScalaDisegno, RowsBetweenTwoViewsKeepTheirOrderWhenTheUpperViewGrows)
+{
+    const auto disegno = [](const QString& altezza) {
+        CostruttoreWmf c(QRect(-100, 0, 500, 800));
+        c.Seleziona(c.Carattere(-42));
+        c.AllineamentoTesto(6 | 8);
+        c.Seleziona(c.Penna(0, 2));
+        c.Rettangolo(QRect(0, 100, 200, 200));
+        c.Rettangolo(QRect(0, 640, 200, 100));
+        QuotaOrizzontale(c, 0, 180, 50, QStringLiteral("90"));
+        QuotaOrizzontale(c, 0, 200, 372, QStringLiteral("100"));
+        QuotaOrizzontale(c, 0, 100, 444, QStringLiteral("50"));
+        QuotaOrizzontale(c, 0, 160, 516, QStringLiteral("80"));
+        c.Seleziona(c.Carattere(-42, QStringLiteral("Arial"), 400, 900));
+        QuotaV(c, 100, 300, -40, altezza);
+        QuotaV(c, 640, 740, -40, QStringLiteral("50"));
+        return c.File();
+    };
+    FileWmf f = disegno(QStringLiteral("150"));
+    ASSERT_TRUE(PortaInScala(f));
+    ASSERT_NEAR(Lunghezza(f, 150, true), 300, 1);
+    std::map<double, double> riga;   // value -> its row's height
+    double base = 0;
+    for (const QuotaNumerica& q : QuoteNumeriche(f))
+        (q.verticale ? (q.valore == 50 ? base : riga[-1]) : riga[q.valore]) = std::min(q.linea.y1(), q.linea.y2());
+    // The housing's underside went 100 down: its rows with it, the row over the base
+    // still under them and as far from the base as before; the row over the housing stays.
+    EXPECT_NEAR(riga[90], 50, 1);
+    EXPECT_NEAR(riga[100], 472, 1);
+    EXPECT_NEAR(riga[50], 544, 1);
+    EXPECT_NEAR(riga[80], 616, 1);
+    EXPECT_NEAR(base - riga[80], 124, 1);
 }

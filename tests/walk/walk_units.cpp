@@ -43,6 +43,9 @@ bool Kz(const QString& serie)
 struct Ingressi {
     // (type, kind) -> candidates; kind "S", "P", "PAM", "HS", "S2", "P2" (two-speed)
     std::map<std::pair<QString, QString>, QList<Riga>> candidati;
+    // (type, kind) -> the first row of each motor ("S", "P") or adapter ("PAM") the
+    // type offers, by motor code or adapter: every template must take each of them.
+    std::map<std::pair<QString, QString>, std::map<QString, Riga>> telai;
     QStringList tipi;   // every type, smallest size first, in catalogue order within a size
 };
 
@@ -82,6 +85,8 @@ void LeggiMotoriduttori(Ingressi& in, const QString& serie, const QString& indic
                     riga[QStringLiteral("poli")] = indice == QLatin1String("Potenze2_4") ? QStringLiteral("2/4")
                                                    : QStringLiteral("2/") + indice.mid(9);
                 Aggiungi(in, tipo, QString::fromLatin1(tipoIngresso) + (dueVelocita ? QStringLiteral("2") : QString()), riga);
+                if (!dueVelocita && !tipo.isEmpty())
+                    in.telai[{tipo, QString::fromLatin1(tipoIngresso)}].try_emplace(riga[QStringLiteral("motore")], riga);
             }
         }
     }
@@ -100,6 +105,12 @@ Ingressi LeggiIngressi(const QString& serie)
             riga[QStringLiteral("unita")] = t.Cella(r, QStringLiteral("size"));
             riga[QStringLiteral("i")] = t.Cella(r, QStringLiteral("i"));
             Aggiungi(in, riga[QStringLiteral("unita")], tipoIngresso, riga);
+            if (tipoIngresso == QLatin1String("PAM"))
+                for (const QString& a : ElencoBarra(t.Cella(r, QStringLiteral("PAM")))) {
+                    Riga conAdattatore = riga;
+                    conAdattatore[QStringLiteral("adattatore")] = a;
+                    in.telai[{riga[QStringLiteral("unita")], tipoIngresso}].try_emplace(a, conAdattatore);
+                }
         }
     }
     LeggiMotoriduttori(in, serie, QStringLiteral("Potenze"), false);
@@ -170,6 +181,7 @@ public:
                         if (due != in.candidati.end())
                             Metti(classe + QStringLiteral(" due velocita"), tipo, due->second, base);
                     }
+                    Telai(classe, tipo, tipoIngresso, in, base, it->second.value(0));
                     // What varies on the output side and the extras, on one input kind:
                     // the IEC motor, else the first the type has.
                     if (tipoIngresso != PrimoIngresso(tipo, in))
@@ -222,6 +234,29 @@ private:
         u.limitatore = extra.value(QStringLiteral("limitatore"));
         unita.push_back(std::move(u));
         return unita.back();
+    }
+
+    // Every other motor or adapter of the type: a template is drawn for one of them and
+    // stretched to the others' values.
+    void Telai(const QString& classe, const QString& tipo, const QString& tipoIngresso, const Ingressi& in,
+               const Riga& base, const Riga& primo)
+    {
+        const auto t = in.telai.find({tipo, tipoIngresso});
+        if (t == in.telai.end())
+            return;
+        const bool pam = tipoIngresso == QLatin1String("PAM");
+        // A template serves its size whatever the stages: each motor once a size.
+        std::set<QString>& fatti = telaiFatti_[classe + u' ' + QString::number(Grandezza(tipo))];
+        if (!pam)
+            fatti.insert(primo.value(QStringLiteral("motore")));
+        for (const auto& [codice, riga] : t->second) {
+            if (!fatti.insert(codice).second)
+                continue;
+            Riga r = riga;
+            for (auto it = base.cbegin(); it != base.cend(); ++it)
+                r[it.key()] = it.value();
+            Metti(classe + (pam ? QStringLiteral(" adattatore") : QStringLiteral(" motore")), tipo, {r}, {});
+        }
     }
 
     // Every hollow bore but the first (the base unit has it) and every flange.
@@ -335,6 +370,7 @@ private:
 
     QString serie_;
     QMap<QString, QStringList> alberi_;   // AlberiCavo: key -> bores
+    std::map<QString, std::set<QString>> telaiFatti_;   // class and size -> motors walked
 };
 
 } // namespace

@@ -10,9 +10,9 @@
 
 // Every unit a user can order, read from a series catalogue as the wizard offers it:
 // each size, each output form of the size, each input kind with no brake and with
-// each brake, each hollow bore, each output flange and flange side, each accessory,
-// each option with a drawing, the torque limiter in both positions, the brake
-// release levers and the two-speed motors. A unit is the list-source row of the
+// each brake, every other motor and adapter the size offers, each hollow bore, each
+// output flange and flange side, each accessory, each option with a drawing, the
+// torque limiter in both positions, the brake release levers and the two-speed motors. A unit is the list-source row of the
 // generator's list format (data/lists/README.md), which the program's own selection
 // code makes into the working selection.
 

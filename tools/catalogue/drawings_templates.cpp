@@ -617,7 +617,15 @@ FileWmf Laterale(const ModelloQuote& m)
                  f.QuotaV(yBase, s.X(piedeDx), s.Y(Valore(m, "1")), x(m.disposizione == Disposizione::Coassiale ? fine - 0.3 * ac : xScatola), colDx(1), QStringLiteral("1"));
          }},
         {QStringLiteral("2"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "2")), x(x7 + 0.3 * lb), colSx(2), QStringLiteral("2")); }},
-        {QStringLiteral("0"), [&] { f.QuotaV(s.Y(ya - Valore(m, "0") / 2), x(fine), s.Y(ya + Valore(m, "0") / 2), x(xScatola), colDx(2), QStringLiteral("0")); }},
+        {QStringLiteral("0"), [&] {
+             // Where the motor's outline reaches just down to the base, "0" would start on
+             // "1"'s own place, and no other motor of the size could be drawn to its values
+             // from this template: it starts a hair above.
+             int sotto = s.Y(ya - Valore(m, "0") / 2);
+             if (std::abs(sotto - yBase) < 2)
+                 sotto = yBase - 2;
+             f.QuotaV(sotto, x(fine), s.Y(ya + Valore(m, "0") / 2), x(xScatola), colDx(2), QStringLiteral("0"));
+         }},
         {QStringLiteral("3"), [&] {
              f.QuotaO(x(xScatola - Valore(m, "3")), hCassa, x(xScatola), s.Y(cimaScatola), rigaSopra(sopra.indexOf(QStringLiteral("3"))), QStringLiteral("3"));
          }},
