@@ -367,7 +367,7 @@ public:
             double& s = spostamento[v][i];
             s = !usato[v][i] ? d : i == 1 ? std::max(s, d) : std::min(s, d);
             usato[v][i] = true;
-            Fila f{v, pos, da, a};
+            Fila f{v, pos, da, a, 0, std::nullopt};
             if (i == 0 && prima > -1e9)
                 f.traViste = d;
             lato[v][i].push_back(f);
