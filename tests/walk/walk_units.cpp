@@ -106,10 +106,19 @@ Ingressi LeggiIngressi(const QString& serie)
             riga[QStringLiteral("i")] = t.Cella(r, QStringLiteral("i"));
             Aggiungi(in, riga[QStringLiteral("unita")], tipoIngresso, riga);
             if (tipoIngresso == QLatin1String("PAM"))
-                for (const QString& a : ElencoBarra(t.Cella(r, QStringLiteral("PAM")))) {
-                    Riga conAdattatore = riga;
-                    conAdattatore[QStringLiteral("adattatore")] = a;
-                    in.telai[{riga[QStringLiteral("unita")], tipoIngresso}].try_emplace(a, conAdattatore);
+                // Series KZ lists its adapters by flange form.
+                for (const char* forma : {"", "B5", "B14"}) {
+                    const QString colonna = *forma ? QStringLiteral("PAM ") + QLatin1String(forma) : QStringLiteral("PAM");
+                    for (QString a : ElencoBarra(t.Cella(r, colonna))) {
+                        a.remove(QRegularExpression(QStringLiteral("[*#]+$")));   // the list's markers: the user orders the frame
+                        if (a.trimmed().isEmpty())
+                            continue;
+                        Riga conAdattatore = riga;
+                        conAdattatore[QStringLiteral("adattatore")] = a;
+                        if (*forma)
+                            conAdattatore[QStringLiteral("formaflangia")] = QLatin1String(forma);
+                        in.telai[{riga[QStringLiteral("unita")], tipoIngresso}].try_emplace(a + QLatin1String(forma), conAdattatore);
+                    }
                 }
         }
     }
@@ -252,10 +261,19 @@ private:
         for (const auto& [codice, riga] : t->second) {
             if (!fatti.insert(codice).second)
                 continue;
-            Riga r = riga;
-            for (auto it = base.cbegin(); it != base.cend(); ++it)
-                r[it.key()] = it.value();
-            Metti(classe + (pam ? QStringLiteral(" adattatore") : QStringLiteral(" motore")), tipo, {r}, {});
+            // A motor is its row; an adapter goes on any of the type's ratios.
+            QList<Riga> candidati = {riga};
+            if (pam) {
+                candidati = in.candidati.at({tipo, tipoIngresso});
+                for (Riga& c : candidati)
+                    for (const char* campo : {"adattatore", "formaflangia"})
+                        if (riga.contains(QLatin1String(campo)))
+                            c[QLatin1String(campo)] = riga.value(QLatin1String(campo));
+            }
+            for (Riga& c : candidati)
+                for (auto it = base.cbegin(); it != base.cend(); ++it)
+                    c[it.key()] = it.value();
+            Metti(classe + (pam ? QStringLiteral(" adattatore") : QStringLiteral(" motore")), tipo, candidati, {});
         }
     }
 
