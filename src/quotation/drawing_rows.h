@@ -9,7 +9,8 @@
 // drawing: its parts print at one scale (a millimetre of the unit as long on paper in
 // every part), the largest at which they fit the page; a part whose texts would print
 // under the least readable height at it is made larger, up to 2.5 times the
-// others' scale (further only when no placing lets every text print readably so). The parts stand one under the other as long as every text then prints
+// others' scale (further only when no placing lets every text print readably so).
+// The parts stand one under the other as long as every text then prints
 // readably; otherwise they share rows, side by side: of the ways to put them in rows
 // (in their order) where every text prints readably, the one whose smallest part
 // prints largest; when there is none, the one whose smallest text prints largest.

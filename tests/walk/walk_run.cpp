@@ -1,5 +1,4 @@
 #include "walk_run.h"
-#include "walk_images.h"
 #include "walk_rows.h"
 #include "walk_pages.h"
 
@@ -548,7 +547,6 @@ void Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
     ControllaUscita(c, parti);
     ControllaFlangeCAF(c, parti);
 
-    SalvaImmaginiFogli(doc, c.Designazione());
     const std::vector<FoglioStampato> fogli = RegistraStampa(doc);
     int accessori = 1;
     for (size_t i = 0; i < fogli.size() && i < doc.pagine.size(); ++i) {
