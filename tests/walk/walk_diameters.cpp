@@ -204,10 +204,13 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             continue;
         const Assi a(q.linea);
         const std::optional<Estensione> e1 = Estendi(a, linee, 0), e2 = Estendi(a, linee, a.lunghezza);
-        if (!e1 || !e2 || (e1->primo > 0) != (e2->primo > 0))
-            continue;
         const double atteso = *k * q.valore, scarto = std::max(quota * atteso, arrotondamento);
         const QString nome = QStringLiteral("Ø %1 %2").arg(q.nome.isEmpty() ? QString() : q.nome + u' ').arg(q.valore);
+        if (!e1 || !e2 || (e1->primo > 0) != (e2->primo > 0)) {
+            if (perNome)
+                esito.nonMisurati << QStringLiteral("%1: %2 has no extension lines to measure by").arg(parte.nome, nome.simplified());
+            continue;
+        }
         // Two edges where the extension lines end: what the value sizes, seen from the side.
         if (perNome && Spigolo(a, linee, 0, e1->primo) && Spigolo(a, linee, a.lunghezza, e2->primo)) {
             ++esito.misurati;
@@ -227,8 +230,12 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             if (!migliore || std::abs(2 * c.raggio - atteso) < std::abs(*migliore - atteso))
                 migliore = 2 * c.raggio;
         }
-        if (!migliore)
-            continue;   // edge on: nothing round to measure
+        if (!migliore) {
+            // Edge on, with no edges where the extension lines end: nothing to measure.
+            if (perNome)
+                esito.nonMisurati << QStringLiteral("%1: %2 sizes no circle or edges").arg(parte.nome, nome.simplified());
+            continue;
+        }
         ++esito.misurati;
         if (std::abs(*migliore - atteso) > scarto)
             esito.fuori << QStringLiteral("%1: %2 drawn %3 mm").arg(parte.nome, nome.simplified()).arg(*migliore / *k, 0, 'f', 1);

@@ -24,6 +24,7 @@ struct ParteStampata {
 struct EsitoDiametri {
     int misurati = 0;    // diameters compared with what they size
     QStringList fuori;   // "part 2: Ø FP1 160 drawn 143.0 mm"
+    QStringList nonMisurati;   // a diameter named so with nothing round or edged to measure
 };
 
 // Values whose placeholder names a diameter on a dimension line, and a hole's on a leader.

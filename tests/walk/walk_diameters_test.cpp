@@ -54,12 +54,15 @@ TEST(Diametri, ACircleIsMeasuredAgainstTheDiameterThatSizesItOnThePaper)
         QString modello;   // "" as an accessory drawing: told apart by its circles
         int misurati;
         QString fuori;
+        QString nonMisurato = {};
     } casi[] = {
         {"drawn as its value", 200, {}, 1, {}},
         {"drawn 15 % small", 170, {}, 1, QStringLiteral("disegno 1: Ø 200 drawn 170.0 mm")},
         {"drawn 4 % large", 208, {}, 1, {}},
         {"edge on", 0, {}, 0, {}},
         {"named a diameter, drawn small", 170, modello, 1, QStringLiteral("disegno 1: Ø FP1 200 drawn 170.0 mm")},
+        // Named a diameter with nothing round to measure: a check that cannot be made.
+        {"named a diameter, no circle", 0, modello, 0, {}, QStringLiteral("disegno 1: Ø FP1 200 sizes no circle or edges")},
         // The circle's value named no diameter is not measured; the face's, named one,
         // sizes the face's two edges.
         {"named no diameter", 170, rinominato, 1, {}},
@@ -75,5 +78,6 @@ TEST(Diametri, ACircleIsMeasuredAgainstTheDiameterThatSizesItOnThePaper)
         const EsitoDiametri e = MisuraDiametri(foglio, {QStringLiteral("disegno 1"), posto, file, k.modello}, 0.05);
         EXPECT_EQ(e.misurati, k.misurati);
         EXPECT_EQ(e.fuori.join(u'|'), k.fuori);
+        EXPECT_EQ(e.nonMisurati.join(u'|'), k.nonMisurato);
     }
 }

@@ -3,6 +3,7 @@
 #include "walk_pages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPageSize>
 #include <QRegularExpression>
 
@@ -67,31 +68,6 @@ private:
     QString designazione_;
 };
 
-// Makes the unit the working selection from the first of its rows the catalogue lets
-// a user order, and stores it as row `numero` of the working list.
-bool FaiRiga(const UnitaGiro& u, qint32 numero, QString& perche)
-{
-    for (const QMap<QString, QString>& c : u.candidati) {
-        ResetStatoGlobaleSelezione();
-        VoceLista v;
-        v.chiave = QStringLiteral("riga");
-        v.campi = {QStringLiteral("Normale")};
-        v.origine = u.classe;
-        for (auto it = c.cbegin(); it != c.cend(); ++it)
-            v.Imposta(it.key(), it.value());
-        try {
-            const TestiRigaLista t = PreparaRigaLista(v, SorgentiListe{}, QDir(PathDati));
-            if (SalvaRigaLista(NomeListaLavoro(), numero, t.designazione, t.quantita, t.prezzo, t.sconto, t.codice))
-                return true;
-            perche = QStringLiteral("not stored");
-        } catch (const std::exception& e) {
-            perche = QString::fromStdString(e.what());
-        }
-    }
-    return false;
-}
-
-
 bool Numero(const QString& t)
 {
     return t.contains(QRegularExpression(QStringLiteral("\\d")));
@@ -113,14 +89,14 @@ void ControllaUscita(Unita& c, int parti)
     QString lista = TrovaFileWmf();
     FiltraListaParti(lista);
     const bool cava = !s.Albero.isEmpty() && s.Albero != QLatin1String("0");
+    std::vector<std::map<QString, QString>> valori;
     for (int n = 1; n <= parti && cava; ++n) {
         const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|")), StatoSelezione.Serie);
-        const std::map<QString, QString> v = ValoriSegnaposto(modello, FileParteDisegno(n));
-        if (const auto it = v.find(QStringLiteral("D")); it != v.end() && alberi.contains(ConvertiNumero(it->second)))
-            c.Esito(controllo::Uscita, ConvertiNumero(it->second) == ConvertiNumero(s.Albero)
-                                           ? QString()
-                                           : QStringLiteral("part %1: bore D %2, designation %3").arg(n).arg(it->second, s.Albero));
+        valori.push_back(ValoriSegnaposto(modello, FileParteDisegno(n)));
     }
+    if (cava)
+        for (const QString& g : ConfrontaAlbero(s.Albero, alberi, valori))
+            c.Esito(controllo::Uscita, g);
     // Series S and KZ: the end view's P is the flange's diameter in its row.
     const QString& serie = StatoSelezione.Serie;
     const bool kz = serie == QLatin1String("KZ");
@@ -138,7 +114,10 @@ void ControllaUscita(Unita& c, int parti)
             atteso = r.value(nomi.indexOf(QStringLiteral("P")));
     const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(vista), QStringLiteral("|")), serie);
     const std::map<QString, QString> v = ValoriSegnaposto(modello, FileParteDisegno(vista));
-    if (const auto it = v.find(QStringLiteral("P")); it != v.end())
+    const auto it = v.find(QStringLiteral("P"));
+    if (it == v.end())
+        c.Esito(controllo::Uscita, QStringLiteral("part %1 prints no flange P, its row %2 %3 says %4").arg(vista).arg(serie + QString::number(s.Grandezza), forma, atteso));
+    else
         c.Esito(controllo::Uscita, !atteso.isEmpty() && ConvertiNumero(it->second) == ConvertiNumero(atteso)
                                        ? QString()
                                        : QStringLiteral("flange P %1, its row %2 %3 says %4").arg(it->second, serie + QString::number(s.Grandezza), forma, atteso));
@@ -417,7 +396,7 @@ QString ControllaValori(DisegnoAccessorio d)
     std::sort(attesi.begin(), attesi.end());
     const std::optional<FileWmf> f = LeggiFileWmf(CercaFileInCartella(PathProgramma, QStringLiteral("Disegni/TMP/") + FileDisegnoAccessorio(d)));
     if (!f)
-        return {};
+        return NomeDisegno(d) + QStringLiteral(": its drawing cannot be read");
     QList<float> stampati = NumeriStampati(*f);
     stampati.erase(std::unique(stampati.begin(), stampati.end()), stampati.end());
     attesi.erase(std::unique(attesi.begin(), attesi.end()), attesi.end());
@@ -433,55 +412,39 @@ QString ControllaValori(DisegnoAccessorio d)
 }
 
 // The accessory, option and limiter drawings, made again as the quotation makes
-// them, each checked as it is made: ordered, at one scale. Then what was ordered
-// and drawn nowhere.
-void ControllaAccessori(Unita& c)
+// them, each checked as it is made: ordered, at one scale. Then each printed drawing
+// (`stampati`) against the part it draws, and each ordered part printed once.
+void ControllaAccessori(Unita& c, const std::vector<DisegnoStampato>& stampati)
 {
     const std::set<DisegnoAccessorio> ordinati = Ordinati(c.u_);
-    std::set<DisegnoAccessorio> fatti;
+    std::map<DisegnoAccessorio, QByteArray> fatti;
     DisegniAccessoriOfferta([&](DisegnoAccessorio d, const QString& nome) {
         const bool fatto = CreaEConservaDisegnoAccessorio(d, nome);
         if (!fatto)
             return false;
-        fatti.insert(d);
+        QFile file(CercaFileInCartella(PathProgramma, QStringLiteral("Disegni/TMP/") + nome));
+        fatti[d] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         const bool ordinato = ordinati.count(d) || (d == DisegnoAccessorio::KitAntiOpzFL && ordinati.count(DisegnoAccessorio::KitAntivibrante));
         c.Esito(controllo::NonOrdinato, ordinato ? QString() : NomeDisegno(d) + QStringLiteral(" drawn, not ordered"));
         const std::optional<FileWmf> f = LeggiFileWmf(CercaFileInCartella(PathProgramma, QStringLiteral("Disegni/TMP/") + FileDisegnoAccessorioBN(d)));
-        if (f) {
-            const QStringList fuori = FuoriScala(*f, kScarto);
-            c.Esito(controllo::Scala, fuori.isEmpty() ? QString() : NomeDisegno(d) + QStringLiteral(": ") + fuori.join(QStringLiteral(", ")));
-        }
+        const QStringList fuori = f ? FuoriScala(*f, kScarto) : QStringList{QStringLiteral("cannot be read")};
+        c.Esito(controllo::Scala, fuori.isEmpty() ? QString() : NomeDisegno(d) + QStringLiteral(": ") + fuori.join(QStringLiteral(", ")));
         if (ordinato)
             c.Esito(controllo::Valori, ControllaValori(d));
         return true;
     });
+    // The kit of a unit with option FL is one drawing of both.
+    std::vector<ParteOrdinata> parti;
+    std::set<DisegnoAccessorio> viste;
     for (DisegnoAccessorio d : ordinati) {
-        const bool fatto = fatti.count(d) || (d == DisegnoAccessorio::KitAntivibrante && fatti.count(DisegnoAccessorio::KitAntiOpzFL));
-        c.Esito(controllo::Mancante, fatto ? QString() : NomeDisegno(d) + QStringLiteral(" ordered, drawn nowhere"));
+        const bool conFL = fatti.count(DisegnoAccessorio::KitAntiOpzFL)
+                           && (d == DisegnoAccessorio::KitAntivibrante || d == DisegnoAccessorio::OpzioneFL);
+        const DisegnoAccessorio disegno = conFL ? DisegnoAccessorio::KitAntiOpzFL : d;
+        if (viste.insert(disegno).second)
+            parti.push_back({NomeDisegno(disegno), DidascaliaDisegnoAccessorio(disegno), fatti[disegno]});
     }
-}
-
-// The accessory sheet's caption names an ordered part, and an ordered accessory is named.
-void ControllaDidascalia(Unita& c, const FoglioStampato& f)
-{
-    QStringList parole;
-    for (const ParolaStampata& w : f.parole)
-        parole << w.testo;
-    const QString testo = parole.join(u' ');
-    const UnitaGiro& u = c.u_;
-    QStringList attesi;
-    if (!u.accessorio.isEmpty())
-        attesi << u.accessorio;
-    if (!u.opzione.isEmpty())
-        attesi << u.opzione;
-    if (!u.limitatore.isEmpty())
-        attesi << u.limitatore;
-    if (ConViti(u))
-        attesi << DidascaliaDisegnoAccessorio(DisegnoAccessorio::VitiFissaggio);
-    const bool nominato = std::any_of(attesi.begin(), attesi.end(), [&](const QString& a) { return testo.contains(a); });
-    c.Esito(controllo::Didascalia, nominato ? QString()
-                                            : attesi.isEmpty() ? QStringLiteral("an accessory sheet, nothing ordered")
-                                                               : QStringLiteral("caption does not name %1").arg(attesi.join(QStringLiteral(", "))));
+    for (const auto& [controllo, guasto] : ControllaDidascalie(stampati, parti))
+        c.Esito(controllo, guasto);
 }
 
 // (d) the diameters of a drawing or accessory sheet against the circles they size.
@@ -508,10 +471,13 @@ void ControllaDiametri(Unita& c, const DocumentoOfferta& doc, const PaginaOffert
         const EsitoDiametri d = MisuraDiametri(f, parte, kScarto);
         for (int k = 0; k < d.misurati; ++k)
             c.Esito(controllo::Diametro, k == 0 && !d.fuori.isEmpty() ? sul + d.fuori.join(QStringLiteral(", ")) : QString());
+        for (const QString& m : d.nonMisurati)
+            c.Esito(controllo::Diametro, sul + m);
     }
 }
 
-void Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& esito)
+// Quotes row `numero` alone and checks its sheets; false when it printed nothing.
+bool Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& esito)
 {
     QStringList problemi;
     OpzioniPreparazione opzioni;
@@ -530,42 +496,153 @@ void Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
     ConservaPagine(doc, c.Designazione());
     problemi << servizi.messaggi;
     c.Esito(controllo::Messaggio, problemi.join(QStringLiteral(" | ")));
+    c.Esito(controllo::NonCreato, doc.disegniNonCreati.join(QStringLiteral(" | ")));
     if (doc.pagine.empty()) {
         c.Esito(controllo::Ordine, QStringLiteral("no sheet"));
-        return;
+        return false;
     }
     ++esito.unita;
 
     const int parti = NumeroDisegnoOfferta;
     for (int k = 1; k <= parti; ++k) {
         const std::optional<FileWmf> f = LeggiFileWmf(FileParteDisegno(k, true));
-        if (!f)
-            continue;
-        const QStringList fuori = FuoriScala(*f, kScarto);
+        const QStringList fuori = f ? FuoriScala(*f, kScarto) : QStringList{QStringLiteral("cannot be read")};
         c.Esito(controllo::Scala, fuori.isEmpty() ? QString() : QStringLiteral("part %1: ").arg(k) + fuori.join(QStringLiteral(", ")));
     }
     ControllaUscita(c, parti);
     ControllaFlangeCAF(c, parti);
 
     const std::vector<FoglioStampato> fogli = RegistraStampa(doc);
+    c.Esito(controllo::Ordine, fogli.size() == doc.pagine.size() ? QString()
+                                                                 : QStringLiteral("%1 sheets printed of %2").arg(fogli.size()).arg(doc.pagine.size()));
     int accessori = 1;
+    std::vector<DisegnoStampato> stampati;
     for (size_t i = 0; i < fogli.size() && i < doc.pagine.size(); ++i) {
         ++esito.pagine;
         const PaginaOfferta& p = doc.pagine[i];
         ControllaFoglio(c, doc, p, fogli[i]);
         if (p.tipo == TipoPaginaOfferta::Disegni || p.tipo == TipoPaginaOfferta::Accessori)
             ControllaDiametri(c, doc, p, fogli[i], accessori);
-        if (p.tipo == TipoPaginaOfferta::Accessori) {
-            ControllaDidascalia(c, fogli[i]);
-            accessori += static_cast<int>(p.disegni.size());
+        if (p.tipo != TipoPaginaOfferta::Accessori)
+            continue;
+        // Each drawing with the caption printed over it and the file it was painted from.
+        for (const auto& [nome, r] : Riquadri(doc, p, fogli[i].carta)) {
+            bool ok = false;
+            const int n = nome.section(u' ', 1).toInt(&ok);
+            if (!ok || !nome.startsWith(QLatin1String("accessorio")))
+                continue;
+            QFile file(CercaFileInCartella(PathProgramma, QStringLiteral("Disegni/TMP/Accessorio%1.wmf").arg(accessori + n - 1)));
+            stampati.push_back({QStringLiteral("%1 %2, drawing %3").arg(NomeTipo(p.tipo), p.etichetta).arg(n), DidascaliaSopra(fogli[i], r),
+                                file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
         }
+        accessori += static_cast<int>(p.disegni.size());
     }
     servizi.messaggi.clear();
-    ControllaAccessori(c);
+    ControllaAccessori(c, stampati);
     servizi.messaggi.clear();
+    return true;
 }
 
 } // namespace
+
+bool FaiRiga(const UnitaGiro& u, qint32 numero, QStringList& perche)
+{
+    for (const QMap<QString, QString>& c : u.candidati) {
+        ResetStatoGlobaleSelezione();
+        VoceLista v;
+        v.chiave = QStringLiteral("riga");
+        v.campi = {QStringLiteral("Normale")};
+        v.origine = u.classe;
+        for (auto it = c.cbegin(); it != c.cend(); ++it)
+            v.Imposta(it.key(), it.value());
+        try {
+            const TestiRigaLista t = PreparaRigaLista(v, SorgentiListe{}, QDir(PathDati));
+            if (SalvaRigaLista(NomeListaLavoro(), numero, t.designazione, t.quantita, t.prezzo, t.sconto, t.codice))
+                return true;
+            perche << QStringLiteral("not stored");
+        } catch (const std::exception& e) {
+            perche << QString::fromStdString(e.what());
+        }
+    }
+    return false;
+}
+
+QStringList ConfrontaAlbero(const QString& albero, const QList<float>& alberi, const std::vector<std::map<QString, QString>>& parti)
+{
+    QStringList esiti;
+    for (size_t n = 0; n < parti.size(); ++n)
+        if (const auto it = parti[n].find(QStringLiteral("D")); it != parti[n].end() && alberi.contains(ConvertiNumero(it->second)))
+            esiti << (ConvertiNumero(it->second) == ConvertiNumero(albero)
+                          ? QString()
+                          : QStringLiteral("part %1: bore D %2, designation %3").arg(n + 1).arg(it->second, albero));
+    if (esiti.isEmpty())
+        esiti << QStringLiteral("bore %1 printed on no part").arg(albero);
+    return esiti;
+}
+
+bool RifiutoVoluto(const UnitaGiro& u, const QString& perche)
+{
+    if (u.serie != QLatin1String("KZ") || u.candidati.isEmpty())
+        return false;
+    const QMap<QString, QString>& riga = u.candidati.front();
+    const QString ingresso = riga.value(QStringLiteral("ingresso"));
+    if (u.tipo == QLatin1String("KZR 44_") && (ingresso == QLatin1String("PAM") || ingresso == QLatin1String("HS")))
+        return perche.contains(QLatin1String(" is not in the wizard's grid "));
+    if (u.grandezza == 27 && riga.contains(QStringLiteral("freno")))
+        return perche.contains(QStringLiteral(": freno=%1 is not offered (").arg(riga.value(QStringLiteral("freno"))));
+    return false;
+}
+
+QString DidascaliaSopra(const FoglioStampato& foglio, const QRectF& riquadro)
+{
+    const QRectF stanza(riquadro.left(), riquadro.top() - kAltezzaDidascalia * kDaTwips, riquadro.width(), kAltezzaDidascalia * kDaTwips);
+    std::vector<const ParolaStampata*> parole;
+    for (const ParolaStampata& w : foglio.parole)
+        if (stanza.contains(w.centro))
+            parole.push_back(&w);
+    // A caption is one line.
+    std::stable_sort(parole.begin(), parole.end(), [](const ParolaStampata* a, const ParolaStampata* b) { return a->centro.x() < b->centro.x(); });
+    QStringList testo;
+    for (const ParolaStampata* w : parole)
+        testo << w->testo;
+    return testo.join(u' ');
+}
+
+std::vector<std::pair<QString, QString>> ControllaDidascalie(const std::vector<DisegnoStampato>& stampati,
+                                                             const std::vector<ParteOrdinata>& ordinate)
+{
+    std::vector<std::pair<QString, QString>> esiti;
+    const auto disegna = [](const ParteOrdinata& o, const DisegnoStampato& s) { return !o.contenuto.isEmpty() && o.contenuto == s.contenuto; };
+    for (const DisegnoStampato& s : stampati) {
+        const auto o = std::find_if(ordinate.begin(), ordinate.end(), [&](const ParteOrdinata& p) { return disegna(p, s); });
+        QString guasto;
+        if (o == ordinate.end())
+            guasto = QStringLiteral("%1: a drawing of no ordered part, under \"%2\"").arg(s.dove, s.didascalia);
+        else if (s.didascalia != o->didascalia.simplified())
+            guasto = QStringLiteral("%1: \"%2\" over the %3, whose caption is \"%4\"").arg(s.dove, s.didascalia, o->nome, o->didascalia);
+        esiti.emplace_back(controllo::Didascalia, guasto);
+    }
+    for (const ParteOrdinata& o : ordinate) {
+        const auto volte = std::count_if(stampati.begin(), stampati.end(), [&](const DisegnoStampato& s) { return disegna(o, s); });
+        esiti.emplace_back(controllo::Mancante, volte == 1   ? QString()
+                                                : volte == 0 ? o.nome + QStringLiteral(" ordered, drawn on no sheet")
+                                                             : QStringLiteral("%1 drawn %2 times").arg(o.nome).arg(volte));
+    }
+    return esiti;
+}
+
+QStringList EsitoGiro::Verdetto() const
+{
+    QStringList v;
+    if (unita == 0)
+        v << QStringLiteral("no unit walked");
+    for (const auto& [classe, n] : perClasse)
+        if (n == 0)
+            v << QStringLiteral("[made] %1: no unit of the class walked").arg(classe);
+    for (const auto& [chiave, gruppo] : PerClasse())
+        v << QStringLiteral("[%1] %2: %3").arg(chiave.second, chiave.first, gruppo.esempi.join(QStringLiteral(" || ")));
+    return v;
+}
 
 std::map<std::pair<QString, QString>, EsitoGiro::Gruppo> EsitoGiro::PerClasse() const
 {
@@ -619,14 +696,17 @@ void Gira(const std::vector<UnitaGiro>& unita, ServiziRegistrati& servizi, Esito
         std::vector<std::pair<qint32, const UnitaGiro*>> righe;
         for (int i = inizio; i < fine; ++i) {
             const UnitaGiro& u = unita[static_cast<size_t>(i)];
-            QString perche;
+            QStringList perche;
             const qint32 numero = static_cast<qint32>(righe.size()) + 1;
+            esito.perClasse.try_emplace(u.classe, 0);
+            const auto voluto = [&](const QString& p) { return RifiutoVoluto(u, p); };
             if (FaiRiga(u, numero, perche))
                 righe.emplace_back(numero, &u);
-            else if (perche.contains(QLatin1String(" is not offered (")) || perche.contains(QLatin1String(" is not in the wizard's grid ")))
-                ++esito.nonOfferte;   // no brake motor for the size, a size the grid leaves out: no unit to order
+            else if (!perche.isEmpty() && std::all_of(perche.begin(), perche.end(), voluto))
+                ++esito.nonOfferte;
             else
-                esito.guasti.push_back({u.classe, controllo::Ordine, u.tipo, perche});
+                esito.guasti.push_back({u.classe, controllo::Ordine, u.tipo,
+                                        perche.isEmpty() ? QStringLiteral("no row to order") : *std::find_if_not(perche.begin(), perche.end(), voluto)});
             servizi.messaggi.clear();
         }
         ResetStatoGlobaleSelezione();
@@ -635,7 +715,8 @@ void Gira(const std::vector<UnitaGiro>& unita, ServiziRegistrati& servizi, Esito
         for (size_t k = 0; k < righe.size(); ++k) {
             Unita c(*righe[k].second, esito);
             c.Designazione(righe[k].second->tipo);
-            Elemento(c, righe[k].first, servizi, esito);
+            if (Elemento(c, righe[k].first, servizi, esito))
+                ++esito.perClasse[righe[k].second->classe];
             if (avanzamento)
                 avanzamento(inizio + static_cast<int>(k) + 1, totale);
         }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "quotation/printed_sheets.h"
 #include "walk_units.h"
 
 class ServiziRegistrati;
@@ -23,6 +27,7 @@ inline const QString Messaggio = QStringLiteral("message");       // a message o
 inline const QString Uscita = QStringLiteral("a shaft/flange");   // the bore or flange drawn is not the designation's or the table's
 inline const QString Ritaglio = QStringLiteral("b whole");        // a value cut by its clip
 inline const QString Disegno = QStringLiteral("c drawing");       // a drawing page without its drawing
+inline const QString NonCreato = QStringLiteral("c not made");    // a drawing the quotation could not make
 inline const QString Designazione = QStringLiteral("c designation"); // a page without the unit's designation
 inline const QString Scala = QStringLiteral("d scale");           // a drawn size more than 5 % off its value
 inline const QString Diametro = QStringLiteral("d diameter");     // a circle drawn more than 5 % off the diameter that sizes it
@@ -30,9 +35,9 @@ inline const QString Corpo = QStringLiteral("e size");            // a value und
 inline const QString Riempimento = QStringLiteral("e fill");      // views fill less than 80 % of the width and of the height
 inline const QString Sovrapposti = QStringLiteral("e overlap");   // a value's ink overlaps or touches another value's
 inline const QString UnaScala = QStringLiteral("e one scale");   // the parts of a drawing page at scales more than 5 % apart
-inline const QString Didascalia = QStringLiteral("acc caption");  // an accessory sheet's caption does not name an ordered part
+inline const QString Didascalia = QStringLiteral("acc caption");  // a drawing's caption is not that of the ordered part it draws
 inline const QString NonOrdinato = QStringLiteral("acc not ordered"); // a part drawn that the row did not order
-inline const QString Mancante = QStringLiteral("acc missing");    // an ordered part drawn on no sheet
+inline const QString Mancante = QStringLiteral("acc missing");    // an ordered part not drawn exactly once on the sheets
 inline const QString Valori = QStringLiteral("acc values");       // a printed value not the part's table's
 }
 
@@ -48,7 +53,8 @@ struct EsitoGiro {
     int pagine = 0;      // sheets checked
     int controlli = 0;   // checks made
     std::map<QString, int> perControllo;   // checks made, by check
-    int nonOfferte = 0;  // units no user can order (a size without brake motors, one the wizard's grid leaves out)
+    int nonOfferte = 0;  // units no user can order (RifiutoVoluto)
+    std::map<QString, int> perClasse;      // units made and printed, by class (every class walked, 0 too)
     std::vector<GuastoGiro> guasti;
 
     // Failures by (class, check): how many units, and a few of them.
@@ -59,7 +65,44 @@ struct EsitoGiro {
     std::map<std::pair<QString, QString>, Gruppo> PerClasse() const;
     // The counts and the failures by check and class, as the tool prints them.
     QString Riepilogo() const;
+    // What fails the walk: each failure, a class with no unit made, no unit at all.
+    QStringList Verdetto() const;
 };
+
+// The hollow bore on the drawing: each part (its values by placeholder) whose D is one
+// of the size's `alberi` prints the designation's `albero`. One entry a comparison,
+// the failure or ""; a part printing it is needed, else that is the failure.
+QStringList ConfrontaAlbero(const QString& albero, const QList<float>& alberi, const std::vector<std::map<QString, QString>>& parti);
+
+// A row the catalogue refuses on purpose, as the wizard never offers it: series KZ's
+// "KZR 44" in the gear-unit grid (with an adapter or an HS input) and a brake motor on
+// size 27, which has none. Any other refusal is a failure.
+bool RifiutoVoluto(const UnitaGiro& u, const QString& perche);
+
+// A drawing of an accessory sheet as printed: the words over it and its file.
+struct DisegnoStampato {
+    QString dove;           // "accessory sheet 2, drawing 1"
+    QString didascalia;
+    QByteArray contenuto;
+};
+// An ordered part as its maker draws it for the unit.
+struct ParteOrdinata {
+    QString nome;           // "torque arm"
+    QString didascalia;     // its caption, in the quotation's language
+    QByteArray contenuto;   // "" when the maker made nothing
+};
+// Each printed drawing is an ordered part's under that part's caption, and each ordered
+// part is printed exactly once. Returns every check made: (check, failure or "").
+std::vector<std::pair<QString, QString>> ControllaDidascalie(const std::vector<DisegnoStampato>& stampati,
+                                                             const std::vector<ParteOrdinata>& ordinate);
+// The words a sheet prints in the room of a caption over the picture at `riquadro`
+// (device dots), left to right.
+QString DidascaliaSopra(const FoglioStampato& foglio, const QRectF& riquadro);
+
+// Makes the unit the working selection from the first of its rows the catalogue lets
+// a user order, and stores it as row `numero` of the working list; `perche` gathers
+// why each row before it was refused.
+bool FaiRiga(const UnitaGiro& u, qint32 numero, QStringList& perche);
 
 // Walks the units in a started program on a copy of the catalogue (the quotation
 // tests' sandbox): `servizi` records the messages. `avanzamento` is told after each unit.

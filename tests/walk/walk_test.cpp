@@ -15,8 +15,10 @@
 #include <iostream>
 
 #include "quotation/fixture.h"
+#include "foundation/environment.h"
 #include "walk_pages.h"
 #include "walk_run.h"
+#include "walk_together.h"
 #include "walk_units.h"
 
 namespace {
@@ -69,9 +71,7 @@ TEST_P(GiroCatalogo, EveryClassAtItsSmallestAndLargestSizePrintsTrue)
     const EsitoGiro esito = Percorri(false);
     std::cout << esito.Riepilogo().toStdString();
     EXPECT_GT(esito.unita, 10);
-    QStringList guasti;
-    for (const auto& [chiave, gruppo] : esito.PerClasse())
-        guasti << QStringLiteral("[%1] %2: %3").arg(chiave.second, chiave.first, gruppo.esempi.join(QStringLiteral(" || ")));
+    const QStringList guasti = esito.Verdetto();
     EXPECT_TRUE(guasti.isEmpty()) << guasti.size() << " classes fail:\n" << guasti.join(u'\n').toStdString();
 }
 
@@ -81,10 +81,32 @@ TEST_P(GiroCatalogo, DISABLED_WholeCatalogue)
     const QString r = QStringLiteral("series %1: ").arg(QString::fromLatin1(GetParam())) + esito.Riepilogo();
     std::cout << r.toStdString();
     Scrivi(r, true);
-    EXPECT_GT(esito.unita, 0);
+    const QStringList guasti = esito.Verdetto();
+    EXPECT_TRUE(guasti.isEmpty()) << guasti.size() << " classes fail:\n" << guasti.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Serie, GiroCatalogo, ::testing::Values("A", "C", "F", "S", "KZ"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// The mixed list quoted together, in list order and in reverse: each unit's sheets read
+// as when it is quoted alone. One test a language, so CTest runs them side by side.
+class ListaMistaGiro : public AmbienteOfferta, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ListaMistaGiro, EachUnitsSheetsReadAsWhenQuotedAlone)
+{
+    LinguaCorrente = GetParam() == std::string("de") ? LinguaTedesco : LinguaItaliano;
+    const std::vector<UnitaGiro> unita = ListaMista(QDir(PathDati));
+    EsitoInsieme esito;
+    QuotaInsieme(unita, servizi, esito);
+    std::cout << "units " << esito.unita << " of " << unita.size() << ", sheets compared between orders " << esito.fogli
+              << ", differences " << esito.differenze.size() << std::endl;
+    EXPECT_GE(esito.unita, 30);
+    EXPECT_GT(esito.fogli, 2 * esito.unita);
+    EXPECT_TRUE(esito.differenze.isEmpty()) << esito.differenze.size() << " differences:\n"
+                                            << esito.differenze.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingua, ListaMistaGiro, ::testing::Values("it", "de"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 } // namespace
