@@ -54,6 +54,7 @@ struct EsitoGiro {
     int controlli = 0;   // checks made
     std::map<QString, int> perControllo;   // checks made, by check
     int nonOfferte = 0;  // units no user can order (RifiutoVoluto)
+    int nonMisurati = 0; // diameters seen edge on with no edges to measure them by (EsitoDiametri)
     std::map<QString, int> perClasse;      // units made and printed, by class (every class walked, 0 too)
     std::vector<GuastoGiro> guasti;
 

@@ -98,9 +98,10 @@ TEST_P(ListaMistaGiro, EachUnitsSheetsReadAsWhenQuotedAlone)
     const std::vector<UnitaGiro> unita = ListaMista(QDir(PathDati));
     EsitoInsieme esito;
     QuotaInsieme(unita, servizi, esito);
-    std::cout << "units " << esito.unita << " of " << unita.size() << ", sheets compared between orders " << esito.fogli
+    std::cout << "units " << esito.unita << " of " << unita.size() << " (refused on purpose " << esito.nonOfferte
+              << "), sheets compared between orders " << esito.fogli
               << ", differences " << esito.differenze.size() << std::endl;
-    EXPECT_GE(esito.unita, 30);
+    EXPECT_GE(esito.unita, 25);
     EXPECT_GT(esito.fogli, 2 * esito.unita);
     EXPECT_TRUE(esito.differenze.isEmpty()) << esito.differenze.size() << " differences:\n"
                                             << esito.differenze.join(u'\n').toStdString();

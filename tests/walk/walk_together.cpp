@@ -1,7 +1,5 @@
 #include "walk_together.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <map>
 
@@ -100,19 +98,26 @@ QStringList ConfrontaFogli(const std::vector<FoglioLetto>& solo, const std::vect
 
 std::vector<UnitaGiro> ListaMista(const QDir& catalogo)
 {
-    static const QRegularExpression scelte(QStringLiteral(" (freno F[AD]|due velocita|adattatore|accessorio |leva)"));
+    // Of each series: brakes of both kinds at the smallest and the largest size (torques
+    // apart), a two-speed motor alone and with a brake, an adapter, an accessory, a lever.
+    static const std::pair<const char*, bool> scelte[] = {{" freno FA", false}, {" freno FA", true}, {" freno FD", false},
+                                                          {" freno FD", true},  {" due velocita", false}, {" adattatore", true},
+                                                          {" accessorio ", false}, {" leva", true}};
     std::vector<std::vector<UnitaGiro>> perSerie;
     for (const char* serie : {"C", "KZ", "F", "A", "S"}) {
+        const std::vector<UnitaGiro> tutte = EstremiClassi(UnitaSerie(catalogo, QString::fromLatin1(serie)));
         std::vector<UnitaGiro>& scelti = perSerie.emplace_back();
-        std::map<QString, int> presi;   // kind and size end -> units taken
-        for (const UnitaGiro& u : EstremiClassi(UnitaSerie(catalogo, QString::fromLatin1(serie)))) {
-            const QRegularExpressionMatch m = scelte.match(u.classe);
-            if (!m.hasMatch() || presi[m.captured(1) + QString::number(u.grandezza)]++ > 0)
+        for (const auto& [tipo, ultimo] : scelte) {
+            auto it = tutte.end();
+            for (auto k = tutte.begin(); k != tutte.end(); ++k)
+                if (k->classe.contains(QLatin1String(tipo)) && (ultimo || it == tutte.end()))
+                    it = k;
+            if (it == tutte.end()
+                || std::any_of(scelti.begin(), scelti.end(), [&](const UnitaGiro& u) { return u.classe == it->classe && u.tipo == it->tipo; }))
                 continue;
-            scelti.push_back(u);
-            // A two-speed motor with a brake too.
-            if (m.captured(1) == QLatin1String("due velocita")) {
-                UnitaGiro frenato = u;
+            scelti.push_back(*it);
+            if (QLatin1String(tipo) == QLatin1String(" due velocita")) {
+                UnitaGiro frenato = *it;
                 frenato.classe += QStringLiteral(" freno FA");
                 for (QMap<QString, QString>& c : frenato.candidati)
                     c[QStringLiteral("freno")] = QStringLiteral("FA");
@@ -138,13 +143,13 @@ void QuotaInsieme(const std::vector<UnitaGiro>& unita, ServiziRegistrati& serviz
 {
     SvuotaLista(NomeListaLavoro());
     std::vector<qint32> righe;
-    std::map<qint32, const UnitaGiro*> diRiga;
     for (const UnitaGiro& u : unita) {
         QStringList perche;
         const qint32 numero = static_cast<qint32>(righe.size()) + 1;
         if (FaiRiga(u, numero, perche)) {
             righe.push_back(numero);
-            diRiga[numero] = &u;
+        } else if (!perche.isEmpty() && std::all_of(perche.begin(), perche.end(), [&](const QString& p) { return RifiutoVoluto(u, p); })) {
+            ++esito.nonOfferte;
         } else {
             esito.differenze << QStringLiteral("%1 %2: not made: %3").arg(u.classe, u.tipo, perche.value(0));
         }

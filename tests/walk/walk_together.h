@@ -28,13 +28,15 @@ QStringList ConfrontaFogli(const std::vector<FoglioLetto>& solo, const std::vect
 
 struct EsitoInsieme {
     int unita = 0;          // units in the list
+    int nonOfferte = 0;     // units the catalogue refuses on purpose (RifiutoVoluto), left out
     int fogli = 0;          // sheets compared with the unit's quoted alone, both orders
     QStringList differenze; // "<order>: <designation>: <difference>"
 };
 
-// The mixed list: of each series, units of brake, two-speed, adapter, accessory and
-// lever classes at their smallest and largest size, the series taken in turn. DBMotori
-// must be connected; DBSerie is connected on each series' file here.
+// The mixed list: of each series, brake motors of both kinds at the smallest and the
+// largest size, a two-speed motor alone and with a brake, an adapter, an accessory and a
+// lever, the series taken in turn. DBMotori must be connected; DBSerie is connected on
+// each series' file here.
 std::vector<UnitaGiro> ListaMista(const QDir& catalogo);
 
 // Stores `unita` as one working list and compares each unit's sheets, quoted in list

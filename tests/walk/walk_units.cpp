@@ -273,7 +273,8 @@ private:
             for (Riga& c : candidati)
                 for (auto it = base.cbegin(); it != base.cend(); ++it)
                     c[it.key()] = it.value();
-            Metti(classe + (pam ? QStringLiteral(" adattatore") : QStringLiteral(" motore")), tipo, candidati, {});
+            // The base row too, for what the pages must show (the size's bores).
+            Metti(classe + (pam ? QStringLiteral(" adattatore") : QStringLiteral(" motore")), tipo, candidati, base);
         }
     }
 
