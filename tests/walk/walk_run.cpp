@@ -208,17 +208,6 @@ QString Dove(const ParolaStampata& p)
     return QStringLiteral("\"%1\" (%2, %3 mm)").arg(p.testo).arg(p.centro.x() / kMm, 0, 'f', 0).arg(p.centro.y() / kMm, 0, 'f', 0);
 }
 
-QString NomeTipo(TipoPaginaOfferta t)
-{
-    switch (t) {
-    case TipoPaginaOfferta::Disegni: return QStringLiteral("drawing sheet");
-    case TipoPaginaOfferta::Accessori: return QStringLiteral("accessory sheet");
-    case TipoPaginaOfferta::Calettatore: return QStringLiteral("shrink-disc sheet");
-    case TipoPaginaOfferta::SchedaDati: return QStringLiteral("data sheet");
-    default: return QStringLiteral("sheet");
-    }
-}
-
 // The checks of one printed sheet: (b), (c), (e).
 void ControllaFoglio(Unita& c, const DocumentoOfferta& doc, const PaginaOfferta& p, const FoglioStampato& f)
 {
@@ -482,18 +471,8 @@ void ControllaDiametri(Unita& c, const DocumentoOfferta& doc, const PaginaOffert
 bool Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& esito)
 {
     QStringList problemi;
-    OpzioniPreparazione opzioni;
-    opzioni.problema = [&](const QString& p) {
-        problemi << p;
-        return SceltaProblema::Salta;
-    };
-    SezioniOfferta sezioni;
-    sezioni.disegni = sezioni.datiTecnici = true;
-    DatiPagineOfferta dati;
-    dati.Oggetto = QStringLiteral("Offerta");
-    dati.Data = QStringLiteral("05/06/2024");
     servizi.messaggi.clear();
-    const DocumentoOfferta doc = PreparaOfferta(sezioni, dati, dati.Data, {numero}, {}, opzioni);
+    const DocumentoOfferta doc = PreparaRighe({numero}, problemi);
     c.Designazione(SelezioneCorrente.DesignazioneRiduttore);
     ConservaPagine(doc, c.Designazione());
     problemi << servizi.messaggi;
@@ -546,6 +525,32 @@ bool Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
 }
 
 } // namespace
+
+QString NomeTipo(TipoPaginaOfferta t)
+{
+    switch (t) {
+    case TipoPaginaOfferta::Disegni: return QStringLiteral("drawing sheet");
+    case TipoPaginaOfferta::Accessori: return QStringLiteral("accessory sheet");
+    case TipoPaginaOfferta::Calettatore: return QStringLiteral("shrink-disc sheet");
+    case TipoPaginaOfferta::SchedaDati: return QStringLiteral("data sheet");
+    default: return QStringLiteral("sheet");
+    }
+}
+
+DocumentoOfferta PreparaRighe(const std::vector<qint32>& righe, QStringList& problemi)
+{
+    OpzioniPreparazione opzioni;
+    opzioni.problema = [&](const QString& p) {
+        problemi << p;
+        return SceltaProblema::Salta;
+    };
+    SezioniOfferta sezioni;
+    sezioni.disegni = sezioni.datiTecnici = true;
+    DatiPagineOfferta dati;
+    dati.Oggetto = QStringLiteral("Offerta");
+    dati.Data = QStringLiteral("05/06/2024");
+    return PreparaOfferta(sezioni, dati, dati.Data, righe, {}, opzioni);
+}
 
 bool FaiRiga(const UnitaGiro& u, qint32 numero, QStringList& perche)
 {

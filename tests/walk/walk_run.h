@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quotation/printed_sheets.h"
+#include "quotation/quotation_document.h"
 #include "walk_units.h"
 
 class ServiziRegistrati;
@@ -104,6 +105,12 @@ QString DidascaliaSopra(const FoglioStampato& foglio, const QRectF& riquadro);
 // a user order, and stores it as row `numero` of the working list; `perche` gathers
 // why each row before it was refused.
 bool FaiRiga(const UnitaGiro& u, qint32 numero, QStringList& perche);
+
+// The quotation of working-list rows `righe` as the walk prints it (drawings and data
+// sheets); each problem of the preparation is added to `problemi` and skipped.
+DocumentoOfferta PreparaRighe(const std::vector<qint32>& righe, QStringList& problemi);
+// A sheet's kind as a failure names it: "data sheet".
+QString NomeTipo(TipoPaginaOfferta t);
 
 // Walks the units in a started program on a copy of the catalogue (the quotation
 // tests' sandbox): `servizi` records the messages. `avanzamento` is told after each unit.

@@ -14,17 +14,6 @@
 
 namespace {
 
-QString NomeTipo(TipoPaginaOfferta t)
-{
-    switch (t) {
-    case TipoPaginaOfferta::Disegni: return QStringLiteral("drawing sheet");
-    case TipoPaginaOfferta::Accessori: return QStringLiteral("accessory sheet");
-    case TipoPaginaOfferta::Calettatore: return QStringLiteral("shrink-disc sheet");
-    case TipoPaginaOfferta::SchedaDati: return QStringLiteral("data sheet");
-    default: return QStringLiteral("sheet");
-    }
-}
-
 // What the words of one reading have that the other's lack, counted: "15, 20".
 QStringList Differenza(const QStringList& a, const QStringList& b)
 {
@@ -43,17 +32,7 @@ QStringList Differenza(const QStringList& a, const QStringList& b)
 // The quotation of list rows `righe`, sheet by sheet, by the row each belongs to.
 std::map<qint32, std::vector<FoglioLetto>> Quota(const std::vector<qint32>& righe, QStringList& problemi)
 {
-    OpzioniPreparazione opzioni;
-    opzioni.problema = [&](const QString& p) {
-        problemi << p;
-        return SceltaProblema::Salta;
-    };
-    SezioniOfferta sezioni;
-    sezioni.disegni = sezioni.datiTecnici = true;
-    DatiPagineOfferta dati;
-    dati.Oggetto = QStringLiteral("Offerta");
-    dati.Data = QStringLiteral("05/06/2024");
-    const DocumentoOfferta doc = PreparaOfferta(sezioni, dati, dati.Data, righe, {}, opzioni);
+    const DocumentoOfferta doc = PreparaRighe(righe, problemi);
     const std::vector<FoglioStampato> fogli = RegistraStampa(doc);
     std::map<qint32, std::vector<FoglioLetto>> letti;
     for (size_t i = 0; i < fogli.size() && i < doc.pagine.size(); ++i) {
