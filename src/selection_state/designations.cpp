@@ -1,10 +1,12 @@
 #include "selection_state/designations.h"
 
+#include "foundation/environment.h"
 #include "foundation/numbers.h"
 #include "selection_state/motor_data.h"
 #include "selection_state/records.h"
 #include "selection_state/text_forms.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -37,6 +39,14 @@ QString RapportoTesto(const QString& serie, float rapporto)
     if (serie == SerieKZ && rapporto != 37.5f)
         return FormatoIntero(static_cast<double>(rapporto));
     return FormatoUnDecimale(rapporto);
+}
+
+// The brake torque as listed ("3.5") with the decimal mark the ratio beside it is
+// written with: one designation, one mark.
+QString CoppiaFrenoTesto(const QString& coppia)
+{
+    static const QRegularExpression segno(QStringLiteral("(?<=\\d)[.,](?=\\d)"));
+    return QString(coppia).replace(segno, SeparatoreDecimale);
 }
 
 // The output part of the designation: output, hollow shaft and flange.
@@ -215,7 +225,7 @@ QString CreaDesignazioneMotore()
     const RecSelezioneCorrente& c = SelezioneCorrente;
     const RecConfigMotore& m = ConfigMotore;
     QStringList parti = {c.FamigliaMotore, c.TagliaMotore, c.PoliMotore, m.Tensione, m.Protezione,
-                         m.Isolamento, m.FormaFlangia, PosizioneMorsettiera, m.Freno, m.CoppiaFreno};
+                         m.Isolamento, m.FormaFlangia, PosizioneMorsettiera, m.Freno, CoppiaFrenoTesto(m.CoppiaFreno)};
     if (!m.Leva.isEmpty())
         parti << QStringLiteral("R");
     parti << m.Raddrizzatore << m.Alimentazione;

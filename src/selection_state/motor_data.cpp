@@ -123,8 +123,10 @@ short CaricaDatiTecMotore(RecConfigMotore& motore)
     const bool compatto = st.TipoIngresso == QLatin1String("S");
     const bool serieKZ = st.Serie == QLatin1String("KZ");
 
-    // Nothing of the motor read before may survive into this one's data.
-    const QString coppiaScelta = motore.CoppiaFreno.isEmpty() ? QString() : motore.Mb;
+    // Nothing of the motor read before may survive into this one's data: the torque a
+    // DC brake keeps is the one chosen for this motor, which a list row keeps as its
+    // brake torque (the technical data are not stored with it).
+    const QString coppiaScelta = motore.CoppiaFreno;
     for (QString* campo : {&motore.Pn, &motore.Pn1, &motore.N, &motore.N1, &motore.Mn, &motore.Mn1,
                            &motore.Riservato, &motore.Rendimento, &motore.Rendimento1, &motore.Cosphi,
                            &motore.Cosphi1, &motore.In, &motore.In1, &motore.IsIn, &motore.IsIn1, &motore.MsMn,

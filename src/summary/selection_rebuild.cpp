@@ -37,6 +37,10 @@ void PreparaRipristino()
 
 void RicostruisciSelezioneStampa()
 {
+    // Each printed unit from its own row alone: the row and the motor start empty, so
+    // that nothing of the selection made or printed before is printed as this one's.
+    RigheSelezione[1] = {};
+    ConfigMotore = {};
     RipristinaIstantaneaSelezione();
     // The series first: what follows reads its catalogue.
     CollegaSerieSalvata(IstantaneaSelezione.Serie);

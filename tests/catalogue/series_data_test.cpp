@@ -541,6 +541,11 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         {"series/A.txt", "case null-oil A402 V6", "A.txt:%1: case null-oil A402 V6 matches nothing"},
         {"series/KZ.txt", "case shaft-code 27 FH 28", "KZ.txt:%1: case shaft-code 27 FH 28 matches nothing"},
         {"motors/motors.txt", "noprice Prezzi_IEC_Autof HT100LB4", "motors.txt:%1: unknown directive \"noprice\""},
+        // A ratio the designation would round prints another unit than the one sold: C 50 2
+        // with 3.45 printed "3,5" with the n2 of 3.45.
+        {"series/C.txt", "group 5 eta=1 slope=0.08 ratios=3.2/3.45", "C.txt:%1: ratio 3.45: series C ratios have one decimal at most"},
+        {"series/S.txt", "group 5 eta=1 slope=0.08 ratios=5/5.55", "S.txt:%1: ratio 5.55: series S ratios have one decimal at most"},
+        {"series/KZ.txt", "group KZX eta=1 slope=0.08 ratios=25/62.5", "KZ.txt:%1: ratio 62.5: series KZ ratios are whole numbers or 37.5"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);
@@ -588,6 +593,37 @@ TEST(DatiSerie, SeriesKzHoldsOnlyRatiosItsDesignationPrintsExactly)
     for (const char* tabella : {"TabellaPam", "TabellaHs", "Rendimenti", "RapportiEstra", "KZ_055"})
         EXPECT_TRUE(tabelle.contains(QString::fromLatin1(tabella))) << tabella;
     EXPECT_GT(letti, 500);
+}
+
+// The other series' designations write a ratio with one decimal: every ratio each of
+// them holds, in any table, has one decimal at most (C 50 2 held 3.45, printed "3,5",
+// with the n2 of 3.45).
+TEST(DatiSerie, EverySeriesHoldsOnlyRatiosItsDesignationPrintsExactly)
+{
+    for (const QString& serie : CodiciSerie()) {
+        if (serie == QLatin1String("KZ"))
+            continue;
+        SCOPED_TRACE(serie.toStdString());
+        const QString file = FileSerie(serie);
+        int letti = 0;
+        QSet<QString> tabelle;
+        for (const QString& tabella : TabelleDi(file)) {
+            const TabellaLetta t = LeggiTabella(file, tabella);
+            if (t.Colonna(QStringLiteral("i")) < 0)
+                continue;
+            for (const QVariant& v : t.ValoriColonna(QStringLiteral("i")))
+                for (const QString& voce : v.toString().split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+                    const double decimi = voce.toDouble() * 10;
+                    ++letti;
+                    tabelle << tabella;
+                    EXPECT_TRUE(decimi > 0 && std::abs(decimi - std::round(decimi)) < 1e-4)
+                        << tabella.toStdString() << ": i = " << voce.toStdString();
+                }
+        }
+        for (const char* tabella : {"TabellaPam", "TabellaHs"})
+            EXPECT_TRUE(tabelle.contains(QString::fromLatin1(tabella))) << tabella;
+        EXPECT_GT(letti, 200);
+    }
 }
 
 namespace {

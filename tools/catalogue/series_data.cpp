@@ -36,12 +36,17 @@ void LeggiGruppo(DatiSerie& s, const DirettivaSorgente& d)
     g.esponenteCoppia = d.Numero(QStringLiteral("torque"), 0);
     if (!std::is_sorted(g.rapporti.cbegin(), g.rapporti.cend()))
         d.Errore(QStringLiteral("ratios must ascend"));
-    // Series KZ's designation writes a ratio as a whole number, 37.5 apart: a ratio it
-    // would round would print another unit than the one sold.
-    if (s.Kz())
-        for (const double i : g.rapporti)
-            if (i != std::round(i) && i != 37.5)
-                d.Errore(QStringLiteral("ratio %1: series KZ ratios are whole numbers or 37.5, as the designation writes them").arg(i));
+    // The designation writes a ratio of series KZ as a whole number, 37.5 apart, and the
+    // other series' with one decimal: a ratio it would round would print another unit
+    // than the one sold.
+    for (const double i : g.rapporti) {
+        if (s.Kz() && i != std::round(i) && i != 37.5)
+            d.Errore(QStringLiteral("ratio %1: series KZ ratios are whole numbers or 37.5, as the designation writes them").arg(i));
+        if (!s.Kz() && std::abs(i * 10 - std::round(i * 10)) > 1e-9)
+            d.Errore(QStringLiteral("ratio %1: series %2 ratios have one decimal at most, as the designation writes them")
+                         .arg(i)
+                         .arg(s.codice));
+    }
     s.gruppi << g;
 }
 
