@@ -371,10 +371,6 @@ void RipristinaIstantaneaSelezione()
         m.Opzioni[k] = codice;
     }
 
-    // A row sized without an application has none of its results: the brake life of
-    // an application row read before would be printed as this one's.
     if (SelezioneDaApplicazione == -1)
         UnpackApplicazione(s);
-    else
-        ResetStatoApplicazione();
 }

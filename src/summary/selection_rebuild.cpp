@@ -1,5 +1,6 @@
 #include "summary/selection_rebuild.h"
 
+#include "application_sizing/application_record.h"
 #include "foundation/connections.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
@@ -42,6 +43,10 @@ void RicostruisciSelezioneStampa()
     RigheSelezione[1] = {};
     ConfigMotore = {};
     RipristinaIstantaneaSelezione();
+    // A row sized without an application has no brake life: that of an application row
+    // printed before would be printed as this one's.
+    if (SelezioneDaApplicazione != -1)
+        DurataFreno = PercentualeFattoreKd = AvviamentiOraAmmessi = 0;
     // The series first: what follows reads its catalogue.
     CollegaSerieSalvata(IstantaneaSelezione.Serie);
     RecStatoSelezione& st = StatoSelezione;

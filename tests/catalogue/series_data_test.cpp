@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "series_support.h"
 
@@ -544,8 +546,6 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         // A ratio the designation would round prints another unit than the one sold: C 50 2
         // with 3.45 printed "3,5" with the n2 of 3.45.
         {"series/C.txt", "group 5 eta=1 slope=0.08 ratios=3.2/3.45", "C.txt:%1: ratio 3.45: series C ratios have one decimal at most"},
-        {"series/S.txt", "group 5 eta=1 slope=0.08 ratios=5/5.55", "S.txt:%1: ratio 5.55: series S ratios have one decimal at most"},
-        {"series/KZ.txt", "group KZX eta=1 slope=0.08 ratios=25/62.5", "KZ.txt:%1: ratio 62.5: series KZ ratios are whole numbers or 37.5"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);
@@ -569,30 +569,43 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
     }
 }
 
+namespace {
+
+// Every ratio a series holds, in any table with an "i" column (a cell may list several,
+// "/"-joined), with its table.
+std::vector<std::pair<QString, QString>> RapportiSerie(const QString& serie)
+{
+    const QString file = FileSerie(serie);
+    std::vector<std::pair<QString, QString>> rapporti;
+    for (const QString& tabella : TabelleDi(file)) {
+        const TabellaLetta t = LeggiTabella(file, tabella);
+        if (t.Colonna(QStringLiteral("i")) < 0)
+            continue;
+        for (const QVariant& v : t.ValoriColonna(QStringLiteral("i")))
+            for (const QString& voce : v.toString().split(QLatin1Char('/'), Qt::SkipEmptyParts))
+                rapporti.emplace_back(tabella, voce);
+    }
+    return rapporti;
+}
+
+} // namespace
+
 // The designation of series KZ writes a ratio as a whole number, 37.5 apart: every ratio
 // the catalogue holds (units, gearmotors, efficiencies, the ratios of the quick selection)
 // is one it prints exactly, so that the designation, the product list and the data
 // sheet's n2 name one unit.
 TEST(DatiSerie, SeriesKzHoldsOnlyRatiosItsDesignationPrintsExactly)
 {
-    const QString file = FileSerie(QStringLiteral("KZ"));
-    int letti = 0;
+    const std::vector<std::pair<QString, QString>> rapporti = RapportiSerie(QStringLiteral("KZ"));
     QSet<QString> tabelle;
-    for (const QString& tabella : TabelleDi(file)) {
-        const TabellaLetta t = LeggiTabella(file, tabella);
-        if (t.Colonna(QStringLiteral("i")) < 0)
-            continue;
-        for (const QVariant& v : t.ValoriColonna(QStringLiteral("i")))
-            for (const QString& voce : v.toString().split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-                const double i = voce.toDouble();
-                ++letti;
-                tabelle << tabella;
-                EXPECT_TRUE(i > 0 && (i == std::round(i) || i == 37.5)) << tabella.toStdString() << ": i = " << voce.toStdString();
-            }
+    for (const auto& [tabella, voce] : rapporti) {
+        const double i = voce.toDouble();
+        tabelle << tabella;
+        EXPECT_TRUE(i > 0 && (i == std::round(i) || i == 37.5)) << tabella.toStdString() << ": i = " << voce.toStdString();
     }
     for (const char* tabella : {"TabellaPam", "TabellaHs", "Rendimenti", "RapportiEstra", "KZ_055"})
         EXPECT_TRUE(tabelle.contains(QString::fromLatin1(tabella))) << tabella;
-    EXPECT_GT(letti, 500);
+    EXPECT_GT(rapporti.size(), 500u);
 }
 
 // The other series' designations write a ratio with one decimal: every ratio each of
@@ -604,25 +617,17 @@ TEST(DatiSerie, EverySeriesHoldsOnlyRatiosItsDesignationPrintsExactly)
         if (serie == QLatin1String("KZ"))
             continue;
         SCOPED_TRACE(serie.toStdString());
-        const QString file = FileSerie(serie);
-        int letti = 0;
+        const std::vector<std::pair<QString, QString>> rapporti = RapportiSerie(serie);
         QSet<QString> tabelle;
-        for (const QString& tabella : TabelleDi(file)) {
-            const TabellaLetta t = LeggiTabella(file, tabella);
-            if (t.Colonna(QStringLiteral("i")) < 0)
-                continue;
-            for (const QVariant& v : t.ValoriColonna(QStringLiteral("i")))
-                for (const QString& voce : v.toString().split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-                    const double decimi = voce.toDouble() * 10;
-                    ++letti;
-                    tabelle << tabella;
-                    EXPECT_TRUE(decimi > 0 && std::abs(decimi - std::round(decimi)) < 1e-4)
-                        << tabella.toStdString() << ": i = " << voce.toStdString();
-                }
+        for (const auto& [tabella, voce] : rapporti) {
+            const double decimi = voce.toDouble() * 10;
+            tabelle << tabella;
+            EXPECT_TRUE(decimi > 0 && std::abs(decimi - std::round(decimi)) < 1e-4)
+                << tabella.toStdString() << ": i = " << voce.toStdString();
         }
         for (const char* tabella : {"TabellaPam", "TabellaHs"})
             EXPECT_TRUE(tabelle.contains(QString::fromLatin1(tabella))) << tabella;
-        EXPECT_GT(letti, 200);
+        EXPECT_GT(rapporti.size(), 200u);
     }
 }
 

@@ -23,13 +23,15 @@ namespace {
 
 // The rows in the lists' source format; the brake torques are 10 (a two-speed motor with
 // an AC brake), 250, 3.5 and 20 Nm, none of them after a motor of the same torque in
-// either order, with a gear unit and a motor without brake between them.
+// either order, with a gear unit and a winch sized in the application window (16 Nm and
+// its brake life, which no other row has) between them.
 const char* const kRighe = R"(lista "Liste/Righe proprie.mdb"
 riga Normale serie=S ingresso=P poli=2/4 potenza="1.1 / 0.75" unita=S503_ i=71 motore=HT80B2/4 forma=P freno=FA coppiafreno=10
 riga Normale serie=C ingresso=P potenza=15 unita=C1603_ i=43.4 motore=HT180L6 forma=UH albero=110 flangia=A freno=FD coppiafreno=250
 riga Normale serie=C ingresso=PAM unita=C412_ i=5 forma=UF adattatore=80
 riga Normale serie=KZ ingresso=P potenza=0.37 unita="KZR 72_" i=37.5 motore=HT71A2 forma=FCR lati=2 freno=FD coppiafreno=3.5
-riga Normale serie=A ingresso=P potenza=0.75 unita=A603_ i=45 motore=HT80B4 forma=H
+riga Applicazione serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH albero=55 fs=1.9 n2=19.1
+  applicazione=argano carico=2 ore=8 avviamenti=60
 riga Normale serie=C ingresso=S potenza=2.2 unita=C502_ i=3.5 motore=M4C4 forma=UH albero=40 flangia=C freno=FD coppiafreno=20
 )";
 
@@ -43,9 +45,11 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
         f.write(kRighe);
         f.close();
-        const SorgentiListe s = LeggiSorgentiListe(QDir(sorgente.path()));
-        ASSERT_EQ(s.liste.size(), 1);
-        righe = s.liste.front().righe;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LUNAR_DATA_DIR "/lists/applicazioni.txt"),
+                                sorgente.filePath(QStringLiteral("applicazioni.txt"))));
+        sorgenti = LeggiSorgentiListe(QDir(sorgente.path()));
+        ASSERT_EQ(sorgenti.liste.size(), 1);
+        righe = sorgenti.liste.front().righe;
         ASSERT_EQ(righe.size(), 6);
     }
 
@@ -62,7 +66,7 @@ protected:
         SvuotaLista(NomeListaLavoro());
         for (qsizetype k = 0; k < righe.size(); ++k) {
             ResetStatoGlobaleSelezione();
-            const TestiRigaLista t = PreparaRigaLista(righe[k], SorgentiListe{}, QDir(PathDati));
+            const TestiRigaLista t = PreparaRigaLista(righe[k], sorgenti, QDir(PathDati));
             ASSERT_TRUE(SalvaRigaLista(NomeListaLavoro(), static_cast<qint32>(k + 1), t.designazione, t.quantita, t.prezzo,
                                        t.sconto, t.codice));
         }
@@ -109,6 +113,7 @@ protected:
     }
 
     QTemporaryDir sorgente;
+    SorgentiListe sorgenti;
     QList<VoceLista> righe;
     QStringList problemi;
 };
@@ -122,9 +127,9 @@ TEST_F(RigheProprie, EachSheetPrintsItsOwnRowWhateverWasQuotedBefore)
         std::map<qint32, std::pair<const char*, const char*>> attesi;
     };
     const Caso casi[] = {
-        {LinguaItaliano, ",", {{1, {"= 10 Nm", " FA 10 "}}, {2, {"= 250 Nm", " FD 250 "}}, {4, {"= 3,5 Nm", " FD 3,5 "}}, {6, {"= 20 Nm", " FD 20 "}}}},
-        {LinguaTedesco, ",", {{1, {"= 10 Nm", " FA 10 "}}, {2, {"= 250 Nm", " FD 250 "}}, {4, {"= 3,5 Nm", " FD 3,5 "}}, {6, {"= 20 Nm", " FD 20 "}}}},
-        {LinguaInglese, ".", {{1, {"= 10 Nm", " FA 10 "}}, {2, {"= 250 Nm", " FD 250 "}}, {4, {"= 3.5 Nm", " FD 3.5 "}}, {6, {"= 20 Nm", " FD 20 "}}}},
+        {LinguaItaliano, ",", {{1, {"= 10 Nm", " FA 10 "}}, {2, {"= 250 Nm", " FD 250 "}}, {4, {"= 3,5 Nm", " FD 3,5 "}}, {5, {"= 16 Nm", " FD 16 "}}, {6, {"= 20 Nm", " FD 20 "}}}},
+        {LinguaTedesco, ",", {{1, {"= 10 Nm", " FA 10 "}}, {2, {"= 250 Nm", " FD 250 "}}, {4, {"= 3,5 Nm", " FD 3,5 "}}, {5, {"= 16 Nm", " FD 16 "}}, {6, {"= 20 Nm", " FD 20 "}}}},
+        {LinguaInglese, ".", {{1, {"= 10 Nm", " FA 10 "}}, {2, {"= 250 Nm", " FD 250 "}}, {4, {"= 3.5 Nm", " FD 3.5 "}}, {5, {"= 16 Nm", " FD 16 "}}, {6, {"= 20 Nm", " FD 20 "}}}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.lingua);
@@ -143,13 +148,13 @@ TEST_F(RigheProprie, EachSheetPrintsItsOwnRowWhateverWasQuotedBefore)
         for (const auto& [riga, testi] : avanti) {
             SCOPED_TRACE(riga);
             ASSERT_TRUE(indietro.count(riga));
-            EXPECT_EQ(testi, indietro.at(riga));
+            EXPECT_EQ(testi.join(QLatin1Char('|')).toStdString(), indietro.at(riga).join(QLatin1Char('|')).toStdString());
             const auto atteso = c.attesi.find(riga);
             if (atteso == c.attesi.end()) {
-                EXPECT_EQ(CoppiaStampata(testi), QString());
+                EXPECT_EQ(CoppiaStampata(testi).toStdString(), "");
                 continue;
             }
-            EXPECT_EQ(CoppiaStampata(testi), QString::fromLatin1(atteso->second.first));
+            EXPECT_EQ(CoppiaStampata(testi).toStdString(), atteso->second.first);
             EXPECT_TRUE(testi.filter(QString::fromLatin1(atteso->second.second)).size() > 0)
                 << testi.join(QLatin1Char('|')).toStdString();
         }
