@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "document_pages/page_inputs.h"
 #include "drawings/metafile_class.h"
 #include "drawings/position_drawings.h"
 #include "foundation/connections.h"
@@ -88,7 +89,7 @@ int ColonnaLinguaCorrente(std::array<int, 4> colonne)
 // none).
 QString NomeAccessorio(const QString& italiano)
 {
-    const QString nome = CellaRiga(DBSerie, QStringLiteral("Accessori_riduttore"), italiano, ColonnaLinguaCorrente({0, 2, 6, 4}));
+    const QString nome = NomeAccessorioInLingua(DBSerie, italiano);
     return nome.isEmpty() ? italiano : nome;
 }
 
@@ -165,11 +166,11 @@ bool RipristinaSelezioneCaricata(qint32 numero)
     return true;
 }
 
-std::array<QString, 3> DisegniAccessoriElemento::PrimiTre() const
+std::vector<QString> DisegniAccessoriElemento::File() const
 {
-    std::array<QString, 3> file;
-    for (size_t k = 0; k < file.size() && k < disegni.size(); ++k)
-        file[k] = disegni[k].file;
+    std::vector<QString> file;
+    for (const DisegnoAccessorioOfferta& d : disegni)
+        file.push_back(d.file);
     return file;
 }
 
@@ -236,14 +237,6 @@ DisegniAccessoriElemento DisegniAccessoriOfferta(const CreatoreDisegnoAccessorio
             disegna(DisegnoAccessorio::Servoventilazione);
     }
     return r;
-}
-
-void CreazioneAccessoriMotoriduttori(QString& file1, QString& file2, QString& file3)
-{
-    const std::array<QString, 3> file = DisegniAccessoriOfferta().PrimiTre();
-    file1 = file[0];
-    file2 = file[1];
-    file3 = file[2];
 }
 
 QString DidascaliaDisegnoAccessorio(DisegnoAccessorio d)
