@@ -25,20 +25,7 @@ QString NomeAccessorioInLingua(CLasseDataBase& db, const QString& italiano)
 {
     if (italiano.isEmpty())
         return {};
-    QString nome;
-    const int colonna = ColonnaNomeAccessorio();
-    if (const RecordsetPtr rs = Interroga(db, CLasseDataBase::CreaSQLNODISTICT(QStringLiteral("Accessori_riduttore"),
-                                                                              QStringLiteral("*")),
-                                          false)) {
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-            if (rs->Text(0).trimmed() == italiano) {
-                if (colonna < rs->FieldCount())
-                    nome = rs->Text(colonna).trimmed();
-                break;
-            }
-    }
-    ChiudiInterrogazione(db);
-    return nome;
+    return CellaPerChiave(db, QStringLiteral("Accessori_riduttore"), italiano, ColonnaNomeAccessorio());
 }
 
 QStringList NomiAccessoriStampati(CLasseDataBase& db, const std::array<QString, 6>& descrizioni,

@@ -55,24 +55,6 @@ bool OpzioneOrdinata(const QString& codice)
     return std::find(OpzioniRiduttore.begin(), OpzioniRiduttore.begin() + 10, codice) != OpzioniRiduttore.begin() + 10;
 }
 
-// Cell `colonna` of the first row of `tabella` whose first cell is `chiave`, trimmed;
-// "" without one. The help and accessory tables are read by position.
-QString CellaRiga(CLasseDataBase& db, const QString& tabella, const QString& chiave, int colonna)
-{
-    QString testo;
-    const QString nome = QLatin1Char('"') + tabella + QLatin1Char('"');   // "Help Motori" has a blank
-    if (const RecordsetPtr rs = Interroga(db, CLasseDataBase::CreaSQLNODISTICT(nome, QStringLiteral("*")), false)) {
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-            if (rs->Text(0).trimmed() == chiave) {
-                if (colonna < rs->FieldCount())
-                    testo = rs->Text(colonna).trimmed();
-                break;
-            }
-    }
-    ChiudiInterrogazione(db);
-    return testo;
-}
-
 // Column of the user's language: Italian, English, French and German in that order
 // of `colonne`.
 int ColonnaLinguaCorrente(std::array<int, 4> colonne)
@@ -97,9 +79,9 @@ QString NomeAccessorio(const QString& italiano)
 // then Italian, English, German, French); the Italian text where that one is missing.
 QString NomeOpzione(CLasseDataBase& db, const QString& tabella, const QString& codice)
 {
-    QString testo = CellaRiga(db, tabella, codice, ColonnaLinguaCorrente({1, 2, 4, 3}));
+    QString testo = CellaPerChiave(db, tabella, codice, ColonnaLinguaCorrente({1, 2, 4, 3}));
     if (testo.isEmpty())
-        testo = CellaRiga(db, tabella, codice, 1);
+        testo = CellaPerChiave(db, tabella, codice, 1);
     return testo.isEmpty() ? codice : codice + QStringLiteral(" - ") + testo;
 }
 

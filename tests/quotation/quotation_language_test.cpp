@@ -30,17 +30,7 @@ struct Voce {
 // Row `chiave` of a table read by position: cells `italiano` and `tradotto`.
 Voce VoceTabella(CLasseDataBase& db, const QString& tabella, const QString& chiave, int italiano, int tradotto)
 {
-    Voce v;
-    if (const RecordsetPtr rs = Interroga(db, CLasseDataBase::CreaSQLNODISTICT(QLatin1Char('"') + tabella + QLatin1Char('"'),
-                                                                              QStringLiteral("*")))) {
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-            if (rs->Text(0).trimmed() == chiave) {
-                v = {rs->Text(italiano).trimmed(), rs->Text(tradotto).trimmed()};
-                break;
-            }
-    }
-    ChiudiInterrogazione(db);
-    return v;
+    return {CellaPerChiave(db, tabella, chiave, italiano), CellaPerChiave(db, tabella, chiave, tradotto)};
 }
 
 // A text of the language tables in Italian and in `lingua`.
