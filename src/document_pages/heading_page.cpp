@@ -1,6 +1,7 @@
 #include "document_pages/pages.h"
 
 #include "document_pages/canvas.h"
+#include "document_pages/page_inputs.h"
 #include "foundation/language.h"
 #include "selection_state/records.h"
 
@@ -44,13 +45,13 @@ PaginaDocumento CreaPaginaIntestazione(const QString& titolo, const QString& pie
     if (!dati.AccessoriDisegni.isEmpty())
         ScriviBlocco(tela, p, QStringLiteral("FORM1 STAB F6"), dati.AccessoriDisegni);
     if (bloccoNota) {
-        if (!NotaAdattatore.isEmpty()) {
+        if (const QString nota = NotaAdattatoreStampata(); !nota.isEmpty()) {
             const QString arial = QStringLiteral("Arial");
             tela.Font(arial, 35, 700);
             tela.Scrivi(100, YMezzi(p), LeggiTestoBreve(QStringLiteral("OFFERTA NOTE"), false));
             p += 75;
             tela.Font(arial, 35, 400);
-            tela.Scrivi(100, YMezzi(p), NotaAdattatore);
+            tela.Scrivi(100, YMezzi(p), nota);
             p += 100;
         } else {
             p += 50;

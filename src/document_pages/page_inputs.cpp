@@ -1,16 +1,66 @@
 #include "document_pages/page_inputs.h"
 
-#include <QStringList>
-
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/language.h"
+#include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
+
+namespace {
+
+// The name column of the accessory table in the user's language (German before French).
+int ColonnaNomeAccessorio()
+{
+    switch (LinguaEffettiva(LinguaCorrente)) {
+    case LinguaInglese: return 2;
+    case LinguaFrancese: return 6;
+    case LinguaTedesco: return 4;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+QString NomeAccessorioInLingua(CLasseDataBase& db, const QString& italiano)
+{
+    if (italiano.isEmpty())
+        return {};
+    return CellaPerChiave(db, QStringLiteral("Accessori_riduttore"), italiano, ColonnaNomeAccessorio());
+}
+
+QStringList NomiAccessoriStampati(CLasseDataBase& db, const std::array<QString, 6>& descrizioni,
+                                  const std::array<QString, 6>& codici)
+{
+    QStringList nomi;
+    for (size_t k = 0; k < codici.size(); ++k) {
+        if (codici[k].isEmpty())
+            continue;
+        // The caption is in the language the unit was chosen in: the quotation's may differ.
+        const QString nome = NomeAccessorioInLingua(db, descrizioni[k]);
+        nomi << (nome.isEmpty() ? codici[k] : nome);
+    }
+    return nomi;
+}
 
 QString TestoAccessoriSelezione()
 {
     // One accessory a line: joined without a separator, two accessories would print
     // as one run-together line on every page that lists them.
-    QStringList righe;
-    for (const QString& codice : CodiciAccessori)
-        if (!codice.isEmpty())
-            righe << codice;
-    return righe.join(QLatin1Char('\n'));
+    return NomiAccessoriStampati(DBSerie, DescrizioniAccessori, CodiciAccessori).join(QLatin1Char('\n'));
+}
+
+QString NotaAdattatoreStampata()
+{
+    const QString chiave = QStringLiteral("RIASS E MORE MES 88");
+    const QString nota = LeggiMessaggio(chiave, false);
+    if (NotaAdattatore.isEmpty() || nota.isEmpty() || NotaAdattatore == nota)
+        return NotaAdattatore;
+    const qint32 lingua = LinguaCorrente;
+    bool nostra = false;
+    for (qint32 altra : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+        LinguaCorrente = altra;
+        nostra = nostra || LeggiMessaggio(chiave, false) == NotaAdattatore;
+    }
+    LinguaCorrente = lingua;
+    return nostra ? nota : NotaAdattatore;
 }

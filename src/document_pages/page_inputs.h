@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <array>
+
+class CLasseDataBase;
 
 // What the quotation pages take from the quotation composer, which fills one value
 // of this kind from its boxes, its address book and its notes. The selection itself
@@ -43,6 +48,21 @@ struct DatiPagineOfferta {
     bool operator==(const DatiPagineOfferta&) const = default;
 };
 
-// The accessory lines of the current selection, one accessory a line (the composer's
-// accessory boxes start from this text).
+// The accessories of a selection as the quotation prints them, one a line, in the
+// user's language: each slot the user picked (its caption `codici[k]` set) by the name
+// the accessory table of `db` gives its Italian name `descrizioni[k]`; by the caption
+// it was picked by (in the language of that moment) where the table has no name.
+QStringList NomiAccessoriStampati(CLasseDataBase& db, const std::array<QString, 6>& descrizioni,
+                                  const std::array<QString, 6>& codici);
+// The name in the user's language of the accessory whose Italian name is `italiano`,
+// from the accessory table of `db`; "" where the table has none.
+QString NomeAccessorioInLingua(CLasseDataBase& db, const QString& italiano);
+
+// The adapter note of the current selection as the quotation prints it. The note is
+// stored in the language the unit was chosen in: the program's own note is printed in
+// the user's language, any other text as it is stored.
+QString NotaAdattatoreStampata();
+
+// The accessory lines of the current selection (series on DBSerie), one accessory a
+// line (the composer's accessory boxes start from this text).
 QString TestoAccessoriSelezione();

@@ -3,8 +3,17 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "document_pages/page_inputs.h"
+#include "foundation/database.h"
 #include "foundation/environment.h"
 #include "quotation/quotation_items.h"
+#include "selection_state/saved_list.h"
+#include "selection_state/snapshot.h"
+#include "startup/startup.h"
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"
 
@@ -64,12 +73,29 @@ std::vector<RigaProdotto> ProdottiOfferta()
 {
     const ListaRiassunto& lista = ListaSalvata();
     std::vector<RigaProdotto> prodotti;
+    // Each row's accessories named from its own series' catalogue, opened once a series.
+    std::map<QString, std::unique_ptr<CLasseDataBase>> cataloghi;
     for (int riga = 1; riga <= lista.NumeroRighe(); ++riga) {
         if (!RigaInListaProdotti(riga, ModoStampaLista, RigheDaStampare))
             continue;
         const RigaLista& r = lista.Riga(riga);
-        prodotti.push_back({r.codice, r.designazione, r.quantita});
+        RigaProdotto prodotto{r.codice, r.designazione, r.quantita};
+        bool ok = false;
+        const int numero = r.numero.toInt(&ok);
+        if (const std::optional<RecIstantaneaSelezione> s = ok ? RigaListaMemorizzata(NomeListaLavoro(), numero) : std::nullopt) {
+            std::unique_ptr<CLasseDataBase>& db = cataloghi[s->Serie];
+            if (!db) {
+                db = std::make_unique<CLasseDataBase>();
+                CollegaCatalogoSerie(*db, s->Serie);
+            }
+            const AccessoriIstantanea a = LeggiAccessoriIstantanea(*s);
+            prodotto.accessori = NomiAccessoriStampati(*db, a.descrizioni, a.codici);
+        }
+        prodotti.push_back(std::move(prodotto));
     }
+    for (auto& [serie, db] : cataloghi)
+        if (db->Collegato())
+            db->Scollega();
     return prodotti;
 }
 
@@ -109,7 +135,9 @@ RigaStampaProdotto RigaStampaListaProdotti(const RigaProdotto& prodotto, int lar
     RigaStampaProdotto stampa;
     const QString prima = lf >= 0 ? designazione.left(lf) : designazione;
     // The character after the line feed is the carriage return of the list's designations.
-    stampa.accessori = lf >= 0 ? designazione.mid(lf + 2) : QString();
+    stampa.accessori = prodotto.accessori;
+    if (stampa.accessori.isEmpty() && lf >= 0 && lf + 2 < designazione.size())
+        stampa.accessori << designazione.mid(lf + 2);
     QStringList codice = PezziCodice(PrimaRiga(prodotto.codice));
     const int quantita = std::max(kQuantitaMinima, larghezzaQuantita);
     stampa.riga = ASinistra(codice.takeFirst(), kCampoCodice) + ASinistra(prima, kCampoDesignazione) +
@@ -120,7 +148,7 @@ RigaStampaProdotto RigaStampaListaProdotti(const RigaProdotto& prodotto, int lar
 
 int RigheStampaProdotto(const RigaStampaProdotto& riga)
 {
-    return 1 + static_cast<int>(riga.seguitoCodice.size()) + (riga.accessori.isEmpty() ? 0 : 1);
+    return 1 + static_cast<int>(riga.seguitoCodice.size()) + static_cast<int>(riga.accessori.size());
 }
 
 int LarghezzaQuantitaLista(const std::vector<RigaProdotto>& prodotti)

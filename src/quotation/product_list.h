@@ -14,25 +14,29 @@ struct RigaProdotto {
     QString codice;         // the list's code column
     QString designazione;   // designation, then line feed, carriage return and accessory lines
     QString quantita;
+    // The accessories as printed, one a line; none: the stored text after the
+    // designation (its captions run together, in the language they were picked in).
+    QStringList accessori{};
 };
 
 // The rows of the working list that the quotation prints, in list order (every row,
-// or the ticked ones, as the summary's print mode says).
+// or the ticked ones, as the summary's print mode says), each with its accessories
+// in the user's language.
 std::vector<RigaProdotto> ProdottiOfferta();
 
 // --- the printed list ---
 
 // A product as printed: code (in 21 characters), the first line of the designation
 // (100) and the quantity (right-aligned in `larghezzaQuantita`, at least 5, as wide
-// as the widest quantity of the list so that none is cut); and the accessory text,
-// printed on a line of its own after 21 blanks when it is not empty. A code longer
+// as the widest quantity of the list so that none is cut); and the accessories,
+// each on a line of its own after 21 blanks. A code longer
 // than 20 characters goes on in its own column on the lines below, broken after a
 // hyphen, a blank or a slash where there is one, so that it never runs into the
 // designation and is never cut.
 struct RigaStampaProdotto {
     QString riga;
     QStringList seguitoCodice;   // the code's further pieces, one a line
-    QString accessori;
+    QStringList accessori;       // one a line
 };
 RigaStampaProdotto RigaStampaListaProdotti(const RigaProdotto& prodotto, int larghezzaQuantita = 5);
 // The lines a product takes on the sheet.

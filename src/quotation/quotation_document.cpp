@@ -135,7 +135,7 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
             nonCreati << DisegnoQuotatoNonCreato();
         const qsizetype prima = trattenuti.Testi().size();
         accessori = DisegniAccessoriOfferta();
-        FileDisegniAccessori = accessori.PrimiTre();
+        FileDisegniAccessori = accessori.File();
         nonCreati << trattenuti.Testi().mid(prima);
     }
     for (const QString& d : nonCreati)

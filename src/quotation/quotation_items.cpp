@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "document_pages/page_inputs.h"
 #include "drawings/metafile_class.h"
 #include "drawings/position_drawings.h"
 #include "foundation/connections.h"
@@ -54,24 +55,6 @@ bool OpzioneOrdinata(const QString& codice)
     return std::find(OpzioniRiduttore.begin(), OpzioniRiduttore.begin() + 10, codice) != OpzioniRiduttore.begin() + 10;
 }
 
-// Cell `colonna` of the first row of `tabella` whose first cell is `chiave`, trimmed;
-// "" without one. The help and accessory tables are read by position.
-QString CellaRiga(CLasseDataBase& db, const QString& tabella, const QString& chiave, int colonna)
-{
-    QString testo;
-    const QString nome = QLatin1Char('"') + tabella + QLatin1Char('"');   // "Help Motori" has a blank
-    if (const RecordsetPtr rs = Interroga(db, CLasseDataBase::CreaSQLNODISTICT(nome, QStringLiteral("*")), false)) {
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-            if (rs->Text(0).trimmed() == chiave) {
-                if (colonna < rs->FieldCount())
-                    testo = rs->Text(colonna).trimmed();
-                break;
-            }
-    }
-    ChiudiInterrogazione(db);
-    return testo;
-}
-
 // Column of the user's language: Italian, English, French and German in that order
 // of `colonne`.
 int ColonnaLinguaCorrente(std::array<int, 4> colonne)
@@ -88,7 +71,7 @@ int ColonnaLinguaCorrente(std::array<int, 4> colonne)
 // none).
 QString NomeAccessorio(const QString& italiano)
 {
-    const QString nome = CellaRiga(DBSerie, QStringLiteral("Accessori_riduttore"), italiano, ColonnaLinguaCorrente({0, 2, 6, 4}));
+    const QString nome = NomeAccessorioInLingua(DBSerie, italiano);
     return nome.isEmpty() ? italiano : nome;
 }
 
@@ -96,9 +79,9 @@ QString NomeAccessorio(const QString& italiano)
 // then Italian, English, German, French); the Italian text where that one is missing.
 QString NomeOpzione(CLasseDataBase& db, const QString& tabella, const QString& codice)
 {
-    QString testo = CellaRiga(db, tabella, codice, ColonnaLinguaCorrente({1, 2, 4, 3}));
+    QString testo = CellaPerChiave(db, tabella, codice, ColonnaLinguaCorrente({1, 2, 4, 3}));
     if (testo.isEmpty())
-        testo = CellaRiga(db, tabella, codice, 1);
+        testo = CellaPerChiave(db, tabella, codice, 1);
     return testo.isEmpty() ? codice : codice + QStringLiteral(" - ") + testo;
 }
 
@@ -165,11 +148,11 @@ bool RipristinaSelezioneCaricata(qint32 numero)
     return true;
 }
 
-std::array<QString, 3> DisegniAccessoriElemento::PrimiTre() const
+std::vector<QString> DisegniAccessoriElemento::File() const
 {
-    std::array<QString, 3> file;
-    for (size_t k = 0; k < file.size() && k < disegni.size(); ++k)
-        file[k] = disegni[k].file;
+    std::vector<QString> file;
+    for (const DisegnoAccessorioOfferta& d : disegni)
+        file.push_back(d.file);
     return file;
 }
 
@@ -236,14 +219,6 @@ DisegniAccessoriElemento DisegniAccessoriOfferta(const CreatoreDisegnoAccessorio
             disegna(DisegnoAccessorio::Servoventilazione);
     }
     return r;
-}
-
-void CreazioneAccessoriMotoriduttori(QString& file1, QString& file2, QString& file3)
-{
-    const std::array<QString, 3> file = DisegniAccessoriOfferta().PrimiTre();
-    file1 = file[0];
-    file2 = file[1];
-    file3 = file[2];
 }
 
 QString DidascaliaDisegnoAccessorio(DisegnoAccessorio d)

@@ -47,14 +47,13 @@ struct DisegnoAccessorioOfferta {
 struct DisegniAccessoriElemento {
     std::vector<DisegnoAccessorioOfferta> disegni;   // in the order the rules make them
     std::vector<DisegnoAccessorio> falliti;          // ordered but not made (each told)
-    // The first three files, "" where there are fewer (the composer's preview).
-    std::array<QString, 3> PrimiTre() const;
+    // The files in that order (the composer's preview).
+    std::vector<QString> File() const;
 };
 // Makes drawing `d` and keeps it as `nome` in the temporary drawing folder.
 using CreatoreDisegnoAccessorio = std::function<bool(DisegnoAccessorio d, const QString& nome)>;
 bool CreaEConservaDisegnoAccessorio(DisegnoAccessorio d, const QString& nome);
 DisegniAccessoriElemento DisegniAccessoriOfferta(const CreatoreDisegnoAccessorio& crea = CreaEConservaDisegnoAccessorio);
-void CreazioneAccessoriMotoriduttori(QString& file1, QString& file2, QString& file3);
 // The caption of drawing `d` of the current selection, in the user's language.
 QString DidascaliaDisegnoAccessorio(DisegnoAccessorio d);
 

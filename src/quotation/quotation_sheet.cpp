@@ -87,8 +87,8 @@ void ComponiFoglioLista(FoglioComposto& foglio, const DocumentoOfferta& doc, con
         y = r.Scrivi(300, y, riga.riga);
         for (const QString& pezzo : riga.seguitoCodice)
             y = r.Scrivi(300, y, pezzo);
-        if (!riga.accessori.isEmpty())
-            y = r.Scrivi(0, y, RigaAccessoriListaProdotti(riga.accessori));
+        for (const QString& accessorio : riga.accessori)
+            y = r.Scrivi(0, y, RigaAccessoriListaProdotti(accessorio));
     }
 }
 

@@ -10,7 +10,7 @@ Array1<RecCliente, 2> ClientiOfferta;
 QString NomeNota;
 QString FileNota;
 qint16 NumeroDisegnoOfferta = 0;
-std::array<QString, 3> FileDisegniAccessori;
+std::vector<QString> FileDisegniAccessori;
 
 void AzzeraStatoOfferta()
 {

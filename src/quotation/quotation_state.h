@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <vector>
 
 #include "document_pages/page_inputs.h"
 #include "selection_state/records.h"
@@ -28,9 +29,10 @@ extern QString NomeNota;
 extern QString FileNota;
 
 // The dimension-drawing parts and the accessory drawings (bare names in the temporary
-// drawing folder, "" for none) of the item whose drawings were made last.
+// drawing folder, in the order the quotation's sheets carry them) of the item whose
+// drawings were made last.
 extern qint16 NumeroDisegnoOfferta;
-extern std::array<QString, 3> FileDisegniAccessori;
+extern std::vector<QString> FileDisegniAccessori;
 
 // Back to nothing chosen (a new composer).
 void AzzeraStatoOfferta();

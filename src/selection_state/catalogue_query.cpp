@@ -28,3 +28,19 @@ QVariant Campo(const RecordsetPtr& rs, const QString& nome)
         return {};
     return rs->Value(nome);
 }
+
+QString CellaPerChiave(CLasseDataBase& db, const QString& tabella, const QString& chiave, int colonna)
+{
+    QString testo;
+    const QString nome = QLatin1Char('"') + tabella + QLatin1Char('"');   // "Help Motori" has a blank
+    if (const RecordsetPtr rs = Interroga(db, CLasseDataBase::CreaSQLNODISTICT(nome, QStringLiteral("*")), false)) {
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            if (rs->Text(0).trimmed() == chiave) {
+                if (colonna < rs->FieldCount())
+                    testo = rs->Text(colonna).trimmed();
+                break;
+            }
+    }
+    ChiudiInterrogazione(db);
+    return testo;
+}

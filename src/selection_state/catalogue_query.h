@@ -15,3 +15,6 @@ RecordsetPtr Interroga(CLasseDataBase& db, const QString& sql, bool controlla = 
 void ChiudiInterrogazione(CLasseDataBase& db);
 // A field of the current row by name; an invalid value when there is no such field.
 QVariant Campo(const RecordsetPtr& rs, const QString& nome);
+// For the tables read by position: cell `colonna` of the first row of `tabella` whose
+// first cell is `chiave`, trimmed; "" without one (a failed statement is not told).
+QString CellaPerChiave(CLasseDataBase& db, const QString& tabella, const QString& chiave, int colonna);

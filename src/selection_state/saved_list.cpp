@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -260,28 +261,35 @@ bool SalvaTestiRigaLista(const QString& nomeLista, qint32 numero, const QString&
     return true;
 }
 
-bool LeggiRigaLista(const QString& nomeLista, qint32 numero)
+std::optional<RecIstantaneaSelezione> RigaListaMemorizzata(const QString& nomeLista, qint32 numero)
 {
     if (numero < 1)
-        return false;
+        return std::nullopt;
     CLasseDataBase& db = DBSaveSelezioni;
-    // Read into a copy: the snapshot changes only when the whole row was read.
-    RecIstantaneaSelezione letta = IstantaneaSelezione;
-    bool trovata = false;
+    // Read into a copy of the snapshot: the fields a row leaves out keep what they held.
+    std::optional<RecIstantaneaSelezione> letta = IstantaneaSelezione;
     try {
         const RecordsetPtr rs = CercaRiga(db, nomeLista, numero);
-        if (!rs->Eof()) {
+        if (rs->Eof()) {
+            letta.reset();
+        } else {
             rs->MoveFirst();
-            LeggiRiga(*rs, letta);
-            trovata = true;
+            LeggiRiga(*rs, *letta);
         }
     } catch (const ErroreRuntime&) {
-        trovata = false;
+        letta.reset();
     }
     db.SQLClose();
-    if (trovata)
-        IstantaneaSelezione = letta;
-    return trovata;
+    return letta;
+}
+
+bool LeggiRigaLista(const QString& nomeLista, qint32 numero)
+{
+    // The snapshot changes only when the whole row was read.
+    std::optional<RecIstantaneaSelezione> letta = RigaListaMemorizzata(nomeLista, numero);
+    if (letta)
+        IstantaneaSelezione = std::move(*letta);
+    return letta.has_value();
 }
 
 void EliminaRigaLista(const QString& nomeLista, qint16 numero)

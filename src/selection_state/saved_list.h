@@ -3,6 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
+#include "selection_state/snapshot.h"
+
 class CLasseDataBase;
 
 // The saved-selection list: table "SaveSelezioni" of the database on DBSaveSelezioni
@@ -27,6 +31,9 @@ bool SalvaTestiRigaLista(const QString& nomeLista, qint32 numero, const QString&
 // Reads row `numero` into IstantaneaSelezione. False, with the snapshot untouched,
 // for a number below 1, a missing row or a damaged one.
 bool LeggiRigaLista(const QString& nomeLista, qint32 numero);
+// Row `numero` read as LeggiRigaLista reads it, leaving the snapshot as it is; none
+// for a number below 1, a missing row or a damaged one.
+std::optional<RecIstantaneaSelezione> RigaListaMemorizzata(const QString& nomeLista, qint32 numero);
 // Deletes the row(s) with the key.
 void EliminaRigaLista(const QString& nomeLista, qint16 numero);
 // Gives row `vecchio` the number `nuovo`.

@@ -191,16 +191,9 @@ void PackAccessori(RecIstantaneaSelezione& s)
 
 void UnpackAccessori(const RecIstantaneaSelezione& s)
 {
-    DescrizioniAccessori = {};
-    CodiciAccessori = {};
-    for (int i = 0; i < static_cast<int>(DescrizioniAccessori.size()); ++i) {
-        const QString codice = SottoStringaBarra(s.CodiciAccessori, static_cast<qint16>(i + 1));
-        const QString descrizione = SottoStringaBarra(s.DescrizioniAccessori, static_cast<qint16>(i + 1));
-        if (codice.isEmpty() && descrizione.isEmpty())
-            break;
-        DescrizioniAccessori[i] = RipristinaBarre(descrizione);
-        CodiciAccessori[i] = RipristinaBarre(codice);
-    }
+    const AccessoriIstantanea a = LeggiAccessoriIstantanea(s);
+    DescrizioniAccessori = a.descrizioni;
+    CodiciAccessori = a.codici;
 }
 
 // The voltage without a trailing frequency suffix ("400-50" -> "400").
@@ -212,6 +205,20 @@ QString TensioneSenzaFrequenza(const QString& tensione)
 }
 
 } // namespace
+
+AccessoriIstantanea LeggiAccessoriIstantanea(const RecIstantaneaSelezione& s)
+{
+    AccessoriIstantanea a;
+    for (int i = 0; i < static_cast<int>(a.descrizioni.size()); ++i) {
+        const QString codice = SottoStringaBarra(s.CodiciAccessori, static_cast<qint16>(i + 1));
+        const QString descrizione = SottoStringaBarra(s.DescrizioniAccessori, static_cast<qint16>(i + 1));
+        if (codice.isEmpty() && descrizione.isEmpty())
+            break;
+        a.descrizioni[i] = RipristinaBarre(descrizione);
+        a.codici[i] = RipristinaBarre(codice);
+    }
+    return a;
+}
 
 void CreaIstantaneaSelezione()
 {

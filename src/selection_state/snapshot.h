@@ -88,3 +88,11 @@ inline const QString FineLista = QStringLiteral("#TAPPO#");
 void CreaIstantaneaSelezione();
 // Writes the snapshot back into the working records.
 void RipristinaIstantaneaSelezione();
+
+// The accessory slots of a snapshot as the working records hold them: the Italian
+// names and the captions they were picked by.
+struct AccessoriIstantanea {
+    std::array<QString, 6> descrizioni;
+    std::array<QString, 6> codici;
+};
+AccessoriIstantanea LeggiAccessoriIstantanea(const RecIstantaneaSelezione& s);

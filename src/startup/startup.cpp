@@ -701,15 +701,20 @@ void ApriRubricaRinviata()
         ApriRubrica(true);
 }
 
-short CollegaDBSerie(const QString& serie)
+short CollegaCatalogoSerie(CLasseDataBase& db, const QString& serie)
 {
-    DBSerie.Scollega();
-    DBSerie.SetSoloLettura(true);
+    db.Scollega();
+    db.SetSoloLettura(true);
     const QString cartella = PathDataBase.isEmpty() ? PathProgramma : PathDataBase;
     const QString file = serie == QLatin1String("Motore") ? QStringLiteral("Motori.mdb") : FileSerie(serie);
     if (!file.isEmpty())
-        DBSerie.SetDataBaseName(PercorsoDatabase(cartella, file));
-    return DBSerie.Collega(ConnessioneConPassword);
+        db.SetDataBaseName(PercorsoDatabase(cartella, file));
+    return db.Collega(ConnessioneConPassword);
+}
+
+short CollegaDBSerie(const QString& serie)
+{
+    return CollegaCatalogoSerie(DBSerie, serie);
 }
 
 short CollegaDBSerie2(const QString& serie)

@@ -6,6 +6,8 @@
 
 #include "foundation/ui_services.h"
 
+class CLasseDataBase;
+
 // Start-up and shutdown of the program, the openers of the shared connections and
 // the user settings. No windows here: the main frame calls these steps in order.
 //
@@ -115,5 +117,8 @@ void ApriRubricaRinviata();
 // opened last. Returns -1 or the error number, for ControllaEsitoDB.
 short CollegaDBSerie(const QString& serie);
 short CollegaDBSerie2(const QString& serie);
+// The same on a connection of the caller's own (DBSerie's rules), which the caller
+// disconnects.
+short CollegaCatalogoSerie(CLasseDataBase& db, const QString& serie);
 // Closes every open connection, DBSerie2 included; connections never opened are skipped.
 void ChiudiDataBase();

@@ -44,7 +44,7 @@ TEST(FileLista, HannoLaStrutturaDellaListaDiLavoroERigheNumerate)
     const QString lavoro = NelCatalogo(QStringLiteral("SaveSelezioni.mdb"));
     ASSERT_FALSE(schema(lavoro).isEmpty());
     EXPECT_EQ(Scalare(lavoro, QStringLiteral("SELECT count(*) FROM SaveSelezioni")).toInt(), 0);
-    ASSERT_EQ(Sorgenti().liste.size(), 2);
+    ASSERT_EQ(Sorgenti().liste.size(), 3);
     for (const ListaSorgente& lista : Sorgenti().liste) {
         SCOPED_TRACE(lista.file.toStdString());
         const QString file = NelCatalogo(lista.file);
@@ -142,7 +142,7 @@ protected:
         QDir().mkpath(cartella_.filePath(QStringLiteral("Liste")));
         for (const char* nome : {"Motori.mdb", "Lingue.mdb", "LunardestroA.mdb", "LunardestroC.mdb", "LunardestroF.mdb",
                                  "LunardestroS.mdb", "Lunardestrokz.mdb", "Liste/Esempio lista.mdb",
-                                 "Liste/Lista offerta.mdb"}) {
+                                 "Liste/Lista offerta.mdb", "Liste/Lista lingue.mdb"}) {
             const QString copia = cartella_.filePath(QString::fromLatin1(nome));
             ASSERT_TRUE(QFile::copy(NelCatalogo(QString::fromLatin1(nome)), copia)) << nome;
             QFile(copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner);

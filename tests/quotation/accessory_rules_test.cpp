@@ -47,8 +47,7 @@ TEST_F(RegoleAccessori, SerieKZLimitatoreDopoAlberoLento)
     RigheSelezione[1].Limitatore = QStringLiteral("L1");
     DescrizioniAccessori[2] = QStringLiteral("Albero lento doppio");
     EXPECT_EQ(Esegui(), (std::vector<D>{D::AlberoLentoDoppio, D::LimitatoreCoppia}));
-    EXPECT_EQ(risultato.PrimiTre(), (std::array<QString, 3>{QStringLiteral("Accessorio1.wmf"),
-                                                             QStringLiteral("Accessorio2.wmf"), QString()}));
+    EXPECT_EQ(risultato.File(), (std::vector<QString>{QStringLiteral("Accessorio1.wmf"), QStringLiteral("Accessorio2.wmf")}));
 }
 
 TEST_F(RegoleAccessori, EveryOrderedPartKeepsItsOwnPlaceNoneReplacesAnother)

@@ -10,13 +10,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 
+#include "common/window_input.h"
 #include "drawings/ui/composed_viewer.h"
+#include "drawings/ui/print_preview.h"
 #include "foundation/connections.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/window_pictures.h"
 #include "quotation/address_book.h"
 #include "quotation/initial_notes.h"
+#include "quotation/quotation_document.h"
 #include "quotation/quotation_items.h"
 #include "quotation/quotation_output.h"
 #include "quotation/quotation_state.h"
@@ -65,6 +69,46 @@ TEST_F(FinestraOfferta, ChiudeIlVisoreDeiDisegniQuotati)
     EXPECT_EQ(FormViewsWMFAperta, 0);
     EXPECT_FALSE(w->Distintivo[7]->clic);
     EXPECT_TRUE(w->Distintivo[6]->clic);
+}
+
+// The drawings preview shows every accessory drawing the printed sheets carry, three
+// a page as the sheets do: here six, on pages 2 and 3.
+TEST_F(FinestraOfferta, AnteprimaConTuttiIDisegniAccessori)
+{
+    CaricaLista(QStringLiteral("Liste/Lista lingue.mdb"));
+    ModoStampaLista = 1;
+    RigheDaStampare = QStringLiteral("1");
+    SezioniOfferta sezioni;
+    sezioni.disegni = true;
+    OpzioniPreparazione opzioni;
+    opzioni.problema = [](const QString&) { return SceltaProblema::Salta; };
+    const DocumentoOfferta doc = PreparaOfferta(sezioni, w->DatiPagine(), QStringLiteral("05/06/2024"),
+                                                ElementiOfferta(), ProdottiOfferta(), opzioni);
+    int stampati = 0;
+    for (const PaginaOfferta& p : doc.pagine)
+        if (p.tipo == TipoPaginaOfferta::Accessori)
+            stampati += static_cast<int>(p.disegni.size());
+    ASSERT_EQ(stampati, 6);
+
+    w->LoadDisegni();
+    ASSERT_EQ(FileDisegniAccessori.size(), 6u);
+    int mostrati = 0;
+    int pagine = 0;
+    AlProssimoModale([&](QWidget* finestra) {
+        auto* anteprima = qobject_cast<Form_View_disegni_Print*>(finestra);
+        ASSERT_NE(anteprima, nullptr);
+        pagine = anteprima->TabStrip1->count();
+        for (int t = 1; t < pagine; ++t) {
+            anteprima->TabStrip1->setCurrentIndex(t);
+            anteprima->TabStrip1_Click();
+            for (const QuadroImmagine* i : anteprima->Image)
+                mostrati += i->isVisibleTo(anteprima);
+        }
+    });
+    w->Image9_Click();
+    EXPECT_EQ(pagine, 3);
+    EXPECT_EQ(mostrati, stampati);
+    EXPECT_EQ(Messaggi(), "");
 }
 
 TEST_F(FinestraOfferta, NuovaSenzaSezioniEPassiDelleSezioni)

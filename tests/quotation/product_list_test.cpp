@@ -23,24 +23,25 @@ TEST(ListaProdotti, RigaStampataACampi)
     const struct {
         RigaProdotto prodotto;
         int quantita;   // the list's quantity column
-        QString codice, designazione, qta, accessori;
+        QString codice, designazione, qta;
+        QStringList accessori;
         QStringList seguito;
     } casi[] = {
         // designation, line feed, carriage return, accessory text
         {{QStringLiteral("L0001"), QStringLiteral("C 20 2 UP  M 1B 4\n\rBraccio di reazione"), QStringLiteral("2")}, 5,
-         QStringLiteral("L0001"), QStringLiteral("C 20 2 UP  M 1B 4"), QStringLiteral("2"), QStringLiteral("Braccio di reazione"), {}},
+         QStringLiteral("L0001"), QStringLiteral("C 20 2 UP  M 1B 4"), QStringLiteral("2"), {QStringLiteral("Braccio di reazione")}, {}},
         // no accessory: the trailing line feed and carriage return go, blanks inside stay;
         // a quantity of 6 digits in a list whose widest is 6
         {{QString(), QStringLiteral("  C 90 3 UH W    \n\r"), QStringLiteral("120000")}, 6,
-         QString(), QStringLiteral("C 90 3 UH W    \n\r").chopped(2), QStringLiteral("120000"), QString(), {}},
+         QString(), QStringLiteral("C 90 3 UH W    \n\r").chopped(2), QStringLiteral("120000"), {}, {}},
         // only blanks; a code longer than its field, broken after a hyphen
         {{QStringLiteral("IMPIANTO-NORD-LINEA-A-01"), QStringLiteral("    "), QStringLiteral("1")}, 6,
-         QStringLiteral("IMPIANTO-NORD-LINEA-"), QString(), QStringLiteral("1"), QString(), {QStringLiteral("A-01")}},
+         QStringLiteral("IMPIANTO-NORD-LINEA-"), QString(), QStringLiteral("1"), {}, {QStringLiteral("A-01")}},
         // a code with nowhere to break, 21 characters: a blank still parts it from the designation
         {{QStringLiteral("ABCDEFGHIJKLMNOPQRSTU"), QStringLiteral("C 20"), QStringLiteral("1")}, 5,
-         QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QStringLiteral("C 20"), QStringLiteral("1"), QString(), {QStringLiteral("U")}},
+         QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QStringLiteral("C 20"), QStringLiteral("1"), {}, {QStringLiteral("U")}},
         {{QStringLiteral("AB\nCD"), lunga, QStringLiteral("12345")}, 5,
-         QStringLiteral("AB"), lunga.left(100), QStringLiteral("12345"), QString(), {}},
+         QStringLiteral("AB"), lunga.left(100), QStringLiteral("12345"), {}, {}},
     };
     for (const auto& c : casi) {
         const RigaStampaProdotto r = RigaStampaListaProdotti(c.prodotto, c.quantita);
@@ -50,7 +51,7 @@ TEST(ListaProdotti, RigaStampataACampi)
         EXPECT_EQ(r.riga.right(c.quantita), c.qta.rightJustified(c.quantita)) << r.riga.toStdString();
         EXPECT_EQ(r.seguitoCodice, c.seguito);
         EXPECT_EQ(r.accessori, c.accessori);
-        EXPECT_EQ(RigheStampaProdotto(r), 1 + c.seguito.size() + (c.accessori.isEmpty() ? 0 : 1));
+        EXPECT_EQ(RigheStampaProdotto(r), 1 + c.seguito.size() + c.accessori.size());
     }
     EXPECT_EQ(LarghezzaQuantitaLista({}), 5);
     EXPECT_EQ(LarghezzaQuantitaLista({casi[0].prodotto, casi[1].prodotto}), 6);

@@ -57,17 +57,26 @@ ImmaginiPagina LeggiParti(qint16 parti, bool avvisa)
     return pagina;
 }
 
-ImmaginiPagina LeggiAccessori(const std::array<QString, 3>& accessori, std::array<bool, 3>& presenti, bool avvisa)
+// The accessory drawings up to the first name left "".
+std::vector<QString> AccessoriPresenti(const std::vector<QString>& accessori)
 {
-    ImmaginiPagina pagina;
-    bool continua = true;
+    const auto fine = std::find(accessori.begin(), accessori.end(), QString());
+    return {accessori.begin(), fine};
+}
+
+// The accessory drawings of preview page `pagina` (2 on).
+ImmaginiPagina LeggiAccessori(const std::vector<QString>& accessori, int pagina, std::array<bool, 3>& presenti,
+                              bool avvisa)
+{
+    const std::vector<QString> tutti = AccessoriPresenti(accessori);
+    ImmaginiPagina letti;
+    const size_t primo = static_cast<size_t>(std::max(0, pagina - 2)) * AccessoriPerPagina;
     for (size_t k = 0; k < 3; ++k) {
-        continua = continua && !accessori[k].isEmpty();
-        presenti[k] = continua;
-        if (continua)
-            Leggi(pagina, k, FileAccessorio(accessori[k]), avvisa);
+        presenti[k] = primo + k < tutti.size();
+        if (presenti[k])
+            Leggi(letti, k, FileAccessorio(tutti[primo + k]), avvisa);
     }
-    return pagina;
+    return letti;
 }
 
 // One page of the printout: the drawings as the preview lays them out, the whole
@@ -167,13 +176,33 @@ void Form_View_disegni_Print::Applica()
     }
 }
 
+int PagineAnteprimaDisegni(const DisegniOfferta& disegni)
+{
+    const int n = static_cast<int>(AccessoriPresenti(disegni.accessori).size());
+    return 1 + std::max(1, (n + AccessoriPerPagina - 1) / AccessoriPerPagina);
+}
+
 void Form_View_disegni_Print::LoadPictureMy(qint16 parti, qint16 pagina, const QString& fileAccessorio1,
                                             const QString& fileAccessorio2, const QString& fileAccessorio3)
 {
-    disegni_ = {parti, {fileAccessorio1, fileAccessorio2, fileAccessorio3}};
+    Carica({parti, {fileAccessorio1, fileAccessorio2, fileAccessorio3}}, pagina);
+}
+
+void Form_View_disegni_Print::Carica(const DisegniOfferta& disegni, qint16 pagina)
+{
+    disegni_ = disegni;
+    const int pagine = PagineAnteprimaDisegni(disegni_);
+    while (TabStrip1->count() > pagine)
+        TabStrip1->removeTab(TabStrip1->count() - 1);
+    while (TabStrip1->count() < pagine) {
+        const int n = TabStrip1->count() + 1;
+        TabStrip1->addTab(QStringLiteral("Page %1").arg(n));
+        TabStrip1->setTabData(n - 1, QStringLiteral("PAGINA%1").arg(n));
+    }
     for (QuadroImmagine* immagine : Image)
         immagine->Cancella();
     std::optional<QSizeF> finestra;
+    const qint16 parti = disegni_.parti;
     if (pagina == 1) {
         const ImmaginiPagina letti = LeggiParti(parti, true);
         for (size_t k = 0; k < 4; ++k)
@@ -183,7 +212,7 @@ void Form_View_disegni_Print::LoadPictureMy(qint16 parti, qint16 pagina, const Q
         finestra = d.finestra;
     } else {
         std::array<bool, 3> presenti{};
-        const ImmaginiPagina letti = LeggiAccessori(disegni_.accessori, presenti, true);
+        const ImmaginiPagina letti = LeggiAccessori(disegni_.accessori, pagina, presenti, true);
         for (size_t k = 0; k < 3; ++k)
             Image[k]->ImpostaImmagine(letti.immagini[k]);
         const DisposizioneAnteprima d = DisponiPaginaAccessori(
@@ -206,15 +235,13 @@ void Form_View_disegni_Print::TabStrip1_Click()
         posti_[k].alto = AltiProgetto[k];
     Applica();
     const QString chiave = TabStrip1->tabData(TabStrip1->currentIndex()).toString();
-    qint16 pagina = 0;
-    if (chiave == QLatin1String("PAGINA1"))
-        pagina = 1;
-    else if (chiave == QLatin1String("PAGINA2"))
-        pagina = 2;
-    else
+    if (!chiave.startsWith(QLatin1String("PAGINA")))
+        return;
+    const qint16 pagina = static_cast<qint16>(chiave.mid(6).toInt());
+    if (pagina < 1)
         return;
     const DisegniOfferta d = disegni_;
-    LoadPictureMy(d.parti, pagina, d.accessori[0], d.accessori[1], d.accessori[2]);
+    Carica(d, pagina);
 }
 
 void Form_View_disegni_Print::VScroll1_Change()
@@ -263,10 +290,6 @@ int StampaDisegni(QPrinter& stampante, const DisegniOfferta& disegni)
 {
     const ImmaginiPagina parti = LeggiParti(disegni.parti, false);
     const DisposizioneAnteprima paginaParti = DisponiPaginaDisegni(parti.naturali, disegni.parti, PostiStampa());
-    std::array<bool, 3> presenti{};
-    const ImmaginiPagina accessori = LeggiAccessori(disegni.accessori, presenti, false);
-    const DisposizioneAnteprima paginaAccessori = DisponiPaginaAccessori(
-        {accessori.naturali[0], accessori.naturali[1], accessori.naturali[2]}, presenti, PostiStampa());
 
     QPainter p;
     int pagine = 0;
@@ -287,7 +310,13 @@ int StampaDisegni(QPrinter& stampante, const DisegniOfferta& disegni)
             ++pagine;
     };
     pagina(paginaParti, parti);
-    pagina(paginaAccessori, accessori);
+    for (int n = 2; n <= PagineAnteprimaDisegni(disegni); ++n) {
+        std::array<bool, 3> presenti{};
+        const ImmaginiPagina accessori = LeggiAccessori(disegni.accessori, n, presenti, false);
+        pagina(DisponiPaginaAccessori({accessori.naturali[0], accessori.naturali[1], accessori.naturali[2]}, presenti,
+                                      PostiStampa()),
+               accessori);
+    }
     if (p.isActive())
         p.end();
     return pagine;
@@ -304,6 +333,6 @@ bool StampaDisegniPdf(const DisegniOfferta& disegni, const QString& percorso)
 void MostraAnteprimaDisegni(const DisegniOfferta& disegni, QWidget* proprietario)
 {
     Form_View_disegni_Print finestra(proprietario);
-    finestra.LoadPictureMy(disegni.parti, 1, disegni.accessori[0], disegni.accessori[1], disegni.accessori[2]);
+    finestra.Carica(disegni, 1);
     finestra.exec();
 }

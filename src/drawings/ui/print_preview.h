@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <vector>
 
 #include "drawings/ui/drawing_picture.h"
 #include "drawings/ui/viewer_geometry.h"
@@ -15,18 +16,23 @@ class QScrollBar;
 class QTabBar;
 
 // The drawing pages of a quotation item, as the quotation composer previews and prints
-// them: page 1 the dimension drawing (its parts one under the other), page 2 up to
-// three accessory drawings (bare names in the temporary drawing folder, "" for none).
+// them: page 1 the dimension drawing (its parts one under the other), then the
+// accessory drawings three a page, as the quotation's sheets carry them (bare names in
+// the temporary drawing folder; the first "" ends them).
 struct DisegniOfferta {
     qint16 parti = 0;
-    std::array<QString, 3> accessori;
+    std::vector<QString> accessori;
 };
+inline constexpr int AccessoriPerPagina = 3;
+// The pages of the preview: the dimension drawing's and one for every three accessory
+// drawings, at least one of these (empty when there is no accessory).
+int PagineAnteprimaDisegni(const DisegniOfferta& disegni);
 
-// The drawings print preview: two tabs, "Page 1" and "Page 2", each drawing fitted
-// into a square of 12000 twips keeping its proportions and the window sized to what it
-// shows; a scroll bar moves the drawings 700 twips a step. "Print..." prints both
-// pages (through the print preview of the printer, or into a PDF file when no printer
-// is set up).
+// The drawings print preview: a tab for each page ("Page 1", "Page 2" ...), each
+// drawing fitted into a square of 12000 twips keeping its proportions and the window
+// sized to what it shows; a scroll bar moves the drawings 700 twips a step.
+// "Print..." prints every page (through the print preview of the printer, or into a
+// PDF file when no printer is set up).
 class Form_View_disegni_Print final : public QDialog {
     Q_OBJECT
 
@@ -38,9 +44,11 @@ public:
     std::array<QuadroImmagine*, 4> Image{};   // Image1 .. Image3, and a fourth for a four-part drawing
     QPushButton* Stampa = nullptr;
 
-    // Fills the window with page `pagina` (1: the dimension drawing of `parti` parts;
-    // any other: the accessory drawings). The drawings are remembered for the tabs and
-    // the printing.
+    // Fills the window with page `pagina` of `disegni` (1: the dimension drawing; 2 on:
+    // the accessory drawings of that page). The drawings are remembered for the tabs
+    // and the printing, a tab for each page.
+    void Carica(const DisegniOfferta& disegni, qint16 pagina);
+    // The same for a dimension drawing of `parti` parts and up to three accessory drawings.
     void LoadPictureMy(qint16 parti, qint16 pagina, const QString& fileAccessorio1, const QString& fileAccessorio2,
                        const QString& fileAccessorio3);
     void TabStrip1_Click();

@@ -107,7 +107,7 @@ void AutocomposizioneOfferta::LoadDisegni()
         Frame11->show();
     }
     NumeroDisegnoOfferta = NumeroPartiDisegno;
-    FileDisegniAccessori = DisegniAccessoriOfferta().PrimiTre();
+    FileDisegniAccessori = DisegniAccessoriOfferta().File();
 }
 
 void AutocomposizioneOfferta::MostraDesignazioni()
