@@ -198,7 +198,7 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
         }
         if (!LeggiParte(n, copia.Percorso(), esecuzione, freno, codici))
             return Fallito();
-        if (!ModificaWmf(copia.Percorso(), disegno, ConfigMotore.Leva))
+        if (!ModificaWmf(copia.Percorso(), disegno, ConfigMotore.Leva, trovato))
             return Fallito();
         const QString tmpBn = Temporaneo("TMPBN.wmf");
         if (!Copia(disegno, tmpBn)) {
