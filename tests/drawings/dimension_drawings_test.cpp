@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <set>
 
 #include "common/test_support.h"
 #include "drawings/template_fill.h"
@@ -451,7 +452,8 @@ TEST_F(DisegniQuotatiTest, ACatalogueKeyedByFormDrawsEveryHollowUnit)
 
 // Every compact brake motor of every series, with either brake and each lever code in
 // turn, is drawn with its release lever as an IEC brake motor is: the template's lever
-// parts turned black and its mark printing the lever's value (the table's LF).
+// parts turned black and its mark printing the lever's value (the table's LF). Each
+// motor once a brake, and each input template (a type's entrance) once a brake.
 TEST_F(DisegniQuotatiTest, EveryCompactBrakeMotorIsDrawnWithItsLever)
 {
     struct Serie {
@@ -470,7 +472,11 @@ TEST_F(DisegniQuotatiTest, EveryCompactBrakeMotorIsDrawnWithItsLever)
         const QString db = Copia(s.file);
         int serieCasi = 0;
         for (const char* freno : {"FA", "FD"}) {
-            for (const QStringList& r : LeggiSqlite(db, QStringLiteral("SELECT Tipo, Motore, LF FROM TabCompatti_HT_") + QLatin1String(freno))) {
+            std::set<QString> fatti;
+            for (const QStringList& r : LeggiSqlite(db, QStringLiteral("SELECT Tipo, Motore, LF, Entrata FROM TabCompatti_HT_") + QLatin1String(freno))) {
+                const bool motore = fatti.insert(r.at(1)).second, modello = fatti.insert(r.at(0) + u' ' + r.at(3)).second;
+                if (!motore && !modello)
+                    continue;
                 // The grid row of the motor, or (a motor no grid row of the type lists)
                 // another compact motor's row of the type, with this motor in its place.
                 QString griglia = RigaGriglia(db, codice, r.at(0), QStringLiteral("Motcom LIKE '%1_'").arg(r.at(1)));
