@@ -263,7 +263,7 @@ bool Crea(DisegnoAccessorio d)
     }
     // At one scale, as the dimension drawings: a row whose values do not keep the
     // template's proportions would print a length on a line drawn for another.
-    if (!lavoro.Chiudi() || !ScalaEdEtichette(modifica)) {
+    if (!lavoro.Chiudi() || !ScalaEdEtichette(modifica, percorso)) {
         QFile::remove(modifica);
         return false;
     }

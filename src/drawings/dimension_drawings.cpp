@@ -64,12 +64,12 @@ bool LeggiParte(qint16 parte, const QString& modello, const QString& esecuzione,
     if (Serie("A") || Serie("F"))
         return parte == 1 ? LeggiQuoteSerieAF(modello, esecuzione, freno, codici.uscita)
                           : LeggiQuoteSerieAF_Disegno2(modello, esecuzione, freno, codici.uscita, codici.forma1,
-                                                       codici.forma2);
+                                                       codici.forma2, codici.ripiego);
     if (Serie("C"))
         return parte == 1 ? LeggiQuoteSerieC(modello, esecuzione, freno, codici.uscita)
                           : LeggiQuoteSerieC_Disegno2(modello, esecuzione, freno, codici.uscita, codici.forma1,
                                                       codici.forma2);
-    return LeggiQuote(modello, esecuzione, freno, codici.uscita);
+    return LeggiQuote(modello, esecuzione, freno, codici.uscita, codici.ripiego);
 }
 
 } // namespace
@@ -84,6 +84,9 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
 {
     const RecSelezioneCorrente& c = SelezioneCorrente;
     const QString f = QStringLiteral("F");
+    // A bore of "0" is no bore.
+    const QString foro = c.Albero == QLatin1String("0") ? QString() : c.Albero;
+    codici.ripiego.clear();
     if (Serie("C")) {
         codici.forma1.clear();
         codici.forma2.clear();
@@ -91,7 +94,7 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
         // output flange), the bore of a hollow shaft and the flange letter. Row "U",
         // which every form through U read before, is a solid shaft without flange.
         const QString forma = c.Uscita.size() == 3 && c.Uscita.endsWith(QLatin1Char('F')) ? c.Uscita.chopped(1) : c.Uscita;
-        const QString propria = forma + (c.Albero == QLatin1String("0") ? QString() : c.Albero) + c.Flangia;
+        const QString propria = forma + foro + c.Flangia;
         if (parte == 1) {
             codici.uscita = propria;
         } else if (parte == 2) {
@@ -122,8 +125,10 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
             if (!c.Flangia.isEmpty() && parte == 4)
                 codici.uscita = f + c.Flangia.right(1);
         } else {
-            // The bore of a hollow shaft is part of its row, whatever the form.
-            codici.uscita = c.Uscita + c.Albero;
+            // The bore of a hollow shaft is part of its row, whatever the form; a
+            // catalogue keyed by the form alone has the form's row.
+            codici.uscita = c.Uscita + foro;
+            codici.ripiego = c.Uscita;
         }
         codici.forma1.clear();
         codici.forma2.clear();
@@ -134,11 +139,17 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
                 codici.forma2 = f + c.Flangia.right(1);
         }
     } else if (Serie("KZ")) {
-        // The shaft code of a hollow shaft (size 72's code, the bore of the others) names its row.
-        codici.uscita = (c.Uscita == QLatin1String("FR") ? QStringLiteral("FC") : c.Uscita) + c.Albero;
+        // The shaft code of a hollow shaft (size 72's code, the bore of the others) names
+        // its row; a catalogue keyed by the form has size 72's rows by code alone.
+        const QString forma = c.Uscita == QLatin1String("FR") ? QStringLiteral("FC") : c.Uscita;
+        codici.uscita = forma + foro;
+        codici.ripiego = forma + (c.Grandezza == 72 ? foro : QString());
     } else {
-        codici.uscita = c.Uscita + c.Albero + c.Flangia;
+        codici.uscita = c.Uscita + foro + c.Flangia;
+        codici.ripiego = c.Uscita + c.Flangia;
     }
+    if (codici.ripiego == codici.uscita)
+        codici.ripiego.clear();
 }
 
 qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
@@ -187,7 +198,7 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
         }
         if (!LeggiParte(n, copia.Percorso(), esecuzione, freno, codici))
             return Fallito();
-        if (!ModificaWmf(copia.Percorso(), disegno, ConfigMotore.Leva))
+        if (!ModificaWmf(copia.Percorso(), disegno, ConfigMotore.Leva, trovato))
             return Fallito();
         const QString tmpBn = Temporaneo("TMPBN.wmf");
         if (!Copia(disegno, tmpBn)) {

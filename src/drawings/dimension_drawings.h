@@ -29,6 +29,9 @@ struct CodiciParteDisegno {
     QString uscita;
     QString forma1;
     QString forma2;
+    // The row a catalogue without rows by bore holds for the output ("" none): read
+    // when the catalogue has no row `uscita`.
+    QString ripiego;
 };
 // Sets the codes of part `parte` (from 1), whose list entry is `voce` (the template's
 // path), by the rules of the current series.

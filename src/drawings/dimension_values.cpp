@@ -32,6 +32,7 @@ struct Passo {
     QString tabella;              // "" = no table for the selection: no row
     QString condizione;
     QString condizioneSeMolte;    // asked instead when the answer has more than one row
+    QString condizioneRipiego;    // asked instead when the answer has no row
     bool motore = false;
     QString tag;
     QString segnapostoBase;       // variable filled from this row before the others
@@ -121,6 +122,10 @@ bool Esegui(const Profilo& p, qint32 modello, const Passo& s)
         s.db->SQLClose();
         righe = Chiedi(*s.db, s.tabella, s.condizioneSeMolte);
     }
+    if (righe == 0 && !s.tabella.isEmpty() && !s.condizioneRipiego.isEmpty()) {
+        s.db->SQLClose();
+        righe = Chiedi(*s.db, s.tabella, s.condizioneRipiego);
+    }
     if (righe == 0) {
         s.db->SQLClose();
         MsgBox(p.cicloNelMessaggio ? kNessunaRiga + QStringLiteral(" in ciclo ") + QString::number(s.numero + 1)
@@ -198,12 +203,14 @@ Passo Comune(const QString& tag)
     return s;
 }
 
-Passo ComuneForma(int numero, const QString& forma, const QString& tag)
+Passo ComuneForma(int numero, const QString& forma, const QString& tag, const QString& ripiego = {})
 {
     Passo s;
     s.numero = numero;
     s.tabella = QStringLiteral("TabComuniforme");
     s.condizione = E(Uguale("Grandezza", ChiaveGrandezzaQuote()), Uguale("Forma", forma));
+    if (!ripiego.isEmpty())
+        s.condizioneRipiego = E(Uguale("Grandezza", ChiaveGrandezzaQuote()), Uguale("Forma", ripiego));
     s.tag = tag;
     return s;
 }
@@ -260,9 +267,10 @@ Passo Motore(const QString& esecuzione, const QString& freno, bool tipoEPoli, co
 }
 
 // The flange views of a later part: the output code's row, then those of the form codes.
-std::vector<Passo> PassiVista(const QString& codiceUscita, const QString& forma1, const QString& forma2)
+std::vector<Passo> PassiVista(const QString& codiceUscita, const QString& forma1, const QString& forma2,
+                              const QString& ripiego = {})
 {
-    std::vector<Passo> passi = {ComuneForma(1, codiceUscita, kPieno)};
+    std::vector<Passo> passi = {ComuneForma(1, codiceUscita, kPieno, ripiego)};
     if (!forma1.isEmpty())
         passi.push_back(ComuneForma(2, forma1, QStringLiteral("F1")));
     if (!forma2.isEmpty())
@@ -300,10 +308,11 @@ QString ChiaveMotoreQuote(bool tipoEPoli)
     return c.TipoMotore;
 }
 
-bool LeggiQuote(const QString& modello, const QString& esecuzione, const QString& freno, const QString& codiceUscita)
+bool LeggiQuote(const QString& modello, const QString& esecuzione, const QString& freno, const QString& codiceUscita,
+                const QString& codiceRipiego)
 {
     const bool kz = StatoSelezione.Serie == QLatin1String("KZ");
-    std::vector<Passo> passi = {Comune(QString()), ComuneForma(2, codiceUscita, QString()),
+    std::vector<Passo> passi = {Comune(QString()), ComuneForma(2, codiceUscita, QString(), codiceRipiego),
                                 Ingresso(esecuzione, freno, FormaRipetuta::FormaFlangia, QString())};
     if (kz)
         passi.back().segnapostoBase = TipoIngresso("HS") ? QStringLiteral("8") : QStringLiteral("7");
@@ -342,13 +351,14 @@ bool LeggiQuoteSerieAF(const QString& modello, const QString& esecuzione, const 
 }
 
 bool LeggiQuoteSerieAF_Disegno2(const QString& modello, const QString& esecuzione, const QString& freno,
-                                const QString& codiceUscita, const QString& codiceForma1, const QString& codiceForma2)
+                                const QString& codiceUscita, const QString& codiceForma1, const QString& codiceForma2,
+                                const QString& codiceRipiego)
 {
     Q_UNUSED(esecuzione)
     Q_UNUSED(freno)
     Profilo p;
     p.erroreChiusura = QStringLiteral("Errore durante la chiusura del file temporaneo in leggi quote disegno 2");
-    return Leggi(p, modello, PassiVista(codiceUscita, codiceForma1, codiceForma2));
+    return Leggi(p, modello, PassiVista(codiceUscita, codiceForma1, codiceForma2, codiceRipiego));
 }
 
 bool LeggiQuoteSerieC_Disegno2(const QString& modello, const QString& esecuzione, const QString& freno,

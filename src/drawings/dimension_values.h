@@ -17,8 +17,12 @@
 // opened, a query finds no row ("Disegno non abilitato per dimensioni"), or a value
 // cannot be read; the template is closed on every path.
 
+// `codiceRipiego` (not empty): the output's row read when the catalogue has no row
+// `codiceUscita` (a catalogue keyed by the form alone, without rows by bore).
+
 // Series S and KZ, every part.
-bool LeggiQuote(const QString& modello, const QString& esecuzione, const QString& freno, const QString& codiceUscita);
+bool LeggiQuote(const QString& modello, const QString& esecuzione, const QString& freno, const QString& codiceUscita,
+                const QString& codiceRipiego = {});
 // Series C, part 1.
 bool LeggiQuoteSerieC(const QString& modello, const QString& esecuzione, const QString& freno,
                       const QString& codiceUscita);
@@ -27,7 +31,8 @@ bool LeggiQuoteSerieAF(const QString& modello, const QString& esecuzione, const 
                        const QString& codiceUscita);
 // Series A and F, parts 2 and later; series C the same.
 bool LeggiQuoteSerieAF_Disegno2(const QString& modello, const QString& esecuzione, const QString& freno,
-                                const QString& codiceUscita, const QString& codiceForma1, const QString& codiceForma2);
+                                const QString& codiceUscita, const QString& codiceForma1, const QString& codiceForma2,
+                                const QString& codiceRipiego = {});
 bool LeggiQuoteSerieC_Disegno2(const QString& modello, const QString& esecuzione, const QString& freno,
                                const QString& codiceUscita, const QString& codiceForma1, const QString& codiceForma2);
 

@@ -5,7 +5,9 @@
 #include "drawings/drawing_variables.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "foundation/failure_report.h"
 #include "foundation/numbers.h"
+#include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
 
@@ -33,6 +35,9 @@ bool Carica(const QString& tabella, bool controlla, const QString& inizioMessagg
     const short esito = DBSerie.CollegaTabella(tabella);
     if (controlla)
         ControllaEsitoDB(esito);
+    // A catalogue without the table: the message names it, in the user's words.
+    if (esito == NumeroErrore::TabellaNonTrovata)
+        return Fallisci(inizioMessaggio + CausaErrore(DBSerie.DataBaseName(), esito, DBSerie.UltimoErrore()));
     if (esito != -1)
         return Fallisci(inizioMessaggio + (conDescrizione ? DBSerie.UltimoErrore() : QString::number(esito)));
     TabellaVariabiliWmf.clear();

@@ -213,12 +213,23 @@ QPointF Verso(const Valore& v, double passo)
     return v.verticale ? QPointF(0, -passo) : QPointF(passo, 0);
 }
 
-// Slides value k to the nearest free place along its own line, within it, else just
-// past either end; a value without a line of its own stays where it is.
-bool Sposta(Disegno& d, size_t k)
+// Value k moved to `box`, when that place is inside the frame (or no further out of it
+// than the value was) and free.
+bool Prendi(Disegno& d, size_t k, const QRectF& box)
 {
     Valore& v = d.valori[k];
-    if (!v.propria || !Occupato(d, k, v.box))
+    if ((d.cornice && !d.cornice->contains(box) && d.cornice->contains(v.box)) || Occupato(d, k, box))
+        return false;
+    v.ancora += box.topLeft() - v.box.topLeft();
+    v.box = box;
+    return true;
+}
+
+// Slides value k to the nearest free place along its own line, within it.
+bool SullaLinea(Disegno& d, size_t k)
+{
+    const Valore& v = d.valori[k];
+    if (!v.propria)
         return false;
     const QLineF& l = *v.propria;
     const double lungo = v.verticale ? v.box.height() : v.box.width();
@@ -226,30 +237,80 @@ bool Sposta(Disegno& d, size_t k)
     const double mezzo = v.verticale ? -v.box.center().y() : v.box.center().x();
     const double a = v.verticale ? -std::max(l.y1(), l.y2()) : std::min(l.x1(), l.x2());
     const double b = v.verticale ? -std::min(l.y1(), l.y2()) : std::max(l.x1(), l.x2());
-    std::vector<double> prove;
-    for (double s = 5; s <= (b - a) / 2; s += 5) {
+    for (double s = 5; s <= (b - a) / 2; s += 5)
         for (const double t : {s, -s})
-            if (mezzo + t - lungo / 2 >= a && mezzo + t + lungo / 2 <= b)
-                prove.push_back(t);
-    }
-    // A place is taken only inside the frame, or no further out of it than the value was.
-    const auto dentro = [&](const QRectF& box) {
-        return !d.cornice || d.cornice->contains(box) || !d.cornice->contains(v.box);
-    };
-    const auto prendi = [&](double t) {
-        const QRectF box = v.box.translated(Verso(v, t));
-        if (!dentro(box) || Occupato(d, k, box))
-            return false;
-        v.box = box;
-        v.ancora += Verso(v, t);
+            if (mezzo + t - lungo / 2 >= a && mezzo + t + lungo / 2 <= b && Prendi(d, k, v.box.translated(Verso(v, t))))
+                return true;
+    return false;
+}
+
+// Room for value k where it stands, made by the other values in its way sliding along
+// their own lines; nothing moves when that does not free it. A value whose line is
+// shorter than itself then keeps its place over the line, and a longer line's value
+// gives way.
+bool FaiSpazio(Disegno& d, size_t k)
+{
+    const std::vector<Valore> prima = d.valori;
+    const QRectF stretto = d.valori[k].box.adjusted(1, 1, -1, -1);
+    bool spostati = false;
+    for (size_t j = 0; j < d.valori.size(); ++j)
+        if (j != k && d.valori[j].box.adjusted(-kAria, -kAria, kAria, kAria).intersects(stretto))
+            spostati = SullaLinea(d, j) || spostati;
+    if (spostati && !Occupato(d, k, d.valori[k].box))
         return true;
+    d.valori = prima;
+    return false;
+}
+
+// True when nothing is drawn between the end of value k's line and the value at `box`
+// past it: a value beside its arrow reads as its line's, one beyond another line as
+// that line's neighbour's.
+bool Varco(const Disegno& d, size_t k, const QRectF& box)
+{
+    const Valore& v = d.valori[k];
+    const QLineF& l = *v.propria;
+    QRectF varco;
+    if (v.verticale) {
+        const double alto = std::min(l.y1(), l.y2()), basso = std::max(l.y1(), l.y2());
+        varco = box.bottom() <= alto ? QRectF(QPointF(box.left(), box.bottom() + 1), QPointF(l.x1(), alto - 1))
+                                     : QRectF(QPointF(box.left(), basso + 1), QPointF(l.x1(), box.top() - 1));
+    } else {
+        const double sx = std::min(l.x1(), l.x2()), dx = std::max(l.x1(), l.x2());
+        varco = box.left() >= dx ? QRectF(QPointF(dx + 1, box.top()), QPointF(box.left() - 1, l.y1()))
+                                 : QRectF(QPointF(box.right() + 1, box.top()), QPointF(sx - 1, l.y1()));
+    }
+    if (varco.width() <= 0 || varco.height() <= 0)
+        return true;
+    for (size_t j = 0; j < d.valori.size(); ++j)
+        if (j != k && d.valori[j].box.intersects(varco))
+            return false;
+    const auto propria = [&](const QLineF& o) {
+        return o.p1() == l.p1() || o.p1() == l.p2() || o.p2() == l.p1() || o.p2() == l.p2();
     };
-    for (const double t : prove)
-        if (prendi(t))
-            return true;
+    for (const Tratto& s : d.tratti)
+        if (!Stesso(s.linea, l) && Attraversa(s.linea, varco))
+            return false;
+    return std::none_of(d.ostacoli.begin(), d.ostacoli.end(), [&](const QLineF& o) { return !propria(o) && Attraversa(o, varco); });
+}
+
+// Places value k where it stands free: along its own line, within it; else by making
+// room there; else just past either end, with nothing between it and its arrow. A value
+// without a line of its own stays where it is.
+bool Sposta(Disegno& d, size_t k)
+{
+    Valore& v = d.valori[k];
+    if (!v.propria || !Occupato(d, k, v.box))
+        return false;
+    if (SullaLinea(d, k) || FaiSpazio(d, k))
+        return true;
+    const QLineF& l = *v.propria;
+    const double lungo = v.verticale ? v.box.height() : v.box.width();
+    const double mezzo = v.verticale ? -v.box.center().y() : v.box.center().x();
+    const double a = v.verticale ? -std::max(l.y1(), l.y2()) : std::min(l.x1(), l.x2());
+    const double b = v.verticale ? -std::min(l.y1(), l.y2()) : std::max(l.x1(), l.x2());
     // Still on an outline: past the arrows, beyond the line's end clear of the
     // arrowhead, and on along the line's way until clear of the outline, never past
-    // another value (which would seem to own it).
+    // another value or line (which would seem to own it).
     bool chiuso[2] = {false, false};
     for (double oltre = 40; oltre <= 240; oltre += 20)
         for (int lato = 0; lato < 2; ++lato) {
@@ -259,7 +320,8 @@ bool Sposta(Disegno& d, size_t k)
             const QRectF box = v.box.translated(Verso(v, t));
             for (size_t j = 0; j < d.valori.size(); ++j)
                 chiuso[lato] = chiuso[lato] || (j != k && d.valori[j].box.adjusted(-kAria, -kAria, kAria, kAria).intersects(box));
-            if (!chiuso[lato] && prendi(t))
+            chiuso[lato] = chiuso[lato] || !Varco(d, k, box);
+            if (!chiuso[lato] && Prendi(d, k, box))
                 return true;
         }
     return false;
@@ -309,12 +371,46 @@ std::vector<ValoreSuQuota> ValoriSuQuota(const FileWmf& file)
     return v;
 }
 
+std::vector<size_t> ValoriSenzaQuota(const FileWmf& file)
+{
+    Disegno d = Leggi(file);
+    std::vector<size_t> senza;
+    for (size_t k = 0; k < d.valori.size(); ++k) {
+        Valore& v = d.valori[k];
+        if (v.propria)
+            continue;
+        // Past an end: a dimension line at its foot (right of a turned value) whose
+        // nearer end is at most as far as a slid value goes, nothing drawn between.
+        const QRectF& b = v.box;
+        for (const Tratto& s : d.tratti) {
+            const QLineF& l = s.linea;
+            const bool piede = v.verticale ? l.x1() == l.x2() && l.x1() >= b.right() - 2 && l.x1() <= b.right() + 20
+                                           : l.y1() == l.y2() && l.y1() >= b.bottom() - 2 && l.y1() <= b.bottom() + 20;
+            const double distanza = v.verticale ? std::max(b.top() - std::max(l.y1(), l.y2()), std::min(l.y1(), l.y2()) - b.bottom())
+                                                : std::max(b.left() - std::max(l.x1(), l.x2()), std::min(l.x1(), l.x2()) - b.right());
+            if (!s.quota || !piede || distanza > 250)
+                continue;
+            v.propria = l;
+            if (Varco(d, k, b))
+                break;
+            v.propria.reset();
+        }
+        if (!v.propria)
+            senza.push_back(v.record);
+    }
+    return senza;
+}
+
 int DisponiEtichette(FileWmf& file)
 {
     Disegno d = Leggi(file);
+    const std::vector<Valore> prima = d.valori;
+    for (size_t k = 0; k < d.valori.size(); ++k)
+        Sposta(d, k);
+    // A value may have given way to another as well as moved for itself.
     int spostati = 0;
     for (size_t k = 0; k < d.valori.size(); ++k)
-        if (Sposta(d, k)) {
+        if (d.valori[k].ancora != prima[k].ancora) {
             SpostaTestoElemento(file.record[d.valori[k].record], d.valori[k].ancora);
             ++spostati;
         }

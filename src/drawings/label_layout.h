@@ -35,6 +35,10 @@ struct ValoreSuQuota {
     QPointF ancora;
 };
 std::vector<ValoreSuQuota> ValoriSuQuota(const FileWmf& file);
+// The text records of the values that stand by no dimension line of their own: neither
+// over one (as above) nor just past one of its ends with nothing drawn between, where
+// a value too wide for its line is slid.
+std::vector<size_t> ValoriSenzaQuota(const FileWmf& file);
 
 // The stretches of `linea` (from and to, as fractions of it) that lie outside every
 // box: where a line broken at texts is drawn.

@@ -56,16 +56,35 @@ bool Copia(const QString& sorgente, const QString& destinazione, const std::func
     return scritto;
 }
 
+QStringList& Rifiutati()
+{
+    static QStringList rifiutati;
+    return rifiutati;
+}
+
 } // namespace
 
-bool ScalaEdEtichette(const QString& percorso)
+bool ScalaEdEtichette(const QString& percorso, const QString& modello)
 {
     std::optional<FileWmf> file = LeggiFileWmf(percorso);
     if (!file)
         return false;
-    PortaInScala(*file);
+    if (!PortaInScala(*file)) {
+        // It still prints, at the template's proportions: told once in the log, and
+        // kept for the quotation, whose sheets it makes over and over.
+        const QString nome = QFileInfo(modello.isEmpty() ? percorso : modello).fileName();
+        if (!Rifiutati().contains(nome))
+            qWarning("Disegno %s: le quote non si possono portare in scala, stampato nelle proporzioni del modello",
+                     qPrintable(nome));
+        Rifiutati() << nome;
+    }
     DisponiEtichette(*file);
     return ScriviFileWmf(*file, percorso);
+}
+
+const QStringList& ScaleRifiutate()
+{
+    return Rifiutati();
 }
 
 bool CopiaWmfSenzaColore(const QString& sorgente, const QString& destinazione, qint32 colore)
@@ -98,7 +117,7 @@ QString PulisciTestoWmf(const QString& buffer)
     return (fine < 0 ? buffer : buffer.left(fine)).trimmed();
 }
 
-bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva)
+bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva, const QString& catalogo)
 {
     // The drawing of an earlier unit goes first, so no failure below leaves it under
     // this unit's name.
@@ -179,7 +198,7 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
     }
     // The drawing is brought to one scale for this unit's values, then each value is
     // placed for the width it prints.
-    if (completo && !ScalaEdEtichette(destinazione)) {
+    if (completo && !ScalaEdEtichette(destinazione, catalogo.isEmpty() ? modello : catalogo)) {
         MsgBox(QStringLiteral("Errore durante la scrittura del disegno ") + destinazione);
         completo = false;
     }

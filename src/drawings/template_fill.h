@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "drawings/wmf_records.h"
@@ -35,13 +36,20 @@ bool CopiaWmfBN(const QString& sorgente, const QString& destinazione);
 // replaced by the value of the drawing variable it names (TabellaVariabiliWmf), "<"
 // (the lever mark) blanked when there is no lever. A text that names no variable is
 // reported and kept. Returns true when the destination is complete; on any failure
-// the user has been told and no destination file is left.
-bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva);
+// the user has been told and no destination file is left. `catalogo`: the template
+// of the catalogue that `modello` is a work copy of, for the log (ScalaEdEtichette).
+bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva, const QString& catalogo = {});
 
 // Rewrites the filled drawing at `percorso` at one scale with its values placed
 // (drawing_scale.h, label_layout.h); a drawing the stretch cannot take keeps the
-// template's proportions. False when the file cannot be read or written.
-bool ScalaEdEtichette(const QString& percorso);
+// template's proportions, and is told in the log (once for each template, `modello`,
+// or the drawing's own name without one) and kept in ScaleRifiutate. False when the
+// file cannot be read or written.
+bool ScalaEdEtichette(const QString& percorso, const QString& modello = {});
+// The file names of the templates whose drawings kept their template's proportions,
+// one for every refusal since the program started, in order: a caller compares the
+// count before and after the drawings it makes.
+const QStringList& ScaleRifiutate();
 
 // A text as the walk reads it into its buffer, cleaned: up to the first zero
 // character, without blanks at either end.

@@ -12,6 +12,7 @@
 #include "document_pages/pages.h"
 #include "drawings/dimension_drawings.h"
 #include "drawings/position_drawings.h"
+#include "drawings/template_fill.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
@@ -127,6 +128,7 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
     // at the end (drawing_failures.h).
     QStringList nonCreati;
     DisegniAccessoriElemento accessori;
+    const qsizetype rifiutatePrima = ScaleRifiutate().size();
     {
         const MessaggiTrattenuti trattenuti;
         const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
@@ -138,9 +140,11 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
         FileDisegniAccessori = accessori.File();
         nonCreati << trattenuti.Testi().mid(prima);
     }
+    const QString elemento = QString::number(base.rigaLista) + QStringLiteral(" - ") + base.designazione + QStringLiteral(": ");
     for (const QString& d : nonCreati)
-        doc.disegniNonCreati << QString::number(base.rigaLista) + QStringLiteral(" - ") + base.designazione +
-                                    QStringLiteral(": ") + d;
+        doc.disegniNonCreati << elemento + d;
+    for (const QString& d : ScaleRifiutate().mid(rifiutatePrima))
+        doc.disegniFuoriScala << elemento + d;
     const qint16 parti = NumeroDisegnoOfferta;
 
     PaginaOfferta disegni = base;

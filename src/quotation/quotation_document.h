@@ -78,6 +78,9 @@ struct DocumentoOfferta {
     // Drawings the quotation could not make, "number - designation: drawing" each; the
     // item's drawing page says so too.
     QStringList disegniNonCreati;
+    // Drawings made at their template's proportions, their values not to scale (the
+    // stretch refused them), "number - designation: template" each.
+    QStringList disegniFuoriScala;
 
     QString Totale() const { return QString::number(totale); }
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,8 +14,12 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <set>
 
 #include "common/test_support.h"
+#include "drawings/template_fill.h"
+#include "drawn_values.h"
+#include "fixtures.h"
 #include "drawings/dimension_drawings.h"
 #include "drawings/drawing_parts.h"
 #include "drawings/drawing_scale.h"
@@ -169,10 +174,11 @@ protected:
         return CopiaInTemporanea(dati_, QDir(CartellaCatalogo()).filePath(QString::fromLatin1(file)));
     }
     // Commits the grid row into selection row 1 as the wizard does, with the output
-    // configuration, and makes it the current selection.
-    QString Seleziona(const Caso& c)
+    // configuration, and makes it the current selection: on a fresh copy of the
+    // series' database, or on `copia` when given.
+    QString Seleziona(const Caso& c, const QString& copia = {})
     {
-        const QString serie = Copia(c.file);
+        const QString serie = copia.isEmpty() ? Copia(c.file) : copia;
         DBSerie.SetDataBaseName(serie);
         EXPECT_EQ(DBSerie.Collega(), -1);
         std::map<QString, QString> g = Riga(serie, motori_, QString::fromLatin1(c.griglia));
@@ -314,6 +320,214 @@ TEST_F(DisegniQuotatiTest, ACompactMotorIsDrawnWithEveryBrake)
             }
         DBSerie.Scollega();
     }
+}
+
+// The statement of the first grid row of a unit type ("F703", "KZR 105") that meets
+// `condizione`, over the series' grid tables, single-speed motors' first ("" when
+// none has one).
+QString RigaGriglia(const QString& db, const QString& serie, const QString& tipo, const QString& condizione)
+{
+    const QString nomi = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND (name GLOB '%1_[0-9]*' OR "
+                                        "name GLOB '%1[0-9]*_[0-9]*') ORDER BY name GLOB '%1_[0-9]*' DESC, name").arg(serie);
+    for (const QStringList& t : LeggiSqlite(db, nomi)) {
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = '%3_' AND %4").arg(t.at(0), serie + u'1', tipo, condizione);
+        if (!LeggiSqlite(db, sql + QStringLiteral(" LIMIT 1")).empty())
+            return sql;
+    }
+    return {};
+}
+
+// A catalogue laid out as the original program's: the output rows of series F, S and
+// KZ by form and bore folded back into the form's row (KZ 72 keeps its rows by shaft
+// code, which that catalogue has). Every hollow unit is still drawn, from the form's
+// row; without the AC brake's input table the message names the table.
+TEST_F(DisegniQuotatiTest, ACatalogueKeyedByFormDrawsEveryHollowUnit)
+{
+    struct Serie {
+        const char* codice;
+        const char* file;
+        const char* righeForo;   // the rows by bore
+    };
+    const Serie serie[] = {{"F", "LunardestroF.mdb", "Forma GLOB 'U[HS][0-9]*'"},
+                           {"S", "LunardestroS.mdb", "Forma GLOB 'H[0-9]*' OR Forma GLOB 'HF[0-9]*'"},
+                           {"KZ", "Lunardestrokz.mdb", "Forma GLOB 'FH[0-9]*' AND Grandezza <> 'KZ72'"}};
+    const QRegularExpression chiave(QStringLiteral("^(KZR|KZ|[FS])(\\d+)([A-Z]+)$"));
+    QStringList falliti;
+    int casi = 0;
+    // Each size, form, bore and flange once: series KZ's two variants share their rows,
+    // and the grid lists some sizes under one of them only. A size no grid row offers
+    // is checked by the row its drawing would read.
+    struct Unita {
+        bool disegnata = false;
+        QString db, serie, uscita, bore, flangia;
+        qint16 grandezza = 0;
+    };
+    std::map<QString, Unita> unita;
+    for (const Serie& s : serie) {
+        const QString codice = QString::fromLatin1(s.codice);
+        const QString db = Copia(s.file);
+        const QString conta = QStringLiteral("SELECT count(*) FROM TabComuniforme WHERE ") + QLatin1String(s.righeForo);
+        ASSERT_GT(LeggiSqlite(db, conta).at(0).at(0).toInt(), 10) << s.codice;
+        EseguiSql(db, {QStringLiteral("DELETE FROM TabComuniforme WHERE ") + QLatin1String(s.righeForo)});
+        int serieCasi = 0;
+        for (const QStringList& riga : LeggiSqlite(db, QStringLiteral("SELECT Tipo, D1, D2, D3 FROM AlberiCavo"))) {
+            const QRegularExpressionMatch m = chiave.match(riga.at(0));
+            ASSERT_TRUE(m.hasMatch()) << riga.at(0).toStdString();
+            const bool kz = codice == QLatin1String("KZ");
+            const QString tipo = m.captured(1) + (kz ? QStringLiteral(" ") : QString()) + m.captured(2);
+            const QString griglia = RigaGriglia(db, codice, tipo, QStringLiteral("Motpam <> ''"));
+            const QString uscita = m.captured(3);
+            const QString gruppo = codice + (kz ? m.captured(2) : m.captured(2).chopped(1));
+            // Series S: without a flange and with each flange letter the form takes.
+            QStringList flange = {QString()};
+            if (codice == QLatin1String("S"))
+                for (const char* lettera : {"A", "B", "C"})
+                    if (!LeggiSqlite(db, QStringLiteral("SELECT 1 FROM TabComuniforme WHERE Grandezza = '%1' AND Forma = '%2'")
+                                             .arg(gruppo, uscita + QLatin1String(lettera))).empty())
+                        flange << QString::fromLatin1(lettera);
+            const QByteArray sql = griglia.toUtf8(), forma = uscita.toUtf8();
+            for (const QString& bore : riga.mid(1)) {
+                if (bore.isEmpty())
+                    continue;
+                const QByteArray foro = bore.toUtf8();
+                for (const QString& flangia : flange) {
+                    const QString caso = QStringLiteral("%1 %2 bore %3 flange '%4'").arg(gruppo, uscita, bore, flangia);
+                    const qint16 grandezza = static_cast<qint16>((kz ? m.captured(2) : m.captured(2).chopped(1)).toInt());
+                    Unita& u = unita.try_emplace(caso, Unita{false, db, codice, uscita, bore, flangia, grandezza}).first->second;
+                    if (griglia.isEmpty() || u.disegnata)
+                        continue;
+                    u.disegnata = true;
+                    const QByteArray lettera = flangia.toUtf8();
+                    const Caso c{s.codice, s.file, sql.constData(), forma.constData(), "", foro.constData(), lettera.constData(),
+                                 flangia.isEmpty() ? "" : "1", "", 0, {}};
+                    ServiziRegistrati servizi(Risposta::No);
+                    Seleziona(c, db);
+                    if (CreaDisegniQuotati(QStringLiteral("Normale"), QString()) == 0 || !servizi.messaggi.isEmpty())
+                        falliti << caso + QStringLiteral(": ") + servizi.messaggi.join(QStringLiteral(" | "));
+                    ++serieCasi;
+                    DBSerie.Scollega();
+                }
+            }
+        }
+        EXPECT_GT(serieCasi, 10) << s.codice;
+        casi += serieCasi;
+    }
+    for (const auto& [caso, u] : unita) {
+        if (u.disegnata)
+            continue;
+        StatoSelezione.Serie = SelezioneCorrente.Serie = u.serie;
+        SelezioneCorrente.Grandezza = u.grandezza;
+        SelezioneCorrente.Uscita = u.uscita;
+        SelezioneCorrente.Albero = u.bore;
+        SelezioneCorrente.Flangia = u.flangia;
+        SelezioneCorrente.LatiFlangia = u.flangia.isEmpty() ? QString() : QStringLiteral("1");
+        CodiciParteDisegno codici;
+        for (int n = 1; n <= (u.serie == QLatin1String("F") ? 2 : 1); ++n)
+            CodiciUscitaParte(n, QString(), codici);
+        const QString riga = QStringLiteral("SELECT 1 FROM TabComuniforme WHERE Grandezza = '%1' AND Forma = '%2'")
+                                 .arg(u.serie + QString::number(u.grandezza));
+        if (codici.ripiego.isEmpty() || !LeggiSqlite(u.db, riga.arg(codici.uscita)).empty() || LeggiSqlite(u.db, riga.arg(codici.ripiego)).empty())
+            falliti << caso + QStringLiteral(" (no grid row): reads ") + codici.uscita + QStringLiteral(", then ") + codici.ripiego;
+        ++casi;
+    }
+    EXPECT_TRUE(falliti.isEmpty()) << falliti.size() << " of " << casi << ":\n" << falliti.join(u'\n').toStdString();
+
+    // The same copy of series F without the AC brake's input table: a compact motor with
+    // that brake is not drawn, and the message says which table is missing.
+    const QString db = dati_.filePath(QStringLiteral("LunardestroF.mdb"));
+    EseguiSql(db, {QStringLiteral("DROP TABLE Ass_WMF_Entrata_Comp_FA")});
+    const QString griglia = RigaGriglia(db, QStringLiteral("F"), QStringLiteral("F603"), QStringLiteral("Motcom = 'M4A4'"));
+    ASSERT_FALSE(griglia.isEmpty());
+    const QByteArray sql = griglia.toUtf8();
+    const Caso compatto{"F", "LunardestroF.mdb", sql.constData(), "UP", "", "", "", "", "", 0, {}};
+    ServiziRegistrati servizi(Risposta::No);
+    Seleziona(compatto, db);
+    StatoSelezione.TipoIngresso = RigheSelezione[1].TipoIngresso = QStringLiteral("S");
+    RigheSelezione[1].Motore = QStringLiteral("M4A4");
+    CaricaRigaSelezione(1);
+    EXPECT_EQ(CreaDisegniQuotati(QStringLiteral("Autofrenante"), QStringLiteral("FA")), 0);
+    ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(servizi.messaggi.front().contains(QLatin1String("\"Ass_WMF_Entrata_Comp_FA\""))) << servizi.messaggi.front().toStdString();
+}
+
+// Every compact brake motor of every series, with either brake and each lever code in
+// turn, is drawn with its release lever as an IEC brake motor is: the template's lever
+// parts turned black and its mark printing the lever's value (the table's LF). Each
+// motor once a brake, and each input template (a type's entrance) once a brake.
+TEST_F(DisegniQuotatiTest, EveryCompactBrakeMotorIsDrawnWithItsLever)
+{
+    struct Serie {
+        const char* codice;
+        const char* file;
+        const char* forma;
+        const char* secondaForma;
+    };
+    const Serie serie[] = {{"C", "LunardestroC.mdb", "UP", ""}, {"A", "LunardestroA.mdb", "S", "N"},
+                           {"F", "LunardestroF.mdb", "UP", ""}, {"S", "LunardestroS.mdb", "P", ""}};
+    const char* leve[] = {"AA", "AB", "AC", "AD"};
+    QStringList falliti;
+    int casi = 0;
+    for (const Serie& s : serie) {
+        const QString codice = QString::fromLatin1(s.codice);
+        const QString db = Copia(s.file);
+        int serieCasi = 0;
+        for (const char* freno : {"FA", "FD"}) {
+            std::set<QString> fatti;
+            for (const QStringList& r : LeggiSqlite(db, QStringLiteral("SELECT Tipo, Motore, LF, Entrata FROM TabCompatti_HT_") + QLatin1String(freno))) {
+                const bool motore = fatti.insert(r.at(1)).second, modello = fatti.insert(r.at(0) + u' ' + r.at(3)).second;
+                if (!motore && !modello)
+                    continue;
+                // The grid row of the motor, or (a motor no grid row of the type lists)
+                // another compact motor's row of the type, with this motor in its place.
+                QString griglia = RigaGriglia(db, codice, r.at(0), QStringLiteral("Motcom LIKE '%1_'").arg(r.at(1)));
+                if (griglia.isEmpty())
+                    griglia = RigaGriglia(db, codice, r.at(0), QStringLiteral("Motcom <> ''"));
+                const QString caso = QStringLiteral("%1 %2 %3").arg(r.at(0), r.at(1), QLatin1String(freno));
+                if (griglia.isEmpty()) {
+                    falliti << caso + QStringLiteral(": no grid row");
+                    continue;
+                }
+                const QByteArray sql = griglia.toUtf8();
+                const Caso c{s.codice, s.file, sql.constData(), s.forma, s.secondaForma, "", "", "", "", 0, {}};
+                ServiziRegistrati servizi(Risposta::No);
+                Seleziona(c, db);
+                StatoSelezione.TipoIngresso = RigheSelezione[1].TipoIngresso = QStringLiteral("S");
+                RigheSelezione[1].Motore = r.at(1) + Riga(db, motori_, griglia).at(QStringLiteral("Motcom")).right(1);
+                CaricaRigaSelezione(1);
+                ConfigMotore.Leva = QString::fromLatin1(leve[casi++ % 4]);
+                const QString lista = TrovaFileWmf();
+                if (CreaDisegniQuotati(QStringLiteral("Autofrenante"), QString::fromLatin1(freno)) == 0 || !servizi.messaggi.isEmpty()) {
+                    falliti << caso + QStringLiteral(": not drawn ") + servizi.messaggi.join(QStringLiteral(" | "));
+                } else {
+                    const QString modello = CercaFileWmf(SottoStringa(lista, 1, QStringLiteral("|")), codice);
+                    const auto valori = ValoriSegnaposto(modello, FileParteDisegno(1));
+                    const auto leva = valori.find(QStringLiteral("<"));
+                    const QString atteso = QString::number(r.at(2).toDouble());
+                    if (leva == valori.end() || leva->second != atteso)
+                        falliti << caso + QStringLiteral(": lever mark ") + (leva == valori.end() ? QStringLiteral("missing") : leva->second)
+                                       + QStringLiteral(", LF ") + atteso;
+                    // Once a series, painted: the template's lever, black on the drawing.
+                    if (serieCasi == 0) {
+                        const auto dipingi = [](const QString& file) {
+                            QImage immagine(1300, 800, QImage::Format_RGB32);
+                            immagine.fill(Qt::white);
+                            QPainter pittore(&immagine);
+                            DisegnaFileWmf(pittore, file, QRectF(0, 0, 1300, 800));
+                            return immagine;
+                        };
+                        const QImage prima = dipingi(modello), dopo = dipingi(FileParteDisegno(1));
+                        EXPECT_GT(ContaPixel(prima, kColoreLevaCiano) + ContaPixel(prima, kColoreLevaBlu), 50) << caso.toStdString();
+                        EXPECT_EQ(ContaPixel(dopo, kColoreLevaCiano) + ContaPixel(dopo, kColoreLevaBlu), 0) << caso.toStdString();
+                    }
+                }
+                ++serieCasi;
+                DBSerie.Scollega();
+            }
+        }
+        EXPECT_GT(serieCasi, 20) << s.codice;
+    }
+    ConfigMotore.Leva.clear();
+    EXPECT_TRUE(falliti.isEmpty()) << falliti.size() << " of " << casi << ":\n" << falliti.join(u'\n').toStdString();
 }
 
 TEST_F(DisegniQuotatiTest, AFailedDrawingCountsNoPartAndSaysWhy)
@@ -460,33 +674,39 @@ TEST(CodiciDisegno, EachSeriesReadsItsPartsWithItsOutputAndFormCodes)
         qint16 grandezza;
         int parte;
         const char* voce;
-        const char* attesi;   // output code | form code 1 | form code 2
+        const char* attesi;   // output code | form code 1 | form code 2 | fallback row
     };
     const Caso casi[] = {
         // series C reads the unit's own row: form, bore of a hollow shaft, flange letter
-        {"C", "UH", "A", "1", "35", 41, 1, "", "UH35A||"},
-        {"C", "UHF", "A", "1", "35", 41, 1, "", "UH35A||"},   // the quick code names the flange
-        {"C", "FA", "A", "1", "", 41, 1, "", "FAA||"},
-        {"C", "UPF", "B", "1", "", 41, 2, "", "UPF|UP|UFB"},
-        {"C", "UF", "B", "1", "", 41, 2, "", "UFB||UFB"},
-        {"C", "UH", "B", "1", "40", 41, 2, "", "UH40B||"},
-        {"C", "UH", "", "", "40", 41, 2, "", "UH40||"},
-        {"C", "UH", "B", "1", "", 41, 3, "/UP/C_UF_X.WMF", "UFB||"},   // by the file name, not the folder
-        {"A", "NH", "AB", "1/2", "50", 80, 2, "", "H50|FA|FB"},
-        {"A", "US", "AB", "1/2", "", 80, 3, "", "FA|FA|FB"},
-        {"A", "US", "AB", "2", "", 80, 4, "", "FB||FB"},
-        // every series reads a hollow shaft's row by its bore
-        {"F", "H", "", "", "40", 50, 1, "", "H40||"},
-        {"F", "UH", "C", "1", "40", 50, 2, "", "UH40|FC|"},
-        {"F", "UH", "B", "1", "110", 110, 2, "", "UH110|FB|"},
-        {"F", "UP", "B", "1", "", 110, 2, "", "UP|FB|"},
+        {"C", "UH", "A", "1", "35", 41, 1, "", "UH35A|||"},
+        {"C", "UHF", "A", "1", "35", 41, 1, "", "UH35A|||"},   // the quick code names the flange
+        {"C", "FA", "A", "1", "", 41, 1, "", "FAA|||"},
+        {"C", "UPF", "B", "1", "", 41, 2, "", "UPF|UP|UFB|"},
+        {"C", "UF", "B", "1", "", 41, 2, "", "UFB||UFB|"},
+        {"C", "UH", "B", "1", "40", 41, 2, "", "UH40B|||"},
+        {"C", "UH", "", "", "40", 41, 2, "", "UH40|||"},
+        {"C", "UH", "B", "1", "", 41, 3, "/UP/C_UF_X.WMF", "UFB|||"},   // by the file name, not the folder
+        {"A", "NH", "AB", "1/2", "50", 80, 2, "", "H50|FA|FB|"},
+        {"A", "US", "AB", "1/2", "", 80, 3, "", "FA|FA|FB|"},
+        {"A", "US", "AB", "2", "", 80, 4, "", "FB||FB|"},
+        // every series reads a hollow shaft's row by its bore; series F, S and KZ, in a
+        // catalogue without rows by bore, the form's row (size 72 of KZ keeps its code)
+        {"F", "H", "", "", "40", 50, 1, "", "H40|||H"},
+        {"F", "UH", "C", "1", "40", 50, 2, "", "UH40|FC||UH"},
+        {"F", "UH", "B", "1", "110", 110, 2, "", "UH110|FB||UH"},
+        {"F", "UP", "B", "1", "", 110, 2, "", "UP|FB||"},
         // series KZ and S set no form codes: they keep what they held
-        {"KZ", "FR", "", "", "A", 72, 1, "", "FCA|old|old"},
-        {"KZ", "FR", "", "", "", 50, 1, "", "FC|old|old"},
-        {"KZ", "FH", "1", "1", "50", 105, 1, "", "FH50|old|old"},
-        {"S", "H", "A", "1", "", 30, 2, "", "HA|old|old"},
-        {"S", "H", "A", "1", "40", 50, 1, "", "H40A|old|old"},
-        {"S", "HF", "", "", "20", 20, 1, "", "HF20|old|old"},
+        {"KZ", "FR", "", "", "A", 72, 1, "", "FCA|old|old|"},
+        {"KZ", "FR", "", "", "", 50, 1, "", "FC|old|old|"},
+        {"KZ", "FH", "1", "1", "50", 105, 1, "", "FH50|old|old|FH"},
+        {"S", "H", "A", "1", "", 30, 2, "", "HA|old|old|"},
+        {"S", "H", "A", "1", "40", 50, 1, "", "H40A|old|old|HA"},
+        {"S", "HF", "", "", "20", 20, 1, "", "HF20|old|old|HF"},
+        // a bore of "0" is none
+        {"F", "UP", "", "", "0", 50, 2, "", "UP|||"},
+        {"S", "P", "", "", "0", 30, 1, "", "P|old|old|"},
+        {"KZ", "FA", "", "", "0", 50, 1, "", "FA|old|old|"},
+        {"KZ", "FH", "", "", "0", 72, 1, "", "FH|old|old|"},
     };
     for (const Caso& c : casi) {
         StatoSelezione.Serie = QString::fromLatin1(c.serie);
@@ -495,11 +715,11 @@ TEST(CodiciDisegno, EachSeriesReadsItsPartsWithItsOutputAndFormCodes)
         SelezioneCorrente.LatiFlangia = QString::fromLatin1(c.lati);
         SelezioneCorrente.Albero = QString::fromLatin1(c.albero);
         SelezioneCorrente.Grandezza = c.grandezza;
-        CodiciParteDisegno codici{QStringLiteral("U"), QStringLiteral("old"), QStringLiteral("old")};
+        CodiciParteDisegno codici{QStringLiteral("U"), QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old")};
         CodiciUscitaParte(c.parte, QString::fromLatin1(c.voce), codici);
-        EXPECT_EQ(codici.uscita + QLatin1Char('|') + codici.forma1 + QLatin1Char('|') + codici.forma2,
+        EXPECT_EQ(codici.uscita + QLatin1Char('|') + codici.forma1 + QLatin1Char('|') + codici.forma2 + QLatin1Char('|') + codici.ripiego,
                   QString::fromLatin1(c.attesi))
-            << c.serie << " " << c.uscita << " part " << c.parte;
+            << c.serie << " " << c.uscita << " bore " << c.albero << " part " << c.parte;
     }
     StatoSelezione = {};
     SelezioneCorrente = {};

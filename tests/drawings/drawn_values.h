@@ -16,3 +16,7 @@ QStringList FuoriScala(const FileWmf& file, double quota);
 
 // The texts of a template and of its filled drawing, placeholder by placeholder.
 std::map<QString, QString> ValoriSegnaposto(const QString& modello, const QString& disegno);
+
+// The values the template puts on a dimension line of their own that the filled
+// drawing does not keep by one (label_layout.h): "36 (text 5)".
+QStringList ValoriFuoriQuota(const QString& modello, const FileWmf& disegno);

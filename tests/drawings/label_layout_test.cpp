@@ -68,6 +68,45 @@ TEST(DisposizioneEtichette, AValueFilledWiderThanPlannedSlidesAlongItsLineAndLin
     }
 }
 
+// A value wider than its short line, touching the value of a longer line under it, an
+// extension line just past its right arrow (A 100 UD's second "36" over "187"): the
+// longer line's value gives way along its line, and the short one keeps its place
+// over its own line, rather than standing beyond the extension line. The drawing then
+// has every value by its own line.
+TEST(DisposizioneEtichette, ALongerLinesValueGivesWayToAShortLinesValue)
+{
+    CostruttoreWmf c(QRect(0, 0, 1200, 1000));
+    c.Seleziona(c.Carattere(-42));
+    c.AllineamentoTesto(6 | 8);
+    c.Seleziona(c.Penna(0, 2));
+    QuotaOrizzontale(c, 426, 586, 879, QStringLiteral("187"));
+    QuotaOrizzontale(c, 542, 573, 843, QStringLiteral("36"));
+    c.Linea(586, 730, 586, 899);
+    FileWmf file = c.File();
+    EXPECT_EQ(ValoriSenzaQuota(file), std::vector<size_t>());
+    EXPECT_EQ(DisponiEtichette(file), 1);
+    const std::optional<TestoWmf> corto = TestoDi(file, QStringLiteral("36")), lungo = TestoDi(file, QStringLiteral("187"));
+    ASSERT_TRUE(corto && lungo);
+    EXPECT_EQ(corto->x, 557);
+    EXPECT_EQ(corto->y, 831);
+    EXPECT_LT(lungo->x, 506);
+    EXPECT_GT(lungo->x, 426);
+    EXPECT_EQ(lungo->y, 867);
+    EXPECT_EQ(ValoriSenzaQuota(file), std::vector<size_t>());
+
+    // Beyond the extension line a value stands by no line of its own.
+    CostruttoreWmf oltre(QRect(0, 0, 1200, 1000));
+    oltre.Seleziona(oltre.Carattere(-42));
+    oltre.AllineamentoTesto(6 | 8);
+    oltre.Seleziona(oltre.Penna(0, 2));
+    oltre.Linea(542, 843, 573, 843);
+    oltre.Poligono({{542, 843}, {574, 852}, {574, 834}});
+    oltre.Poligono({{573, 843}, {541, 834}, {541, 852}});
+    oltre.Linea(586, 730, 586, 899);
+    oltre.Testo(636, 831, QStringLiteral("36"));
+    EXPECT_EQ(ValoriSenzaQuota(oltre.File()).size(), 1u);
+}
+
 TEST(DisposizioneEtichette, AnExtensionLineStopsShortOfAValue)
 {
     // A value with nothing else near it but an extension line through its middle: it

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 
+#include "foundation/file_store.h"
 #include "foundation/tolerances.h"
 #include "quotation/address_book.h"
 #include "quotation/drawing_failures.h"
@@ -274,4 +275,42 @@ TEST_F(OffertaDellaLista, DisegnoNonCreatoDettoSullaPaginaENellaLingua)
     const QString messaggio = MessaggioDisegniNonCreati(doc.disegniNonCreati);
     EXPECT_TRUE(messaggio.contains(doc.disegniNonCreati.front()));
     EXPECT_TRUE(MessaggioDisegniNonCreati({}).isEmpty());
+}
+
+// A drawing the stretch refuses (a length past the file's 16-bit places) still prints,
+// at its template's proportions: the log says so once, however often it is made, and
+// each quotation names the item and the template.
+TEST_F(OffertaDellaLista, DisegnoNonPortatoInScalaDettoNelRegistroENellOfferta)
+{
+    DBSerie.Scollega();
+    EseguiSql(PathDati + QStringLiteral("LunardestroC.mdb"), {QStringLiteral("UPDATE TabComune SET L = 30000")});
+    ListaSalvata().Spunta(1, true);
+    RigheDaStampare = QStringLiteral("1");
+    static QStringList registro;
+    registro.clear();
+    const QtMessageHandler prima = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+        if (tipo == QtWarningMsg && testo.contains(QLatin1String("scala")))
+            registro << testo;
+    });
+    SezioniOfferta sezioni;
+    sezioni.disegni = true;
+    const DocumentoOfferta doc = Prepara(sezioni);
+    const DocumentoOfferta ancora = Prepara(sezioni);
+    qInstallMessageHandler(prima);
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(doc.disegniNonCreati.isEmpty()) << doc.disegniNonCreati.join(u'|').toStdString();
+    ASSERT_FALSE(doc.pagine.empty());
+    const PaginaOfferta& pagina = doc.pagine.front();
+    ASSERT_EQ(pagina.tipo, TipoPaginaOfferta::Disegni);
+    EXPECT_FALSE(pagina.disegni.empty());
+    // Part 1 reads the size's row; the end view does not.
+    ASSERT_EQ(doc.disegniFuoriScala.size(), 1);
+    const QString elemento = QString::number(pagina.rigaLista) + QStringLiteral(" - ") + pagina.designazione + QStringLiteral(": ");
+    EXPECT_TRUE(doc.disegniFuoriScala.front().startsWith(elemento)) << doc.disegniFuoriScala.front().toStdString();
+    // The catalogue's template, not the work copy the drawing was made from.
+    EXPECT_FALSE(CercaFileWmf(PathDati + QStringLiteral("Disegni/WMF/") + doc.disegniFuoriScala.front().mid(elemento.size())).isEmpty())
+        << doc.disegniFuoriScala.front().toStdString();
+    EXPECT_EQ(ancora.disegniFuoriScala, doc.disegniFuoriScala);
+    ASSERT_EQ(registro.size(), 1) << registro.join(u'|').toStdString();
+    EXPECT_TRUE(registro.front().contains(doc.disegniFuoriScala.front().mid(elemento.size()))) << registro.front().toStdString();
 }

@@ -484,11 +484,19 @@ bool Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
     }
     ++esito.unita;
 
+    // A drawing the stretch refused prints at its template's proportions.
+    c.Esito(controllo::Scala, doc.disegniFuoriScala.isEmpty() ? QString() : QStringLiteral("not stretched: ") + doc.disegniFuoriScala.join(QStringLiteral(", ")));
     const int parti = NumeroDisegnoOfferta;
+    QString lista = TrovaFileWmf();
+    FiltraListaParti(lista);
     for (int k = 1; k <= parti; ++k) {
         const std::optional<FileWmf> f = LeggiFileWmf(FileParteDisegno(k, true));
         const QStringList fuori = f ? FuoriScala(*f, kScarto) : QStringList{QStringLiteral("cannot be read")};
         c.Esito(controllo::Scala, fuori.isEmpty() ? QString() : QStringLiteral("part %1: ").arg(k) + fuori.join(QStringLiteral(", ")));
+        if (!f)
+            continue;
+        const QStringList lontani = ValoriFuoriQuota(CercaFileWmf(SottoStringa(lista, static_cast<qint16>(k), QStringLiteral("|")), StatoSelezione.Serie), *f);
+        c.Esito(controllo::SuQuota, lontani.isEmpty() ? QString() : QStringLiteral("part %1: ").arg(k) + lontani.join(QStringLiteral(", ")));
     }
     ControllaUscita(c, parti);
     ControllaFlangeCAF(c, parti);

@@ -36,6 +36,7 @@ inline const QString Corpo = QStringLiteral("e size");            // a value und
 inline const QString Riempimento = QStringLiteral("e fill");      // views fill less than 80 % of the width and of the height
 inline const QString Sovrapposti = QStringLiteral("e overlap");   // a value's ink overlaps or touches another value's
 inline const QString UnaScala = QStringLiteral("e one scale");   // the parts of a drawing page at scales more than 5 % apart
+inline const QString SuQuota = QStringLiteral("e on its line");  // a value away from its own dimension line
 inline const QString Didascalia = QStringLiteral("acc caption");  // a drawing's caption is not that of the ordered part it draws
 inline const QString NonOrdinato = QStringLiteral("acc not ordered"); // a part drawn that the row did not order
 inline const QString Mancante = QStringLiteral("acc missing");    // an ordered part not drawn exactly once on the sheets

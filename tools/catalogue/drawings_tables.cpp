@@ -36,7 +36,7 @@ Variabili VariabiliCorpo() { return V({{"H", "A"}, {"L", "B"}, {"B", "C"}, {"H1"
 Variabili AlberoUscita() { return V({{"D", "D"}, {"LD", "L"}, {"E", "R"}, {"T", "T"}}); }
 Variabili Adattatore() { return V({{"LA", "7"}, {"P1", "P1"}, {"N1", "N1"}, {"M1", "M1"}, {"S1", "S1"}}); }
 Variabili AlberoEntrata() { return V({{"LH", "8"}, {"D2", "D2"}, {"L2", "L2"}, {"E2", "E2"}}); }
-Variabili Compatto() { return V({{"LC", "LC"}, {"AC", "AC"}, {"HC", "HC"}}); }
+Variabili Compatto() { return V({{"LC", "LC"}, {"AC", "AC"}, {"HC", "HC"}, {"LF", "<"}}); }
 Variabili VistaUscita()
 {
     return V({{"D", "D"}, {"LD", "L"}, {"E", "E"}, {"P", "P"}, {"Q", "Q"}, {"S", "S"}, {"T", "T"}, {"Z", "Z"}});

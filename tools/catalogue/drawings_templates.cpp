@@ -486,6 +486,8 @@ FileWmf Laterale(const ModelloQuote& m)
         const double lc = Valore(m, "LC"), hc = Valore(m, "HC");
         f.Forma(QRect(QPoint(s.X(c.xh1), s.Y(ya + ac / 2)), QPoint(s.X(c.xh1 + lc), s.Y(ya - ac / 2))), f.motore);
         f.Forma(QRect(QPoint(s.X(c.xh1 + 0.2 * lc), s.Y(hc)), QPoint(s.X(c.xh1 + 0.55 * lc), s.Y(ya + ac / 2))), f.motore);
+        // A compact brake motor's lever stands where an IEC motor's does, at its fan end.
+        Leva(f, s.X(c.xh1 + 0.86 * lc) - 30, s.Y(ya + ac / 2), Mostra(m, "<"));
     } else if (hs) {
         const double x8 = Valore(m, "8"), l2 = Valore(m, "L2"), d2 = Valore(m, "D2");
         f.Forma(QRect(QPoint(s.X(c.xh1), s.Y(ya + 0.7 * d2)), QPoint(s.X(x8 - l2), s.Y(ya - 0.7 * d2))), f.cassa);

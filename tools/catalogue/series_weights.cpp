@@ -6,7 +6,7 @@
 // Dimension columns (unit_dimensions.h says what each measures): TabComune H H1 L L1
 // B B1 M N (series A also T1, F also E1); TabComuniforme D LD E P Q S T Z; TabPam LA
 // (base length, drawing variable "7") P1 N1 M1 S1; TabHs LH (base length, drawing
-// variable "8" of series KZ) D2 L2 E2; TabCompatti_HT* LC AC HC.
+// variable "8" of series KZ) D2 L2 E2; TabCompatti_HT* LC AC HC LF.
 #include <QSet>
 
 #include <cmath>
@@ -68,7 +68,7 @@ void ScriviCompatti(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& m
         const QString nome = QString::fromLatin1(tb.nome);
         std::vector<Colonna> colonne = ConPesi(s, {ColonnaTesto(QStringLiteral("Tipo")), ColonnaTesto(QStringLiteral("Entrata")),
                                                    ColonnaTesto(QStringLiteral("Motore"))});
-        for (const char* c : {"LC", "AC", "HC"})
+        for (const char* c : {"LC", "AC", "HC", "LF"})
             colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
         db.Tabella(nome, colonne);
         for (const TipoSerie& t : TipiSerie(s))

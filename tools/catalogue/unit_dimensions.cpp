@@ -265,7 +265,8 @@ ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int num
     const double ac = R(90 + 18.0 * numero);
     return {{QStringLiteral("LC"), R(0.6 * t.grandezza + 150 + 25 * numero + (freno ? 40 : 0))},
             {QStringLiteral("AC"), ac},
-            {QStringLiteral("HC"), c.ya + ac / 2 + R(0.25 * ac + 10)}};
+            {QStringLiteral("HC"), c.ya + ac / 2 + R(0.25 * ac + 10)},
+            {QStringLiteral("LF"), R(0.55 * ac + 15)}};   // the brake release lever, as the IEC motors' LF
 }
 
 ColonneQuote QuoteMotore(const TelaioMotore& m, double allunga)
