@@ -195,7 +195,7 @@ TEST_F(SessioneTest, TrasportatoriFratelliTengonoIlLoroCodice)
     in.DiametroRulli = QStringLiteral("100");
     in.DiametroAsse = QStringLiteral("20");
     in.DiametroTamburo = QStringLiteral("200");
-    in.Attrito = QStringLiteral("50");
+    in.Attrito = QStringLiteral("0.5");
     in.Velocita = QStringLiteral("0.5");
     s.ScegliSottotipo(10, QStringLiteral("TC 4"), QStringLiteral("TC4.gif"));
     s.ScegliVelocitaDoppia(5);
@@ -331,14 +331,14 @@ TEST_F(SessioneTest, DatiCalcolati)
     rec.Codice = QStringLiteral("SA 6B");
     DatiCalcolati d = CreaDatiCalcolati(rec, ris);
     EXPECT_EQ(d.Righe[0].Valore, QStringLiteral("1234.57  Nm"));
-    EXPECT_EQ(d.Righe[1].Valore, QStringLiteral("10.9  KW"));
+    EXPECT_EQ(d.Righe[1].Valore, QStringLiteral("10.9  kW"));
     EXPECT_EQ(d.Righe[2].Valore, QStringLiteral("31.83  min⁻¹"));
     EXPECT_EQ(d.Righe[3].Valore, QStringLiteral("2500.0  N"));
     EXPECT_EQ(d.Righe[0].Descrizione, QStringLiteral("Coppia richiesta"));
     EXPECT_EQ(d.Titolo, QStringLiteral("Dati calcolati"));
 
     SeparatoreDecimale = QStringLiteral(",");
-    EXPECT_EQ(CreaDatiCalcolati(rec, ris).Righe[1].Valore, QStringLiteral("10,9  KW"));
+    EXPECT_EQ(CreaDatiCalcolati(rec, ris).Righe[1].Valore, QStringLiteral("10,9  kW"));
     rec.Polarita = QStringLiteral("2/8");
     rec.Codice = QStringLiteral("TR 1");
     rec.NumeroMotorizzazioni = 2;
