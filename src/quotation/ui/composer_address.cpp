@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include "foundation/language.h"
 #include "foundation/ui/window_pictures.h"
@@ -147,6 +148,32 @@ void AutocomposizioneOfferta::ComponiBlocco(int lato)
         MostraTestoIntero(etichette[r], righe[r], 8.25);   // the block's own size
 }
 
+void AutocomposizioneOfferta::CampoCliente_Change(int campo)
+{
+    QLineEdit* t = CampoCliente[static_cast<size_t>(campo)];
+    const bool lungo = t->text().size() > LunghezzaMassimaCampoCliente(campo);
+    t->setStyleSheet(lungo ? QStringLiteral("color: #c00000;") : QString());
+    t->setToolTip(lungo ? ProblemaCampoCliente(campo, t->text()) : QString());
+    if (lungo)
+        QToolTip::showText(t->mapToGlobal(QPoint(0, t->height())), t->toolTip(), t);
+}
+
+bool AutocomposizioneOfferta::CampoCliente_LostFocus(int campo)
+{
+    static bool inCorso = false;   // the message takes the focus: one at a time
+    QLineEdit* t = CampoCliente[static_cast<size_t>(campo)];
+    if (inCorso || !t->isEnabled() || !t->isVisible())
+        return true;
+    const QString problema = ProblemaCampoCliente(campo, t->text());
+    if (problema.isEmpty())
+        return true;
+    inCorso = true;
+    MsgBox(problema, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    t->setFocus();
+    inCorso = false;
+    return false;
+}
+
 void AutocomposizioneOfferta::Command1_Click(int indice)
 {
     switch (indice) {
@@ -180,7 +207,15 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
             MsgBox(QStringLiteral("Inserire un nome Identificativo "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return;
         }
+        const RecCliente prima = ClienteCorrente;
         LeggiInfoClienti();
+        // Nothing the cover could not print reaches the book: the typed data stay.
+        if (const ProblemaCliente p = VerificaCliente(ClienteCorrente); p.campo != 0) {
+            ClienteCorrente = prima;
+            MsgBox(p.messaggio, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            CampoCliente[static_cast<size_t>(p.campo)]->setFocus();
+            return;
+        }
         const RisultatoRubrica esito = NuovoCliente == -1 ? AggiungiCliente(ClienteCorrente)
                                                            : ModificaCliente(chiaveInModifica_, ClienteCorrente);
         if (!esito.Riuscito()) {
