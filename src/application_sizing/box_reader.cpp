@@ -34,7 +34,9 @@ QString DescrizioneCampo(Campo campo)
 
 std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo)
 {
-    if (!campo.chiave)
+    // The belt conveyors' box holds the friction circle's radius in mm under a caption
+    // that names a coefficient's range: that range is not the box's.
+    if (!campo.chiave || qstrcmp(campo.chiave, "APPLICAZIONE L115 1") == 0 || qstrcmp(campo.chiave, "APPLICAZIONE L15 1") == 0)
         return std::nullopt;
     static const QRegularExpression intervallo(
         QStringLiteral(R"([\(\[]\s*(\d+(?:[.,]\d+)?)\s*-\s*(\d+(?:[.,]\d+)?)\s*[\)\]])"));

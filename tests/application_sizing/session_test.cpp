@@ -195,7 +195,7 @@ TEST_F(SessioneTest, TrasportatoriFratelliTengonoIlLoroCodice)
     in.DiametroRulli = QStringLiteral("100");
     in.DiametroAsse = QStringLiteral("20");
     in.DiametroTamburo = QStringLiteral("200");
-    in.Attrito = QStringLiteral("0.5");
+    in.Attrito = QStringLiteral("50");
     in.Velocita = QStringLiteral("0.5");
     s.ScegliSottotipo(10, QStringLiteral("TC 4"), QStringLiteral("TC4.gif"));
     s.ScegliVelocitaDoppia(5);

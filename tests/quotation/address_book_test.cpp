@@ -382,8 +382,9 @@ TEST_F(Rubrica, TheCoverPrintsTheLongestEntriesWithoutOverprinting)
                 const QRectF r = RettangoloTestoPagina(*e);
                 // Rows of the blocks (Arial 35) no smaller than 60 %, each in its own half.
                 EXPECT_GE(e->font.altezza * 5, 21 * 5) << e->testo.left(40).toStdString();
-                if (e->punto.y() <= -200 && e->punto.y() > -550 && e->punto.x() >= 100)
+                if (e->punto.y() <= -200 && e->punto.y() > -550 && e->punto.x() >= 100) {
                     EXPECT_LE(r.right(), e->punto.x() < 900 ? 960 + 1 : 1940 + 1) << e->testo.left(40).toStdString();
+                }
                 for (const auto& [altro, testo] : testi) {
                     const QRectF comune = r.intersected(altro);
                     EXPECT_FALSE(comune.width() > 1 && comune.height() > 1)

@@ -524,7 +524,9 @@ TEST_F(FinestraSelezione, CaptionsFollowTheLanguage)
     EXPECT_EQ(f->Frame1->title(), QStringLiteral("Gear unit designation"));
     EXPECT_EQ(f->DidascaliaCommand8[2]->text(), QStringLiteral("Gearmotor with IEC motor"));
     EXPECT_EQ(f->Option4[1]->text(), QStringLiteral("Show all"));
-    EXPECT_EQ(f->Label29->text(), QStringLiteral("Reset filters"));
+    // The gearmotor list names its filter reset as the gear-unit list does.
+    EXPECT_EQ(f->Label29->text(), QStringLiteral("Clear filters"));
+    EXPECT_EQ(f->Label29->text(), f->Label66->text());
 }
 
 // Every input of the input tab shows a tool tip in each language: its own or, for the
@@ -641,7 +643,8 @@ TEST_F(FinestraSelezione, NextRefusesAnInputBoxNamingItAndItsRange)
         EXPECT_EQ(f->Scheda(), Form1::SchedaIngresso);
         ASSERT_EQ(servizi.messaggi.size(), 1);
         EXPECT_TRUE(servizi.messaggi[0].startsWith(QString::fromUtf8(c.detto))) << servizi.messaggi[0].toStdString();
-        if (QString::fromUtf8(c.detto) == QLatin1String("n2\n"))
+        if (QString::fromUtf8(c.detto) == QLatin1String("n2\n")) {
             EXPECT_TRUE(servizi.messaggi[0].contains(TestoNumero(massimo))) << servizi.messaggi[0].toStdString();
+        }
     }
 }

@@ -60,6 +60,7 @@ void AutocomposizioneOfferta::CaricaDatiIdentificativiInfoClienti(const QString&
             lista->setCurrentIndex(indice);
         }
     }
+    lista->setToolTip(lista->currentText());   // a long name read whole
     // Choosing an entry is picking it.
     if (indice < 0)
         return;
@@ -185,7 +186,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         ImpostaModoRubrica(false);
         NuovoCliente = -1;
         chiaveInModifica_.clear();
-        Frame5->resize(Frame5->width(), Px(3700));
+        Frame5->resize(Frame5->width(), Px(3765));   // still over the subject and date under it
         return;
     case 1:   // Modifica
         if (ClienteCorrente.Identificativo.isEmpty())
@@ -196,7 +197,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         NuovoCliente = 0;
         chiaveInModifica_ = ClienteCorrente.Identificativo;
         ImpostaModoRubrica(false);
-        Frame5->resize(Frame5->width(), Px(3700));
+        Frame5->resize(Frame5->width(), Px(3765));   // still over the subject and date under it
         return;
     case 2: {   // Salva
         if (Frame5->property("browsing").toBool())
@@ -294,6 +295,7 @@ void AutocomposizioneOfferta::Command2_Click()
             const QSignalBlocker blocco(Combo1);
             Combo1->setCurrentIndex(0);
         }
+        Combo1->setToolTip(Combo1->currentText());
         Combo1_Click();
     }
     Frame5->show();

@@ -401,8 +401,8 @@ void AutocomposizioneOfferta::CreaBottoni()
     Image_Exit = bottone("Image_Exit", 1080);
     Image_email = bottone("Image_email", 2025);
     const QFont didascalia = Carattere("MS Sans Serif", 8.25, true);
-    // As wide as its frame: "IMPRIMER" and "DRUCKEN" need it.
-    Label39 = Crea<EtichettaCliccabile>(Frame_bottoni, QStringLiteral("Label39"), R(15, 255, 895, 270));
+    // On its button's face: a longer caption ("IMPRIMER") in a smaller size.
+    Label39 = Crea<EtichettaCliccabile>(Frame_bottoni, QStringLiteral("Label39"), R(75, 255, 765, 270));
     Label39->setText(QStringLiteral("STAMPA"));
     Label39->setFont(didascalia);
     Label39->setAlignment(Qt::AlignCenter);
