@@ -345,9 +345,16 @@ TEST_F(FinestraConfigurazione, ASeparateSupplyCannotBeLeftWithoutItsVoltage)
     EXPECT_TRUE(f->Label42->text().endsWith(QStringLiteral(" 230 SA"))) << f->Label42->text().toStdString();
 
     // No voltage kept: the motor tab's Next stays, and says what is missing.
+    Clic(f->Image6[Form1::SchedaMotoriduttori]);
+    Clic(f->Image6[Form1::SchedaOpzioni]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotore) << servizi.messaggi.join(u'\n').toStdString();
+    if (!c.Check2->isEnabled())
+        ClicAbilitato(c.Option2[1]);   // the brake motor again, as the tab loads its own
+    if (!c.Check2->isChecked())
+        ClicAbilitato(c.Check2);
+    ASSERT_TRUE(c.Check2->isChecked());
     ConfigMotore.Alimentazione.clear();
-    box->clear();
-    f->ImpostaScheda(Form1::SchedaMotore);
+    c.Text13[0]->clear();
     servizi.messaggi.clear();
     Clic(f->Image6[Form1::SchedaMotore]);
     ASSERT_EQ(FormSelezioneGuidata(), f);

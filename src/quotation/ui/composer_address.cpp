@@ -282,6 +282,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
     }
     case 6:   // Chiudi
         Frame5->hide();
+        Command2->show();
         return;
     default:  // Apri: never shown
         return;
@@ -300,4 +301,6 @@ void AutocomposizioneOfferta::Command2_Click()
     }
     Frame5->show();
     Frame5->raise();
+    // The editor's frame is narrower than the button under it: no sliver of it shows.
+    Command2->hide();
 }
