@@ -4,6 +4,9 @@
 #include "foundation/numbers.h"
 #include "foundation/typed_number.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +30,44 @@ QString DescrizioneCampo(Campo campo)
     while (testo.endsWith(u':'))
         testo = testo.chopped(1).trimmed();
     return testo;
+}
+
+std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo)
+{
+    // The belt conveyors' box holds the friction circle's radius in mm under a caption
+    // that names a coefficient's range: that range is not the box's.
+    if (!campo.chiave || qstrcmp(campo.chiave, "APPLICAZIONE L115 1") == 0 || qstrcmp(campo.chiave, "APPLICAZIONE L15 1") == 0)
+        return std::nullopt;
+    static const QRegularExpression intervallo(
+        QStringLiteral(R"([\(\[]\s*(\d+(?:[.,]\d+)?)\s*-\s*(\d+(?:[.,]\d+)?)\s*[\)\]])"));
+    const auto leggi = [](const char* chiave) -> std::optional<std::pair<double, double>> {
+        QString testo = LeggiTestoBreve(QString::fromLatin1(chiave), false);
+        if (testo.trimmed().isEmpty())
+            testo = LeggiTestoBreve(QString::fromLatin1(chiave), true);
+        const QRegularExpressionMatch m = intervallo.match(testo);
+        if (!m.hasMatch())
+            return std::nullopt;
+        const double minimo = QString(m.captured(1)).replace(u',', u'.').toDouble();
+        const double massimo = QString(m.captured(2)).replace(u',', u'.').toDouble();
+        if (!(minimo < massimo))
+            return std::nullopt;
+        return std::pair{minimo, massimo};
+    };
+    std::optional<std::pair<double, double>> r = leggi(campo.chiave);
+    // The screw's one box takes either kind's coefficient, each under its own label.
+    if (r && qstrcmp(campo.chiave, "APPLICAZIONE L36 0") == 0)
+        if (const auto sfere = leggi("APPLICAZIONE L36 1"))
+            r = std::pair{std::min(r->first, sfere->first), std::max(r->second, sfere->second)};
+    return r;
+}
+
+QString ProblemaDigitato(const QString& testo, Campo campo, Vincolo vincolo)
+{
+    if (testo.trimmed().isEmpty())
+        return {};
+    LettoreCaselle l;
+    l.Numero(testo, campo, vincolo);
+    return l.Errore();
 }
 
 bool LeggiNumeroDigitato(const QString& testo, double& valore)
@@ -75,6 +116,9 @@ float LettoreCaselle::Numero(const QString& testo, Campo campo, Vincolo vincolo)
     }
     if (campo.massimo > 0)
         Verifica(valore <= campo.massimo, campo, ProblemaCampo::FuoriIntervallo(0, campo.massimo));
+    // A value outside the range its label shows is refused with that range.
+    if (const auto r = IntervalloMostrato(campo); r && Ok())
+        Verifica(valore >= r->first && valore <= r->second, campo, ProblemaCampo::FuoriIntervallo(r->first, r->second));
     return Ok() ? v : 0;
 }
 

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+#include <utility>
+
 // Reading the numbers typed into the boxes of the application window. A box is read
 // strictly: blanks around, an optional sign, digits with at most one "," or "." as
 // the decimal mark; anything else (letters, two marks, an empty box where a value is
@@ -29,6 +32,14 @@ struct Campo {
 // The caption of a box's label in the current language, without the trailing colon
 // or blanks; the design caption when the language has none.
 QString DescrizioneCampo(Campo campo);
+
+// The range the box's label shows ("Raggio del circolo d'attrito (0.3 - 0.8)"), read
+// from its caption in the current language; none when the label shows no range.
+std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo);
+
+// What is wrong with a box's text as the user leaves the box, "<box>: <problem>";
+// "" for an empty box (OK asks for it) or a value the box takes.
+QString ProblemaDigitato(const QString& testo, Campo campo, Vincolo vincolo);
 
 // Strict reading of a typed number; false for anything that is not one.
 bool LeggiNumeroDigitato(const QString& testo, double& valore);

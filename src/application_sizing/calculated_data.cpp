@@ -35,7 +35,7 @@ DatiCalcolati CreaDatiCalcolati(const RecApplicazione& rec, const RisultatiAppli
     DatiCalcolati d;
     d.Righe[0] = Riga(doppia ? "APPLICAZIONE MS 1" : "APPLICAZIONE MS 0", "Mr2=", ris.CoppiaRichiesta, "  Nm");
     d.Righe[1] = Riga(doppia ? "APPLICAZIONE MS 3" : "APPLICAZIONE MS 2", "Pr2=",
-                      static_cast<double>(ConvertiNumero(ris.PotenzaRichiesta)), "  KW");
+                      static_cast<double>(ConvertiNumero(ris.PotenzaRichiesta)), "  kW");
     d.Righe[2] = Riga(doppia ? "APPLICAZIONE MS 5" : "APPLICAZIONE MS 4", "nr2=",
                       static_cast<double>(ConvertiNumero(ris.GiriRichiesti)), "  min⁻¹");
 

@@ -19,6 +19,6 @@ std::optional<QString> DatiPrecedenteSelezionePAM_HS()
     if (StatoSelezione.SelezionePerCoppia == -1)
         return QStringLiteral("M2 = ") + StatoSelezione.ValoreCoppiaPotenza + QStringLiteral(" Nm") + QStringLiteral(" fs = ")
                + fs;
-    return QStringLiteral("P1 = ") + StatoSelezione.ValoreCoppiaPotenza + QStringLiteral(" KW") + QStringLiteral("  fs = ")
+    return QStringLiteral("P1 = ") + StatoSelezione.ValoreCoppiaPotenza + QStringLiteral(" kW") + QStringLiteral("  fs = ")
            + fs;
 }

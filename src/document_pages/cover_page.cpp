@@ -45,11 +45,24 @@ int ScriviAdattato(TelaPagina& tela, const FontPagina& font, int x, int y, const
     tela.Font(minimo.faccia, minimo.altezza, minimo.peso);
     const int passo = (kPassoRighe * 3 + 4) / 5;
     QStringList righe;
-    for (const QString& parola : testo.split(u' ', Qt::SkipEmptyParts)) {
-        if (!righe.isEmpty() && LarghezzaTesto(righe.last() + u' ' + parola, minimo) <= larghezza)
+    for (QString parola : testo.split(u' ', Qt::SkipEmptyParts)) {
+        if (!righe.isEmpty() && LarghezzaTesto(righe.last() + u' ' + parola, minimo) <= larghezza) {
             righe.last() += u' ' + parola;
-        else
-            righe << parola;
+            continue;
+        }
+        // A word wider than the room is broken where it must: never squeezed below the floor.
+        while (LarghezzaTesto(parola, minimo) > larghezza) {
+            // The longest head that fits, at least one character.
+            qsizetype sta = 1;
+            qsizetype non = parola.size();
+            while (non - sta > 1) {
+                const qsizetype n = (sta + non) / 2;
+                (LarghezzaTesto(parola.left(n), minimo) <= larghezza ? sta : non) = n;
+            }
+            righe << parola.left(sta);
+            parola = parola.mid(sta);
+        }
+        righe << parola;
     }
     for (int i = 0; i < righe.size(); ++i)
         tela.ScriviEntro(x, y - i * passo, righe[i], larghezza);
@@ -68,10 +81,26 @@ int ScriviCliente(TelaPagina& tela, const RecCliente& c, int dx)
     int giu = ScriviAdattato(tela, riga, 260 + dx, -200, c.Signor, (dx == 0 ? 900 - 20 : destra) - 260 - dx);
     giu += ScriviAdattato(tela, riga, 180 + dx, -250 - giu, c.Nome, destra - 180 - dx);
     giu += ScriviAdattato(tela, riga, 180 + dx, -300 - giu, c.Via, destra - 180 - dx);
-    tela.Scrivi(180 + dx, -350 - giu, c.CAP);
-    giu += ScriviAdattato(tela, riga, 300 + dx, -350 - giu, c.Localita + QStringLiteral("   ") + c.Prov, destra - 300 - dx);
-    tela.ScriviEntro(180 + dx, -400 - giu, tel + QLatin1Char(' ') + c.Tel, 390);
-    tela.ScriviEntro(580 + dx, -400 - giu, fax + QLatin1Char(' ') + c.Fax, destra - 580 - dx);
+    const QString localita = c.Localita + QStringLiteral("   ") + c.Prov;
+    const FontPagina minimo{riga.faccia, (riga.altezza * 3 + 4) / 5, riga.peso};
+    if (LarghezzaTesto(c.CAP, minimo) <= 300 - 180 - 10) {
+        tela.ScriviEntro(180 + dx, -350 - giu, c.CAP, 300 - 180 - 10);
+        giu += ScriviAdattato(tela, riga, 300 + dx, -350 - giu, localita, destra - 300 - dx);
+    } else {
+        // A postcode wider than its place leads the town on one row, never over it.
+        giu += ScriviAdattato(tela, riga, 180 + dx, -350 - giu, c.CAP + QStringLiteral("  ") + localita, destra - 180 - dx);
+    }
+    const QString telefono = tel + QLatin1Char(' ') + c.Tel;
+    const QString telefax = fax + QLatin1Char(' ') + c.Fax;
+    if (LarghezzaTesto(telefono, minimo) <= 580 - 180 - 10 && LarghezzaTesto(telefax, minimo) <= destra - 580 - dx) {
+        tela.ScriviEntro(180 + dx, -400 - giu, telefono, 580 - 180 - 10);
+        tela.ScriviEntro(580 + dx, -400 - giu, telefax, destra - 580 - dx);
+    } else {
+        // Numbers too long to stand side by side: one under the other.
+        giu += ScriviAdattato(tela, riga, 180 + dx, -400 - giu, telefono, destra - 180 - dx) + kPassoRighe;
+        giu += ScriviAdattato(tela, riga, 180 + dx, -400 - giu, telefax, destra - 180 - dx);
+    }
+    tela.Font(riga.faccia, riga.altezza, riga.peso);
     giu += ScriviAdattato(tela, riga, 180 + dx, -450 - giu, QStringLiteral("E-mail ") + c.EMail, destra - 180 - dx);
     return giu;
 }

@@ -5,6 +5,8 @@
 #include "foundation/language.h"
 #include "quotation/customer_tables.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString TabellaRubrica = QStringLiteral("Informazioni");
@@ -124,4 +126,80 @@ std::array<QString, 5> RigheBloccoIndirizzo(const RecCliente& c)
         LeggiMessaggio(QStringLiteral("OFFERTA MES N 4"), false) + spazio + c.EMail,
         LeggiMessaggio(QStringLiteral("OFFERTA MES N 3"), false) + c.Signor,
     };
+}
+
+namespace {
+
+struct RegolaCampo {
+    const char* chiave;     // the caption of its box
+    const char* italiano;
+    int massimo;
+};
+
+// Index = the field's place in RecCliente; 0, the key, is the name again.
+constexpr RegolaCampo RegoleCampi[11] = {
+    {"OFFERTA FR1 L20", "Nome:", 100},     {"OFFERTA FR1 L20", "Nome:", 100}, {"OFFERTA FR1 L21", "Via:", 60},
+    {"OFFERTA FR1 L22", "Prov:", 20},      {"OFFERTA FR1 L23", "CAP:", 10},   {"OFFERTA FR1 L41", "Località:", 40},
+    {"OFFERTA FR1 L24", "Nazione:", 30},   {"OFFERTA FR1 L25", "Tel:", 20},   {"OFFERTA FR1 L26", "Fax:", 20},
+    {"OFFERTA FR1 L27", "E-Mail:", 60},    {"OFFERTA FR1 L28", "Signor:", 40},
+};
+
+QString Didascalia(int campo)
+{
+    QString t = DidascaliaProgramma(RegoleCampi[campo].chiave, RegoleCampi[campo].italiano).simplified();
+    while (t.endsWith(u':'))
+        t = t.chopped(1).trimmed();
+    return t;
+}
+
+bool EMailValida(const QString& t)
+{
+    static const QRegularExpression forma(QStringLiteral(R"(^[^@\s]+@[^@\s.]+(\.[^@\s.]+)+$)"));
+    return forma.match(t).hasMatch();
+}
+
+} // namespace
+
+int LunghezzaMassimaCampoCliente(int campo)
+{
+    return campo >= 0 && campo <= 10 ? RegoleCampi[campo].massimo : 0;
+}
+
+QString ProblemaCampoCliente(int campo, const QString& testo)
+{
+    if (campo < 0 || campo > 10)
+        return {};
+    const QString t = testo.trimmed();
+    QString problema;
+    if (testo.size() > RegoleCampi[campo].massimo) {
+        problema = MessaggioProgramma("RUBRICA MES LUNGHEZZA", "al massimo %1 caratteri (ne sono stati scritti %2)",
+                                      "at most %1 characters (%2 typed)")
+                       .arg(RegoleCampi[campo].massimo)
+                       .arg(testo.size());
+    } else if (campo == 4) {
+        static const QRegularExpression cap(QStringLiteral(R"(^[\p{L}\p{N} -]*$)"));
+        if (!cap.match(t).hasMatch())
+            problema = MessaggioProgramma("RUBRICA MES CAP", "solo lettere, cifre, spazi e trattini",
+                                          "letters, digits, blanks and hyphens only");
+    } else if (campo == 7 || campo == 8) {
+        static const QRegularExpression telefono(QStringLiteral(R"(^[0-9 +()/.\-]*$)"));
+        if (!telefono.match(t).hasMatch() || (!t.isEmpty() && !t.contains(QRegularExpression(QStringLiteral("[0-9]")))))
+            problema = MessaggioProgramma("RUBRICA MES TELEFONO", "solo cifre, spazi e + ( ) - / .",
+                                          "digits, blanks and + ( ) - / . only");
+    } else if (campo == 9) {
+        if (!t.isEmpty() && !EMailValida(t))
+            problema = MessaggioProgramma("RUBRICA MES EMAIL", "un indirizzo come nome@dominio.it: una sola @ e un dominio",
+                                          "an address such as name@domain.com: one @ and a domain");
+    }
+    return problema.isEmpty() ? QString() : Didascalia(campo) + QStringLiteral(": ") + problema;
+}
+
+ProblemaCliente VerificaCliente(const RecCliente& c)
+{
+    const QString campi[11] = {c.Identificativo, c.Nome, c.Via, c.Prov, c.CAP, c.Localita,
+                               c.Nazione, c.Tel, c.Fax, c.EMail, c.Signor};
+    for (int k = 1; k <= 10; ++k)
+        if (QString problema = ProblemaCampoCliente(k, campi[k]); !problema.isEmpty())
+            return {k, problema};
+    return {};
 }

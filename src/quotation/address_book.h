@@ -47,3 +47,19 @@ RisultatoRubrica EliminaCliente(const QString& nome);
 // telephone and fax; e-mail; the person to the attention of whom. Their captions
 // come from messages "OFFERTA MES N 0" to "OFFERTA MES N 4".
 std::array<QString, 5> RigheBloccoIndirizzo(const RecCliente& cliente);
+
+// What each field of an entry may hold, so that the printed cover can lay it out:
+// lengths for every text; the postcode letters, digits, blanks and hyphens; telephone
+// and fax digits, blanks and "+ ( ) - / ."; the e-mail one "@" between a name and a
+// domain with a dot. Fields by their place in RecCliente (1 Nome .. 10 Signor).
+int LunghezzaMassimaCampoCliente(int campo);
+// "" when the field takes `testo`, else "<its caption>: <what is wrong>" in the user's
+// language.
+QString ProblemaCampoCliente(int campo, const QString& testo);
+// The first field of the entry that the book cannot take (0 when every one fits), and
+// its problem.
+struct ProblemaCliente {
+    int campo = 0;
+    QString messaggio;
+};
+ProblemaCliente VerificaCliente(const RecCliente& cliente);

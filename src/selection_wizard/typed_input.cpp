@@ -40,12 +40,14 @@ IntervalloDigitato IntervalloGiriUscita()
 }
 
 std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo,
-                                             const QString& nonNumero)
+                                             const QString& nonNumero, const QString& nome)
 {
     const NumeroDigitato n = VerificaNumeroDigitato(testo, intervallo);
     if (n.esito == EsitoDigitato::Vuoto || n.Valido())
         return static_cast<float>(n.valore);
-    const QString messaggio = n.esito == EsitoDigitato::NonNumero ? nonNumero : MessaggioIntervallo(n.esito, intervallo);
+    const QString messaggio = n.esito == EsitoDigitato::NonNumero
+                                  ? nonNumero
+                                  : nome + QLatin1Char('\n') + MessaggioIntervallo(n.esito, intervallo);
     MsgBox(messaggio, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     return std::nullopt;
 }

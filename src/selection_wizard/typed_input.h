@@ -20,6 +20,10 @@ IntervalloDigitato IntervalloGiriUscita();
 
 // A box that may stay empty (read 0) but, when filled, must hold a number of its
 // range: nothing after telling the user why not (`nonNumero` for a text that is no
-// number, the range for a negative or too large one).
+// number, the range for a negative or too large one, under the box's name `nome`).
 std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo,
-                                             const QString& nonNumero);
+                                             const QString& nonNumero, const QString& nome);
+
+// The message for an output speed above the range the input tab shows for the typed
+// service factor ("n2" and the range); "" when it is not or no range is shown.
+QString GiriFuoriRange(float n2);

@@ -331,14 +331,14 @@ TEST_F(SessioneTest, DatiCalcolati)
     rec.Codice = QStringLiteral("SA 6B");
     DatiCalcolati d = CreaDatiCalcolati(rec, ris);
     EXPECT_EQ(d.Righe[0].Valore, QStringLiteral("1234.57  Nm"));
-    EXPECT_EQ(d.Righe[1].Valore, QStringLiteral("10.9  KW"));
+    EXPECT_EQ(d.Righe[1].Valore, QStringLiteral("10.9  kW"));
     EXPECT_EQ(d.Righe[2].Valore, QStringLiteral("31.83  min⁻¹"));
     EXPECT_EQ(d.Righe[3].Valore, QStringLiteral("2500.0  N"));
     EXPECT_EQ(d.Righe[0].Descrizione, QStringLiteral("Coppia richiesta"));
     EXPECT_EQ(d.Titolo, QStringLiteral("Dati calcolati"));
 
     SeparatoreDecimale = QStringLiteral(",");
-    EXPECT_EQ(CreaDatiCalcolati(rec, ris).Righe[1].Valore, QStringLiteral("10,9  KW"));
+    EXPECT_EQ(CreaDatiCalcolati(rec, ris).Righe[1].Valore, QStringLiteral("10,9  kW"));
     rec.Polarita = QStringLiteral("2/8");
     rec.Codice = QStringLiteral("TR 1");
     rec.NumeroMotorizzazioni = 2;

@@ -80,7 +80,7 @@ TEST_F(FinestraApplicazioni, ArganoFinoAllaSceltaDellaSerie)
     EXPECT_TRUE(f->Frame2->isVisible());
     EXPECT_TRUE(f->Image6->isVisible());
     EXPECT_EQ(f->Label67[0]->text(), QStringLiteral("3270.0  Nm"));
-    EXPECT_EQ(f->Label67[1]->text(), QStringLiteral("10.9  KW"));
+    EXPECT_EQ(f->Label67[1]->text(), QStringLiteral("10.9  kW"));
     EXPECT_EQ(f->Label67[2]->text(), QStringLiteral("31.83  min⁻¹"));
     EXPECT_FALSE(f->Label67[3]->isVisible());
 
@@ -200,7 +200,7 @@ TEST_F(FinestraApplicazioni, AltriFrame)
     f->Ok_Click();
     ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_EQ(f->Frame2->title(), QStringLiteral("Dati calcolati per ciascuna motorizzazione"));
-    EXPECT_EQ(f->Label67[1]->text(), QStringLiteral("0.39  KW"));
+    EXPECT_EQ(f->Label67[1]->text(), QStringLiteral("0.39  kW"));
     // The one-drive type unticks the crane and empties the trolley.
     f->Tipo_Click(5);
     EXPECT_FALSE(carroponte->isChecked());
@@ -338,7 +338,7 @@ TEST_F(FinestraApplicazioni, AnteprimaNonCambiaIRisultati)
     f->Form_MouseMove();
     EXPECT_TRUE(f->FrameDi(1)->isVisible());
     EXPECT_FALSE(f->FrameDi(2)->isVisible());
-    EXPECT_EQ(f->Label67[1]->text(), QStringLiteral("10.9  KW"));
+    EXPECT_EQ(f->Label67[1]->text(), QStringLiteral("10.9  kW"));
 }
 
 TEST_F(FinestraApplicazioni, ResetEdExit)
@@ -401,5 +401,48 @@ TEST_F(FinestraApplicazioni, EveryInputHasAToolTipInEachLanguage)
             f->Controllo<QRadioButton>(QString::fromLatin1(c.opzione))->setChecked(true);
         EXPECT_EQ(f->Casella(QString::fromLatin1(c.casella))->toolTip(),
                   LeggiTestoBreve(QString::fromLatin1(c.chiave), true));
+    }
+}
+
+// A value outside the range its label shows ("(0.3 - 0.8)") is refused as the user
+// leaves the box and again at OK, with a message that names the box and the range;
+// the ends of the range are taken.
+TEST_F(FinestraApplicazioni, AValueOutsideTheRangeItsLabelShowsIsRefusedNamingIt)
+{
+    Form2* f = Apri();
+    f->Label35_Click(1);
+    f->Tipo_Click(5);
+    const struct {
+        const char* casella;
+        const char* valore;
+        const char* didascalia;   // "" accepted
+    } casi[] = {
+        {"Text22", "0.3", ""},
+        {"Text22", "0,8", ""},
+        {"Text22", "5", "Raggio del circolo d'attrito (0.3 - 0.8)"},
+        {"Text22", "0.29", "Raggio del circolo d'attrito (0.3 - 0.8)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.casella) + " " + c.valore);
+        Scrivi(f, {{"Text15", "5000"}, {"Text21(0)", "2000"}, {"Text22", "0.5"}, {"Text23", "250"}, {"Text24", "60"},
+                   {"Text17", "1"}});
+        f->Ok_Click();
+        ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        const QString potenza = PotenzaRichiesta;
+        QLineEdit* casella = f->Casella(QString::fromLatin1(c.casella));
+        casella->setText(QString::fromLatin1(c.valore));
+        Q_EMIT casella->editingFinished();
+        f->Ok_Click();
+        if (*c.didascalia == '\0') {
+            EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(servizi.messaggi.size(), 2) << servizi.messaggi.join(u'|').toStdString();
+        for (const QString& m : servizi.messaggi) {
+            EXPECT_TRUE(m.contains(QString::fromUtf8(c.didascalia))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("tra 0.3 e 0.8"))) << m.toStdString();
+        }
+        EXPECT_EQ(PotenzaRichiesta, potenza);
+        servizi.messaggi.clear();
     }
 }

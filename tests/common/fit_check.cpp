@@ -179,7 +179,9 @@ std::optional<Voce> Cornice(const QGroupBox* g)
 std::optional<Voce> Lista(const QComboBox* c)
 {
     const QString testo = c->currentText();
-    if (testo.trimmed().isEmpty())
+    // An entry of the user's own data (a name) longer than its list is read whole in
+    // the list's tool tip; a caption has no such way out.
+    if (testo.trimmed().isEmpty() || (c->toolTip() == testo && !testo.isEmpty()))
         return std::nullopt;
     QStyleOptionComboBox opt;
     opt.initFrom(c);
@@ -267,6 +269,40 @@ bool Antenato(const QWidget* forse, const QWidget* w)
     return false;
 }
 
+// Whether `sopra` is stacked above `w`: their ancestors under a common parent, the later
+// child drawn over the earlier.
+bool Sopra(const QWidget* sopra, const QWidget* w)
+{
+    for (const QWidget* a = w; a; a = a->parentWidget()) {
+        const QWidget* p = a->parentWidget();
+        if (!p)
+            return false;
+        for (const QWidget* b = sopra; b; b = b->parentWidget())
+            if (b->parentWidget() == p) {
+                if (b == a)
+                    return false;
+                const QObjectList& figli = p->children();
+                return figli.indexOf(b) > figli.indexOf(a);
+            }
+    }
+    return false;
+}
+
+// A text hidden whole under an opaque panel drawn over it (an editor shown over a page)
+// is not on the screen to be read.
+bool Coperto(const QWidget* finestra, const QWidget* w, const QRect& inchiostro)
+{
+    for (const QWidget* c : finestra->findChildren<QWidget*>()) {
+        if (c == w || !c->autoFillBackground() || !c->isVisibleTo(finestra) || c->isWindow() || Antenato(c, w) ||
+            Antenato(w, c))
+            continue;
+        const QRect area(c->mapTo(finestra, QPoint(0, 0)), c->size());
+        if (area.contains(inchiostro) && Sopra(c, w))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra)
@@ -285,10 +321,13 @@ std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra)
             continue;
         VociInterne(w, difetti);
         std::optional<Voce> v = TestoDi(w);
-        if (!v)
+        if (!v || Coperto(finestra, w, v->inchiostro.translated(w->mapTo(finestra, QPoint(0, 0)))))
             continue;
         if (Segnaposto(v->testo))
             difetti.push_back({Nome(w), v->testo, QStringLiteral("designed placeholder shown as the caption")});
+        // A caption cut short to fit is not read whole, however well the rest fits.
+        if (v->testo.contains(QChar(0x2026)))
+            difetti.push_back({Nome(w), v->testo, QStringLiteral("elided")});
         if (!Contiene(v->spazio, v->inchiostro)) {
             difetti.push_back({Nome(w), v->testo, QStringLiteral("does not fit: ") + Misure(v->inchiostro, v->spazio)});
             v->inchiostro = v->inchiostro.intersected(v->spazio);

@@ -12,7 +12,8 @@ class QWidget;
 // against the room its control gives it (margins, word wrap, the indicator of a check
 // box or option, the arrow of a list), and its drawn text must neither cross another
 // control's text nor leave the frames and the window around it. A control's designed
-// name left as its caption ("Label13") counts as a fault too.
+// name left as its caption ("Label13"), and a caption elided to fit ("…"), count as
+// faults too.
 struct TestoNonLeggibile {
     QString controllo;   // object name (class name when it has none)
     QString testo;

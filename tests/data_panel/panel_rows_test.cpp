@@ -264,7 +264,7 @@ TEST_F(RighePannello, SearchDataCaptions)
     StatoSelezione.SelezionePerCoppia = -1;
     EXPECT_EQ(DatiPrecedenteSelezionePAM_HS(), QStringLiteral("M2 = 300 Nm fs = 1.2"));
     StatoSelezione.SelezionePerCoppia = 0;
-    EXPECT_EQ(DatiPrecedenteSelezionePAM_HS(), QStringLiteral("P1 = 300 KW  fs = 1.2"));
+    EXPECT_EQ(DatiPrecedenteSelezionePAM_HS(), QStringLiteral("P1 = 300 kW  fs = 1.2"));
     FiltroGriglia = 0;
     EXPECT_FALSE(DatiPrecedenteSelezionePAM_HS().has_value());
 }

@@ -70,6 +70,20 @@ TEST(ControlloAdattamento, FindsEachWayATextCannotBeRead)
          [&](QWidget& w) { (new QGroupBox(lungo, &w))->setGeometry(10, 10, 60, 60); }, "does not fit"},
         {"a placeholder caption", [&](QWidget& w) { Etichetta(w, QStringLiteral("Label13"), {10, 10, 250, 20}); },
          "placeholder"},
+        {"a label hidden under an opaque panel drawn over it",
+         [&](QWidget& w) {
+             Etichetta(w, lungo, {10, 10, 250, 20});
+             auto* pannello = new QGroupBox(QStringLiteral("Editor"), &w);
+             pannello->setAutoFillBackground(true);
+             pannello->setGeometry(0, 0, 300, 100);
+         },
+         ""},
+        {"a caption elided to fit its label",
+         [&](QWidget& w) {
+             QLabel* l = Etichetta(w, QString(), {10, 10, 80, 20});
+             l->setText(l->fontMetrics().elidedText(lungo, Qt::ElideRight, 80));
+         },
+         "elided"},
     };
     for (const Caso& c : casi) {
         QWidget finestra;

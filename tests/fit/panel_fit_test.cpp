@@ -10,8 +10,10 @@
 
 #include "drawings/ui/dxf_window.h"
 #include "foundation/environment.h"
+#include "foundation/numbers.h"
 #include "foundation/ui/clickable_label.h"
 #include "selection_wizard/grid_model.h"
+#include "selection_wizard/wizard_globals.h"
 #include "selection_wizard/ui/wizard_window.h"
 #include "startup/ui/main_frame.h"
 #include "startup/ui/start_screen.h"
@@ -117,7 +119,12 @@ TEST_P(PannelliLeggibili, DataPanelsWithTheLongestDesignationOfEverySeries)
                 Clic(f->Command8[tipo]);
                 f->Option1[polarita]->click();
                 const QString potenza = f->ComboPotenze->itemText(f->ComboPotenze->count() - 1);
-                Motoriduttore(f, tipo, polarita, potenza, QStringLiteral("1.0"), QStringLiteral("40"));
+                // 40 min^-1, or the top of the range the power offers when that is lower.
+                Scegli(f->ComboPotenze, f->ComboPotenze->count() - 1);
+                Digita(f->Text_FA, QStringLiteral("1.0"));
+                const QString n2 = GiriUscitaMassimi > 0 && GiriUscitaMassimi < 40 ? TestoNumero(GiriUscitaMassimi)
+                                                                                   : QStringLiteral("40");
+                Motoriduttore(f, tipo, polarita, potenza, QStringLiteral("1.0"), n2);
                 if (f->Scheda() != Form1::SchedaMotoriduttori)
                     continue;
                 ScegliRiga(f->MSFlexGrid1,

@@ -44,6 +44,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -229,7 +230,23 @@ TEST_P(Adattamento, SummaryListPageAndComposer)
     Clic(r->Comandi[Aggiungi]->Didascalia());
     Leggi(QStringLiteral("list page, one row"), r);
     Clic(r->Comandi[StampaTutto]->Didascalia());
-    Leggi(QStringLiteral("quotation composer"), FormOfferta());
+    AutocomposizioneOfferta* o = FormOfferta();
+    ASSERT_NE(o, nullptr);
+    Leggi(QStringLiteral("quotation composer"), o);
+    // Each step, and the address book over the first one, as a new entry is typed.
+    o->Label1_Click();
+    Leggi(QStringLiteral("composer, addresses and notes"), o);
+    Clic(o->Command2);
+    Leggi(QStringLiteral("composer, address book"), o);
+    Clic(o->Command1[0]);
+    Leggi(QStringLiteral("composer, address book, new entry"), o);
+    Clic(o->Command1[6]);
+    o->Label7_Click();
+    Leggi(QStringLiteral("composer, drawings"), o);
+    o->Label9_Click();
+    Leggi(QStringLiteral("composer, data sheets"), o);
+    o->Label10_Click();
+    Leggi(QStringLiteral("composer, product list"), o);
 }
 
 TEST_P(Adattamento, QuickSelectionOfEverySeries)

@@ -4,7 +4,10 @@
 #include "fixture.h"
 
 #include "foundation/connections.h"
+#include "foundation/environment.h"
 #include "foundation/language.h"
+#include "document_pages/page_painter.h"
+#include "document_pages/pages.h"
 #include "quotation/address_book.h"
 
 #include <QDir>
@@ -261,4 +264,133 @@ TEST_F(Rubrica, ABookHeldByAColleagueIsWaitedForOrOpenedOnItsNextUse)
     }
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_EQ(QFileInfo(rubrica).dir().entryList({QStringLiteral("DataClienti-danneggiata-*")}), QStringList());
+}
+
+// Each field of the book with what it takes and what it refuses: a refusal names the
+// field's caption, in the user's language, and says why.
+TEST_F(Rubrica, EachFieldTakesWhatTheCoverCanPrintAndNamesWhatItRefuses)
+{
+    const struct {
+        int campo;
+        QString testo;
+        const char* motivo;   // "" accepted; else a word of the refusal (Italian)
+    } casi[] = {
+        {1, QString(100, u'W'), ""},
+        {1, QString(101, u'W'), "al massimo 100"},
+        {1, QString(2000, u'x'), "2000"},
+        {2, QStringLiteral("Via dell'Olmo 3"), ""},
+        {2, QString(61, u'a'), "al massimo 60"},
+        {3, QString(20, u'M'), ""},
+        {3, QString(21, u'M'), "al massimo 20"},
+        {4, QStringLiteral("40012"), ""},
+        {4, QStringLiteral("SW1A 1AA"), ""},
+        {4, QStringLiteral("D-81371"), ""},
+        {4, QStringLiteral("ABCDEFGHIJKLMNOP"), "al massimo 10"},
+        {4, QStringLiteral("40#12"), "solo lettere"},
+        {5, QString(40, u'W'), ""},
+        {5, QString(41, u'W'), "al massimo 40"},
+        {6, QString(31, u'W'), "al massimo 30"},
+        {7, QStringLiteral("+39 (051) 646-1100"), ""},
+        {7, QStringLiteral("051 CALL ME"), "solo cifre"},
+        {7, QStringLiteral("+-()"), "solo cifre"},
+        {7, QStringLiteral("0123456789 0123456789"), "al massimo 20"},
+        {8, QStringLiteral("06/1234.5"), ""},
+        {8, QStringLiteral("fax"), "solo cifre"},
+        {9, QString(), ""},
+        {9, QStringLiteral("vendite@lunardestro.example"), ""},
+        {9, QStringLiteral("vendite.lunardestro.example"), "una sola @"},
+        {9, QStringLiteral("a@@b.example"), "una sola @"},
+        {9, QStringLiteral("a@b@c.example"), "una sola @"},
+        {9, QStringLiteral("vendite@lunardestro"), "una sola @"},
+        {9, QStringLiteral("ven dite@lunardestro.example"), "una sola @"},
+        {10, QString(41, u'W'), "al massimo 40"},
+    };
+    const QString didascalie[11] = {{},
+                                    QStringLiteral("Nome"),
+                                    QStringLiteral("Via"),
+                                    QStringLiteral("Prov"),
+                                    QStringLiteral("CAP"),
+                                    QStringLiteral("Località"),
+                                    QStringLiteral("Nazione"),
+                                    QStringLiteral("Tel"),
+                                    QStringLiteral("Fax"),
+                                    QStringLiteral("E-Mail"),
+                                    QStringLiteral("Signor")};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 «%2»").arg(c.campo).arg(c.testo.left(40)).toStdString());
+        const QString problema = ProblemaCampoCliente(c.campo, c.testo);
+        if (*c.motivo == '\0') {
+            EXPECT_TRUE(problema.isEmpty()) << problema.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(problema.startsWith(didascalie[c.campo] + QStringLiteral(": "))) << problema.toStdString();
+        EXPECT_TRUE(problema.contains(QString::fromUtf8(c.motivo))) << problema.toStdString();
+    }
+    // A whole entry: the first field refused is named; a sound one passes.
+    RecCliente c = Cliente(QStringLiteral("Rossi"));
+    EXPECT_EQ(VerificaCliente(c).campo, 0) << VerificaCliente(c).messaggio.toStdString();
+    c.Tel = QStringLiteral("chiamare");
+    c.EMail = QStringLiteral("rossi");
+    EXPECT_EQ(VerificaCliente(c).campo, 7);
+    // In another language the caption and the rule are that language's.
+    LinguaCorrente = LinguaFrancese;
+    const QString francese = ProblemaCampoCliente(4, QStringLiteral("ABCDEFGHIJKLMNOP"));
+    LinguaCorrente = LinguaItaliano;
+    EXPECT_TRUE(francese.startsWith(QStringLiteral("Code postal: "))) << francese.toStdString();
+    EXPECT_TRUE(francese.contains(QStringLiteral("10 caractères au plus"))) << francese.toStdString();
+}
+
+// The cover with the longest values each field takes, of the widest letters, for
+// sender and addressee, in the four languages; and an entry of an older book that holds
+// far more: every text stays in its block at a readable size, and none is printed over
+// another.
+TEST_F(Rubrica, TheCoverPrintsTheLongestEntriesWithoutOverprinting)
+{
+    const auto piuLungo = [](int campo, QChar c) { return QString(LunghezzaMassimaCampoCliente(campo), c); };
+    RecCliente massimo;
+    massimo.Nome = massimo.Identificativo = piuLungo(1, u'W');
+    massimo.Via = piuLungo(2, u'W');
+    massimo.Prov = piuLungo(3, u'W');
+    massimo.CAP = piuLungo(4, u'W');
+    massimo.Localita = piuLungo(5, u'W');
+    massimo.Nazione = piuLungo(6, u'W');
+    massimo.Tel = piuLungo(7, u'0');
+    massimo.Fax = piuLungo(8, u'0');
+    massimo.EMail = QString(LunghezzaMassimaCampoCliente(9) - 10, u'w') + QStringLiteral("@mm.mmmmmm");
+    massimo.Signor = piuLungo(10, u'W');
+    ASSERT_EQ(VerificaCliente(massimo).campo, 0) << VerificaCliente(massimo).messaggio.toStdString();
+    RecCliente vecchio = massimo;
+    vecchio.Nome = QString(2000, u'W');
+    vecchio.CAP = QStringLiteral("ABCDEFGHIJKLMNOP");
+    vecchio.Tel = QStringLiteral("+39 051 646 1100 int. 245 (centralino)");
+
+    for (const RecCliente& cliente : {massimo, vecchio})
+        for (const qint32 lingua : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(lingua).arg(cliente.Nome.size()).toStdString());
+            LinguaCorrente = lingua;
+            DatiPagineOfferta d;
+            d.Mittente = d.Destinatario = cliente;
+            d.Oggetto = QStringLiteral("Offerta");
+            d.Data = QStringLiteral("01/02/2024");
+            const std::vector<PaginaDocumento> pagine = CreaPaginePresentazione(QStringLiteral("1"), QString(), d);
+            LinguaCorrente = LinguaItaliano;
+            ASSERT_FALSE(pagine.empty());
+            std::vector<std::pair<QRectF, QString>> testi;
+            for (const ElementoPagina* e : pagine.front().Testi()) {
+                if (e->testo.trimmed().isEmpty())
+                    continue;
+                const QRectF r = RettangoloTestoPagina(*e);
+                // Rows of the blocks (Arial 35) no smaller than 60 %, each in its own half.
+                EXPECT_GE(e->font.altezza * 5, 21 * 5) << e->testo.left(40).toStdString();
+                if (e->punto.y() <= -200 && e->punto.y() > -550 && e->punto.x() >= 100) {
+                    EXPECT_LE(r.right(), e->punto.x() < 900 ? 960 + 1 : 1940 + 1) << e->testo.left(40).toStdString();
+                }
+                for (const auto& [altro, testo] : testi) {
+                    const QRectF comune = r.intersected(altro);
+                    EXPECT_FALSE(comune.width() > 1 && comune.height() > 1)
+                        << "«" << e->testo.left(40).toStdString() << "» over «" << testo.left(40).toStdString() << "»";
+                }
+                testi.emplace_back(r, e->testo);
+            }
+        }
 }

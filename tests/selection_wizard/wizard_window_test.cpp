@@ -5,6 +5,7 @@
 #include "common/program_fixture.h"
 
 #include "foundation/language.h"
+#include "foundation/numbers.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/main_frame.h"
@@ -523,7 +524,9 @@ TEST_F(FinestraSelezione, CaptionsFollowTheLanguage)
     EXPECT_EQ(f->Frame1->title(), QStringLiteral("Gear unit designation"));
     EXPECT_EQ(f->DidascaliaCommand8[2]->text(), QStringLiteral("Gearmotor with IEC motor"));
     EXPECT_EQ(f->Option4[1]->text(), QStringLiteral("Show all"));
-    EXPECT_EQ(f->Label29->text(), QStringLiteral("Reset filters"));
+    // The gearmotor list names its filter reset as the gear-unit list does.
+    EXPECT_EQ(f->Label29->text(), QStringLiteral("Clear filters"));
+    EXPECT_EQ(f->Label29->text(), f->Label66->text());
 }
 
 // Every input of the input tab shows a tool tip in each language: its own or, for the
@@ -599,5 +602,49 @@ TEST_F(FinestraSelezione, ADamagedSeriesDatabaseIsToldOnceInAWholeWalkNamingTheF
                                            .arg(file, QString::fromUtf8(c.causa)));
         EXPECT_EQ(servizi.terminazioni, 0);
         TornaInizio();
+    }
+}
+
+// Next refuses an input box it cannot take with a message that names the box: a
+// service factor that is no number or past its range, an output speed above the range
+// shown beside it for that service factor (its top is taken).
+TEST_F(FinestraSelezione, NextRefusesAnInputBoxNamingItAndItsRange)
+{
+    Form1* f = Apri();
+    Clic(f->Command8[2]);
+    Scegli(f->ComboPotenze, QStringLiteral("1.1"));
+    Digita(f->Text_FA, QStringLiteral("1.2345"));
+    EXPECT_EQ(f->Text_FA->text(), QStringLiteral("1.2345"));   // nothing typed is dropped
+    ASSERT_TRUE(f->Range_n2->isVisible());
+    const float minimo = GiriUscitaMinimi;
+    const float massimo = GiriUscitaMassimi;
+    ASSERT_LT(minimo, massimo);
+    const struct {
+        QString fs, n2;
+        const char* detto;   // "" when Next goes on; else the start of its message
+    } casi[] = {
+        {QStringLiteral("1.2345"), TestoNumero(massimo + 1), "n2\n"},
+        {QStringLiteral("1.2x"), QStringLiteral("40"), "ATTENZIONE!!! Il fattore di servizio scritto"},
+        {QStringLiteral("25"), QStringLiteral("40"), "fs\n"},
+        {QStringLiteral("1.2345"), QStringLiteral("4o"), "ATTENZIONE!!! La velocità di uscita n2 scritta"},
+        {QStringLiteral("1.2345"), TestoNumero(massimo), ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE((c.fs + QLatin1Char(' ') + c.n2).toStdString());
+        ASSERT_EQ(f->Scheda(), Form1::SchedaIngresso);
+        Digita(f->Text_FA, c.fs);
+        Digita(f->Text_n2, c.n2);
+        servizi.messaggi.clear();
+        Clic(f->Image6[0]);
+        if (*c.detto == '\0') {
+            EXPECT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(f->Scheda(), Form1::SchedaIngresso);
+        ASSERT_EQ(servizi.messaggi.size(), 1);
+        EXPECT_TRUE(servizi.messaggi[0].startsWith(QString::fromUtf8(c.detto))) << servizi.messaggi[0].toStdString();
+        if (QString::fromUtf8(c.detto) == QLatin1String("n2\n")) {
+            EXPECT_TRUE(servizi.messaggi[0].contains(TestoNumero(massimo))) << servizi.messaggi[0].toStdString();
+        }
     }
 }

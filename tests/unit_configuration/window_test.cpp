@@ -318,6 +318,52 @@ TEST_F(FinestraConfigurazione, ABrakeVoltageThatIsNoVoltageIsRefusedInTheUsersLa
     }
 }
 
+// "Separata" needs its voltage: a voltage box emptied keeps the voltage the designation
+// has and says so on leaving; Next from the motor tab with no voltage at all is refused
+// with a message naming the choice.
+TEST_F(FinestraConfigurazione, ASeparateSupplyCannotBeLeftWithoutItsVoltage)
+{
+    Form1* f = MotoriduttoreIec();
+    ASSERT_TRUE(f && f->Scheda() == Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    ConfigurazioneUnita& c = Configurazione(*f);
+    ClicAbilitato(c.Option2[1]);
+    ClicAbilitato(c.Check2);
+    QLineEdit* box = c.Text13[0];
+    const auto lascia = [box] {
+        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &invio);
+    };
+    Digita(box, QStringLiteral("230"));
+    lascia();
+    ASSERT_EQ(ConfigMotore.Alimentazione, QStringLiteral("230 SA"));
+    servizi.messaggi.clear();
+    Digita(box, QString());
+    EXPECT_EQ(ConfigMotore.Alimentazione, QStringLiteral("230 SA"));
+    lascia();
+    EXPECT_EQ(box->text(), QStringLiteral("230"));
+    EXPECT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(f->Label42->text().endsWith(QStringLiteral(" 230 SA"))) << f->Label42->text().toStdString();
+
+    // No voltage kept: the motor tab's Next stays, and says what is missing.
+    Clic(f->Image6[Form1::SchedaMotoriduttori]);
+    Clic(f->Image6[Form1::SchedaOpzioni]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotore) << servizi.messaggi.join(u'\n').toStdString();
+    if (!c.Check2->isEnabled())
+        ClicAbilitato(c.Option2[1]);   // the brake motor again, as the tab loads its own
+    if (!c.Check2->isChecked())
+        ClicAbilitato(c.Check2);
+    ASSERT_TRUE(c.Check2->isChecked());
+    ConfigMotore.Alimentazione.clear();
+    c.Text13[0]->clear();
+    servizi.messaggi.clear();
+    Clic(f->Image6[Form1::SchedaMotore]);
+    ASSERT_EQ(FormSelezioneGuidata(), f);
+    EXPECT_EQ(f->Scheda(), Form1::SchedaMotore);
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Separata"))) << servizi.messaggi[0].toStdString();
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("12"))) << servizi.messaggi[0].toStdString();
+}
+
 TEST_F(FinestraConfigurazione, SeriesKZGearmotorWithTorqueLimiterAndFlangeSide)
 {
     Form1* f = Apri(0);

@@ -62,8 +62,8 @@ void Ingresso(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
         Campana(p, QRectF(ingresso.left(), ingresso.top(), ingresso.width() * 0.55, ingresso.height()), true);
     else
         AlberoPieno(p, QRectF(ingresso.left(), ingresso.center().y() - 7, ingresso.width() * 0.6, 14));
-    Didascalia(p, QRectF(area.left() + 4, area.top() + 3, area.width() - 8, 16),
-               vite ? r.codice : QStringLiteral("%1 - %2 stadi").arg(r.codice).arg(stadi), 11, true);
+    // Codes only: a picture is shown in every language, the window words it.
+    Didascalia(p, QRectF(area.left() + 4, area.top() + 3, area.width() - 8, 16), r.codice, 11, true);
     Didascalia(p, QRectF(area.left() + 4, area.bottom() - 26, area.width() - 8, 22), r.codice, 10);
 }
 
@@ -115,8 +115,6 @@ void Uscita(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
     QString titolo = forma;
     if (r.variante == QLatin1String("N") || r.variante == QLatin1String("U"))
         titolo = r.variante + forma;
-    if (r.variante == QLatin1String("flangia"))
-        titolo += QStringLiteral(" + flangia");
     Didascalia(p, QRectF(area.left() + 4, area.bottom() - 26, area.width() - 8, 22), titolo, 13, true);
     if (!r.serie.isEmpty())
         Didascalia(p, QRectF(area.left() + 5, area.top() + 3, 40, 16), r.serie, 11, true, Carcassa, Qt::AlignLeft | Qt::AlignVCenter);

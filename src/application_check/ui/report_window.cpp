@@ -67,16 +67,24 @@ void Applica(QLabel* l, const EtichettaReport& e)
         l->hide();
 }
 
-// An auto-sized caption that ends before the next column: the whole text stays in
-// its tool tip when it does not fit.
+// An auto-sized caption that ends before the next column: in a smaller size where it
+// must, down to a readable floor; only past that elided, the whole text in its tool tip.
 void Didascalia(QLabel* l, const EtichettaReport& e, int larghezzaMassima)
 {
     Applica(l, e);
     if (!e.testo)
         return;
-    l->adjustSize();
     const QString testo = *e.testo;
-    const QFontMetrics m(l->font());
+    if (!l->property("puntiDisegno").isValid())
+        l->setProperty("puntiDisegno", l->font().pointSizeF());
+    QFont f = l->font();
+    f.setPointSizeF(l->property("puntiDisegno").toDouble());
+    constexpr double PuntiMinimi = 6;
+    while (QFontMetrics(f).horizontalAdvance(testo) > larghezzaMassima && f.pointSizeF() - 0.25 >= PuntiMinimi)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    l->setFont(f);
+    l->adjustSize();
+    const QFontMetrics m(f);
     if (m.horizontalAdvance(testo) > larghezzaMassima) {
         l->setText(m.elidedText(testo, Qt::ElideRight, larghezzaMassima));
         l->setToolTip(testo);

@@ -1,14 +1,18 @@
 #include "application_sizing/ui/frame_builder.h"
 
+#include "application_sizing/box_reader.h"
+
 #include "foundation/system_font.h"
 #include "foundation/language.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"
+#include "foundation/ui_services.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -29,6 +33,31 @@ void Nomina(QWidget* w, const char* nome, const char* chiave)
     if (chiave)
         ImpostaTag(w, QString::fromLatin1(chiave));
 }
+
+} // namespace
+
+void ControllaAllUscita(QLineEdit* casella, const QLabel* didascalia)
+{
+    static bool inCorso = false;   // the message takes the focus: one message at a time
+    if (inCorso || !casella->isVisible() || !casella->isEnabled())
+        return;
+    QString chiave = didascalia->property(ProprietaDidascalia).toString();
+    if (chiave.isEmpty())
+        chiave = Tag(didascalia);
+    const QByteArray k = chiave.toLatin1();
+    const QByteArray d = didascalia->text().toUtf8();
+    const QString problema =
+        ProblemaDigitato(casella->text(), Campo{k.isEmpty() ? nullptr : k.constData(), d.constData()}, Vincolo::NonNegativo);
+    if (problema.isEmpty())
+        return;
+    inCorso = true;
+    MsgBox(problema, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    casella->selectAll();
+    casella->setFocus();
+    inCorso = false;
+}
+
+namespace {
 
 void ImpostaTesto(QWidget* controllo, const QString& testo)
 {
@@ -81,6 +110,7 @@ QLineEdit* CostruttoreFrame::Riga(int y, const char* etichetta, const char* chia
     QLineEdit* c = Casella(casella, xCasella_, y);
     ImpostaTag(c, QString::fromLatin1(chiave));
     didascalia->setBuddy(c);
+    QObject::connect(c, &QLineEdit::editingFinished, c, [c, didascalia] { ControllaAllUscita(c, didascalia); });
     return c;
 }
 

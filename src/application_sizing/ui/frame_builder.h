@@ -40,6 +40,11 @@ private:
     int xCasella_;
 };
 
+// A box that cannot take what was typed says so as the user leaves it, naming the box
+// by its label `didascalia` (and so the range the label shows), and keeps the focus.
+// Every row's box is checked so; a box built apart is given its label here.
+void ControllaAllUscita(QLineEdit* casella, const QLabel* didascalia);
+
 // A frame with a blue bold caption from its language key.
 QGroupBox* CreaFrame(QWidget* genitore, const char* nome, const char* chiave, const char* titolo, int x, int y,
                      int larghezza, int altezza);

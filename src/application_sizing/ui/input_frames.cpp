@@ -202,10 +202,14 @@ void Form2::CreaFrameInput()
                {675, "Label39(1)", "APPLICAZIONE L39 1", "Diametro esterno vite", "Text_Vite1(1)", "Label89(1)", "mm"},
                {1035, "Label38", "APPLICAZIONE L38", "Massa da sollevare", "Text_Vite2", "Label90", "kg"},
                {1935, "Label37", "APPLICAZIONE L37", "Velocità sollevamento", "Text_Vite3", "Label91", "mm/s"}});
-    cv.Etichetta("Label36(0)", "APPLICAZIONE L36 0", "Coefficiente vite trapezoidale [0.1 - 0.2]", 120, 1290, 4530);
+    QLabel* trapezoidale =
+        cv.Etichetta("Label36(0)", "APPLICAZIONE L36 0", "Coefficiente vite trapezoidale [0.1 - 0.2]", 120, 1290, 4530);
     cv.Etichetta("Label36(1)", "APPLICAZIONE L36 1", "Coefficiente vite a ricircolo di sfere[ 0.02 - 0.05]", 120, 1545,
                  4530);
-    ImpostaTag(cv.Casella("Text_Vite4", 4725, 1395), QStringLiteral("APPLICAZIONE TX VITE"));
+    QLineEdit* coefficiente = cv.Casella("Text_Vite4", 4725, 1395);
+    ImpostaTag(coefficiente, QStringLiteral("APPLICAZIONE TX VITE"));
+    connect(coefficiente, &QLineEdit::editingFinished, this,
+            [coefficiente, trapezoidale] { ControllaAllUscita(coefficiente, trapezoidale); });
     GruppoVelocita(*this, cv, {3, 1980, 2325, 7, 6, "APPLICAZIONE OP1 7", "APPLICAZIONE OP1 6", "APPLICAZIONE L30 3",
                                "Velocità min sollevamento", "APPLICAZIONE L34 3", "Label92", "mm/s"});
     Trasmissione(cv, "Frame8", 2655,

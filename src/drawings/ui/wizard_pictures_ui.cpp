@@ -1,5 +1,7 @@
 #include "drawings/ui/wizard_pictures_ui.h"
 
+#include "foundation/language.h"
+
 #include "drawings/ui/drawing_picture.h"
 #include "drawings/ui/wizard_pictures.h"
 #include "foundation/file_store.h"
@@ -105,6 +107,10 @@ void VisualizzaDisegnoEntrata(Form1& f, qint16 stadi)
     immagine->clear();
     if (!StatoSelezione.DisegnoIngresso.isEmpty())
         Carica(immagine, StatoSelezione.DisegnoIngresso);
+    // The picture carries no words: its stages are told in the user's language.
+    const bool vite = StatoSelezione.Serie == QLatin1String("KZ");
+    immagine->setToolTip(vite || file.isEmpty() ? QString()
+                                                : DidascaliaProgramma("FORM1 STADI", "%1 stadi").arg(stadi));
 }
 
 void VisualizzaDisegnoUscita(Form1& f, const QString& codice)

@@ -8,6 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QVariant>
 
@@ -44,6 +47,27 @@ void RiduciAlTesto(QLabel* etichetta, const QString& testo)
     etichetta->setToolTip(testo);
 }
 
+// A push button's caption in its designed font when it fits its face, else in the
+// largest smaller size down to the button's floor that fits.
+void RiduciBottone(QPushButton* bottone, const QString& testo)
+{
+    QFont f = bottone->font();
+    f.setPointSizeF(bottone->property(ProprietaPunti).toDouble());
+    const double minimo = bottone->property(ProprietaRiduci).toDouble();
+    const auto entra = [bottone](const QFont& font, const QString& t) {
+        QStyleOptionButton opt;
+        opt.initFrom(bottone);
+        opt.text = t;
+        const QRect spazio = bottone->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, bottone);
+        return QFontMetrics(font).boundingRect(spazio, Qt::AlignCenter | Qt::TextShowMnemonic, t).width()
+               <= spazio.width();
+    };
+    while (!entra(f, testo) && f.pointSizeF() - 0.25 >= minimo)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    bottone->setFont(f);
+    bottone->setText(testo);
+}
+
 // The tab widget that shows this widget as one of its pages, if any (a page's
 // parent is the tab widget's inner stack).
 QTabWidget* SchedaDi(QWidget* pagina)
@@ -67,7 +91,10 @@ void ImpostaDidascalia(QObject* controllo, const QString& testo)
                 etichetta->adjustSize();
         }
     } else if (auto* pulsante = qobject_cast<QAbstractButton*>(controllo)) {
-        pulsante->setText(testo);
+        if (auto* p = qobject_cast<QPushButton*>(pulsante); p && p->property(ProprietaRiduci).isValid())
+            RiduciBottone(p, testo);
+        else
+            pulsante->setText(testo);
     } else if (auto* gruppo = qobject_cast<QGroupBox*>(controllo)) {
         gruppo->setTitle(testo);
     } else if (auto* menu = qobject_cast<QMenu*>(controllo)) {
@@ -153,4 +180,11 @@ void ImpostaRiduciAlTesto(QLabel* etichetta, double puntiMinimi)
     etichetta->setProperty(ProprietaPunti, etichetta->font().pointSizeF());
     etichetta->setProperty(ProprietaRiduci, puntiMinimi);
     RiduciAlTesto(etichetta, etichetta->text());
+}
+
+void ImpostaRiduciAlTesto(QPushButton* bottone, double puntiMinimi)
+{
+    bottone->setProperty(ProprietaPunti, bottone->font().pointSizeF());
+    bottone->setProperty(ProprietaRiduci, puntiMinimi);
+    RiduciBottone(bottone, bottone->text());
 }

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QObject;
+class QPushButton;
 class QWidget;
 
 // The language key of a control lives in its dynamic property "tag", set when the
@@ -28,5 +29,7 @@ void ImpostaAdattaAlTesto(QLabel* etichetta);
 // else in the largest smaller size down to `puntiMinimi` that fits, else (one line)
 // elided with the whole caption as its tool tip. Applies it to the current caption.
 void ImpostaRiduciAlTesto(QLabel* etichetta, double puntiMinimi);
+// The same for a push button's caption, shrunk down to `puntiMinimi` (never elided).
+void ImpostaRiduciAlTesto(QPushButton* bottone, double puntiMinimi);
 // Shows a text the program sets (not a translated caption) in such a label, by the same rule.
 void MostraRidotto(QLabel* etichetta, const QString& testo);

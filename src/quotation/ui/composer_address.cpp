@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include "foundation/language.h"
 #include "foundation/ui/window_pictures.h"
@@ -59,6 +60,7 @@ void AutocomposizioneOfferta::CaricaDatiIdentificativiInfoClienti(const QString&
             lista->setCurrentIndex(indice);
         }
     }
+    lista->setToolTip(lista->currentText());   // a long name read whole
     // Choosing an entry is picking it.
     if (indice < 0)
         return;
@@ -147,6 +149,32 @@ void AutocomposizioneOfferta::ComponiBlocco(int lato)
         MostraTestoIntero(etichette[r], righe[r], 8.25);   // the block's own size
 }
 
+void AutocomposizioneOfferta::CampoCliente_Change(int campo)
+{
+    QLineEdit* t = CampoCliente[static_cast<size_t>(campo)];
+    const bool lungo = t->text().size() > LunghezzaMassimaCampoCliente(campo);
+    t->setStyleSheet(lungo ? QStringLiteral("color: #c00000;") : QString());
+    t->setToolTip(lungo ? ProblemaCampoCliente(campo, t->text()) : QString());
+    if (lungo)
+        QToolTip::showText(t->mapToGlobal(QPoint(0, t->height())), t->toolTip(), t);
+}
+
+bool AutocomposizioneOfferta::CampoCliente_LostFocus(int campo)
+{
+    static bool inCorso = false;   // the message takes the focus: one at a time
+    QLineEdit* t = CampoCliente[static_cast<size_t>(campo)];
+    if (inCorso || !t->isEnabled() || !t->isVisible())
+        return true;
+    const QString problema = ProblemaCampoCliente(campo, t->text());
+    if (problema.isEmpty())
+        return true;
+    inCorso = true;
+    MsgBox(problema, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    t->setFocus();
+    inCorso = false;
+    return false;
+}
+
 void AutocomposizioneOfferta::Command1_Click(int indice)
 {
     switch (indice) {
@@ -158,7 +186,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         ImpostaModoRubrica(false);
         NuovoCliente = -1;
         chiaveInModifica_.clear();
-        Frame5->resize(Frame5->width(), Px(3700));
+        Frame5->resize(Frame5->width(), Px(3765));   // still over the subject and date under it
         return;
     case 1:   // Modifica
         if (ClienteCorrente.Identificativo.isEmpty())
@@ -169,7 +197,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         NuovoCliente = 0;
         chiaveInModifica_ = ClienteCorrente.Identificativo;
         ImpostaModoRubrica(false);
-        Frame5->resize(Frame5->width(), Px(3700));
+        Frame5->resize(Frame5->width(), Px(3765));   // still over the subject and date under it
         return;
     case 2: {   // Salva
         if (Frame5->property("browsing").toBool())
@@ -180,7 +208,15 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
             MsgBox(QStringLiteral("Inserire un nome Identificativo "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return;
         }
+        const RecCliente prima = ClienteCorrente;
         LeggiInfoClienti();
+        // Nothing the cover could not print reaches the book: the typed data stay.
+        if (const ProblemaCliente p = VerificaCliente(ClienteCorrente); p.campo != 0) {
+            ClienteCorrente = prima;
+            MsgBox(p.messaggio, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            CampoCliente[static_cast<size_t>(p.campo)]->setFocus();
+            return;
+        }
         const RisultatoRubrica esito = NuovoCliente == -1 ? AggiungiCliente(ClienteCorrente)
                                                            : ModificaCliente(chiaveInModifica_, ClienteCorrente);
         if (!esito.Riuscito()) {
@@ -246,6 +282,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
     }
     case 6:   // Chiudi
         Frame5->hide();
+        Command2->show();
         return;
     default:  // Apri: never shown
         return;
@@ -259,8 +296,11 @@ void AutocomposizioneOfferta::Command2_Click()
             const QSignalBlocker blocco(Combo1);
             Combo1->setCurrentIndex(0);
         }
+        Combo1->setToolTip(Combo1->currentText());
         Combo1_Click();
     }
     Frame5->show();
     Frame5->raise();
+    // The editor's frame is narrower than the button under it: no sliver of it shows.
+    Command2->hide();
 }

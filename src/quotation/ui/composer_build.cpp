@@ -172,11 +172,13 @@ void AutocomposizioneOfferta::CreaPassoIndirizzi()
     for (int i = 0; i < 2; ++i) {
         QComboBox* c = Crea<QComboBox>(f, Nome("Combo2", i), R(i == 0 ? 1215 : 4230, 270, 2175, 360));
         connect(c, &QComboBox::activated, this, [this, i] { Combo2_Click(i); });
+        connect(c, &QComboBox::currentTextChanged, c, [c](const QString& nome) { c->setToolTip(nome); });
         Combo2[static_cast<size_t>(i)] = c;
     }
     Command2 = Crea<QPushButton>(f, QStringLiteral("Command2"), R(6480, 270, 1185, 375));
     Command2->setText(QStringLiteral("Anagrafico"));
     ImpostaTag(Command2, QStringLiteral("OFFERTA FR1 C2"));
+    ImpostaRiduciAlTesto(Command2, 6.5);   // "Carnet d'adresses"
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     Frame8 = Pannello(f, QStringLiteral("Frame8"), R(270, 1035, 7305, 3120));
@@ -213,6 +215,7 @@ void AutocomposizioneOfferta::CreaEditorRubrica()
 {
     Frame5 = Crea<QGroupBox>(Frame1, QStringLiteral("Frame5"), R(225, 270, 7230, 3765));
     Frame5->setTitle(QStringLiteral("FROM / TO"));
+    ImpostaTag(Frame5, QStringLiteral("OFFERTA FR1 F5"));
     Frame5->setFont(Carattere("MS Sans Serif", 9.75, true));
     Frame5->setAutoFillBackground(true);
     const QFont normale = Carattere("MS Sans Serif", 8.25);
@@ -222,6 +225,8 @@ void AutocomposizioneOfferta::CreaEditorRubrica()
     Combo1 = Crea<QComboBox>(Frame5, QStringLiteral("Combo1"), R(2925, 315, 2175, 315));
     Combo1->setFont(normale);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    // A long name is read whole as the list's tool tip.
+    connect(Combo1, &QComboBox::currentTextChanged, Combo1, [this](const QString& nome) { Combo1->setToolTip(nome); });
 
     struct Campo {
         int campo;
@@ -248,12 +253,16 @@ void AutocomposizioneOfferta::CreaEditorRubrica()
         QLineEdit* t = Crea<QLineEdit>(Frame5, QString::fromLatin1(c.nome), c.posto);
         t->setFont(normale);
         CampoCliente[static_cast<size_t>(c.campo)] = t;
+        const int k = c.campo;
+        connect(t, &QLineEdit::textEdited, this, [this, k] { CampoCliente_Change(k); });
+        connect(t, &QLineEdit::editingFinished, this, [this, k] { CampoCliente_LostFocus(k); });
         const QRect posto = c.aSinistra ? QRect(c.posto.left() - Px(840), c.posto.top(), Px(810), c.posto.height())
                                         : QRect(0, c.posto.top(), c.posto.left() - Px(45), c.posto.height());
         QLabel* l = Etichetta(Frame5, QString::fromLatin1(c.nome) + QStringLiteral("_didascalia"), posto,
                               QString::fromUtf8(c.didascalia), didascalia);
         l->setAlignment((c.aSinistra ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         ImpostaTag(l, QString::fromLatin1(c.chiave));
+        ImpostaRiduciAlTesto(l, 7);   // "Code postal :"
     }
     CampoCliente[0] = Crea<QLineEdit>(Frame5, QStringLiteral("Text12"), R(2925, 315, 2145, 315));
     CampoCliente[0]->hide();
@@ -264,6 +273,7 @@ void AutocomposizioneOfferta::CreaEditorRubrica()
         QPushButton* b = Crea<QPushButton>(Frame5, Nome("Command1", i), R(5355, alto[i], 1365, 285));
         b->setText(QString::fromLatin1(comandi[i]));
         b->setFont(normale);
+        ImpostaRiduciAlTesto(b, 6);
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[static_cast<size_t>(i)] = b;
     }
@@ -304,6 +314,7 @@ void AutocomposizioneOfferta::CreaPassoNote()
         QPushButton* b = Crea<QPushButton>(Frame3, Nome("Command3", i), R(6255, 810 + 360 * i, 1095, 285));
         b->setText(QString::fromLatin1(comandi[i]));
         b->setFont(normale);
+        ImpostaRiduciAlTesto(b, 6);   // "Éditeur de texte"
         connect(b, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
         Command3[static_cast<size_t>(i)] = b;
         if (i == 5)
@@ -390,14 +401,15 @@ void AutocomposizioneOfferta::CreaBottoni()
     Image_Exit = bottone("Image_Exit", 1080);
     Image_email = bottone("Image_email", 2025);
     const QFont didascalia = Carattere("MS Sans Serif", 8.25, true);
-    // As wide as its frame: "IMPRIMER" and "DRUCKEN" need it.
-    Label39 = Crea<EtichettaCliccabile>(Frame_bottoni, QStringLiteral("Label39"), R(15, 255, 895, 270));
+    // On its button's face: a longer caption ("IMPRIMER") in a smaller size.
+    Label39 = Crea<EtichettaCliccabile>(Frame_bottoni, QStringLiteral("Label39"), R(75, 255, 765, 270));
     Label39->setText(QStringLiteral("STAMPA"));
     Label39->setFont(didascalia);
     Label39->setAlignment(Qt::AlignCenter);
     Label39->setStyleSheet(QStringLiteral("background: transparent;"));
     Label39->setCursor(Qt::PointingHandCursor);
     ImpostaTag(Label39, QStringLiteral("OFFERTA L39"));
+    ImpostaRiduciAlTesto(Label39, 6);
     Label42 = Crea<EtichettaCliccabile>(Frame_bottoni, QStringLiteral("Label42"), R(135, 2115, 645, 270));
     Label42->setText(QStringLiteral("Email"));
     Label42->setFont(didascalia);

@@ -103,6 +103,10 @@ public:
     void Combo2_Click(int indice);
     void Command1_Click(int indice);
     void Command2_Click();
+    // A field of the address book as it is typed (its length limit told, never cut) and
+    // as it is left (refused with its caption and rule).
+    void CampoCliente_Change(int campo);
+    bool CampoCliente_LostFocus(int campo);
 
     // ------------------------------------------------------------ initial notes
     void CaricaDatiNoteIniziali(const QString& nome);

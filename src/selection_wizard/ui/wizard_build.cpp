@@ -23,7 +23,7 @@ using namespace kit;
 
 namespace {
 
-// A text that works as a link ("help", "Reset filtri").
+// A text that works as a link ("aiuto", "Annulla filtri").
 EtichettaCliccabile* Collegamento(QWidget* genitore, const QString& nome, QRect posto, const QString& testo)
 {
     auto* l = Bottone(genitore, nome, posto);
@@ -205,7 +205,8 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
         Text_FA_KeyPress();
         Text_FA_Change();
     });
-    Label61 = Collegamento(Frame22, Nome("Label61"), R(1300, 345, 650, 285), QStringLiteral("help"));
+    connect(Text_FA, &QLineEdit::editingFinished, this, [this] { Text_FA_LostFocus(); });
+    Label61 = Collegamento(Frame22, Nome("Label61"), R(1300, 345, 650, 285), QStringLiteral("aiuto"));
     ImpostaTag(Label61, QStringLiteral("FORM1 STAB L61"));
     Label61->clic = [this] { Label61_Click(); };
 
@@ -213,6 +214,7 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
                      QStringLiteral("FORM1 STAB F7"));
     Text_n2 = Crea<QLineEdit>(Frame7, Nome("Text_n2"), R(150, 330, 1000, 315));
     connect(Text_n2, &QLineEdit::textEdited, this, [this] { Text_n2_Change(); });
+    connect(Text_n2, &QLineEdit::editingFinished, this, [this] { Text_n2_LostFocus(); });
     Range_n2 = Etichetta(Frame7, Nome("Range_n2"), R(150, 690, 1850, 285));
 
     Label30 = Etichetta(Frame_motoriduttori, Nome("Label30"), R(5700, 300, 2600, 285), QStringLiteral("Potenza suggerita"));
@@ -264,7 +266,8 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
     Text2 = Crea<QLineEdit>(Frame15, Nome("Text2"), R(150, 330, 1000, 315));
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
     connect(Text2, &QLineEdit::editingFinished, this, [this] { Text2_LostFocus(); });
-    Label64 = Collegamento(Frame15, Nome("Label64"), R(1300, 345, 700, 285), QStringLiteral("Help"));
+    Label64 = Collegamento(Frame15, Nome("Label64"), R(1300, 345, 700, 285), QStringLiteral("aiuto"));
+    ImpostaTag(Label64, QStringLiteral("FORM1 STAB L61"));   // the same link as the gearmotors' "aiuto"
     Label64->clic = [this] { Label64_Click(); };
     Range_fs = Etichetta(Frame15, Nome("Range_fs"), R(150, 780, 2450, 285));
     Frame18 = Cornice(Frame_PAM_HS, Nome("Frame18"), R(7650, 150, 2100, 900), QStringLiteral("n2 [min⁻¹]"),
@@ -304,7 +307,7 @@ void Form1::CreaSchedaMotoriduttori(QWidget* pagina)
     Image17 = Etichetta(pagina, Nome("Image17"), R(9450, 4140, 1800, 360));   // the plate under Label29
     Image17->setScaledContents(true);
     // Wider to the left than drawn, for "Réinitialiser les filtres".
-    Label29 = Collegamento(pagina, Nome("Label29"), R(9450, 4140, 1800, 360), QStringLiteral("Reset filtri"));
+    Label29 = Collegamento(pagina, Nome("Label29"), R(9450, 4140, 1800, 360), QStringLiteral("Annulla filtri"));
     Label29->setAlignment(Qt::AlignCenter);
     ImpostaTag(Label29, QStringLiteral("FORM1 STAB L29"));
     Label29->clic = [this] { Label29_Click(); };

@@ -50,7 +50,15 @@ struct StatoCommit {
     }
 };
 
-constexpr qint16 StadiRiga = 2;   // every row of the catalogue's lists has two stages
+// The stages of a row, for its input picture: the digit before the "_" of a catalogue
+// type ("A703_" three); series KZ's types carry none and draw two.
+qint16 StadiRiga(const QString& tipoCatalogo)
+{
+    const QString t = tipoCatalogo.trimmed();
+    if (t.startsWith(QLatin1String("KZ"), Qt::CaseInsensitive) || t.size() < 2 || !t.endsWith(u'_'))
+        return 2;
+    return t.at(t.size() - 2) == u'3' ? 3 : 2;
+}
 
 } // namespace
 
@@ -139,7 +147,6 @@ bool Form1::CommitMotoriduttore(int riga, QString& errore)
                                             griglia.TrovaMotoreC(riga) != -1, griglia.TrovaMotoreM(riga) != -1);
     RecStatoSelezione stato = StatoSelezione;
     stato.TipoIngresso = motori.tipoIngresso;
-    stato.NumeroStadi = StadiRiga;
     const bool primaForma = stato.FormaUscita.isEmpty();
     if (primaForma)
         stato.FormaUscita = Label7[1]->text();
@@ -158,10 +165,11 @@ bool Form1::CommitMotoriduttore(int riga, QString& errore)
         LanciaMesaggioFS(lettura.riga.Fs, procedura_.AvvisoFsAttivo);
 
     StatoSelezione.TipoIngresso = motori.tipoIngresso;
-    StatoSelezione.NumeroStadi = StadiRiga;
+    StatoSelezione.NumeroStadi = StadiRiga(lettura.riga.Tipo);
     if (primaForma)
         ScegliFormaIniziale(false);
     RigheSelezione[n] = lettura.riga;
+    RigheSelezione[n].NumeroStadi = StatoSelezione.NumeroStadi;
     RigheSelezione[n].IngressoCambiato = motori.ingressoCambiato;
     RigheSelezione[n].Valida = -1;
     ColoraMotori(Label9, motori);
@@ -205,7 +213,6 @@ bool Form1::CommitRiduttore(int riga, QString& errore)
     const bool confronto = procedura_.ConfrontoPamHs == -1;
     const qint16 n = confronto ? 2 : 1;
     RecStatoSelezione stato = StatoSelezione;
-    stato.NumeroStadi = StadiRiga;
     const bool primaForma = stato.FormaUscita.isEmpty();
     if (primaForma)
         stato.FormaUscita = Label70[1]->text();
@@ -220,10 +227,11 @@ bool Form1::CommitRiduttore(int riga, QString& errore)
             Image6[SchedaRiduttori]->setVisible(!fuori);
     }
 
-    StatoSelezione.NumeroStadi = StadiRiga;
+    StatoSelezione.NumeroStadi = StadiRiga(lettura.riga.Tipo);
     if (primaForma)
         ScegliFormaIniziale(true);
     RigheSelezione[n] = lettura.riga;
+    RigheSelezione[n].NumeroStadi = StatoSelezione.NumeroStadi;
     RigheSelezione[n].Valida = -1;
     StatoSelezione.Potenza = TestoNumero(RigheSelezione[1].Kw1);
     if (StatoSelezione.Serie == QLatin1String("KZ"))

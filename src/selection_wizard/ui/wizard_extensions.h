@@ -20,6 +20,9 @@ struct EstensioniForm1 {
     // Tabs 2 and 3 entered (options tab; motor tab with the motor without brake chosen).
     std::function<void(Form1&)> LoadTab3;
     std::function<void(Form1&)> LoadTab4;
+    // The motor tab's choices are whole (a separate brake supply has its voltage); false
+    // after telling the user what is missing.
+    std::function<bool(Form1&)> MotoreCompleto;
     // Output side of selection element n after a commit.
     std::function<void(Form1&, qint16)> VisualizzaFlangiedisponibili;
     std::function<void(Form1&, qint16)> VisualizzaFlangiedisponibiliPAM_HS;

@@ -451,7 +451,55 @@ void Form1::Text2_LostFocus()
     LeggiCasellaFacoltativa(Text2->text(), IntervalloFattoreServizio(),
                             MessaggioProgramma("FORM1 AVV 11",
                                                "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
-                                               "WARNING!!! The service factor typed is not a number"));
+                                               "WARNING!!! The service factor typed is not a number"),
+                            QStringLiteral("fs"));
+}
+
+namespace {
+
+// A box refused as the user leaves it keeps the focus; its message takes the focus
+// away meanwhile, which must not ask again.
+void Rifiuta(QLineEdit* casella, bool accettato)
+{
+    if (!accettato)
+        casella->setFocus();
+}
+
+bool verificaInCorso = false;
+
+} // namespace
+
+void Form1::Text_FA_LostFocus()
+{
+    if (verificaInCorso)
+        return;
+    verificaInCorso = true;
+    Rifiuta(Text_FA, LeggiCasellaFacoltativa(Text_FA->text(), IntervalloFattoreServizio(),
+                                             MessaggioProgramma("FORM1 AVV 11",
+                                                                "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
+                                                                "WARNING!!! The service factor typed is not a number"),
+                                             QStringLiteral("fs"))
+                         .has_value());
+    verificaInCorso = false;
+}
+
+void Form1::Text_n2_LostFocus()
+{
+    if (verificaInCorso)
+        return;
+    verificaInCorso = true;
+    const std::optional<float> n2 = LeggiCasellaFacoltativa(
+        Text_n2->text(), IntervalloGiriUscita(),
+        MessaggioProgramma("FORM1 AVV N2 NUMERO", "ATTENZIONE!!! La velocità di uscita n2 scritta non è un numero",
+                           "WARNING!!! The output speed n2 typed is not a number"),
+        QStringLiteral("n2"));
+    QString fuori;
+    if (n2)
+        fuori = GiriFuoriRange(*n2);
+    if (!fuori.isEmpty())
+        MsgBox(fuori, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    Rifiuta(Text_n2, n2 && fuori.isEmpty());
+    verificaInCorso = false;
 }
 
 void Form1::Combo1_Click()

@@ -112,6 +112,8 @@ void Form1::Image6_Click(int k)
         }
         [[fallthrough]];
     case SchedaMotore: {
+        if (Estensioni().MotoreCompleto && !Estensioni().MotoreCompleto(*this))
+            return;
         // Without the summary window there is nowhere to go: the wizard stays.
         if (!ComandoDisponibile(Comandi::MostraRiassunto()))
             return;

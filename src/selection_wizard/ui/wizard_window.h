@@ -77,6 +77,8 @@ public:
     void Text1_LostFocus();
     void Text2_Change();
     void Text2_LostFocus();
+    void Text_FA_LostFocus();
+    void Text_n2_LostFocus();
     void Combo1_Click();
     void Label15_Click();
     void Label61_Click();

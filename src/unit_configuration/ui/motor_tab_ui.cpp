@@ -502,6 +502,10 @@ void ConfigurazioneUnita::Option6_Click(int indice)
 void ConfigurazioneUnita::Text13_Change(int indice)
 {
     const QString testo = Text13[static_cast<size_t>(indice)]->text();
+    // A box emptied while "Separata" holds: the designation keeps its voltage until
+    // another is typed, or the box is left (told there).
+    if (testo.trimmed().isEmpty() && Check2->isChecked())
+        return;
     switch (VerificaTensioneFreno(testo)) {
     case TensioneScritta::Valida:
         ConfigMotore.Alimentazione = AlimentazioneSeparata(testo, indice);
@@ -517,8 +521,31 @@ void ConfigurazioneUnita::Text13_Change(int indice)
 
 void ConfigurazioneUnita::Text13_LostFocus(int indice)
 {
-    if (VerificaTensioneFreno(Text13[static_cast<size_t>(indice)]->text()) != TensioneScritta::Valida)
+    QLineEdit* casella = Text13[static_cast<size_t>(indice)];
+    if (VerificaTensioneFreno(casella->text()) != TensioneScritta::Valida)
         RifiutaTensione(indice);
+    else if (casella->text().trimmed().isEmpty() && Check2->isChecked() && casella->isEnabled()
+             && Option6[static_cast<size_t>(indice)]->isChecked()) {
+        // "Separata" needs its voltage: the one kept comes back, or the user is told.
+        if (!TensioneDiAlimentazione(ConfigMotore.Alimentazione, indice).isEmpty())
+            RifiutaTensione(indice);
+        else
+            AlimentazioneCompleta();
+    }
+}
+
+bool ConfigurazioneUnita::AlimentazioneCompleta()
+{
+    if (!Check2->isChecked())
+        return true;
+    const int indice = Option6[1]->isChecked() ? 1 : 0;
+    if (!TensioneDiAlimentazione(ConfigMotore.Alimentazione, indice).isEmpty())
+        return true;
+    MsgBox(DidascaliaProgramma("FORM1 STAB L53 0", "Alimentazione freno") + QStringLiteral(" - ")
+               + DidascaliaProgramma("VELOCE CK1", "Separata") + QLatin1Char('\n') + MessaggioTensioneFreno(),
+           Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    Text13[static_cast<size_t>(indice)]->setFocus();
+    return false;
 }
 
 void ConfigurazioneUnita::RifiutaTensione(int indice)

@@ -125,6 +125,7 @@ void RegistraConfigurazioneUnita()
     EstensioniForm1& e = Estensioni();
     e.CaricaFinestra = [](Form1& f) { Configurazione(f); };
     e.LoadTab3 = [](Form1& f) { Configurazione(f).LoadTab3(); };
+    e.MotoreCompleto = [](Form1& f) { return Configurazione(f).AlimentazioneCompleta(); };
     // Entering the motor tab chooses the motor without brake, which loads the tab.
     e.LoadTab4 = [](Form1& f) {
         ConfigurazioneUnita& c = Configurazione(f);

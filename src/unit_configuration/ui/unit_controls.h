@@ -196,6 +196,8 @@ public:
     void Text13_LostFocus(int indice);
     // A voltage refused: told, and the box back to the voltage kept.
     void RifiutaTensione(int indice);
+    // "Separata" ticked has its voltage, else the user is told and the box takes the focus.
+    bool AlimentazioneCompleta();
     void Option_leva_Click(int indice);
     void Label56_Click(int indice);
     void Label56_MouseMove(int indice);
