@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <utility>
 
 namespace fisica {
 
@@ -120,6 +121,29 @@ const TelaioFlange& Flange(int telaio)
 
 FlangiaIec FlangiaB5(int telaio) { return Flange(telaio).ff; }
 FlangiaIec FlangiaB14(int telaio) { return Flange(telaio).ft; }
+
+double TensioneTorsione(double coppia, double diametro)
+{
+    return 16.0 * coppia * 1000.0 / (std::numbers::pi * diametro * diametro * diametro);
+}
+
+double ProfonditaCavaMozzo(double diametro)
+{
+    // DIN 6885-1: upper end of each shaft range, hub depth t2.
+    static constexpr std::pair<double, double> t2[] = {{12, 1.8}, {17, 2.3}, {22, 2.8}, {30, 3.3}, {38, 3.3},
+                                                        {44, 3.3}, {50, 3.8}, {58, 4.3}, {65, 4.4}, {75, 4.9},
+                                                        {85, 5.4}, {95, 5.4}, {110, 6.4}, {130, 7.4}, {150, 8.4}};
+    for (const auto& [fino, t] : t2)
+        if (diametro <= fino)
+            return t;
+    return 9.4;
+}
+
+double DiametroManicotto(double foro)
+{
+    const double parete = std::max(3.0, 0.12 * foro);
+    return std::ceil((foro + 2 * (ProfonditaCavaMozzo(foro) + parete)) / 5) * 5;
+}
 
 double DiametroAlbero(double coppia)
 {

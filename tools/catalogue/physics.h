@@ -51,4 +51,14 @@ double RendimentoVite(double rapporto, double n1, double interasse);
 inline constexpr double kTorsioneAmmessa = 60.0;   // MPa
 double DiametroAlbero(double coppia);
 
+// A hollow output shaft takes the customer's shaft in its bore: that shaft, keyed, may be
+// worked up to kTorsioneForo at the unit's highest rated torque, tau = 16 T / (pi d^3).
+inline constexpr double kTorsioneForo = 90.0;   // MPa
+double TensioneTorsione(double coppia, double diametro);
+// The depth of a DIN 6885 keyway in the hub (t2) for a shaft of diameter d [mm].
+double ProfonditaCavaMozzo(double diametro);
+// The outer diameter of a hollow output shaft of bore d: under the keyway a wall of 12 %
+// of the bore and 3 mm at least, rounded up to 5 mm.
+double DiametroManicotto(double foro);
+
 } // namespace fisica

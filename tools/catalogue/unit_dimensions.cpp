@@ -158,6 +158,36 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
 
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t) { return Calcola(s, t); }
 
+double DiametroBossUscita(const DatiSerie& s, const CorpoRiduttore& c)
+{
+    const bool lungoAsse = s.codice == QLatin1String("C") || s.codice == QLatin1String("F");
+    const double spazio = lungoAsse ? std::min({c.larghezza / 2, c.yo, c.altezza - c.yo})
+                                    : std::min({c.yo, c.altezza - c.yo, -c.xh0, c.xh1});
+    return 2 * 0.8 * spazio;
+}
+
+void ControllaAlberiCavi(const DatiSerie& s)
+{
+    QStringList guasti;
+    for (const TagliaRiduttore& t : s.taglie) {
+        if (t.alberi.isEmpty())
+            continue;
+        const double coppia = CoppiaMassima(s, t);
+        const double boss = DiametroBossUscita(s, Calcola(s, t));
+        for (const QString& d : t.alberi) {
+            const double foro = d.toDouble();
+            const QString dove = QStringLiteral("series %1 size %2, bore %3: ").arg(s.codice).arg(t.grandezza).arg(d);
+            const double tensione = fisica::TensioneTorsione(coppia, foro);
+            if (tensione > fisica::kTorsioneForo)
+                guasti << dove + QStringLiteral("%1 Nm twist its shaft at %2 MPa").arg(coppia).arg(tensione, 0, 'f', 1);
+            if (fisica::DiametroManicotto(foro) > boss)
+                guasti << dove + QStringLiteral("its sleeve of %1 mm does not fit the boss of %2 mm").arg(fisica::DiametroManicotto(foro)).arg(boss);
+        }
+    }
+    if (!guasti.isEmpty())
+        throw std::runtime_error(guasti.join(u'\n').toStdString());
+}
+
 // The bore of a hollow output shaft that a code names: the form's own bore when the
 // code ends in one of the size's bores ("H30"), else the size's standard bore; 0 for a
 // code of a solid shaft. The drawings print it as the output's D, the bore the
