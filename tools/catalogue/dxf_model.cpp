@@ -128,9 +128,11 @@ private:
             u_.verso[1] = 1;
         } else {
             // Output across the motor axis, at the output reference (A, S; KZ halfway along
-            // its worm housing), with a boss on each side.
+            // its worm housing), with a boss on each side; under a worm (S, KZ) the boss
+            // keeps clear of the worm's axis.
             const double x = 0;
-            const double r = 0.8 * std::min({c.yo, h - c.yo, x - c.xh0, c.xh1 - x});
+            const double vite = c.ya > c.yo ? c.ya - c.yo : h;
+            const double r = 0.8 * std::min({c.yo, h - c.yo, x - c.xh0, c.xh1 - x, vite});
             u_.asseUscita = Y;
             u_.uscita = P(x, 0, c.yo);
             const double boss = std::round(0.07 * w);
