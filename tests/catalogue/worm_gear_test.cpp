@@ -127,26 +127,31 @@ struct Esito {
 
 // --- the worm's axis --------------------------------------------------------------------
 
-// Series KZ's tables: the worm axis (TabHs E2) one size over the wheel axis (E), under a
-// housing top that covers the worm's teeth (0.1 a), with the wheel's teeth clear of the
-// feet (0.12 of the output axis height).
+// Series KZ's tables: the worm axis (TabHs E2) one size over the wheel axis (E). In series
+// KZ and S a housing top that covers the worm's teeth (0.1 a), and the wheel's teeth clear
+// of the feet (0.12 of the output axis height); series S's worm offset is the centre
+// distance its efficiency takes (WormEfficiencyLaw).
 Esito InterasseNelleTabelle()
 {
     Esito esito;
-    for (const auto& [g, assi] : AssiDiSerie(QStringLiteral("KZ"))) {
-        const QString nome = QStringLiteral("KZ %1").arg(g);
-        const std::optional<double> a = InterasseDisegnato(assi);
-        if (!a) {
-            esito.Riga(1, nome + QStringLiteral(": the rows give no single worm and wheel axis"));
-            continue;
+    for (const char* codice : {"KZ", "S"}) {
+        const QString serie = QString::fromLatin1(codice);
+        for (const auto& [g, assi] : AssiDiSerie(serie)) {
+            const QString nome = QStringLiteral("%1 %2").arg(serie).arg(g);
+            const std::optional<double> a = InterasseDisegnato(assi);
+            if (!a) {
+                esito.Riga(1, nome + QStringLiteral(": the rows give no single worm and wheel axis"));
+                continue;
+            }
+            const double e = assi.e.front(), e2 = assi.e2.front(), d1 = DiametroVite(*a), dente = 0.1 * *a;
+            if (serie == QLatin1String("KZ"))
+                esito.Riga(std::abs(*a - g), nome + QStringLiteral(": worm axis %1 over the wheel's, centre distance %2").arg(*a).arg(g));
+            esito.Riga(e2 + d1 / 2 + dente - assi.h, nome + QStringLiteral(": housing top %1, worm teeth up to %2").arg(assi.h).arg(e2 + d1 / 2 + dente));
+            const double ruota = e - (*a - d1 / 2) - dente;
+            esito.Riga(0.12 * e - ruota, nome + QStringLiteral(": wheel teeth down to %1, feet up to %2").arg(ruota).arg(0.12 * e));
+            for (const double z : assi.z)
+                esito.Riga(std::abs(e + z - assi.h), nome + QStringLiteral(": Z %1 over E %2 against the housing's %3").arg(z).arg(e).arg(assi.h));
         }
-        const double e = assi.e.front(), e2 = assi.e2.front(), d1 = DiametroVite(g);
-        esito.Riga(std::abs(*a - g), nome + QStringLiteral(": worm axis %1 over the wheel's, centre distance %2").arg(*a).arg(g));
-        esito.Riga(e2 + d1 / 2 + 0.1 * g - assi.h, nome + QStringLiteral(": housing top %1, worm teeth up to %2").arg(assi.h).arg(e2 + d1 / 2 + 0.1 * g));
-        const double ruota = e - (g - d1 / 2) - 0.1 * g;
-        esito.Riga(0.12 * e - ruota, nome + QStringLiteral(": wheel teeth down to %1, feet up to %2").arg(ruota).arg(0.12 * e));
-        for (const double z : assi.z)
-            esito.Riga(std::abs(e + z - assi.h), nome + QStringLiteral(": Z %1 over E %2 against the housing's %3").arg(z).arg(e).arg(assi.h));
     }
     return esito;
 }
