@@ -129,7 +129,8 @@ private:
             u_.verso[1] = 1;
         } else {
             // Output across the motor axis, at the output reference (A, S; KZ halfway along
-            // its worm housing), with a boss on each side.
+            // its worm housing), with a boss on each side; under a worm (S, KZ) the boss
+            // keeps clear of the worm's axis.
             const double x = 0;
             const double r = DiametroBossUscita(s_, c) / 2;
             u_.asseUscita = Y;

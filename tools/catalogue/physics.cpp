@@ -34,9 +34,14 @@ double PotenzaIngresso(double coppia, double n2, double rendimento)
     return coppia * n2 / (kCostanteCoppia * rendimento);
 }
 
+double DiametroVite(double interasse)
+{
+    return 0.68 * std::pow(interasse, 0.875);
+}
+
 double RendimentoVite(double rapporto, double n1, double interasse)
 {
-    const double d1 = 0.68 * std::pow(interasse, 0.875);
+    const double d1 = DiametroVite(interasse);
     const double gamma = std::atan((2 * interasse - d1) / (rapporto * d1));
     const double vs = std::numbers::pi * d1 / 1000 * n1 / 60 / std::cos(gamma);
     const double mu = 0.015 + 0.03 / std::sqrt(vs + 0.1);

@@ -45,6 +45,8 @@ FlangiaIec FlangiaB14(int telaio);
 // bearings and seals (their share of the loss falls as the unit grows). At equal ratio
 // and speed a larger unit has the steeper lead and the faster sliding, so it loses less.
 double RendimentoVite(double rapporto, double n1, double interasse);
+// The worm's pitch diameter d1 [mm] at centre distance a: the wheel's is 2a - d1.
+double DiametroVite(double interasse);
 
 // A keyed solid shaft carries a torque T [Nm] within kTorsioneAmmessa of torsional stress,
 // tau = 16 T / (pi d^3): the smallest standard shaft diameter [mm] that does.

@@ -46,7 +46,8 @@ struct CorpoRiduttore {
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t);
 // The diameter the hollow output shaft's sleeve may take where it leaves the housing:
 // series A, S and KZ a round boss on the housing's side, 0.8 of the room round the output
-// axis; series C and F the housing's face round the output axis, as much.
+// axis (clear of a worm's axis above it); series C and F the housing's face round the
+// output axis, as much.
 double DiametroBossUscita(const DatiSerie& s, const CorpoRiduttore& c);
 // Every hollow bore of every size carries the size's highest rated torque within
 // fisica::kTorsioneForo, and its sleeve fits the boss: the generator stops on one that
