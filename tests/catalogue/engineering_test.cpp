@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -326,4 +327,45 @@ TEST(Ingegneria, EverySeriesOffersMotorsUpToWhatItsLargestUnitTakes)
         }
         EXPECT_GE(offerta, standard) << serie.toStdString() << ": the units take " << ammessa << " kW";
     }
+}
+
+// A hollow output shaft takes the customer's shaft: keyed in the bore, that shaft carries
+// the size's highest rated torque (any ratio, any input speed) within 90 MPa of torsional
+// stress, tau = 16 T / (pi d^3). Every bore a type offers (AlberiCavo) is checked.
+TEST(Ingegneria, EveryHollowBoreCarriesItsSizesRatedTorqueWithin90MPa)
+{
+    static const QRegularExpression tipo(QStringLiteral(R"(^(KZR?\d+|[ACFS]\d+))"));
+    int bori = 0;
+    double peggiore = 0;
+    std::string dovePeggiore;
+    for (const QString& serie : CodiciSerie()) {
+        QMap<QString, double> nominale;   // type ("KZR72", "C412") -> its highest M2
+        const TabellaLetta pam = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaPam"));
+        for (size_t r = 0; r < pam.righe.size(); ++r) {
+            QString chiave = pam.Valore(r, QStringLiteral("size")).toString().remove(u' ').remove(u'_');
+            for (const char* c : {"M2_2800", "M2_1400", "M2_900", "M2_500"})
+                nominale[chiave] = std::max(nominale.value(chiave), pam.Valore(r, QString::fromLatin1(c)).toDouble());
+        }
+        const TabellaLetta alberi = LeggiTabella(FileSerie(serie), QStringLiteral("AlberiCavo"));
+        for (size_t r = 0; r < alberi.righe.size(); ++r) {
+            const QString t = alberi.Valore(r, QStringLiteral("Tipo")).toString();
+            const QString chiave = tipo.match(t).captured(1);
+            ASSERT_TRUE(nominale.contains(chiave)) << t.toStdString() << ": no rating";
+            for (const char* c : {"D1", "D2", "D3"}) {
+                const QVariant v = alberi.Valore(r, QString::fromLatin1(c));
+                if (v.isNull() || v.toString().isEmpty())
+                    continue;
+                const double d = v.toDouble();
+                const double tau = 16 * nominale.value(chiave) * 1000 / (std::numbers::pi * d * d * d);
+                EXPECT_LE(tau, 90.0) << t.toStdString() << " bore " << d << " at " << nominale.value(chiave) << " Nm";
+                if (tau > peggiore) {
+                    peggiore = tau;
+                    dovePeggiore = t.toStdString() + " bore " + v.toString().toStdString();
+                }
+                ++bori;
+            }
+        }
+    }
+    std::cout << bori << " bores, the most worked " << dovePeggiore << " at " << peggiore << " MPa\n";
+    EXPECT_GE(bori, 400);
 }
