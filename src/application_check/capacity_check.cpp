@@ -50,13 +50,13 @@ void MessaggioRadiale(const QString& testo, EsitoVerifica* nascondi)
 QString M1()
 {
     return MessaggioProgramma("VERIFICA AVV 2",
-                         "ATTENZIONE!!! Carico radiale applicazione troppo elevato, modificare le impostazioni iniziali",
-                         "WARNING!!! Excessive shaft loading, Please modify application data accordingly.");
+                         "ATTENZIONE!!! Carico radiale applicazione troppo elevato, modificare i dati dell'applicazione",
+                         "WARNING!!! Excessive shaft loading, please modify the application data accordingly.");
 }
 
 QString M2()
 {
-    return MessaggioProgramma("VERIFICA AVV 3", "ATTENZIONE!!! Xmax ricalcolato.", "WARNING!!! Xmax modified.");
+    return MessaggioProgramma("VERIFICA AVV 3", "ATTENZIONE!!! Xmax ricalcolato.", "WARNING!!! Xmax recalculated.");
 }
 
 // The shared results every check writes from the row.

@@ -287,7 +287,7 @@ bool CalcoloRange_N2(const QString& tabellaGriglia)
         return true;
     // A query that failed was told already, as a database failure: only an empty table is told here.
     if (rs)
-        MsgBox(MessaggioProgramma("FORM1 AVV 19", "ATTENZIONE!!!Errore Tabella"), Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("FORM1 AVV 19", "ATTENZIONE!!! Errore Tabella"), Pulsanti::Ok, {}, IconaMessaggio::Critico);
     return false;
 }
 

@@ -97,7 +97,7 @@ QString CondizioneGrigliaRiduttori(bool filtrata, const RichiestaRiduttore& rich
 // and the grid has no base condition of its own.
 QString ImpostaCondizioneSchermata1(const QString& condizione, bool limita);
 // True when the grid table of the chosen power has rows; otherwise shows
-// "ATTENZIONE!!!Errore Tabella".
+// "ATTENZIONE!!! Errore Tabella".
 bool CalcoloRange_N2(const QString& tabellaGriglia);
 // The output-speed range for a typed service factor: lowest n2 among the rows whose
 // Fs lies within fs +- 70 %, highest n2 of the table. Writes GiriUscitaMinimi and

@@ -148,8 +148,8 @@ TEST_F(Verifica, RotaryTableMessagesStayItalianWhileTheWinchsAreEnglish)
     EXPECT_EQ(servizi.messaggi,
               (QStringList{QStringLiteral("ATTENZIONE!!! Carico radiale applicazione elevato"),
                            QStringLiteral("ATTENZIONE!!! Carico radiale applicazione troppo elevato"),
-                           QStringLiteral("WARNING!!! Excessive shaft loading, Please modify application data accordingly."),
-                           QStringLiteral("WARNING!!! Xmax modified.")}));
+                           QStringLiteral("WARNING!!! Excessive shaft loading, please modify the application data accordingly."),
+                           QStringLiteral("WARNING!!! Xmax recalculated.")}));
 }
 
 TEST_F(Verifica, RotaryTableCarriesItsLoadAtBothSpeeds)

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <iostream>
 #include <set>
+#include <utility>
 
 #include "drawings/dxf_model.h"
 #include "lettura_archivio.h"
@@ -277,4 +279,47 @@ TEST(MisureDxf, FlangesFaceOnAreThoseOfTheirRows)
     }
     EXPECT_GT(facce225, 0);
     EXPECT_GE(flangeS, 10);
+}
+
+// A hollow output shaft's sleeve (the largest circle of a bore's layer) leaves a real wall
+// under the DIN 6885 keyway of its bore: a tenth of the bore and 3 mm at least.
+TEST(MisureDxf, EveryHollowSleeveLeavesAWallUnderItsKeyway)
+{
+    static const QRegularExpression strato(QStringLiteral(R"(^USC_CAVO_(\d+)$)"));
+    // DIN 6885-1: upper end of the shaft range, depth of the keyway in the hub (t2).
+    static const std::pair<double, double> t2[] = {{12, 1.8}, {17, 2.3}, {22, 2.8}, {30, 3.3}, {38, 3.3},
+                                                    {44, 3.3}, {50, 3.8}, {58, 4.3}, {65, 4.4}, {75, 4.9},
+                                                    {85, 5.4}, {95, 5.4}, {110, 6.4}, {130, 7.4}};
+    int manicotti = 0;
+    double minimo = 1e9;
+    std::string doveMinimo;
+    for (const QString& serie : CodiciSerie()) {
+        const QString archivio = QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/D%1.DAT").arg(serie));
+        for (const MembroLetto& membro : LeggiArchivio(archivio)) {
+            const ModelloDxf m = Leggi(membro);
+            QSet<QString> layer;
+            for (const ElementoDxf& e : m.elementi)
+                layer << e.layer;
+            for (const QString& l : layer) {
+                const auto f = strato.match(l);
+                if (!f.hasMatch())
+                    continue;
+                const double foro = f.captured(1).toDouble();
+                const std::vector<double> r = Raggi(m, l);
+                if (r.empty())
+                    continue;   // a view across the output axis: the sleeve edge on
+                const auto cava = std::find_if(std::begin(t2), std::end(t2), [&](const auto& c) { return foro <= c.first; });
+                ASSERT_NE(cava, std::end(t2)) << foro;
+                const double parete = r.front() - foro / 2 - cava->second;
+                EXPECT_GE(parete, std::max(3.0, 0.1 * foro)) << membro.nome.toStdString() << " " << l.toStdString();
+                if (parete / foro < minimo) {
+                    minimo = parete / foro;
+                    doveMinimo = membro.nome.toStdString() + " " + l.toStdString() + ": " + std::to_string(parete) + " mm";
+                }
+                ++manicotti;
+            }
+        }
+    }
+    std::cout << manicotti << " sleeves, the thinnest wall under the keyway " << doveMinimo << "\n";
+    EXPECT_GE(manicotti, 100);
 }

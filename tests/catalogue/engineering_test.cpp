@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -195,13 +196,32 @@ TEST(Ingegneria, MotorsGrowWithTheFrameAndStartAsRealMotorsDo)
                     EXPECT_NE(motore, QStringLiteral("380")) << tabella << ": " << voce.toStdString();
                 }
     }
+    // Two-speed currents are worked out for 400 V: every supply their rows offer at 50 Hz is
+    // 400 V, in star or in delta.
+    int doppie = 0;
+    for (const auto& riga : LeggiTabella(FileMotori(), QStringLiteral("Tensione Motori_50")).righe) {
+        if (riga[0].toString() != QLatin1String("DOPPIA"))
+            continue;
+        for (size_t c = 2; c < riga.size(); ++c)
+            for (const QString& voce : riga[c].toString().split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+                EXPECT_TRUE(voce.split(QLatin1Char('/')).contains(QStringLiteral("400"))) << voce.toStdString();
+                ++doppie;
+            }
+    }
+    EXPECT_GE(doppie, 2);
 }
 
 // From 0.75 kW the single-speed motors are of class IE3 at least (IEC 60034-30-1, 50 Hz), as
-// an engineer expects of a motor sold today, and the current they state follows from that
+// an engineer expects of a motor sold today, and from 0.12 kW of class IE2 at least (the legal
+// floor, the standard's scope starting there); the current they state follows from that
 // efficiency: In = Pn / (sqrt(3) U eta cos phi) at 400 V.
-TEST(Ingegneria, MotorsFrom075KwAreIe3AndDrawTheCurrentOfTheirEfficiency)
+TEST(Ingegneria, MotorsFrom012KwAreIe2From075KwIe3AndDrawTheCurrentOfTheirEfficiency)
 {
+    // Nominal IE2 efficiency [%] below 0.75 kW, for 2, 4, 6 and 8 poles.
+    static const QMap<double, std::array<double, 4>> ie2 = {
+        {0.12, {53.6, 59.1, 50.6, 39.8}}, {0.18, {60.4, 64.7, 56.6, 45.9}}, {0.25, {64.8, 68.5, 61.6, 50.6}},
+        {0.37, {69.5, 72.7, 67.6, 56.1}}, {0.55, {74.1, 77.1, 73.1, 61.7}},
+    };
     // Nominal IE3 efficiency [%] by rated power, for 2, 4, 6 and 8 poles; 9.2 kW, between
     // the standard's powers, by the standard's formula for intermediate powers.
     static const QMap<double, std::array<double, 4>> ie3 = {
@@ -221,14 +241,15 @@ TEST(Ingegneria, MotorsFrom075KwAreIe3AndDrawTheCurrentOfTheirEfficiency)
         const double eta = m.Valore(r, QStringLiteral("Rendimento")).toDouble();
         const double cosphi = m.Valore(r, QStringLiteral("Cosphi")).toDouble();
         EXPECT_NEAR(m.Valore(r, QStringLiteral("In")).toDouble(), 1000 * pn / (std::sqrt(3.0) * 400 * eta / 100 * cosphi), 0.006);
-        if (pn < 0.75)
+        if (pn < 0.12)
             continue;
         const int poli = m.Valore(r, QStringLiteral("Poli")).toInt();
-        ASSERT_TRUE(ie3.contains(pn) && poli >= 2 && poli <= 8 && poli % 2 == 0) << pn << " kW, " << poli << " poles";
-        EXPECT_GE(eta, ie3.value(pn)[static_cast<size_t>(poli / 2 - 1)]) << pn << " kW, " << poli << " poles";
+        const auto& classe = pn < 0.75 ? ie2 : ie3;
+        ASSERT_TRUE(classe.contains(pn) && poli >= 2 && poli <= 8 && poli % 2 == 0) << pn << " kW, " << poli << " poles";
+        EXPECT_GE(eta, classe.value(pn)[static_cast<size_t>(poli / 2 - 1)]) << pn << " kW, " << poli << " poles";
         ++controllati;
     }
-    EXPECT_GE(controllati, 47);
+    EXPECT_GE(controllati, 47 + 44);
 }
 
 // A worm gear's efficiency depends on its size: at one ratio and input speed a larger
@@ -306,4 +327,45 @@ TEST(Ingegneria, EverySeriesOffersMotorsUpToWhatItsLargestUnitTakes)
         }
         EXPECT_GE(offerta, standard) << serie.toStdString() << ": the units take " << ammessa << " kW";
     }
+}
+
+// A hollow output shaft takes the customer's shaft: keyed in the bore, that shaft carries
+// the size's highest rated torque (any ratio, any input speed) within 90 MPa of torsional
+// stress, tau = 16 T / (pi d^3). Every bore a type offers (AlberiCavo) is checked.
+TEST(Ingegneria, EveryHollowBoreCarriesItsSizesRatedTorqueWithin90MPa)
+{
+    static const QRegularExpression tipo(QStringLiteral(R"(^(KZR?\d+|[ACFS]\d+))"));
+    int bori = 0;
+    double peggiore = 0;
+    std::string dovePeggiore;
+    for (const QString& serie : CodiciSerie()) {
+        QMap<QString, double> nominale;   // type ("KZR72", "C412") -> its highest M2
+        const TabellaLetta pam = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaPam"));
+        for (size_t r = 0; r < pam.righe.size(); ++r) {
+            QString chiave = pam.Valore(r, QStringLiteral("size")).toString().remove(u' ').remove(u'_');
+            for (const char* c : {"M2_2800", "M2_1400", "M2_900", "M2_500"})
+                nominale[chiave] = std::max(nominale.value(chiave), pam.Valore(r, QString::fromLatin1(c)).toDouble());
+        }
+        const TabellaLetta alberi = LeggiTabella(FileSerie(serie), QStringLiteral("AlberiCavo"));
+        for (size_t r = 0; r < alberi.righe.size(); ++r) {
+            const QString t = alberi.Valore(r, QStringLiteral("Tipo")).toString();
+            const QString chiave = tipo.match(t).captured(1);
+            ASSERT_TRUE(nominale.contains(chiave)) << t.toStdString() << ": no rating";
+            for (const char* c : {"D1", "D2", "D3"}) {
+                const QVariant v = alberi.Valore(r, QString::fromLatin1(c));
+                if (v.isNull() || v.toString().isEmpty())
+                    continue;
+                const double d = v.toDouble();
+                const double tau = 16 * nominale.value(chiave) * 1000 / (std::numbers::pi * d * d * d);
+                EXPECT_LE(tau, 90.0) << t.toStdString() << " bore " << d << " at " << nominale.value(chiave) << " Nm";
+                if (tau > peggiore) {
+                    peggiore = tau;
+                    dovePeggiore = t.toStdString() + " bore " + v.toString().toStdString();
+                }
+                ++bori;
+            }
+        }
+    }
+    std::cout << bori << " bores, the most worked " << dovePeggiore << " at " << peggiore << " MPa\n";
+    EXPECT_GE(bori, 400);
 }

@@ -318,6 +318,31 @@ TEST(ChiaviDiLingua, OgniTestoItalianoInItaliano)
     EXPECT_TRUE(inglesi.isEmpty()) << inglesi.join(u'\n').toStdString();
 }
 
+// Texts are punctuated as their language writes: a blank after "!!!", none inside brackets,
+// and a colon or bracket without a blank before it but in French, which writes one. The
+// columns are text and help of Italian, English, French and German.
+TEST(ChiaviDiLingua, OgniTestoPunteggiatoComeLaSuaLingua)
+{
+    static const QRegularExpression ovunque(QStringLiteral(R"(!!![[:alpha:]]|[[(] | []\)]|\d- \d)"));
+    static const QRegularExpression nonFrancese(QStringLiteral(R"( :|\w\[)"));
+    QStringList guasti;
+    int testi = 0;
+    for (const auto& [tabella, righe] : Lingue())
+        for (const auto& [chiave, riga] : righe) {
+            for (int colonna = 1; colonna <= 8 && colonna < static_cast<int>(riga.size()); ++colonna) {
+                const QString testo = riga.at(colonna).toString();
+                const bool francese = colonna == 5 || colonna == 6;
+                if (testo.isEmpty())
+                    continue;
+                ++testi;
+                if (ovunque.match(testo).hasMatch() || (!francese && nonFrancese.match(testo).hasMatch()))
+                    guasti << QStringLiteral("%1 / %2 [%3]: \"%4\"").arg(tabella, chiave).arg(colonna).arg(testo);
+            }
+        }
+    EXPECT_GT(testi, 1000);
+    EXPECT_TRUE(guasti.isEmpty()) << guasti.join(u'\n').toStdString();
+}
+
 // Keys kept in tables of the code (a window's list of its captions) reach the lookups
 // through variables: every literal shaped like a key must be one, or the start of keys
 // built at run time ("+ n", "%1").

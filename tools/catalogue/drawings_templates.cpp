@@ -19,6 +19,7 @@
 #include "drawings/template_fill.h"
 #include "drawings/wmf_builder.h"
 #include "drawings_wmf.h"
+#include "physics.h"
 
 namespace {
 
@@ -415,7 +416,7 @@ FileWmf Laterale(const ModelloQuote& m)
         f.Forma(QRect(QPoint(s.X(piedeSx), s.Y(hPiede)), QPoint(s.X(piedeDx), yBase)), f.cassa);
     f.Forma(QRect(QPoint(s.X(c.xh0), yCima), QPoint(s.X(c.xh1), s.Y(hPiede))), f.cassa, true);
     // A hollow shaft: its sleeve, the bore (which D measures) in hidden lines.
-    const double dAlbero = m.cava ? std::max(c.d, 1.35 * foro) : c.d;
+    const double dAlbero = m.cava ? std::max(c.d, fisica::DiametroManicotto(foro)) : c.d;
     if (parallelo) {
         if (m.cava) {
             f.Forma(QRect(QPoint(s.X(c.xh0 - mozzo), s.Y(yo + dAlbero / 2)), QPoint(s.X(c.xh0), s.Y(yo - dAlbero / 2))), f.acciaio);
@@ -444,7 +445,7 @@ FileWmf Laterale(const ModelloQuote& m)
             f.Cerchio(QPoint(s.X(0), yUscita), static_cast<int>(std::lround(k * m.flangiaUscita / 2)), f.contorno, f.cassa);
         // A hollow shaft end on: its sleeve round the empty bore.
         if (m.cava)
-            f.Cerchio(QPoint(s.X(0), yUscita), r + std::max(4, r / 3), f.contorno, f.acciaio);
+            f.Cerchio(QPoint(s.X(0), yUscita), std::max(r + 4, static_cast<int>(std::lround(k * dAlbero / 2))), f.contorno, f.acciaio);
         f.Cerchio(QPoint(s.X(0), yUscita), r, f.contorno, m.cava ? f.vuoto : f.acciaio);
         f.Linea(f.asse, s.X(0), yUscita - r - 40, s.X(0), yUscita + r + 40);
     }
@@ -664,7 +665,7 @@ FileWmf UscitaKZ(const ModelloQuote& m)
     const double w = c.larghezza;
     const double pFlangia = m.flangiaP ? Valore(m, "P") : 0.0;
     const double disco = pFlangia > 0 ? std::max(4.0, 0.05 * pFlangia) : 0.0;
-    const double esterno = m.cava ? d * 1.35 : d;
+    const double esterno = m.cava ? fisica::DiametroManicotto(d) : d;
     const double hPiede = m.piedi ? std::round(0.12 * e) : 0.0;
     const double xFine = -w / 2 - l;   // the shaft's end
     const double xMin = std::min({xFine, -t, -w / 2 - disco}), xMax = std::max(q - t, w / 2);
@@ -784,7 +785,7 @@ FileWmf Uscita(const ModelloQuote& m)
                 f.Cerchio(foro(Valore(m, fp), a), std::max(4, static_cast<int>(std::lround(k * foroFlangia / 2))), f.contorno, f.vuoto);
         }
     if (m.cava)
-        cerchio(d * 1.35, f.contorno, f.acciaio);
+        cerchio(fisica::DiametroManicotto(d), f.contorno, f.acciaio);
     cerchio(d, f.contorno, m.cava ? f.vuoto : f.acciaio);
     const int r = static_cast<int>(std::lround(k * std::max({raggio, corpo / 2, d})));
     f.Linea(f.asse, centro.x() - r - 40, centro.y(), centro.x() + r + 40, centro.y());
@@ -792,7 +793,7 @@ FileWmf Uscita(const ModelloQuote& m)
     // The shaft from the side, on the output axis's height: a hollow shaft as its
     // sleeve, the bore (which D measures) in hidden lines.
     if (m.cava) {
-        const double esterno = d * 1.35;
+        const double esterno = fisica::DiametroManicotto(d);
         f.Forma(QRect(QPoint(s.X(xAlbero), s.Y(e + esterno / 2)), QPoint(s.X(xAlbero + l), s.Y(e - esterno / 2))), f.acciaio);
         for (const double y : {e + d / 2, e - d / 2})
             f.Linea(f.nascosta, s.X(xAlbero), s.Y(y), s.X(xAlbero + l), s.Y(y));

@@ -2,6 +2,7 @@
 // series and size, then each part a layer names (output shaft, flange, hollow shaft,
 // accessory, motor, adapter, terminal box) where it belongs on that housing.
 #include "dxf_model.h"
+#include "physics.h"
 #include "unit_dimensions.h"
 
 #include <QRegularExpression>
@@ -128,9 +129,10 @@ private:
             u_.verso[1] = 1;
         } else {
             // Output across the motor axis, at the output reference (A, S; KZ halfway along
-            // its worm housing), with a boss on each side.
+            // its worm housing), with a boss on each side; under a worm (S, KZ) the boss
+            // keeps clear of the worm's axis.
             const double x = 0;
-            const double r = 0.8 * std::min({c.yo, h - c.yo, x - c.xh0, c.xh1 - x});
+            const double r = DiametroBossUscita(s_, c) / 2;
             u_.asseUscita = Y;
             u_.uscita = P(x, 0, c.yo);
             const double boss = std::round(0.07 * w);
@@ -298,7 +300,7 @@ private:
         Cilindro(nascosto, a, u_.Faccia(1), u_.faccia[0] - u_.faccia[1], diametro / 2, quote);
         for (int lato = 0; lato < 2; ++lato)
             Cerchio(s, a, u_.Faccia(lato), diametro / 2);
-        Cilindro(s, a, u_.Faccia(0), u_.verso[0] * std::round(0.12 * diametro + 2), 0.75 * diametro);
+        Cilindro(s, a, u_.Faccia(0), u_.verso[0] * std::round(0.12 * diametro + 2), fisica::DiametroManicotto(diametro) / 2);
     }
     void CavoStandard(int s) { Cavo(s, u_.cavo[0]); }
     void CavoOpzionale(int s) { Cavo(s, u_.cavo[1]); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <utility>
 
 namespace fisica {
 
@@ -33,9 +34,14 @@ double PotenzaIngresso(double coppia, double n2, double rendimento)
     return coppia * n2 / (kCostanteCoppia * rendimento);
 }
 
+double DiametroVite(double interasse)
+{
+    return 0.68 * std::pow(interasse, 0.875);
+}
+
 double RendimentoVite(double rapporto, double n1, double interasse)
 {
-    const double d1 = 0.68 * std::pow(interasse, 0.875);
+    const double d1 = DiametroVite(interasse);
     const double gamma = std::atan((2 * interasse - d1) / (rapporto * d1));
     const double vs = std::numbers::pi * d1 / 1000 * n1 / 60 / std::cos(gamma);
     const double mu = 0.015 + 0.03 / std::sqrt(vs + 0.1);
@@ -120,6 +126,29 @@ const TelaioFlange& Flange(int telaio)
 
 FlangiaIec FlangiaB5(int telaio) { return Flange(telaio).ff; }
 FlangiaIec FlangiaB14(int telaio) { return Flange(telaio).ft; }
+
+double TensioneTorsione(double coppia, double diametro)
+{
+    return 16.0 * coppia * 1000.0 / (std::numbers::pi * diametro * diametro * diametro);
+}
+
+double ProfonditaCavaMozzo(double diametro)
+{
+    // DIN 6885-1: upper end of each shaft range, hub depth t2.
+    static constexpr std::pair<double, double> t2[] = {{12, 1.8}, {17, 2.3}, {22, 2.8}, {30, 3.3}, {38, 3.3},
+                                                        {44, 3.3}, {50, 3.8}, {58, 4.3}, {65, 4.4}, {75, 4.9},
+                                                        {85, 5.4}, {95, 5.4}, {110, 6.4}, {130, 7.4}, {150, 8.4}};
+    for (const auto& [fino, t] : t2)
+        if (diametro <= fino)
+            return t;
+    return 9.4;
+}
+
+double DiametroManicotto(double foro)
+{
+    const double parete = std::max(3.0, 0.12 * foro);
+    return std::ceil((foro + 2 * (ProfonditaCavaMozzo(foro) + parete)) / 5) * 5;
+}
 
 double DiametroAlbero(double coppia)
 {

@@ -45,10 +45,22 @@ FlangiaIec FlangiaB14(int telaio);
 // bearings and seals (their share of the loss falls as the unit grows). At equal ratio
 // and speed a larger unit has the steeper lead and the faster sliding, so it loses less.
 double RendimentoVite(double rapporto, double n1, double interasse);
+// The worm's pitch diameter d1 [mm] at centre distance a: the wheel's is 2a - d1.
+double DiametroVite(double interasse);
 
 // A keyed solid shaft carries a torque T [Nm] within kTorsioneAmmessa of torsional stress,
 // tau = 16 T / (pi d^3): the smallest standard shaft diameter [mm] that does.
 inline constexpr double kTorsioneAmmessa = 60.0;   // MPa
 double DiametroAlbero(double coppia);
+
+// A hollow output shaft takes the customer's shaft in its bore: that shaft, keyed, may be
+// worked up to kTorsioneForo at the unit's highest rated torque, tau = 16 T / (pi d^3).
+inline constexpr double kTorsioneForo = 90.0;   // MPa
+double TensioneTorsione(double coppia, double diametro);
+// The depth of a DIN 6885 keyway in the hub (t2) for a shaft of diameter d [mm].
+double ProfonditaCavaMozzo(double diametro);
+// The outer diameter of a hollow output shaft of bore d: under the keyway a wall of 12 %
+// of the bore and 3 mm at least, rounded up to 5 mm.
+double DiametroManicotto(double foro);
 
 } // namespace fisica

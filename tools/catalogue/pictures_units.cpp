@@ -32,23 +32,29 @@ void Ingresso(QPainter& p, const RichiestaImmagine& r, const QRectF& area)
     p.setBrush(Fondo);
     const QRectF interno = carcassa.adjusted(6, 6, -6, -6);
     p.drawRoundedRect(interno, 4, 4);
-    const bool vite = r.serie == QLatin1String("KZ");
-    // Series KZ: the worm along the motor axis, over its wheel seen end on; the input on
-    // the worm's axis.
-    const QRectF worm(interno.left() + 4, interno.top() + interno.height() * 0.18, interno.width() - 8, interno.height() * 0.16);
+    const bool kz = r.serie == QLatin1String("KZ");
+    const bool vite = kz || r.serie == QLatin1String("S");
+    // The worm along the motor axis, over its wheel seen end on; the input on the worm's
+    // axis. Series S (helical-worm): its helical stages on the input side of the worm.
+    const int elicoidali = kz ? 0 : vite ? stadi - 1 : stadi;
+    const double parteVite = kz ? 1.0 : vite ? 0.6 - 0.1 * elicoidali : 0.0;
+    const QRectF worm(interno.left() + 4, interno.top() + interno.height() * 0.18, interno.width() * parteVite - 8,
+                      interno.height() * 0.16);
     const double yIngresso = vite ? worm.center().y() : carcassa.center().y();
     if (vite) {
-        const double raggio = std::min(interno.width() * 0.36, interno.height() * 0.34);
-        Ruota(p, QPointF(interno.center().x(), worm.bottom() + raggio * 0.92), raggio, 24);
+        const double raggio = std::min(interno.width() * parteVite * 0.36, interno.height() * 0.34);
+        Ruota(p, QPointF(worm.center().x(), worm.bottom() + raggio * 0.92), raggio, 24);
         p.setPen(QPen(Contorno, 1));
         p.setBrush(Acciaio);
         p.drawRoundedRect(worm, 3, 3);
         for (double x = worm.left() + 6; x < worm.right() - 4; x += 6)
             p.drawLine(QPointF(x, worm.bottom() - 1), QPointF(x + 4, worm.top() + 1));
     }
-    for (int s = 0; s < (vite ? 0 : stadi); ++s) {
-        const double x = interno.left() + interno.width() * (s + 0.5) / stadi;
-        const double grande = std::min(interno.width() / stadi * 0.42, interno.height() * 0.3);
+    const double xElicoidali = interno.left() + interno.width() * parteVite;
+    const double lElicoidali = interno.right() - xElicoidali;
+    for (int s = 0; s < elicoidali; ++s) {
+        const double x = xElicoidali + lElicoidali * (s + 0.5) / elicoidali;
+        const double grande = std::min(lElicoidali / elicoidali * 0.42, interno.height() * 0.3);
         Ruota(p, QPointF(x, interno.top() + interno.height() * 0.35), grande, 14);
         Ruota(p, QPointF(x, interno.top() + interno.height() * 0.35 + grande * 1.55), grande * 0.55, 8);
     }

@@ -2,6 +2,7 @@
 // source in data/series and the motors of data/motors.
 #include "context.h"
 #include "series_parts.h"
+#include "unit_dimensions.h"
 
 void GeneraSerie(const Contesto& c)
 {
@@ -9,6 +10,7 @@ void GeneraSerie(const Contesto& c)
     for (const QString& codice : {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("S"),
                                   QStringLiteral("KZ")}) {
         const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(c.sorgenti, codice);
+        ControllaAlberiCavi(*s);
         const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
         ScrittoreDb db(c.uscita.filePath(s->database));
         ScriviImmagini(db, *s);

@@ -82,12 +82,16 @@ void LeggiTaglia(DatiSerie& s, const DirettivaSorgente& d)
     t.gruppi = Barre(d.Testo(QStringLiteral("groups")));
     const QList<double> m2 = NumeriBarre(d.Testo(QStringLiteral("m2")), d.origine);
     const QList<double> p1 = NumeriBarre(d.Testo(QStringLiteral("p1")), d.origine);
-    if (m2.size() != t.gruppi.size() || p1.size() != t.gruppi.size())
-        d.Errore(QStringLiteral("m2 and p1 need one value per group"));
+    // Series KZ's variants share the size's worm set, and with it its one rating.
+    t.unaVite = !t.gruppi.isEmpty() && std::all_of(t.gruppi.cbegin(), t.gruppi.cend(), [&](const QString& g) {
+        return s.Gruppo(g).vite && s.Gruppo(g).Stadi() == 0;
+    });
+    const qsizetype valori = t.unaVite ? 1 : t.gruppi.size();
+    if (m2.size() != valori || p1.size() != valori)
+        d.Errore(t.unaVite ? QStringLiteral("m2 and p1 need one value, the worm set's") : QStringLiteral("m2 and p1 need one value per group"));
     for (int k = 0; k < t.gruppi.size(); ++k) {
-        s.Gruppo(t.gruppi.at(k));   // must exist
-        t.m2.insert(t.gruppi.at(k), m2.at(k));
-        t.p1.insert(t.gruppi.at(k), p1.at(k));
+        t.m2.insert(t.gruppi.at(k), m2.at(t.unaVite ? 0 : k));
+        t.p1.insert(t.gruppi.at(k), p1.at(t.unaVite ? 0 : k));
     }
     t.iec = Barre(d.Testo(QStringLiteral("iec")));
     t.iecB14 = Barre(d.Testo(QStringLiteral("b14"), {}));
@@ -112,19 +116,49 @@ void LeggiTaglia(DatiSerie& s, const DirettivaSorgente& d)
     s.taglie << t;
 }
 
+// The rated-torque factor at any speed: between the rating speeds along the line
+// through their factors on log scales, beyond them along the nearest such line.
+double FattoreGiri(const DatiSerie& s, double n)
+{
+    size_t k = 0;
+    while (k + 2 < s.fattoreGiri.size() && n < fisica::kGiriIngresso[k + 1])
+        ++k;
+    const double n0 = fisica::kGiriIngresso[k], n1 = fisica::kGiriIngresso[k + 1];
+    const double f0 = s.fattoreGiri.at(k), f1 = s.fattoreGiri.at(k + 1);
+    return f0 * std::pow(f1 / f0, std::log(n / n0) / std::log(n1 / n0));
+}
+
+// The speed a shared worm set (series KZ) is rated at: the worm's, whichever variant
+// turns it; below the slowest rating speed as at that speed.
+double GiriVite(const GruppoRapporti& g, double n1)
+{
+    return std::max(n1 / g.pre, static_cast<double>(fisica::kGiriIngresso[3]));
+}
+
+// A shared worm set's rated torque: its strength or, the lesser, what its heat lets it
+// carry, both at its own speed and ratio.
+double CoppiaVite(const DatiSerie& s, const TagliaRiduttore& t, const GruppoRapporti& g, double i, size_t giri)
+{
+    const double n = GiriVite(g, fisica::kGiriIngresso[giri]), iv = i / g.pre;
+    const double potenza = t.p1.value(g.codice) * std::pow(n / 1400.0, 0.8);
+    const double calore = fisica::CoppiaUscita(potenza, fisica::RendimentoVite(iv, n, InterasseVite(s, t)), n / iv);
+    return std::min(CoppiaAmmessa(s, t, g, i, giri), calore);
+}
+
 // The ratings of a unit at the four input speeds, as the catalogue states them.
 void Valuta(Riduttore& r, const DatiSerie& s)
 {
     const GruppoRapporti& g = *r.gruppo;
     const TagliaRiduttore& t = *r.taglia;
+    const double interasse = InterasseVite(s, t);
     for (size_t k = 0; k < 4; ++k) {
         const double n1 = fisica::kGiriIngresso[k];
         const double n2 = fisica::GiriUscita(n1, r.i);
-        const double eta = fisica::Arrotonda(g.Rendimento(r.i, n1, t.grandezza), 3);
+        const double eta = fisica::Arrotonda(g.Rendimento(r.i, n1, interasse), 3);
         const double coppiaAmmessa = CoppiaAmmessa(s, t, g, r.i, k);
         const double potenzaAmmessa = t.p1.value(g.codice) * std::pow(n1 / 1400.0, 0.8);
-        const double m2 = fisica::ArrotondaCoppia(
-            std::min(coppiaAmmessa, fisica::CoppiaUscita(potenzaAmmessa, eta, n2)));
+        const double m2 = fisica::ArrotondaCoppia(t.unaVite ? CoppiaVite(s, t, g, r.i, k)
+                                                            : std::min(coppiaAmmessa, fisica::CoppiaUscita(potenzaAmmessa, eta, n2)));
         r.n2[k] = fisica::ArrotondaGiri(n2);
         r.m2[k] = m2;
         r.kw1[k] = fisica::ArrotondaPotenza(fisica::PotenzaIngresso(m2, n2, eta));
@@ -140,7 +174,15 @@ double CoppiaAmmessa(const DatiSerie& s, const TagliaRiduttore& t, const GruppoR
 {
     const double fattoreRapporto =
         g.esponenteCoppia == 0 ? 1.0 : std::clamp(std::pow(i / g.pre / 10.0, g.esponenteCoppia), 0.6, 1.6);
-    return t.m2.value(g.codice) * s.fattoreGiri.at(giri) * fattoreRapporto;
+    const double fattoreGiri = t.unaVite ? FattoreGiri(s, GiriVite(g, fisica::kGiriIngresso[giri])) : s.fattoreGiri.at(giri);
+    return t.m2.value(g.codice) * fattoreGiri * fattoreRapporto;
+}
+
+double InterasseVite(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    if (s.codice == QLatin1String("S"))
+        return std::round(0.9 * t.grandezza + 25);
+    return t.grandezza;
 }
 
 double CoppiaMassima(const DatiSerie& s, const TagliaRiduttore& t)
@@ -162,10 +204,16 @@ int GruppoRapporti::Stadi() const
     return ok ? n : 0;
 }
 
-double GruppoRapporti::Rendimento(double i, double n1, int grandezza) const
+int GruppoRapporti::StadiPrima() const
 {
-    if (vite)   // the pre-stage turns the worm slower, at the worm's share of the ratio
-        return (pre > 1 ? 0.98 : 1.0) * fisica::RendimentoVite(i / pre, n1 / pre, grandezza);
+    const int n = Stadi();
+    return n > 0 ? n - 1 : (pre > 1 ? 1 : 0);
+}
+
+double GruppoRapporti::Rendimento(double i, double n1, double interasse) const
+{
+    if (vite)   // the helical stages turn the worm slower, at the worm's share of the ratio
+        return std::pow(0.98, StadiPrima()) * fisica::RendimentoVite(i / pre, n1 / pre, interasse);
     const double eta = a - b * std::log(i / pre) + c * std::log(n1 / (1400.0 * pre));
     return std::clamp(eta, 0.3, 0.99);
 }

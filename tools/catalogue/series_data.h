@@ -26,9 +26,12 @@ struct GruppoRapporti {
 
     int Stadi() const;            // 2, 3, 4; 0 in series KZ (no stage digit)
     bool Kzr() const { return codice == QLatin1String("KZR"); }
-    // At input speed n1 [min-1], for a unit of size `grandezza` (the worm's centre
-    // distance [mm] in a worm group; the helical groups do not depend on it).
-    double Rendimento(double i, double n1, int grandezza) const;
+    // The helical stages before a worm: all but the last of a stage count, else one
+    // for a pre-stage.
+    int StadiPrima() const;
+    // At input speed n1 [min-1], for a worm of centre distance `interasse` [mm]
+    // (InterasseVite; the helical groups do not depend on it).
+    double Rendimento(double i, double n1, double interasse) const;
 };
 
 struct FormaUscita {
@@ -59,6 +62,7 @@ struct TagliaRiduttore {
     QStringList opzioni;                // gear-unit options
     QString poli;                       // quick-selection pole entries, "\"-joined
     bool costanti = false;              // Costanti_Riduttore rows
+    bool unaVite = false;               // one m2 and p1: the worm set its variants share
     bool antiretro = true;              // Antiretro rows
     QString serie;                      // series code, for the type texts
     QString origine;                    // "file:line" of the size line
@@ -140,6 +144,10 @@ QList<TipoSerie> TipiSerie(const DatiSerie& s);
 // output shaft must carry.
 double CoppiaAmmessa(const DatiSerie& s, const TagliaRiduttore& t, const GruppoRapporti& g, double i, size_t giri);
 double CoppiaMassima(const DatiSerie& s, const TagliaRiduttore& t);
+
+// The centre distance of a size's worm [mm]: series KZ's size, series S's worm below
+// its motor axis.
+double InterasseVite(const DatiSerie& s, const TagliaRiduttore& t);
 
 // A frame entry without its marker: "71*" -> "71".
 QString SenzaMarcatura(const QString& voce);

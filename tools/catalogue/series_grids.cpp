@@ -216,13 +216,13 @@ void ScriviRendimenti(ScrittoreDb& db, const DatiSerie& s)
         colonne.push_back(ColonnaNumero(QStringLiteral("RD") + Suffisso(k)));
     db.Tabella(nome, colonne);
     const GruppoRapporti& g = s.Gruppo(QStringLiteral("KZ"));
-    QList<int> taglie;
+    QList<const TagliaRiduttore*> taglie;
     for (const TagliaRiduttore& t : s.taglie)
         if (t.gruppi.contains(g.codice))
-            taglie << t.grandezza;
+            taglie << &t;
     if (taglie.isEmpty())
         return;
-    const int media = taglie.at(taglie.size() / 2);
+    const double media = InterasseVite(s, *taglie.at(taglie.size() / 2));
     for (double i : g.rapporti) {
         std::vector<QVariant> v = {i};
         for (size_t k = 0; k < 4; ++k)

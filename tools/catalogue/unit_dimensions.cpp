@@ -62,7 +62,7 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
     } else if (k == QLatin1String("S")) {
         // Worm: the output (wheel) axis one centre distance under the motor (worm) axis.
         c.ya = AsseMotoreS(t.grandezza);
-        c.yo = c.ya - R(0.9 * g + 25);
+        c.yo = c.ya - InterasseVite(s, t);
         c.altezza = c.ya + R(0.5 * g + 25);
         c.lunghezza = R(1.5 * g + 60);
         c.xh0 = -R(0.45 * c.lunghezza);
@@ -73,13 +73,18 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.M = 2 * c.e - c.H;
     } else if (s.Kz()) {
         // Worm: the worm housing centred on the output (wheel) axis, which runs across
-        // it; the worm (motor) axis over the wheel's, at the centre distance (the size)
-        // while the housing holds the worm. Lengths along the motor axis count from the
-        // output axis, as series S's: G to the input-side foot hole, H and I on to the
-        // housing's input face. Output axis, heights and widths as the coaxial ones.
-        c.yo = AsseCoassiale(t);
-        c.altezza = c.yo + R(0.7 * g + 30);
-        c.ya = c.yo + std::min(g, R(0.5 * g + 20));
+        // it; the worm (motor) axis over the wheel's at the centre distance a (the size).
+        // The wheel's tip circle (pitch radius a - d1/2, teeth 0.1 a) and a wall clear
+        // the feet (0.12 of the output axis height); the largest input flange clears
+        // them round the worm axis; the housing's top covers the worm's teeth with a
+        // wall. Lengths along the motor axis count from the output axis, as series S's:
+        // G to the input-side foot hole, H and I on to the housing's input face.
+        const double a = InterasseVite(s, t);
+        const double d1 = fisica::DiametroVite(a);
+        const double dente = 0.1 * a, parete = R(0.06 * a + 6);
+        c.yo = std::max({R(0.8 * g + 45), AsseCoassiale(t) - a, std::ceil((a - d1 / 2 + dente + parete) / 0.88)});
+        c.ya = c.yo + a;
+        c.altezza = c.ya + R(d1 / 2 + dente + parete);
         c.lunghezza = R(1.9 * g + 70);
         c.xh0 = -R(c.lunghezza / 2);
         c.xh1 = c.xh0 + c.lunghezza;
@@ -157,6 +162,38 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
 }
 
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t) { return Calcola(s, t); }
+
+double DiametroBossUscita(const DatiSerie& s, const CorpoRiduttore& c)
+{
+    const bool lungoAsse = s.codice == QLatin1String("C") || s.codice == QLatin1String("F");
+    // Under a worm (S, KZ) the boss keeps clear of the worm's axis.
+    const double vite = c.ya > c.yo ? c.ya - c.yo : c.altezza;
+    const double spazio = lungoAsse ? std::min({c.larghezza / 2, c.yo, c.altezza - c.yo})
+                                    : std::min({c.yo, c.altezza - c.yo, -c.xh0, c.xh1, vite});
+    return 2 * 0.8 * spazio;
+}
+
+void ControllaAlberiCavi(const DatiSerie& s)
+{
+    QStringList guasti;
+    for (const TagliaRiduttore& t : s.taglie) {
+        if (t.alberi.isEmpty())
+            continue;
+        const double coppia = CoppiaMassima(s, t);
+        const double boss = DiametroBossUscita(s, Calcola(s, t));
+        for (const QString& d : t.alberi) {
+            const double foro = d.toDouble();
+            const QString dove = QStringLiteral("series %1 size %2, bore %3: ").arg(s.codice).arg(t.grandezza).arg(d);
+            const double tensione = fisica::TensioneTorsione(coppia, foro);
+            if (tensione > fisica::kTorsioneForo)
+                guasti << dove + QStringLiteral("%1 Nm twist its shaft at %2 MPa").arg(coppia).arg(tensione, 0, 'f', 1);
+            if (fisica::DiametroManicotto(foro) > boss)
+                guasti << dove + QStringLiteral("its sleeve of %1 mm does not fit the boss of %2 mm").arg(fisica::DiametroManicotto(foro)).arg(boss);
+        }
+    }
+    if (!guasti.isEmpty())
+        throw std::runtime_error(guasti.join(u'\n').toStdString());
+}
 
 // The bore of a hollow output shaft that a code names: the form's own bore when the
 // code ends in one of the size's bores ("H30"), else the size's standard bore; 0 for a

@@ -44,6 +44,15 @@ struct CorpoRiduttore {
     bool operator==(const CorpoRiduttore&) const = default;
 };
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t);
+// The diameter the hollow output shaft's sleeve may take where it leaves the housing:
+// series A, S and KZ a round boss on the housing's side, 0.8 of the room round the output
+// axis (clear of a worm's axis above it); series C and F the housing's face round the
+// output axis, as much.
+double DiametroBossUscita(const DatiSerie& s, const CorpoRiduttore& c);
+// Every hollow bore of every size carries the size's highest rated torque within
+// fisica::kTorsioneForo, and its sleeve fits the boss: the generator stops on one that
+// does not, naming it, so that a size's bore list is trimmed in the source.
+void ControllaAlberiCavi(const DatiSerie& s);
 // The bore of the hollow output shaft a form code names (its own, "H30", or the size's
 // standard one); 0 for a solid shaft. The output's D of that code.
 double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);

@@ -204,7 +204,7 @@ void Form2::CreaFrameInput()
                {1935, "Label37", "APPLICAZIONE L37", "Velocità sollevamento", "Text_Vite3", "Label91", "mm/s"}});
     QLabel* trapezoidale =
         cv.Etichetta("Label36(0)", "APPLICAZIONE L36 0", "Coefficiente vite trapezoidale [0.1 - 0.2]", 120, 1290, 4530);
-    cv.Etichetta("Label36(1)", "APPLICAZIONE L36 1", "Coefficiente vite a ricircolo di sfere[ 0.02 - 0.05]", 120, 1545,
+    cv.Etichetta("Label36(1)", "APPLICAZIONE L36 1", "Coefficiente vite a ricircolo di sfere [0.02 - 0.05]", 120, 1545,
                  4530);
     QLineEdit* coefficiente = cv.Casella("Text_Vite4", 4725, 1395);
     ImpostaTag(coefficiente, QStringLiteral("APPLICAZIONE TX VITE"));
@@ -259,7 +259,7 @@ void Form2::CreaFrameInput()
                {1755, "Label133(1)", "APPLICAZIONE L33 1", "Diametro dell'asse dei rulli", "Text32(1)", "Label134(1)",
                 "mm"},
                {2130, "Label129(1)", "APPLICAZIONE L129 1", "Diametro tamburo", "Text31(1)", "Label134(2)", "mm"},
-               {2880, "Label115(1)", "APPLICAZIONE L15 1", "Coefficiente di attrito (0.2- 0.6)", "Text16(1)",
+               {2880, "Label115(1)", "APPLICAZIONE L15 1", "Coefficiente di attrito (0.2 - 0.6)", "Text16(1)",
                 "Label134(3)", "mm"},
                {3225, "Label119", "APPLICAZIONE L119", "Velocità di trasporto", "Text26", "Label120", "m/s"}});
     auto* portata2 = cn.Opzione("Option_Portata2(0)", "APPLICAZIONE OPP2 0", "Portata", 120, 585, 2000, true);
@@ -276,7 +276,7 @@ void Form2::CreaFrameInput()
     c16.Riga(0, "Label130", "APPLICAZIONE L130", "Angolo di inclinazione  α", "Text33", "Label135", "gradi");
     ImpostaTag(Controllo(QStringLiteral("Label135")), QStringLiteral("APPLICAZIONE GRADI"));
     GruppoVelocita(*this, cn, {5, 3225, 3585, 10, 11, "APPLICAZIONE OP1 10", "APPLICAZIONE OP1 11",
-                               "APPLICAZIONE L30 5", "Velocità min di traslazione ", "APPLICAZIONE L34 5", "Label10(26)",
+                               "APPLICAZIONE L30 5", "Velocità min di trasporto", "APPLICAZIONE L34 5", "Label10(26)",
                                "m/s"});
     Trasmissione(cn, "Frame17", 3945,
                  {{0, "Label123", "APPLICAZIONE L123", "Diametro ruota condotta", "Text28", "Label124", "mm"},
@@ -298,7 +298,7 @@ void Form2::CreaFrameInput()
                {2475, "Label136(2)", "APPLICAZIONE L136 2", "Diametro dell'asse dei rulli", "Text34(10)",
                 "Label137(10)", "mm"},
                {3195, "Label136(10)", "APPLICAZIONE L136 10", "Diametro tamburo", "Text34(12)", "Label137(11)", "mm"},
-               {3585, "Label115(2)", "APPLICAZIONE L115 1", "Coefficiente di attrito (0.2- 0.6)", "Text16(2)",
+               {3585, "Label115(2)", "APPLICAZIONE L115 1", "Coefficiente di attrito (0.2 - 0.6)", "Text16(2)",
                 nullptr, nullptr},
                {3960, "Label136(3)", "APPLICAZIONE L136 3", "Velocità di trasporto", "Text34(3)", "Label137(3)",
                 "m/s"}});
@@ -313,7 +313,7 @@ void Form2::CreaFrameInput()
     ImpostaTag(cb.Casella("Text34(2)", 4725, 1395), QStringLiteral("APPLICAZIONE TX PORTATA"));
     cb.Unita("Label137(2)", "t/h", 1395);
     GruppoVelocita(*this, cb, {6, 3960, 4320, 12, 13, "APPLICAZIONE OP1 12", "APPLICAZIONE OP1 13",
-                               "APPLICAZIONE L30 6", "Velocità min di traslazione ", "APPLICAZIONE L34 6", "Label10(27)",
+                               "APPLICAZIONE L30 6", "Velocità min di trasporto", "APPLICAZIONE L34 6", "Label10(27)",
                                "m/s"});
     Trasmissione(cb, "Frame19", 4680,
                  {{0, "Label136(8)", "APPLICAZIONE L136 8", "Diametro ruota condotta", "Text34(8)", "Label137(8)", "mm"},
@@ -331,7 +331,7 @@ void Form2::CreaFrameInput()
                {1305, "Label11(2)", "APPLICAZIONE L11 2", "Diametro esterno rulli", "Text_RULLI(2)", "Label12(1)", "mm"},
                {1665, "Label11(3)", "APPLICAZIONE L11 3", "Diametro dell'asse dei rulli", "Text_RULLI(3)", "Label12(2)",
                 "mm"},
-               {2385, "Label11(5)", "APPLICAZIONE L11 5", "Raggio del circolo di attrito ( 0.5 - 1.5 )", "Text_RULLI(5)",
+               {2385, "Label11(5)", "APPLICAZIONE L11 5", "Raggio del circolo di attrito (0.5 - 1.5)", "Text_RULLI(5)",
                 "Label12(4)", "mm"},
                {2745, "Label11(6)", "APPLICAZIONE L11 6", "Velocità di trasporto", "Text_RULLI(6)", "Label12(5)",
                 "m/s"}});

@@ -165,9 +165,9 @@ void AutocomposizioneOfferta::CreaControlli()
 void AutocomposizioneOfferta::CreaPassoIndirizzi()
 {
     QWidget* f = Frame1;
-    QLabel* da = EtichettaAdattata(f, QStringLiteral("Label34"), {225, 315}, QStringLiteral("FROM :"), Carattere("MS Sans Serif", 12, true));
+    QLabel* da = EtichettaAdattata(f, QStringLiteral("Label34"), {225, 315}, QStringLiteral("FROM:"), Carattere("MS Sans Serif", 12, true));
     ImpostaTag(da, QStringLiteral("OFFERTA FR1 L34"));
-    QLabel* verso = EtichettaAdattata(f, QStringLiteral("Label35"), {3600, 360}, QStringLiteral("TO :"), Carattere("MS Sans Serif", 12, true));
+    QLabel* verso = EtichettaAdattata(f, QStringLiteral("Label35"), {3600, 360}, QStringLiteral("TO:"), Carattere("MS Sans Serif", 12, true));
     ImpostaTag(verso, QStringLiteral("OFFERTA FR1 L35"));
     for (int i = 0; i < 2; ++i) {
         QComboBox* c = Crea<QComboBox>(f, Nome("Combo2", i), R(i == 0 ? 1215 : 4230, 270, 2175, 360));

@@ -1,0 +1,429 @@
+// Series KZ and S as a gear engineer reads their worm gears, each rule over every row:
+// the worm axis one centre distance over the wheel's in the tables, the dimension
+// drawings and the DXF drawings, with a housing that holds worm and wheel; efficiencies
+// of the worm law at that centre distance (series S's worm stage too); ratings that grow
+// smoothly with the size; and one worm set rated alike in KZ and KZR.
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <numbers>
+#include <optional>
+
+#include "drawings/dxf_model.h"
+#include "drawings/wmf_file.h"
+#include "drawings/wmf_records.h"
+#include "lettura_archivio.h"
+#include "series_support.h"
+
+namespace {
+
+// The worm law the catalogue states its efficiencies by: the worm's pitch diameter
+// d1 = 0.68 a^0.875 at centre distance a, the lead from tan gamma = (2a - d1) / (i d1),
+// the friction of a hardened worm on a bronze wheel by the sliding speed, and bearings
+// and seals 0.98 - 0.5 / a.
+double DiametroVite(double a) { return 0.68 * std::pow(a, 0.875); }
+
+double RendimentoVite(double i, double n, double a)
+{
+    const double d1 = DiametroVite(a);
+    const double gamma = std::atan((2 * a - d1) / (i * d1));
+    const double vs = std::numbers::pi * d1 / 1000 * n / 60 / std::cos(gamma);
+    const double mu = 0.015 + 0.03 / std::sqrt(vs + 0.1);
+    const double rho = std::atan(mu / std::cos(20 * std::numbers::pi / 180));
+    return std::clamp(std::tan(gamma) / std::tan(gamma + rho) * (0.98 - 0.5 / a), 0.3, 0.97);
+}
+
+// The helical stages before the worm: their ratio and how many, by catalogue type.
+struct Variante {
+    double pre;
+    int elicoidali;
+};
+Variante VarianteDi(const QString& tipo)
+{
+    if (tipo.startsWith(QLatin1String("KZR")))
+        return {2.5, 1};
+    if (tipo.startsWith(QLatin1String("KZ")))
+        return {1, 0};
+    return tipo.at(tipo.size() - 2) == QLatin1Char('3') ? Variante{5, 2} : Variante{2, 1};   // "S503_", "S502_"
+}
+
+// "KZR 44_" -> 44, "S503_" -> 50, "KZ44" -> 44, "S502" -> 50, "KZ150" -> 150.
+int Grandezza(const QString& tipo)
+{
+    static const QRegularExpression kz(QStringLiteral(R"(^KZR? ?(\d+))"));
+    static const QRegularExpression s(QStringLiteral(R"(^S(\d+)\d)"));
+    return (tipo.startsWith(QLatin1String("KZ")) ? kz : s).match(tipo).captured(1).toInt();
+}
+
+// The axes of a size as its dimension tables give them: the output (wheel) axis height E
+// of every output form, the input (worm) axis height E2 of every type, the housing's
+// height H and its top over the output axis Z.
+struct Assi {
+    std::vector<double> e, e2, z;
+    double h = 0;
+};
+std::map<int, Assi> AssiDiSerie(const QString& serie)
+{
+    std::map<int, Assi> a;
+    const QString f = FileSerie(serie);
+    const auto grandezza = [&](const QString& chiave) { return chiave.mid(serie.size()).toInt(); };
+    const TabellaLetta forme = LeggiTabella(f, QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r) {
+        Assi& x = a[grandezza(forme.Valore(r, QStringLiteral("Grandezza")).toString())];
+        x.e.push_back(forme.Valore(r, QStringLiteral("E")).toDouble());
+        x.z.push_back(forme.Valore(r, QStringLiteral("Z")).toDouble());
+    }
+    const TabellaLetta comune = LeggiTabella(f, QStringLiteral("TabComune"));
+    for (size_t r = 0; r < comune.righe.size(); ++r)
+        a[grandezza(comune.Valore(r, QStringLiteral("Grandezza")).toString())].h = comune.Valore(r, QStringLiteral("H")).toDouble();
+    const TabellaLetta hs = LeggiTabella(f, QStringLiteral("TabHs"));
+    for (size_t r = 0; r < hs.righe.size(); ++r)
+        a[Grandezza(hs.Valore(r, QStringLiteral("Tipo")).toString())].e2.push_back(hs.Valore(r, QStringLiteral("E2")).toDouble());
+    return a;
+}
+
+// The centre distance a size's tables draw: its one worm axis over its one wheel axis;
+// nullopt where the rows disagree or lack one.
+std::optional<double> InterasseDisegnato(const Assi& a)
+{
+    const auto uno = [](const std::vector<double>& v) {
+        return !v.empty() && std::all_of(v.begin(), v.end(), [&](double x) { return x == v.front(); });
+    };
+    if (!uno(a.e) || !uno(a.e2))
+        return std::nullopt;
+    return a.e2.front() - a.e.front();
+}
+
+// The result of a rule: rows tried, the worst of them (how far it is from failing, and
+// which it is), and the rows that break it.
+struct Esito {
+    int righe = 0;
+    double peggiore = -1e9;
+    QString caso;
+    QStringList fuori;
+
+    // `margine`: how far the row is past the rule's limit (> 0 breaks it).
+    void Riga(double margine, const QString& descrizione)
+    {
+        ++righe;
+        if (margine > peggiore) {
+            peggiore = margine;
+            caso = descrizione;
+        }
+        if (margine > 0)
+            fuori << descrizione;
+    }
+};
+
+// --- the worm's axis --------------------------------------------------------------------
+
+// Series KZ's tables: the worm axis (TabHs E2) one size over the wheel axis (E). In series
+// KZ and S a housing top that covers the worm's teeth (0.1 a), and the wheel's teeth clear
+// of the feet (0.12 of the output axis height); series S's worm offset is the centre
+// distance its efficiency takes (WormEfficiencyLaw).
+Esito InterasseNelleTabelle()
+{
+    Esito esito;
+    for (const char* codice : {"KZ", "S"}) {
+        const QString serie = QString::fromLatin1(codice);
+        for (const auto& [g, assi] : AssiDiSerie(serie)) {
+            const QString nome = QStringLiteral("%1 %2").arg(serie).arg(g);
+            const std::optional<double> a = InterasseDisegnato(assi);
+            if (!a) {
+                esito.Riga(1, nome + QStringLiteral(": the rows give no single worm and wheel axis"));
+                continue;
+            }
+            const double e = assi.e.front(), e2 = assi.e2.front(), d1 = DiametroVite(*a), dente = 0.1 * *a;
+            if (serie == QLatin1String("KZ"))
+                esito.Riga(std::abs(*a - g), nome + QStringLiteral(": worm axis %1 over the wheel's, centre distance %2").arg(*a).arg(g));
+            esito.Riga(e2 + d1 / 2 + dente - assi.h, nome + QStringLiteral(": housing top %1, worm teeth up to %2").arg(assi.h).arg(e2 + d1 / 2 + dente));
+            const double ruota = e - (*a - d1 / 2) - dente;
+            esito.Riga(0.12 * e - ruota, nome + QStringLiteral(": wheel teeth down to %1, feet up to %2").arg(ruota).arg(0.12 * e));
+            for (const double z : assi.z)
+                esito.Riga(std::abs(e + z - assi.h), nome + QStringLiteral(": Z %1 over E %2 against the housing's %3").arg(z).arg(e).arg(assi.h));
+        }
+    }
+    return esito;
+}
+
+// The dimension drawings of series KZ's output side ("KZ_OUT_<form>_<size>.WMF"): the worm's
+// bearing cover, end on (the drawing's one circle), stands over the output shaft by the
+// centre distance, read at the scale of the housing's top over the output axis (Z).
+Esito InterasseNeiModelli()
+{
+    static const QRegularExpression nome(QStringLiteral(R"(^KZ_OUT_([A-Z]+)_(\d+)\.WMF$)"), QRegularExpression::CaseInsensitiveOption);
+    constexpr quint32 kAcciaio = 0xECECEC;   // the steel fill of shafts
+    std::map<QPair<QString, int>, double> z;   // form and size -> Z
+    const TabellaLetta forme = LeggiTabella(FileSerie(QStringLiteral("KZ")), QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r)
+        z[{forme.Valore(r, QStringLiteral("Forma")).toString(), forme.Valore(r, QStringLiteral("Grandezza")).toString().mid(2).toInt()}] =
+            forme.Valore(r, QStringLiteral("Z")).toDouble();
+    Esito esito;
+    const QString archivio = QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/WMF/WKZ.DAT"));
+    for (const MembroLetto& membro : LeggiArchivio(archivio)) {
+        const auto m = nome.match(QFileInfo(membro.nome).fileName());
+        if (!m.hasMatch())
+            continue;
+        const int g = m.captured(2).toInt();
+        const QString caso = QFileInfo(membro.nome).fileName();
+        const std::optional<FileWmf> f = LeggiWmf(membro.dati);
+        const auto zForma = z.find({m.captured(1), g});
+        if (!f || zForma == z.end()) {
+            esito.Riga(1, caso + QStringLiteral(": unreadable, or no row of its form"));
+            continue;
+        }
+        // The housing (the rounded rectangle), the shaft (steel) and the cover (a circle).
+        std::vector<double> cima, albero, coperchio;
+        std::vector<quint32> pennelli;   // each object's fill, ~0 for other objects
+        bool acciaio = false;
+        for (const RecordWmf& r : f->record) {
+            const QByteArray& p = r.parametri;
+            if (r.funzione == wmf::CreateBrushIndirect) {
+                const auto c = PosizioneColore(r);
+                pennelli.push_back(c ? SoloRgb(ColoreIn(r, *c)) : 0u);
+            } else if (r.funzione == wmf::CreatePenIndirect || r.funzione == wmf::CreateFontIndirect) {
+                pennelli.push_back(~0u);
+            } else if (r.funzione == wmf::SelectObject && p.size() >= 2) {
+                const auto i = static_cast<size_t>(ParametroI16(p, 0));
+                if (i < pennelli.size() && pennelli[i] != ~0u)
+                    acciaio = pennelli[i] == kAcciaio;
+            } else if (r.funzione == wmf::RoundRect && p.size() >= 12) {
+                cima.push_back(std::min(ParametroI16(p, 4), ParametroI16(p, 8)));
+            } else if (r.funzione == wmf::Rectangle && p.size() >= 8 && acciaio) {
+                albero.push_back((ParametroI16(p, 0) + ParametroI16(p, 4)) / 2.0);
+            } else if (r.funzione == wmf::Ellipse && p.size() >= 8) {
+                coperchio.push_back((ParametroI16(p, 0) + ParametroI16(p, 4)) / 2.0);
+            }
+        }
+        if (cima.size() != 1 || albero.size() != 1 || coperchio.size() != 1) {
+            esito.Riga(1, caso + QStringLiteral(": %1 housings, %2 shafts, %3 circles").arg(cima.size()).arg(albero.size()).arg(coperchio.size()));
+            continue;
+        }
+        const double scala = (albero[0] - cima[0]) / zForma->second;   // units a millimetre, y down
+        const double a = (albero[0] - coperchio[0]) / scala;
+        esito.Riga(std::abs(a - g) - (0.01 * g + 0.5), caso + QStringLiteral(": worm %1 mm over the shaft").arg(a, 0, 'f', 1));
+    }
+    return esito;
+}
+
+// Series KZ's DXF drawings: in every view that shows the output boss end on (a circle of
+// the housing), the input (worm) axis runs one centre distance from the boss's centre,
+// and the boss keeps clear of it.
+Esito InterasseNeiDxf()
+{
+    static const QRegularExpression nome(QStringLiteral(R"(^KZR?(\d+))"), QRegularExpression::CaseInsensitiveOption);
+    Esito esito;
+    const QString archivio = QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/DKZ.DAT"));
+    for (const MembroLetto& membro : LeggiArchivio(archivio)) {
+        const QString caso = QFileInfo(membro.nome).fileName();
+        const int g = nome.match(caso).captured(1).toInt();
+        if (g == 0)
+            continue;   // the special drawings of data/dxf/dxf.txt
+        QBuffer buffer;
+        buffer.setData(membro.dati);
+        buffer.open(QIODevice::ReadOnly);
+        const auto modello = LeggiModelloDxf(buffer);
+        if (!modello) {
+            esito.Riga(1, caso + QStringLiteral(": unreadable"));
+            continue;
+        }
+        const ElementoDxf* boss = nullptr;
+        const ElementoDxf* asse = nullptr;   // the input axis: the longest centre line
+        double lunghezza = 0;
+        for (const ElementoDxf& e : modello->elementi) {
+            if (e.tipo == ElementoDxf::Tipo::Cerchio && e.layer == QLatin1String("CARCASSA") && (!boss || e.raggio > boss->raggio))
+                boss = &e;
+            if (e.tipo == ElementoDxf::Tipo::Linea && e.layer == QLatin1String("ASSI") && e.punti.size() == 2) {
+                const QPointF d = e.punti[1] - e.punti[0];
+                if (std::hypot(d.x(), d.y()) > lunghezza) {
+                    lunghezza = std::hypot(d.x(), d.y());
+                    asse = &e;
+                }
+            }
+        }
+        if (!boss)
+            continue;   // a view across the output axis: the boss edge on
+        if (!asse) {
+            esito.Riga(1, caso + QStringLiteral(": no input axis"));
+            continue;
+        }
+        const QPointF p = asse->punti[0], d = asse->punti[1] - asse->punti[0];
+        const QPointF c = boss->centro - p;
+        const double distanza = std::abs(d.x() * c.y() - d.y() * c.x()) / lunghezza;
+        esito.Riga(std::abs(distanza - g) - 0.5, caso + QStringLiteral(": worm axis %1 from the wheel's").arg(distanza, 0, 'f', 1));
+        esito.Riga(boss->raggio - distanza, caso + QStringLiteral(": output boss of radius %1 round the wheel axis").arg(boss->raggio, 0, 'f', 1));
+    }
+    return esito;
+}
+
+// --- efficiency and ratings ----------------------------------------------------------------
+
+// Every unit of series KZ (at its four input speeds) and S (at 1400 min-1) has the worm's
+// efficiency at the centre distance its tables draw, at the worm's share of ratio and
+// speed, times 0.98 for each helical stage before the worm.
+Esito RendimentoDellaVite()
+{
+    Esito esito;
+    for (const char* codice : {"KZ", "S"}) {
+        const QString serie = QString::fromLatin1(codice);
+        const std::map<int, Assi> assi = AssiDiSerie(serie);
+        const bool kz = serie == QLatin1String("KZ");
+        for (const char* tabella : {"TabellaPam", "TabellaHs"}) {
+            const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
+            for (size_t r = 0; r < t.righe.size(); ++r) {
+                const QString tipo = t.Valore(r, QStringLiteral("size")).toString();
+                const double i = t.Valore(r, QStringLiteral("i")).toDouble();
+                const auto it = assi.find(Grandezza(tipo));
+                const std::optional<double> a = it == assi.end() ? std::nullopt : InterasseDisegnato(it->second);
+                for (const int n : {2800, 1400, 900, 500}) {
+                    if (!kz && n != 1400)
+                        continue;   // series S states the efficiency at 1400 min-1
+                    const QString caso = QStringLiteral("%1 i %2 at %3").arg(tipo).arg(i).arg(n);
+                    if (!a) {
+                        esito.Riga(1, caso + QStringLiteral(": no centre distance in the tables"));
+                        continue;
+                    }
+                    const Variante v = VarianteDi(tipo);
+                    const double atteso = std::pow(0.98, v.elicoidali) * RendimentoVite(i / v.pre, n / v.pre, *a);
+                    const double rd = t.Valore(r, kz ? QStringLiteral("RD_%1").arg(n) : QStringLiteral("RD")).toDouble();
+                    esito.Riga(std::abs(rd - atteso) - 0.0006, caso + QStringLiteral(": %1 against %2").arg(rd).arg(atteso, 0, 'f', 4));
+                }
+            }
+        }
+    }
+    return esito;
+}
+
+// The rated output torque of series KZ's units: variant, ratio, input speed -> size -> M2.
+std::map<QString, std::map<double, std::map<int, std::map<int, double>>>> CoppieKz(const char* tabella)
+{
+    std::map<QString, std::map<double, std::map<int, std::map<int, double>>>> m;
+    const TabellaLetta t = LeggiTabella(FileSerie(QStringLiteral("KZ")), QString::fromLatin1(tabella));
+    for (size_t r = 0; r < t.righe.size(); ++r) {
+        const QString tipo = t.Valore(r, QStringLiteral("size")).toString();
+        const QString variante = tipo.startsWith(QLatin1String("KZR")) ? QStringLiteral("KZR") : QStringLiteral("KZ");
+        for (const int n : {2800, 1400, 900, 500})
+            m[variante][t.Valore(r, QStringLiteral("i")).toDouble()][n][Grandezza(tipo)] = t.Valore(r, QStringLiteral("M2_%1").arg(n)).toDouble();
+    }
+    return m;
+}
+
+// At one variant, ratio and speed the rated torque grows with the size as a power of the
+// centre distance between 1.5 and 3.5 (a worm set's strength and heat both grow so), from
+// any size to the next: no jump between neighbours. Stated torques are whole newton metres.
+Esito ScalaDelleCoppie()
+{
+    Esito esito;
+    for (const char* tabella : {"TabellaPam", "TabellaHs"})
+        for (const auto& [variante, rapporti] : CoppieKz(tabella))
+            for (const auto& [i, giri] : rapporti)
+                for (const auto& [n, taglie] : giri)
+                    for (auto g = std::next(taglie.begin()); g != taglie.end(); ++g) {
+                        const auto prima = std::prev(g);
+                        const double passo = std::log(double(g->first) / prima->first);
+                        const double alto = std::log((g->second + 0.5) / (prima->second - 0.5)) / passo;
+                        const double basso = std::log((g->second - 0.5) / (prima->second + 0.5)) / passo;
+                        esito.Riga(std::max(1.5 - alto, basso - 3.5),
+                                   QStringLiteral("%1 i %2 at %3: size %4 %5 Nm, size %6 %7 Nm (exponent %8)")
+                                       .arg(variante).arg(i).arg(n).arg(prima->first).arg(prima->second).arg(g->first).arg(g->second)
+                                       .arg(std::log(g->second / prima->second) / passo, 0, 'f', 2));
+                    }
+    return esito;
+}
+
+// y at x along straight lines through the points on log scales, beyond them along the
+// nearest such line.
+double LogLog(const std::map<double, double>& punti, double x)
+{
+    if (const auto esatto = punti.find(x); esatto != punti.end())
+        return esatto->second;
+    auto b = punti.upper_bound(x);
+    if (b == punti.begin())
+        ++b;
+    if (b == punti.end())
+        --b;
+    const auto a = std::prev(b);
+    return a->second * std::pow(b->second / a->second, std::log(x / a->first) / std::log(b->first / a->first));
+}
+
+// A KZR unit turns the worm set of its size at 1/2.5 of its input speed and ratio: it is
+// rated as the plain KZ unit of that size would be at the worm's speed and ratio (read off
+// the KZ rows between their ratios and speeds; below the slowest rating speed, as at it),
+// within 1 % and the rounding. Size 185 is sold plain from the quick selection only: no
+// KZ rows to compare it with.
+Esito UnaViteDueVarianti()
+{
+    Esito esito;
+    for (const char* tabella : {"TabellaPam", "TabellaHs"}) {
+        const auto coppie = CoppieKz(tabella);
+        std::map<int, std::map<double, std::map<double, double>>> kz;   // size -> ratio -> speed -> M2
+        for (const auto& [i, giri] : coppie.at(QStringLiteral("KZ")))
+            for (const auto& [n, taglie] : giri)
+                for (const auto& [g, m2] : taglie)
+                    kz[g][i][n] = m2;
+        for (const auto& [i, giri] : coppie.at(QStringLiteral("KZR")))
+            for (const auto& [n, taglie] : giri)
+                for (const auto& [g, m2] : taglie) {
+                    const QString caso = QStringLiteral("KZR %1 i %2 at %3: %4 Nm").arg(g).arg(i).arg(n).arg(m2);
+                    if (g == 185)
+                        continue;
+                    if (!kz.contains(g)) {
+                        esito.Riga(1, caso + QStringLiteral(", no KZ rows"));
+                        continue;
+                    }
+                    std::map<double, double> perRapporto;
+                    for (const auto& [r, perGiri] : kz.at(g))
+                        perRapporto[r] = LogLog(perGiri, std::max(n / 2.5, 500.0));
+                    const double atteso = LogLog(perRapporto, i / 2.5);
+                    esito.Riga(std::abs(m2 - atteso) - (0.01 * atteso + 0.5), caso + QStringLiteral(", KZ %1 Nm").arg(atteso, 0, 'f', 1));
+                }
+    }
+    return esito;
+}
+
+struct Regola {
+    const char* nome;
+    std::function<Esito()> controlla;
+    int righeMinime;   // the rows a rule must try, so that a table it cannot read fails
+};
+
+const Regola kRegole[] = {
+    {"WormCentreDistanceInTheTables", InterasseNelleTabelle, 14 * 4},
+    {"WormCentreDistanceInTheTemplates", InterasseNeiModelli, 60},
+    {"WormCentreDistanceInTheDxf", InterasseNeiDxf, 100},
+    {"WormEfficiencyLaw", RendimentoDellaVite, 2500},
+    {"RatingsGrowSmoothlyWithTheSize", ScalaDelleCoppie, 2000},
+    {"KzAndKzrRateOneWormSetAlike", UnaViteDueVarianti, 400},
+};
+
+void PrintTo(const Regola& r, std::ostream* os)
+{
+    *os << r.nome;
+}
+
+class RegoleVite : public ::testing::TestWithParam<Regola> {};
+
+} // namespace
+
+TEST_P(RegoleVite, HoldsOnEveryRow)
+{
+    const Regola& r = GetParam();
+    const Esito e = r.controlla();
+    std::cout << r.nome << ": " << e.righe << " rows, worst: " << e.caso.toStdString() << '\n';
+    EXPECT_GE(e.righe, r.righeMinime);
+    EXPECT_TRUE(e.fuori.isEmpty()) << e.fuori.size() << " of " << e.righe << " rows break it, among them:\n"
+                                   << e.fuori.mid(0, 15).join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Vite, RegoleVite, ::testing::ValuesIn(kRegole),
+                         [](const ::testing::TestParamInfo<Regola>& i) { return std::string(i.param.nome); });
