@@ -318,12 +318,13 @@ TEST(ChiaviDiLingua, OgniTestoItalianoInItaliano)
     EXPECT_TRUE(inglesi.isEmpty()) << inglesi.join(u'\n').toStdString();
 }
 
-// Texts are punctuated as their language writes: a blank after "!!!", none inside brackets,
-// and a colon or bracket without a blank before it but in French, which writes one. The
+// Texts are punctuated as their language writes: a blank after "!!!", none inside brackets
+// (a list of the characters "( )" aside) or before a range's dash, and a colon or bracket
+// without a blank before it but in French, which writes one. The
 // columns are text and help of Italian, English, French and German.
 TEST(ChiaviDiLingua, OgniTestoPunteggiatoComeLaSuaLingua)
 {
-    static const QRegularExpression ovunque(QStringLiteral(R"(!!![[:alpha:]]|[[(] | []\)]|\d- \d)"));
+    static const QRegularExpression ovunque(QStringLiteral(R"(!!![[:alpha:]]|\[ | \]|\( (?!\))|(?<!\() \)|\d- \d)"));
     static const QRegularExpression nonFrancese(QStringLiteral(R"( :|\w\[)"));
     QStringList guasti;
     int testi = 0;
