@@ -91,7 +91,7 @@ TEST_P(RadialeVerricello, MessagesForwardButtonAndRecalculatedOverhang)
     EXPECT_NEAR(XmaxRicalcolato, c.xmax, 1e-3);
 }
 
-const char* const M1 = "ATTENZIONE!!! Carico radiale applicazione troppo elevato, modificare le impostazioni iniziali";
+const char* const M1 = "ATTENZIONE!!! Carico radiale applicazione troppo elevato, modificare i dati dell'applicazione";
 const char* const M2 = "ATTENZIONE!!! Xmax ricalcolato.";
 
 INSTANTIATE_TEST_SUITE_P(Casi, RadialeVerricello,

@@ -211,7 +211,8 @@ TEST_F(CascataProva, FrenoConMotoreADueVelocitaHaSempreAlimentazioneSeparata)
     EXPECT_TRUE(c_.separataSpuntata);
     EXPECT_FALSE(c_.separataAbilitata);
     EXPECT_FALSE(c_.opzioni[CascataVeloce::Alimentazione].abilitato[1]);   // AC brake: no DC supply
-    EXPECT_EQ(ConfigMotore.Alimentazione, QStringLiteral("230 SA"));
+    // Two-speed motors are wound for 400 V alone: the brake's separate supply too.
+    EXPECT_EQ(ConfigMotore.Alimentazione, QStringLiteral("400 SA"));
     EXPECT_EQ(StatoSelezione.Polarita, QStringLiteral("2/4"));
     EXPECT_EQ(RigheSelezione[1].Motore, QStringLiteral("HT71B2/4"));
 }
