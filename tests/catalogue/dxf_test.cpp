@@ -429,8 +429,8 @@ TEST(CatalogoDxf, LayerTablesHoldTheKeysTheProgramBuilds)
         {"A", "LAYER_FORMA", "NHOPZ"}, {"A", "LAYER_FORMA", "UHSTD"}, {"S", "LAYER_FORMA", "HFSTD"},
         {"KZ", "LAYER_FORMA", "FHOPZ"}, {"F", "LAYER_FORMA", "UH"},
         // And once per bore a hollow form offers: a size's third bore has a layer of its own.
-        {"F", "LAYER_FORMA", "UH 110"}, {"F", "LAYER_FORMA", "US 110"}, {"KZ", "LAYER_FORMA", "FHOPZ 100"},
-        {"C", "LAYER_FORMA", "USFA 110"}, {"C", "LAYER_FORMA", "UTFB 60"}, {"A", "LAYER_FORMA", "NHOPZ 100"},
+        {"F", "LAYER_FORMA", "UH 60"}, {"F", "LAYER_FORMA", "US 60"}, {"KZ", "LAYER_FORMA", "FHOPZ 100"},
+        {"C", "LAYER_FORMA", "USFA 110"}, {"C", "LAYER_FORMA", "UTFB 60"}, {"A", "LAYER_FORMA", "NHOPZ 90"},
         {"S", "LAYER_FORMA", "HFOPZ 40"},
         // Flanges: C "UF" & letter, other codes & "F" & letter (the quick code with its "F" too);
         // S and KZ code & flange; A and F the bare code, the flange in LAYER_FLANGIA.

@@ -591,7 +591,7 @@ TEST_F(DisegniQuotatiTest, AHollowShaftPrintsAndDrawsTheBoreItsDesignationNames)
     // Bores other than the size's first, as a user picks them; series C and A read
     // theirs by the bore already and must stay right.
     const Unita unita[] = {
-        {"F", "LunardestroF.mdb", "F1103_", "UH", "", "110", "B", "F 110 3 UH110 FB"},
+        {"F", "LunardestroF.mdb", "F1103_", "UH", "", "90", "B", "F 110 3 UH90 FB"},
         {"KZ", "Lunardestrokz.mdb", "KZR 105_", "FH", "", "50", "1", "KZR 105 FH 50F1"},
         {"S", "LunardestroS.mdb", "S502_", "H", "", "40", "A", "S 50 2 H40FA"},
         {"S", "LunardestroS.mdb", "S202_", "HF", "", "20", "", "S 20 2 HF20"},
