@@ -654,7 +654,8 @@ void ApriRubrica(bool inUso)
     const QString rubrica = supporto + QStringLiteral("DataClienti.mdb");
     DBClienti.SetSoloLettura(false);
     DBClienti.SetDataBaseName(rubrica);
-    const EsameRubrica esame = QFileInfo::exists(rubrica) ? EsaminaRubrica(rubrica) : EsameRubrica{};
+    const EsameRubrica esame = QFileInfo::exists(rubrica) || QFileInfo(rubrica).isSymLink() ? EsaminaRubrica(rubrica)
+                                                                                             : EsameRubrica{};
     // A colleague holds the book: the start does not wait longer nor ask, its next use
     // tries again.
     if (esame.stato == EsameRubrica::Stato::Occupata && !inUso) {
@@ -664,7 +665,7 @@ void ApriRubrica(bool inUso)
     // A book that is no address book would fail every look-up and every store: it goes
     // aside, kept for the user, and the catalogue's book takes its place as at first use.
     if (esame.stato == EsameRubrica::Stato::Diversa) {
-        if (const QString messa = MettiDaParte(rubrica); !messa.isEmpty())
+        if (const QString messa = MettiDaParte(rubrica, esame.perche); !messa.isEmpty())
             MsgBox(TestoMessaggio(QStringLiteral("RUBRICA MES DANNEGGIATA"))
                        .arg(QDir::toNativeSeparators(rubrica), esame.motivo, QDir::toNativeSeparators(messa)),
                    Pulsanti::Ok, {}, IconaMessaggio::Avviso);
