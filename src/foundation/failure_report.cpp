@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -107,6 +108,7 @@ const TestoDiRiserva Riserva[] = {
     {"LISTA MES COLLEGAMENTO",
      "è un collegamento a \"%1\", che non si trova (un'unità non collegata?)",
      "it is a link to \"%1\", which is not there (a drive not connected?)"},
+    {"RUBRICA MES RIFIUTATA", "la rubrica non accetta l'indirizzo", "the address book does not accept the address"},
     {"RUBRICA MES STRUTTURA",
      "la tabella \"%1\" non è fatta come quella del programma (%2): gli indirizzi non vi si potrebbero salvare",
      "the table \"%1\" is not made as the program makes it (%2): addresses could not be saved in it"},
@@ -286,6 +288,15 @@ QString CausaErrore(const QString& file, int numero, const QString& descrizione)
     g.file = file;
     g.descrizione = descrizione;
     return CausaGuasto(g);
+}
+
+QString CausaScrittura(const QString& file, int numero, const QString& rifiuto)
+{
+    using namespace NumeroErrore;
+    const int parlanti[] = {FileDatabaseNonTrovato, FileNonTrovato, AperturaNonRiuscita, DatabaseInUso,
+                            FormatoNonRiconosciuto, SoloLettura, OggettoNonImpostato, OggettoNonValido};
+    const bool parla = std::find(std::begin(parlanti), std::end(parlanti), numero) != std::end(parlanti);
+    return parla ? CausaErrore(file, numero, {}) : rifiuto;
 }
 
 QString Citazione(const QString& testo)

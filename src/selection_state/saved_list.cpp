@@ -175,12 +175,8 @@ qint64 RigheTabella(CLasseDataBase& db)
 // engine's own words say nothing to the user.
 void SalvataggioNonRiuscito(int posizione, int numero)
 {
-    using namespace NumeroErrore;
-    const int parlanti[] = {FileDatabaseNonTrovato, FileNonTrovato, AperturaNonRiuscita, DatabaseInUso,
-                            FormatoNonRiconosciuto, SoloLettura, OggettoNonImpostato, OggettoNonValido};
-    const bool parla = std::find(std::begin(parlanti), std::end(parlanti), numero) != std::end(parlanti);
-    const QString causa = parla ? CausaErrore(DBSaveSelezioni.DataBaseName(), numero, {})
-                                : TestoMessaggio(QStringLiteral("LISTA MES RIFIUTATA"));
+    const QString causa =
+        CausaScrittura(DBSaveSelezioni.DataBaseName(), numero, TestoMessaggio(QStringLiteral("LISTA MES RIFIUTATA")));
     MsgBox(TestoMessaggio(QStringLiteral("LISTA MES SALVATAGGIO")).arg(posizione).arg(causa));
 }
 
