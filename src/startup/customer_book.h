@@ -16,9 +16,9 @@ struct EsameRubrica {
     };
     Stato stato = Stato::Buona;
     QString motivo;
-    PercheDaParte perche = PercheDaParte::Diversa; // what the set-aside name says
     // Only the initial notes' table is missing: the addresses serve, the table is added.
     bool senzaNote = false;
+    PercheDaParte perche = PercheDaParte::Diversa; // what the set-aside name says
 };
 // A book serves when its file is an ordinary file and a database, with no trigger, and
 // its tables "Informazioni" (the eleven address columns by name at their places) and

@@ -120,8 +120,8 @@ TEST_F(Rubrica, UnaRubricaDanneggiataVaDaParteEUnaNuovaPrendeIlSuoPosto)
          "indirizzi non vi si potrebbero salvare",
          "diversa"},
         {"book_without_rowid.mdb", nullptr,
-         "la tabella \"Informazioni\" non è fatta come quella del programma (PRIMARY KEY (Identificativo)): gli "
-         "indirizzi non vi si potrebbero salvare",
+         "la tabella \"Informazioni\" non è fatta come quella del programma (WITHOUT ROWID): gli indirizzi non vi "
+         "si potrebbero salvare",
          "diversa"},
         {"book_write_version3.mdb", nullptr,
          "l'intestazione del file lo dichiara di sola lettura (versione di scrittura 3): non vi si potrebbe scrivere",
@@ -164,7 +164,8 @@ TEST_F(Rubrica, UnaRubricaDanneggiataVaDaParteEUnaNuovaPrendeIlSuoPosto)
         EXPECT_EQ(servizi.messaggi,
                   QStringList{QStringLiteral("La rubrica \"%1\" non si può usare: %2. È stata messa da parte come "
                                              "\"%3\"; gli indirizzi si scrivono in una rubrica nuova.")
-                                  .arg(rubrica, motivo, messa)});
+                                  .arg(rubrica, motivo, messa)})
+            << servizi.messaggi.join(u'|').toStdString();
         ASSERT_TRUE(DBClienti.Collegato());
         EXPECT_TRUE(NomiRubrica().contains(QStringLiteral("L'Officina Meccanica")));
         EXPECT_TRUE(AggiungiCliente(Cliente(QStringLiteral("Ditta Nuova"))).Riuscito());
