@@ -154,7 +154,12 @@ TEST_F(Rubrica, UnaRubricaDanneggiataVaDaParteEUnaNuovaPrendeIlSuoPosto)
         const QFileInfo info(rubrica);
         const QStringList messe = info.dir().entryList(
             {QStringLiteral("DataClienti-%1-2*.mdb").arg(QLatin1String(c.perche))}, QDir::Files | QDir::System);
-        ASSERT_EQ(messe.size(), 1);
+        if (messe.size() != 1) {
+            ADD_FAILURE() << "not set aside as " << c.perche;
+            for (const QString& f : info.dir().entryList({QStringLiteral("DataClienti-*")}, QDir::Files | QDir::System))
+                QFile::remove(info.dir().filePath(f));
+            continue;
+        }
         const QString messa = info.dir().filePath(messe[0]);
         if (collegamento)
             EXPECT_EQ(QFileInfo(messa).symLinkTarget(), altrove);

@@ -471,7 +471,13 @@ TEST_F(AmbienteAvvio, ADamagedWorkingListIsSetAsideAndTheProgramStartsWithAnEmpt
 
         const QStringList messe =
             QDir(cartella).entryList({QStringLiteral("SaveSelezioni-%1-2*.mdb").arg(QLatin1String(c.perche))});
-        ASSERT_EQ(messe.size(), 1) << c.nome;
+        if (messe.size() != 1) {
+            ADD_FAILURE() << c.nome << " not set aside as " << c.perche;
+            ChiudiDataBase();
+            for (const QString& f : QDir(cartella).entryList({QStringLiteral("SaveSelezioni*")}, QDir::Files))
+                QFile::remove(cartella + f);
+            continue;
+        }
         const QString messa = cartella + messe[0];
         EXPECT_EQ(ContenutoFile(messa), danneggiata) << c.nome;
         ASSERT_EQ(servizi.messaggi.size(), 1) << c.nome;

@@ -198,7 +198,11 @@ TEST_F(FileListaProva, AListFileIsCheckedWholeAndAWrongOneLeavesTheWorkingListBy
             testo.write(QByteArray(4096, 'x'));
         }
         servizi.messaggi.clear();
-        EXPECT_FALSE(CaricaFileLista(file)) << c.nome;
+        if (CaricaFileLista(file)) {
+            ADD_FAILURE() << c.nome << " was loaded";
+            ASSERT_TRUE(CaricaFileLista(CopiaLista(QStringLiteral("Liste/Esempio lista.mdb"))));
+            continue;
+        }
         ASSERT_EQ(servizi.messaggi.size(), 1) << c.nome;
         const QString& m = servizi.messaggi[0];
         EXPECT_TRUE(m.startsWith(QStringLiteral("Impossibile caricare la lista \"%1\": ").arg(file))) << m.toStdString();
