@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -95,6 +96,22 @@ const TestoDiRiserva Riserva[] = {
      "address book."},
     {"RUBRICA MES TRIGGER", "il file contiene il trigger \"%1\", che una rubrica non ha",
      "the file holds the trigger \"%1\", which an address book never has"},
+    {"LISTA MES PIENA",
+     "La lista ha già %1 righe, il massimo che il programma può caricare: la selezione non è stata aggiunta.",
+     "The list already holds %1 rows, the most the program can load: the selection was not added."},
+    {"LISTA MES SOLA LETTURA",
+     "l'intestazione del file lo dichiara di sola lettura (versione di scrittura %1): non vi si potrebbe scrivere",
+     "the file's header marks it read-only (write version %1): nothing could be written to it"},
+    {"LISTA MES INTEGRITA",
+     "la verifica del database trova il file danneggiato: le scritture vi fallirebbero",
+     "the database check finds the file damaged: writes to it would fail"},
+    {"LISTA MES COLLEGAMENTO",
+     "è un collegamento a \"%1\", che non si trova (un'unità non collegata?)",
+     "it is a link to \"%1\", which is not there (a drive not connected?)"},
+    {"RUBRICA MES RIFIUTATA", "la rubrica non accetta l'indirizzo", "the address book does not accept the address"},
+    {"RUBRICA MES STRUTTURA",
+     "la tabella \"%1\" non è fatta come quella del programma (%2): gli indirizzi non vi si potrebbero salvare",
+     "the table \"%1\" is not made as the program makes it (%2): addresses could not be saved in it"},
 };
 
 QString Chiave(const GuastoDatabase& g)
@@ -271,6 +288,15 @@ QString CausaErrore(const QString& file, int numero, const QString& descrizione)
     g.file = file;
     g.descrizione = descrizione;
     return CausaGuasto(g);
+}
+
+QString CausaScrittura(const QString& file, int numero, const QString& rifiuto)
+{
+    using namespace NumeroErrore;
+    const int parlanti[] = {FileDatabaseNonTrovato, FileNonTrovato, AperturaNonRiuscita, DatabaseInUso,
+                            FormatoNonRiconosciuto, SoloLettura, OggettoNonImpostato, OggettoNonValido};
+    const bool parla = std::find(std::begin(parlanti), std::end(parlanti), numero) != std::end(parlanti);
+    return parla ? CausaErrore(file, numero, {}) : rifiuto;
 }
 
 QString Citazione(const QString& testo)

@@ -39,6 +39,10 @@ QString CausaGuasto(const GuastoDatabase& guasto);
 // The cause of an error a call on `file` raised (number and engine's words), for a
 // message of the caller's own.
 QString CausaErrore(const QString& file, int numero, const QString& descrizione);
+// Why a write into `file` failed, as the user can act on it (the file cannot be
+// written, is in use, has gone, is no database), else `rifiuto` (the file refused
+// what was written): the engine's own words say nothing to the user.
+QString CausaScrittura(const QString& file, int numero, const QString& rifiuto);
 // A text the user typed as a message quotes it: its first characters, cut with "…",
 // so that a pasted page does not fill the screen.
 QString Citazione(const QString& testo);

@@ -45,7 +45,9 @@ RisultatoRubrica Scrivi(Recordset& rs, RecCliente& cliente)
         } catch (const ErroreRuntime&) {
             // nothing pending
         }
-        return {EsitoRubrica::ErroreDatabase, CausaErrore(DBClienti.DataBaseName(), e.Numero(), e.Descrizione())};
+        // What the book refused (a constraint of its own) is said without the engine's words.
+        return {EsitoRubrica::ErroreDatabase, CausaScrittura(DBClienti.DataBaseName(), e.Numero(),
+                                                             TestoMessaggio(QStringLiteral("RUBRICA MES RIFIUTATA")))};
     }
     return {};
 }

@@ -24,7 +24,7 @@ enum class EsitoRubrica {
 
 struct RisultatoRubrica {
     EsitoRubrica esito = EsitoRubrica::Riuscito;
-    QString descrizione;   // the database's description of a failure
+    QString descrizione;   // what went wrong, in the user's language
     bool Riuscito() const { return esito == EsitoRubrica::Riuscito; }
 };
 

@@ -133,9 +133,10 @@ DifettoLista Difetto(DifettoLista::Tipo tipo, const QString& nome, const QString
     return d;
 }
 
-} // namespace
-
-DifettoLista DifettoDefinizioneLista(const QString& creazione)
+// `tipoAtteso(posizione)` the type of each of the first `colonne` columns; with
+// `altre`, further columns pass when they carry no constraint.
+template <class TipoDi>
+DifettoLista DifettoDefinizione(const QString& creazione, int colonne, TipoDi tipoAtteso, bool altre)
 {
     using Tipo = DifettoLista::Tipo;
     const std::vector<Parola> p = Parole(creazione);
@@ -178,7 +179,8 @@ DifettoLista DifettoDefinizioneLista(const QString& creazione)
             if (E(primo, vincolo))
                 return Difetto(Tipo::Struttura, {}, Testo(p, da, a));
         const QString colonna = primo.testo;
-        if (posizione >= ColonneTabellaLista)
+        const bool inPiu = posizione >= colonne;
+        if (inPiu && !altre)
             return Difetto(Tipo::ColonnaInPiu, colonna);
         // The type: the words up to the first constraint, with its "(n)" if any.
         static const char* const vincoli[] = {"CONSTRAINT", "PRIMARY", "NOT",        "NULL", "UNIQUE", "CHECK",
@@ -198,9 +200,11 @@ DifettoLista DifettoDefinizioneLista(const QString& creazione)
                 ++i;
             ++i;
         }
-        const auto [affinita, atteso] = TipoAtteso(posizione);
-        if (AffinitaDi(tipo.join(u' ')) != affinita)
-            return Difetto(Tipo::TipoColonna, colonna, tipo.join(u' '), QLatin1String(atteso));
+        if (!inPiu) {
+            const auto [affinita, atteso] = tipoAtteso(posizione);
+            if (AffinitaDi(tipo.join(u' ')) != affinita)
+                return Difetto(Tipo::TipoColonna, colonna, tipo.join(u' '), QLatin1String(atteso));
+        }
         // What follows the type may only choose how texts compare.
         while (i < a) {
             if (E(p[i], "COLLATE") && i + 1 < a && CollazioneInnocua(p[i + 1].testo)) {
@@ -211,12 +215,25 @@ DifettoLista DifettoDefinizioneLista(const QString& creazione)
         }
         ++posizione;
     }
-    if (posizione < ColonneTabellaLista) {
+    if (posizione < colonne) {
         DifettoLista d;
         d.tipo = Tipo::Colonne;
         d.numero = posizione;
-        d.richieste = ColonneTabellaLista;
+        d.richieste = colonne;
         return d;
     }
     return {};
+}
+
+} // namespace
+
+DifettoLista DifettoDefinizioneLista(const QString& creazione)
+{
+    return DifettoDefinizione(creazione, ColonneTabellaLista, TipoAtteso, false);
+}
+
+DifettoLista DifettoDefinizioneTesti(const QString& creazione, int colonne)
+{
+    return DifettoDefinizione(
+        creazione, colonne, [](int) { return std::pair<Affinita, const char*>{Affinita::Testo, "TEXT"}; }, true);
 }

@@ -17,3 +17,8 @@ inline constexpr int ColonneTabellaLista = 164;
 // names are the caller's to check; a letter case of a keyword, quotes and blanks do
 // not count, nor a type or collation that stores and compares the rows as the program's.
 DifettoLista DifettoDefinizioneLista(const QString& creazione);
+
+// The same for a table of `colonne` text columns that the program writes by position
+// (the address book's tables): further columns may follow, bare or with a type, as
+// long as they leave a row without them as it is written.
+DifettoLista DifettoDefinizioneTesti(const QString& creazione, int colonne);

@@ -156,17 +156,28 @@ void LeggiRiga(const Recordset& rs, RecIstantaneaSelezione& s)
     }
 }
 
+// The rows of the list table.
+qint64 RigheTabella(CLasseDataBase& db)
+{
+    db.SetSQL(QStringLiteral("SELECT count(*) FROM ") + Tabella);
+    Richiedi(db.SQLEsegui(), db);
+    qint64 righe = 0;
+    if (db.SQLRows() != 0) {
+        const RecordsetPtr rs = db.SQLResult();
+        rs->MoveFirst();
+        righe = rs->Value(0).toLongLong();
+    }
+    db.SQLClose();
+    return righe;
+}
+
 // A failed save told in the user's language: what the user can act on (the file
 // cannot be written, is in use, has gone), else that the list refused the row; the
 // engine's own words say nothing to the user.
 void SalvataggioNonRiuscito(int posizione, int numero)
 {
-    using namespace NumeroErrore;
-    const int parlanti[] = {FileDatabaseNonTrovato, FileNonTrovato, AperturaNonRiuscita, DatabaseInUso,
-                            FormatoNonRiconosciuto, SoloLettura, OggettoNonImpostato, OggettoNonValido};
-    const bool parla = std::find(std::begin(parlanti), std::end(parlanti), numero) != std::end(parlanti);
-    const QString causa = parla ? CausaErrore(DBSaveSelezioni.DataBaseName(), numero, {})
-                                : TestoMessaggio(QStringLiteral("LISTA MES RIFIUTATA"));
+    const QString causa =
+        CausaScrittura(DBSaveSelezioni.DataBaseName(), numero, TestoMessaggio(QStringLiteral("LISTA MES RIFIUTATA")));
     MsgBox(TestoMessaggio(QStringLiteral("LISTA MES SALVATAGGIO")).arg(posizione).arg(causa));
 }
 
@@ -179,6 +190,7 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
     CLasseDataBase& db = DBSaveSelezioni;
     int posizione = 0;
     bool inTransazione = false;
+    bool piena = false;
     try {
         // The old row goes only together with the new one: a failure anywhere rolls
         // both back.
@@ -186,6 +198,11 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
         inTransazione = true;
         Richiedi(db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ")
                                 + Chiave(nomeLista, numero)), db);
+        // A list of more rows than a load takes would be set aside at the next start.
+        if (RigheTabella(db) >= RigheListaMassime) {
+            piena = true;
+            throw ErroreRuntime(NumeroErrore::ErroreGenerico, QStringLiteral("lista piena"));
+        }
         const RecordsetPtr rs = CercaRiga(db, nomeLista, numero);
         rs->AddNew();
         CreaIstantaneaSelezione();
@@ -221,7 +238,10 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
         if (inTransazione)
             db.AnnullaTransazione();
         db.SQLClose();
-        SalvataggioNonRiuscito(posizione, e.Numero());
+        if (piena)
+            MsgBox(TestoMessaggio(QStringLiteral("LISTA MES PIENA")).arg(RigheListaMassime));
+        else
+            SalvataggioNonRiuscito(posizione, e.Numero());
         return false;
     }
     db.SQLClose();
@@ -357,18 +377,18 @@ DifettoLista DifettoStruttura(CLasseDataBase& db, QString& creazione)
 DifettoLista DifettoRighe(CLasseDataBase& db)
 {
     DifettoLista d;
-    db.SetSQL(QStringLiteral("SELECT count(*) FROM ") + Tabella);
-    if (db.SQLEsegui() == -1 && db.SQLRows() != 0) {
-        const RecordsetPtr rs = db.SQLResult();
-        rs->MoveFirst();
-        const qint64 righe = rs->Value(0).toLongLong();
-        if (righe > RigheListaMassime) {
-            d.tipo = DifettoLista::Tipo::Righe;
-            d.numero = static_cast<int>(std::min<qint64>(righe, std::numeric_limits<int>::max()));
-            d.richieste = RigheListaMassime;
-        }
+    qint64 righe = 0;
+    try {
+        righe = RigheTabella(db);
+    } catch (const ErroreRuntime&) {
+        db.SQLClose();
+        return d; // the table's own check tells why it does not read
     }
-    db.SQLClose();
+    if (righe > RigheListaMassime) {
+        d.tipo = DifettoLista::Tipo::Righe;
+        d.numero = static_cast<int>(std::min<qint64>(righe, std::numeric_limits<int>::max()));
+        d.richieste = RigheListaMassime;
+    }
     return d;
 }
 

@@ -18,7 +18,8 @@ class CLasseDataBase;
 // Stores the working selection (packed with CreaIstantaneaSelezione) as row
 // `numero`, replacing the row with that key in one transaction: after a failure the
 // old row is still there. False after the message "Errore durante il salvataggio
-// dei dati in pos ...".
+// dei dati in pos ...", or, for a new row of a list that holds RigheListaMassime rows
+// already, after the message that the list is full (a longer list could not be loaded).
 bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& designazione,
                     const QString& quantita, const QString& prezzo, const QString& sconto,
                     const QString& codice);
@@ -60,6 +61,9 @@ struct DifettoLista {
         ColonnaInPiu,   // column `nome` is past the program's last
         Righe,     // `numero` rows, more than the `richieste` a list holds
         NonFile,   // the path is not an ordinary file (a folder, a pipe, a device)
+        SolaLettura, // the file's header allows reading only: `numero` its write version
+        Integrita,   // the database check finds the file damaged (its free pages, its pages)
+        Collegamento, // the path is a link to `nome`, which is not there (a drive not mounted)
     };
     Tipo tipo = Tipo::Nessuno;
     QString nome;

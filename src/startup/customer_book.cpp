@@ -3,7 +3,8 @@
 #include "foundation/database.h"
 #include "foundation/failure_report.h"
 #include "foundation/runtime_error.h"
-#include "startup/working_list.h"
+#include "selection_state/list_definition.h"
+#include "selection_state/saved_list.h"
 
 namespace {
 
@@ -13,9 +14,18 @@ const char* const ColonneIndirizzi[] = {"Identificativo", "Nome", "Via", "Prov",
                                         "Nazione", "Tel", "Fax", "EMail", "Signor"};
 const char* const ColonneNote[] = {"Identificativo", "NomeFile"};
 
-EsameRubrica Diversa(const QString& motivo)
+EsameRubrica Diversa(const QString& motivo, PercheDaParte perche = PercheDaParte::Diversa)
 {
-    return {Stato::Diversa, motivo, false};
+    return {Stato::Diversa, motivo, false, perche};
+}
+
+// A table whose definition would refuse or change the rows the program writes.
+QString DifettoDefinizione(const QString& tabella, const QString& creazione, size_t colonne)
+{
+    const DifettoLista d = DifettoDefinizioneTesti(creazione, static_cast<int>(colonne));
+    if (d.tipo == DifettoLista::Tipo::Nessuno)
+        return {};
+    return TestoMessaggio(QStringLiteral("RUBRICA MES STRUTTURA")).arg(tabella, DettaglioStruttura(d));
 }
 
 // A failure of the engine: the book is held (tried again later), is no database (set
@@ -25,7 +35,7 @@ EsameRubrica DaEsito(short esito, const CLasseDataBase& db)
     if (esito == NumeroErrore::DatabaseInUso)
         return {Stato::Occupata, {}, false};
     if (esito == NumeroErrore::FormatoNonRiconosciuto)
-        return Diversa(CausaGuasto({esito, {}, db.UltimoErrore()}));
+        return Diversa(CausaGuasto({esito, {}, db.UltimoErrore()}), PercheDaParte::Danneggiata);
     return {};
 }
 
@@ -54,8 +64,14 @@ QString DifettoColonne(CLasseDataBase& db, const QString& tabella, const char* c
 
 EsameRubrica EsaminaRubrica(const QString& file)
 {
+    if (const QString destinazione = CollegamentoInterrotto(file); !destinazione.isNull()) {
+        DifettoLista d;
+        d.tipo = DifettoLista::Tipo::Collegamento;
+        d.nome = destinazione;
+        return Diversa(MotivoDifettoLista(d), PercheDaParte::Collegamento);
+    }
     if (!FileOrdinario(file))
-        return Diversa(TestoMessaggio(QStringLiteral("LISTA MES NON FILE")));
+        return Diversa(TestoMessaggio(QStringLiteral("LISTA MES NON FILE")), PercheDaParte::NonFile);
     CLasseDataBase prova;
     prova.SetDataBaseName(file);
     prova.SetSoloLettura(true);
@@ -63,11 +79,13 @@ EsameRubrica EsaminaRubrica(const QString& file)
         return DaEsito(esito, prova);
     // What the file holds: a trigger, or a view in place of a table, would refuse or
     // change every store.
-    prova.SetSQL(QStringLiteral("SELECT type, name FROM sqlite_master"));
+    prova.SetSQL(QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
     if (const short esito = prova.SQLEsegui(); esito != -1)
         return DaEsito(esito, prova);
     bool indirizzi = false;
     bool note = false;
+    QString creazioneIndirizzi;
+    QString creazioneNote;
     QString motivo;
     if (prova.SQLRows() != 0) {
         const RecordsetPtr rs = prova.SQLResult();
@@ -80,6 +98,10 @@ EsameRubrica EsaminaRubrica(const QString& file)
                 motivo = TestoMessaggio(QStringLiteral("RUBRICA MES TRIGGER")).arg(nome);
             else if ((suoIndirizzi || suoNote) && tipo != QLatin1String("table"))
                 motivo = TestoMessaggio(QStringLiteral("LISTA MES VISTA")).arg(nome);
+            if (suoIndirizzi)
+                creazioneIndirizzi = rs->Text(2);
+            if (suoNote)
+                creazioneNote = rs->Text(2);
             indirizzi = indirizzi || suoIndirizzi;
             note = note || suoNote;
         }
@@ -94,11 +116,22 @@ EsameRubrica EsaminaRubrica(const QString& file)
         return DaEsito(esito, prova);
     if (!motivo.isEmpty())
         return Diversa(motivo);
-    if (!note)
-        return {Stato::Buona, {}, true};
-    if (motivo = DifettoColonne(prova, QStringLiteral("NoteIniziali"), ColonneNote, esito); esito != -1)
-        return DaEsito(esito, prova);
-    return motivo.isEmpty() ? EsameRubrica{} : Diversa(motivo);
+    motivo = DifettoDefinizione(QStringLiteral("Informazioni"), creazioneIndirizzi, std::size(ColonneIndirizzi));
+    if (!motivo.isEmpty())
+        return Diversa(motivo);
+    if (note) {
+        if (motivo = DifettoColonne(prova, QStringLiteral("NoteIniziali"), ColonneNote, esito); esito != -1)
+            return DaEsito(esito, prova);
+        if (motivo.isEmpty())
+            motivo = DifettoDefinizione(QStringLiteral("NoteIniziali"), creazioneNote, std::size(ColonneNote));
+        if (!motivo.isEmpty())
+            return Diversa(motivo);
+    }
+    prova.Scollega();
+    // A book that reads well must also take every address written to it.
+    if (const DifettoLista d = DifettoScrittura(file); d.tipo != DifettoLista::Tipo::Nessuno)
+        return Diversa(MotivoDifettoLista(d), PercheDaParteDi(d));
+    return {Stato::Buona, {}, !note};
 }
 
 short AggiungiNoteIniziali(CLasseDataBase& db)

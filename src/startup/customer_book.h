@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "startup/working_list.h"
+
 class CLasseDataBase;
 
 // The shared address book ("DataClienti.mdb") as a start or a use finds it, before
@@ -16,10 +18,14 @@ struct EsameRubrica {
     QString motivo;
     // Only the initial notes' table is missing: the addresses serve, the table is added.
     bool senzaNote = false;
+    PercheDaParte perche = PercheDaParte::Diversa; // what the set-aside name says
 };
 // A book serves when its file is an ordinary file and a database, with no trigger, and
 // its tables "Informazioni" (the eleven address columns by name at their places) and
-// "NoteIniziali" (Identificativo, NomeFile) are plain tables.
+// "NoteIniziali" (Identificativo, NomeFile) are plain tables defined so that they take
+// the program's rows (text columns, no CHECK, key or NOT NULL of their own, no WITHOUT
+// ROWID), in a file whose header allows writing and that the database check finds
+// whole. A link that leads nowhere is no book either (nothing can be written there).
 EsameRubrica EsaminaRubrica(const QString& file);
 
 // Gives the book open on `db` the initial notes' table, as the catalogue's book has it

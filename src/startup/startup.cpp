@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -201,20 +202,54 @@ void RendiScrivibile(const QString& file)
     QFile(file).setPermissions(QFile(file).permissions() | QFile::ReadOwner | QFile::WriteOwner);
 }
 
+// True when no other user can rename or replace any folder on the way to `cartella`
+// (a canonical path): each is root's or the user's, and one that others may write
+// keeps their entries apart (sticky, as /tmp is).
+bool PercorsoDiFiducia(const QString& cartella)
+{
+    QString percorso;
+    const QStringList parti = cartella.split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = -1; i < parti.size(); ++i) {
+        percorso = i < 0 ? QStringLiteral("/") : percorso + (i == 0 ? QString() : QStringLiteral("/")) + parti[i];
+        struct stat info {};
+        if (::lstat(QFile::encodeName(percorso).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return false;
+        if (info.st_uid != 0 && info.st_uid != ::getuid())
+            return false;
+        const bool altri = (info.st_mode & S_IWOTH) || ((info.st_mode & S_IWGRP) && info.st_gid != ::getgid());
+        if (altri && !(info.st_mode & S_ISVTX))
+            return false;
+    }
+    return true;
+}
+
 // Where this user's working files go for this run when the user's data folder
 // cannot be written: a folder of the system's temporary folder that only this user
-// owns ("" when even that cannot be had).
+// owns ("" when it cannot be had safely). Every user knows its name: a link or a
+// folder planted there by another is refused. What was checked is what is used: the
+// folder is checked through its own descriptor, its name must still lead to it, and
+// no folder on its canonical path can be swapped by another user afterwards.
 QString CartellaProgrammaTemporanea()
 {
-    const QString cartella = NormalizzaCartella(QDir::tempPath() + QStringLiteral("/Lunardestro-")
-                                                + QString::number(::getuid()));
-    if (!QDir().mkpath(cartella))
+    const QString base = QDir(QDir::tempPath()).canonicalPath();
+    if (base.isEmpty() || !PercorsoDiFiducia(base))
         return {};
-    const QFileInfo info(cartella);
-    if (info.isSymLink() || info.ownerId() != ::getuid())
+    const QString cartella = (base == QLatin1String("/") ? QString() : base) + QStringLiteral("/Lunardestro-")
+        + QString::number(::getuid());
+    const QByteArray nome = QFile::encodeName(cartella);
+    if (::mkdir(nome.constData(), 0700) != 0 && errno != EEXIST)
         return {};
-    QFile::setPermissions(cartella, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return cartella;
+    // O_NOFOLLOW: a link in its place does not open.
+    const int d = ::open(nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (d < 0)
+        return {};
+    struct stat aperta {};
+    struct stat nominata {};
+    const bool propria = ::fstat(d, &aperta) == 0 && S_ISDIR(aperta.st_mode) && aperta.st_uid == ::getuid()
+        && ::fchmod(d, 0700) == 0 && ::lstat(nome.constData(), &nominata) == 0 && S_ISDIR(nominata.st_mode)
+        && nominata.st_dev == aperta.st_dev && nominata.st_ino == aperta.st_ino;
+    ::close(d);
+    return propria ? NormalizzaCartella(cartella) : QString();
 }
 
 // "Lunardestro is already open", in the language of the user's settings: the texts
@@ -432,6 +467,22 @@ QString CartellaSupporto()
     return PathProgramma + nome;
 }
 
+namespace {
+
+// A file can be made in the folder, and removed: tried, not read from its permissions
+// (which say nothing of a read-only file system, nor of root).
+bool CartellaScrivibile(const QString& cartella)
+{
+    QByteArray prova = QFile::encodeName(NormalizzaCartella(cartella) + QStringLiteral(".scrittura-XXXXXX"));
+    const int d = ::mkstemp(prova.data());
+    if (d < 0)
+        return false;
+    ::close(d);
+    return ::unlink(prova.constData()) == 0;
+}
+
+} // namespace
+
 EsitoBloccoUtente PrendiBloccoUtente(const QString& cartella)
 {
     // flock() rather than a lock file's contents: the system lets go of it when the
@@ -448,6 +499,12 @@ EsitoBloccoUtente PrendiBloccoUtente(const QString& cartella)
         const bool occupato = errno == EWOULDBLOCK;
         ::close(d);
         return occupato ? EsitoBloccoUtente::GiaAperto : EsitoBloccoUtente::NonScrivibile;
+    }
+    // The lock an earlier run left opens for writing in a folder that takes no new
+    // file (the working list's journal): the folder is tried by writing in it.
+    if (!CartellaScrivibile(cartella)) {
+        ::close(d);
+        return EsitoBloccoUtente::NonScrivibile;
     }
     if (descrittore >= 0)
         ::close(descrittore);
@@ -654,7 +711,8 @@ void ApriRubrica(bool inUso)
     const QString rubrica = supporto + QStringLiteral("DataClienti.mdb");
     DBClienti.SetSoloLettura(false);
     DBClienti.SetDataBaseName(rubrica);
-    const EsameRubrica esame = QFileInfo::exists(rubrica) ? EsaminaRubrica(rubrica) : EsameRubrica{};
+    const EsameRubrica esame = QFileInfo::exists(rubrica) || QFileInfo(rubrica).isSymLink() ? EsaminaRubrica(rubrica)
+                                                                                             : EsameRubrica{};
     // A colleague holds the book: the start does not wait longer nor ask, its next use
     // tries again.
     if (esame.stato == EsameRubrica::Stato::Occupata && !inUso) {
@@ -664,7 +722,7 @@ void ApriRubrica(bool inUso)
     // A book that is no address book would fail every look-up and every store: it goes
     // aside, kept for the user, and the catalogue's book takes its place as at first use.
     if (esame.stato == EsameRubrica::Stato::Diversa) {
-        if (const QString messa = MettiDaParte(rubrica); !messa.isEmpty())
+        if (const QString messa = MettiDaParte(rubrica, esame.perche); !messa.isEmpty())
             MsgBox(TestoMessaggio(QStringLiteral("RUBRICA MES DANNEGGIATA"))
                        .arg(QDir::toNativeSeparators(rubrica), esame.motivo, QDir::toNativeSeparators(messa)),
                    Pulsanti::Ok, {}, IconaMessaggio::Avviso);

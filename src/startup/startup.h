@@ -71,7 +71,8 @@ QString CartellaSupporto();
 // --- one running copy per user ---
 // The user's lock on the program: a file in the folder of the user's working files,
 // held until the process ends (the system lets go of it even after a crash). The
-// working list is that user's, and two copies must not write it at once.
+// working list is that user's, and two copies must not write it at once. NonScrivibile
+// when the lock cannot be had or the folder takes no new file (tried by making one).
 enum class EsitoBloccoUtente { Preso, GiaAperto, NonScrivibile };
 EsitoBloccoUtente PrendiBloccoUtente(const QString& cartella);
 

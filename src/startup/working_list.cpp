@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -133,8 +135,11 @@ DifettoLista DifettoFile(const QString& file)
     prova.SetSoloLettura(true);
     if (const short esito = prova.Collega(QString()); esito != -1)
         return {DifettoLista::Tipo::Tabella, prova.UltimoErrore(), esito, 0};
-    const DifettoLista d = ControllaTabellaLista(prova);
+    DifettoLista d = ControllaTabellaLista(prova);
     prova.Scollega();
+    // A list that reads whole must also take every save.
+    if (d.tipo == DifettoLista::Tipo::Nessuno)
+        d = DifettoScrittura(file);
     return d;
 }
 
@@ -144,15 +149,25 @@ void ListaNonCaricata(const QString& file, const QString& motivo)
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
-// A free name beside `file` carrying today's date and time.
-QString NomeDatato(const QString& file)
+// True when something (a link that leads nowhere too) has the name.
+bool Presente(const QString& nome)
 {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(nome).constData(), &info) == 0;
+}
+
+// A free name beside `file` saying why it was set aside, with today's date and time.
+QString NomeDatato(const QString& file, PercheDaParte perche)
+{
+    static const char* const parole[] = {"danneggiata", "diversa", "troppe-righe", "sola-lettura", "non-file",
+                                         "collegamento-interrotto"};
     const QFileInfo info(file);
-    const QString base = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-danneggiata-")
+    const QString base = info.absolutePath() + u'/' + info.completeBaseName() + u'-'
+        + QLatin1String(parole[static_cast<int>(perche)]) + u'-'
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString estensione = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
     QString nome = base + estensione;
-    for (int n = 2; QFileInfo::exists(nome); ++n)
+    for (int n = 2; Presente(nome); ++n)
         nome = base + u'-' + QString::number(n) + estensione;
     return nome;
 }
@@ -209,20 +224,113 @@ QString MotivoDifettoLista(const DifettoLista& d)
     case Tipo::Struttura:
         return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA")).arg(d.dettaglio);
     case Tipo::VincoloColonna:
-        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA"))
-            .arg(TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA COLONNA")).arg(d.nome, d.dettaglio));
     case Tipo::TipoColonna:
-        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA"))
-            .arg(TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA TIPO")).arg(d.nome, d.dettaglio, d.atteso));
     case Tipo::ColonnaInPiu:
-        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA"))
-            .arg(TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA IN PIU")).arg(d.nome));
+        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA")).arg(DettaglioStruttura(d));
     case Tipo::Righe:
         return TestoMessaggio(QStringLiteral("LISTA MES RIGHE")).arg(d.numero).arg(d.richieste);
     case Tipo::NonFile:
         return TestoMessaggio(QStringLiteral("LISTA MES NON FILE"));
+    case Tipo::SolaLettura:
+        return TestoMessaggio(QStringLiteral("LISTA MES SOLA LETTURA")).arg(d.numero);
+    case Tipo::Integrita:
+        return TestoMessaggio(QStringLiteral("LISTA MES INTEGRITA"));
+    case Tipo::Collegamento:
+        return TestoMessaggio(QStringLiteral("LISTA MES COLLEGAMENTO")).arg(QDir::toNativeSeparators(d.nome));
     }
     return {};
+}
+
+QString DettaglioStruttura(const DifettoLista& d)
+{
+    using Tipo = DifettoLista::Tipo;
+    switch (d.tipo) {
+    case Tipo::VincoloColonna:
+        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA COLONNA")).arg(d.nome, d.dettaglio);
+    case Tipo::TipoColonna:
+        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA TIPO")).arg(d.nome, d.dettaglio, d.atteso);
+    case Tipo::ColonnaInPiu:
+        return TestoMessaggio(QStringLiteral("LISTA MES STRUTTURA IN PIU")).arg(d.nome);
+    default:
+        return d.dettaglio;
+    }
+}
+
+PercheDaParte PercheDaParteDi(const DifettoLista& d)
+{
+    using Tipo = DifettoLista::Tipo;
+    switch (d.tipo) {
+    case Tipo::Tabella:
+        return d.numero == NumeroErrore::TabellaNonTrovata ? PercheDaParte::Diversa : PercheDaParte::Danneggiata;
+    case Tipo::Colonna:
+    case Tipo::Posizione:
+    case Tipo::Colonne:
+    case Tipo::Vista:
+    case Tipo::Trigger:
+    case Tipo::Indice:
+    case Tipo::Struttura:
+    case Tipo::VincoloColonna:
+    case Tipo::TipoColonna:
+    case Tipo::ColonnaInPiu:
+        return PercheDaParte::Diversa;
+    case Tipo::Righe:
+        return PercheDaParte::TroppeRighe;
+    case Tipo::SolaLettura:
+        return PercheDaParte::SolaLettura;
+    case Tipo::NonFile:
+        return PercheDaParte::NonFile;
+    case Tipo::Collegamento:
+        return PercheDaParte::Collegamento;
+    case Tipo::Nessuno:
+    case Tipo::Versione:
+    case Tipo::Riga:
+    case Tipo::Integrita:
+        break;
+    }
+    return PercheDaParte::Danneggiata;
+}
+
+DifettoLista DifettoScrittura(const QString& file)
+{
+    DifettoLista d;
+    // Header bytes 18 and 19: the versions a writer and a reader must know; above 2
+    // the engine opens the file for reading only.
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray testa = f.read(20);
+        if (testa.size() == 20 && testa.startsWith(QByteArray("SQLite format 3", 16))
+            && static_cast<quint8>(testa[18]) > 2) {
+            d.tipo = DifettoLista::Tipo::SolaLettura;
+            d.numero = static_cast<quint8>(testa[18]);
+            return d;
+        }
+    }
+    // A damaged free-page list reads well and fails the writes that need a free page.
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &st, nullptr) == SQLITE_OK) {
+            const int rc = sqlite3_step(st);
+            const auto* esito = rc == SQLITE_ROW ? sqlite3_column_text(st, 0) : nullptr;
+            if (rc == SQLITE_CORRUPT || (esito && std::strcmp(reinterpret_cast<const char*>(esito), "ok") != 0))
+                d.tipo = DifettoLista::Tipo::Integrita;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return d;
+}
+
+QString CollegamentoInterrotto(const QString& file)
+{
+    const QByteArray nome = QFile::encodeName(file);
+    struct stat info {};
+    if (::lstat(nome.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return {};
+    if (::stat(nome.constData(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR && errno != ELOOP))
+        return {};
+    const QString destinazione = QFileInfo(file).symLinkTarget();
+    return destinazione.isNull() ? QStringLiteral("") : destinazione;
 }
 
 bool CaricaFileLista(const QString& file)
@@ -309,6 +417,13 @@ ListaMessaDaParte ControllaListaDiLavoro()
     // Left by a list in write-ahead-log mode that an earlier release loaded.
     QFile::remove(Nuovo(lavoro) + QStringLiteral("-wal"));
     QFile::remove(Nuovo(lavoro) + QStringLiteral("-shm"));
+    // A link to a drive that is not there would fail every start and every save: the
+    // link goes aside (kept, with where it led) and the catalogue's empty list serves.
+    if (const QString destinazione = CollegamentoInterrotto(lavoro); !destinazione.isNull()) {
+        messa.difetto.tipo = DifettoLista::Tipo::Collegamento;
+        messa.difetto.nome = destinazione;
+        messa.copia = MettiDaParte(lavoro, PercheDaParte::Collegamento);
+    }
     if (!QFileInfo::exists(lavoro)) {
         if (QFileInfo::exists(Precedente(lavoro)))
             QFile::rename(Precedente(lavoro), lavoro);
@@ -322,7 +437,7 @@ ListaMessaDaParte ControllaListaDiLavoro()
              && d.numero != NumeroErrore::TabellaNonTrovata);
     if (!danneggiata)
         return messa;
-    const QString copia = MettiDaParte(lavoro);
+    const QString copia = MettiDaParte(lavoro, PercheDaParteDi(d));
     if (copia.isEmpty())
         return messa;
     messa.copia = copia;
@@ -330,10 +445,11 @@ ListaMessaDaParte ControllaListaDiLavoro()
     return messa;
 }
 
-QString MettiDaParte(const QString& file)
+QString MettiDaParte(const QString& file, PercheDaParte perche)
 {
-    const QString copia = NomeDatato(file);
-    if (!QFile::rename(file, copia))
+    const QString copia = NomeDatato(file, perche);
+    // rename() moves a link itself, even one that leads nowhere.
+    if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(copia).constData()) != 0)
         return {};
     SincronizzaCartella(copia);
     return copia;

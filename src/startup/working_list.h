@@ -57,7 +57,24 @@ struct ListaMessaDaParte {
     DifettoLista difetto;
 };
 ListaMessaDaParte ControllaListaDiLavoro();
-// Sets a damaged file aside under a dated name in its folder ("<name>-danneggiata-
-// <date>-<time>"); returns that name, "" when the file could not be renamed.
-QString MettiDaParte(const QString& file);
+// Why a file is set aside, as the name it gets says it: damaged ("danneggiata"), made
+// otherwise than the program makes it ("diversa"), more rows than a load takes
+// ("troppe-righe"), marked read-only ("sola-lettura"), no ordinary file ("non-file"),
+// a link to nothing ("collegamento-interrotto").
+enum class PercheDaParte { Danneggiata, Diversa, TroppeRighe, SolaLettura, NonFile, Collegamento };
+PercheDaParte PercheDaParteDi(const DifettoLista& difetto);
+// Sets a file (a link: the link itself) aside under a dated name in its folder
+// ("<name>-<why>-<date>-<time>"); returns that name, "" when it could not be renamed.
+QString MettiDaParte(const QString& file, PercheDaParte perche);
 void AvvisaListaMessaDaParte(const ListaMessaDaParte& messa);
+
+// What keeps a database file from taking every write: its header allows reading only
+// (SolaLettura), or the database check finds it damaged (Integrita); Nessuno otherwise,
+// also for a file that does not open (its opening tells why).
+DifettoLista DifettoScrittura(const QString& file);
+// Where a link that leads nowhere points (a drive not mounted, a file gone); a null
+// text for anything else, a missing path included.
+QString CollegamentoInterrotto(const QString& file);
+// The words of a table definition's difference (a clause, a column's constraint or
+// type, an extra column), as LISTA MES STRUTTURA and RUBRICA MES STRUTTURA carry them.
+QString DettaglioStruttura(const DifettoLista& difetto);

@@ -88,35 +88,63 @@ TEST_F(Rubrica, UnaRubricaDanneggiataVaDaParteEUnaNuovaPrendeIlSuoPosto)
 {
     const QString rubrica = DBClienti.DataBaseName();
     ASSERT_FALSE(rubrica.isEmpty());
+    const QString altrove = dir.filePath(QStringLiteral("unita/DataClienti.mdb"));
     const struct {
         const char* nome;
-        const char* sql;   // nullptr: the file is a page of no database
+        const char* sql;   // nullptr: the file of that name among the fixtures, a link to a drive
+                           // not there ("link"), else a page of no database
         const char* motivo;
+        const char* perche; // in the set-aside name
     } casi[] = {
-        {"bytes", nullptr, "il file è danneggiato o non è un database"},
+        {"bytes", nullptr, "il file è danneggiato o non è un database", "danneggiata"},
         {"senza indirizzi", "CREATE TABLE NoteIniziali(Identificativo TEXT, NomeFile TEXT)",
-         "manca la tabella \"Informazioni\""},
+         "manca la tabella \"Informazioni\"", "diversa"},
         // Books of another structure: every store would fail.
         {"senza una colonna",
          "CREATE TABLE Informazioni(Identificativo, Nome, Via, Prov, CAP, Localita, Nazione, Tel, Fax, EMail); "
          "CREATE TABLE NoteIniziali(Identificativo TEXT, NomeFile TEXT)",
-         "manca la colonna \"Signor\""},
+         "manca la colonna \"Signor\"", "diversa"},
         {"con un trigger",
          "CREATE TABLE Informazioni(Identificativo, Nome, Via, Prov, CAP, Localita, Nazione, Tel, Fax, EMail, Signor); "
          "CREATE TABLE NoteIniziali(Identificativo TEXT, NomeFile TEXT); "
          "CREATE TRIGGER ferma BEFORE INSERT ON Informazioni BEGIN SELECT RAISE(ABORT, 'no'); END",
-         "il file contiene il trigger \"ferma\", che una rubrica non ha"},
+         "il file contiene il trigger \"ferma\", che una rubrica non ha", "diversa"},
         {"una vista",
          "CREATE TABLE T(Identificativo, Nome, Via, Prov, CAP, Localita, Nazione, Tel, Fax, EMail, Signor); "
          "CREATE VIEW Informazioni AS SELECT * FROM T; CREATE TABLE NoteIniziali(Identificativo TEXT, NomeFile TEXT)",
-         "\"Informazioni\" non è una tabella semplice (è una vista o una tabella virtuale)"},
+         "\"Informazioni\" non è una tabella semplice (è una vista o una tabella virtuale)", "diversa"},
+        // Books that read well and refuse every address the program adds.
+        {"book_check_false.mdb", nullptr,
+         "la tabella \"Informazioni\" non è fatta come quella del programma (CHECK (0)): gli indirizzi non vi si "
+         "potrebbero salvare",
+         "diversa"},
+        {"book_notnull_extra.mdb", nullptr,
+         "la tabella \"Informazioni\" non è fatta come quella del programma (colonna \"Extra\": NOT NULL): gli "
+         "indirizzi non vi si potrebbero salvare",
+         "diversa"},
+        {"book_without_rowid.mdb", nullptr,
+         "la tabella \"Informazioni\" non è fatta come quella del programma (WITHOUT ROWID): gli indirizzi non vi "
+         "si potrebbero salvare",
+         "diversa"},
+        {"book_write_version3.mdb", nullptr,
+         "l'intestazione del file lo dichiara di sola lettura (versione di scrittura 3): non vi si potrebbe scrivere",
+         "sola-lettura"},
+        {"link", nullptr, "è un collegamento a \"%1\", che non si trova (un'unità non collegata?)",
+         "collegamento-interrotto"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         ChiudiDataBase();
         QFile::remove(rubrica);
+        const QString dalCampo = QStringLiteral(LUNAR_LIST_FIXTURES "/") + QLatin1String(c.nome);
+        const bool collegamento = QLatin1String(c.nome) == QLatin1String("link");
         if (c.sql) {
             ASSERT_TRUE(ScriviSqlite(rubrica, QString::fromLatin1(c.sql)));
+        } else if (QFileInfo::exists(dalCampo)) {
+            ASSERT_TRUE(QFile::copy(dalCampo, rubrica));
+            QFile(rubrica).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        } else if (collegamento) {
+            ASSERT_TRUE(QFile::link(altrove, rubrica));
         } else {
             QFile f(rubrica);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -127,14 +155,25 @@ TEST_F(Rubrica, UnaRubricaDanneggiataVaDaParteEUnaNuovaPrendeIlSuoPosto)
         ASSERT_TRUE(Avvia());
 
         const QFileInfo info(rubrica);
-        const QStringList messe = info.dir().entryList({QStringLiteral("DataClienti-danneggiata-*.mdb")});
-        ASSERT_EQ(messe.size(), 1);
+        const QStringList messe = info.dir().entryList(
+            {QStringLiteral("DataClienti-%1-2*.mdb").arg(QLatin1String(c.perche))}, QDir::Files | QDir::System);
+        if (messe.size() != 1) {
+            ADD_FAILURE() << "not set aside as " << c.perche;
+            for (const QString& f : info.dir().entryList({QStringLiteral("DataClienti-*")}, QDir::Files | QDir::System))
+                QFile::remove(info.dir().filePath(f));
+            continue;
+        }
         const QString messa = info.dir().filePath(messe[0]);
-        EXPECT_EQ(ContenutoFile(messa), danneggiata);
+        if (collegamento)
+            EXPECT_EQ(QFileInfo(messa).symLinkTarget(), altrove);
+        else
+            EXPECT_EQ(ContenutoFile(messa), danneggiata);
+        const QString motivo = collegamento ? QString::fromUtf8(c.motivo).arg(altrove) : QString::fromUtf8(c.motivo);
         EXPECT_EQ(servizi.messaggi,
                   QStringList{QStringLiteral("La rubrica \"%1\" non si può usare: %2. È stata messa da parte come "
                                              "\"%3\"; gli indirizzi si scrivono in una rubrica nuova.")
-                                  .arg(rubrica, QString::fromUtf8(c.motivo), messa)});
+                                  .arg(rubrica, motivo, messa)})
+            << servizi.messaggi.join(u'|').toStdString();
         ASSERT_TRUE(DBClienti.Collegato());
         EXPECT_TRUE(NomiRubrica().contains(QStringLiteral("L'Officina Meccanica")));
         EXPECT_TRUE(AggiungiCliente(Cliente(QStringLiteral("Ditta Nuova"))).Riuscito());
@@ -142,6 +181,19 @@ TEST_F(Rubrica, UnaRubricaDanneggiataVaDaParteEUnaNuovaPrendeIlSuoPosto)
         EXPECT_EQ(servizi.messaggi.size(), 1);
         QFile::remove(messa);
     }
+}
+
+// An address the book refuses after it was taken (a rule added by someone else) is
+// told in the program's words, never the engine's ("errore 3022 (CHECK ...)").
+TEST_F(Rubrica, UnIndirizzoRifiutatoSiDiceSenzaLeParoleDelMotore)
+{
+    ASSERT_TRUE(ScriviSqlite(DBClienti.DataBaseName(),
+                             QStringLiteral("CREATE TRIGGER ferma BEFORE INSERT ON Informazioni "
+                                            "BEGIN SELECT RAISE(ABORT, 'CHECK constraint failed: 0'); END")));
+    const RisultatoRubrica r = AggiungiCliente(Cliente(QStringLiteral("Ditta Nuova")));
+    EXPECT_EQ(r.esito, EsitoRubrica::ErroreDatabase);
+    EXPECT_EQ(r.descrizione, QStringLiteral("la rubrica non accetta l'indirizzo"));
+    EXPECT_FALSE(LeggiCliente(QStringLiteral("Ditta Nuova")));
 }
 
 // A book made before the initial notes were kept keeps its addresses: the notes'

@@ -243,6 +243,34 @@ TEST_F(ListaSalvata, UnaScritturaFallitaLasciaLaRigaDiPrima)
     EXPECT_EQ(Colonna(10), QStringList{QStringLiteral("1:C")});
 }
 
+// A list takes as many rows as a load takes back: a new row past them is refused and
+// told (a longer list would be set aside at the next start); a row that replaces
+// another still saves.
+TEST_F(ListaSalvata, UnaListaPienaRifiutaUnaRigaNuovaEDiceIlPerche)
+{
+    PreparaSelezione(QStringLiteral("Normale"));
+    ASSERT_TRUE(SalvaRigaLista(Lista, 1, QStringLiteral("prima"), QStringLiteral("1"), {}, {}, {}));
+    DBSaveSelezioni.Scollega();
+    EseguiSql(file_, {QStringLiteral("INSERT INTO SaveSelezioni(NomeLista, NumSelezione, Versione) WITH RECURSIVE "
+                                     "n(x) AS (SELECT 2 UNION ALL SELECT x + 1 FROM n WHERE x < %1) SELECT 'NomeLista', "
+                                     "x, 'V2.0' FROM n")
+                          .arg(RigheListaMassime - 1)});
+    Collega();
+    EXPECT_TRUE(SalvaRigaLista(Lista, RigheListaMassime, QStringLiteral("ultima"), QStringLiteral("1"), {}, {}, {}));
+    EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(u'|').toStdString();
+    EXPECT_FALSE(SalvaRigaLista(Lista, RigheListaMassime + 1, QStringLiteral("in più"), QStringLiteral("1"), {}, {}, {}));
+    EXPECT_EQ(servizi_.messaggi, QStringList{QStringLiteral("La lista ha già 32767 righe, il massimo che il programma "
+                                                            "può caricare: la selezione non è stata aggiunta.")});
+    EXPECT_TRUE(SalvaRigaLista(Lista, 1, QStringLiteral("sostituita"), QStringLiteral("1"), {}, {}, {}));
+    EXPECT_EQ(servizi_.messaggi.size(), 1);
+    DBSaveSelezioni.Scollega();
+    EXPECT_EQ(LeggiSqlite(file_, QStringLiteral("SELECT count(*), max(NumSelezione) FROM SaveSelezioni")),
+              (std::vector<QStringList>{{QStringLiteral("32767"), QStringLiteral("32767")}}));
+    EXPECT_EQ(LeggiSqlite(file_, QStringLiteral("SELECT Designazione FROM SaveSelezioni WHERE NumSelezione = 1")),
+              std::vector<QStringList>{{QStringLiteral("sostituita")}});
+    Collega();
+}
+
 TEST_F(ListaSalvata, ModificaDiUnaCellaCambiaSoloLaCella)
 {
     PreparaSelezione(QStringLiteral("Normale"));

@@ -14,7 +14,9 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -416,29 +418,40 @@ TEST_F(AmbienteAvvio, ADamagedWorkingListIsSetAsideAndTheProgramStartsWithAnEmpt
         const char* nome;
         const char* sql;   // nullptr: the file of that name among the fixtures, else a half-written page of no database
         const char* motivo;
+        const char* perche; // in the set-aside name
     } casi[] = {
-        {"bytes", nullptr, "il file è danneggiato o non è un database"},
+        {"bytes", nullptr, "il file è danneggiato o non è un database", "danneggiata"},
         {"schema", "CREATE TABLE SaveSelezioni(NomeLista TEXT, NumSelezione INTEGER); "
                    "INSERT INTO SaveSelezioni VALUES ('NomeLista', 1)",
-         "manca la colonna \"Designazione\""},
+         "manca la colonna \"Designazione\"", "diversa"},
         // Lists that read whole but on which every save fails.
         {"list_table_is_view.mdb", nullptr,
-         "\"SaveSelezioni\" non è una tabella semplice (è una vista o una tabella virtuale)"},
-        {"list_insert_trigger.mdb", nullptr, "il file contiene il trigger \"tr\", che una lista non ha"},
+         "\"SaveSelezioni\" non è una tabella semplice (è una vista o una tabella virtuale)", "diversa"},
+        {"list_insert_trigger.mdb", nullptr, "il file contiene il trigger \"tr\", che una lista non ha", "diversa"},
         {"list_check_false.mdb", nullptr,
          "la tabella \"SaveSelezioni\" non è fatta come quella del programma (CHECK (0)): le selezioni non vi si "
-         "potrebbero salvare"},
+         "potrebbero salvare",
+         "diversa"},
         {"list_notnull_unwritten.mdb", nullptr,
          "la tabella \"SaveSelezioni\" non è fatta come quella del programma (colonna \"ListeApplicazione95\": NOT "
-         "NULL): le selezioni non vi si potrebbero salvare"},
+         "NULL): le selezioni non vi si potrebbero salvare",
+         "diversa"},
         {"list_without_rowid.mdb", nullptr,
          "la tabella \"SaveSelezioni\" non è fatta come quella del programma (WITHOUT ROWID): le selezioni non vi si "
-         "potrebbero salvare"},
-        {"list_unique_partial.mdb", nullptr, "il file contiene l'indice \"u\", che una lista non ha"},
+         "potrebbero salvare",
+         "diversa"},
+        {"list_unique_partial.mdb", nullptr, "il file contiene l'indice \"u\", che una lista non ha", "diversa"},
         // More rows than a list holds: told at once, not read for minutes and kept.
         {"righe", "CREATE TABLE SaveSelezioni(x); INSERT INTO SaveSelezioni WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
                   "SELECT x + 1 FROM n WHERE x < 40000) SELECT x FROM n",
-         "la lista ha 40000 righe, il programma ne tiene al massimo 32767"},
+         "la lista ha 40000 righe, il programma ne tiene al massimo 32767", "troppe-righe"},
+        // Lists that read whole but cannot take every save: a header that allows
+        // reading only, a damaged list of free pages.
+        {"list_write_version3.mdb", nullptr,
+         "l'intestazione del file lo dichiara di sola lettura (versione di scrittura 3): non vi si potrebbe scrivere",
+         "sola-lettura"},
+        {"list_freelist_damaged.mdb", nullptr,
+         "la verifica del database trova il file danneggiato: le scritture vi fallirebbero", "danneggiata"},
     };
     for (const auto& c : casi) {
         ASSERT_TRUE(QDir().mkpath(cartella));
@@ -456,8 +469,15 @@ TEST_F(AmbienteAvvio, ADamagedWorkingListIsSetAsideAndTheProgramStartsWithAnEmpt
         servizi.messaggi.clear();
         ASSERT_TRUE(Main()) << c.nome;
 
-        const QStringList messe = QDir(cartella).entryList({QStringLiteral("SaveSelezioni-danneggiata-*.mdb")});
-        ASSERT_EQ(messe.size(), 1) << c.nome;
+        const QStringList messe =
+            QDir(cartella).entryList({QStringLiteral("SaveSelezioni-%1-2*.mdb").arg(QLatin1String(c.perche))});
+        if (messe.size() != 1) {
+            ADD_FAILURE() << c.nome << " not set aside as " << c.perche;
+            ChiudiDataBase();
+            for (const QString& f : QDir(cartella).entryList({QStringLiteral("SaveSelezioni*")}, QDir::Files))
+                QFile::remove(cartella + f);
+            continue;
+        }
         const QString messa = cartella + messe[0];
         EXPECT_EQ(ContenutoFile(messa), danneggiata) << c.nome;
         ASSERT_EQ(servizi.messaggi.size(), 1) << c.nome;
@@ -479,7 +499,7 @@ TEST_F(AmbienteAvvio, ADamagedWorkingListIsSetAsideAndTheProgramStartsWithAnEmpt
     ASSERT_EQ(::mkfifo(QFile::encodeName(lavoro).constData(), 0600), 0);
     servizi.messaggi.clear();
     ASSERT_TRUE(Main());
-    const QStringList tubi = QDir(cartella).entryList({QStringLiteral("SaveSelezioni-danneggiata-*.mdb")}, QDir::System);
+    const QStringList tubi = QDir(cartella).entryList({QStringLiteral("SaveSelezioni-non-file-*.mdb")}, QDir::System);
     ASSERT_EQ(tubi.size(), 1);
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral(": non è un file normale (è una cartella, una pipe o un "
@@ -503,6 +523,212 @@ TEST_F(AmbienteAvvio, ADamagedWorkingListIsSetAsideAndTheProgramStartsWithAnEmpt
     EXPECT_FALSE(QFileInfo::exists(lavoro + QStringLiteral(".precedente")));
     EXPECT_EQ(LeggiSqlite(lavoro, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Segno'")),
               std::vector<QStringList>{QStringList{QStringLiteral("1")}});
+}
+
+// A working list that is a link to a drive that is not there goes aside, the link as
+// it was, and the catalogue's empty list serves: the next start asks nothing.
+TEST_F(AmbienteAvvio, AWorkingListThatLinksToNothingIsSetAsideOnce)
+{
+    const QString cartella = CartellaProgrammaUtente();
+    const QString lavoro = cartella + QStringLiteral("SaveSelezioni.mdb");
+    const QString altrove = dir.filePath(QStringLiteral("unita/Liste/SaveSelezioni.mdb"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    ASSERT_TRUE(QFile::link(altrove, lavoro));
+    ASSERT_TRUE(Main());
+    const QStringList messe = QDir(cartella).entryList(
+        {QStringLiteral("SaveSelezioni-collegamento-interrotto-*.mdb")}, QDir::System);
+    ASSERT_EQ(messe.size(), 1);
+    const QString messa = cartella + messe[0];
+    EXPECT_EQ(QFileInfo(messa).symLinkTarget(), altrove);
+    EXPECT_EQ(servizi.messaggi,
+              QStringList{QStringLiteral("La lista di lavoro \"%1\" non si può usare: è un collegamento a \"%2\", che "
+                                         "non si trova (un'unità non collegata?). È stata messa da parte come \"%3\"; "
+                                         "il programma parte con una lista vuota.")
+                              .arg(lavoro, altrove, messa)});
+    ASSERT_TRUE(DBSaveSelezioni.Collegato());
+    EXPECT_TRUE(SalvaRigaLista(QStringLiteral("NomeLista"), 1, QStringLiteral("C41"), QStringLiteral("1"), {}, {}, {}));
+    ChiudiDataBase();
+    servizi.messaggi.clear();
+    ASSERT_TRUE(Main());
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_TRUE(LeggiRigaLista(QStringLiteral("NomeLista"), 1));
+}
+
+namespace {
+
+// TMPDIR for one test.
+class TemporaneaProvvisoria {
+public:
+    explicit TemporaneaProvvisoria(const QString& cartella) : prima_(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(cartella));
+    }
+    ~TemporaneaProvvisoria()
+    {
+        if (prima_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", prima_);
+    }
+
+private:
+    QByteArray prima_;
+};
+
+// A folder that takes no new file while the object lives: read-only, and immutable
+// as well for root, whom permissions do not stop.
+class CartellaBloccata {
+public:
+    explicit CartellaBloccata(const QString& cartella) : cartella_(QFile::encodeName(cartella))
+    {
+        ::chmod(cartella_.constData(), 0555);
+        if (::geteuid() == 0)
+            Immutabile(true);
+    }
+    ~CartellaBloccata()
+    {
+        if (::geteuid() == 0)
+            Immutabile(false);
+        ::chmod(cartella_.constData(), 0755);
+    }
+    // True when a file cannot be made in it.
+    bool Bloccata() const
+    {
+        const QByteArray prova = cartella_ + "/prova";
+        const int d = ::open(prova.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (d < 0)
+            return true;
+        ::close(d);
+        ::unlink(prova.constData());
+        return false;
+    }
+
+private:
+    void Immutabile(bool si) const
+    {
+        const int d = ::open(cartella_.constData(), O_RDONLY | O_DIRECTORY);
+        int attributi = 0;
+        if (d >= 0 && ::ioctl(d, FS_IOC_GETFLAGS, &attributi) == 0) {
+            attributi = si ? attributi | FS_IMMUTABLE_FL : attributi & ~FS_IMMUTABLE_FL;
+            ::ioctl(d, FS_IOC_SETFLAGS, &attributi);
+        }
+        if (d >= 0)
+            ::close(d);
+    }
+
+    QByteArray cartella_;
+};
+
+} // namespace
+
+// The lock file a former run left opens for writing in a folder that now takes no
+// new file: the folder is tried by writing, and the session's folder serves.
+TEST_F(AmbienteAvvio, AUserFolderThatTakesNoNewFileIsNotTakenForItsOldLock)
+{
+    const QString programma = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
+    ASSERT_TRUE(QDir().mkpath(programma));
+    QFile blocco(programma + QStringLiteral("Lunardestro.lock"));
+    ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
+    blocco.close();
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("tmp"))));
+    const TemporaneaProvvisoria temporanea(dir.filePath(QStringLiteral("tmp")));
+    bool avviato = false;
+    {
+        const CartellaBloccata bloccata(programma);
+        ASSERT_TRUE(bloccata.Bloccata());
+        avviato = Avvia();
+        ChiudiDataBase();
+    }
+    ASSERT_TRUE(avviato);
+    const QString sessione = dir.filePath(QStringLiteral("tmp/Lunardestro-%1/")).arg(::getuid());
+    EXPECT_EQ(PathProgramma, sessione);
+    EXPECT_EQ(servizi.messaggi,
+              QStringList{QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\": questa "
+                                         "sessione tiene i suoi file di lavoro (lista di lavoro, disegni temporanei) "
+                                         "in \"%2\".")
+                              .arg(programma, sessione)});
+    EXPECT_TRUE(QFileInfo::exists(sessione + QStringLiteral("SaveSelezioni.mdb")));
+}
+
+// The session's folder has a name every user knows: what another user may have put
+// there (a link, a folder of their own), or a temporary folder where others could
+// swap it, is refused; the user's own folder is taken, made private.
+TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrNone)
+{
+    // A file where the user's folder should be: the session's folder is needed.
+    QFile xdg(dir.filePath(QStringLiteral("xdg")));
+    ASSERT_TRUE(xdg.open(QIODevice::WriteOnly));
+    xdg.close();
+    const uid_t altro = 65534; // another local user
+    enum class Posto { Nulla, CartellaAperta, LinkAPropria, LinkAdAltrui, CartellaAltrui, TemporaneaAperta,
+                       TemporaneaPerLink };
+    const struct {
+        const char* nome;
+        Posto posto;
+        bool presa;
+    } casi[] = {
+        {"nothing there", Posto::Nulla, true},
+        {"the user's folder, open to all", Posto::CartellaAperta, true},
+        {"a link to a folder of the user's", Posto::LinkAPropria, false},
+        {"a link to another user's folder", Posto::LinkAdAltrui, false},
+        {"another user's folder", Posto::CartellaAltrui, false},
+        {"a temporary folder all may write, not sticky", Posto::TemporaneaAperta, false},
+        {"a temporary folder reached through a link", Posto::TemporaneaPerLink, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir caso(dir.filePath(QStringLiteral("caso-XXXXXX")));
+        ASSERT_TRUE(caso.isValid());
+        const QString tmp = QFileInfo(caso.filePath(QStringLiteral("tmp"))).absoluteFilePath();
+        ASSERT_TRUE(QDir().mkpath(tmp));
+        const QString nome = QStringLiteral("Lunardestro-%1").arg(::getuid());
+        const QString sessione = tmp + u'/' + nome;
+        const QString bersaglio = caso.filePath(QStringLiteral("bersaglio"));
+        ASSERT_TRUE(QDir().mkpath(bersaglio));
+        QString temporanea = tmp;
+        switch (c.posto) {
+        case Posto::Nulla:
+            break;
+        case Posto::CartellaAperta:
+            ASSERT_TRUE(QDir().mkpath(sessione));
+            ASSERT_EQ(::chmod(QFile::encodeName(sessione).constData(), 0777), 0);
+            break;
+        case Posto::LinkAdAltrui:
+            ASSERT_EQ(::chown(QFile::encodeName(bersaglio).constData(), altro, altro), 0);
+            [[fallthrough]];
+        case Posto::LinkAPropria:
+            ASSERT_TRUE(QFile::link(bersaglio, sessione));
+            break;
+        case Posto::CartellaAltrui:
+            ASSERT_TRUE(QDir().mkpath(sessione));
+            ASSERT_EQ(::chown(QFile::encodeName(sessione).constData(), altro, altro), 0);
+            break;
+        case Posto::TemporaneaAperta:
+            ASSERT_EQ(::chmod(QFile::encodeName(tmp).constData(), 0777), 0);
+            break;
+        case Posto::TemporaneaPerLink:
+            temporanea = caso.filePath(QStringLiteral("collegata"));
+            ASSERT_TRUE(QFile::link(tmp, temporanea));
+            break;
+        }
+        const TemporaneaProvvisoria provvisoria(temporanea);
+        servizi.messaggi.clear();
+        ASSERT_TRUE(Main());
+        ChiudiDataBase();
+        if (c.presa) {
+            EXPECT_EQ(PathProgramma, sessione + u'/');
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(sessione).constData(), &info), 0);
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+            EXPECT_TRUE(QFileInfo::exists(sessione + QStringLiteral("/SaveSelezioni.mdb")));
+        } else {
+            EXPECT_FALSE(PathProgramma.startsWith(tmp)) << PathProgramma.toStdString();
+            EXPECT_FALSE(PathProgramma.startsWith(bersaglio)) << PathProgramma.toStdString();
+            EXPECT_EQ(QDir(bersaglio).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+        }
+        ::chmod(QFile::encodeName(tmp).constData(), 0755);
+    }
 }
 
 TEST_F(AmbienteAvvio, EveryBuiltInFailureTextIsTheLanguageDatabasesOwnInEveryLanguage)

@@ -172,6 +172,12 @@ TEST_F(FileListaProva, AListFileIsCheckedWholeAndAWrongOneLeavesTheWorkingListBy
         {"list_notnull_unwritten.mdb", nullptr, "(colonna \"ListeApplicazione95\": NOT NULL)"},
         {"list_without_rowid.mdb", nullptr, "(WITHOUT ROWID)"},
         {"list_unique_partial.mdb", nullptr, "il file contiene l'indice \"u\", che una lista non ha"},
+        // Files that read whole and then fail every save (a header that allows
+        // reading only) or most of them (a damaged list of free pages).
+        {"list_write_version3.mdb", nullptr,
+         "l'intestazione del file lo dichiara di sola lettura (versione di scrittura 3): non vi si potrebbe scrivere"},
+        {"list_freelist_damaged.mdb", nullptr,
+         "la verifica del database trova il file danneggiato: le scritture vi fallirebbero"},
         {"indice.mdb", "CREATE INDEX cerca ON SaveSelezioni(Designazione)", "contiene l'indice \"cerca\""},
         {"righe.mdb",
          "INSERT INTO SaveSelezioni(NomeLista, NumSelezione, Versione) WITH RECURSIVE n(x) AS (SELECT 4 UNION ALL "
@@ -192,7 +198,11 @@ TEST_F(FileListaProva, AListFileIsCheckedWholeAndAWrongOneLeavesTheWorkingListBy
             testo.write(QByteArray(4096, 'x'));
         }
         servizi.messaggi.clear();
-        EXPECT_FALSE(CaricaFileLista(file)) << c.nome;
+        if (CaricaFileLista(file)) {
+            ADD_FAILURE() << c.nome << " was loaded";
+            ASSERT_TRUE(CaricaFileLista(CopiaLista(QStringLiteral("Liste/Esempio lista.mdb"))));
+            continue;
+        }
         ASSERT_EQ(servizi.messaggi.size(), 1) << c.nome;
         const QString& m = servizi.messaggi[0];
         EXPECT_TRUE(m.startsWith(QStringLiteral("Impossibile caricare la lista \"%1\": ").arg(file))) << m.toStdString();
