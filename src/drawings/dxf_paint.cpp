@@ -1,7 +1,6 @@
 #include "drawings/dxf_model.h"
 
 #include <QFont>
-#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -66,6 +65,12 @@ bool Finito(const QRectF& r)
     return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) && std::isfinite(r.bottom());
 }
 
+// std::hypot guards against overflow at many times the cost: not needed on a screen.
+double Lunghezza(QPointF d)
+{
+    return std::sqrt(d.x() * d.x() + d.y() * d.y());
+}
+
 // What of the drawing a paint can show, in drawing coordinates: an element wholly
 // outside it is not handed to the painter, whose stroking costs by the length drawn,
 // seen or not.
@@ -81,52 +86,71 @@ struct Visibile {
     bool DentroCerchio(QPointF c, double raggio) const
     {
         for (const QPointF& p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
-            if (std::hypot(p.x() - c.x(), p.y() - c.y()) >= raggio)
+            if (Lunghezza(p - c) >= raggio)
                 return false;
         return true;
     }
-    bool Mostra(const ElementoDxf& e) const
+    // The element's box when the view may show some of it, else nothing.
+    std::optional<QRectF> Mostra(const ElementoDxf& e) const
     {
+        QRectF b;
+        bool mostra = false;
         switch (e.tipo) {
         case ElementoDxf::Tipo::Linea:
-            return e.punti.size() == 2 && Tocca(QRectF(e.punti[0], e.punti[1]).normalized());
+            b = e.punti.size() == 2 ? QRectF(e.punti[0], e.punti[1]).normalized() : QRectF();
+            mostra = e.punti.size() == 2 && Tocca(b);
+            break;
         case ElementoDxf::Tipo::Cerchio:
         case ElementoDxf::Tipo::Arco:
-            return Tocca(Riquadro(e)) && (tutto || !DentroCerchio(e.centro, e.raggio));
+            b = Riquadro(e);
+            mostra = Tocca(b) && (tutto || !DentroCerchio(e.centro, e.raggio));
+            break;
         case ElementoDxf::Tipo::Testo: {
             // Its glyphs may pass the nominal box: a margin as large as the box.
-            const QRectF b = Riquadro(e);
+            b = Riquadro(e);
             const double m = std::max(b.width(), b.height());
-            return Tocca(b.adjusted(-m, -m, m, m));
+            mostra = Tocca(b.adjusted(-m, -m, m, m));
+            break;
         }
         default:
-            return Tocca(Riquadro(e));
+            b = Riquadro(e);
+            mostra = Tocca(b);
+            break;
         }
+        return mostra ? std::optional<QRectF>(b) : std::nullopt;
+    }
+    // The part of a box the view shows.
+    QRectF Dentro(const QRectF& b) const
+    {
+        if (tutto)
+            return b;
+        return QRectF(QPointF(std::max(b.left(), r.left()), std::max(b.top(), r.top())),
+                      QPointF(std::min(b.right(), r.right()), std::min(b.bottom(), r.bottom())));
     }
 };
 
-// How long the strokes of an element are on a view of that size, in pixels, about: no
-// straight stroke is seen longer than the view's diagonal, no curve (convex) longer
-// than its perimeter.
+// How long the strokes of an element are on the screen, in pixels, about; `vista` the
+// size of the part of its box the view shows: no straight stroke is seen longer than
+// its diagonal, no curve (convex) longer than its perimeter.
 double Inchiostro(const ElementoDxf& e, double scala, QSizeF vista)
 {
-    const double diagonale = std::hypot(vista.width(), vista.height());
+    const double diagonale = Lunghezza(QPointF(vista.width(), vista.height()));
     const double perimetro = 2 * (vista.width() + vista.height());
     const double ampiezza = e.tipo == ElementoDxf::Tipo::Arco || e.tipo == ElementoDxf::Tipo::Ellisse
                                 ? Ampiezza(e.angoloInizio, e.angoloFine) / 180.0 * M_PI
                                 : 2 * M_PI;
     switch (e.tipo) {
     case ElementoDxf::Tipo::Linea:
-        return e.punti.size() == 2 ? std::min(QLineF(e.punti[0], e.punti[1]).length() * scala, diagonale) : 0;
+        return e.punti.size() == 2 ? std::min(Lunghezza(e.punti[1] - e.punti[0]) * scala, diagonale) : 0;
     case ElementoDxf::Tipo::Cerchio:
     case ElementoDxf::Tipo::Arco:
         return std::min(ampiezza * e.raggio * scala, perimetro);
     case ElementoDxf::Tipo::Ellisse:
-        return std::min(ampiezza * std::hypot(e.asse.x(), e.asse.y()) * scala, perimetro);
+        return std::min(ampiezza * Lunghezza(e.asse) * scala, perimetro);
     case ElementoDxf::Tipo::Polilinea: {
         double l = 0;
         for (size_t i = 1; i < e.punti.size(); ++i)
-            l += std::min(QLineF(e.punti[i - 1], e.punti[i]).length() * scala, diagonale);
+            l += std::min(Lunghezza(e.punti[i] - e.punti[i - 1]) * scala, diagonale);
         return l;
     }
     default:
@@ -255,14 +279,14 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
     mostrati.reserve(modello.elementi.size());
     double inchiostro = 0;
     for (const ElementoDxf& e : modello.elementi)
-        if (visibile.Mostra(e)) {
+        if (const std::optional<QRectF> b = visibile.Mostra(e)) {
             mostrati.push_back(&e);
-            inchiostro += Inchiostro(e, scala, schermo.size());
+            inchiostro += Inchiostro(e, scala, visibile.Dentro(*b).size() * scala);
         }
     const bool liscio = !(inchiostro > kInchiostroLiscio);
     painter.setRenderHint(QPainter::Antialiasing, liscio);
+    std::vector<QPen> penne(257, QPen(Qt::NoPen));   // by colour index; 256 any other
     QPen penna;
-    penna.setCosmetic(true);
     std::optional<int> colore;   // of the pen set
     QPolygonF spezzata;
     bool pennello = false;
@@ -273,10 +297,16 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
     painter.setFont(font);
     for (const ElementoDxf* elemento : mostrati) {
         const ElementoDxf& e = *elemento;
-        // The pen changes with the colour only: setting it costs more than a short line.
+        // The pen changes with the colour only, and each colour's pen is made once:
+        // making and setting a pen costs more than a short line.
         if (e.colore != colore) {
             colore = e.colore;
-            penna.setColor(ColoreDxf(e.colore, sfondo));
+            const size_t i = e.colore >= 0 && e.colore < 256 ? static_cast<size_t>(e.colore) : 256;
+            if (penne[i].style() == Qt::NoPen) {
+                penne[i] = QPen(ColoreDxf(e.colore, sfondo));
+                penne[i].setCosmetic(true);
+            }
+            penna = penne[i];
             painter.setPen(penna);
         }
         if (pennello) {
