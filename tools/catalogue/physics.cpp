@@ -121,6 +121,15 @@ const TelaioFlange& Flange(int telaio)
 FlangiaIec FlangiaB5(int telaio) { return Flange(telaio).ff; }
 FlangiaIec FlangiaB14(int telaio) { return Flange(telaio).ft; }
 
+FlangiaIec FlangiaFF(double p)
+{
+    const FlangiaIec* migliore = &kFlange[0].ff;
+    for (const TelaioFlange& f : kFlange)
+        if (std::abs(f.ff.p - p) < std::abs(migliore->p - p))
+            migliore = &f.ff;
+    return *migliore;
+}
+
 double DiametroAlbero(double coppia)
 {
     // ISO 775 shaft ends.
