@@ -166,7 +166,7 @@ void ArcoSpezzato(QPainter& painter, QPointF c, double r, double inizio, double 
     if (!std::isfinite(r) || r <= 0 || !std::isfinite(c.x()) || !std::isfinite(c.y()))
         return;
     const double giro = 2 * M_PI * ampiezza / 360.0;
-    const int passi = std::clamp(static_cast<int>(std::ceil(giro * std::sqrt(r) * 0.65)), 2, 4096);
+    const int passi = static_cast<int>(std::clamp(std::ceil(giro * std::sqrt(r) * 0.65), 2.0, 4096.0));
     const double passo = giro / passi;
     const double cp = std::cos(passo), sp = std::sin(passo);
     // y grows downwards on the screen: counter-clockwise is towards -y.
