@@ -84,7 +84,7 @@ void PitturaAlLimite(benchmark::State& stato)
 BENCHMARK(PitturaAlLimite)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 // The worst drawings the bound admits, fitted and zoomed in: short lines, circles
-// and arcs larger than the spread of their centres (on screen 40 to 90 % of the view's
+// and arcs larger than the spread of their centres (on screen 40 to 85 % of the view's
 // height across, eight times that zoomed in), texts. Each paint must stay within a
 // tenth of a second.
 enum Grande { Linee, Cerchi, Archi, Testi };
