@@ -295,16 +295,21 @@ QRectF Estensione(const ModelloDxf& m, const QString& layer)
     return solo.Estensione();
 }
 
-// The drawings of an archive by their upper-case member name.
-std::map<QString, ModelloDxf> Disegni(const QString& serie)
+// The drawings of a series' views ("R", "FB") by their upper-case member name, loose
+// ones too.
+std::map<QString, ModelloDxf> Disegni(const QString& serie, const QString& viste)
 {
+    const auto vista = [&viste](const QString& nome) {
+        return nome.size() > 6 && viste.contains(nome.at(nome.size() - 5), Qt::CaseInsensitive);
+    };
     std::map<QString, ModelloDxf> d;
     for (const MembroLetto& membro : LeggiArchivio(QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/D%1.DAT").arg(serie))))
-        d[membro.nome.toUpper()] = Leggi(membro);
+        if (vista(membro.nome))
+            d[membro.nome.toUpper()] = Leggi(membro);
     const QString sciolto = QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF"));
     for (const QFileInfo& f : QDir(sciolto).entryInfoList({QStringLiteral("*.DXF")}, QDir::Files)) {
         QFile file(f.filePath());
-        if (file.open(QIODevice::ReadOnly))
+        if (vista(f.fileName()) && file.open(QIODevice::ReadOnly))
             d[f.fileName().toUpper()] = Leggi(MembroLetto{f.fileName(), file.readAll(), 0});
     }
     return d;
@@ -338,7 +343,7 @@ TEST(MisureDxf, AdaptersAreAsLongAsTheirRows)
     QStringList esempi;
     for (const QString& serie : CodiciSerie()) {
         const bool kz = serie == QLatin1String("KZ");
-        const std::map<QString, ModelloDxf> disegni = Disegni(serie);
+        const std::map<QString, ModelloDxf> disegni = Disegni(serie, QStringLiteral("R"));
         const TabellaLetta pam = LeggiTabella(FileSerie(serie), QStringLiteral("TabPam"));
         const TabellaLetta file = LeggiTabella(FileSerie(serie), QStringLiteral("DXF_File"));
         ASSERT_FALSE(pam.righe.empty()) << serie.toStdString();
@@ -461,7 +466,7 @@ TEST(MisureDxf, OutputFlangesAreThoseOfTheirRows)
             if (scarto > peggiore)
                 peggiore = scarto, peggioreDove = dove;
         };
-        for (const auto& [membro, m] : Disegni(serie)) {
+        for (const auto& [membro, m] : Disegni(serie, serie == u"A" || serie == u"KZ" ? QStringLiteral("R") : QStringLiteral("FB"))) {
             const auto n = nome.match(membro);
             // Face on: series A and KZ from the side (R), C and F along the output (F, B).
             if (!n.hasMatch() || (n.captured(4) == u"R") != (serie == u"A" || serie == u"KZ"))
