@@ -83,4 +83,47 @@ void PitturaAlLimite(benchmark::State& stato)
 }
 BENCHMARK(PitturaAlLimite)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
+// The worst drawings the bound admits, fitted and zoomed in: short lines, circles
+// and arcs larger than the spread of their centres (on screen 40 to 85 % of the view's
+// height across, eight times that zoomed in), texts. Each paint must stay within a
+// tenth of a second.
+enum Grande { Linee, Cerchi, Archi, Testi };
+
+ModelloDxf ModelloGrande(Grande g)
+{
+    const ElementoDxf::Tipo tipo[] = {ElementoDxf::Tipo::Linea, ElementoDxf::Tipo::Cerchio,
+                                      ElementoDxf::Tipo::Arco, ElementoDxf::Tipo::Testo};
+    ModelloDxf m = Modello(tipo[g], 1);
+    m = Modello(tipo[g], static_cast<int>(kDimensioneMassimaDxf / PesoPitturaDxf(m.elementi.front())));
+    for (size_t k = 0; k < m.elementi.size(); ++k) {
+        ElementoDxf& e = m.elementi[k];
+        e.raggio = 1000 + static_cast<double>(k % 1000);
+        e.angoloInizio = static_cast<double>(k % 360);
+        e.angoloFine = e.angoloInizio + 200;
+    }
+    return m;
+}
+
+void PitturaGrande(benchmark::State& stato)
+{
+    static std::map<int, ModelloDxf> modelli;
+    const int g = static_cast<int>(stato.range(0));
+    if (!modelli.contains(g))
+        modelli[g] = ModelloGrande(static_cast<Grande>(g));
+    const ModelloDxf& m = modelli[g];
+    // 1: the view fitted; 8: zoomed in eight times about its centre.
+    const double zoom = static_cast<double>(stato.range(1));
+    const QRectF cornice(404.5 - 404.5 * zoom, 266 - 266 * zoom, 809 * zoom, 532 * zoom);
+    QImage immagine(809, 532, QImage::Format_RGB32);
+    for (auto _ : stato) {
+        QPainter p(&immagine);
+        DisegnaDxf(p, m, cornice);
+    }
+    stato.counters["elementi"] = static_cast<double>(m.elementi.size());
+}
+BENCHMARK(PitturaGrande)
+    ->ArgsProduct({{Linee, Cerchi, Archi, Testi}, {1, 8}})
+    ->ArgNames({"tipo", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -80,12 +80,16 @@ double LarghezzaTesto(const QString& testo, double altezza)
 double Ampiezza(double inizio, double fine)
 {
     constexpr double kGiro = 1e-5 * kGradi, kNulla = 1e-9 * kGradi;
-    // Written past a whole turn (to 360.01 degrees, to 6.2832): a whole turn, not the
-    // little that is left over.
-    if (!std::isfinite(fine - inizio) || fine - inizio > 360.0 - kGiro)
+    // 2 pi written to four decimals (6.2832) lands this far past a turn.
+    constexpr double kOltre = 5e-5 * kGradi;
+    if (!std::isfinite(fine - inizio))
         return 360.0;
+    // Ends are taken modulo a turn, as drawing programs do: 90 to 460 is 10 degrees.
     const double a = Dopo(inizio, fine);
     if (a == 0 || a > 360.0 - kGiro)
+        return 360.0;
+    // Ends a turn apart but for the rounding of the file: a whole turn, not a speck.
+    if (std::abs(fine - inizio) > 360.0 - kGiro && a < kOltre)
         return 360.0;
     return a < kNulla ? 0.0 : a;
 }

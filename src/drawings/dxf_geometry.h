@@ -15,11 +15,12 @@ struct DL_HatchEdgeData;
 // The nominal width of a text line: 0.6 of its height per character.
 double LarghezzaTesto(const QString& testo, double altezza);
 
-// The sweep from `inizio` to `fine` counter-clockwise, in [0, 360]: equal ends make
-// a whole turn, as DXF arcs and ellipses mean, and so do ends within a hundred-
-// thousandth of a radian of one (files write 2 pi rounded, a hair short of or past a
-// turn) and an end written past a whole turn; a sweep within a billionth of a radian
-// is empty (0), where its ends differ only by rounding.
+// The sweep from `inizio` to `fine` counter-clockwise, in [0, 360], the ends taken
+// modulo a whole turn (90 to 460 sweeps 10): equal ends make a whole turn, as DXF arcs
+// and ellipses mean, and so do ends within a hundred-thousandth of a radian of one,
+// and ends a turn apart but for the rounding of 2 pi to four decimals (files write
+// 2 pi rounded, a hair short of or past a turn); a sweep within a billionth of a
+// radian is empty (0), where its ends differ only by rounding.
 double Ampiezza(double inizio, double fine);
 
 // The box of the part of an ellipse swept from parameter `inizio` to `fine`: the

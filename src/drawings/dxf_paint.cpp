@@ -6,6 +6,8 @@
 #include <QTransform>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "drawings/dxf_geometry.h"
 
@@ -63,11 +65,134 @@ bool Finito(const QRectF& r)
     return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) && std::isfinite(r.bottom());
 }
 
-// Angles of QPainter's arcs, in sixteenths of a degree, from any angle in degrees.
+// std::hypot guards against overflow at many times the cost: not needed on a screen.
+double Lunghezza(QPointF d)
+{
+    return std::sqrt(d.x() * d.x() + d.y() * d.y());
+}
+
+// What of the drawing a paint can show, in drawing coordinates: an element wholly
+// outside it is not handed to the painter, whose stroking costs by the length drawn,
+// seen or not.
+struct Visibile {
+    QRectF r;            // with a margin for the pen
+    bool tutto = false;  // a transform that cannot be undone: everything is painted
+    // Boxes of no width or height (a level line) still meet it.
+    bool Tocca(const QRectF& b) const
+    {
+        return tutto || !(b.right() < r.left() || b.left() > r.right() || b.bottom() < r.top() || b.top() > r.bottom());
+    }
+    // A circle, or an arc of it, that holds the whole view inside shows nothing.
+    bool DentroCerchio(QPointF c, double raggio) const
+    {
+        for (const QPointF& p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            if (Lunghezza(p - c) >= raggio)
+                return false;
+        return true;
+    }
+    // The element's box when the view may show some of it, else nothing.
+    std::optional<QRectF> Mostra(const ElementoDxf& e) const
+    {
+        QRectF b;
+        bool mostra = false;
+        switch (e.tipo) {
+        case ElementoDxf::Tipo::Linea:
+            b = e.punti.size() == 2 ? QRectF(e.punti[0], e.punti[1]).normalized() : QRectF();
+            mostra = e.punti.size() == 2 && Tocca(b);
+            break;
+        case ElementoDxf::Tipo::Cerchio:
+        case ElementoDxf::Tipo::Arco:
+            b = Riquadro(e);
+            mostra = Tocca(b) && (tutto || !DentroCerchio(e.centro, e.raggio));
+            break;
+        case ElementoDxf::Tipo::Testo: {
+            // Its glyphs may pass the nominal box: a margin as large as the box.
+            b = Riquadro(e);
+            const double m = std::max(b.width(), b.height());
+            mostra = Tocca(b.adjusted(-m, -m, m, m));
+            break;
+        }
+        default:
+            b = Riquadro(e);
+            mostra = Tocca(b);
+            break;
+        }
+        return mostra ? std::optional<QRectF>(b) : std::nullopt;
+    }
+    // The part of a box the view shows.
+    QRectF Dentro(const QRectF& b) const
+    {
+        if (tutto)
+            return b;
+        return QRectF(QPointF(std::max(b.left(), r.left()), std::max(b.top(), r.top())),
+                      QPointF(std::min(b.right(), r.right()), std::min(b.bottom(), r.bottom())));
+    }
+};
+
+// How long the strokes of an element are on the screen, in pixels, about; `vista` the
+// size of the part of its box the view shows: no straight stroke is seen longer than
+// its diagonal, no curve (convex) longer than its perimeter.
+double Inchiostro(const ElementoDxf& e, double scala, QSizeF vista)
+{
+    const double diagonale = Lunghezza(QPointF(vista.width(), vista.height()));
+    const double perimetro = 2 * (vista.width() + vista.height());
+    const double ampiezza = e.tipo == ElementoDxf::Tipo::Arco || e.tipo == ElementoDxf::Tipo::Ellisse
+                                ? Ampiezza(e.angoloInizio, e.angoloFine) / 180.0 * M_PI
+                                : 2 * M_PI;
+    switch (e.tipo) {
+    case ElementoDxf::Tipo::Linea:
+        return e.punti.size() == 2 ? std::min(Lunghezza(e.punti[1] - e.punti[0]) * scala, diagonale) : 0;
+    case ElementoDxf::Tipo::Cerchio:
+    case ElementoDxf::Tipo::Arco:
+        return std::min(ampiezza * e.raggio * scala, perimetro);
+    case ElementoDxf::Tipo::Ellisse:
+        return std::min(ampiezza * Lunghezza(e.asse) * scala, perimetro);
+    case ElementoDxf::Tipo::Polilinea: {
+        double l = 0;
+        for (size_t i = 1; i < e.punti.size(); ++i)
+            l += std::min(Lunghezza(e.punti[i] - e.punti[i - 1]) * scala, diagonale);
+        return l;
+    }
+    default:
+        return 0;
+    }
+}
+
+// Unsmoothed, an arc or circle of radius r pixels (counter-clockwise on screen from
+// `inizio` degrees) as straight strokes within a third of a pixel of it: the painter
+// splits its curves far finer. `punti` is room kept between calls.
+void ArcoSpezzato(QPainter& painter, QPointF c, double r, double inizio, double ampiezza, QPolygonF& punti)
+{
+    if (!std::isfinite(r) || r <= 0 || !std::isfinite(c.x()) || !std::isfinite(c.y()))
+        return;
+    const double giro = 2 * M_PI * ampiezza / 360.0;
+    const int passi = static_cast<int>(std::clamp(std::ceil(giro * std::sqrt(r) * 0.65), 2.0, 4096.0));
+    const double passo = giro / passi;
+    const double cp = std::cos(passo), sp = std::sin(passo);
+    // y grows downwards on the screen: counter-clockwise is towards -y.
+    double x = std::cos(inizio * M_PI / 180.0), y = -std::sin(inizio * M_PI / 180.0);
+    punti.resize(passi + 1);
+    for (int i = 0; i <= passi; ++i) {
+        punti[i] = QPointF(c.x() + r * x, c.y() + r * y);
+        const double nx = x * cp + y * sp;
+        y = y * cp - x * sp;
+        x = nx;
+    }
+    painter.drawPolyline(punti);
+}
+
+// Past this many pixels of strokes a paint gives up smoothing its lines, which costs
+// most of the work of a dense drawing; a catalogue drawing draws far less.
+constexpr double kInchiostroLiscio = 1e6;
+
+// Angles of QPainter's arcs, in sixteenths of a degree in [0, 360), from any angle in
+// degrees: -40 starts where 320 does.
 int Sedicesimi(double gradi)
 {
-    const double g = std::fmod(gradi, 360.0);
-    return std::isfinite(g) ? qRound(g * 16) : 0;
+    double g = std::fmod(gradi, 360.0);
+    if (g < 0)
+        g += 360.0;
+    return std::isfinite(g) ? qRound(g * 16) % (360 * 16) : 0;
 }
 
 // A sweep [0, 360] in sixteenths: a whole turn stays one, where Sedicesimi makes it 0;
@@ -143,12 +268,51 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
     t.translate(-estensione.center().x(), -estensione.center().y());
 
     painter.setClipRect(rettangolo);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const ElementoDxf& e : modello.elementi) {
-        QPen penna(ColoreDxf(e.colore, sfondo));
-        penna.setCosmetic(true);
-        painter.setPen(penna);
-        painter.setBrush(Qt::NoBrush);
+    // The part of the drawing the device shows, two pixels wider for the pen.
+    QRectF schermo = rettangolo;
+    if (const QPaintDevice* d = painter.device())
+        schermo &= painter.transform().inverted().mapRect(QRectF(0, 0, d->width(), d->height()));
+    bool invertibile = false;
+    const QTransform inversa = t.inverted(&invertibile);
+    const Visibile visibile{inversa.mapRect(schermo.adjusted(-2, -2, 2, 2)), !invertibile};
+    std::vector<const ElementoDxf*> mostrati;
+    mostrati.reserve(modello.elementi.size());
+    double inchiostro = 0;
+    for (const ElementoDxf& e : modello.elementi)
+        if (const std::optional<QRectF> b = visibile.Mostra(e)) {
+            mostrati.push_back(&e);
+            inchiostro += Inchiostro(e, scala, visibile.Dentro(*b).size() * scala);
+        }
+    const bool liscio = !(inchiostro > kInchiostroLiscio);
+    painter.setRenderHint(QPainter::Antialiasing, liscio);
+    std::vector<QPen> penne(257, QPen(Qt::NoPen));   // by colour index; 256 any other
+    QPen penna;
+    std::optional<int> colore;   // of the pen set
+    QPolygonF spezzata;
+    bool pennello = false;
+    painter.setBrush(Qt::NoBrush);
+    const QTransform base = painter.transform();
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(1);
+    painter.setFont(font);
+    for (const ElementoDxf* elemento : mostrati) {
+        const ElementoDxf& e = *elemento;
+        // The pen changes with the colour only, and each colour's pen is made once:
+        // making and setting a pen costs more than a short line.
+        if (e.colore != colore) {
+            colore = e.colore;
+            const size_t i = e.colore >= 0 && e.colore < 256 ? static_cast<size_t>(e.colore) : 256;
+            if (penne[i].style() == Qt::NoPen) {
+                penne[i] = QPen(ColoreDxf(e.colore, sfondo));
+                penne[i].setCosmetic(true);
+            }
+            penna = penne[i];
+            painter.setPen(penna);
+        }
+        if (pennello) {
+            painter.setBrush(Qt::NoBrush);
+            pennello = false;
+        }
         switch (e.tipo) {
         case ElementoDxf::Tipo::Linea:
             if (e.punti.size() == 2)
@@ -166,15 +330,21 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
         }
         case ElementoDxf::Tipo::Cerchio: {
             const QPointF c = t.map(e.centro);
-            painter.drawEllipse(c, e.raggio * scala, e.raggio * scala);
+            const double r = e.raggio * scala;
+            if (liscio)
+                painter.drawEllipse(c, r, r);
+            else
+                ArcoSpezzato(painter, c, r, 0, 360, spezzata);
             break;
         }
         case ElementoDxf::Tipo::Arco: {
             const QPointF c = t.map(e.centro);
             const double r = e.raggio * scala;
             // Qt counts angles counter-clockwise on screen, as DXF does with y upwards.
-            if (const int ampiezza = SedicesimiAmpiezza(Ampiezza(e.angoloInizio, e.angoloFine)); ampiezza > 0)
+            if (const int ampiezza = SedicesimiAmpiezza(Ampiezza(e.angoloInizio, e.angoloFine)); ampiezza > 0 && liscio)
                 painter.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Sedicesimi(e.angoloInizio), ampiezza);
+            else if (ampiezza > 0)
+                ArcoSpezzato(painter, c, r, Sedicesimi(e.angoloInizio) / 16.0, ampiezza / 16.0, spezzata);
             break;
         }
         case ElementoDxf::Tipo::Ellisse: {
@@ -194,6 +364,7 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
         case ElementoDxf::Tipo::Punto:
             if (!e.punti.empty()) {
                 painter.setBrush(penna.color());
+                pennello = true;
                 painter.drawEllipse(t.map(e.punti[0]), 1.5, 1.5);
             }
             break;
@@ -214,14 +385,17 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
             // Too small to read, or taller than any screen: not drawn.
             if (e.punti.empty() || !(e.altezza * scala >= 1.0 && e.altezza * scala < 20000))
                 break;
-            QFont font(QStringLiteral("Sans Serif"));
-            font.setPixelSize(std::max(1, qRound(e.altezza * scala)));
-            painter.save();
-            painter.setFont(font);
-            painter.translate(t.map(e.punti[0]));
-            painter.rotate(-e.rotazione);
+            // One font for the texts of a height: setting a font costs more than drawing.
+            if (const int pixel = std::max(1, qRound(e.altezza * scala)); pixel != font.pixelSize()) {
+                font.setPixelSize(pixel);
+                painter.setFont(font);
+            }
+            QTransform posto = base;
+            posto.translate(t.map(e.punti[0]).x(), t.map(e.punti[0]).y());
+            posto.rotate(-e.rotazione);
+            painter.setTransform(posto);
             painter.drawText(QPointF(0, 0), e.testo);
-            painter.restore();
+            painter.setTransform(base);
             break;
         }
         }

@@ -3,6 +3,7 @@
 // tables), so that the two drawings of a unit never disagree.
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
@@ -14,8 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -281,6 +283,282 @@ TEST(MisureDxf, FlangesFaceOnAreThoseOfTheirRows)
     EXPECT_GE(flangeS, 10);
 }
 
+namespace {
+
+// Where the part drawn on a layer reaches, in drawing coordinates: its lines and
+// circles, without the measures printed beside it (yellow, colour 2).
+QRectF Estensione(const ModelloDxf& m, const QString& layer)
+{
+    ModelloDxf solo;
+    for (const ElementoDxf& e : m.elementi)
+        if (e.layer == layer && e.tipo != ElementoDxf::Tipo::Testo && e.colore != 2)
+            solo.elementi.push_back(e);
+    return solo.Estensione();
+}
+
+// The drawings of a series' views ("R", "FB") by their upper-case member name, loose
+// ones too.
+std::map<QString, ModelloDxf> Disegni(const QString& serie, const QString& viste)
+{
+    const auto vista = [&viste](const QString& nome) {
+        return nome.size() > 6 && viste.contains(nome.at(nome.size() - 5), Qt::CaseInsensitive);
+    };
+    std::map<QString, ModelloDxf> d;
+    for (const MembroLetto& membro : LeggiArchivio(QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/D%1.DAT").arg(serie))))
+        if (vista(membro.nome))
+            d[membro.nome.toUpper()] = Leggi(membro);
+    const QString sciolto = QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF"));
+    for (const QFileInfo& f : QDir(sciolto).entryInfoList({QStringLiteral("*.DXF")}, QDir::Files)) {
+        QFile file(f.filePath());
+        if (vista(f.fileName()) && file.open(QIODevice::ReadOnly))
+            d[f.fileName().toUpper()] = Leggi(MembroLetto{f.fileName(), file.readAll(), 0});
+    }
+    return d;
+}
+
+// The side drawings (view R) of a type ("C412", "KZR44"): those of IEC input, and in
+// series KZ of every form but the upright V.
+QStringList DisegniDiLato(const TabellaLetta& file, const QString& tipo)
+{
+    QStringList nomi;
+    for (size_t r = 0; r < file.righe.size(); ++r)
+        if (file.Valore(r, QStringLiteral("Tipo")).toString() == tipo && file.Valore(r, QStringLiteral("Vista")).toString() == u"R"
+            && file.Valore(r, QStringLiteral("Riduttore")).toString() != u"C"
+            && file.Valore(r, QStringLiteral("Forma")).toString() != u"V"
+            && !nomi.contains(file.Valore(r, QStringLiteral("NOMEFILE")).toString().toUpper()))
+            nomi << file.Valore(r, QStringLiteral("NOMEFILE")).toString().toUpper();
+    return nomi;
+}
+
+} // namespace
+
+// Every adapter row (TabPam) is drawn as long as its "7" (LA, from the output reference
+// to the face the motor bolts to) says, in every side drawing of its type: the flange
+// ends there, the motor's outline starts there, and the bell joins the housing to the
+// flange.
+TEST(MisureDxf, AdaptersAreAsLongAsTheirRows)
+{
+    int righe = 0, fuori = 0;
+    double peggiore = -1;
+    QString peggioreDove;
+    QStringList esempi;
+    for (const QString& serie : CodiciSerie()) {
+        const bool kz = serie == QLatin1String("KZ");
+        const std::map<QString, ModelloDxf> disegni = Disegni(serie, QStringLiteral("R"));
+        const TabellaLetta pam = LeggiTabella(FileSerie(serie), QStringLiteral("TabPam"));
+        const TabellaLetta file = LeggiTabella(FileSerie(serie), QStringLiteral("DXF_File"));
+        ASSERT_FALSE(pam.righe.empty()) << serie.toStdString();
+        for (size_t r = 0; r < pam.righe.size(); ++r) {
+            const QString tipo = pam.Valore(r, QStringLiteral("Tipo")).toString();
+            const int telaio = pam.Valore(r, QStringLiteral("Flangia")).toInt();
+            const QString forma = pam.Valore(r, QStringLiteral("FormaCostruttiva")).toString();
+            const double la = pam.Valore(r, QStringLiteral("LA")).toDouble();
+            const QString p = QStringLiteral("PAM%1_").arg(telaio);
+            const QStringList nomi = DisegniDiLato(file, tipo);
+            EXPECT_FALSE(nomi.isEmpty()) << tipo.toStdString() << ": no side drawing";
+            ++righe;
+            for (const QString& nome : nomi) {
+                const auto d = disegni.find(nome);
+                ASSERT_NE(d, disegni.end()) << nome.toStdString();
+                const QRectF flangia = Estensione(d->second, p + QStringLiteral("FLANGIA") + (kz ? QLatin1Char('_') + forma : QString()));
+                const QRectF motore = Estensione(d->second, p + QStringLiteral("MOTORE"));
+                const QRectF lanterna = Estensione(d->second, p + QStringLiteral("LANTERNA"));
+                const QRectF carcassa = Estensione(d->second, QStringLiteral("CARCASSA"));
+                const QString dove = QStringLiteral("%1 %2 %3 in %4").arg(tipo).arg(telaio).arg(forma, nome);
+                if (flangia.isNull() || motore.isNull() || lanterna.isNull()) {
+                    ADD_FAILURE() << dove.toStdString() << ": adapter not drawn";
+                    continue;
+                }
+                const double scarto = std::max(std::abs(flangia.right() - la), std::abs(motore.left() - la));
+                if (scarto > peggiore)
+                    peggiore = scarto, peggioreDove = QStringLiteral("%1: flange face at %2, table %3").arg(dove).arg(flangia.right()).arg(la);
+                fuori += scarto > 0.5 ? 1 : 0;
+                if (scarto > 0.5 && esempi.size() < 10)
+                    esempi << QStringLiteral("%1: flange face at %2, motor from %3, table %4")
+                                  .arg(dove).arg(flangia.right()).arg(motore.left()).arg(la);
+                EXPECT_GE(lanterna.right(), flangia.left()) << dove.toStdString() << ": the bell stops short of its flange";
+                EXPECT_LE(lanterna.left(), carcassa.right()) << dove.toStdString() << ": the bell stands off the housing";
+            }
+        }
+    }
+    EXPECT_LE(peggiore, 0.5) << "worst: " << peggioreDove.toStdString() << "\n" << esempi.join(u'\n').toStdString();
+    EXPECT_GT(righe, 400);
+    std::cout << "[ adapters ] " << righe << " rows, " << fuori << " drawings off; worst " << peggiore << " mm: " << peggioreDove.toStdString() << "\n";
+}
+
+namespace {
+
+// IEC 60072-1 FF flanges by outer diameter P: bolt circle M and number of holes.
+const std::map<int, std::pair<double, int>>& FlangeFF()
+{
+    static const std::map<int, std::pair<double, int>> f = {
+        {90, {75, 4}},    {120, {100, 4}}, {140, {115, 4}}, {160, {130, 4}}, {200, {165, 4}}, {250, {215, 4}},
+        {300, {265, 4}},  {350, {300, 4}}, {400, {350, 4}}, {450, {400, 8}}, {550, {500, 8}}, {660, {600, 8}}};
+    return f;
+}
+
+// A flange seen face on: its rim (the largest circle), its spigot and its bolt holes.
+struct FlangiaVista {
+    double p = 0;
+    double spigot = 0;
+    std::vector<double> fori;        // diameters
+    std::vector<double> cerchioFori; // diameter of the circle through each hole's centre
+};
+
+FlangiaVista FlangiaDiFronte(const ModelloDxf& m, const QString& layer)
+{
+    std::vector<const ElementoDxf*> c;
+    for (const ElementoDxf& e : m.elementi)
+        if (e.layer == layer && e.tipo == ElementoDxf::Tipo::Cerchio)
+            c.push_back(&e);
+    std::sort(c.begin(), c.end(), [](auto a, auto b) { return a->raggio > b->raggio; });
+    FlangiaVista f;
+    if (c.size() < 2)
+        return f;
+    f.p = 2 * c[0]->raggio;
+    for (const ElementoDxf* e : c) {
+        if (e->raggio >= 0.1 * c[0]->raggio) {
+            if (e != c[0] && std::hypot(e->centro.x() - c[0]->centro.x(), e->centro.y() - c[0]->centro.y()) < 1)
+                f.spigot = std::max(f.spigot, 2 * e->raggio);
+            continue;
+        }
+        f.fori.push_back(2 * e->raggio);
+        f.cerchioFori.push_back(2 * std::hypot(e->centro.x() - c[0]->centro.x(), e->centro.y() - c[0]->centro.y()));
+    }
+    return f;
+}
+
+} // namespace
+
+// Every output flange is drawn as its row says. Series A, C and F: face on, as large
+// as its row's P, with the bolt holes of the IEC FF flange of that size (count and bolt
+// circle) as large as the flange's row says (S of the row "F" & letter). Series KZ: each
+// flange form (FA, FR, FC, FCR) as large across as its row's P.
+TEST(MisureDxf, OutputFlangesAreThoseOfTheirRows)
+{
+    static const QRegularExpression nome(QStringLiteral(R"(^(KZR|KZ|[ACF])(\d+)(FC)?_([RFB])\.DXF$)"));
+    static const QRegularExpression layerAcf(QStringLiteral(R"(^USC_FLANGIA_([ABC])(?:_[12])?$)"));
+    static const QRegularExpression layerKz(QStringLiteral(R"(^USC_FLANGIA(?:_(R|C|CR))?_[12]$)"));
+    int provate = 0, kz = 0, nonOfferte = 0, senzaRigaFori = 0, fuori = 0;
+    double peggiore = -1;
+    QString peggioreDove;
+    std::map<QString, int> perSerie;
+    // The holes of the flanges alone ("F" & letter: S a hole, not the housing's height), by diameter.
+    static const QRegularExpression sola(QStringLiteral("^F[ABC]$"));
+    std::map<double, double> foriPerDiametro;
+    for (const char* serie : {"A", "C", "F"}) {
+        const TabellaLetta t = LeggiTabella(FileSerie(QString::fromLatin1(serie)), QStringLiteral("TabComuniforme"));
+        for (size_t i = 0; i < t.righe.size(); ++i) {
+            const double p = t.Valore(i, QStringLiteral("P")).toDouble(), s = t.Valore(i, QStringLiteral("S")).toDouble();
+            if (sola.match(t.Valore(i, QStringLiteral("Forma")).toString()).hasMatch() && s < 0.2 * p)
+                foriPerDiametro[p] = s;
+        }
+    }
+    for (const QString& serie : {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("KZ")}) {
+        const TabellaLetta forme = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
+        const auto riga = [&](const QString& grandezza, const QString& forma) -> std::optional<size_t> {
+            for (size_t r = 0; r < forme.righe.size(); ++r)
+                if (forme.Valore(r, QStringLiteral("Grandezza")).toString() == grandezza
+                    && forme.Valore(r, QStringLiteral("Forma")).toString() == forma)
+                    return r;
+            return std::nullopt;
+        };
+        const auto annota = [&](double scarto, const QString& dove) {
+            if (scarto > peggiore)
+                peggiore = scarto, peggioreDove = dove;
+        };
+        for (const auto& [membro, m] : Disegni(serie, serie == u"A" || serie == u"KZ" ? QStringLiteral("R") : QStringLiteral("FB"))) {
+            const auto n = nome.match(membro);
+            // Face on: series A and KZ from the side (R), C and F along the output (F, B).
+            if (!n.hasMatch() || (n.captured(4) == u"R") != (serie == u"A" || serie == u"KZ"))
+                continue;
+            const QString grandezza = (serie == u"KZ" ? QStringLiteral("KZ") : serie) + n.captured(2);
+            QSet<QString> layer;
+            for (const ElementoDxf& e : m.elementi)
+                layer << e.layer;
+            for (const QString& l : layer) {
+                const QString dove = membro + QLatin1Char(' ') + l;
+                if (serie == u"KZ") {
+                    const auto k = layerKz.match(l);
+                    if (!k.hasMatch())
+                        continue;
+                    const auto r = riga(grandezza, QStringLiteral("F") + (k.captured(1).isEmpty() ? QStringLiteral("A") : k.captured(1)));
+                    if (!r) {   // a form the size does not offer: no unit draws it
+                        ++nonOfferte;
+                        continue;
+                    }
+                    const double p = forme.Valore(*r, QStringLiteral("P")).toDouble();
+                    const QRectF e = Estensione(m, l);
+                    const double scarto = std::abs(e.width() - p);
+                    annota(scarto, QStringLiteral("%1: %2 across, row %3").arg(dove).arg(e.width()).arg(p));
+                    fuori += scarto > 0.5 ? 1 : 0;
+                    EXPECT_LE(scarto, 0.5) << dove.toStdString() << ": " << e.width() << " across, row P " << p;
+                    ++provate, ++kz, ++perSerie[serie];
+                    continue;
+                }
+                const auto a = layerAcf.match(l);
+                if (!a.hasMatch())
+                    continue;
+                const QString lettera = a.captured(1);
+                // Series C's rows of a flange are those of its form UF with the letter.
+                const auto r = riga(grandezza, (serie == u"C" ? QStringLiteral("UF") : QStringLiteral("F")) + lettera);
+                const auto foro = riga(grandezza, QStringLiteral("F") + lettera);
+                if (!r) {   // a flange the size does not offer: no unit draws it
+                    ++nonOfferte;
+                    continue;
+                }
+                const FlangiaVista f = FlangiaDiFronte(m, l);
+                if (!foro || f.p == 0) {
+                    ADD_FAILURE() << dove.toStdString() << (f.p == 0 ? ": not drawn face on" : ": no row F & letter");
+                    continue;
+                }
+                const double p = forme.Valore(*r, QStringLiteral("P")).toDouble();
+                // The row "F" & letter holds the holes where it is the flange's own (series C
+                // has forms FA and FC of its own: there the flange of that size's row "FB"
+                // or another series' row of that diameter tells the holes).
+                double s = forme.Valore(*foro, QStringLiteral("S")).toDouble();
+                if (forme.Valore(*foro, QStringLiteral("P")).toDouble() != p) {
+                    // None: series C's flanges A and C whose diameter no flange row has;
+                    // their holes are held to the rim below.
+                    s = foriPerDiametro.contains(p) ? foriPerDiametro.at(p) : 0;
+                    if (s == 0)
+                        ++senzaRigaFori;
+                }
+                const auto ff = FlangeFF().find(static_cast<int>(p));
+                double scarto = std::abs(f.p - p);
+                EXPECT_LE(std::abs(f.p - p), 0.5) << dove.toStdString() << ": Ø" << f.p << ", row P " << p;
+                if (ff != FlangeFF().end()) {
+                    EXPECT_EQ(f.fori.size(), static_cast<size_t>(ff->second.second)) << dove.toStdString() << ": holes";
+                } else {   // no IEC flange of that size: the holes of the next, on the rim
+                    EXPECT_TRUE(f.fori.size() == 4 || f.fori.size() == 8) << dove.toStdString() << ": " << f.fori.size() << " holes";
+                }
+                for (size_t i = 0; i < f.fori.size(); ++i) {
+                    if (s > 0)
+                        scarto = std::max(scarto, std::abs(f.fori[i] - s));
+                    if (ff != FlangeFF().end())
+                        scarto = std::max(scarto, std::abs(f.cerchioFori[i] - ff->second.first));
+                    EXPECT_GT(f.cerchioFori[i] - f.fori[i], f.spigot) << dove.toStdString() << ": hole in the spigot";
+                    EXPECT_LT(f.cerchioFori[i] + f.fori[i], p) << dove.toStdString() << ": hole past the rim";
+                }
+                EXPECT_FALSE(f.fori.empty()) << dove.toStdString();
+                annota(scarto, QStringLiteral("%1: Ø%2 (row %3), %4 holes Ø%5 (row %6) on Ø%7")
+                                   .arg(dove).arg(f.p).arg(p).arg(f.fori.size()).arg(f.fori.empty() ? 0 : f.fori[0]).arg(s)
+                                   .arg(f.cerchioFori.empty() ? 0 : f.cerchioFori[0]));
+                fuori += scarto > 0.5 ? 1 : 0;
+                EXPECT_LE(scarto, 0.5) << dove.toStdString() << ": holes Ø" << (f.fori.empty() ? 0 : f.fori[0]) << " on Ø"
+                                       << (f.cerchioFori.empty() ? 0 : f.cerchioFori[0]) << ", row S " << s;
+                ++provate, ++perSerie[serie];
+            }
+        }
+    }
+    for (const char* serie : {"A", "C", "F", "KZ"})
+        EXPECT_GT(perSerie[QString::fromLatin1(serie)], 0) << serie << ": no flange tried";
+    std::cout << "[ flanges ] " << provate << " flanges drawn (" << kz << " KZ), " << fuori << " off, " << nonOfferte
+              << " layers of flanges their size does not offer passed over, " << senzaRigaFori
+              << " with holes no row gives; worst " << peggiore << " mm: "
+              << peggioreDove.toStdString() << "\n";
+}
+
 // A hollow output shaft's sleeve (the largest circle of a bore's layer) leaves a real wall
 // under the DIN 6885 keyway of its bore: a tenth of the bore and 3 mm at least.
 TEST(MisureDxf, EveryHollowSleeveLeavesAWallUnderItsKeyway)
@@ -294,9 +572,9 @@ TEST(MisureDxf, EveryHollowSleeveLeavesAWallUnderItsKeyway)
     double minimo = 1e9;
     std::string doveMinimo;
     for (const QString& serie : CodiciSerie()) {
-        const QString archivio = QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/D%1.DAT").arg(serie));
-        for (const MembroLetto& membro : LeggiArchivio(archivio)) {
-            const ModelloDxf m = Leggi(membro);
+        // The views along the output axis: across the motor axis in A, S and KZ, along it in C and F.
+        const bool lungoAsse = serie == QLatin1String("C") || serie == QLatin1String("F");
+        for (const auto& [nome, m] : Disegni(serie, lungoAsse ? QStringLiteral("FB") : QStringLiteral("RL"))) {
             QSet<QString> layer;
             for (const ElementoDxf& e : m.elementi)
                 layer << e.layer;
@@ -306,15 +584,17 @@ TEST(MisureDxf, EveryHollowSleeveLeavesAWallUnderItsKeyway)
                     continue;
                 const double foro = f.captured(1).toDouble();
                 const std::vector<double> r = Raggi(m, l);
-                if (r.empty())
-                    continue;   // a view across the output axis: the sleeve edge on
+                if (r.empty()) {   // seen along its axis a sleeve is round
+                    ADD_FAILURE() << nome.toStdString() << " " << l.toStdString() << ": no circle";
+                    continue;
+                }
                 const auto cava = std::find_if(std::begin(t2), std::end(t2), [&](const auto& c) { return foro <= c.first; });
                 ASSERT_NE(cava, std::end(t2)) << foro;
                 const double parete = r.front() - foro / 2 - cava->second;
-                EXPECT_GE(parete, std::max(3.0, 0.1 * foro)) << membro.nome.toStdString() << " " << l.toStdString();
+                EXPECT_GE(parete, std::max(3.0, 0.1 * foro)) << nome.toStdString() << " " << l.toStdString();
                 if (parete / foro < minimo) {
                     minimo = parete / foro;
-                    doveMinimo = membro.nome.toStdString() + " " + l.toStdString() + ": " + std::to_string(parete) + " mm";
+                    doveMinimo = nome.toStdString() + " " + l.toStdString() + ": " + std::to_string(parete) + " mm";
                 }
                 ++manicotti;
             }

@@ -323,12 +323,11 @@ std::optional<ModelloDxf> LeggiFile(const QString& percorso, EsitoLetturaDxf* es
 } // namespace
 
 // A whole turn is painted whatever way the file writes it: an arc from 0 to 360
-// degrees or past it (360.01), an ellipse from 0 to 2 pi exactly, rounded past it, a
-// hair short of it or past it (6.2832). Painted on white, each draws in all four
-// quarters around its centre.
+// degrees, an ellipse from 0 to 2 pi exactly, rounded past it, a hair short of it or
+// past it (6.2832). Painted on white, each draws in all four quarters around its centre.
 TEST(ModelloDxf, WholeArcsAndEllipsesArePaintedAllRound)
 {
-    for (const char* nome : {"arc_0_360.dxf", "arc_past_360.dxf", "ellipse_full_exact_2pi.dxf",
+    for (const char* nome : {"arc_0_360.dxf", "ellipse_full_exact_2pi.dxf",
                              "ellipse_full_rounded_2pi.dxf", "ellipse_full_short_2pi.dxf", "ellipse_past_2pi.dxf"}) {
         const auto m = LeggiFile(QStringLiteral(LUNAR_DXF_PROVE "/") + QLatin1String(nome));
         ASSERT_TRUE(m) << nome;
@@ -375,14 +374,123 @@ TEST(ModelloDxf, ASweepIsEmptyAPieceOrAWholeTurnAsItsEndsSay)
         {0, 360 - 0.5e-5 * kRadiante, 360},                   // a turn less its rounding
         {30, 30, 360},                                        // equal ends
         {0, 360, 360},
-        {0, 360.01, 360},                                     // past a turn
-        {0, 6.2832 * kRadiante, 360},
+        {0, 360.01, 0.01},                                    // past a turn: modulo a turn
+        {90, 460, 10},
+        {-10, 355, 5},
+        {460, 90, 350},
+        {0, 6.2832 * kRadiante, 360},                         // 2 pi to four decimals
         {0, 720, 360},
         {30 + 123.4, 390 + 123.4, 360},                       // a whole arc turned with its block
         {10, 10 - 1e-12, 360},                                // a hair short of a turn
     };
     for (const Caso& c : casi)
         EXPECT_NEAR(Ampiezza(c.inizio, c.fine), c.ampiezza, 1e-9) << c.inizio << " " << c.fine;
+}
+
+// Arc and ellipse ends are taken modulo a turn: an arc from 90 to 460 degrees paints
+// what one from 90 to 100 paints, not a circle; so do the arc to 360.01 degrees of
+// arc_past_360.dxf and an ellipse from -10 to 355 degrees of its parameter.
+TEST(ModelloDxf, ArcEndsAreTakenModuloATurn)
+{
+    const auto pittura = [](const ModelloDxf& m) {
+        QImage immagine(200, 200, QImage::Format_RGB32);
+        QPainter p(&immagine);
+        DisegnaDxf(p, m, QRectF(0, 0, 200, 200), Qt::white);
+        return immagine;
+    };
+    const auto curva = [](ElementoDxf::Tipo tipo, double inizio, double fine) {
+        ModelloDxf m;
+        ElementoDxf e;
+        e.tipo = tipo;
+        e.raggio = 100;
+        e.asse = QPointF(100, 0);
+        e.rapporto = 0.5;
+        e.angoloInizio = inizio;
+        e.angoloFine = fine;
+        m.elementi.push_back(e);
+        // Fixed corners, so that both drawings are fitted alike.
+        e.tipo = ElementoDxf::Tipo::Punto;
+        e.punti = {QPointF(-150, -150)};
+        m.elementi.push_back(e);
+        e.punti = {QPointF(150, 150)};
+        m.elementi.push_back(e);
+        return m;
+    };
+    struct Caso {
+        double inizio, fine, comeInizio, comeFine;
+    };
+    for (const ElementoDxf::Tipo tipo : {ElementoDxf::Tipo::Arco, ElementoDxf::Tipo::Ellisse})
+        for (const Caso& c : {Caso{90, 460, 90, 100}, Caso{-10, 355, 350, 355}, Caso{0, 360.01, 0, 0.01},
+                              Caso{-400, -30, 320, 330}}) {
+            const QImage atteso = pittura(curva(tipo, c.comeInizio, c.comeFine));
+            EXPECT_EQ(pittura(curva(tipo, c.inizio, c.fine)), atteso) << c.inizio << " " << c.fine;
+            EXPECT_NE(pittura(curva(tipo, 0, 360)), atteso);
+        }
+    const auto m = LeggiFile(QStringLiteral(LUNAR_DXF_PROVE "/arc_past_360.dxf"));
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->elementi.front().tipo, ElementoDxf::Tipo::Arco);
+    EXPECT_LT(m->Estensione().height(), 101);   // the line and the arc's speck, not a circle
+}
+
+// A view zoomed in paints what the whole drawing painted larger shows there: what
+// lies outside the view is left out, nothing it shows. Lines, a polyline, circles and
+// arcs that cross the view's edge or hold it inside, an ellipse, a hatch and texts
+// standing half out of it.
+TEST(ModelloDxf, AViewPaintsWhatTheWholeDrawingShowsThere)
+{
+    ModelloDxf m;
+    const auto aggiungi = [&m](ElementoDxf::Tipo tipo, auto imposta) {
+        ElementoDxf e;
+        e.tipo = tipo;
+        e.colore = 1 + static_cast<int>(m.elementi.size()) % 6;
+        imposta(e);
+        m.elementi.push_back(e);
+    };
+    using T = ElementoDxf::Tipo;
+    aggiungi(T::Linea, [](ElementoDxf& e) { e.punti = {{0, 0}, {100, 100}}; });
+    aggiungi(T::Linea, [](ElementoDxf& e) { e.punti = {{0, 45}, {100, 45}}; });   // level, across the view
+    aggiungi(T::Polilinea, [](ElementoDxf& e) { e.punti = {{10, 90}, {40, 60}, {45, 20}, {90, 30}}; });
+    aggiungi(T::Cerchio, [](ElementoDxf& e) { e.centro = {50, 50}, e.raggio = 48; });   // holds the view
+    aggiungi(T::Cerchio, [](ElementoDxf& e) { e.centro = {30, 40}, e.raggio = 9; });    // across its edge
+    aggiungi(T::Cerchio, [](ElementoDxf& e) { e.centro = {90, 90}, e.raggio = 5; });    // outside it
+    aggiungi(T::Arco, [](ElementoDxf& e) { e.centro = {50, 50}, e.raggio = 12, e.angoloInizio = 100, e.angoloFine = 400; });
+    aggiungi(T::Arco, [](ElementoDxf& e) { e.centro = {10, 10}, e.raggio = 45, e.angoloInizio = 0, e.angoloFine = 90; });
+    aggiungi(T::Ellisse, [](ElementoDxf& e) { e.centro = {55, 45}, e.asse = {20, 5}, e.rapporto = 0.4, e.angoloFine = 360; });
+    aggiungi(T::Campitura, [](ElementoDxf& e) { e.contorni = {{{34, 52}, {60, 52}, {47, 70}}}; });
+    aggiungi(T::Testo, [](ElementoDxf& e) { e.punti = {{25, 48}}, e.testo = QStringLiteral("WWWWWW"), e.altezza = 3; });
+    aggiungi(T::Testo, [](ElementoDxf& e) { e.punti = {{50, 33}}, e.testo = QStringLiteral("M30"), e.altezza = 6, e.rotazione = 70; });
+    aggiungi(T::Punto, [](ElementoDxf& e) { e.punti = {{40, 50}}; });
+
+    QImage intero(800, 800, QImage::Format_RGB32);
+    QPainter p(&intero);
+    DisegnaDxf(p, m, QRectF(0, 0, 800, 800), Qt::white);
+    p.end();
+    const QPoint spostamento(300, 250);
+    QImage vista(200, 200, QImage::Format_RGB32);
+    p.begin(&vista);
+    DisegnaDxf(p, m, QRectF(-spostamento, QSizeF(800, 800)), Qt::white);
+    p.end();
+    const QImage atteso = intero.copy(QRect(spostamento, vista.size()));
+    // Strokes cut at the view's edge may land a pixel aside: each mark of one image has
+    // a mark within a pixel in the other.
+    const auto segnato = [](const QImage& i, int x, int y) { return i.valid(x, y) && i.pixel(x, y) != QColor(Qt::white).rgb(); };
+    const auto vicino = [&](const QImage& i, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (segnato(i, x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    int persi = 0, aggiunti = 0, segnati = 0;
+    for (int y = 0; y < vista.height(); ++y)
+        for (int x = 0; x < vista.width(); ++x) {
+            segnati += segnato(atteso, x, y) ? 1 : 0;
+            persi += segnato(atteso, x, y) && !vicino(vista, x, y) ? 1 : 0;
+            aggiunti += segnato(vista, x, y) && !vicino(atteso, x, y) ? 1 : 0;
+        }
+    EXPECT_GT(segnati, 2000);
+    EXPECT_EQ(persi, 0);
+    EXPECT_EQ(aggiunti, 0);
 }
 
 // An arc of a millionth of a degree paints no more than its speck: not a circle.

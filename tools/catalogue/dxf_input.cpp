@@ -215,11 +215,17 @@ private:
     }
 
     // An adapter: bell, coupling inside it (hidden), IEC flange, and the outline of the motor.
+    // The bell stands on the housing's input face, and the face its flange offers the
+    // motor lies where the size's adapter row puts it (TabPam "7", LA).
     void Pam(int telaio, const QString& parte)
     {
         const Motore m = MotoreIec(telaio);
-        const Punto3& o = o_;
-        const double lLanterna = std::round(0.9 * m.n + 20);
+        const Punto3 o = P(Corpo(s_, t_).xh1, o_[1], o_[2]);
+        const double faccia = Quota(QuotePam(s_, t_, telaio, false), QStringLiteral("LA"));
+        const double lLanterna = faccia - m.tFlangiaMot - o[0];
+        if (lLanterna <= 0)
+            throw std::runtime_error(
+                QStringLiteral("dxf: %1: adapter %2 has no room before its face").arg(disegno_).arg(telaio).toStdString());
         const Punto3 flangia = Sposta(o, X, lLanterna);
         if (parte == QLatin1String("LANTERNA")) {
             Cilindro(Stile(layer_, Blu), X, o, lLanterna, 0.8 * m.rB);

@@ -331,8 +331,18 @@ private:
         Cerchio(s, a, foro, std::round(0.08 * u_.H() + 3));
     }
 
+    // The bolt holes of an output flange of outer diameter d on the face `faccia`: series
+    // A, C and F those of its rows (IEC FF), the others four in proportion.
+    void ForiFlangia(int s, int a, const Punto3& faccia, double d)
+    {
+        if (s_.Kz() || s_.codice == QLatin1String("S"))
+            return QuattroFori(s, a, faccia, 0.42 * d, std::round(0.035 * d + 2));
+        const FlangiaUscitaFF ff = FlangiaDiUscita(d);
+        Fori(s, a, faccia, ff.m / 2, ff.s / 2, ff.fori);
+    }
+
     // A round flange across the output axis at one side; thicker with ribs when reinforced,
-    // square for the C flange (KZ).
+    // square for the C flange (KZ), `diametro` across.
     void Flangia(int s, int lato, double diametro, bool rinforzata, bool quadra, bool quotata = false)
     {
         const int a = u_.asseUscita, t = u_.Traverso();
@@ -341,17 +351,17 @@ private:
         const double spessore = std::round((0.06 * diametro + 6) * (rinforzata ? 1.7 : 1));
         if (quadra) {
             Punto3 p = f, q = Sposta(f, a, v * spessore);
-            C(p, t) -= 0.43 * diametro;
-            C(q, t) += 0.43 * diametro;
-            p[2] -= 0.43 * diametro;
-            q[2] += 0.43 * diametro;
+            C(p, t) -= 0.5 * diametro;
+            C(q, t) += 0.5 * diametro;
+            p[2] -= 0.5 * diametro;
+            q[2] += 0.5 * diametro;
             Scatola(s, p, q);
         } else {
             Cilindro(s, a, f, v * spessore, diametro / 2, quotata ? Primitiva::Diametro : Primitiva::Nessuna);
         }
         const Punto3 fuori = Sposta(f, a, v * spessore);
         Cilindro(s, a, fuori, v * std::round(0.3 * spessore + 1), 0.35 * diametro);   // spigot
-        QuattroFori(s, a, fuori, 0.42 * diametro, std::round(0.035 * diametro + 2));
+        ForiFlangia(s, a, fuori, diametro);
         if (rinforzata)
             for (const double k : {-1.0, 1.0})
                 Segmento(s, Sposta(f, Z, k * 0.5 * diametro), Sposta(Sposta(f, Z, k * 0.3 * diametro), a, -v * 0.4 * spessore));
@@ -361,15 +371,10 @@ private:
     {
         const int s = m_.Stile(layer, Verde);
         if (s_.Kz()) {
-            const double d = std::round(2.1 * (0.7 * Modulo() + 18));
-            if (tipo.isEmpty())
-                return Flangia(s, lato, d, false, false);
-            if (tipo == QLatin1String("R"))
-                return Flangia(s, lato, std::round(1.15 * d), true, false);
-            if (tipo == QLatin1String("C"))
-                return Flangia(s, lato, std::round(0.9 * d), false, true);
-            if (tipo == QLatin1String("CR"))
-                return Flangia(s, lato, d, true, true);
+            // Each flange form's own row (TabComuniforme P): FA, FR, FC, FCR.
+            const double d = FlangiaCodice(s_, *taglia_, QStringLiteral("F") + (tipo.isEmpty() ? QStringLiteral("A") : tipo));
+            if (d > 0 && (tipo.isEmpty() || tipo == QLatin1String("R") || tipo == QLatin1String("C") || tipo == QLatin1String("CR")))
+                return Flangia(s, lato, d, tipo.endsWith(QLatin1Char('R')), tipo.startsWith(QLatin1Char('C')));
         } else if (tipo.isEmpty() && s_.codice == QLatin1String("S")) {
             // Series S's flange forms carry their own flange: their row's P (TabComuniforme).
             return Flangia(s, lato, FlangiaCodice(s_, *taglia_, QStringLiteral("F")), false, false, true);
@@ -392,7 +397,7 @@ private:
         Cilindro(s, a, u_.Faccia(0), v * l, 0.32 * d);
         const Punto3 fine = Sposta(u_.Faccia(0), a, v * l);
         Cilindro(s, a, fine, v * std::round(0.06 * d + 6), d / 2);
-        QuattroFori(s, a, fine, 0.42 * d, std::round(0.035 * d + 2));
+        ForiFlangia(s, a, Sposta(fine, a, v * std::round(0.06 * d + 6)), d);
     }
 
     // Series F without option FL: the plain cover of the flange seat.

@@ -150,6 +150,15 @@ double DiametroManicotto(double foro)
     return std::ceil((foro + 2 * (ProfonditaCavaMozzo(foro) + parete)) / 5) * 5;
 }
 
+FlangiaIec FlangiaFF(double p)
+{
+    const FlangiaIec* migliore = &kFlange[0].ff;
+    for (const TelaioFlange& f : kFlange)
+        if (std::abs(f.ff.p - p) < std::abs(migliore->p - p))
+            migliore = &f.ff;
+    return *migliore;
+}
+
 double DiametroAlbero(double coppia)
 {
     // ISO 775 shaft ends.

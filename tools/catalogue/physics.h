@@ -36,6 +36,8 @@ struct FlangiaIec {
 // non-IEC frame 27 takes the smallest flanges of the same series.
 FlangiaIec FlangiaB5(int telaio);
 FlangiaIec FlangiaB14(int telaio);
+// The FF flange of IEC 60072-1 whose outer diameter is nearest to p.
+FlangiaIec FlangiaFF(double p);
 
 // Worm gearing of centre distance a [mm], worm ratio i, worm speed n1 [min-1]: the worm's
 // pitch diameter d1 = 0.68 a^0.875 (the usual proportion), its lead angle gamma from

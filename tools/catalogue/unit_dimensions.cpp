@@ -257,6 +257,12 @@ bool FlangiaSola(const DatiSerie& s, const TagliaRiduttore& t, const QString& co
     return sola;
 }
 
+FlangiaUscitaFF FlangiaDiUscita(double p)
+{
+    const fisica::FlangiaIec ff = fisica::FlangiaFF(p);
+    return {p, p - (ff.p - ff.m), p - (ff.p - ff.n), R(0.07 * p), ff.fori};
+}
+
 ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice)
 {
     const CorpoRiduttore c = Calcola(s, t);
@@ -268,7 +274,7 @@ ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QStr
             {QStringLiteral("E"), c.yo},
             {QStringLiteral("P"), flangia > 0 ? flangia : c.larghezza},
             {QStringLiteral("Q"), c.piede},
-            {QStringLiteral("S"), soloFlangia ? R(0.07 * flangia) : c.altezza},
+            {QStringLiteral("S"), soloFlangia ? FlangiaDiUscita(flangia).s : c.altezza},
             {QStringLiteral("T"), c.piede / 2},
             {QStringLiteral("Z"), c.altezza - c.yo}};
 }
