@@ -66,9 +66,9 @@ bool LeggiParte(qint16 parte, const QString& modello, const QString& esecuzione,
                           : LeggiQuoteSerieAF_Disegno2(modello, esecuzione, freno, codici.uscita, codici.forma1,
                                                        codici.forma2, codici.ripiego);
     if (Serie("C"))
-        return parte == 1 ? LeggiQuoteSerieC(modello, esecuzione, freno, codici.uscita)
+        return parte == 1 ? LeggiQuoteSerieC(modello, esecuzione, freno, codici.uscita, codici.ripiego)
                           : LeggiQuoteSerieC_Disegno2(modello, esecuzione, freno, codici.uscita, codici.forma1,
-                                                      codici.forma2);
+                                                      codici.forma2, codici.ripiego);
     return LeggiQuote(modello, esecuzione, freno, codici.uscita, codici.ripiego);
 }
 
@@ -95,8 +95,11 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
         // which every form through U read before, is a solid shaft without flange.
         const QString forma = c.Uscita.size() == 3 && c.Uscita.endsWith(QLatin1Char('F')) ? c.Uscita.chopped(1) : c.Uscita;
         const QString propria = forma + foro + c.Flangia;
+        // A catalogue without the unit's own rows has those of the output code alone.
+        const QString originale = c.Uscita.contains(QLatin1Char('U')) ? QStringLiteral("U") : c.Uscita + c.Flangia;
         if (parte == 1) {
             codici.uscita = propria;
+            codici.ripiego = originale;
         } else if (parte == 2) {
             if (c.Uscita == QLatin1String("UP")) {
                 codici.uscita = codici.forma1 = QStringLiteral("UP");
@@ -108,6 +111,7 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
                 codici.forma2 = QStringLiteral("UF") + c.Flangia;
             } else {
                 codici.uscita = propria;
+                codici.ripiego = c.Flangia.isEmpty() ? c.Uscita : originale;
             }
         } else {
             // Later parts are views named by what they show.

@@ -324,9 +324,9 @@ bool LeggiQuote(const QString& modello, const QString& esecuzione, const QString
 }
 
 bool LeggiQuoteSerieC(const QString& modello, const QString& esecuzione, const QString& freno,
-                      const QString& codiceUscita)
+                      const QString& codiceUscita, const QString& codiceRipiego)
 {
-    std::vector<Passo> passi = {Comune(kPieno), ComuneForma(2, codiceUscita, kPieno),
+    std::vector<Passo> passi = {Comune(kPieno), ComuneForma(2, codiceUscita, kPieno, codiceRipiego),
                                 Ingresso(esecuzione, freno, FormaRipetuta::B5, kPieno)};
     if (TipoIngresso("P"))
         passi.push_back(Motore(esecuzione, freno, false, kPieno));
@@ -362,9 +362,10 @@ bool LeggiQuoteSerieAF_Disegno2(const QString& modello, const QString& esecuzion
 }
 
 bool LeggiQuoteSerieC_Disegno2(const QString& modello, const QString& esecuzione, const QString& freno,
-                               const QString& codiceUscita, const QString& codiceForma1, const QString& codiceForma2)
+                               const QString& codiceUscita, const QString& codiceForma1, const QString& codiceForma2,
+                               const QString& codiceRipiego)
 {
     Q_UNUSED(esecuzione)
     Q_UNUSED(freno)
-    return Leggi(Profilo{}, modello, PassiVista(codiceUscita, codiceForma1, codiceForma2));
+    return Leggi(Profilo{}, modello, PassiVista(codiceUscita, codiceForma1, codiceForma2, codiceRipiego));
 }

@@ -25,7 +25,7 @@ bool LeggiQuote(const QString& modello, const QString& esecuzione, const QString
                 const QString& codiceRipiego = {});
 // Series C, part 1.
 bool LeggiQuoteSerieC(const QString& modello, const QString& esecuzione, const QString& freno,
-                      const QString& codiceUscita);
+                      const QString& codiceUscita, const QString& codiceRipiego = {});
 // Series A and F, part 1.
 bool LeggiQuoteSerieAF(const QString& modello, const QString& esecuzione, const QString& freno,
                        const QString& codiceUscita);
@@ -34,7 +34,8 @@ bool LeggiQuoteSerieAF_Disegno2(const QString& modello, const QString& esecuzion
                                 const QString& codiceUscita, const QString& codiceForma1, const QString& codiceForma2,
                                 const QString& codiceRipiego = {});
 bool LeggiQuoteSerieC_Disegno2(const QString& modello, const QString& esecuzione, const QString& freno,
-                               const QString& codiceUscita, const QString& codiceForma1, const QString& codiceForma2);
+                               const QString& codiceUscita, const QString& codiceForma1, const QString& codiceForma2,
+                               const QString& codiceRipiego = {});
 
 // The keys the readers derive from the current selection.
 // Size key of TabComune and TabComuniforme: series and size ("S50", "KZ44").

@@ -337,9 +337,9 @@ QString RigaGriglia(const QString& db, const QString& serie, const QString& tipo
     return {};
 }
 
-// A catalogue laid out as the original program's: the output rows of series F, S and
-// KZ by form and bore folded back into the form's row (KZ 72 keeps its rows by shaft
-// code, which that catalogue has). Every hollow unit is still drawn, from the form's
+// A catalogue laid out as the original program's: the output rows of series C, F, S
+// and KZ by form and bore folded back into the form's row (KZ 72 keeps its rows by shaft
+// code, which that catalogue has; series C reads row "U" for the first part). Every hollow unit is still drawn, from the form's
 // row; without the AC brake's input table the message names the table.
 TEST_F(DisegniQuotatiTest, ACatalogueKeyedByFormDrawsEveryHollowUnit)
 {
@@ -348,10 +348,11 @@ TEST_F(DisegniQuotatiTest, ACatalogueKeyedByFormDrawsEveryHollowUnit)
         const char* file;
         const char* righeForo;   // the rows by bore
     };
-    const Serie serie[] = {{"F", "LunardestroF.mdb", "Forma GLOB 'U[HS][0-9]*'"},
+    const Serie serie[] = {{"C", "LunardestroC.mdb", "Forma GLOB 'U[A-Z]*[0-9]*'"},
+                           {"F", "LunardestroF.mdb", "Forma GLOB 'U[HS][0-9]*'"},
                            {"S", "LunardestroS.mdb", "Forma GLOB 'H[0-9]*' OR Forma GLOB 'HF[0-9]*'"},
                            {"KZ", "Lunardestrokz.mdb", "Forma GLOB 'FH[0-9]*' AND Grandezza <> 'KZ72'"}};
-    const QRegularExpression chiave(QStringLiteral("^(KZR|KZ|[FS])(\\d+)([A-Z]+)$"));
+    const QRegularExpression chiave(QStringLiteral("^(KZR|KZ|[CFS])(\\d+)([A-Z]+)$"));
     QStringList falliti;
     int casi = 0;
     // Each size, form, bore and flange once: series KZ's two variants share their rows,
