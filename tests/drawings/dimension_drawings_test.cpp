@@ -500,8 +500,8 @@ TEST_F(DisegniQuotatiTest, EveryCompactBrakeMotorIsDrawnWithItsLever)
                 if (CreaDisegniQuotati(QStringLiteral("Autofrenante"), QString::fromLatin1(freno)) == 0 || !servizi.messaggi.isEmpty()) {
                     falliti << caso + QStringLiteral(": not drawn ") + servizi.messaggi.join(QStringLiteral(" | "));
                 } else {
-                    const QString modello = CercaFileWmf(SottoStringa(lista, 1, QStringLiteral("|")), codice);
-                    const auto valori = ValoriSegnaposto(modello, FileParteDisegno(1));
+                    const QString modelloParte = CercaFileWmf(SottoStringa(lista, 1, QStringLiteral("|")), codice);
+                    const auto valori = ValoriSegnaposto(modelloParte, FileParteDisegno(1));
                     const auto leva = valori.find(QStringLiteral("<"));
                     const QString atteso = QString::number(r.at(2).toDouble());
                     if (leva == valori.end() || leva->second != atteso)
@@ -516,7 +516,7 @@ TEST_F(DisegniQuotatiTest, EveryCompactBrakeMotorIsDrawnWithItsLever)
                             DisegnaFileWmf(pittore, file, QRectF(0, 0, 1300, 800));
                             return immagine;
                         };
-                        const QImage prima = dipingi(modello), dopo = dipingi(FileParteDisegno(1));
+                        const QImage prima = dipingi(modelloParte), dopo = dipingi(FileParteDisegno(1));
                         EXPECT_GT(ContaPixel(prima, kColoreLevaCiano) + ContaPixel(prima, kColoreLevaBlu), 50) << caso.toStdString();
                         EXPECT_EQ(ContaPixel(dopo, kColoreLevaCiano) + ContaPixel(dopo, kColoreLevaBlu), 0) << caso.toStdString();
                     }
