@@ -678,14 +678,15 @@ TEST(CodiciDisegno, EachSeriesReadsItsPartsWithItsOutputAndFormCodes)
         const char* attesi;   // output code | form code 1 | form code 2 | fallback row
     };
     const Caso casi[] = {
-        // series C reads the unit's own row: form, bore of a hollow shaft, flange letter
-        {"C", "UH", "A", "1", "35", 41, 1, "", "UH35A|||"},
-        {"C", "UHF", "A", "1", "35", 41, 1, "", "UH35A|||"},   // the quick code names the flange
+        // series C reads the unit's own row: form, bore of a hollow shaft, flange letter;
+        // without it the original program's ("U" for part 1, the output code for part 2)
+        {"C", "UH", "A", "1", "35", 41, 1, "", "UH35A|||U"},
+        {"C", "UHF", "A", "1", "35", 41, 1, "", "UH35A|||U"},   // the quick code names the flange
         {"C", "FA", "A", "1", "", 41, 1, "", "FAA|||"},
         {"C", "UPF", "B", "1", "", 41, 2, "", "UPF|UP|UFB|"},
         {"C", "UF", "B", "1", "", 41, 2, "", "UFB||UFB|"},
-        {"C", "UH", "B", "1", "40", 41, 2, "", "UH40B|||"},
-        {"C", "UH", "", "", "40", 41, 2, "", "UH40|||"},
+        {"C", "UH", "B", "1", "40", 41, 2, "", "UH40B|||U"},
+        {"C", "UH", "", "", "40", 41, 2, "", "UH40|||UH"},
         {"C", "UH", "B", "1", "", 41, 3, "/UP/C_UF_X.WMF", "UFB|||"},   // by the file name, not the folder
         {"A", "NH", "AB", "1/2", "50", 80, 2, "", "H50|FA|FB|"},
         {"A", "US", "AB", "1/2", "", 80, 3, "", "FA|FA|FB|"},

@@ -75,11 +75,12 @@ TEST_F(ImmaginiSelezione, TheCommittedUnitsPicturesFollowItsOutputForm)
     ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
     ASSERT_FALSE(StatoSelezione.FormaUscita.isEmpty());
 
-    // Output side of the chosen form, input side of the IEC motor for two stages.
+    // Output side of the chosen form, input side of the IEC motor for the row's stages.
     EXPECT_TRUE(StatoSelezione.DisegnoUscita.endsWith(QStringLiteral("C_") + StatoSelezione.FormaUscita + QStringLiteral(".bmp")))
         << StatoSelezione.DisegnoUscita.toStdString();
     EXPECT_TRUE(StessaImmagine(f->Picture2, StatoSelezione.DisegnoUscita));
-    EXPECT_TRUE(StatoSelezione.DisegnoIngresso.endsWith(QStringLiteral("IngressoP2_C.bmp")))
+    ASSERT_TRUE(StatoSelezione.NumeroStadi == 2 || StatoSelezione.NumeroStadi == 3) << StatoSelezione.NumeroStadi;
+    EXPECT_TRUE(StatoSelezione.DisegnoIngresso.endsWith(QStringLiteral("IngressoP%1_C.bmp").arg(StatoSelezione.NumeroStadi)))
         << StatoSelezione.DisegnoIngresso.toStdString();
     EXPECT_TRUE(StessaImmagine(f->Picture1, StatoSelezione.DisegnoIngresso));
     const int scelta = Etichetta(f->Label7, StatoSelezione.FormaUscita);

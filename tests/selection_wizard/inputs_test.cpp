@@ -262,11 +262,13 @@ TEST_F(Ingressi, NextRefusesATypedRequirementOutsideItsRange)
     p.CaricaProcedura();
     p.ScegliTipoIngresso(QStringLiteral("P"));
     ASSERT_TRUE(p.ScegliPotenza(QStringLiteral("1.1")));
-    const char* numero = "ATTENZIONE!!! Il valore scritto non è un numero";
-    const char* fsNegativo = "ATTENZIONE!!! Il valore scritto è negativo: scrivere un valore da 0 a 20";
-    const char* fsFuori = "ATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da 0 a 20";
-    const char* n2Negativo = "ATTENZIONE!!! Il valore scritto è negativo: scrivere un valore da 0 a 4000";
-    const char* n2Fuori = "ATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da 0 a 4000";
+    // Each message names its box.
+    const char* fsNumero = "ATTENZIONE!!! Il fattore di servizio scritto non è un numero";
+    const char* n2Numero = "ATTENZIONE!!! La velocità di uscita n2 scritta non è un numero";
+    const char* fsNegativo = "fs\nATTENZIONE!!! Il valore scritto è negativo: scrivere un valore da 0 a 20";
+    const char* fsFuori = "fs\nATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da 0 a 20";
+    const char* n2Negativo = "n2\nATTENZIONE!!! Il valore scritto è negativo: scrivere un valore da 0 a 4000";
+    const char* n2Fuori = "n2\nATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da 0 a 4000";
     struct Caso {
         const char* fs;
         const char* n2;
@@ -274,7 +276,7 @@ TEST_F(Ingressi, NextRefusesATypedRequirementOutsideItsRange)
     };
     const Caso casi[] = {
         {"1.2", "40", nullptr},      {"20", "4000", nullptr},    {"0,8", "12.5", nullptr},
-        {"abc", "40", numero},       {"1.2", "12-3", numero},    {"2e3", "40", numero},
+        {"abc", "40", fsNumero},     {"1.2", "12-3", n2Numero},  {"2e3", "40", fsNumero},
         {"-1", "40", fsNegativo},    {"-0.5", "40", fsNegativo}, {"999999999", "40", fsFuori},
         {"20.5", "40", fsFuori},     {"1.2", "-5", n2Negativo},  {"1.2", "5000", n2Fuori},
         {"1.2", "999999999", n2Fuori},
