@@ -369,3 +369,62 @@ TEST(Ingegneria, EveryHollowBoreCarriesItsSizesRatedTorqueWithin90MPa)
     std::cout << bori << " bores, the most worked " << dovePeggiore << " at " << peggiore << " MPa\n";
     EXPECT_GE(bori, 400);
 }
+
+// An output shaft sold as an accessory is a real part: it has the unit's shaft diameter
+// (the size's standard bore where the size has a hollow shaft, else one of its solid
+// shafts) and runs through the whole housing (TabComune B across the motor axis, L along
+// it in series C and F) with an end out of one side (single) or both (double) at least
+// as long as it is thick.
+TEST(Ingegneria, EveryShaftAccessoryIsTheUnitsShaftThroughItsHousing)
+{
+    static const QRegularExpression cavo(QStringLiteral(R"(^(?:KZR?(\d+)|[ACF](\d+)\d|S(\d+)\d)[A-Z]+$)"));
+    int righe = 0;
+    double margine = 1e9;
+    std::string doveMargine;
+    for (const QString& serie : CodiciSerie()) {
+        const bool lungoAsse = serie == QLatin1String("C") || serie == QLatin1String("F");
+        const QString prefisso = serie == QLatin1String("KZ") ? QStringLiteral("KZ") : serie;
+        QMap<QString, double> carcassa;
+        const TabellaLetta comune = LeggiTabella(FileSerie(serie), QStringLiteral("TabComune"));
+        for (size_t r = 0; r < comune.righe.size(); ++r)
+            carcassa[comune.Valore(r, QStringLiteral("Grandezza")).toString().mid(prefisso.size())] =
+                comune.Valore(r, lungoAsse ? QStringLiteral("L") : QStringLiteral("B")).toDouble();
+        QMap<QString, QSet<double>> fori, pieni;   // size -> standard bores, solid shafts
+        const TabellaLetta alberi = LeggiTabella(FileSerie(serie), QStringLiteral("AlberiCavo"));
+        for (size_t r = 0; r < alberi.righe.size(); ++r) {
+            const auto m = cavo.match(alberi.Valore(r, QStringLiteral("Tipo")).toString());
+            ASSERT_TRUE(m.hasMatch()) << alberi.Valore(r, QStringLiteral("Tipo")).toString().toStdString();
+            const QString taglia = m.captured(1) + m.captured(2) + m.captured(3);
+            for (const char* c : {"D1", "D2", "D3"})
+                if (const QVariant v = alberi.Valore(r, QString::fromLatin1(c)); !v.isNull() && !v.toString().isEmpty()) {
+                    if (QLatin1String(c) == QLatin1String("D1"))
+                        fori[taglia] << v.toDouble();
+                    fori[taglia + v.toString()] << v.toDouble();   // KZ 72 keys a shaft by its bore
+                }
+        }
+        const TabellaLetta forme = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
+        for (size_t r = 0; r < forme.righe.size(); ++r)
+            pieni[forme.Valore(r, QStringLiteral("Grandezza")).toString().mid(prefisso.size())] << forme.Valore(r, QStringLiteral("D")).toDouble();
+        for (const auto& [tabella, estremi] : {std::pair{"AlberoLentoSemplice", 1}, std::pair{"AlberoLentoDoppio", 2}}) {
+            const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
+            for (size_t r = 0; r < t.righe.size(); ++r) {
+                const QString chiave = t.Valore(r, QStringLiteral("Grandezza")).toString();
+                const QString taglia = carcassa.contains(chiave) ? chiave : chiave.left(2);   // KZ 72 keyed by its bores too
+                SCOPED_TRACE((serie + u' ' + QString::fromLatin1(tabella) + u' ' + chiave).toStdString());
+                ASSERT_TRUE(carcassa.contains(taglia));
+                const double l = t.Valore(r, QStringLiteral("1")).toDouble(), d = t.Valore(r, QStringLiteral("2")).toDouble();
+                const QSet<double>& ammessi = fori.contains(chiave) ? fori.value(chiave) : pieni.value(taglia);
+                EXPECT_TRUE(ammessi.contains(d)) << "diameter " << d;
+                const double fuori = (l - carcassa.value(taglia)) / estremi;
+                EXPECT_GE(fuori, d) << "length " << l << " through a housing of " << carcassa.value(taglia);
+                if (fuori / d < margine) {
+                    margine = fuori / d;
+                    doveMargine = (serie + u' ' + QString::fromLatin1(tabella) + u' ' + chiave).toStdString();
+                }
+                ++righe;
+            }
+        }
+    }
+    std::cout << righe << " shaft accessories, the shortest end " << margine << " diameters (" << doveMargine << ")\n";
+    EXPECT_GE(righe, 60);
+}

@@ -787,8 +787,10 @@ struct Accessorio {
     int testi;
 };
 
+// `misure`: one measure a row, its texts kept in the template's proportions; or
+// `valori`: a row's texts as they are (parts whose drawings the program stretches to them).
 void ScriviAccessorio(ScrittoreDb& db, const Accessorio& a, const QStringList& chiavi, const QList<double>& misure,
-                      ModelliSerie& uscita)
+                      ModelliSerie& uscita, const QList<QList<double>>& valori = {})
 {
     std::vector<Colonna> c = {ColonnaTesto(a.chiave)};
     for (const QString& m : a.colonneModello)
@@ -803,19 +805,35 @@ void ScriviAccessorio(ScrittoreDb& db, const Accessorio& a, const QStringList& c
             v.push_back(m);
         // Dimensions grow with the size; each text keeps the proportion its line has
         // on the template, so every row prints at one scale.
-        const double primo = std::round(misure.at(i) * 1.6);
-        for (const double p : proporzioni)
-            v.push_back(std::round(primo * p));
+        const double primo = misure.isEmpty() ? 0.0 : std::round(misure.at(i) * 1.6);
+        for (qsizetype k = 0; k < proporzioni.size(); ++k)
+            v.push_back(valori.isEmpty() ? std::round(primo * proporzioni.at(k)) : valori.at(i).at(k));
         db.Riga(a.tabella, v);
     }
     for (const QString& m : a.modelli)
         uscita.accessori.push_back({m, a.tipo, Numeri(a.testi)});
 }
 
+// An output shaft sold as an accessory is a real part: the unit's shaft (the size's
+// standard bore, the shaft it slides into, where the size has a hollow one) through the
+// whole housing and out of it by a shaft end on one side, or on both. Its texts: overall
+// length, diameter and half the length.
+QList<double> AlberoAccessorio(const DatiSerie& s, const TagliaRiduttore& t, double diametro, bool doppio)
+{
+    const CorpoRiduttore c = Corpo(s, t);
+    const bool lungoAsse = s.codice == QLatin1String("C") || s.codice == QLatin1String("F");
+    // Across the motor axis the housing carries a boss on each side.
+    const double carcassa = lungoAsse ? c.lunghezza : c.larghezza + 2 * std::round(0.07 * c.larghezza);
+    const double estremita = std::round(2.2 * diametro + 10);
+    const double l = carcassa + (doppio ? 2 : 1) * estremita;
+    return {l, diametro, std::round(l / 2)};
+}
+
 void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
 {
     QStringList tipi, grandezze, grandezzeAlbero;
-    QList<double> misureTipi, misureGrandezze, misureAlbero, misureAlberoSemplice;
+    QList<double> misureTipi, misureGrandezze;
+    QList<QList<double>> alberiSemplici, alberiDoppi;
     for (const TipoSerie& t : TipiSerie(s)) {
         tipi << t.tipoRiduttore;
         misureTipi << 0.8 * t.taglia->grandezza + 30;
@@ -823,16 +841,17 @@ void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
     for (const TagliaRiduttore& t : s.taglie) {
         grandezze << QString::number(t.grandezza);
         misureGrandezze << 0.8 * t.grandezza + 30;
-        misureAlbero << 0.5 * t.grandezza + 20;
+        const double albero = t.alberi.isEmpty() ? Corpo(s, t).d : t.alberi.constFirst().toDouble();
+        alberiDoppi << AlberoAccessorio(s, t, albero, true);
         // Size 72 of series KZ keys its single output shaft by the hollow shaft's code
         // too, as the program looks it up: the size alone for a unit without one, the
-        // size and the code for each bore, a larger bore taking a stouter shaft.
+        // size and the code for each bore, each shaft the bore's.
         grandezzeAlbero << QString::number(t.grandezza);
-        misureAlberoSemplice << misureAlbero.constLast();
+        alberiSemplici << AlberoAccessorio(s, t, albero, false);
         if (s.Kz() && t.grandezza == 72)
             for (const QString& d : t.alberi) {
                 grandezzeAlbero << QString::number(t.grandezza) + d;
-                misureAlberoSemplice << misureAlbero.constLast() * d.toDouble() / t.alberi.constFirst().toDouble();
+                alberiSemplici << AlberoAccessorio(s, t, d.toDouble(), false);
             }
     }
     const QString tipo = QStringLiteral("Tipo"), grandezza = QStringLiteral("Grandezza"), wmf = QStringLiteral("WMF");
@@ -840,9 +859,9 @@ void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
     ScriviAccessorio(db, {QStringLiteral("BraccioReazione"), s.Kz() ? grandezza : tipo, {wmf}, {p + QStringLiteral("BRACCIO.WMF")}, TipoAccessorio::Braccio, 4},
                      s.Kz() ? grandezze : tipi, s.Kz() ? misureGrandezze : misureTipi, uscita);
     ScriviAccessorio(db, {QStringLiteral("AlberoLentoSemplice"), grandezza, {wmf}, {p + QStringLiteral("ALBERO1.WMF")}, TipoAccessorio::Albero, 3},
-                     grandezzeAlbero, misureAlberoSemplice, uscita);
+                     grandezzeAlbero, {}, uscita, alberiSemplici);
     ScriviAccessorio(db, {QStringLiteral("AlberoLentoDoppio"), grandezza, {wmf}, {p + QStringLiteral("ALBERO2.WMF")}, TipoAccessorio::AlberoDoppio, 3},
-                     grandezze, misureAlbero, uscita);
+                     grandezze, {}, uscita, alberiDoppi);
     ScriviAccessorio(db, {QStringLiteral("KitAntivibrante"), tipo, {wmf}, {p + QStringLiteral("KITANTI.WMF")}, TipoAccessorio::Kit, 3},
                      tipi, misureTipi, uscita);
     ScriviAccessorio(db, {QStringLiteral("KitAnti_OpzFL"), tipo, {wmf}, {p + QStringLiteral("KITANTIFL.WMF")}, TipoAccessorio::Kit, 4},

@@ -957,7 +957,11 @@ SagomaAccessorio DisegnaSagoma(Foglio& f, TipoAccessorio tipo)
         corpo = QRect(320, 420, 930, 260);
         break;
     case TipoAccessorio::Albero:
-    case TipoAccessorio::AlberoDoppio:
+    case TipoAccessorio::AlberoDoppio:   // a shaft through the housing (phantom), out of one side or both
+        f.Forma(QRect(600, 420, 400, 260), f.cassa, true);
+        f.Forma(QRect(300, 500, tipo == TipoAccessorio::Albero ? 700 : 1000, 100), f.acciaio);
+        corpo = QRect(300, 500, tipo == TipoAccessorio::Albero ? 700 : 1000, 100);
+        break;
     case TipoAccessorio::DoppiaEstremita:   // a stepped shaft, on one or both sides
         f.Forma(QRect(600, 420, 400, 260), f.cassa);
         f.Forma(QRect(300, 500, 300, 100), f.acciaio);
