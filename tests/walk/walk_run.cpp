@@ -237,12 +237,14 @@ void ControllaFoglio(Unita& c, const DocumentoOfferta& doc, const PaginaOfferta&
 
     // (b) every value whole on the paper; (e) none under 5 pt.
     QStringList tagliate, piccole;
-    double minimo = 1e9;
+    double minimo = 1e9, piuPiccolo = 1e9;
     for (const ParolaStampata& w : f.parole) {
         if (!Numero(w.testo))
             continue;
         if (w.tagliata)
             tagliate << Dove(w);
+        if (disegno && Dentro(riquadri, w.centro))
+            piuPiccolo = std::min(piuPiccolo, w.punti);
         if (disegno && Dentro(riquadri, w.centro) && w.punti < kCorpoMinimo) {
             minimo = std::min(minimo, w.punti);
             piccole << w.testo;
@@ -252,8 +254,14 @@ void ControllaFoglio(Unita& c, const DocumentoOfferta& doc, const PaginaOfferta&
         const QString s = ValoriSovrapposti(f, riquadri);
         c.Esito(controllo::Sovrapposti, s.isEmpty() ? s : sul + s);
     }
-    if (p.tipo == TipoPaginaOfferta::Disegni)
-        c.Esito(controllo::UnaScala, ScaleDellaPagina(p, f.carta.width() / kDaTwips));
+    // The page sets a part more than 2.5 times as large as the others only where at 2.5 a
+    // value would print under the readable size: then its smallest value stands at that size.
+    if (p.tipo == TipoPaginaOfferta::Disegni) {
+        const QString scale = ScaleDellaPagina(p, f.carta.width() / kDaTwips);
+        c.Esito(controllo::UnaScala, scale.isEmpty() || piuPiccolo <= kCorpoMinimo * 1.05
+                                         ? QString()
+                                         : sul + scale + QStringLiteral(", its smallest value %1 pt").arg(piuPiccolo, 0, 'f', 1));
+    }
     c.Esito(controllo::Ritaglio, tagliate.isEmpty() ? QString() : sul + tagliate.mid(0, 4).join(QStringLiteral(", ")) + QStringLiteral(" cut"));
     if (disegno)
         c.Esito(controllo::Corpo, piccole.isEmpty() ? QString()
