@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <tuple>
@@ -841,7 +842,9 @@ void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
     for (const TagliaRiduttore& t : s.taglie) {
         grandezze << QString::number(t.grandezza);
         misureGrandezze << 0.8 * t.grandezza + 30;
-        const double albero = t.alberi.isEmpty() ? Corpo(s, t).d : t.alberi.constFirst().toDouble();
+        const QList<FormaUscita> forme = s.FormeDi(t.grandezza);
+        const bool cava = std::any_of(forme.begin(), forme.end(), [](const FormaUscita& f) { return f.cava; });
+        const double albero = cava && !t.alberi.isEmpty() ? t.alberi.constFirst().toDouble() : Corpo(s, t).d;
         alberiDoppi << AlberoAccessorio(s, t, albero, true);
         // Size 72 of series KZ keys its single output shaft by the hollow shaft's code
         // too, as the program looks it up: the size alone for a unit without one, the
