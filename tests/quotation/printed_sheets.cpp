@@ -86,8 +86,14 @@ private:
     bool Tratto() const { return state->pen().style() != Qt::NoPen && state->pen().color().alpha() > 0; }
     void Segmento(const QPointF& a, const QPointF& b)
     {
-        if (Tratto())
-            foglio_.linee.emplace_back(state->transform().map(a), state->transform().map(b));
+        if (!Tratto())
+            return;
+        const QTransform& t = state->transform();
+        foglio_.linee.emplace_back(t.map(a), t.map(b));
+        const QPen& penna = state->pen();
+        const double scala = std::sqrt(std::abs(t.determinant()));
+        const double spessore = penna.isCosmetic() || penna.widthF() <= 0 ? std::max(penna.widthF(), 1.0) : penna.widthF() * scala;
+        foglio_.penne.push_back({spessore, penna.style() == Qt::SolidLine});
     }
     void Immagine(const QRectF& r) { foglio_.immagini.push_back(state->transform().mapRect(r)); }
     // A closed outline of many points all as far from their middle (within 2 %): a circle.

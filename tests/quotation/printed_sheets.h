@@ -38,12 +38,20 @@ struct CerchioStampato {
     double raggio = 0;
 };
 
+// The pen a segment was stroked with: its width on the paper (device dots) and whether
+// it is solid (not a dashed hidden edge or a dash-dot centre line).
+struct PennaStampata {
+    double spessore = 1;
+    bool continua = true;
+};
+
 struct FoglioStampato {
     QString nome;                      // "3/112 Copertina"
     QString tipo;                      // the page kind: "Lista", "Copertina", "Disegni" ...
     QSizeF carta;                      // the paper, device dots
     std::vector<ParolaStampata> parole;
     std::vector<QLineF> linee;         // stroked segments
+    std::vector<PennaStampata> penne;  // the pen of each of `linee`
     std::vector<QRectF> cornici;       // stroked rectangles
     std::vector<QRectF> immagini;      // raster pictures
     std::vector<CerchioStampato> cerchi; // stroked circles (their segments are in `linee` too)

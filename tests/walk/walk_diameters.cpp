@@ -54,6 +54,18 @@ std::optional<QLineF> Inchiostro(const std::vector<QLineF>& linee, const QLineF&
     return std::nullopt;
 }
 
+// A stroked segment and its pen, as the sheet recorded them.
+struct Tratto {
+    QLineF linea;
+    PennaStampata penna;
+};
+
+// The same pen: an extension line keeps one pen along its pieces.
+bool StessaPenna(const PennaStampata& a, const PennaStampata& b)
+{
+    return a.continua == b.continua && std::abs(a.spessore - b.spessore) <= 0.25 * std::max(a.spessore, b.spessore);
+}
+
 // A dimension line on the paper, in its own axes: u along it from its first end, v across.
 struct Assi {
     QPointF o, u, v;
@@ -75,51 +87,89 @@ struct Assi {
     }
 };
 
-// How far (signed, across) the extension line at u = `dove` reaches from the dimension
-// line towards what it measures: the piece that crosses the line (`primo`), and its
-// pieces, broken where it passes a value, followed from it (`ultimo`). Nothing when no
-// extension line stands there.
-struct Estensione {
-    double primo, ultimo;
+// A piece across the dimension line at one end, with its pen.
+struct Pezzo {
+    double da, fino;
+    PennaStampata penna;
 };
-std::optional<Estensione> Estendi(const Assi& a, const std::vector<QLineF>& linee, double dove)
+
+std::vector<Pezzo> PezziAttraverso(const Assi& a, const std::vector<Tratto>& tratti, double dove)
 {
-    std::vector<std::pair<double, double>> pezzi;
-    for (const QLineF& s : linee)
-        if (const auto e = a.Attraverso(s, dove))
-            pezzi.push_back(*e);
-    std::optional<double> lato;
-    double primo = 0;
-    for (const auto& [da, fino] : pezzi)
-        if (da <= kVicino && fino >= -kVicino && std::max(std::abs(da), std::abs(fino)) > kVicino) {
-            lato = std::abs(fino) > std::abs(da) ? 1.0 : -1.0;
-            primo = std::max(std::abs(da), std::abs(fino));
-        }
-    if (!lato)
-        return std::nullopt;
-    double lontano = primo;
-    for (bool cresce = true; cresce;) {
-        cresce = false;
-        for (const auto& [da, fino] : pezzi) {
-            const double vicino = std::min(da * *lato, fino * *lato), oltre = std::max(da * *lato, fino * *lato);
-            if (vicino <= lontano + kSalto && oltre > lontano + 0.01) {
-                lontano = oltre;
-                cresce = true;
-            }
-        }
-    }
-    return Estensione{primo * *lato, lontano * *lato};
+    std::vector<Pezzo> pezzi;
+    for (const Tratto& t : tratti)
+        if (const auto e = a.Attraverso(t.linea, dove))
+            pezzi.push_back({e->first, e->second, t.penna});
+    return pezzi;
 }
 
-// An outline edge across the line at u = `dove`, beyond the extension line's end (where
-// the extension line leaves its gap to the outline).
-bool Spigolo(const Assi& a, const std::vector<QLineF>& linee, double dove, double estensione)
+// How far (signed, across) the extension line at u = `dove` reaches from the dimension
+// line towards side `lato` (+1 or -1): the piece that crosses the line (`primo`), and its
+// pieces in its own pen, broken where it passes a value, followed from it (`ultimo`).
+// Nothing when no extension line stands there.
+struct Estensione {
+    double primo, ultimo;
+    PennaStampata penna;
+};
+std::optional<Estensione> Estendi(const std::vector<Pezzo>& pezzi, double lato)
 {
-    const double lato = estensione < 0 ? -1 : 1;
-    return std::any_of(linee.begin(), linee.end(), [&](const QLineF& s) {
-        const auto e = a.Attraverso(s, dove);
-        return e && std::min(e->first * lato, e->second * lato) >= std::abs(estensione) - kVicino;
-    });
+    std::optional<Estensione> migliore;
+    for (const Pezzo& attraverso : pezzi) {
+        if (attraverso.da > kVicino || attraverso.fino < -kVicino || std::max(std::abs(attraverso.da), std::abs(attraverso.fino)) <= kVicino)
+            continue;
+        const double primo = std::max(attraverso.da * lato, attraverso.fino * lato);
+        double lontano = primo;
+        for (bool cresce = true; cresce;) {
+            cresce = false;
+            for (const Pezzo& p : pezzi) {
+                const double vicino = std::min(p.da * lato, p.fino * lato), oltre = std::max(p.da * lato, p.fino * lato);
+                if (StessaPenna(p.penna, attraverso.penna) && vicino <= lontano + kSalto && oltre > lontano + 0.01) {
+                    lontano = oltre;
+                    cresce = true;
+                }
+            }
+        }
+        if (!migliore || lontano > std::abs(migliore->ultimo))
+            migliore = Estensione{primo * lato, lontano * lato, attraverso.penna};
+    }
+    return migliore;
+}
+
+// The two extension lines of a dimension towards the side they reach furthest on
+// together: past the dimension line they stop short, towards what it measures they run
+// on.
+std::pair<std::optional<Estensione>, std::optional<Estensione>> Estendi(const std::vector<Pezzo>& pezzi1, const std::vector<Pezzo>& pezzi2)
+{
+    std::pair<std::optional<Estensione>, std::optional<Estensione>> migliore;
+    double portata = -1;
+    for (const double lato : {1.0, -1.0}) {
+        const std::optional<Estensione> e1 = Estendi(pezzi1, lato), e2 = Estendi(pezzi2, lato);
+        const double p = e1 && e2 ? std::min(std::abs(e1->ultimo), std::abs(e2->ultimo)) : 0;
+        if (p > portata) {
+            portata = p;
+            migliore = {e1, e2};
+        }
+    }
+    return migliore;
+}
+
+// An outline edge (an edge, a hidden edge or a hole's axis: any pen but the extension
+// line's) along the extension line at u = `dove`, within `banda` of it, beyond the
+// dimension line and reaching past the extension line's end: what the extension line
+// comes from. Where it stands along the dimension line (the nearest such edge).
+std::optional<double> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, double dove, const Estensione& e, double banda)
+{
+    const double lato = e.ultimo < 0 ? -1 : 1;
+    std::optional<double> dove_;
+    for (const Tratto& t : tratti) {
+        const double du = std::abs(a.U(t.linea.p2()) - a.U(t.linea.p1()));
+        const double v1 = a.V(t.linea.p1()) * lato, v2 = a.V(t.linea.p2()) * lato;
+        const double u = a.U(t.linea.center());
+        if (StessaPenna(t.penna, e.penna) || std::abs(v2 - v1) < 1 || du > 0.02 * std::abs(v2 - v1) || std::abs(u - dove) > banda)
+            continue;
+        if (std::min(v1, v2) > kVicino && std::max(v1, v2) > std::abs(e.ultimo) + kVicino && (!dove_ || std::abs(u - dove) < std::abs(*dove_ - dove)))
+            dove_ = u;
+    }
+    return dove_;
 }
 
 // Where the leader of a value standing over its shelf starts (file units): the far end
@@ -169,10 +219,13 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
     const QTransform t = QTransform::fromTranslate(-misura.cornice.left(), -misura.cornice.top()) * QTransform::fromScale(kFile, kFile)
                          * QTransform::fromTranslate(posto.left(), posto.top());
     std::vector<QLineF> linee;
+    std::vector<Tratto> tratti;
     const QRectF dentro = parte.riquadro.adjusted(-kSalto, -kSalto, kSalto, kSalto);
-    for (const QLineF& l : foglio.linee)
-        if (dentro.contains(l.center()))
-            linee.push_back(l);
+    for (size_t i = 0; i < foglio.linee.size(); ++i)
+        if (dentro.contains(foglio.linee[i].center())) {
+            linee.push_back(foglio.linee[i]);
+            tratti.push_back({foglio.linee[i], i < foglio.penne.size() ? foglio.penne[i] : PennaStampata{}});
+        }
     const std::map<size_t, QString> nomi = parte.modello.isEmpty() ? std::map<size_t, QString>() : Segnaposti(*f, parte.modello);
 
     struct Quota {
@@ -203,7 +256,8 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
         if (perNome && !SegnapostoDiametro(q.nome))
             continue;
         const Assi a(q.linea);
-        const std::optional<Estensione> e1 = Estendi(a, linee, 0), e2 = Estendi(a, linee, a.lunghezza);
+        const std::vector<Pezzo> pezzi1 = PezziAttraverso(a, tratti, 0), pezzi2 = PezziAttraverso(a, tratti, a.lunghezza);
+        const auto [e1, e2] = Estendi(pezzi1, pezzi2);
         const double atteso = *k * q.valore, scarto = std::max(quota * atteso, arrotondamento);
         const QString nome = QStringLiteral("Ø %1 %2").arg(q.nome.isEmpty() ? QString() : q.nome + u' ').arg(q.valore);
         if (!e1 || !e2 || (e1->primo > 0) != (e2->primo > 0)) {
@@ -211,17 +265,25 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
                 esito.nonMisurati << QStringLiteral("%1: %2 has no extension lines to measure by").arg(parte.nome, nome.simplified());
             continue;
         }
-        // Two edges where the extension lines end: what the value sizes, seen from the side.
-        if (perNome && Spigolo(a, linee, 0, e1->primo) && Spigolo(a, linee, a.lunghezza, e2->primo)) {
-            ++esito.misurati;
-            continue;   // their distance is the dimension line's, which the scale check measures
+        // What the extension lines lead to: seen from the side, two outline edges; end on,
+        // a circle round the line's middle reaching their ends. Of these, the one whose
+        // size is nearest the value is what it sizes.
+        std::optional<double> migliore;
+        // A value too long for its line may stand across its own extension lines, which
+        // then stop short of it and reach no further than past the dimension line: the
+        // edges are looked for on either side.
+        for (const double verso : {1.0, -1.0}) {
+            const std::optional<Estensione> v1 = Estendi(pezzi1, verso), v2 = Estendi(pezzi2, verso);
+            if (!perNome || !v1 || !v2 || migliore)
+                continue;
+            const double banda = kVicino + 0.02 * a.lunghezza;
+            const std::optional<double> s1 = Spigolo(a, tratti, 0, *v1, banda), s2 = Spigolo(a, tratti, a.lunghezza, *v2, banda);
+            if (s1 && s2)
+                migliore = std::abs(*s2 - *s1);
         }
-        // A circle round the line's middle, reaching the extension lines' ends: the one
-        // whose size is nearest the value is what it sizes.
         const double lato = e1->primo < 0 ? -1 : 1, fine = std::min(std::abs(e1->ultimo), std::abs(e2->ultimo));
         const double vicina = std::min(std::abs(e1->primo), std::abs(e2->primo)), gap = 20 * kFile;
         const double centro = a.lunghezza / 2, tolleranza = std::max(kVicino, 0.03 * a.lunghezza);
-        std::optional<double> migliore;
         for (const CerchioStampato& c : foglio.cerchi) {
             const double v = a.V(c.centro) * lato;
             const bool tocca = std::abs(v - vicina) <= c.raggio + tolleranza + gap || std::abs(v - fine) <= c.raggio + tolleranza;
@@ -231,7 +293,6 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
                 migliore = 2 * c.raggio;
         }
         if (!migliore) {
-            // Edge on, with no edges where the extension lines end: nothing to measure.
             if (perNome)
                 esito.nonMisurati << QStringLiteral("%1: %2 sizes no circle or edges").arg(parte.nome, nome.simplified());
             continue;
@@ -241,13 +302,13 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             esito.fuori << QStringLiteral("%1: %2 drawn %3 mm").arg(parte.nome, nome.simplified()).arg(*migliore / *k, 0, 'f', 1);
     }
     // A hole's diameter on a leader: the circle the leader starts from, where there is one.
-    const std::vector<QLineF> tratti = TrattiDisegno(*f);
+    const std::vector<QLineF> trattiFile = TrattiDisegno(*f);
     for (const auto& [record, nome] : nomi) {
         if (!SegnapostoForo(nome))
             continue;
         const std::optional<TestoWmf> testo = LeggiTesto(f->record[record]);
         const std::optional<double> valore = testo ? std::optional(ConvertiNumero(QString(TestoElemento(f->record[record]).value_or(QString())).replace(u',', u'.'))) : std::nullopt;
-        const std::optional<QPointF> punto = testo ? Richiamo(tratti, QPointF(testo->x, testo->y)) : std::nullopt;
+        const std::optional<QPointF> punto = testo ? Richiamo(trattiFile, QPointF(testo->x, testo->y)) : std::nullopt;
         if (!punto || !valore || *valore <= 0)
             continue;
         const QPointF dove = t.map(*punto);

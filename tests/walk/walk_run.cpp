@@ -61,7 +61,6 @@ public:
         if (!dettaglio.isEmpty())
             esito_.guasti.push_back({u_.classe, controllo, designazione_, dettaglio});
     }
-    void NonMisurati(int n) { esito_.nonMisurati += n; }
     const UnitaGiro& u_;
 
 private:
@@ -469,9 +468,9 @@ void ControllaDiametri(Unita& c, const DocumentoOfferta& doc, const PaginaOffert
         const EsitoDiametri d = MisuraDiametri(f, parte, kScarto);
         for (int k = 0; k < d.misurati; ++k)
             c.Esito(controllo::Diametro, k == 0 && !d.fuori.isEmpty() ? sul + d.fuori.join(QStringLiteral(", ")) : QString());
-        // Told in the counts: a side view shows no circle, and a motor's curved outline
-        // no edges, for the scale check to measure instead.
-        c.NonMisurati(static_cast<int>(d.nonMisurati.size()));
+        // A diameter named with nothing drawn to measure it by is a check not made: a failure.
+        for (const QString& senza : d.nonMisurati)
+            c.Esito(controllo::DiametroNonMisurato, sul + senza);
     }
 }
 
@@ -685,9 +684,8 @@ std::map<std::pair<QString, QString>, EsitoGiro::Gruppo> EsitoGiro::PerClasse() 
 
 QString EsitoGiro::Riepilogo() const
 {
-    QString t = QStringLiteral("units %1, sheets %2, checks %3, failures %4 (units refused on purpose: %5; diameters seen edge on "
-                               "with nothing to measure: %6)\n")
-                    .arg(unita).arg(pagine).arg(controlli).arg(guasti.size()).arg(nonOfferte).arg(nonMisurati);
+    QString t = QStringLiteral("units %1, sheets %2, checks %3, failures %4 (units refused on purpose: %5)\n")
+                    .arg(unita).arg(pagine).arg(controlli).arg(guasti.size()).arg(nonOfferte);
     std::map<QString, std::pair<int, int>> guastiPer;   // check -> classes, failures
     const auto g = PerClasse();
     for (const auto& [chiave, gr] : g) {

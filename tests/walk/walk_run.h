@@ -32,6 +32,7 @@ inline const QString NonCreato = QStringLiteral("c not made");    // a drawing t
 inline const QString Designazione = QStringLiteral("c designation"); // a page without the unit's designation
 inline const QString Scala = QStringLiteral("d scale");           // a drawn size more than 5 % off its value
 inline const QString Diametro = QStringLiteral("d diameter");     // a circle drawn more than 5 % off the diameter that sizes it
+inline const QString DiametroNonMisurato = QStringLiteral("d diameter unmeasured"); // a diameter with no circle or edges drawn to measure it by
 inline const QString Corpo = QStringLiteral("e size");            // a value under 5 pt
 inline const QString Riempimento = QStringLiteral("e fill");      // views fill less than 80 % of the width and of the height
 inline const QString Sovrapposti = QStringLiteral("e overlap");   // a value's ink overlaps or touches another value's
@@ -56,7 +57,6 @@ struct EsitoGiro {
     int controlli = 0;   // checks made
     std::map<QString, int> perControllo;   // checks made, by check
     int nonOfferte = 0;  // units no user can order (RifiutoVoluto)
-    int nonMisurati = 0; // diameters seen edge on with no edges to measure them by (EsitoDiametri)
     std::map<QString, int> perClasse;      // units made and printed, by class (every class walked, 0 too)
     std::vector<GuastoGiro> guasti;
 

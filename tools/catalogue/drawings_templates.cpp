@@ -472,6 +472,18 @@ FileWmf Laterale(const ModelloQuote& m)
             f.c.Seleziona(f.nascosta);
             f.c.Seleziona(f.vuoto);
             f.c.Rettangolo(QRect(QPoint(s.X(x7 - 3 * disco), s.Y(ya + Valore(m, "N1") / 2)), QPoint(s.X(x7), s.Y(ya - Valore(m, "N1") / 2))));
+            // The bolt holes on the pitch circle, turned into the view: each one's axis
+            // across the flange and its bore in hidden lines, where M1's extension lines
+            // point.
+            const double m1 = Valore(m, "M1"), s1 = Valore(m, "S1");
+            for (const double y : {ya + m1 / 2, ya - m1 / 2}) {
+                if (m1 <= 0)
+                    break;
+                f.Linea(f.asse, s.X(x7 - disco) - 20, s.Y(y), s.X(x7), s.Y(y));
+                for (const double bordo : {y + s1 / 2, y - s1 / 2})
+                    if (s1 > 0)
+                        f.Linea(f.nascosta, s.X(x7 - disco), s.Y(bordo), s.X(x7), s.Y(bordo));
+            }
         }
     }
     if (iec) {
