@@ -134,23 +134,21 @@ std::optional<Estensione> Estendi(const std::vector<Pezzo>& pezzi, double lato)
     return migliore;
 }
 
-// The two extension lines of a dimension towards the side they reach furthest on
-// together: past the dimension line they stop short, towards what it measures they run
-// on.
-std::pair<std::optional<Estensione>, std::optional<Estensione>> Estendi(const std::vector<Pezzo>& pezzi1, const std::vector<Pezzo>& pezzi2)
-{
-    std::pair<std::optional<Estensione>, std::optional<Estensione>> migliore;
-    double portata = -1;
-    for (const double lato : {1.0, -1.0}) {
-        const std::optional<Estensione> e1 = Estendi(pezzi1, lato), e2 = Estendi(pezzi2, lato);
-        const double p = e1 && e2 ? std::min(std::abs(e1->ultimo), std::abs(e2->ultimo)) : 0;
-        if (p > portata) {
-            portata = p;
-            migliore = {e1, e2};
-        }
+// The two extension lines of a dimension, towards each side (`[0]` +1, `[1]` -1).
+struct Estensioni {
+    std::optional<Estensione> e1[2], e2[2];
+    Estensioni(const std::vector<Pezzo>& pezzi1, const std::vector<Pezzo>& pezzi2)
+        : e1{Estendi(pezzi1, 1), Estendi(pezzi1, -1)}, e2{Estendi(pezzi2, 1), Estendi(pezzi2, -1)}
+    {
     }
-    return migliore;
-}
+    // The side they reach furthest on together: past the dimension line they stop
+    // short, towards what it measures they run on.
+    int Lato() const
+    {
+        const auto portata = [&](int i) { return e1[i] && e2[i] ? std::min(std::abs(e1[i]->ultimo), std::abs(e2[i]->ultimo)) : 0.0; };
+        return portata(1) > portata(0) ? 1 : 0;
+    }
+};
 
 // An outline edge (an edge, a hidden edge or a hole's axis: any pen but the extension
 // line's) along the extension line at u = `dove`, within `banda` of it, beyond the
@@ -159,17 +157,17 @@ std::pair<std::optional<Estensione>, std::optional<Estensione>> Estendi(const st
 std::optional<double> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, double dove, const Estensione& e, double banda)
 {
     const double lato = e.ultimo < 0 ? -1 : 1;
-    std::optional<double> dove_;
+    std::optional<double> trovato;
     for (const Tratto& t : tratti) {
         const double du = std::abs(a.U(t.linea.p2()) - a.U(t.linea.p1()));
         const double v1 = a.V(t.linea.p1()) * lato, v2 = a.V(t.linea.p2()) * lato;
         const double u = a.U(t.linea.center());
         if (StessaPenna(t.penna, e.penna) || std::abs(v2 - v1) < 1 || du > 0.02 * std::abs(v2 - v1) || std::abs(u - dove) > banda)
             continue;
-        if (std::min(v1, v2) > kVicino && std::max(v1, v2) > std::abs(e.ultimo) + kVicino && (!dove_ || std::abs(u - dove) < std::abs(*dove_ - dove)))
-            dove_ = u;
+        if (std::min(v1, v2) > kVicino && std::max(v1, v2) > std::abs(e.ultimo) + kVicino && (!trovato || std::abs(u - dove) < std::abs(*trovato - dove)))
+            trovato = u;
     }
-    return dove_;
+    return trovato;
 }
 
 // Where the leader of a value standing over its shelf starts (file units): the far end
@@ -257,7 +255,9 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             continue;
         const Assi a(q.linea);
         const std::vector<Pezzo> pezzi1 = PezziAttraverso(a, tratti, 0), pezzi2 = PezziAttraverso(a, tratti, a.lunghezza);
-        const auto [e1, e2] = Estendi(pezzi1, pezzi2);
+        const Estensioni estensioni(pezzi1, pezzi2);
+        const std::optional<Estensione>& e1 = estensioni.e1[estensioni.Lato()];
+        const std::optional<Estensione>& e2 = estensioni.e2[estensioni.Lato()];
         const double atteso = *k * q.valore, scarto = std::max(quota * atteso, arrotondamento);
         const QString nome = QStringLiteral("Ø %1 %2").arg(q.nome.isEmpty() ? QString() : q.nome + u' ').arg(q.valore);
         if (!e1 || !e2 || (e1->primo > 0) != (e2->primo > 0)) {
@@ -272,9 +272,9 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
         // A value too long for its line may stand across its own extension lines, which
         // then stop short of it and reach no further than past the dimension line: the
         // edges are looked for on either side.
-        for (const double verso : {1.0, -1.0}) {
-            const std::optional<Estensione> v1 = Estendi(pezzi1, verso), v2 = Estendi(pezzi2, verso);
-            if (!perNome || !v1 || !v2 || migliore)
+        for (int i = 0; i < 2 && perNome && !migliore; ++i) {
+            const std::optional<Estensione>&v1 = estensioni.e1[i], &v2 = estensioni.e2[i];
+            if (!v1 || !v2)
                 continue;
             const double banda = kVicino + 0.02 * a.lunghezza;
             const std::optional<double> s1 = Spigolo(a, tratti, 0, *v1, banda), s2 = Spigolo(a, tratti, a.lunghezza, *v2, banda);

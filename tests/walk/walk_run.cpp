@@ -61,6 +61,8 @@ public:
         if (!dettaglio.isEmpty())
             esito_.guasti.push_back({u_.classe, controllo, designazione_, dettaglio});
     }
+    // A comparison that could not be made: a failure, and no check.
+    void Guasto(const QString& controllo, const QString& dettaglio) { esito_.guasti.push_back({u_.classe, controllo, designazione_, dettaglio}); }
     const UnitaGiro& u_;
 
 private:
@@ -94,9 +96,14 @@ void ControllaUscita(Unita& c, int parti)
         const QString modello = CercaFileWmf(SottoStringa(lista, static_cast<qint16>(n), QStringLiteral("|")), StatoSelezione.Serie);
         valori.push_back(ValoriSegnaposto(modello, FileParteDisegno(n)));
     }
-    if (cava)
+    if (cava) {
+        const bool confrontato = std::any_of(valori.begin(), valori.end(), [&](const auto& v) { return AlberoDellaGrandezza(v, alberi); });
         for (const QString& g : ConfrontaAlbero(s.Albero, alberi, valori))
-            c.Esito(controllo::Uscita, g);
+            if (confrontato)
+                c.Esito(controllo::Uscita, g);
+            else
+                c.Guasto(controllo::Uscita, g);
+    }
     // Series S and KZ: the end view's P is the flange's diameter in its row.
     const QString& serie = StatoSelezione.Serie;
     const bool kz = serie == QLatin1String("KZ");
@@ -116,7 +123,7 @@ void ControllaUscita(Unita& c, int parti)
     const std::map<QString, QString> v = ValoriSegnaposto(modello, FileParteDisegno(vista));
     const auto it = v.find(QStringLiteral("P"));
     if (it == v.end())
-        c.Esito(controllo::Uscita, QStringLiteral("part %1 prints no flange P, its row %2 %3 says %4").arg(vista).arg(serie + QString::number(s.Grandezza), forma, atteso));
+        c.Guasto(controllo::Uscita, QStringLiteral("part %1 prints no flange P, its row %2 %3 says %4").arg(vista).arg(serie + QString::number(s.Grandezza), forma, atteso));
     else
         c.Esito(controllo::Uscita, !atteso.isEmpty() && ConvertiNumero(it->second) == ConvertiNumero(atteso)
                                        ? QString()
@@ -470,7 +477,7 @@ void ControllaDiametri(Unita& c, const DocumentoOfferta& doc, const PaginaOffert
             c.Esito(controllo::Diametro, k == 0 && !d.fuori.isEmpty() ? sul + d.fuori.join(QStringLiteral(", ")) : QString());
         // A diameter named with nothing drawn to measure it by is a check not made: a failure.
         for (const QString& senza : d.nonMisurati)
-            c.Esito(controllo::DiametroNonMisurato, sul + senza);
+            c.Guasto(controllo::DiametroNonMisurato, sul + senza);
     }
 }
 
@@ -498,10 +505,12 @@ bool Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
     FiltraListaParti(lista);
     for (int k = 1; k <= parti; ++k) {
         const std::optional<FileWmf> f = LeggiFileWmf(FileParteDisegno(k, true));
-        const QStringList fuori = f ? FuoriScala(*f, kScarto) : QStringList{QStringLiteral("cannot be read")};
-        c.Esito(controllo::Scala, fuori.isEmpty() ? QString() : QStringLiteral("part %1: ").arg(k) + fuori.join(QStringLiteral(", ")));
-        if (!f)
+        if (!f) {
+            c.Guasto(controllo::Scala, QStringLiteral("part %1: cannot be read").arg(k));
             continue;
+        }
+        const QStringList fuori = FuoriScala(*f, kScarto);
+        c.Esito(controllo::Scala, fuori.isEmpty() ? QString() : QStringLiteral("part %1: ").arg(k) + fuori.join(QStringLiteral(", ")));
         const QStringList lontani = ValoriFuoriQuota(CercaFileWmf(SottoStringa(lista, static_cast<qint16>(k), QStringLiteral("|")), StatoSelezione.Serie), *f);
         c.Esito(controllo::SuQuota, lontani.isEmpty() ? QString() : QStringLiteral("part %1: ").arg(k) + lontani.join(QStringLiteral(", ")));
     }
@@ -589,11 +598,17 @@ bool FaiRiga(const UnitaGiro& u, qint32 numero, QStringList& perche)
     return false;
 }
 
+bool AlberoDellaGrandezza(const std::map<QString, QString>& parte, const QList<float>& alberi)
+{
+    const auto it = parte.find(QStringLiteral("D"));
+    return it != parte.end() && alberi.contains(ConvertiNumero(it->second));
+}
+
 QStringList ConfrontaAlbero(const QString& albero, const QList<float>& alberi, const std::vector<std::map<QString, QString>>& parti)
 {
     QStringList esiti;
     for (size_t n = 0; n < parti.size(); ++n)
-        if (const auto it = parti[n].find(QStringLiteral("D")); it != parti[n].end() && alberi.contains(ConvertiNumero(it->second)))
+        if (const auto it = parti[n].find(QStringLiteral("D")); AlberoDellaGrandezza(parti[n], alberi))
             esiti << (ConvertiNumero(it->second) == ConvertiNumero(albero)
                           ? QString()
                           : QStringLiteral("part %1: bore D %2, designation %3").arg(n + 1).arg(it->second, albero));

@@ -72,9 +72,11 @@ struct EsitoGiro {
     QStringList Verdetto() const;
 };
 
-// The hollow bore on the drawing: each part (its values by placeholder) whose D is one
-// of the size's `alberi` prints the designation's `albero`. One entry a comparison,
-// the failure or ""; a part printing it is needed, else that is the failure.
+// Whether a part (its values by placeholder) prints as D one of the size's bores.
+bool AlberoDellaGrandezza(const std::map<QString, QString>& parte, const QList<float>& alberi);
+// The hollow bore on the drawing: each part whose D is one of the size's `alberi`
+// prints the designation's `albero`. One entry a comparison, the failure or ""; a part
+// printing it is needed, else that is the one entry, a comparison not made.
 QStringList ConfrontaAlbero(const QString& albero, const QList<float>& alberi, const std::vector<std::map<QString, QString>>& parti);
 
 // A row the catalogue refuses on purpose, as the wizard never offers it: series KZ's
