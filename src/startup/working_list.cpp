@@ -321,16 +321,18 @@ DifettoLista DifettoScrittura(const QString& file)
     return d;
 }
 
-QString CollegamentoInterrotto(const QString& file)
+DifettoLista DifettoCollegamento(const QString& file)
 {
+    DifettoLista d;
     const QByteArray nome = QFile::encodeName(file);
     struct stat info {};
     if (::lstat(nome.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return {};
+        return d;
     if (::stat(nome.constData(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR && errno != ELOOP))
-        return {};
-    const QString destinazione = QFileInfo(file).symLinkTarget();
-    return destinazione.isNull() ? QStringLiteral("") : destinazione;
+        return d;
+    d.tipo = DifettoLista::Tipo::Collegamento;
+    d.nome = QFileInfo(file).symLinkTarget();
+    return d;
 }
 
 bool CaricaFileLista(const QString& file)
@@ -419,9 +421,8 @@ ListaMessaDaParte ControllaListaDiLavoro()
     QFile::remove(Nuovo(lavoro) + QStringLiteral("-shm"));
     // A link to a drive that is not there would fail every start and every save: the
     // link goes aside (kept, with where it led) and the catalogue's empty list serves.
-    if (const QString destinazione = CollegamentoInterrotto(lavoro); !destinazione.isNull()) {
-        messa.difetto.tipo = DifettoLista::Tipo::Collegamento;
-        messa.difetto.nome = destinazione;
+    if (DifettoLista d = DifettoCollegamento(lavoro); d.tipo != DifettoLista::Tipo::Nessuno) {
+        messa.difetto = std::move(d);
         messa.copia = MettiDaParte(lavoro, PercheDaParte::Collegamento);
     }
     if (!QFileInfo::exists(lavoro)) {
