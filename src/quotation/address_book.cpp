@@ -11,10 +11,12 @@ namespace {
 
 const QString TabellaRubrica = QStringLiteral("Informazioni");
 
-std::array<QString*, 11> Campi(RecCliente& c)
+// The fields in their place in RecCliente and in the table (a const entry gives const fields).
+template <class Cliente>
+auto Campi(Cliente& c)
 {
-    return {&c.Identificativo, &c.Nome, &c.Via, &c.Prov, &c.CAP, &c.Localita,
-            &c.Nazione, &c.Tel, &c.Fax, &c.EMail, &c.Signor};
+    return std::array{&c.Identificativo, &c.Nome, &c.Via, &c.Prov, &c.CAP, &c.Localita,
+                      &c.Nazione, &c.Tel, &c.Fax, &c.EMail, &c.Signor};
 }
 
 RecCliente DaRiga(const QStringList& riga)
@@ -198,10 +200,9 @@ QString ProblemaCampoCliente(int campo, const QString& testo)
 
 ProblemaCliente VerificaCliente(const RecCliente& c)
 {
-    const QString campi[11] = {c.Identificativo, c.Nome, c.Via, c.Prov, c.CAP, c.Localita,
-                               c.Nazione, c.Tel, c.Fax, c.EMail, c.Signor};
+    const auto campi = Campi(c);
     for (int k = 1; k <= 10; ++k)
-        if (QString problema = ProblemaCampoCliente(k, campi[k]); !problema.isEmpty())
+        if (QString problema = ProblemaCampoCliente(k, *campi[static_cast<size_t>(k)]); !problema.isEmpty())
             return {k, problema};
     return {};
 }

@@ -64,12 +64,8 @@ QString DifettoColonne(CLasseDataBase& db, const QString& tabella, const char* c
 
 EsameRubrica EsaminaRubrica(const QString& file)
 {
-    if (const QString destinazione = CollegamentoInterrotto(file); !destinazione.isNull()) {
-        DifettoLista d;
-        d.tipo = DifettoLista::Tipo::Collegamento;
-        d.nome = destinazione;
+    if (const DifettoLista d = DifettoCollegamento(file); d.tipo != DifettoLista::Tipo::Nessuno)
         return Diversa(MotivoDifettoLista(d), PercheDaParte::Collegamento);
-    }
     if (!FileOrdinario(file))
         return Diversa(TestoMessaggio(QStringLiteral("LISTA MES NON FILE")), PercheDaParte::NonFile);
     CLasseDataBase prova;

@@ -60,6 +60,12 @@ void SincronizzaCartella(const QString& file)
     }
 }
 
+// The start of an SQLite 3 file, as far as its header's versions (bytes 18 and 19).
+bool IntestazioneSQLite(const QByteArray& inizio)
+{
+    return inizio.size() >= 20 && inizio.startsWith(QByteArray("SQLite format 3", 16));
+}
+
 // A database in write-ahead-log mode keeps "-wal" and "-shm" files beside itself
 // whenever it is open, and they keep the name it had then: the copy that is checked
 // and renamed over the working list would leave them behind. The copy is marked for
@@ -68,8 +74,7 @@ void SincronizzaCartella(const QString& file)
 // the copy holds what the file held at its last checkpoint either way.
 void GiornaleOrdinario(QByteArray& inizio)
 {
-    static const QByteArray firma("SQLite format 3", 16);
-    if (inizio.size() >= 20 && inizio.startsWith(firma) && inizio[18] == 2 && inizio[19] == 2) {
+    if (IntestazioneSQLite(inizio) && inizio[18] == 2 && inizio[19] == 2) {
         inizio[18] = 1;
         inizio[19] = 1;
     }
@@ -298,8 +303,7 @@ DifettoLista DifettoScrittura(const QString& file)
     QFile f(file);
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray testa = f.read(20);
-        if (testa.size() == 20 && testa.startsWith(QByteArray("SQLite format 3", 16))
-            && static_cast<quint8>(testa[18]) > 2) {
+        if (IntestazioneSQLite(testa) && static_cast<quint8>(testa[18]) > 2) {
             d.tipo = DifettoLista::Tipo::SolaLettura;
             d.numero = static_cast<quint8>(testa[18]);
             return d;
@@ -321,16 +325,18 @@ DifettoLista DifettoScrittura(const QString& file)
     return d;
 }
 
-QString CollegamentoInterrotto(const QString& file)
+DifettoLista DifettoCollegamento(const QString& file)
 {
+    DifettoLista d;
     const QByteArray nome = QFile::encodeName(file);
     struct stat info {};
     if (::lstat(nome.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return {};
+        return d;
     if (::stat(nome.constData(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR && errno != ELOOP))
-        return {};
-    const QString destinazione = QFileInfo(file).symLinkTarget();
-    return destinazione.isNull() ? QStringLiteral("") : destinazione;
+        return d;
+    d.tipo = DifettoLista::Tipo::Collegamento;
+    d.nome = QFileInfo(file).symLinkTarget();
+    return d;
 }
 
 bool CaricaFileLista(const QString& file)
@@ -419,9 +425,8 @@ ListaMessaDaParte ControllaListaDiLavoro()
     QFile::remove(Nuovo(lavoro) + QStringLiteral("-shm"));
     // A link to a drive that is not there would fail every start and every save: the
     // link goes aside (kept, with where it led) and the catalogue's empty list serves.
-    if (const QString destinazione = CollegamentoInterrotto(lavoro); !destinazione.isNull()) {
-        messa.difetto.tipo = DifettoLista::Tipo::Collegamento;
-        messa.difetto.nome = destinazione;
+    if (DifettoLista d = DifettoCollegamento(lavoro); d.tipo != DifettoLista::Tipo::Nessuno) {
+        messa.difetto = std::move(d);
         messa.copia = MettiDaParte(lavoro, PercheDaParte::Collegamento);
     }
     if (!QFileInfo::exists(lavoro)) {

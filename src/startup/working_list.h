@@ -72,9 +72,9 @@ void AvvisaListaMessaDaParte(const ListaMessaDaParte& messa);
 // (SolaLettura), or the database check finds it damaged (Integrita); Nessuno otherwise,
 // also for a file that does not open (its opening tells why).
 DifettoLista DifettoScrittura(const QString& file);
-// Where a link that leads nowhere points (a drive not mounted, a file gone); a null
-// text for anything else, a missing path included.
-QString CollegamentoInterrotto(const QString& file);
+// A link that leads nowhere (a drive not mounted, a file gone): Collegamento, with
+// where it points as `nome`; Nessuno for anything else, a missing path included.
+DifettoLista DifettoCollegamento(const QString& file);
 // The words of a table definition's difference (a clause, a column's constraint or
 // type, an extra column), as LISTA MES STRUTTURA and RUBRICA MES STRUTTURA carry them.
 QString DettaglioStruttura(const DifettoLista& difetto);

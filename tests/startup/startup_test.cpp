@@ -30,6 +30,25 @@ QString Impostazione(const QString& chiave)
 CLasseDataBase* const Avvio[] = {&DBRelazioniForme, &DBApplicazioni, &DBMotori, &DBSaveSelezioni,
                                  &DBGenerale,       &DBLingue,       &DBUpgrade};
 
+// TMPDIR for one test.
+class TemporaneaProvvisoria {
+public:
+    explicit TemporaneaProvvisoria(const QString& cartella) : prima_(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(cartella));
+    }
+    ~TemporaneaProvvisoria()
+    {
+        if (prima_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", prima_);
+    }
+
+private:
+    QByteArray prima_;
+};
+
 } // namespace
 
 TEST_F(AmbienteAvvio, WithNoSettingsTheInstalledCatalogueIsTheDataFolder)
@@ -91,18 +110,16 @@ TEST_F(AmbienteAvvio, AnotherCopyOfTheSameUserEndsTheStartBeforeAnyDatabaseOpens
 TEST_F(AmbienteAvvio, SettingsAndAUserFolderThatCannotBeWrittenAreToldOnceAndTheStartGoesOn)
 {
     // A file where each folder should be stops even root from writing there.
-    const QByteArray temporanea = qgetenv("TMPDIR");
-    qputenv("TMPDIR", dir.filePath(QStringLiteral("tmp")).toUtf8());
     QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
     for (const QString& bloccata : {QStringLiteral("xdg"), QStringLiteral("settings")}) {
         QFile f(dir.filePath(bloccata));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const bool avviato = Avvia();
-    if (temporanea.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", temporanea);
+    bool avviato = false;
+    {
+        const TemporaneaProvvisoria temporanea(dir.filePath(QStringLiteral("tmp")));
+        avviato = Avvia();
+    }
     ASSERT_TRUE(avviato);
     const QString sessione = dir.filePath(QStringLiteral("tmp/Lunardestro-%1/")).arg(::getuid());
     ASSERT_EQ(servizi.messaggi.size(), 2) << servizi.messaggi.join(u'\n').toStdString();
@@ -555,25 +572,6 @@ TEST_F(AmbienteAvvio, AWorkingListThatLinksToNothingIsSetAsideOnce)
 }
 
 namespace {
-
-// TMPDIR for one test.
-class TemporaneaProvvisoria {
-public:
-    explicit TemporaneaProvvisoria(const QString& cartella) : prima_(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", QFile::encodeName(cartella));
-    }
-    ~TemporaneaProvvisoria()
-    {
-        if (prima_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", prima_);
-    }
-
-private:
-    QByteArray prima_;
-};
 
 // A folder that takes no new file while the object lives: read-only, and immutable
 // as well for root, whom permissions do not stop.
