@@ -70,15 +70,18 @@ void PitturaPerTipo(benchmark::State& stato)
 BENCHMARK(PitturaPerTipo)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 // As many elements of one kind as the reader's bound admits.
+ModelloDxf ModelloAlLimite(ElementoDxf::Tipo tipo)
+{
+    const std::uint64_t peso = PesoPitturaDxf(Modello(tipo, 1).elementi.front());
+    return Modello(tipo, static_cast<int>(kDimensioneMassimaDxf / peso));
+}
+
 void PitturaAlLimite(benchmark::State& stato)
 {
     static std::map<int, ModelloDxf> modelli;
     const int tipo = static_cast<int>(stato.range(0));
-    if (!modelli.contains(tipo)) {
-        ModelloDxf m = Modello(kTipi[tipo], 1);
-        const std::uint64_t peso = PesoPitturaDxf(m.elementi.front());
-        modelli[tipo] = Modello(kTipi[tipo], static_cast<int>(kDimensioneMassimaDxf / peso));
-    }
+    if (!modelli.contains(tipo))
+        modelli[tipo] = ModelloAlLimite(kTipi[tipo]);
     Pittura(stato, modelli[tipo]);
 }
 BENCHMARK(PitturaAlLimite)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
@@ -93,8 +96,7 @@ ModelloDxf ModelloGrande(Grande g)
 {
     const ElementoDxf::Tipo tipo[] = {ElementoDxf::Tipo::Linea, ElementoDxf::Tipo::Cerchio,
                                       ElementoDxf::Tipo::Arco, ElementoDxf::Tipo::Testo};
-    ModelloDxf m = Modello(tipo[g], 1);
-    m = Modello(tipo[g], static_cast<int>(kDimensioneMassimaDxf / PesoPitturaDxf(m.elementi.front())));
+    ModelloDxf m = ModelloAlLimite(tipo[g]);
     for (size_t k = 0; k < m.elementi.size(); ++k) {
         ElementoDxf& e = m.elementi[k];
         e.raggio = 1000 + static_cast<double>(k % 1000);

@@ -30,6 +30,12 @@ double LarghezzaTesto(const QString& testo, const FontPagina& font)
     return RettangoloTestoPagina(prova).right();
 }
 
+// The smallest size a text of font `font` is written in: 60 % of it.
+FontPagina FontMinimo(const FontPagina& font)
+{
+    return {font.faccia, (font.altezza * 3 + 4) / 5, font.peso};
+}
+
 // A text with `larghezza` units of room: as it is when it fits; else in a smaller
 // size of the font, no smaller than 60 %; else at that size broken between words into
 // lines that fit, each 60 % of a row lower. Returns how much lower than one row the
@@ -37,7 +43,7 @@ double LarghezzaTesto(const QString& testo, const FontPagina& font)
 int ScriviAdattato(TelaPagina& tela, const FontPagina& font, int x, int y, const QString& testo, int larghezza)
 {
     tela.Font(font.faccia, font.altezza, font.peso);
-    const FontPagina minimo{font.faccia, (font.altezza * 3 + 4) / 5, font.peso};
+    const FontPagina minimo = FontMinimo(font);
     if (LarghezzaTesto(testo, minimo) <= larghezza) {
         tela.ScriviEntro(x, y, testo, larghezza);
         return 0;
@@ -82,7 +88,7 @@ int ScriviCliente(TelaPagina& tela, const RecCliente& c, int dx)
     giu += ScriviAdattato(tela, riga, 180 + dx, -250 - giu, c.Nome, destra - 180 - dx);
     giu += ScriviAdattato(tela, riga, 180 + dx, -300 - giu, c.Via, destra - 180 - dx);
     const QString localita = c.Localita + QStringLiteral("   ") + c.Prov;
-    const FontPagina minimo{riga.faccia, (riga.altezza * 3 + 4) / 5, riga.peso};
+    const FontPagina minimo = FontMinimo(riga);
     if (LarghezzaTesto(c.CAP, minimo) <= 300 - 180 - 10) {
         tela.ScriviEntro(180 + dx, -350 - giu, c.CAP, 300 - 180 - 10);
         giu += ScriviAdattato(tela, riga, 300 + dx, -350 - giu, localita, destra - 300 - dx);

@@ -90,10 +90,11 @@ struct Visibile {
                 return false;
         return true;
     }
-    // The element's box when the view may show some of it, else nothing.
-    std::optional<QRectF> Mostra(const ElementoDxf& e) const
+    // The element's box when the view may show some of it, else nothing; `riquadro`
+    // its Riquadro.
+    std::optional<QRectF> Mostra(const ElementoDxf& e, const QRectF& riquadro) const
     {
-        QRectF b;
+        QRectF b = riquadro;
         bool mostra = false;
         switch (e.tipo) {
         case ElementoDxf::Tipo::Linea:
@@ -102,18 +103,15 @@ struct Visibile {
             break;
         case ElementoDxf::Tipo::Cerchio:
         case ElementoDxf::Tipo::Arco:
-            b = Riquadro(e);
             mostra = Tocca(b) && (tutto || !DentroCerchio(e.centro, e.raggio));
             break;
         case ElementoDxf::Tipo::Testo: {
             // Its glyphs may pass the nominal box: a margin as large as the box.
-            b = Riquadro(e);
             const double m = std::max(b.width(), b.height());
             mostra = Tocca(b.adjusted(-m, -m, m, m));
             break;
         }
         default:
-            b = Riquadro(e);
             mostra = Tocca(b);
             break;
         }
@@ -202,24 +200,37 @@ int SedicesimiAmpiezza(double ampiezza)
     return qRound(ampiezza * 16);
 }
 
-} // namespace
-
-QRectF ModelloDxf::Estensione() const
+// The bounding box of the elements that take room; with `riquadri`, every element's
+// box too, in order: a paint wants both, and a box costs more than the test whether
+// the view shows it.
+QRectF Estendi(const std::vector<ElementoDxf>& elementi, std::vector<QRectF>* riquadri)
 {
     Limiti l;
+    if (riquadri)
+        riquadri->reserve(elementi.size());
     for (const ElementoDxf& e : elementi) {
-        if (e.punti.empty() && e.contorni.empty() && e.raggio <= 0 && e.asse.isNull())
-            continue;
         // An empty sweep draws nothing, so takes no room.
-        if ((e.tipo == ElementoDxf::Tipo::Arco || e.tipo == ElementoDxf::Tipo::Ellisse) && Ampiezza(e.angoloInizio, e.angoloFine) == 0)
+        const bool vuoto = (e.punti.empty() && e.contorni.empty() && e.raggio <= 0 && e.asse.isNull()) ||
+                           ((e.tipo == ElementoDxf::Tipo::Arco || e.tipo == ElementoDxf::Tipo::Ellisse) &&
+                            Ampiezza(e.angoloInizio, e.angoloFine) == 0);
+        if (vuoto && !riquadri)
             continue;
         const QRectF r = Riquadro(e);
-        if (!Finito(r))
+        if (riquadri)
+            riquadri->push_back(r);
+        if (vuoto || !Finito(r))
             continue;
         l.Aggiungi(r.topLeft());
         l.Aggiungi(r.bottomRight());
     }
     return l.Rettangolo();
+}
+
+} // namespace
+
+QRectF ModelloDxf::Estensione() const
+{
+    return Estendi(elementi, nullptr);
 }
 
 QColor ColoreDxf(int indice, const QColor& sfondo)
@@ -252,7 +263,8 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
 {
     painter.save();
     painter.fillRect(rettangolo, sfondo);
-    const QRectF estensione = modello.Estensione();
+    std::vector<QRectF> riquadri;
+    const QRectF estensione = Estendi(modello.elementi, &riquadri);
     if (estensione.isNull() || rettangolo.isEmpty()) {
         painter.restore();
         return;
@@ -278,11 +290,13 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
     std::vector<const ElementoDxf*> mostrati;
     mostrati.reserve(modello.elementi.size());
     double inchiostro = 0;
-    for (const ElementoDxf& e : modello.elementi)
-        if (const std::optional<QRectF> b = visibile.Mostra(e)) {
+    for (size_t k = 0; k < modello.elementi.size(); ++k) {
+        const ElementoDxf& e = modello.elementi[k];
+        if (const std::optional<QRectF> b = visibile.Mostra(e, riquadri[k])) {
             mostrati.push_back(&e);
             inchiostro += Inchiostro(e, scala, visibile.Dentro(*b).size() * scala);
         }
+    }
     const bool liscio = !(inchiostro > kInchiostroLiscio);
     painter.setRenderHint(QPainter::Antialiasing, liscio);
     std::vector<QPen> penne(257, QPen(Qt::NoPen));   // by colour index; 256 any other

@@ -184,22 +184,35 @@ bool Stesso(const QLineF& a, const QLineF& b)
     return (a.p1() == b.p1() && a.p2() == b.p2()) || (a.p1() == b.p2() && a.p2() == b.p1());
 }
 
+// True when `o` has a point at an end of `l`: one of the arrowheads of `l`.
+bool Punta(const QLineF& o, const QLineF& l)
+{
+    return o.p1() == l.p1() || o.p1() == l.p2() || o.p2() == l.p1() || o.p2() == l.p2();
+}
+
+// True when a value other than k stands within kAria of `box`.
+bool VicinoAValori(const Disegno& d, size_t k, const QRectF& box)
+{
+    for (size_t j = 0; j < d.valori.size(); ++j)
+        if (j != k && d.valori[j].box.adjusted(-kAria, -kAria, kAria, kAria).intersects(box))
+            return true;
+    return false;
+}
+
 // True when the value `k` at `box` touches another value, another dimension line, an
 // outline or an arrowhead (its own line's arrows aside). Extension and centre lines do
 // not count: they are broken at the value afterwards.
 bool Occupato(const Disegno& d, size_t k, const QRectF& box)
 {
     const QRectF stretto = box.adjusted(1, 1, -1, -1);
-    for (size_t j = 0; j < d.valori.size(); ++j)
-        if (j != k && d.valori[j].box.adjusted(-kAria, -kAria, kAria, kAria).intersects(stretto))
-            return true;
+    if (VicinoAValori(d, k, stretto))
+        return true;
     const std::optional<QLineF>& propria = d.valori[k].propria;
     for (const Tratto& s : d.tratti)
         if (s.quota && !(propria && Stesso(s.linea, *propria)) && Attraversa(s.linea, stretto))
             return true;
     for (const QLineF& o : d.ostacoli) {
-        // The arrowheads of its own line: their points lie on it.
-        if (propria && (o.p1() == propria->p1() || o.p1() == propria->p2() || o.p2() == propria->p1() || o.p2() == propria->p2()))
+        if (propria && Punta(o, *propria))
             continue;
         if (Attraversa(o, stretto))
             return true;
@@ -225,18 +238,26 @@ bool Prendi(Disegno& d, size_t k, const QRectF& box)
     return true;
 }
 
+// A value's way along its own line, as positions along its run (upwards for a turned
+// one): its length and its middle, and the line's ends `a` <= `b`.
+struct Corsa {
+    double lungo, mezzo, a, b;
+};
+Corsa CorsaDi(const Valore& v)
+{
+    const QLineF& l = *v.propria;
+    if (v.verticale)
+        return {v.box.height(), -v.box.center().y(), -std::max(l.y1(), l.y2()), -std::min(l.y1(), l.y2())};
+    return {v.box.width(), v.box.center().x(), std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2())};
+}
+
 // Slides value k to the nearest free place along its own line, within it.
 bool SullaLinea(Disegno& d, size_t k)
 {
     const Valore& v = d.valori[k];
     if (!v.propria)
         return false;
-    const QLineF& l = *v.propria;
-    const double lungo = v.verticale ? v.box.height() : v.box.width();
-    // The value's middle along the run, and the line's ends, as offsets from it.
-    const double mezzo = v.verticale ? -v.box.center().y() : v.box.center().x();
-    const double a = v.verticale ? -std::max(l.y1(), l.y2()) : std::min(l.x1(), l.x2());
-    const double b = v.verticale ? -std::min(l.y1(), l.y2()) : std::max(l.x1(), l.x2());
+    const auto [lungo, mezzo, a, b] = CorsaDi(v);
     for (double s = 5; s <= (b - a) / 2; s += 5)
         for (const double t : {s, -s})
             if (mezzo + t - lungo / 2 >= a && mezzo + t + lungo / 2 <= b && Prendi(d, k, v.box.translated(Verso(v, t))))
@@ -284,13 +305,10 @@ bool Varco(const Disegno& d, size_t k, const QRectF& box)
     for (size_t j = 0; j < d.valori.size(); ++j)
         if (j != k && d.valori[j].box.intersects(varco))
             return false;
-    const auto propria = [&](const QLineF& o) {
-        return o.p1() == l.p1() || o.p1() == l.p2() || o.p2() == l.p1() || o.p2() == l.p2();
-    };
     for (const Tratto& s : d.tratti)
         if (!Stesso(s.linea, l) && Attraversa(s.linea, varco))
             return false;
-    return std::none_of(d.ostacoli.begin(), d.ostacoli.end(), [&](const QLineF& o) { return !propria(o) && Attraversa(o, varco); });
+    return std::none_of(d.ostacoli.begin(), d.ostacoli.end(), [&](const QLineF& o) { return !Punta(o, l) && Attraversa(o, varco); });
 }
 
 // Places value k where it stands free: along its own line, within it; else by making
@@ -303,11 +321,7 @@ bool Sposta(Disegno& d, size_t k)
         return false;
     if (SullaLinea(d, k) || FaiSpazio(d, k))
         return true;
-    const QLineF& l = *v.propria;
-    const double lungo = v.verticale ? v.box.height() : v.box.width();
-    const double mezzo = v.verticale ? -v.box.center().y() : v.box.center().x();
-    const double a = v.verticale ? -std::max(l.y1(), l.y2()) : std::min(l.x1(), l.x2());
-    const double b = v.verticale ? -std::min(l.y1(), l.y2()) : std::max(l.x1(), l.x2());
+    const auto [lungo, mezzo, a, b] = CorsaDi(v);
     // Still on an outline: past the arrows, beyond the line's end clear of the
     // arrowhead, and on along the line's way until clear of the outline, never past
     // another value or line (which would seem to own it).
@@ -318,9 +332,7 @@ bool Sposta(Disegno& d, size_t k)
                 continue;
             const double t = lato == 0 ? b + oltre + lungo / 2 - mezzo : a - oltre - lungo / 2 - mezzo;
             const QRectF box = v.box.translated(Verso(v, t));
-            for (size_t j = 0; j < d.valori.size(); ++j)
-                chiuso[lato] = chiuso[lato] || (j != k && d.valori[j].box.adjusted(-kAria, -kAria, kAria, kAria).intersects(box));
-            chiuso[lato] = chiuso[lato] || !Varco(d, k, box);
+            chiuso[lato] = chiuso[lato] || VicinoAValori(d, k, box) || !Varco(d, k, box);
             if (!chiuso[lato] && Prendi(d, k, box))
                 return true;
         }

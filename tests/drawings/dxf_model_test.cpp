@@ -320,6 +320,16 @@ std::optional<ModelloDxf> LeggiFile(const QString& percorso, EsitoLetturaDxf* es
     return LeggiModelloDxf(percorso, esito);
 }
 
+// The drawing painted on white, 200 pixels square.
+QImage Dipinto(const ModelloDxf& m)
+{
+    QImage immagine(200, 200, QImage::Format_RGB32);
+    QPainter p(&immagine);
+    DisegnaDxf(p, m, QRectF(0, 0, 200, 200), Qt::white);
+    p.end();
+    return immagine;
+}
+
 } // namespace
 
 // A whole turn is painted whatever way the file writes it: an arc from 0 to 360
@@ -331,10 +341,7 @@ TEST(ModelloDxf, WholeArcsAndEllipsesArePaintedAllRound)
                              "ellipse_full_rounded_2pi.dxf", "ellipse_full_short_2pi.dxf", "ellipse_past_2pi.dxf"}) {
         const auto m = LeggiFile(QStringLiteral(LUNAR_DXF_PROVE "/") + QLatin1String(nome));
         ASSERT_TRUE(m) << nome;
-        QImage immagine(200, 200, QImage::Format_RGB32);
-        QPainter p(&immagine);
-        DisegnaDxf(p, *m, QRectF(0, 0, 200, 200), Qt::white);
-        p.end();
+        const QImage immagine = Dipinto(*m);
         // The curve's centre, in pixels: the drawing's origin.
         const QRectF e = m->Estensione();
         ASSERT_GT(e.width(), 150) << nome;   // the box of the whole curve, not of its two ends
@@ -392,12 +399,6 @@ TEST(ModelloDxf, ASweepIsEmptyAPieceOrAWholeTurnAsItsEndsSay)
 // arc_past_360.dxf and an ellipse from -10 to 355 degrees of its parameter.
 TEST(ModelloDxf, ArcEndsAreTakenModuloATurn)
 {
-    const auto pittura = [](const ModelloDxf& m) {
-        QImage immagine(200, 200, QImage::Format_RGB32);
-        QPainter p(&immagine);
-        DisegnaDxf(p, m, QRectF(0, 0, 200, 200), Qt::white);
-        return immagine;
-    };
     const auto curva = [](ElementoDxf::Tipo tipo, double inizio, double fine) {
         ModelloDxf m;
         ElementoDxf e;
@@ -422,9 +423,9 @@ TEST(ModelloDxf, ArcEndsAreTakenModuloATurn)
     for (const ElementoDxf::Tipo tipo : {ElementoDxf::Tipo::Arco, ElementoDxf::Tipo::Ellisse})
         for (const Caso& c : {Caso{90, 460, 90, 100}, Caso{-10, 355, 350, 355}, Caso{0, 360.01, 0, 0.01},
                               Caso{-400, -30, 320, 330}}) {
-            const QImage atteso = pittura(curva(tipo, c.comeInizio, c.comeFine));
-            EXPECT_EQ(pittura(curva(tipo, c.inizio, c.fine)), atteso) << c.inizio << " " << c.fine;
-            EXPECT_NE(pittura(curva(tipo, 0, 360)), atteso);
+            const QImage atteso = Dipinto(curva(tipo, c.comeInizio, c.comeFine));
+            EXPECT_EQ(Dipinto(curva(tipo, c.inizio, c.fine)), atteso) << c.inizio << " " << c.fine;
+            EXPECT_NE(Dipinto(curva(tipo, 0, 360)), atteso);
         }
     const auto m = LeggiFile(QStringLiteral(LUNAR_DXF_PROVE "/arc_past_360.dxf"));
     ASSERT_TRUE(m);
@@ -499,10 +500,7 @@ TEST(ModelloDxf, ATinyArcPaintsNoCircle)
     const auto m = LeggiFile(QStringLiteral(LUNAR_DXF_PROVE "/arc_1e-6_deg.dxf"));
     ASSERT_TRUE(m);
     const auto scuri = [](const ModelloDxf& modello) {
-        QImage immagine(200, 200, QImage::Format_RGB32);
-        QPainter p(&immagine);
-        DisegnaDxf(p, modello, QRectF(0, 0, 200, 200), Qt::white);
-        p.end();
+        const QImage immagine = Dipinto(modello);
         int n = 0;
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 200; ++x)

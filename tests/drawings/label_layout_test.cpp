@@ -20,12 +20,18 @@ struct Disegno {
     size_t testo = 0;   // the record of the value that collides
 };
 
-Disegno Fixture(const QString& valore)
+// The values' font, centred over their bottom, and the lines' pen.
+void PennaEQuote(CostruttoreWmf& c)
 {
-    CostruttoreWmf c(QRect(0, 0, 1200, 600));
     c.Seleziona(c.Carattere(-42));
     c.AllineamentoTesto(6 | 8);   // centred, bottom
     c.Seleziona(c.Penna(0, 2));
+}
+
+Disegno Fixture(const QString& valore)
+{
+    CostruttoreWmf c(QRect(0, 0, 1200, 600));
+    PennaEQuote(c);
     QuotaOrizzontale(c, 480, 900, 200, QStringLiteral("420"));
     // An extension line down from the upper line's start, through where a wide lower
     // value stands.
@@ -76,9 +82,7 @@ TEST(DisposizioneEtichette, AValueFilledWiderThanPlannedSlidesAlongItsLineAndLin
 TEST(DisposizioneEtichette, ALongerLinesValueGivesWayToAShortLinesValue)
 {
     CostruttoreWmf c(QRect(0, 0, 1200, 1000));
-    c.Seleziona(c.Carattere(-42));
-    c.AllineamentoTesto(6 | 8);
-    c.Seleziona(c.Penna(0, 2));
+    PennaEQuote(c);
     QuotaOrizzontale(c, 426, 586, 879, QStringLiteral("187"));
     QuotaOrizzontale(c, 542, 573, 843, QStringLiteral("36"));
     c.Linea(586, 730, 586, 899);
@@ -96,9 +100,7 @@ TEST(DisposizioneEtichette, ALongerLinesValueGivesWayToAShortLinesValue)
 
     // Beyond the extension line a value stands by no line of its own.
     CostruttoreWmf oltre(QRect(0, 0, 1200, 1000));
-    oltre.Seleziona(oltre.Carattere(-42));
-    oltre.AllineamentoTesto(6 | 8);
-    oltre.Seleziona(oltre.Penna(0, 2));
+    PennaEQuote(oltre);
     oltre.Linea(542, 843, 573, 843);
     oltre.Poligono({{542, 843}, {574, 852}, {574, 834}});
     oltre.Poligono({{573, 843}, {541, 834}, {541, 852}});
@@ -180,9 +182,7 @@ TEST(DisposizioneEtichette, AValueAtTheFrameSideNeverSlidesOutOfTheFrame)
 TEST(DisposizioneEtichette, ASlidValueTakesItsClippingAndOpaqueBoxAlong)
 {
     CostruttoreWmf c(QRect(0, 0, 1200, 600));
-    c.Seleziona(c.Carattere(-42));
-    c.AllineamentoTesto(6 | 8);
-    c.Seleziona(c.Penna(0, 2));
+    PennaEQuote(c);
     QuotaOrizzontale(c, 480, 900, 200, QStringLiteral("420"));
     c.Linea(480, 150, 480, 400);
     c.Linea(200, 262, 700, 262);
