@@ -21,8 +21,8 @@
 
 #include "drawings/dxf_model.h"
 #include "drawings/wmf_file.h"
-#include "drawings/wmf_records.h"
 #include "lettura_archivio.h"
+#include "sagome_wmf.h"
 #include "series_support.h"
 
 namespace {
@@ -162,7 +162,6 @@ Esito InterasseNelleTabelle()
 Esito InterasseNeiModelli()
 {
     static const QRegularExpression nome(QStringLiteral(R"(^KZ_OUT_([A-Z]+)_(\d+)\.WMF$)"), QRegularExpression::CaseInsensitiveOption);
-    constexpr quint32 kAcciaio = 0xECECEC;   // the steel fill of shafts
     std::map<QPair<QString, int>, double> z;   // form and size -> Z
     const TabellaLetta forme = LeggiTabella(FileSerie(QStringLiteral("KZ")), QStringLiteral("TabComuniforme"));
     for (size_t r = 0; r < forme.righe.size(); ++r)
@@ -184,27 +183,15 @@ Esito InterasseNeiModelli()
         }
         // The housing (the rounded rectangle), the shaft (steel) and the cover (a circle).
         std::vector<double> cima, albero, coperchio;
-        std::vector<quint32> pennelli;   // each object's fill, ~0 for other objects
-        bool acciaio = false;
-        for (const RecordWmf& r : f->record) {
+        PerFigura(*f, [&](const RecordWmf& r, bool acciaio) {
             const QByteArray& p = r.parametri;
-            if (r.funzione == wmf::CreateBrushIndirect) {
-                const auto c = PosizioneColore(r);
-                pennelli.push_back(c ? SoloRgb(ColoreIn(r, *c)) : 0u);
-            } else if (r.funzione == wmf::CreatePenIndirect || r.funzione == wmf::CreateFontIndirect) {
-                pennelli.push_back(~0u);
-            } else if (r.funzione == wmf::SelectObject && p.size() >= 2) {
-                const auto i = static_cast<size_t>(ParametroI16(p, 0));
-                if (i < pennelli.size() && pennelli[i] != ~0u)
-                    acciaio = pennelli[i] == kAcciaio;
-            } else if (r.funzione == wmf::RoundRect && p.size() >= 12) {
+            if (r.funzione == wmf::RoundRect && p.size() >= 12)
                 cima.push_back(std::min(ParametroI16(p, 4), ParametroI16(p, 8)));
-            } else if (r.funzione == wmf::Rectangle && p.size() >= 8 && acciaio) {
+            else if (r.funzione == wmf::Rectangle && p.size() >= 8 && acciaio)
                 albero.push_back((ParametroI16(p, 0) + ParametroI16(p, 4)) / 2.0);
-            } else if (r.funzione == wmf::Ellipse && p.size() >= 8) {
+            else if (r.funzione == wmf::Ellipse && p.size() >= 8)
                 coperchio.push_back((ParametroI16(p, 0) + ParametroI16(p, 4)) / 2.0);
-            }
-        }
+        });
         if (cima.size() != 1 || albero.size() != 1 || coperchio.size() != 1) {
             esito.Riga(1, caso + QStringLiteral(": %1 housings, %2 shafts, %3 circles").arg(cima.size()).arg(albero.size()).arg(coperchio.size()));
             continue;
