@@ -10,15 +10,13 @@
 #include <algorithm>
 
 #include "drawings/wmf_file.h"
-#include "drawings/wmf_records.h"
 #include "lettura_archivio.h"
 #include "lettura_catalogo.h"
+#include "sagome_wmf.h"
 #include "series_support.h"
 #include "common/test_support.h"
 
 namespace {
-
-constexpr quint32 kAcciaio = 0xECECEC;   // the generator's steel fill: shafts
 
 qint16 I16(const QByteArray& p, int i)
 {
@@ -26,7 +24,7 @@ qint16 I16(const QByteArray& p, int i)
 }
 
 // The shafts (steel rectangles) and housings (rounded rectangles) of a template, in
-// its logical units. The generator creates every pen and brush once, up front.
+// its logical units.
 struct Sagome {
     std::vector<QRect> alberi, corpi;
 };
@@ -34,25 +32,13 @@ struct Sagome {
 Sagome LeggiSagome(const FileWmf& f)
 {
     Sagome s;
-    std::vector<quint32> oggetti;   // each object's fill colour (~0u: not a brush)
-    bool acciaio = false;
-    for (const RecordWmf& r : f.record) {
+    PerFigura(f, [&](const RecordWmf& r, bool acciaio) {
         const QByteArray& p = r.parametri;
-        if (r.funzione == wmf::CreateBrushIndirect) {
-            const auto c = PosizioneColore(r);
-            oggetti.push_back(c ? SoloRgb(ColoreIn(r, *c)) : 0u);
-        } else if (r.funzione == wmf::CreatePenIndirect || r.funzione == wmf::CreateFontIndirect) {
-            oggetti.push_back(~0u);
-        } else if (r.funzione == wmf::SelectObject && p.size() >= 2) {
-            const auto i = static_cast<size_t>(I16(p, 0));
-            if (i < oggetti.size() && oggetti[i] != ~0u)
-                acciaio = oggetti[i] == kAcciaio;
-        } else if (r.funzione == wmf::Rectangle && p.size() >= 8 && acciaio) {
+        if (r.funzione == wmf::Rectangle && p.size() >= 8 && acciaio)
             s.alberi.push_back(QRect(QPoint(I16(p, 6), I16(p, 4)), QPoint(I16(p, 2), I16(p, 0))).normalized());
-        } else if (r.funzione == wmf::RoundRect && p.size() >= 12) {
+        else if (r.funzione == wmf::RoundRect && p.size() >= 12)
             s.corpi.push_back(QRect(QPoint(I16(p, 10), I16(p, 8)), QPoint(I16(p, 6), I16(p, 4))).normalized());
-        }
-    }
+    });
     return s;
 }
 

@@ -202,6 +202,7 @@ ModelloDxf Leggi(const MembroLetto& membro)
     buffer.setData(membro.dati);
     buffer.open(QIODevice::ReadOnly);
     const auto modello = LeggiModelloDxf(buffer);
+    EXPECT_TRUE(modello) << membro.nome.toStdString() << ": unreadable";   // else its checks are not made
     return modello ? *modello : ModelloDxf{};
 }
 

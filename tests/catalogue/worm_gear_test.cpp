@@ -21,8 +21,8 @@
 
 #include "drawings/dxf_model.h"
 #include "drawings/wmf_file.h"
-#include "drawings/wmf_records.h"
 #include "lettura_archivio.h"
+#include "sagome_wmf.h"
 #include "series_support.h"
 
 namespace {
@@ -123,6 +123,8 @@ struct Esito {
         if (margine > 0)
             fuori << descrizione;
     }
+    // A row the rule cannot be tried on: a failure, not a row tried.
+    void NonProvata(const QString& descrizione) { fuori << descrizione; }
 };
 
 // --- the worm's axis --------------------------------------------------------------------
@@ -140,7 +142,7 @@ Esito InterasseNelleTabelle()
             const QString nome = QStringLiteral("%1 %2").arg(serie).arg(g);
             const std::optional<double> a = InterasseDisegnato(assi);
             if (!a) {
-                esito.Riga(1, nome + QStringLiteral(": the rows give no single worm and wheel axis"));
+                esito.NonProvata(nome + QStringLiteral(": the rows give no single worm and wheel axis"));
                 continue;
             }
             const double e = assi.e.front(), e2 = assi.e2.front(), d1 = DiametroVite(*a), dente = 0.1 * *a;
@@ -162,7 +164,6 @@ Esito InterasseNelleTabelle()
 Esito InterasseNeiModelli()
 {
     static const QRegularExpression nome(QStringLiteral(R"(^KZ_OUT_([A-Z]+)_(\d+)\.WMF$)"), QRegularExpression::CaseInsensitiveOption);
-    constexpr quint32 kAcciaio = 0xECECEC;   // the steel fill of shafts
     std::map<QPair<QString, int>, double> z;   // form and size -> Z
     const TabellaLetta forme = LeggiTabella(FileSerie(QStringLiteral("KZ")), QStringLiteral("TabComuniforme"));
     for (size_t r = 0; r < forme.righe.size(); ++r)
@@ -179,34 +180,22 @@ Esito InterasseNeiModelli()
         const std::optional<FileWmf> f = LeggiWmf(membro.dati);
         const auto zForma = z.find({m.captured(1), g});
         if (!f || zForma == z.end()) {
-            esito.Riga(1, caso + QStringLiteral(": unreadable, or no row of its form"));
+            esito.NonProvata(caso + QStringLiteral(": unreadable, or no row of its form"));
             continue;
         }
         // The housing (the rounded rectangle), the shaft (steel) and the cover (a circle).
         std::vector<double> cima, albero, coperchio;
-        std::vector<quint32> pennelli;   // each object's fill, ~0 for other objects
-        bool acciaio = false;
-        for (const RecordWmf& r : f->record) {
+        PerFigura(*f, [&](const RecordWmf& r, bool acciaio) {
             const QByteArray& p = r.parametri;
-            if (r.funzione == wmf::CreateBrushIndirect) {
-                const auto c = PosizioneColore(r);
-                pennelli.push_back(c ? SoloRgb(ColoreIn(r, *c)) : 0u);
-            } else if (r.funzione == wmf::CreatePenIndirect || r.funzione == wmf::CreateFontIndirect) {
-                pennelli.push_back(~0u);
-            } else if (r.funzione == wmf::SelectObject && p.size() >= 2) {
-                const auto i = static_cast<size_t>(ParametroI16(p, 0));
-                if (i < pennelli.size() && pennelli[i] != ~0u)
-                    acciaio = pennelli[i] == kAcciaio;
-            } else if (r.funzione == wmf::RoundRect && p.size() >= 12) {
+            if (r.funzione == wmf::RoundRect && p.size() >= 12)
                 cima.push_back(std::min(ParametroI16(p, 4), ParametroI16(p, 8)));
-            } else if (r.funzione == wmf::Rectangle && p.size() >= 8 && acciaio) {
+            else if (r.funzione == wmf::Rectangle && p.size() >= 8 && acciaio)
                 albero.push_back((ParametroI16(p, 0) + ParametroI16(p, 4)) / 2.0);
-            } else if (r.funzione == wmf::Ellipse && p.size() >= 8) {
+            else if (r.funzione == wmf::Ellipse && p.size() >= 8)
                 coperchio.push_back((ParametroI16(p, 0) + ParametroI16(p, 4)) / 2.0);
-            }
-        }
+        });
         if (cima.size() != 1 || albero.size() != 1 || coperchio.size() != 1) {
-            esito.Riga(1, caso + QStringLiteral(": %1 housings, %2 shafts, %3 circles").arg(cima.size()).arg(albero.size()).arg(coperchio.size()));
+            esito.NonProvata(caso + QStringLiteral(": %1 housings, %2 shafts, %3 circles").arg(cima.size()).arg(albero.size()).arg(coperchio.size()));
             continue;
         }
         const double scala = (albero[0] - cima[0]) / zForma->second;   // units a millimetre, y down
@@ -234,7 +223,7 @@ Esito InterasseNeiDxf()
         buffer.open(QIODevice::ReadOnly);
         const auto modello = LeggiModelloDxf(buffer);
         if (!modello) {
-            esito.Riga(1, caso + QStringLiteral(": unreadable"));
+            esito.NonProvata(caso + QStringLiteral(": unreadable"));
             continue;
         }
         const ElementoDxf* boss = nullptr;
@@ -254,7 +243,7 @@ Esito InterasseNeiDxf()
         if (!boss)
             continue;   // a view across the output axis: the boss edge on
         if (!asse) {
-            esito.Riga(1, caso + QStringLiteral(": no input axis"));
+            esito.NonProvata(caso + QStringLiteral(": no input axis"));
             continue;
         }
         const QPointF p = asse->punti[0], d = asse->punti[1] - asse->punti[0];
@@ -290,7 +279,7 @@ Esito RendimentoDellaVite()
                         continue;   // series S states the efficiency at 1400 min-1
                     const QString caso = QStringLiteral("%1 i %2 at %3").arg(tipo).arg(i).arg(n);
                     if (!a) {
-                        esito.Riga(1, caso + QStringLiteral(": no centre distance in the tables"));
+                        esito.NonProvata(caso + QStringLiteral(": no centre distance in the tables"));
                         continue;
                     }
                     const Variante v = VarianteDi(tipo);
@@ -378,7 +367,7 @@ Esito UnaViteDueVarianti()
                     if (g == 185)
                         continue;
                     if (!kz.contains(g)) {
-                        esito.Riga(1, caso + QStringLiteral(", no KZ rows"));
+                        esito.NonProvata(caso + QStringLiteral(", no KZ rows"));
                         continue;
                     }
                     std::map<double, double> perRapporto;

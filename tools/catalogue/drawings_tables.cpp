@@ -824,7 +824,7 @@ QList<double> AlberoAccessorio(const DatiSerie& s, const TagliaRiduttore& t, dou
     const CorpoRiduttore c = Corpo(s, t);
     const bool lungoAsse = s.codice == QLatin1String("C") || s.codice == QLatin1String("F");
     // Across the motor axis the housing carries a boss on each side.
-    const double carcassa = lungoAsse ? c.lunghezza : c.larghezza + 2 * std::round(0.07 * c.larghezza);
+    const double carcassa = lungoAsse ? c.lunghezza : c.larghezza + 2 * SporgenzaBossUscita(c);
     const double estremita = std::round(2.2 * diametro + 10);
     const double l = carcassa + (doppio ? 2 : 1) * estremita;
     return {l, diametro, std::round(l / 2)};

@@ -135,7 +135,7 @@ private:
             const double r = DiametroBossUscita(s_, c) / 2;
             u_.asseUscita = Y;
             u_.uscita = P(x, 0, c.yo);
-            const double boss = std::round(0.07 * w);
+            const double boss = SporgenzaBossUscita(c);
             Cilindro(carcassa_, Y, P(x, w / 2, c.yo), boss, r);
             Cilindro(carcassa_, Y, P(x, -w / 2, c.yo), -boss, r);
             u_.faccia[0] = w / 2 + boss;

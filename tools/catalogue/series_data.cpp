@@ -128,6 +128,13 @@ double FattoreGiri(const DatiSerie& s, double n)
     return f0 * std::pow(f1 / f0, std::log(n / n0) / std::log(n1 / n0));
 }
 
+// The power a unit's heat lets it take at input speed n [min-1]: its rating p1, stated
+// at 1400 min-1.
+double PotenzaTermica(const TagliaRiduttore& t, const GruppoRapporti& g, double n)
+{
+    return t.p1.value(g.codice) * std::pow(n / 1400.0, 0.8);
+}
+
 // The speed a shared worm set (series KZ) is rated at: the worm's, whichever variant
 // turns it; below the slowest rating speed as at that speed.
 double GiriVite(const GruppoRapporti& g, double n1)
@@ -140,8 +147,7 @@ double GiriVite(const GruppoRapporti& g, double n1)
 double CoppiaVite(const DatiSerie& s, const TagliaRiduttore& t, const GruppoRapporti& g, double i, size_t giri)
 {
     const double n = GiriVite(g, fisica::kGiriIngresso[giri]), iv = i / g.pre;
-    const double potenza = t.p1.value(g.codice) * std::pow(n / 1400.0, 0.8);
-    const double calore = fisica::CoppiaUscita(potenza, fisica::RendimentoVite(iv, n, InterasseVite(s, t)), n / iv);
+    const double calore = fisica::CoppiaUscita(PotenzaTermica(t, g, n), fisica::RendimentoVite(iv, n, InterasseVite(s, t)), n / iv);
     return std::min(CoppiaAmmessa(s, t, g, i, giri), calore);
 }
 
@@ -155,10 +161,9 @@ void Valuta(Riduttore& r, const DatiSerie& s)
         const double n1 = fisica::kGiriIngresso[k];
         const double n2 = fisica::GiriUscita(n1, r.i);
         const double eta = fisica::Arrotonda(g.Rendimento(r.i, n1, interasse), 3);
-        const double coppiaAmmessa = CoppiaAmmessa(s, t, g, r.i, k);
-        const double potenzaAmmessa = t.p1.value(g.codice) * std::pow(n1 / 1400.0, 0.8);
-        const double m2 = fisica::ArrotondaCoppia(t.unaVite ? CoppiaVite(s, t, g, r.i, k)
-                                                            : std::min(coppiaAmmessa, fisica::CoppiaUscita(potenzaAmmessa, eta, n2)));
+        const double m2 = fisica::ArrotondaCoppia(
+            t.unaVite ? CoppiaVite(s, t, g, r.i, k)
+                      : std::min(CoppiaAmmessa(s, t, g, r.i, k), fisica::CoppiaUscita(PotenzaTermica(t, g, n1), eta, n2)));
         r.n2[k] = fisica::ArrotondaGiri(n2);
         r.m2[k] = m2;
         r.kw1[k] = fisica::ArrotondaPotenza(fisica::PotenzaIngresso(m2, n2, eta));

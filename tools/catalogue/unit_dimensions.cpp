@@ -173,6 +173,8 @@ double DiametroBossUscita(const DatiSerie& s, const CorpoRiduttore& c)
     return 2 * 0.8 * spazio;
 }
 
+double SporgenzaBossUscita(const CorpoRiduttore& c) { return R(0.07 * c.larghezza); }
+
 void ControllaAlberiCavi(const DatiSerie& s)
 {
     QStringList guasti;

@@ -49,6 +49,8 @@ CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t);
 // axis (clear of a worm's axis above it); series C and F the housing's face round the
 // output axis, as much.
 double DiametroBossUscita(const DatiSerie& s, const CorpoRiduttore& c);
+// How far each of those bosses of series A, S and KZ stands out of the housing's side.
+double SporgenzaBossUscita(const CorpoRiduttore& c);
 // Every hollow bore of every size carries the size's highest rated torque within
 // fisica::kTorsioneForo, and its sleeve fits the boss: the generator stops on one that
 // does not, naming it, so that a size's bore list is trimmed in the source.
