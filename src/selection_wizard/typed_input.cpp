@@ -1,6 +1,7 @@
 #include "selection_wizard/typed_input.h"
 
 #include "foundation/environment.h"
+#include "foundation/language.h"
 #include "foundation/ui_services.h"
 
 std::optional<float> LeggiNumeroDigitato(const QString& testo)
@@ -50,4 +51,22 @@ std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDig
                                   : nome + QLatin1Char('\n') + MessaggioIntervallo(n.esito, intervallo);
     MsgBox(messaggio, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     return std::nullopt;
+}
+
+std::optional<float> LeggiFattoreServizio(const QString& testo)
+{
+    return LeggiCasellaFacoltativa(testo, IntervalloFattoreServizio(),
+                                   MessaggioProgramma("FORM1 AVV 11",
+                                                      "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
+                                                      "WARNING!!! The service factor typed is not a number"),
+                                   QStringLiteral("fs"));
+}
+
+std::optional<float> LeggiGiriUscita(const QString& testo)
+{
+    return LeggiCasellaFacoltativa(testo, IntervalloGiriUscita(),
+                                   MessaggioProgramma("FORM1 AVV N2 NUMERO",
+                                                      "ATTENZIONE!!! La velocità di uscita n2 scritta non è un numero",
+                                                      "WARNING!!! The output speed n2 typed is not a number"),
+                                   QStringLiteral("n2"));
 }

@@ -24,6 +24,12 @@ IntervalloDigitato IntervalloGiriUscita();
 std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo,
                                              const QString& nonNumero, const QString& nome);
 
-// The message for an output speed above the range the input tab shows for the typed
-// service factor ("n2" and the range); "" when it is not or no range is shown.
-QString GiriFuoriRange(float n2);
+// The input tab's service-factor and output-speed boxes read as above, each under its
+// name and with its own message for a text that is no number.
+std::optional<float> LeggiFattoreServizio(const QString& testo);
+std::optional<float> LeggiGiriUscita(const QString& testo);
+
+// Whether an output speed lies within the range the input tab shows for the typed
+// service factor; false after telling the user ("n2" and the range). True when no
+// range is shown.
+bool GiriNelRangeMostrato(float n2);

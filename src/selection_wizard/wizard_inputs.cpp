@@ -18,18 +18,10 @@ bool Motoriduttore(const QString& tipoIngresso)
 // user what is wrong with the first box that is.
 bool LeggiFsEGiri(const QString& testoFs, const QString& testoN2, float& fs, float& n2)
 {
-    const std::optional<float> f = LeggiCasellaFacoltativa(
-        testoFs, IntervalloFattoreServizio(),
-        MessaggioProgramma("FORM1 AVV 11", "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
-                           "WARNING!!! The service factor typed is not a number"),
-        QStringLiteral("fs"));
+    const std::optional<float> f = LeggiFattoreServizio(testoFs);
     if (!f)
         return false;
-    const std::optional<float> n = LeggiCasellaFacoltativa(
-        testoN2, IntervalloGiriUscita(),
-        MessaggioProgramma("FORM1 AVV N2 NUMERO", "ATTENZIONE!!! La velocità di uscita n2 scritta non è un numero",
-                           "WARNING!!! The output speed n2 typed is not a number"),
-        QStringLiteral("n2"));
+    const std::optional<float> n = LeggiGiriUscita(testoN2);
     if (!n)
         return false;
     fs = *f;
@@ -157,16 +149,18 @@ QString ProceduraSelezione::ImpostaFattoreServizio(const QString& testo)
     return TestoRangeN2();
 }
 
-QString GiriFuoriRange(float n2)
+bool GiriNelRangeMostrato(float n2)
 {
     // Below the range the list still offers its nearest rows; above it none answers.
     if (FattoreServizioDigitato == 0 || !(GiriUscitaMassimi > 0) || !(n2 > GiriUscitaMassimi))
-        return {};
-    return QStringLiteral("n2\n")
-           + MessaggioProgramma("FORM1 AVV N2 RANGE",
-                                "ATTENZIONE!!! La velocità di uscita scritta è fuori dall'intervallo mostrato: scrivere un valore da %1 a %2",
-                                "WARNING!!! The output speed typed lies outside the range shown: type a value from %1 to %2")
-                 .arg(TestoNumero(GiriUscitaMinimi), TestoNumero(GiriUscitaMassimi));
+        return true;
+    MsgBox(QStringLiteral("n2\n")
+               + MessaggioProgramma("FORM1 AVV N2 RANGE",
+                                    "ATTENZIONE!!! La velocità di uscita scritta è fuori dall'intervallo mostrato: scrivere un valore da %1 a %2",
+                                    "WARNING!!! The output speed typed lies outside the range shown: type a value from %1 to %2")
+                     .arg(TestoNumero(GiriUscitaMinimi), TestoNumero(GiriUscitaMassimi)),
+           Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    return false;
 }
 
 bool ProceduraSelezione::ConfermaIngressiMotoriduttore(const QString& testoFs, const QString& testoN2)
@@ -176,10 +170,8 @@ bool ProceduraSelezione::ConfermaIngressiMotoriduttore(const QString& testoFs, c
     if (!LeggiFsEGiri(testoFs, testoN2, fs, n2))
         return false;
     // The output speed must lie in the range shown beside it for this service factor.
-    if (const QString fuori = GiriFuoriRange(n2); !fuori.isEmpty()) {
-        MsgBox(fuori, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    if (!GiriNelRangeMostrato(n2))
         return false;
-    }
     // Without the gearmotor table of the power there is no grid to go on to.
     if (TabellaMotoriduttori(StatoSelezione.Potenza).isEmpty())
         return false;

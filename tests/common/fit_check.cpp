@@ -288,18 +288,29 @@ bool Sopra(const QWidget* sopra, const QWidget* w)
     return false;
 }
 
-// A text hidden whole under an opaque panel drawn over it (an editor shown over a page)
-// is not on the screen to be read.
-bool Coperto(const QWidget* finestra, const QWidget* w, const QRect& inchiostro)
+// An opaque panel shown in the window (an editor shown over a page), with its area in
+// the window's coordinates.
+struct Opaco {
+    const QWidget* pannello;
+    QRect area;
+};
+
+std::vector<Opaco> PannelliOpachi(const QWidget* finestra)
 {
-    for (const QWidget* c : finestra->findChildren<QWidget*>()) {
-        if (c == w || !c->autoFillBackground() || !c->isVisibleTo(finestra) || c->isWindow() || Antenato(c, w) ||
-            Antenato(w, c))
-            continue;
-        const QRect area(c->mapTo(finestra, QPoint(0, 0)), c->size());
-        if (area.contains(inchiostro) && Sopra(c, w))
+    std::vector<Opaco> opachi;
+    for (const QWidget* c : finestra->findChildren<QWidget*>())
+        if (c->autoFillBackground() && c->isVisibleTo(finestra) && !c->isWindow())
+            opachi.push_back({c, QRect(c->mapTo(finestra, QPoint(0, 0)), c->size())});
+    return opachi;
+}
+
+// A text hidden whole under an opaque panel drawn over it is not on the screen to be read.
+bool Coperto(const std::vector<Opaco>& opachi, const QWidget* w, const QRect& inchiostro)
+{
+    for (const Opaco& o : opachi)
+        if (o.pannello != w && !Antenato(o.pannello, w) && !Antenato(w, o.pannello) && o.area.contains(inchiostro) &&
+            Sopra(o.pannello, w))
             return true;
-    }
     return false;
 }
 
@@ -309,6 +320,7 @@ std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra)
 {
     std::vector<TestoNonLeggibile> difetti;
     std::vector<Voce> voci;
+    const std::vector<Opaco> opachi = PannelliOpachi(finestra);
     for (const QWidget* w : finestra->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(finestra) || w->isWindow())
             continue;
@@ -321,7 +333,10 @@ std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra)
             continue;
         VociInterne(w, difetti);
         std::optional<Voce> v = TestoDi(w);
-        if (!v || Coperto(finestra, w, v->inchiostro.translated(w->mapTo(finestra, QPoint(0, 0)))))
+        if (!v)
+            continue;
+        const QPoint origine = w->mapTo(finestra, QPoint(0, 0));
+        if (Coperto(opachi, w, v->inchiostro.translated(origine)))
             continue;
         if (Segnaposto(v->testo))
             difetti.push_back({Nome(w), v->testo, QStringLiteral("designed placeholder shown as the caption")});
@@ -333,7 +348,6 @@ std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra)
             v->inchiostro = v->inchiostro.intersected(v->spazio);
         }
         // Every frame around it, up to the window, clips what stands outside it.
-        const QPoint origine = w->mapTo(finestra, QPoint(0, 0));
         v->spazio.translate(origine);
         v->inchiostro.translate(origine);
         for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {

@@ -48,6 +48,13 @@ void ClicAbilitato(QWidget* w)
     QApplication::sendEvent(w, &su);
 }
 
+// Return in a box, as the user ends typing and leaves it.
+void Lascia(QLineEdit* box)
+{
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &invio);
+}
+
 void Sopra(QWidget* w)
 {
     QMouseEvent moto(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
@@ -289,10 +296,6 @@ TEST_F(FinestraConfigurazione, ABrakeVoltageThatIsNoVoltageIsRefusedInTheUsersLa
     const QString avviso =
         QStringLiteral("ACHTUNG!!! Die Bremsspannung in Ziffern eingeben: eine ganze Zahl von 12 bis 1000 V");
     QLineEdit* box = c.Text13[0];
-    const auto lascia = [box] {
-        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(box, &invio);
-    };
     struct Caso {
         const char* testo;
         const char* box;   // after the box is left
@@ -307,7 +310,7 @@ TEST_F(FinestraConfigurazione, ABrakeVoltageThatIsNoVoltageIsRefusedInTheUsersLa
     for (const Caso& k : casi) {
         servizi.messaggi.clear();
         Digita(box, QString::fromLatin1(k.testo));
-        lascia();
+        Lascia(box);
         EXPECT_EQ(box->text(), QLatin1String(k.box)) << k.testo;
         EXPECT_EQ(ConfigMotore.Alimentazione, QLatin1String(k.alimentazione)) << k.testo;
         EXPECT_EQ(!servizi.messaggi.isEmpty(), k.detto) << k.testo;
@@ -329,17 +332,13 @@ TEST_F(FinestraConfigurazione, ASeparateSupplyCannotBeLeftWithoutItsVoltage)
     ClicAbilitato(c.Option2[1]);
     ClicAbilitato(c.Check2);
     QLineEdit* box = c.Text13[0];
-    const auto lascia = [box] {
-        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(box, &invio);
-    };
     Digita(box, QStringLiteral("230"));
-    lascia();
+    Lascia(box);
     ASSERT_EQ(ConfigMotore.Alimentazione, QStringLiteral("230 SA"));
     servizi.messaggi.clear();
     Digita(box, QString());
     EXPECT_EQ(ConfigMotore.Alimentazione, QStringLiteral("230 SA"));
-    lascia();
+    Lascia(box);
     EXPECT_EQ(box->text(), QStringLiteral("230"));
     EXPECT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(f->Label42->text().endsWith(QStringLiteral(" 230 SA"))) << f->Label42->text().toStdString();

@@ -30,13 +30,29 @@ bool Entra(const QLabel* etichetta, const QFont& f, const QString& testo)
     return serve.width() <= spazio.width() && serve.height() <= spazio.height() + 2;
 }
 
+// The control's designed font, a quarter point smaller at a time down to its floor
+// until `entra` says the text fits.
+template <typename Prova>
+QFont Ridotto(const QWidget* controllo, Prova entra)
+{
+    QFont f = controllo->font();
+    f.setPointSizeF(controllo->property(ProprietaPunti).toDouble());
+    const double minimo = controllo->property(ProprietaRiduci).toDouble();
+    while (!entra(f) && f.pointSizeF() - 0.25 >= minimo)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
+
+// Marks a control to shrink its captions to fit, from its present font down to `puntiMinimi`.
+void SegnaRiduci(QWidget* controllo, double puntiMinimi)
+{
+    controllo->setProperty(ProprietaPunti, controllo->font().pointSizeF());
+    controllo->setProperty(ProprietaRiduci, puntiMinimi);
+}
+
 void RiduciAlTesto(QLabel* etichetta, const QString& testo)
 {
-    QFont f = etichetta->font();
-    f.setPointSizeF(etichetta->property(ProprietaPunti).toDouble());
-    const double minimo = etichetta->property(ProprietaRiduci).toDouble();
-    while (!Entra(etichetta, f, testo) && f.pointSizeF() - 0.25 >= minimo)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
+    const QFont f = Ridotto(etichetta, [&](const QFont& font) { return Entra(etichetta, font, testo); });
     etichetta->setFont(f);
     etichetta->setProperty(ProprietaTesto, testo);
     if (Entra(etichetta, f, testo) || etichetta->wordWrap()) {
@@ -51,20 +67,14 @@ void RiduciAlTesto(QLabel* etichetta, const QString& testo)
 // largest smaller size down to the button's floor that fits.
 void RiduciBottone(QPushButton* bottone, const QString& testo)
 {
-    QFont f = bottone->font();
-    f.setPointSizeF(bottone->property(ProprietaPunti).toDouble());
-    const double minimo = bottone->property(ProprietaRiduci).toDouble();
-    const auto entra = [bottone](const QFont& font, const QString& t) {
-        QStyleOptionButton opt;
-        opt.initFrom(bottone);
-        opt.text = t;
-        const QRect spazio = bottone->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, bottone);
-        return QFontMetrics(font).boundingRect(spazio, Qt::AlignCenter | Qt::TextShowMnemonic, t).width()
+    QStyleOptionButton opt;
+    opt.initFrom(bottone);
+    opt.text = testo;
+    const QRect spazio = bottone->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, bottone);
+    bottone->setFont(Ridotto(bottone, [&](const QFont& font) {
+        return QFontMetrics(font).boundingRect(spazio, Qt::AlignCenter | Qt::TextShowMnemonic, testo).width()
                <= spazio.width();
-    };
-    while (!entra(f, testo) && f.pointSizeF() - 0.25 >= minimo)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    bottone->setFont(f);
+    }));
     bottone->setText(testo);
 }
 
@@ -177,14 +187,12 @@ void MostraRidotto(QLabel* etichetta, const QString& testo)
 
 void ImpostaRiduciAlTesto(QLabel* etichetta, double puntiMinimi)
 {
-    etichetta->setProperty(ProprietaPunti, etichetta->font().pointSizeF());
-    etichetta->setProperty(ProprietaRiduci, puntiMinimi);
+    SegnaRiduci(etichetta, puntiMinimi);
     RiduciAlTesto(etichetta, etichetta->text());
 }
 
 void ImpostaRiduciAlTesto(QPushButton* bottone, double puntiMinimi)
 {
-    bottone->setProperty(ProprietaPunti, bottone->font().pointSizeF());
-    bottone->setProperty(ProprietaRiduci, puntiMinimi);
+    SegnaRiduci(bottone, puntiMinimi);
     RiduciBottone(bottone, bottone->text());
 }

@@ -10,7 +10,6 @@
 #include <QToolTip>
 
 #include "foundation/language.h"
-#include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "quotation/ui/composer_pictures.h"
 #include "quotation/address_book.h"
@@ -186,7 +185,6 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         ImpostaModoRubrica(false);
         NuovoCliente = -1;
         chiaveInModifica_.clear();
-        Frame5->resize(Frame5->width(), Px(3765));   // still over the subject and date under it
         return;
     case 1:   // Modifica
         if (ClienteCorrente.Identificativo.isEmpty())
@@ -197,7 +195,6 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         NuovoCliente = 0;
         chiaveInModifica_ = ClienteCorrente.Identificativo;
         ImpostaModoRubrica(false);
-        Frame5->resize(Frame5->width(), Px(3765));   // still over the subject and date under it
         return;
     case 2: {   // Salva
         if (Frame5->property("browsing").toBool())
@@ -244,7 +241,6 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         CaricaDatiIdentificativiInfoClienti(ClientiOfferta[2].Identificativo, Combo2[1]);
         CaricaDatiIdentificativiInfoClienti(memorizzato, Combo1);
         ImpostaModoRubrica(true);
-        Frame5->resize(Frame5->width(), Px(3765));
         return;
     }
     case 3:   // Annulla
@@ -254,7 +250,6 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         CaricaDatiIdentificativiInfoClienti({}, Combo2[1]);
         CaricaDatiIdentificativiInfoClienti({}, Combo1);
         ImpostaModoRubrica(true);
-        Frame5->resize(Frame5->width(), Px(3765));
         return;
     case 4: {   // Elimina
         if (!Command1[4]->isEnabled() || ClienteCorrente.Identificativo.isEmpty())

@@ -213,6 +213,7 @@ void AutocomposizioneOfferta::CreaPassoIndirizzi()
 
 void AutocomposizioneOfferta::CreaEditorRubrica()
 {
+    // As tall in every mode: it stays over the subject and date under it.
     Frame5 = Crea<QGroupBox>(Frame1, QStringLiteral("Frame5"), R(225, 270, 7230, 3765));
     Frame5->setTitle(QStringLiteral("FROM / TO"));
     ImpostaTag(Frame5, QStringLiteral("OFFERTA FR1 F5"));

@@ -448,11 +448,7 @@ void Form1::Text2_Change()
 
 void Form1::Text2_LostFocus()
 {
-    LeggiCasellaFacoltativa(Text2->text(), IntervalloFattoreServizio(),
-                            MessaggioProgramma("FORM1 AVV 11",
-                                               "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
-                                               "WARNING!!! The service factor typed is not a number"),
-                            QStringLiteral("fs"));
+    LeggiFattoreServizio(Text2->text());
 }
 
 namespace {
@@ -474,12 +470,7 @@ void Form1::Text_FA_LostFocus()
     if (verificaInCorso)
         return;
     verificaInCorso = true;
-    Rifiuta(Text_FA, LeggiCasellaFacoltativa(Text_FA->text(), IntervalloFattoreServizio(),
-                                             MessaggioProgramma("FORM1 AVV 11",
-                                                                "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
-                                                                "WARNING!!! The service factor typed is not a number"),
-                                             QStringLiteral("fs"))
-                         .has_value());
+    Rifiuta(Text_FA, LeggiFattoreServizio(Text_FA->text()).has_value());
     verificaInCorso = false;
 }
 
@@ -488,17 +479,8 @@ void Form1::Text_n2_LostFocus()
     if (verificaInCorso)
         return;
     verificaInCorso = true;
-    const std::optional<float> n2 = LeggiCasellaFacoltativa(
-        Text_n2->text(), IntervalloGiriUscita(),
-        MessaggioProgramma("FORM1 AVV N2 NUMERO", "ATTENZIONE!!! La velocità di uscita n2 scritta non è un numero",
-                           "WARNING!!! The output speed n2 typed is not a number"),
-        QStringLiteral("n2"));
-    QString fuori;
-    if (n2)
-        fuori = GiriFuoriRange(*n2);
-    if (!fuori.isEmpty())
-        MsgBox(fuori, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-    Rifiuta(Text_n2, n2 && fuori.isEmpty());
+    const std::optional<float> n2 = LeggiGiriUscita(Text_n2->text());
+    Rifiuta(Text_n2, n2 && GiriNelRangeMostrato(*n2));
     verificaInCorso = false;
 }
 
