@@ -6,26 +6,11 @@
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
 
-namespace {
-
-// The name column of the accessory table in the user's language (German before French).
-int ColonnaNomeAccessorio()
-{
-    switch (LinguaEffettiva(LinguaCorrente)) {
-    case LinguaInglese: return 2;
-    case LinguaFrancese: return 6;
-    case LinguaTedesco: return 4;
-    default: return 0;
-    }
-}
-
-} // namespace
-
 QString NomeAccessorioInLingua(CLasseDataBase& db, const QString& italiano)
 {
     if (italiano.isEmpty())
         return {};
-    return CellaPerChiave(db, QStringLiteral("Accessori_riduttore"), italiano, ColonnaNomeAccessorio());
+    return CellaPerChiave(db, QStringLiteral("Accessori_riduttore"), italiano, ColonnaLingua(0, 2, 6, 4));
 }
 
 QStringList NomiAccessoriStampati(CLasseDataBase& db, const std::array<QString, 6>& descrizioni,

@@ -118,3 +118,13 @@ bool ImpostaTraduzioniQt()
     QCoreApplication::installTranslator(traduttore);
     return true;
 }
+
+int ColonnaLingua(int italiano, int inglese, int francese, int tedesco)
+{
+    switch (LinguaEffettiva(LinguaCorrente)) {
+    case LinguaInglese: return inglese;
+    case LinguaFrancese: return francese;
+    case LinguaTedesco: return tedesco;
+    default: return italiano;
+    }
+}

@@ -12,6 +12,10 @@
 // reported at start-up) the texts are "" and nothing is asked again; a failed query
 // goes through ControllaEsitoDB. Each lookup leaves DBLingue's SQLResult open.
 
+// The column of the current language among a table's four language columns (a code
+// other than the four reads the Italian one).
+int ColonnaLingua(int italiano, int inglese, int francese, int tedesco);
+
 QString LeggiTestoBreve(const QString& chiave, bool aiuto);
 QString LeggiMessaggio(const QString& chiave, bool aiuto);
 QString LeggiFrase(const QString& chiave, bool aiuto);

@@ -55,18 +55,6 @@ bool OpzioneOrdinata(const QString& codice)
     return std::find(OpzioniRiduttore.begin(), OpzioniRiduttore.begin() + 10, codice) != OpzioniRiduttore.begin() + 10;
 }
 
-// Column of the user's language: Italian, English, French and German in that order
-// of `colonne`.
-int ColonnaLinguaCorrente(std::array<int, 4> colonne)
-{
-    switch (LinguaCorrente) {
-    case LinguaInglese: return colonne[1];
-    case LinguaFrancese: return colonne[2];
-    case LinguaTedesco: return colonne[3];
-    default: return colonne[0];
-    }
-}
-
 // An accessory's name in the user's language (the Italian one where the catalogue has
 // none).
 QString NomeAccessorio(const QString& italiano)
@@ -79,7 +67,7 @@ QString NomeAccessorio(const QString& italiano)
 // then Italian, English, German, French); the Italian text where that one is missing.
 QString NomeOpzione(CLasseDataBase& db, const QString& tabella, const QString& codice)
 {
-    QString testo = CellaPerChiave(db, tabella, codice, ColonnaLinguaCorrente({1, 2, 4, 3}));
+    QString testo = CellaPerChiave(db, tabella, codice, ColonnaLingua(1, 2, 4, 3));
     if (testo.isEmpty())
         testo = CellaPerChiave(db, tabella, codice, 1);
     return testo.isEmpty() ? codice : codice + QStringLiteral(" - ") + testo;

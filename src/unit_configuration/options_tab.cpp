@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/database.h"
+#include "foundation/language.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/numbers.h"
@@ -56,22 +57,6 @@ QString IngressoPosizioni()
     if (tipo == QLatin1String("S") || tipo == QLatin1String("P"))
         return tipo;
     return SelezioneCorrente.CodiceIngresso;
-}
-
-// Column of the current language among Italian, English, German, French columns
-// laid out as `italiano`, `inglese`, `francese`, `tedesco`.
-int ColonnaLingua(int italiano, int inglese, int francese, int tedesco)
-{
-    switch (LinguaEffettiva(LinguaCorrente)) {
-    case LinguaInglese:
-        return inglese;
-    case LinguaFrancese:
-        return francese;
-    case LinguaTedesco:
-        return tedesco;
-    default:
-        return italiano;
-    }
 }
 
 int ColonnaNomeAccessorio() { return ColonnaLingua(0, 2, 6, 4); }
