@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "drawings/hole_leaders.h"
 #include "drawings/label_layout.h"
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_records.h"
@@ -247,6 +248,14 @@ struct Scrittura {
         I16(p, i, q.y());
         I16(p, i + 2, q.x());
     }
+    // A circle's box, written square: its sides rounded apart would draw it a unit out
+    // of round, which shows on a small hole.
+    void Quadrato(QByteArray& p, qsizetype i, const QRectF& r)
+    {
+        const double lato = std::round(r.width()), sinistra = std::round(r.center().x() - lato / 2),
+                     alto = std::round(r.center().y() - lato / 2);
+        Rettangolo(p, i, QRectF(sinistra, alto, lato, lato));
+    }
     void Rettangolo(QByteArray& p, qsizetype i, const QRectF& r)   // bottom, right, top, left
     {
         I16(p, i, r.bottom());
@@ -457,7 +466,14 @@ Ancore NuoveAncore(const std::vector<ValoreSuQuota>& valori, const Stiratura& s)
     return a;
 }
 
-bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stiratura& s)
+// Holes named on leaders, once the stretch is known: where each of their circles goes
+// (Ellipse records), and where their leaders' starts go.
+struct ForiStirati {
+    std::map<size_t, QRectF> cerchi;
+    std::vector<std::pair<QPointF, QPointF>> inizi;   // before, after
+};
+
+bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stiratura& s, const ForiStirati& fori)
 {
     const Ancore ancore = NuoveAncore(valori, s);
     std::vector<RecordWmf> record = file.record;
@@ -470,8 +486,11 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
         case wmf::MoveTo:
         case wmf::LineTo:
         case wmf::SetWindowOrg:
-            if (n >= 4)
-                w.Punto(p, 0, s(Punto(p, 0)));
+            if (n >= 4) {
+                const QPointF q = Punto(p, 0);
+                const auto inizio = std::find_if(fori.inizi.begin(), fori.inizi.end(), [&](const auto& e) { return e.first == q; });
+                w.Punto(p, 0, r.funzione != wmf::SetWindowOrg && inizio != fori.inizi.end() ? inizio->second : s(q));
+            }
             break;
         case wmf::SetWindowExt:
             break;   // set with the frame below
@@ -490,8 +509,15 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
                 w.Rettangolo(p, 4, s(Rettangolo(p, 4)));
             break;
         case wmf::Ellipse:
-            if (n >= 8)
-                w.Rettangolo(p, 0, s.Cerchio(Rettangolo(p, 0)));
+            if (n >= 8) {
+                const QRectF prima = Rettangolo(p, 0);
+                const auto foro = fori.cerchi.find(i);
+                const QRectF dopo = foro != fori.cerchi.end() ? foro->second : s.Cerchio(prima);
+                if (std::abs(prima.width() - prima.height()) < 1)
+                    w.Quadrato(p, 0, dopo);
+                else
+                    w.Rettangolo(p, 0, dopo);
+            }
             break;
         case wmf::Arc:
         case wmf::Pie:
@@ -585,6 +611,37 @@ bool Applica(FileWmf& file, const std::vector<ValoreSuQuota>& valori, const Stir
     return true;
 }
 
+// Circles of holes named on leaders: each as wide as its value at scale `k`, its centre
+// where the circle it lies on or in (its pitch circle, its flange) puts it, as far out
+// in proportion; the leader's start as far into its moved hole.
+ForiStirati StiraFori(const FileWmf& file, const std::vector<ForoRichiamato>& fori, const Stiratura& s, double k)
+{
+    const auto cerchio = [&](size_t i) { return Rettangolo(file.record[i].parametri, 0); };
+    ForiStirati stirati;
+    for (const ForoRichiamato& f : fori) {
+        if (f.cerchi.empty())
+            continue;
+        const double diametro = k * f.valore;
+        std::optional<QRectF> intorno, intornoDopo;
+        if (f.intorno) {
+            intorno = cerchio(*f.intorno);
+            intornoDopo = s.Cerchio(*intorno);
+        }
+        for (const size_t c : f.cerchi) {
+            const QPointF centro = cerchio(c).center();
+            QRectF dopo(0, 0, diametro, diametro);
+            dopo.moveCenter(intorno && intorno->width() > 0
+                                ? intornoDopo->center() + (centro - intorno->center()) * (intornoDopo->width() / intorno->width())
+                                : s(centro));
+            stirati.cerchi[c] = dopo;
+        }
+        const QRectF foro = cerchio(f.cerchi.front()), foroDopo = stirati.cerchi[f.cerchi.front()];
+        if (foro.width() > 0)
+            stirati.inizi.emplace_back(f.inizio, foroDopo.center() + (f.inizio - foro.center()) * (foroDopo.width() / foro.width()));
+    }
+    return stirati;
+}
+
 std::vector<QuotaNumerica> Numeriche(const std::vector<ValoreSuQuota>& valori)
 {
     std::vector<QuotaNumerica> q;
@@ -660,6 +717,20 @@ bool PortaInScala(FileWmf& file)
         else if (l.y1() == l.y2())
             lungoX.push_back({std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()), *k * q.valore});
     }
+    // A hole named on a leader is as large as its value at the drawing's scale: seen
+    // edge on, its bore's edges are as far apart (below); seen end on, its circle is
+    // that wide (once the stretch is known).
+    const std::vector<ForoRichiamato> fori = ForiRichiamati(file);
+    for (const ForoRichiamato& f : fori)
+        for (const ForoRichiamato::Bordi& b : f.bordi) {
+            std::vector<Vincolo>& lungo = f.bordiOrizzontali ? lungoY : lungoX;
+            const double da = std::min(b.da, b.a), a = std::max(b.da, b.a);
+            // Each side of its axis half: the axis stays in its middle.
+            if (b.asse && *b.asse > da && *b.asse < a)
+                lungo.insert(lungo.end(), {{da, *b.asse, *k * f.valore / 2}, {*b.asse, a, *k * f.valore / 2}});
+            else
+                lungo.push_back({da, a, *k * f.valore});
+        }
     const std::vector<QRectF> sagome = Sagome(file);
     std::vector<double> occupatiX, occupatiY;
     for (const QRectF& r : sagome) {
@@ -690,8 +761,9 @@ bool PortaInScala(FileWmf& file)
     for (const ValoreSuQuota& v : valori)
         linee.push_back(v.linea);
     stiratura.Righe(linee, sagome);
+    const ForiStirati foriStirati = StiraFori(file, fori, stiratura, *k);
     FileWmf stirato = file;
-    if (!Applica(stirato, valori, stiratura))
+    if (!Applica(stirato, valori, stiratura, foriStirati))
         return false;
     file = std::move(stirato);
     return true;

@@ -14,7 +14,8 @@
 // length on a motor drawn shorter. Here the drawing is brought to the scale its
 // unchanged values agree on: along each axis the drawing is stretched piece by piece
 // between the ends of its dimension lines, so that every dimension line (and the
-// outline its extension lines come from) is as long as its value at that scale.
+// outline its extension lines come from) is as long as its value at that scale; a
+// hole named by its diameter on a leader (a flange's bolt holes) is drawn that wide.
 // Texts, arrowheads and line widths keep their size; circles keep their shape.
 
 // A dimension of the drawing that states a number: its line and what it says [mm].

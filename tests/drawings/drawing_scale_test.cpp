@@ -263,3 +263,116 @@ TEST(ScalaDisegno, RowsBetweenTwoViewsKeepTheirOrderWhenTheUpperViewGrows)
     EXPECT_NEAR(riga[80], 616, 1);
     EXPECT_NEAR(base - riga[80], 124, 1);
 }
+
+namespace {
+
+// A value on a leader from `da`, over a shelf to the right of `ripiano`.
+void Richiamo(CostruttoreWmf& c, const QPoint& da, const QPoint& ripiano, const QString& valore)
+{
+    c.Linea(da.x(), da.y(), ripiano.x(), ripiano.y());
+    c.Linea(ripiano.x(), ripiano.y(), ripiano.x() + 120, ripiano.y());
+    c.Testo(ripiano.x() + 60, ripiano.y() - 10, valore);
+}
+
+std::vector<QRectF> Cerchi(const FileWmf& f)
+{
+    std::vector<QRectF> c;
+    for (const RecordWmf& r : f.record)
+        if (r.funzione == wmf::Ellipse)
+            c.push_back(RettangoloParametri(r.parametri, 0).normalized());
+    return c;
+}
+
+// Where the line drawn from a shelf's end at `ripiano` (after the stretch) starts.
+std::optional<QPointF> InizioRichiamo(const FileWmf& f, double yRipiano)
+{
+    for (const QLineF& l : TrattiDisegno(f))
+        if (l.y1() != l.y2() && std::abs(l.y2() - yRipiano) < 1)
+            return l.p1();
+    return std::nullopt;
+}
+
+} // namespace
+
+// A flange's bolt holes, named by their diameter on a leader and measured by no
+// dimension line, at 2 units a millimetre: the flange 200 mm round (300, 300), its
+// bolts on a pitch circle of 150 mm, holes of 10 mm; filled for a pitch of 170 mm and
+// holes of 14 mm. Seen end on, every hole is as wide as its value, on the pitch
+// circle, and the leader still starts at the middle of its own; seen from the side,
+// each bore's hidden edges are its value apart, about its axis.
+TEST(ScalaDisegno, BoltHolesNamedOnALeaderAreDrawnAtTheirValue)
+{
+    const int fori[4][2] = {{406, 194}, {194, 194}, {194, 406}, {406, 406}};
+    const auto frontale = [&](const QString& passo, const QString& foro) {
+        CostruttoreWmf c(QRect(0, -100, 800, 800));
+        c.Seleziona(c.Carattere(-42));
+        c.AllineamentoTesto(6 | 8);
+        c.Seleziona(c.Penna(0, 2));
+        c.Ellisse(QRect(100, 100, 400, 400));
+        c.Ellisse(QRect(150, 150, 300, 300));
+        for (const auto& h : fori)
+            c.Ellisse(QRect(h[0] - 10, h[1] - 10, 20, 20));
+        QuotaOrizzontale(c, 100, 500, 600, QStringLiteral("200"));
+        QuotaOrizzontale(c, 150, 450, 40, passo);
+        c.Seleziona(c.Carattere(-42, QStringLiteral("Arial"), 400, 900));
+        QuotaV(c, 100, 500, 620, QStringLiteral("200"));
+        c.Seleziona(c.Carattere(-42));
+        Richiamo(c, QPoint(fori[0][0], fori[0][1]), QPoint(560, -40), foro);
+        return c.File();
+    };
+    FileWmf f = frontale(QStringLiteral("170"), QStringLiteral("14"));
+    ASSERT_TRUE(PortaInScala(f));
+    const std::vector<QRectF> cerchi = Cerchi(f);
+    ASSERT_EQ(cerchi.size(), 6u);
+    const QPointF centro = cerchi[0].center();
+    EXPECT_NEAR(cerchi[0].width(), 400, 1);
+    EXPECT_NEAR(cerchi[1].width(), 340, 1.5);
+    for (size_t i = 2; i < cerchi.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(cerchi[i].width(), 28, 1);
+        EXPECT_NEAR(cerchi[i].height(), 28, 1);
+        EXPECT_NEAR(QLineF(centro, cerchi[i].center()).length(), 170, 1.5);
+    }
+    const std::optional<QPointF> inizio = InizioRichiamo(f, -40);
+    ASSERT_TRUE(inizio);
+    EXPECT_NEAR(QLineF(*inizio, cerchi[2].center()).length(), 0, 1);
+
+    // From the side: the flange 0..20 across, its bolts' axes 150 mm apart round y 300,
+    // each bore's edges in hidden lines 10 mm apart.
+    const auto laterale = [](const QString& passo, const QString& foro) {
+        CostruttoreWmf c(QRect(-300, -100, 800, 800));
+        c.Seleziona(c.Carattere(-42, QStringLiteral("Arial"), 400, 900));
+        c.AllineamentoTesto(6 | 8);
+        c.Seleziona(c.Penna(0, 2));
+        c.Rettangolo(QRect(0, 100, 20, 400));
+        QuotaV(c, 100, 500, -100, QStringLiteral("200"));
+        QuotaV(c, 150, 450, -50, passo);
+        c.Seleziona(c.Penna(0, 0, 3));   // dash-dot
+        for (const int y : {150, 450})
+            c.Linea(-10, y, 20, y);
+        c.Seleziona(c.Penna(0, 0, 1));   // dashed
+        for (const int y : {140, 160, 440, 460})
+            c.Linea(0, y, 20, y);
+        c.Seleziona(c.Penna(0, 0));
+        c.Seleziona(c.Carattere(-42));
+        Richiamo(c, QPoint(10, 140), QPoint(120, -40), foro);
+        return c.File();
+    };
+    f = laterale(QStringLiteral("170"), QStringLiteral("14"));
+    ASSERT_TRUE(PortaInScala(f));
+    EXPECT_NEAR(Lunghezza(f, 170, true), 340, 1);
+    std::vector<double> bordi, assi;
+    for (const QLineF& l : TrattiDisegno(f))
+        if (l.y1() == l.y2() && l.x2() > l.x1() && l.x2() - l.x1() < 40)
+            (l.x1() < -5 ? assi : bordi).push_back(l.y1());
+    ASSERT_EQ(bordi.size(), 4u);
+    ASSERT_EQ(assi.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(bordi[2 * i + 1] - bordi[2 * i], 28, 1);
+        EXPECT_NEAR((bordi[2 * i + 1] + bordi[2 * i]) / 2, assi[i], 1);
+    }
+    const std::optional<QPointF> lato = InizioRichiamo(f, -40);
+    ASSERT_TRUE(lato);
+    EXPECT_NEAR(lato->y(), bordi[0], 1);
+}

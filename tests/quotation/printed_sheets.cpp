@@ -75,10 +75,12 @@ public:
     }
     void drawPath(const QPainterPath& percorso) override
     {
-        for (const QPolygonF& p : percorso.toSubpathPolygons()) {
+        for (const QPolygonF& p : percorso.toSubpathPolygons())
             drawPolygon(p.constData(), static_cast<int>(p.size()), PolylineMode);
+        // Curves flattened at their size on the paper: a small hole drawn in few units
+        // is still round there.
+        for (const QPolygonF& p : state->transform().map(percorso).toSubpathPolygons())
             Cerchio(p);
-        }
     }
     void drawTextItem(const QPointF& origine, const QTextItem& t) override;
 
@@ -96,12 +98,12 @@ private:
         foglio_.penne.push_back({spessore, penna.style() == Qt::SolidLine});
     }
     void Immagine(const QRectF& r) { foglio_.immagini.push_back(state->transform().mapRect(r)); }
-    // A closed outline of many points all as far from their middle (within 2 %): a circle.
-    void Cerchio(const QPolygonF& p)
+    // A closed outline (device dots) of many points all as far from their middle
+    // (within 2 %): a circle.
+    void Cerchio(const QPolygonF& d)
     {
-        if (!Tratto() || p.size() < 12 || p.front() != p.back())
+        if (!Tratto() || d.size() < 12 || d.front() != d.back())
             return;
-        const QPolygonF d = state->transform().map(p);
         QPointF centro;
         for (qsizetype i = 0; i + 1 < d.size(); ++i)
             centro += d[i];

@@ -170,9 +170,38 @@ std::optional<double> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, 
     return trovato;
 }
 
-// Where the leader of a value standing over its shelf starts (file units): the far end
-// of the line that meets the shelf's end. Nothing for a value on no shelf.
-std::optional<QPointF> Richiamo(const std::vector<QLineF>& tratti, const QPointF& testo)
+// A bore seen edge on: the hidden edge (a dashed line) through `punto`, and the nearest
+// hidden edge beside it, parallel and as long: how far apart they are.
+std::optional<double> Bordi(const std::vector<Tratto>& tratti, const QPointF& punto)
+{
+    const auto distanza = [](const QLineF& l, const QPointF& p) {
+        const QPointF d = l.p2() - l.p1();
+        const double t = std::clamp(Prodotto(p - l.p1(), d) / std::max(Prodotto(d, d), 1e-9), 0.0, 1.0);
+        return QLineF(l.pointAt(t), p).length();
+    };
+    for (const Tratto& bordo : tratti) {
+        if (bordo.penna.continua || bordo.linea.length() < 1 || distanza(bordo.linea, punto) > kVicino)
+            continue;
+        const Assi a(bordo.linea);
+        std::optional<double> vicino;
+        for (const Tratto& altro : tratti) {
+            const double v = std::abs(a.V(altro.linea.p1()));
+            if (altro.penna.continua || v < 1 || std::abs(a.V(altro.linea.p2()) - a.V(altro.linea.p1())) > kVicino)
+                continue;
+            const double u1 = a.U(altro.linea.p1()), u2 = a.U(altro.linea.p2());
+            const double da = std::min(u1, u2), fino = std::max(u1, u2);
+            if (std::abs(da) <= kVicino && std::abs(fino - a.lunghezza) <= kVicino && (!vicino || v < *vicino))
+                vicino = v;
+        }
+        if (vicino)
+            return vicino;
+    }
+    return std::nullopt;
+}
+
+// The leader of a value standing over its shelf (file units), from where it starts: the
+// line that meets the shelf's end, from its far end. Nothing for a value on no shelf.
+std::optional<QLineF> Richiamo(const std::vector<QLineF>& tratti, const QPointF& testo)
 {
     for (const QLineF& ripiano : tratti) {
         const double sotto = ripiano.y1() - testo.y();
@@ -182,7 +211,7 @@ std::optional<QPointF> Richiamo(const std::vector<QLineF>& tratti, const QPointF
         const QPointF capo = ripiano.x1() < ripiano.x2() ? ripiano.p1() : ripiano.p2();
         for (const QLineF& l : tratti)
             if (l != ripiano && (QLineF(l.p2(), capo).length() < 1 || QLineF(l.p1(), capo).length() < 1))
-                return QLineF(l.p2(), capo).length() < 1 ? l.p1() : l.p2();
+                return QLineF(l.p2(), capo).length() < 1 ? l : QLineF(l.p2(), l.p1());
     }
     return std::nullopt;
 }
@@ -301,27 +330,50 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
         if (std::abs(*migliore - atteso) > scarto)
             esito.fuori << QStringLiteral("%1: %2 drawn %3 mm").arg(parte.nome, nome.simplified()).arg(*migliore / *k, 0, 'f', 1);
     }
-    // A hole's diameter on a leader: the circle the leader starts from, where there is one.
+    // A hole's diameter on a leader: the hole the leader starts from, end on (a circle)
+    // or edge on (the bore's hidden edge it starts on, and the nearest one beside it as
+    // long). A leader that leads to no hole fails.
     const std::vector<QLineF> trattiFile = TrattiDisegno(*f);
     for (const auto& [record, nome] : nomi) {
         if (!SegnapostoForo(nome))
             continue;
         const std::optional<TestoWmf> testo = LeggiTesto(f->record[record]);
         const std::optional<double> valore = testo ? std::optional(ConvertiNumero(QString(TestoElemento(f->record[record]).value_or(QString())).replace(u',', u'.'))) : std::nullopt;
-        const std::optional<QPointF> punto = testo ? Richiamo(trattiFile, QPointF(testo->x, testo->y)) : std::nullopt;
-        if (!punto || !valore || *valore <= 0)
+        const std::optional<QLineF> richiamo = testo ? Richiamo(trattiFile, QPointF(testo->x, testo->y)) : std::nullopt;
+        const QString detto = QStringLiteral("%1: Ø %2 %3").arg(parte.nome, nome, valore ? QString::number(*valore) : QString());
+        if (!richiamo || !valore || *valore <= 0) {
+            esito.nonMisurati << detto + QStringLiteral(" has no leader to measure by");
             continue;
-        const QPointF dove = t.map(*punto);
-        std::optional<double> foro;
-        for (const CerchioStampato& c : foglio.cerchi)
-            if (QLineF(c.centro, dove).length() <= std::max(kVicino, 0.3 * c.raggio))
-                foro = 2 * c.raggio;
+        }
+        // Where its ink starts: the file's place mapped to the paper is only near it.
+        const QLineF carta = t.map(*richiamo);
+        const std::optional<QLineF> inchiostro = Inchiostro(linee, carta);
+        const QPointF dove = !inchiostro ? carta.p1()
+                             : QLineF(inchiostro->p1(), carta.p1()).length() < QLineF(inchiostro->p2(), carta.p1()).length() ? inchiostro->p1()
+                                                                                                                        : inchiostro->p2();
+        // The smallest circle it starts at the middle of; else a bore it starts on; else
+        // the smallest circle it starts on (a circle passing by can meet a bore's edge).
+        const auto cerchio = [&](bool mezzo) -> std::optional<double> {
+            const CerchioStampato* scelto = nullptr;
+            for (const CerchioStampato& c : foglio.cerchi)
+                if (const double d = QLineF(c.centro, dove).length();
+                    (mezzo ? d <= std::max(kVicino, 0.3 * c.raggio) : std::abs(d - c.raggio) <= kVicino) && (!scelto || c.raggio < scelto->raggio))
+                    scelto = &c;
+            return scelto ? std::optional(2 * scelto->raggio) : std::nullopt;
+        };
+        std::optional<double> foro = cerchio(true);
         if (!foro)
-            continue;   // a leader to an edge seen from the side
+            foro = Bordi(tratti, dove);
+        if (!foro)
+            foro = cerchio(false);
+        if (!foro) {
+            esito.nonMisurati << detto + QStringLiteral(" leads to no hole");
+            continue;
+        }
         ++esito.misurati;
         const double atteso = *k * *valore;
         if (std::abs(*foro - atteso) > std::max(quota * atteso, arrotondamento))
-            esito.fuori << QStringLiteral("%1: Ø %2 %3 drawn %4 mm").arg(parte.nome, nome).arg(*valore).arg(*foro / *k, 0, 'f', 1);
+            esito.fuori << QStringLiteral("%1 drawn %2 mm").arg(detto).arg(*foro / *k, 0, 'f', 1);
     }
     return esito;
 }

@@ -13,20 +13,39 @@
 
 namespace {
 
-// At 2 units a millimetre: a flange of Ø200 round (500, 600), dimensioned over it, and a
-// 100 mm housing face beside it to the right, dimensioned under it. `raggio`: the circle
-// drawn (0 none: the flange edge on); `diametro`, `altra`: the two values' texts.
-FileWmf Flangia(int raggio, const QString& diametro, const QString& altra)
+// A part 1100 by 1000 units, values centred over their foot, outlines in the thick pen;
+// at 2 units a millimetre a 100 mm housing face at (750, 700) gives the scale.
+CostruttoreWmf Parte()
 {
     CostruttoreWmf c(QRect(0, 0, 1100, 1000));
     c.Seleziona(c.Carattere(-42));
     c.AllineamentoTesto(6 | 8);
     c.Seleziona(c.PennelloVuoto());
-    c.Seleziona(c.Penna(0, 6));   // outlines thick, dimensions thin
+    c.Seleziona(c.Penna(0, 6));
+    c.Rettangolo(QRect(750, 700, 200, 100));
+    return c;
+}
+
+// The housing face's dimension under it, saying `altra` (in the pen selected).
+void Faccia(CostruttoreWmf& c, const QString& altra)
+{
+    for (const int x : {750, 950})
+        c.Linea(x, 812, x, 920);
+    c.Linea(750, 900, 950, 900);
+    c.Poligono({{750, 900}, {782, 891}, {782, 909}});
+    c.Poligono({{950, 900}, {918, 891}, {918, 909}});
+    c.Testo(850, 888, altra);
+}
+
+// At 2 units a millimetre: a flange of Ø200 round (500, 600), dimensioned over it, and a
+// 100 mm housing face beside it to the right, dimensioned under it. `raggio`: the circle
+// drawn (0 none: the flange edge on); `diametro`, `altra`: the two values' texts.
+FileWmf Flangia(int raggio, const QString& diametro, const QString& altra)
+{
+    CostruttoreWmf c = Parte();
     if (raggio > 0)
         c.Ellisse(QRect(500 - raggio, 600 - raggio, 2 * raggio, 2 * raggio));
-    c.Rettangolo(QRect(750, 700, 200, 100));
-    c.Seleziona(c.Penna(0, 2));
+    c.Seleziona(c.Penna(0, 2));   // dimensions thin
     const auto quota = [&](int x1, int x2, int y, int da, const QString& testo) {
         for (const int x : {x1, x2})
             c.Linea(x, da, x, y + (y < da ? -20 : 20));
@@ -36,7 +55,7 @@ FileWmf Flangia(int raggio, const QString& diametro, const QString& altra)
         c.Testo((x1 + x2) / 2, y - 12, testo);
     };
     quota(300, 700, 300, 588, diametro);
-    quota(750, 950, 900, 812, altra);
+    Faccia(c, altra);
     return c.File();
 }
 
@@ -55,12 +74,7 @@ enum class Lato {
 // beside it gives the scale. `diametro`, `altra`: the two values' texts.
 FileWmf Albero(Lato lato, const QString& diametro, const QString& altra)
 {
-    CostruttoreWmf c(QRect(0, 0, 1100, 1000));
-    c.Seleziona(c.Carattere(-42));
-    c.AllineamentoTesto(6 | 8);
-    c.Seleziona(c.PennelloVuoto());
-    c.Seleziona(c.Penna(0, 6));
-    c.Rettangolo(QRect(750, 700, 200, 100));
+    CostruttoreWmf c = Parte();
     const int dentro = lato == Lato::Stretto ? 4 : 0;
     if (lato != Lato::Spezzate && lato != Lato::Assi)
         c.Rettangolo(QRect(400 + dentro, 300, 100 - 2 * dentro, 400));
@@ -84,13 +98,78 @@ FileWmf Albero(Lato lato, const QString& diametro, const QString& altra)
     c.Poligono({{400, 200}, {432, 191}, {432, 209}});
     c.Poligono({{500, 200}, {468, 191}, {468, 209}});
     c.Testo(450, 188, diametro);
-    for (const int x : {750, 950})
-        c.Linea(x, 812, x, 920);
-    c.Linea(750, 900, 950, 900);
-    c.Poligono({{750, 900}, {782, 891}, {782, 909}});
-    c.Poligono({{950, 900}, {918, 891}, {918, 909}});
-    c.Testo(850, 888, altra);
+    Faccia(c, altra);
     return c.File();
+}
+
+// What the leader of `Bullone` leads to.
+enum class Foro {
+    Cerchio,    // its hole end on, at the value's size
+    Largo,      // its hole end on, drawn Ø17
+    Bordi,      // its bore edge on: two hidden edges the value apart
+    NelVuoto,   // nothing: the leader ends inside the flange
+};
+
+// At 2 units a millimetre: a flange of Ø200 round (500, 600), a bolt hole of Ø14 round
+// (600, 500) named on a leader over a shelf; the housing face of `Flangia` gives the
+// scale. `valore`, `altra`: the two values' texts.
+FileWmf Bullone(Foro foro, const QString& valore, const QString& altra)
+{
+    CostruttoreWmf c = Parte();
+    c.Ellisse(QRect(300, 400, 400, 400));
+    QPoint inizio(600, 500);
+    if (foro == Foro::Cerchio)
+        c.Ellisse(QRect(586, 486, 28, 28));
+    else if (foro == Foro::Largo)
+        c.Ellisse(QRect(583, 483, 34, 34));
+    if (foro == Foro::Bordi) {
+        c.Seleziona(c.Penna(0, 2, 1));
+        c.Linea(560, 486, 640, 486);
+        c.Linea(560, 514, 640, 514);
+        inizio = QPoint(600, 486);
+    }
+    c.Seleziona(c.Penna(0, 2));
+    c.Linea(inizio.x(), inizio.y(), 800, 300);
+    c.Linea(800, 300, 920, 300);
+    c.Testo(860, 290, valore);
+    Faccia(c, altra);
+    return c.File();
+}
+
+// Paints `f` as a sheet places a part (3.1 dots a unit, off the sheet's corner) and
+// measures its diameters, their names read from the template at `modello` ("": none).
+EsitoDiametri Misura(const QTemporaryDir& cartella, const FileWmf& f, const QString& modello)
+{
+    const QString file = cartella.filePath(QStringLiteral("disegno.wmf"));
+    EXPECT_TRUE(ScriviFileWmf(f, file));
+    const QRectF posto(150, 220, 1100 * 3.1, 1000 * 3.1);
+    const FoglioStampato foglio = RegistraPittura(QSizeF(4000, 4000), [&](QPainter& p) { DisegnaWmf(p, f, posto); });
+    return MisuraDiametri(foglio, {QStringLiteral("disegno 1"), posto, file, modello}, 0.05);
+}
+
+// Writes the template `m`: its path.
+QString Modello(const QTemporaryDir& cartella, const FileWmf& m)
+{
+    const QString modello = cartella.filePath(QStringLiteral("modello.wmf"));
+    EXPECT_TRUE(ScriviFileWmf(m, modello));
+    return modello;
+}
+
+// A case of the tables below: how the part is drawn, what measuring it finds.
+template <class Come>
+struct Caso {
+    const char* nome;
+    Come come;
+    int misurati;
+    QString fuori;
+    QString nonMisurato;
+};
+
+void Atteso(const EsitoDiametri& e, int misurati, const QString& fuori, const QString& nonMisurato)
+{
+    EXPECT_EQ(e.misurati, misurati);
+    EXPECT_EQ(e.fuori.join(u'|'), fuori);
+    EXPECT_EQ(e.nonMisurati.join(u'|'), nonMisurato);
 }
 
 } // namespace
@@ -124,16 +203,8 @@ TEST(Diametri, ACircleIsMeasuredAgainstTheDiameterThatSizesItOnThePaper)
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        const FileWmf f = Flangia(k.raggio, QStringLiteral("200"), QStringLiteral("100"));
-        const QString file = cartella.filePath(QStringLiteral("disegno.wmf"));
-        ASSERT_TRUE(ScriviFileWmf(f, file));
-        // Painted at 3.1 dots a unit, off the sheet's corner, as a sheet places a part.
-        const QRectF posto(150, 220, 1100 * 3.1, 1000 * 3.1);
-        const FoglioStampato foglio = RegistraPittura(QSizeF(4000, 4000), [&](QPainter& p) { DisegnaWmf(p, f, posto); });
-        const EsitoDiametri e = MisuraDiametri(foglio, {QStringLiteral("disegno 1"), posto, file, k.modello}, 0.05);
-        EXPECT_EQ(e.misurati, k.misurati);
-        EXPECT_EQ(e.fuori.join(u'|'), k.fuori);
-        EXPECT_EQ(e.nonMisurati.join(u'|'), k.nonMisurato);
+        Atteso(Misura(cartella, Flangia(k.raggio, QStringLiteral("200"), QStringLiteral("100")), k.modello), k.misurati, k.fuori,
+               k.nonMisurato);
     }
 }
 
@@ -141,13 +212,7 @@ TEST(Diametri, ASideViewIsMeasuredBetweenTheEdgesItsExtensionLinesLeadTo)
 {
     QTemporaryDir cartella;
     ASSERT_TRUE(cartella.isValid());
-    struct Caso {
-        const char* nome;
-        Lato lato;
-        int misurati;
-        QString fuori;
-        QString nonMisurato;
-    } casi[] = {
+    const Caso<Lato> casi[] = {
         {"edges as drawn", Lato::Spigoli, 1, {}, {}},
         {"edges 8 % narrow", Lato::Stretto, 1, QStringLiteral("disegno 1: Ø D 50 drawn 46.0 mm"), {}},
         {"value across its extension lines", Lato::Monconi, 1, {}, {}},
@@ -156,17 +221,27 @@ TEST(Diametri, ASideViewIsMeasuredBetweenTheEdgesItsExtensionLinesLeadTo)
         // An extension line's own piece past a break is no edge.
         {"extension lines ending in the air", Lato::Spezzate, 0, {}, QStringLiteral("disegno 1: Ø D 50 sizes no circle or edges")},
     };
-    for (const Caso& k : casi) {
+    for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
-        const QString modello = cartella.filePath(QStringLiteral("modello.wmf")), file = cartella.filePath(QStringLiteral("disegno.wmf"));
-        ASSERT_TRUE(ScriviFileWmf(Albero(k.lato, QStringLiteral("D"), QStringLiteral("Q")), modello));
-        const FileWmf f = Albero(k.lato, QStringLiteral("50"), QStringLiteral("100"));
-        ASSERT_TRUE(ScriviFileWmf(f, file));
-        const QRectF posto(150, 220, 1100 * 3.1, 1000 * 3.1);
-        const FoglioStampato foglio = RegistraPittura(QSizeF(4000, 4000), [&](QPainter& p) { DisegnaWmf(p, f, posto); });
-        const EsitoDiametri e = MisuraDiametri(foglio, {QStringLiteral("disegno 1"), posto, file, modello}, 0.05);
-        EXPECT_EQ(e.misurati, k.misurati);
-        EXPECT_EQ(e.fuori.join(u'|'), k.fuori);
-        EXPECT_EQ(e.nonMisurati.join(u'|'), k.nonMisurato);
+        const QString modello = Modello(cartella, Albero(k.come, QStringLiteral("D"), QStringLiteral("Q")));
+        Atteso(Misura(cartella, Albero(k.come, QStringLiteral("50"), QStringLiteral("100")), modello), k.misurati, k.fuori, k.nonMisurato);
+    }
+}
+
+TEST(Diametri, AHoleNamedOnALeaderIsMeasuredAtTheHoleItLeadsTo)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const Caso<Foro> casi[] = {
+        {"hole end on", Foro::Cerchio, 1, {}, {}},
+        {"hole drawn wide", Foro::Largo, 1, QStringLiteral("disegno 1: Ø S1 14 drawn 17.0 mm"), {}},
+        {"bore edge on", Foro::Bordi, 1, {}, {}},
+        // The flange round it is no hole of its own.
+        {"leader ending in the flange", Foro::NelVuoto, 0, {}, QStringLiteral("disegno 1: Ø S1 14 leads to no hole")},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const QString modello = Modello(cartella, Bullone(k.come, QStringLiteral("S1"), QStringLiteral("Q")));
+        Atteso(Misura(cartella, Bullone(k.come, QStringLiteral("14"), QStringLiteral("100")), modello), k.misurati, k.fuori, k.nonMisurato);
     }
 }

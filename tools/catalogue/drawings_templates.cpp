@@ -649,7 +649,13 @@ FileWmf Laterale(const ModelloQuote& m)
         {QStringLiteral("P1"), [&] { f.QuotaV(s.Y(ya + Valore(m, "P1") / 2), x(x7), s.Y(ya - Valore(m, "P1") / 2), x(x7), pam ? colDx(0) : colDx(3), QStringLiteral("P1")); }},
         {QStringLiteral("N1"), [&] { f.QuotaV(s.Y(ya + Valore(m, "N1") / 2), x(x7), s.Y(ya - Valore(m, "N1") / 2), x(x7), colDx(2), QStringLiteral("N1")); }},
         {QStringLiteral("M1"), [&] { f.QuotaV(s.Y(ya + Valore(m, "M1") / 2), x(x7), s.Y(ya - Valore(m, "M1") / 2), x(x7), colDx(1), QStringLiteral("M1")); }},
-        {QStringLiteral("S1"), [&] { f.Richiamo(QPoint(x(x7) - 6, s.Y(ya + 0.42 * Valore(m, "P1"))), QPoint(colDx(3), rigaSopra(0)), QStringLiteral("S1")); }},
+        {QStringLiteral("S1"), [&] {
+             // To the upper bolt hole's bore, halfway through the flange.
+             const double disco = std::max(4.0, 0.05 * Valore(m, "P1"));
+             const QPoint bullone(s.X(x7 - disco / 2), s.Y(ya + Valore(m, "M1") / 2 + Valore(m, "S1") / 2));
+             f.Richiamo(Valore(m, "M1") > 0 && Valore(m, "S1") > 0 ? bullone : QPoint(x(x7) - 6, s.Y(ya + 0.42 * Valore(m, "P1"))),
+                        QPoint(colDx(3), rigaSopra(0)), QStringLiteral("S1"));
+         }},
         {QStringLiteral("D2"), [&] { f.QuotaV(s.Y(ya + Valore(m, "D2") / 2), x(fine), s.Y(ya - Valore(m, "D2") / 2), x(fine), colDx(0), QStringLiteral("D2")); }},
         {QStringLiteral("L2"), [&] { f.QuotaO(x(fine - Valore(m, "L2")), s.Y(ya - Valore(m, "D2") / 2), x(fine), s.Y(ya - Valore(m, "D2") / 2), rigaMezzo(rigaMotore), QStringLiteral("L2")); }},
         {QStringLiteral("E2"), [&] { f.QuotaV(yBase, s.X(piedeDx), s.Y(Valore(m, "E2")), x(fine), colDx(1), QStringLiteral("E2")); }},
