@@ -600,6 +600,7 @@ MisuraWmf MisuraDisegnoWmf(const FileWmf& file)
         const double unita = misura.primaFinestra ? 1440 : 96;
         m.millimetri = QSizeF(m.cornice.width() / unita * 25.4, m.cornice.height() / unita * 25.4);
     }
+    m.mappa = misura.primaMappa.value_or(QTransform());
     m.cornice = m.cornice.normalized();
     if (!(m.cornice.width() > 0))
         m.cornice.setWidth(1);

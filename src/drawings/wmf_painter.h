@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 #include "drawings/wmf_file.h"
 
@@ -15,6 +16,7 @@ class QPainter;
 struct MisuraWmf {
     QRectF cornice;      // the picture's frame in the file's own units, as fitted to a target
     QSizeF millimetri;   // natural size
+    QTransform mappa;    // from the file's logical units (where it draws) to the frame's
     double Aspetto() const { return cornice.height() > 0 ? cornice.width() / cornice.height() : 1.0; }
 };
 

@@ -118,13 +118,23 @@ std::optional<Estensione> Estendi(const std::vector<Pezzo>& pezzi, double lato)
             continue;
         const double primo = std::max(attraverso.da * lato, attraverso.fino * lato);
         double lontano = primo;
-        for (bool cresce = true; cresce;) {
+        // Where a stroke in another pen runs on along the line, the extension line has
+        // reached what it comes from: a piece of its pen further on is another's (a row
+        // of dimensions beyond, on the same line).
+        const auto raggiunto = [&](double fin) {
+            return std::any_of(pezzi.begin(), pezzi.end(), [&](const Pezzo& p) {
+                return !StessaPenna(p.penna, attraverso.penna) && std::min(p.da * lato, p.fino * lato) <= fin + kSalto
+                       && std::max(p.da * lato, p.fino * lato) > fin + 0.01;
+            });
+        };
+        for (bool cresce = true; cresce && !raggiunto(lontano);) {
             cresce = false;
             for (const Pezzo& p : pezzi) {
                 const double vicino = std::min(p.da * lato, p.fino * lato), oltre = std::max(p.da * lato, p.fino * lato);
                 if (StessaPenna(p.penna, attraverso.penna) && vicino <= lontano + kSalto && oltre > lontano + 0.01) {
                     lontano = oltre;
                     cresce = true;
+                    break;
                 }
             }
         }
@@ -170,8 +180,9 @@ std::optional<double> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, 
     return trovato;
 }
 
-// A bore seen edge on: the hidden edge (a dashed line) through `punto`, and the nearest
-// hidden edge beside it, parallel and as long: how far apart they are.
+// A bore seen edge on: a hidden edge (a dashed line) through `punto`, and the nearest
+// hidden edge beside it, parallel and as long: how far apart they are (the nearest pair,
+// where another outline in hidden lines runs along the bore's edge).
 std::optional<double> Bordi(const std::vector<Tratto>& tratti, const QPointF& punto)
 {
     const auto distanza = [](const QLineF& l, const QPointF& p) {
@@ -179,6 +190,7 @@ std::optional<double> Bordi(const std::vector<Tratto>& tratti, const QPointF& pu
         const double t = std::clamp(Prodotto(p - l.p1(), d) / std::max(Prodotto(d, d), 1e-9), 0.0, 1.0);
         return QLineF(l.pointAt(t), p).length();
     };
+    std::optional<double> foro;
     for (const Tratto& bordo : tratti) {
         if (bordo.penna.continua || bordo.linea.length() < 1 || distanza(bordo.linea, punto) > kVicino)
             continue;
@@ -193,10 +205,10 @@ std::optional<double> Bordi(const std::vector<Tratto>& tratti, const QPointF& pu
             if (std::abs(da) <= kVicino && std::abs(fino - a.lunghezza) <= kVicino && (!vicino || v < *vicino))
                 vicino = v;
         }
-        if (vicino)
-            return vicino;
+        if (vicino && (!foro || *vicino < *foro))
+            foro = vicino;
     }
-    return std::nullopt;
+    return foro;
 }
 
 // The leader of a value standing over its shelf (file units), from where it starts: the
@@ -243,7 +255,7 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
         return esito;
     // Only to find on the paper the dimension lines the file draws; what is measured is the ink.
     const double kFile = posto.width() / misura.cornice.width();
-    const QTransform t = QTransform::fromTranslate(-misura.cornice.left(), -misura.cornice.top()) * QTransform::fromScale(kFile, kFile)
+    const QTransform t = misura.mappa * QTransform::fromTranslate(-misura.cornice.left(), -misura.cornice.top()) * QTransform::fromScale(kFile, kFile)
                          * QTransform::fromTranslate(posto.left(), posto.top());
     std::vector<QLineF> linee;
     std::vector<Tratto> tratti;
@@ -263,20 +275,27 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
     std::vector<Quota> quote;
     std::vector<QuotaNumerica> numeriche;
     for (const QuotaNumerica& q : QuoteNumeriche(*f)) {
-        const std::optional<QLineF> l = Inchiostro(linee, t.map(q.linea));
-        if (!l)
-            continue;
         QString nome;
         for (const ValoreSuQuota& v : ValoriSuQuota(*f))
             if (v.linea == q.linea)
                 if (const auto n = nomi.find(v.record); n != nomi.end())
                     nome = n->second;
+        const std::optional<QLineF> l = Inchiostro(linee, t.map(q.linea));
+        if (!l) {
+            if (SegnapostoDiametro(nome))
+                esito.nonMisurati << QStringLiteral("%1: Ø %2 %3 has no dimension line on the paper").arg(parte.nome, nome).arg(q.valore);
+            continue;
+        }
         quote.push_back({*l, q.valore, nome});
         numeriche.push_back({*l, q.valore, q.verticale});
     }
     const std::optional<double> k = ScalaQuote(numeriche);   // dots a millimetre, on the paper
-    if (!k)
+    if (!k) {
+        for (const auto& [record, nome] : nomi)
+            if (SegnapostoDiametro(nome) || SegnapostoForo(nome))
+                esito.nonMisurati << QStringLiteral("%1: Ø %2 has no scale to measure by").arg(parte.nome, nome);
         return esito;
+    }
     const double arrotondamento = 1.5 * kFile;   // a template drawn in whole units
     for (const Quota& q : quote) {
         const bool perNome = !parte.modello.isEmpty();
@@ -357,7 +376,7 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             const CerchioStampato* scelto = nullptr;
             for (const CerchioStampato& c : foglio.cerchi)
                 if (const double d = QLineF(c.centro, dove).length();
-                    (mezzo ? d <= std::max(kVicino, 0.3 * c.raggio) : std::abs(d - c.raggio) <= kVicino) && (!scelto || c.raggio < scelto->raggio))
+                    (mezzo ? d <= kVicino + 0.05 * c.raggio : std::abs(d - c.raggio) <= kVicino) && (!scelto || c.raggio < scelto->raggio))
                     scelto = &c;
             return scelto ? std::optional(2 * scelto->raggio) : std::nullopt;
         };

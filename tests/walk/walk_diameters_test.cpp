@@ -13,11 +13,12 @@
 
 namespace {
 
-// A part 1100 by 1000 units, values centred over their foot, outlines in the thick pen;
-// at 2 units a millimetre a 100 mm housing face at (750, 700) gives the scale.
-CostruttoreWmf Parte()
+// A part 1100 by 1000 units (its frame from x = `sinistra`, as a stretch grows it),
+// values centred over their foot, outlines in the thick pen; at 2 units a millimetre a
+// 100 mm housing face at (750, 700) gives the scale.
+CostruttoreWmf Parte(int sinistra = 0)
 {
-    CostruttoreWmf c(QRect(0, 0, 1100, 1000));
+    CostruttoreWmf c(QRect(sinistra, 0, 1100 - sinistra, 1000));
     c.Seleziona(c.Carattere(-42));
     c.AllineamentoTesto(6 | 8);
     c.Seleziona(c.PennelloVuoto());
@@ -40,9 +41,9 @@ void Faccia(CostruttoreWmf& c, const QString& altra)
 // At 2 units a millimetre: a flange of Ø200 round (500, 600), dimensioned over it, and a
 // 100 mm housing face beside it to the right, dimensioned under it. `raggio`: the circle
 // drawn (0 none: the flange edge on); `diametro`, `altra`: the two values' texts.
-FileWmf Flangia(int raggio, const QString& diametro, const QString& altra)
+FileWmf Flangia(int raggio, const QString& diametro, const QString& altra, int sinistra = 0)
 {
-    CostruttoreWmf c = Parte();
+    CostruttoreWmf c = Parte(sinistra);
     if (raggio > 0)
         c.Ellisse(QRect(500 - raggio, 600 - raggio, 2 * raggio, 2 * raggio));
     c.Seleziona(c.Penna(0, 2));   // dimensions thin
@@ -67,6 +68,8 @@ enum class Lato {
     Spezzate,       // no outline: extension lines broken at a value, ending in the air
     Assi,           // no outline: two hole axes (dash-dot) where the extension lines end
     SottoLaQuota,   // the extension lines start inside the outline, along its edges
+    Piastra,        // a plate 10 units deep, another row's extension lines running on
+                    // past it on the same line
 };
 
 // At 2 units a millimetre: a shaft of Ø50 seen from the side, its axis up and down
@@ -77,7 +80,7 @@ FileWmf Albero(Lato lato, const QString& diametro, const QString& altra)
     CostruttoreWmf c = Parte();
     const int dentro = lato == Lato::Stretto ? 4 : 0;
     if (lato != Lato::Spezzate && lato != Lato::Assi)
-        c.Rettangolo(QRect(400 + dentro, 300, 100 - 2 * dentro, 400));
+        c.Rettangolo(QRect(400 + dentro, 300, 100 - 2 * dentro, lato == Lato::Piastra ? 10 : 400));
     if (lato == Lato::Assi) {
         c.Seleziona(c.Penna(0, 2, 3));
         for (const int x : {400, 500})
@@ -93,6 +96,8 @@ FileWmf Albero(Lato lato, const QString& diametro, const QString& altra)
         } else {
             c.Linea(x, lato == Lato::SottoLaQuota ? 400 : 288, x, 180);
         }
+        if (lato == Lato::Piastra)
+            c.Linea(x, 320, x, 500);
     }
     c.Linea(400, 200, 500, 200);
     c.Poligono({{400, 200}, {432, 191}, {432, 209}});
@@ -189,6 +194,7 @@ TEST(Diametri, ACircleIsMeasuredAgainstTheDiameterThatSizesItOnThePaper)
         int misurati;
         QString fuori;
         QString nonMisurato = {};
+        int sinistra = 0;   // where its frame starts
     } casi[] = {
         {"drawn as its value", 200, {}, 1, {}},
         {"drawn 15 % small", 170, {}, 1, QStringLiteral("disegno 1: Ø 200 drawn 170.0 mm")},
@@ -200,11 +206,13 @@ TEST(Diametri, ACircleIsMeasuredAgainstTheDiameterThatSizesItOnThePaper)
         // The circle's value named no diameter is not measured; the face's, named one,
         // sizes the face's two edges.
         {"named no diameter", 170, rinominato, 1, {}},
+        // The file draws 100 units right of its frame's origin: found where it prints.
+        {"frame grown to the left", 200, modello, 1, {}, {}, -100},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        Atteso(Misura(cartella, Flangia(k.raggio, QStringLiteral("200"), QStringLiteral("100")), k.modello), k.misurati, k.fuori,
-               k.nonMisurato);
+        Atteso(Misura(cartella, Flangia(k.raggio, QStringLiteral("200"), QStringLiteral("100"), k.sinistra), k.modello), k.misurati,
+               k.fuori, k.nonMisurato);
     }
 }
 
@@ -217,6 +225,9 @@ TEST(Diametri, ASideViewIsMeasuredBetweenTheEdgesItsExtensionLinesLeadTo)
         {"edges 8 % narrow", Lato::Stretto, 1, QStringLiteral("disegno 1: Ø D 50 drawn 46.0 mm"), {}},
         {"value across its extension lines", Lato::Monconi, 1, {}, {}},
         {"outline under its extension lines", Lato::SottoLaQuota, 1, {}, {}},
+        // The extension lines end at the plate's edges: the other row's lines past it
+        // are not theirs.
+        {"a plate, another row's extension lines past it", Lato::Piastra, 1, {}, {}},
         {"hole axes at the extension lines' ends", Lato::Assi, 1, {}, {}},
         // An extension line's own piece past a break is no edge.
         {"extension lines ending in the air", Lato::Spezzate, 0, {}, QStringLiteral("disegno 1: Ø D 50 sizes no circle or edges")},

@@ -38,6 +38,14 @@ constexpr quint32 kTappi[14] = {ColoreRgb(130, 197, 197), ColoreRgb(131, 197, 19
                                 ColoreRgb(151, 201, 205), ColoreRgb(155, 203, 207), ColoreRgb(160, 205, 209),
                                 ColoreRgb(150, 201, 213), ColoreRgb(164, 207, 210)};
 
+// The rectangle between two corners, drawn with its edges on them: a QRect made of two
+// points holds the far one inside it, and the metafile's edge would fall one unit past
+// it, off the dimension that ends there.
+QRect Angoli(const QPoint& a, const QPoint& b)
+{
+    return QRect(a, b - QPoint(1, 1));
+}
+
 // A sheet with the pens, brushes and fonts every drawing uses.
 class Foglio {
 public:
@@ -413,30 +421,30 @@ FileWmf Laterale(const ModelloQuote& m)
 
     // Side view.
     if (m.piedi)
-        f.Forma(QRect(QPoint(s.X(piedeSx), s.Y(hPiede)), QPoint(s.X(piedeDx), yBase)), f.cassa);
-    f.Forma(QRect(QPoint(s.X(c.xh0), yCima), QPoint(s.X(c.xh1), s.Y(hPiede))), f.cassa, true);
+        f.Forma(Angoli(QPoint(s.X(piedeSx), s.Y(hPiede)), QPoint(s.X(piedeDx), yBase)), f.cassa);
+    f.Forma(Angoli(QPoint(s.X(c.xh0), yCima), QPoint(s.X(c.xh1), s.Y(hPiede))), f.cassa, true);
     // A hollow shaft: its sleeve, the bore (which D measures) in hidden lines.
     const double dAlbero = m.cava ? std::max(c.d, fisica::DiametroManicotto(foro)) : c.d;
     if (parallelo) {
         if (m.cava) {
-            f.Forma(QRect(QPoint(s.X(c.xh0 - mozzo), s.Y(yo + dAlbero / 2)), QPoint(s.X(c.xh0), s.Y(yo - dAlbero / 2))), f.acciaio);
+            f.Forma(Angoli(QPoint(s.X(c.xh0 - mozzo), s.Y(yo + dAlbero / 2)), QPoint(s.X(c.xh0), s.Y(yo - dAlbero / 2))), f.acciaio);
             for (const double y : {yo + foro / 2, yo - foro / 2})
                 f.Linea(f.nascosta, s.X(c.xh0 - mozzo), s.Y(y), s.X(c.xh1), s.Y(y));
         } else {
-            f.Forma(QRect(QPoint(s.X(c.xh0 - c.ld), s.Y(yo + c.d / 2)), QPoint(s.X(c.xh0), s.Y(yo - c.d / 2))), f.acciaio);
+            f.Forma(Angoli(QPoint(s.X(c.xh0 - c.ld), s.Y(yo + c.d / 2)), QPoint(s.X(c.xh0), s.Y(yo - c.d / 2))), f.acciaio);
         }
         // The reference plane the lengths are measured from.
         const int r = std::max(6, static_cast<int>(std::lround(k * c.d / 2)));
         f.Linea(f.asse, s.X(0), yUscita - r - 40, s.X(0), yUscita + r + 40);
     } else if (coassiale) {
-        f.Forma(QRect(QPoint(s.X(0), s.Y(yo + dAlbero / 2)), QPoint(s.X(c.xh0), s.Y(yo - dAlbero / 2))), f.acciaio);
+        f.Forma(Angoli(QPoint(s.X(0), s.Y(yo + dAlbero / 2)), QPoint(s.X(c.xh0), s.Y(yo - dAlbero / 2))), f.acciaio);
         if (m.cava)
             for (const double y : {yo + foro / 2, yo - foro / 2})
                 f.Linea(f.nascosta, s.X(0), s.Y(y), s.X(c.xh1), s.Y(y));
         // The output flange on the housing's output face.
         if (m.flangiaUscita > 0) {
             const double disco = std::max(4.0, 0.05 * m.flangiaUscita);
-            f.Forma(QRect(QPoint(s.X(c.xh0), s.Y(yo + m.flangiaUscita / 2)), QPoint(s.X(c.xh0 + disco), s.Y(yo - m.flangiaUscita / 2))),
+            f.Forma(Angoli(QPoint(s.X(c.xh0), s.Y(yo + m.flangiaUscita / 2)), QPoint(s.X(c.xh0 + disco), s.Y(yo - m.flangiaUscita / 2))),
                     f.cassa);
         }
     } else {
@@ -451,8 +459,8 @@ FileWmf Laterale(const ModelloQuote& m)
     }
     // The second end under the input: drawn before it, so the input hides what it
     // covers; its outline again in hidden lines after the input.
-    const QRect secondaEstremita(QPoint(s.X(c.xh1), s.Y(yo + dDoppio / 2)), QPoint(s.X(c.xh1 + lDoppio), s.Y(yo - dDoppio / 2)));
-    const QRect secondaEstremitaPianta(QPoint(p.X(c.xh1), p.Y(dDoppio / 2)), QPoint(p.X(c.xh1 + lDoppio), p.Y(-dDoppio / 2)));
+    const QRect secondaEstremita = Angoli(QPoint(s.X(c.xh1), s.Y(yo + dDoppio / 2)), QPoint(s.X(c.xh1 + lDoppio), s.Y(yo - dDoppio / 2)));
+    const QRect secondaEstremitaPianta = Angoli(QPoint(p.X(c.xh1), p.Y(dDoppio / 2)), QPoint(p.X(c.xh1 + lDoppio), p.Y(-dDoppio / 2)));
     if (doppioLungo)
         f.Forma(secondaEstremita, f.acciaio);
     f.Linea(f.asse, s.X(xMin) - 20, yAsse, s.X(fineDisegno) + 30, yAsse);
@@ -465,13 +473,13 @@ FileWmf Laterale(const ModelloQuote& m)
         // The adapter: a lantern from the housing to the flange (series KZ's worm axis
         // lies high in its housing: the lantern keeps near its top).
         const double mezza = kz ? std::min(0.4 * p1, std::max(c.altezza - ya, 0.25 * p1)) : std::min(p1, c.altezza - hPiede) * 0.4;
-        f.Forma(QRect(QPoint(s.X(c.xh1), s.Y(ya + mezza)), QPoint(s.X(x7), s.Y(ya - mezza))), f.cassa);
+        f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(ya + mezza)), QPoint(s.X(x7), s.Y(ya - mezza))), f.cassa);
         const double disco = std::max(4.0, 0.05 * p1);
-        f.Forma(QRect(QPoint(s.X(x7 - disco), s.Y(ya + p1 / 2)), QPoint(s.X(x7), s.Y(ya - p1 / 2))), iec ? f.motore : f.cassa);
+        f.Forma(Angoli(QPoint(s.X(x7 - disco), s.Y(ya + p1 / 2)), QPoint(s.X(x7), s.Y(ya - p1 / 2))), iec ? f.motore : f.cassa);
         if (pam) {
             f.c.Seleziona(f.nascosta);
             f.c.Seleziona(f.vuoto);
-            f.c.Rettangolo(QRect(QPoint(s.X(x7 - 3 * disco), s.Y(ya + Valore(m, "N1") / 2)), QPoint(s.X(x7), s.Y(ya - Valore(m, "N1") / 2))));
+            f.c.Rettangolo(Angoli(QPoint(s.X(x7 - 3 * disco), s.Y(ya + Valore(m, "N1") / 2)), QPoint(s.X(x7), s.Y(ya - Valore(m, "N1") / 2))));
             // The bolt holes on the pitch circle, turned into the view: each one's axis
             // across the flange and its bore in hidden lines, where M1's extension lines
             // point.
@@ -488,23 +496,23 @@ FileWmf Laterale(const ModelloQuote& m)
     }
     if (iec) {
         const double ventola = 0.14 * lb;
-        f.Forma(QRect(QPoint(s.X(x7), s.Y(ya + ac / 2)), QPoint(s.X(x7 + lb - ventola), s.Y(ya - ac / 2))), f.motore);
+        f.Forma(Angoli(QPoint(s.X(x7), s.Y(ya + ac / 2)), QPoint(s.X(x7 + lb - ventola), s.Y(ya - ac / 2))), f.motore);
         for (double x = x7 + 0.12 * lb; x < x7 + lb - ventola - 0.05 * lb; x += 0.06 * lb)
             f.Linea(f.sottile, s.X(x), s.Y(ya + ac / 2 - 0.06 * ac), s.X(x), s.Y(ya - ac / 2 + 0.06 * ac));
-        f.Forma(QRect(QPoint(s.X(x7 + lb - ventola), s.Y(ya + ac * 0.44)), QPoint(s.X(x7 + lb), s.Y(ya - ac * 0.44))), f.motore);
+        f.Forma(Angoli(QPoint(s.X(x7 + lb - ventola), s.Y(ya + ac * 0.44)), QPoint(s.X(x7 + lb), s.Y(ya - ac * 0.44))), f.motore);
         xScatola = x7 + vv + ll / 2;
-        f.Forma(QRect(QPoint(s.X(x7 + vv), s.Y(cimaScatola)), QPoint(s.X(x7 + vv + ll), s.Y(ya + ac / 2))), f.motore);
+        f.Forma(Angoli(QPoint(s.X(x7 + vv), s.Y(cimaScatola)), QPoint(s.X(x7 + vv + ll), s.Y(ya + ac / 2))), f.motore);
         Leva(f, s.X(x7 + lb - ventola) - 30, s.Y(ya + ac / 2), Mostra(m, "<"));
     } else if (compatto) {
         const double lc = Valore(m, "LC"), hc = Valore(m, "HC");
-        f.Forma(QRect(QPoint(s.X(c.xh1), s.Y(ya + ac / 2)), QPoint(s.X(c.xh1 + lc), s.Y(ya - ac / 2))), f.motore);
-        f.Forma(QRect(QPoint(s.X(c.xh1 + 0.2 * lc), s.Y(hc)), QPoint(s.X(c.xh1 + 0.55 * lc), s.Y(ya + ac / 2))), f.motore);
+        f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(ya + ac / 2)), QPoint(s.X(c.xh1 + lc), s.Y(ya - ac / 2))), f.motore);
+        f.Forma(Angoli(QPoint(s.X(c.xh1 + 0.2 * lc), s.Y(hc)), QPoint(s.X(c.xh1 + 0.55 * lc), s.Y(ya + ac / 2))), f.motore);
         // A compact brake motor's lever stands where an IEC motor's does, at its fan end.
         Leva(f, s.X(c.xh1 + 0.86 * lc) - 30, s.Y(ya + ac / 2), Mostra(m, "<"));
     } else if (hs) {
         const double x8 = Valore(m, "8"), l2 = Valore(m, "L2"), d2 = Valore(m, "D2");
-        f.Forma(QRect(QPoint(s.X(c.xh1), s.Y(ya + 0.7 * d2)), QPoint(s.X(x8 - l2), s.Y(ya - 0.7 * d2))), f.cassa);
-        f.Forma(QRect(QPoint(s.X(x8 - l2), s.Y(ya + d2 / 2)), QPoint(s.X(x8), s.Y(ya - d2 / 2))), f.acciaio);
+        f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(ya + 0.7 * d2)), QPoint(s.X(x8 - l2), s.Y(ya - 0.7 * d2))), f.cassa);
+        f.Forma(Angoli(QPoint(s.X(x8 - l2), s.Y(ya + d2 / 2)), QPoint(s.X(x8), s.Y(ya - d2 / 2))), f.acciaio);
     }
 
     const auto nascosto = [&f](const QRect& r) {
@@ -520,9 +528,9 @@ FileWmf Laterale(const ModelloQuote& m)
     if (m.piedi) {
         f.c.Seleziona(f.nascosta);
         f.c.Seleziona(f.vuoto);
-        f.c.Rettangolo(QRect(QPoint(p.X(piedeSx), p.Y(semiPiede)), QPoint(p.X(piedeDx), p.Y(-semiPiede))));
+        f.c.Rettangolo(Angoli(QPoint(p.X(piedeSx), p.Y(semiPiede)), QPoint(p.X(piedeDx), p.Y(-semiPiede))));
     }
-    f.Forma(QRect(QPoint(p.X(c.xh0), p.Y(c.larghezza / 2)), QPoint(p.X(c.xh1), p.Y(-c.larghezza / 2))), f.cassa, true);
+    f.Forma(Angoli(QPoint(p.X(c.xh0), p.Y(c.larghezza / 2)), QPoint(p.X(c.xh1), p.Y(-c.larghezza / 2))), f.cassa, true);
     const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.piede - 2 * c.e;
     double foro1 = c.xh0 + c.e, foro2 = c.xh1 - c.e;
     if (coassiale) {
@@ -535,35 +543,35 @@ FileWmf Laterale(const ModelloQuote& m)
             if (m.piedi)   // the feet's holes
                 f.Cerchio(QPoint(p.X(x), p.Y(y)), rForo, f.contorno, f.vuoto);
     if (coassiale) {
-        f.Forma(QRect(QPoint(p.X(0), p.Y(c.d / 2)), QPoint(p.X(c.xh0), p.Y(-c.d / 2))), f.acciaio);
+        f.Forma(Angoli(QPoint(p.X(0), p.Y(c.d / 2)), QPoint(p.X(c.xh0), p.Y(-c.d / 2))), f.acciaio);
     } else if (parallelo) {   // under the motor axis, along it
         const double d = m.cava ? dAlbero : c.d;
-        f.Forma(QRect(QPoint(p.X(c.xh0 - sporgenza), p.Y(d / 2)), QPoint(p.X(c.xh0), p.Y(-d / 2))), f.acciaio);
+        f.Forma(Angoli(QPoint(p.X(c.xh0 - sporgenza), p.Y(d / 2)), QPoint(p.X(c.xh0), p.Y(-d / 2))), f.acciaio);
         if (m.cava)
             for (const double y : {foro / 2, -foro / 2})
                 f.Linea(f.nascosta, p.X(c.xh0 - mozzo), p.Y(y), p.X(c.xh1), p.Y(y));
     } else if (vite && m.cava) {
         // A hollow shaft: its sleeve out of the housing, the bore through it in hidden lines.
-        f.Forma(QRect(QPoint(p.X(-dAlbero / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(dAlbero / 2), p.Y(-fineAlbero))), f.acciaio);
+        f.Forma(Angoli(QPoint(p.X(-dAlbero / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(dAlbero / 2), p.Y(-fineAlbero))), f.acciaio);
         for (const double x : {-foro / 2, foro / 2})
             f.Linea(f.nascosta, p.X(x), p.Y(c.larghezza / 2), p.X(x), p.Y(-fineAlbero));
     } else if (vite) {
-        f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(c.d / 2), p.Y(-fineAlbero))), f.acciaio);
+        f.Forma(Angoli(QPoint(p.X(-c.d / 2), p.Y(-c.larghezza / 2)), QPoint(p.X(c.d / 2), p.Y(-fineAlbero))), f.acciaio);
     } else {
         const double fuori = m.doppio ? doppioTraverso : semiPiede;
-        f.Forma(QRect(QPoint(p.X(-c.d / 2), p.Y(fuori)), QPoint(p.X(c.d / 2), p.Y(-fuori))), f.acciaio);
+        f.Forma(Angoli(QPoint(p.X(-c.d / 2), p.Y(fuori)), QPoint(p.X(c.d / 2), p.Y(-fuori))), f.acciaio);
     }
     if (doppioLungo)
         f.Forma(secondaEstremitaPianta, f.acciaio);
     if (vite && m.flangiaUscita > 0) {   // the output flange on the housing's side, edge on
         const double disco = std::max(4.0, 0.05 * m.flangiaUscita);
-        f.Forma(QRect(QPoint(p.X(-m.flangiaUscita / 2), p.Y(-c.larghezza / 2)),
+        f.Forma(Angoli(QPoint(p.X(-m.flangiaUscita / 2), p.Y(-c.larghezza / 2)),
                       QPoint(p.X(m.flangiaUscita / 2), p.Y(-c.larghezza / 2 - disco))), f.cassa);
     }
     if (iec)
-        f.Forma(QRect(QPoint(p.X(x7), p.Y(ac / 2)), QPoint(p.X(x7 + lb), p.Y(-ac / 2))), f.motore);
+        f.Forma(Angoli(QPoint(p.X(x7), p.Y(ac / 2)), QPoint(p.X(x7 + lb), p.Y(-ac / 2))), f.motore);
     else if (compatto)
-        f.Forma(QRect(QPoint(p.X(c.xh1), p.Y(ac / 2)), QPoint(p.X(c.xh1 + Valore(m, "LC")), p.Y(-ac / 2))), f.motore);
+        f.Forma(Angoli(QPoint(p.X(c.xh1), p.Y(ac / 2)), QPoint(p.X(c.xh1 + Valore(m, "LC")), p.Y(-ac / 2))), f.motore);
     if (doppioLungo)
         nascosto(secondaEstremitaPianta);
     f.Linea(f.asse, p.X(xMin) - 20, pAsse, p.X(fineDisegno) + 30, pAsse);
@@ -703,8 +711,8 @@ FileWmf UscitaKZ(const ModelloQuote& m)
     auto colSx = [&](int n) { return s.X(xMin) - kRiga * (n + 1); };
 
     if (m.piedi)
-        f.Forma(QRect(QPoint(s.X(-t), s.Y(hPiede)), QPoint(s.X(q - t), s.Y(0))), f.cassa);
-    f.Forma(QRect(QPoint(s.X(-w / 2), s.Y(altezza)), QPoint(s.X(w / 2), s.Y(hPiede))), f.cassa, true);
+        f.Forma(Angoli(QPoint(s.X(-t), s.Y(hPiede)), QPoint(s.X(q - t), s.Y(0))), f.cassa);
+    f.Forma(Angoli(QPoint(s.X(-w / 2), s.Y(altezza)), QPoint(s.X(w / 2), s.Y(hPiede))), f.cassa, true);
     // The worm's bearing cover, end on round the worm axis.
     const double coperchio = std::min(0.35 * w, 0.8 * std::min(c.ya - hPiede, altezza - c.ya));
     const QPoint vite(s.X(0), s.Y(c.ya));
@@ -713,9 +721,9 @@ FileWmf UscitaKZ(const ModelloQuote& m)
     f.Linea(f.asse, vite.x() - rVite, vite.y(), vite.x() + rVite, vite.y());
     f.Linea(f.asse, vite.x(), vite.y() - rVite, vite.x(), vite.y() + rVite);
     if (pFlangia > 0)
-        f.Forma(QRect(QPoint(s.X(-w / 2 - disco), s.Y(e + pFlangia / 2)), QPoint(s.X(-w / 2), s.Y(e - pFlangia / 2))), f.cassa);
+        f.Forma(Angoli(QPoint(s.X(-w / 2 - disco), s.Y(e + pFlangia / 2)), QPoint(s.X(-w / 2), s.Y(e - pFlangia / 2))), f.cassa);
     const double xAttacco = -w / 2 - disco;
-    f.Forma(QRect(QPoint(s.X(xFine), s.Y(e + esterno / 2)), QPoint(s.X(xAttacco), s.Y(e - esterno / 2))), f.acciaio);
+    f.Forma(Angoli(QPoint(s.X(xFine), s.Y(e + esterno / 2)), QPoint(s.X(xAttacco), s.Y(e - esterno / 2))), f.acciaio);
     if (m.cava)   // the bore, through the housing
         for (const double y : {e + d / 2, e - d / 2})
             f.Linea(f.nascosta, s.X(xFine), s.Y(y), s.X(w / 2), s.Y(y));
@@ -781,8 +789,8 @@ FileWmf Uscita(const ModelloQuote& m)
     auto colSx = [&](int n) { return s.X(xMin) - kRiga * (n + 1); };
 
     if (m.piedi)
-        f.Forma(QRect(QPoint(s.X(-t), s.Y(hPiede)), QPoint(s.X(q - t), s.Y(0))), f.cassa);
-    f.Forma(QRect(QPoint(s.X(-corpo / 2), s.Y(altezza)), QPoint(s.X(corpo / 2), s.Y(hPiede))), f.cassa, true);
+        f.Forma(Angoli(QPoint(s.X(-t), s.Y(hPiede)), QPoint(s.X(q - t), s.Y(0))), f.cassa);
+    f.Forma(Angoli(QPoint(s.X(-corpo / 2), s.Y(altezza)), QPoint(s.X(corpo / 2), s.Y(hPiede))), f.cassa, true);
     const auto cerchio = [&](double diametro, int penna, int pennello) {
         f.Cerchio(centro, static_cast<int>(std::lround(k * diametro / 2)), penna, pennello);
     };
@@ -812,16 +820,16 @@ FileWmf Uscita(const ModelloQuote& m)
     // sleeve, the bore (which D measures) in hidden lines.
     if (m.cava) {
         const double esterno = fisica::DiametroManicotto(d);
-        f.Forma(QRect(QPoint(s.X(xAlbero), s.Y(e + esterno / 2)), QPoint(s.X(xAlbero + l), s.Y(e - esterno / 2))), f.acciaio);
+        f.Forma(Angoli(QPoint(s.X(xAlbero), s.Y(e + esterno / 2)), QPoint(s.X(xAlbero + l), s.Y(e - esterno / 2))), f.acciaio);
         for (const double y : {e + d / 2, e - d / 2})
             f.Linea(f.nascosta, s.X(xAlbero), s.Y(y), s.X(xAlbero + l), s.Y(y));
     } else {
-        f.Forma(QRect(QPoint(s.X(xAlbero), s.Y(e + d / 2)), QPoint(s.X(xAlbero + l), s.Y(e - d / 2))), f.acciaio);
+        f.Forma(Angoli(QPoint(s.X(xAlbero), s.Y(e + d / 2)), QPoint(s.X(xAlbero + l), s.Y(e - d / 2))), f.acciaio);
     }
     const double fineAlbero = xAlbero + 2 * l + tratto;
     if (m.doppio) {
-        f.Forma(QRect(QPoint(s.X(xAlbero + l), s.Y(e + 0.9 * d)), QPoint(s.X(xAlbero + l + tratto), s.Y(e - 0.9 * d))), f.cassa);
-        f.Forma(QRect(QPoint(s.X(xAlbero + l + tratto), s.Y(e + d / 2)), QPoint(s.X(fineAlbero), s.Y(e - d / 2))), f.acciaio);
+        f.Forma(Angoli(QPoint(s.X(xAlbero + l), s.Y(e + 0.9 * d)), QPoint(s.X(xAlbero + l + tratto), s.Y(e - 0.9 * d))), f.cassa);
+        f.Forma(Angoli(QPoint(s.X(xAlbero + l + tratto), s.Y(e + d / 2)), QPoint(s.X(fineAlbero), s.Y(e - d / 2))), f.acciaio);
     }
     f.Linea(f.asse, s.X(xAlbero) - 30, centro.y(), s.X(m.doppio ? fineAlbero : xAlbero + l) + 30, centro.y());
 
@@ -862,8 +870,8 @@ FileWmf Pianta(const ModelloQuote& m)
     s.k = k;
     s.ox = kMargine + 3 * kRiga - k * x0;
     s.oy = kMargine + 2 * kRiga + k * w / 2;
-    f.Forma(QRect(QPoint(s.X(c.xh0), s.Y(w / 2)), QPoint(s.X(c.xh1), s.Y(-w / 2))), f.cassa, true);
-    f.Forma(QRect(QPoint(s.X(x0), s.Y(d / 2)), QPoint(s.X(c.xh0), s.Y(-d / 2))), f.acciaio);
+    f.Forma(Angoli(QPoint(s.X(c.xh0), s.Y(w / 2)), QPoint(s.X(c.xh1), s.Y(-w / 2))), f.cassa, true);
+    f.Forma(Angoli(QPoint(s.X(x0), s.Y(d / 2)), QPoint(s.X(c.xh0), s.Y(-d / 2))), f.acciaio);
     f.Linea(f.asse, s.X(x0) - 40, s.Y(0), s.X(c.xh1) + 40, s.Y(0));
     const Quote quote = {
         {QStringLiteral("D"), [&] { f.QuotaV(s.Y(-d / 2), s.X(x0), s.Y(-d / 2 + Valore(m, "D")), s.X(x0), s.X(x0) - kRiga, QStringLiteral("D")); }},
@@ -904,13 +912,13 @@ FileWmf IngressoKZ(const ModelloQuote& m)
     // The housing behind, on its feet or its base face.
     const double hPiede = m.piedi ? std::round(0.12 * ya) : 0.0;
     if (m.piedi)
-        f.Forma(QRect(QPoint(s.X(-c.piede / 2), s.Y(hPiede)), QPoint(s.X(c.piede / 2), s.Y(0))), f.cassa);
-    f.Forma(QRect(QPoint(s.X(-c.larghezza / 2), s.Y(c.altezza)), QPoint(s.X(c.larghezza / 2), s.Y(hPiede))), f.cassa, true);
+        f.Forma(Angoli(QPoint(s.X(-c.piede / 2), s.Y(hPiede)), QPoint(s.X(c.piede / 2), s.Y(0))), f.cassa);
+    f.Forma(Angoli(QPoint(s.X(-c.larghezza / 2), s.Y(c.altezza)), QPoint(s.X(c.larghezza / 2), s.Y(hPiede))), f.cassa, true);
     QPoint foro = centro;
     if (hs) {
         cerchio(d2 * 1.5, f.contorno, f.cassa);
         cerchio(d2, f.contorno, f.acciaio);
-        f.Forma(QRect(QPoint(s.X(xAlbero), s.Y(ya + d2 / 2)), QPoint(s.X(xAlbero + l2), s.Y(ya - d2 / 2))), f.acciaio);
+        f.Forma(Angoli(QPoint(s.X(xAlbero), s.Y(ya + d2 / 2)), QPoint(s.X(xAlbero + l2), s.Y(ya - d2 / 2))), f.acciaio);
         f.Linea(f.asse, s.X(xAlbero) - 30, centro.y(), s.X(xAlbero + l2) + 30, centro.y());
     } else {
         cerchio(p1, f.contorno, f.motore);
