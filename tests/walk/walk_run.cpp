@@ -188,7 +188,8 @@ void ControllaFlangeCAF(Unita& c, int parti)
             confronta(n, it->first, it->second, misura(n == 4 ? lettera2 : lettera1), QStringLiteral("its Flangie row"));
         }
     }
-    c.Esito(controllo::Uscita, stampata ? QString() : QStringLiteral("flange %1 on side %2 printed on no part").arg(s.Flangia, s.LatiFlangia));
+    if (!stampata)   // nothing to compare: a failure, and no check
+        c.Guasto(controllo::Uscita, QStringLiteral("flange %1 on side %2 printed on no part").arg(s.Flangia, s.LatiFlangia));
 }
 
 // The drawing's rectangles on a sheet, device dots.
