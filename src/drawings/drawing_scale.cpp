@@ -158,8 +158,9 @@ constexpr double kPezzoVicino = 40;
 // underside below the housing's base where the template's larger motor hung lower):
 // freely when nothing lies inside it, by kIncrocioMassimo when its points are near.
 // `interi`: the extents along the axis of single shapes and lines (from, to). A piece
-// that is one of them whole (its two ends a shape's own edges) never turns over nor
-// shrinks to nothing: that would fold the shape onto its neighbour, so the stretch fails.
+// that is one of them whole (its two ends a shape's own edges) never shrinks to nothing
+// nor turns over, but for a short one by kIncrocioMassimo as above: more would fold the
+// shape onto its neighbour, so the stretch fails.
 using Estensioni = std::vector<std::pair<double, double>>;
 std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli, const std::vector<double>& occupati, const Estensioni& interi)
 {
@@ -215,7 +216,8 @@ std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli, const std::vecto
             const bool intero = std::any_of(interi.begin(), interi.end(), [&](const auto& e) {
                 return std::abs(e.first - da[i]) <= kStessoPunto && std::abs(e.second - da[i + 1]) <= kStessoPunto;
             });
-            if (intero && (*a)[i + 1] - (*a)[i] < kPezzoMinimo * (da[i + 1] - da[i]))
+            const double d = da[i + 1] - da[i], minimoIntero = d < kPezzoVicino ? -kIncrocioMassimo : kPezzoMinimo * d;
+            if (intero && (*a)[i + 1] - (*a)[i] < minimoIntero - 0.01)
                 return std::nullopt;
         }
         return Mappa(da, *a);

@@ -376,3 +376,34 @@ TEST(ScalaDisegno, BoltHolesNamedOnALeaderAreDrawnAtTheirValue)
     ASSERT_TRUE(lato);
     EXPECT_NEAR(lato->y(), bordi[0], 1);
 }
+
+// At 2 units a millimetre: a housing (y 100..400) on a foot plate 10 units thick, a motor
+// flange beside it as tall as the housing (its underside on the plate's top), the flange
+// and the whole height dimensioned. A larger flange reaches below the plate's top: the
+// thin plate may be drawn that far across the flange's underside, by a little only.
+TEST(ScalaDisegno, AThinShapeMayCrossItsNeighbourALittleButNotMore)
+{
+    const auto disegno = [](const QString& flangia) {
+        CostruttoreWmf c(QRect(-100, 0, 500, 600));
+        c.Seleziona(c.Carattere(-42));
+        c.AllineamentoTesto(6 | 8);
+        c.Seleziona(c.Penna(0, 2));
+        c.Rettangolo(QRect(0, 100, 200, 300));
+        c.Rettangolo(QRect(-20, 400, 240, 10));
+        c.Rettangolo(QRect(200, 100, 10, 300));
+        QuotaOrizzontale(c, 0, 200, 40, QStringLiteral("100"));
+        c.Seleziona(c.Carattere(-42, QStringLiteral("Arial"), 400, 900));
+        QuotaV(c, 100, 400, 300, flangia);
+        QuotaV(c, 100, 410, -60, QStringLiteral("155"));
+        return c.File();
+    };
+    FileWmf f = disegno(QStringLiteral("157"));
+    ASSERT_TRUE(PortaInScala(f));
+    EXPECT_NEAR(Lunghezza(f, 157, true), 314, 1);
+    EXPECT_NEAR(Lunghezza(f, 155, true), 310, 1);
+    f = disegno(QStringLiteral("170"));
+    const FileWmf prima = f;
+    EXPECT_FALSE(PortaInScala(f));
+    EXPECT_EQ(f.record.size(), prima.record.size());
+    EXPECT_NEAR(Lunghezza(f, 170, true), 300, 1);
+}
