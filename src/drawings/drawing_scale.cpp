@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "drawings/hole_leaders.h"
 #include "drawings/label_layout.h"
@@ -153,7 +154,7 @@ constexpr double kIncrocioMassimo = 12;
 constexpr double kPezzoVicino = 40;
 
 // `occupati`: the places along the axis where the drawing's shapes have their edges
-// and its texts their anchors, sorted. A piece between two points may turn over where
+// and its texts (but dimensions' values) their anchors, sorted. A piece between two points may turn over where
 // the unit has two outlines in the other order than the template (the motor's
 // underside below the housing's base where the template's larger motor hung lower):
 // freely when nothing lies inside it, by kIncrocioMassimo when its points are near.
@@ -739,8 +740,13 @@ bool PortaInScala(FileWmf& file)
         occupatiX.insert(occupatiX.end(), {r.left(), r.right()});
         occupatiY.insert(occupatiY.end(), {r.top(), r.bottom()});
     }
+    // A dimension's value goes with its line, wherever the stretch takes the drawing
+    // under it: only the other texts stand where their anchors are.
+    std::set<size_t> suQuota;
+    for (const ValoreSuQuota& v : valori)
+        suQuota.insert(v.record);
     for (const size_t i : ElementiTesto(file))
-        if (const std::optional<TestoWmf> t = LeggiTesto(file.record[i])) {
+        if (const std::optional<TestoWmf> t = LeggiTesto(file.record[i]); t && !suQuota.contains(i)) {
             occupatiX.push_back(t->x);
             occupatiY.push_back(t->y);
         }

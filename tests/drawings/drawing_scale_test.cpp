@@ -407,3 +407,27 @@ TEST(ScalaDisegno, AThinShapeMayCrossItsNeighbourALittleButNotMore)
     EXPECT_EQ(f.record.size(), prima.record.size());
     EXPECT_NEAR(Lunghezza(f, 170, true), 300, 1);
 }
+
+// At 2 units a millimetre: a housing (y 100..400) with a flange beside it dimensioned to
+// its underside (400), the whole height to the base (410), and a third dimension whose
+// value stands between the two. A larger flange reaches 30 units past the base: the
+// value goes with its own line, and the flange and the height are their values.
+TEST(ScalaDisegno, ADimensionsValueDoesNotHoldTheDrawingUnderIt)
+{
+    CostruttoreWmf c(QRect(-100, 0, 600, 600));
+    c.Seleziona(c.Carattere(-42));
+    c.AllineamentoTesto(6 | 8);
+    c.Seleziona(c.Penna(0, 2));
+    c.Rettangolo(QRect(0, 100, 200, 300));
+    c.Rettangolo(QRect(200, 100, 10, 300));
+    QuotaOrizzontale(c, 0, 200, 40, QStringLiteral("100"));
+    c.Seleziona(c.Carattere(-42, QStringLiteral("Arial"), 400, 900));
+    QuotaV(c, 100, 400, 300, QStringLiteral("170"));
+    QuotaV(c, 100, 410, -60, QStringLiteral("155"));
+    QuotaV(c, 330, 480, 360, QStringLiteral("75"));
+    FileWmf f = c.File();
+    ASSERT_TRUE(PortaInScala(f));
+    EXPECT_NEAR(Lunghezza(f, 170, true), 340, 1);
+    EXPECT_NEAR(Lunghezza(f, 155, true), 310, 1);
+    EXPECT_NEAR(Lunghezza(f, 75, true), 150, 1);
+}
