@@ -16,6 +16,16 @@
 
 namespace {
 
+// A drawing's builder: values centred over their foot, in the upright font, thin pen.
+CostruttoreWmf Foglio(const QRect& cornice)
+{
+    CostruttoreWmf c(cornice);
+    c.Seleziona(c.Carattere(-42));
+    c.AllineamentoTesto(6 | 8);
+    c.Seleziona(c.Penna(0, 2));
+    return c;
+}
+
 void QuotaV(CostruttoreWmf& c, int y1, int y2, int x, const QString& valore)
 {
     c.Linea(x, y1, x, y2);
@@ -56,10 +66,7 @@ FileWmf Disegno(const QString& motore, const QString& diametro, bool altro = fal
 // 2 units a millimetre: 400), the shaft would turn over into the housing.
 FileWmf AlberoRovesciato(bool linee)
 {
-    CostruttoreWmf c(QRect(-100, 0, 1000, 600));
-    c.Seleziona(c.Carattere(-42));
-    c.AllineamentoTesto(6 | 8);
-    c.Seleziona(c.Penna(0, 2));
+    CostruttoreWmf c = Foglio(QRect(-100, 0, 1000, 600));
     for (const QRect& r : {QRect(0, 200, 500, 200), QRect(500, 250, 300, 100)}) {
         if (!linee) {
             c.Rettangolo(r);
@@ -193,10 +200,7 @@ TEST(ScalaDisegno, ADrawingItCannotStretchStaysAsItWas)
 TEST(ScalaDisegno, ACircleTakesTheStretchOfTheAxisItsDiameterIsMeasuredAlong)
 {
     const auto disegno = [](const QString& altezza, const QString& diametro) {
-        CostruttoreWmf c(QRect(-100, 0, 700, 700));
-        c.Seleziona(c.Carattere(-42));
-        c.AllineamentoTesto(6 | 8);
-        c.Seleziona(c.Penna(0, 2));
+        CostruttoreWmf c = Foglio(QRect(-100, 0, 700, 700));
         c.Rettangolo(QRect(0, 120, 400, 320));
         c.Ellisse(QRect(100, 200, 160, 160));
         QuotaOrizzontale(c, 0, 400, 600, QStringLiteral("200"));
@@ -233,10 +237,7 @@ TEST(ScalaDisegno, ACircleTakesTheStretchOfTheAxisItsDiameterIsMeasuredAlong)
 TEST(ScalaDisegno, RowsBetweenTwoViewsKeepTheirOrderWhenTheUpperViewGrows)
 {
     const auto disegno = [](const QString& altezza) {
-        CostruttoreWmf c(QRect(-100, 0, 500, 800));
-        c.Seleziona(c.Carattere(-42));
-        c.AllineamentoTesto(6 | 8);
-        c.Seleziona(c.Penna(0, 2));
+        CostruttoreWmf c = Foglio(QRect(-100, 0, 500, 800));
         c.Rettangolo(QRect(0, 100, 200, 200));
         c.Rettangolo(QRect(0, 640, 200, 100));
         QuotaOrizzontale(c, 0, 180, 50, QStringLiteral("90"));
@@ -304,10 +305,7 @@ TEST(ScalaDisegno, BoltHolesNamedOnALeaderAreDrawnAtTheirValue)
 {
     const int fori[4][2] = {{406, 194}, {194, 194}, {194, 406}, {406, 406}};
     const auto frontale = [&](const QString& passo, const QString& foro) {
-        CostruttoreWmf c(QRect(0, -100, 800, 800));
-        c.Seleziona(c.Carattere(-42));
-        c.AllineamentoTesto(6 | 8);
-        c.Seleziona(c.Penna(0, 2));
+        CostruttoreWmf c = Foglio(QRect(0, -100, 800, 800));
         c.Ellisse(QRect(100, 100, 400, 400));
         c.Ellisse(QRect(150, 150, 300, 300));
         for (const auto& h : fori)
@@ -384,10 +382,7 @@ TEST(ScalaDisegno, BoltHolesNamedOnALeaderAreDrawnAtTheirValue)
 TEST(ScalaDisegno, AThinShapeMayCrossItsNeighbourALittleButNotMore)
 {
     const auto disegno = [](const QString& flangia) {
-        CostruttoreWmf c(QRect(-100, 0, 500, 600));
-        c.Seleziona(c.Carattere(-42));
-        c.AllineamentoTesto(6 | 8);
-        c.Seleziona(c.Penna(0, 2));
+        CostruttoreWmf c = Foglio(QRect(-100, 0, 500, 600));
         c.Rettangolo(QRect(0, 100, 200, 300));
         c.Rettangolo(QRect(-20, 400, 240, 10));
         c.Rettangolo(QRect(200, 100, 10, 300));
@@ -414,10 +409,7 @@ TEST(ScalaDisegno, AThinShapeMayCrossItsNeighbourALittleButNotMore)
 // value goes with its own line, and the flange and the height are their values.
 TEST(ScalaDisegno, ADimensionsValueDoesNotHoldTheDrawingUnderIt)
 {
-    CostruttoreWmf c(QRect(-100, 0, 600, 600));
-    c.Seleziona(c.Carattere(-42));
-    c.AllineamentoTesto(6 | 8);
-    c.Seleziona(c.Penna(0, 2));
+    CostruttoreWmf c = Foglio(QRect(-100, 0, 600, 600));
     c.Rettangolo(QRect(0, 100, 200, 300));
     c.Rettangolo(QRect(200, 100, 10, 300));
     QuotaOrizzontale(c, 0, 200, 40, QStringLiteral("100"));
