@@ -723,7 +723,8 @@ bool PortaInScala(FileWmf& file)
     // A hole named on a leader is as large as its value at the drawing's scale: seen
     // edge on, its bore's edges are as far apart (below); seen end on, its circle is
     // that wide (once the stretch is known).
-    const std::vector<ForoRichiamato> fori = ForiRichiamati(file);
+    const std::vector<QLineF> tratti = TrattiDisegno(file);
+    const std::vector<ForoRichiamato> fori = ForiRichiamati(file, valori, tratti);
     for (const ForoRichiamato& f : fori)
         for (const ForoRichiamato::Bordi& b : f.bordi) {
             std::vector<Vincolo>& lungo = f.bordiOrizzontali ? lungoY : lungoX;
@@ -757,7 +758,7 @@ bool PortaInScala(FileWmf& file)
         interiX.emplace_back(r.left(), r.right());
         interiY.emplace_back(r.top(), r.bottom());
     }
-    for (const QLineF& l : TrattiDisegno(file)) {
+    for (const QLineF& l : tratti) {
         interiX.emplace_back(std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()));
         interiY.emplace_back(std::min(l.y1(), l.y2()), std::max(l.y1(), l.y2()));
     }

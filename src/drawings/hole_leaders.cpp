@@ -8,8 +8,6 @@
 #include <optional>
 #include <set>
 
-#include "drawings/drawing_scale.h"
-#include "drawings/label_layout.h"
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_records.h"
 
@@ -134,17 +132,21 @@ std::optional<ForoRichiamato> Bordi(const std::vector<QLineF>& tratti, const QPo
             continue;
         const auto lungo = [&](const QPointF& p) { return orizzontale ? p.x() : p.y(); };
         const auto attraverso = [&](const QPointF& p) { return orizzontale ? p.y() : p.x(); };
-        const double da = std::min(lungo(bordo.p1()), lungo(bordo.p2())), a = std::max(lungo(bordo.p1()), lungo(bordo.p2()));
+        // A line's extent along the edge's direction; nothing for one not parallel to it.
+        const auto estensione = [&](const QLineF& l) -> std::optional<std::pair<double, double>> {
+            if (orizzontale ? l.y1() != l.y2() : l.x1() != l.x2())
+                return std::nullopt;
+            const double u1 = lungo(l.p1()), u2 = lungo(l.p2());
+            return std::pair(std::min(u1, u2), std::max(u1, u2));
+        };
+        const auto [da, a] = *estensione(bordo);
         if (std::abs(attraverso(inizio) - attraverso(bordo.p1())) > kStesso || lungo(inizio) < da - kStesso || lungo(inizio) > a + kStesso)
             continue;
         // The places across of every edge as long as this one.
         std::set<double> posti;
-        for (const QLineF& l : tratti) {
-            const bool parallela = orizzontale ? l.y1() == l.y2() : l.x1() == l.x2();
-            const double u1 = std::min(lungo(l.p1()), lungo(l.p2())), u2 = std::max(lungo(l.p1()), lungo(l.p2()));
-            if (parallela && std::abs(u1 - da) <= kStesso && std::abs(u2 - a) <= kStesso)
+        for (const QLineF& l : tratti)
+            if (const auto e = estensione(l); e && std::abs(e->first - da) <= kStesso && std::abs(e->second - a) <= kStesso)
                 posti.insert(attraverso(l.p1()));
-        }
         const double qui = attraverso(bordo.p1());
         std::optional<double> accanto;
         for (const double p : posti)
@@ -165,12 +167,10 @@ std::optional<ForoRichiamato> Bordi(const std::vector<QLineF>& tratti, const QPo
                 continue;
             // Its axis: a line across it halfway, as long or longer.
             std::optional<double> asse;
-            for (const QLineF& l : tratti) {
-                const bool parallela = orizzontale ? l.y1() == l.y2() : l.x1() == l.x2();
-                const double u1 = std::min(lungo(l.p1()), lungo(l.p2())), u2 = std::max(lungo(l.p1()), lungo(l.p2()));
-                if (parallela && std::abs(attraverso(l.p1()) - (p + *altro) / 2) <= kStesso && u1 <= da + kStesso && u2 >= a - kStesso)
+            for (const QLineF& l : tratti)
+                if (const auto e = estensione(l);
+                    e && std::abs(attraverso(l.p1()) - (p + *altro) / 2) <= kStesso && e->first <= da + kStesso && e->second >= a - kStesso)
                     asse = attraverso(l.p1());
-            }
             foro.bordi.push_back({p, *altro, asse});
             liberi.erase(altro);
         }
@@ -181,12 +181,12 @@ std::optional<ForoRichiamato> Bordi(const std::vector<QLineF>& tratti, const QPo
 
 } // namespace
 
-std::vector<ForoRichiamato> ForiRichiamati(const FileWmf& file)
+std::vector<ForoRichiamato> ForiRichiamati(const FileWmf& file, const std::vector<ValoreSuQuota>& valori,
+                                           const std::vector<QLineF>& tratti)
 {
     std::set<size_t> suQuota;
-    for (const ValoreSuQuota& v : ValoriSuQuota(file))
+    for (const ValoreSuQuota& v : valori)
         suQuota.insert(v.record);
-    const std::vector<QLineF> tratti = TrattiDisegno(file);
     const std::vector<Cerchio> cerchi = Cerchi(file);
     std::vector<ForoRichiamato> fori;
     for (const size_t i : ElementiTesto(file)) {

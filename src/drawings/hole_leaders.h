@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QLineF>
 #include <QPointF>
 
 #include <optional>
 #include <vector>
 
+#include "drawings/label_layout.h"
 #include "drawings/wmf_file.h"
 
 // A hole that no dimension line measures: a bolt hole named by its diameter on a
@@ -31,5 +33,7 @@ struct ForoRichiamato {
 
 // The holes the drawing names on leaders: a plain number standing over a shelf, not on
 // a dimension line, whose leader starts on a circle or on a bore seen edge on (two
-// parallel edges as long).
-std::vector<ForoRichiamato> ForiRichiamati(const FileWmf& file);
+// parallel edges as long). `valori` and `tratti`: the drawing's values on their lines
+// and its straight lines, as ValoriSuQuota and TrattiDisegno read them.
+std::vector<ForoRichiamato> ForiRichiamati(const FileWmf& file, const std::vector<ValoreSuQuota>& valori,
+                                           const std::vector<QLineF>& tratti);

@@ -274,9 +274,10 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
     };
     std::vector<Quota> quote;
     std::vector<QuotaNumerica> numeriche;
+    const std::vector<ValoreSuQuota> valori = ValoriSuQuota(*f);
     for (const QuotaNumerica& q : QuoteNumeriche(*f)) {
         QString nome;
-        for (const ValoreSuQuota& v : ValoriSuQuota(*f))
+        for (const ValoreSuQuota& v : valori)
             if (v.linea == q.linea)
                 if (const auto n = nomi.find(v.record); n != nomi.end())
                     nome = n->second;

@@ -38,6 +38,12 @@ constexpr quint32 kTappi[14] = {ColoreRgb(130, 197, 197), ColoreRgb(131, 197, 19
                                 ColoreRgb(151, 201, 205), ColoreRgb(155, 203, 207), ColoreRgb(160, 205, 209),
                                 ColoreRgb(150, 201, 213), ColoreRgb(164, 207, 210)};
 
+// A flange's thickness as drawn, from its diameter [mm].
+double SpessoreFlangia(double diametro)
+{
+    return std::max(4.0, 0.05 * diametro);
+}
+
 // The rectangle between two corners, drawn with its edges on them: a QRect made of two
 // points holds the far one inside it, and the metafile's edge would fall one unit past
 // it, off the dimension that ends there.
@@ -443,7 +449,7 @@ FileWmf Laterale(const ModelloQuote& m)
                 f.Linea(f.nascosta, s.X(0), s.Y(y), s.X(c.xh1), s.Y(y));
         // The output flange on the housing's output face.
         if (m.flangiaUscita > 0) {
-            const double disco = std::max(4.0, 0.05 * m.flangiaUscita);
+            const double disco = SpessoreFlangia(m.flangiaUscita);
             f.Forma(Angoli(QPoint(s.X(c.xh0), s.Y(yo + m.flangiaUscita / 2)), QPoint(s.X(c.xh0 + disco), s.Y(yo - m.flangiaUscita / 2))),
                     f.cassa);
         }
@@ -474,7 +480,7 @@ FileWmf Laterale(const ModelloQuote& m)
         // lies high in its housing: the lantern keeps near its top).
         const double mezza = kz ? std::min(0.4 * p1, std::max(c.altezza - ya, 0.25 * p1)) : std::min(p1, c.altezza - hPiede) * 0.4;
         f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(ya + mezza)), QPoint(s.X(x7), s.Y(ya - mezza))), f.cassa);
-        const double disco = std::max(4.0, 0.05 * p1);
+        const double disco = SpessoreFlangia(p1);
         f.Forma(Angoli(QPoint(s.X(x7 - disco), s.Y(ya + p1 / 2)), QPoint(s.X(x7), s.Y(ya - p1 / 2))), iec ? f.motore : f.cassa);
         if (pam) {
             f.c.Seleziona(f.nascosta);
@@ -564,7 +570,7 @@ FileWmf Laterale(const ModelloQuote& m)
     if (doppioLungo)
         f.Forma(secondaEstremitaPianta, f.acciaio);
     if (vite && m.flangiaUscita > 0) {   // the output flange on the housing's side, edge on
-        const double disco = std::max(4.0, 0.05 * m.flangiaUscita);
+        const double disco = SpessoreFlangia(m.flangiaUscita);
         f.Forma(Angoli(QPoint(p.X(-m.flangiaUscita / 2), p.Y(-c.larghezza / 2)),
                       QPoint(p.X(m.flangiaUscita / 2), p.Y(-c.larghezza / 2 - disco))), f.cassa);
     }
@@ -659,7 +665,7 @@ FileWmf Laterale(const ModelloQuote& m)
         {QStringLiteral("M1"), [&] { f.QuotaV(s.Y(ya + Valore(m, "M1") / 2), x(x7), s.Y(ya - Valore(m, "M1") / 2), x(x7), colDx(1), QStringLiteral("M1")); }},
         {QStringLiteral("S1"), [&] {
              // To the upper bolt hole's bore, halfway through the flange.
-             const double disco = std::max(4.0, 0.05 * Valore(m, "P1"));
+             const double disco = SpessoreFlangia(Valore(m, "P1"));
              const QPoint bullone(s.X(x7 - disco / 2), s.Y(ya + Valore(m, "M1") / 2 + Valore(m, "S1") / 2));
              f.Richiamo(Valore(m, "M1") > 0 && Valore(m, "S1") > 0 ? bullone : QPoint(x(x7) - 6, s.Y(ya + 0.42 * Valore(m, "P1"))),
                         QPoint(colDx(3), rigaSopra(0)), QStringLiteral("S1"));
@@ -690,7 +696,7 @@ FileWmf UscitaKZ(const ModelloQuote& m)
     const double l = Valore(m, "L") > 0 ? Valore(m, "L") : c.ld;
     const double w = c.larghezza;
     const double pFlangia = m.flangiaP ? Valore(m, "P") : 0.0;
-    const double disco = pFlangia > 0 ? std::max(4.0, 0.05 * pFlangia) : 0.0;
+    const double disco = pFlangia > 0 ? SpessoreFlangia(pFlangia) : 0.0;
     const double esterno = m.cava ? fisica::DiametroManicotto(d) : d;
     const double hPiede = m.piedi ? std::round(0.12 * e) : 0.0;
     const double xFine = -w / 2 - l;   // the shaft's end
