@@ -28,14 +28,6 @@ constexpr double kPezzoMinimo = 0.2;
 // Arrowheads and marks are moved whole; anything larger is stretched.
 constexpr double kSegnoPiccolo = 60;
 
-std::optional<double> Numero(QString t)
-{
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && v > 0 ? std::optional(v) : std::nullopt;
-}
-
 // A value that reads as a number without being a plain one ("inf", "nan", "1e6"): no
 // table gives a dimension so, and no scale may be drawn from it.
 bool NumeroStrano(QString t)
@@ -649,7 +641,7 @@ std::vector<QuotaNumerica> Numeriche(const std::vector<ValoreSuQuota>& valori)
 {
     std::vector<QuotaNumerica> q;
     for (const ValoreSuQuota& v : valori)
-        if (const std::optional<double> n = Numero(v.testo); n && v.linea.length() >= 1)
+        if (const std::optional<double> n = MillimetriValore(v.testo); n && v.linea.length() >= 1)
             q.push_back({v.linea, *n, v.linea.x1() == v.linea.x2()});
     return q;
 }

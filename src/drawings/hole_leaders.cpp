@@ -20,16 +20,6 @@ constexpr double kSopraRipiano = 30;
 // A leader broken at a text it crosses goes on past a gap at most this long.
 constexpr double kVarco = 250;
 
-std::optional<double> Numero(QString t)
-{
-    t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) && v > 0 && std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); })
-               ? std::optional(v)
-               : std::nullopt;
-}
-
 double DistanzaDallaRetta(const QLineF& l, const QPointF& p)
 {
     const QPointF d = l.p2() - l.p1();
@@ -192,7 +182,7 @@ std::vector<ForoRichiamato> ForiRichiamati(const FileWmf& file, const std::vecto
     for (const size_t i : ElementiTesto(file)) {
         if (suQuota.contains(i) || file.record[i].nascosto)
             continue;
-        const std::optional<double> valore = Numero(TestoElemento(file.record[i]).value_or(QString()));
+        const std::optional<double> valore = MillimetriValore(TestoElemento(file.record[i]).value_or(QString()));
         const std::optional<TestoWmf> t = LeggiTesto(file.record[i]);
         if (!valore || !t)
             continue;

@@ -373,6 +373,16 @@ std::vector<std::pair<double, double>> TrattiFuori(const QLineF& l, const std::v
     return pezzi;
 }
 
+std::optional<double> MillimetriValore(const QString& testo)
+{
+    const QString t = QString(testo).replace(QLatin1Char(','), QLatin1Char('.')).trimmed();
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && std::isfinite(v) && v > 0 && std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); })
+               ? std::optional(v)
+               : std::nullopt;
+}
+
 std::vector<ValoreSuQuota> ValoriSuQuota(const FileWmf& file)
 {
     std::vector<ValoreSuQuota> v;

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct ValoreSuQuota {
     QPointF ancora;
 };
 std::vector<ValoreSuQuota> ValoriSuQuota(const FileWmf& file);
+// A drawing's text read as the millimetres a dimension states: a plain positive number
+// with "," or "." as its mark; nothing for any other text ("M10", "inf", "1e6", "").
+std::optional<double> MillimetriValore(const QString& testo);
 // The text records of the values that stand by no dimension line of their own: neither
 // over one (as above) nor just past one of its ends with nothing drawn between, where
 // a value too wide for its line is slid.
