@@ -40,12 +40,7 @@ QString NotaAdattatoreStampata()
     const QString nota = LeggiMessaggio(chiave, false);
     if (NotaAdattatore.isEmpty() || nota.isEmpty() || NotaAdattatore == nota)
         return NotaAdattatore;
-    const qint32 lingua = LinguaCorrente;
-    bool nostra = false;
-    for (qint32 altra : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
-        LinguaCorrente = altra;
-        nostra = nostra || LeggiMessaggio(chiave, false) == NotaAdattatore;
-    }
-    LinguaCorrente = lingua;
-    return nostra ? nota : NotaAdattatore;
+    // The stored note is the program's own in whatever language the unit was chosen in:
+    // printed in the quotation's; any other text stands as it was stored.
+    return MessaggioInOgniLingua(chiave).contains(NotaAdattatore) ? nota : NotaAdattatore;
 }

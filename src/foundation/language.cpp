@@ -91,6 +91,32 @@ QString LeggiFrase(const QString& chiave, bool aiuto)
     return Colonna(Leggi(QStringLiteral("Frasi"), chiave), aiuto);
 }
 
+QStringList MessaggioInOgniLingua(const QString& chiave)
+{
+    if (!DBLingue.Collegato())
+        return {};
+    DBLingue.SetSQL(CLasseDataBase::CreaSQLWhere(
+        QStringLiteral("Messaggi"),
+        QStringLiteral("[Testo ITALIANO],[Testo INGLESE],[Testo FRANCESE],[Testo TEDESCO]"),
+        QStringLiteral("KEY = ") + SqlTesto(chiave)));
+    const short esito = DBLingue.SQLEsegui();
+    ControllaEsitoDB(esito);
+    const RecordsetPtr righe = esito == -1 && DBLingue.SQLRows() > 0 ? DBLingue.SQLResult() : nullptr;
+    if (!righe)
+        return {};
+    try {
+        righe->MoveFirst();
+        if (righe->Eof())
+            return {};
+        QStringList testi;
+        for (int k = 0; k < 4; ++k)
+            testi << righe->Text(k);
+        return testi;
+    } catch (const ErroreRuntime&) {
+        return {};
+    }
+}
+
 TestoEAiuto LeggiTestoEAiutoBreve(const QString& chiave)
 {
     return Leggi(QStringLiteral("Testi_Brevi"), chiave);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Captions, tool tips, messages and phrases in the current language, from the
 // language database on DBLingue (tables Testi_Brevi, Messaggi, Frasi; columns KEY,
@@ -19,6 +20,10 @@ int ColonnaLingua(int italiano, int inglese, int francese, int tedesco);
 QString LeggiTestoBreve(const QString& chiave, bool aiuto);
 QString LeggiMessaggio(const QString& chiave, bool aiuto);
 QString LeggiFrase(const QString& chiave, bool aiuto);
+// The text of one key of Messaggi in each of the four languages (Italian, English,
+// French, German) with one query: how a stored text is recognised whatever language it
+// was written in. Empty when the key or the language database is missing.
+QStringList MessaggioInOgniLingua(const QString& chiave);
 
 // A message of the program's own from Messaggi in the current language. When the
 // language database has no text for it (not open, or older than the key) its Italian
