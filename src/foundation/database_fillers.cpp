@@ -5,7 +5,7 @@
 
 namespace {
 
-// A value that "equals True" as the original compared it.
+// A value that "equals True": a true boolean or any non-zero number (stored booleans are -1).
 bool UgualeVero(const QVariant& v)
 {
     if (v.isNull())

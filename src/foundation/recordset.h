@@ -11,8 +11,8 @@
 
 struct ConnessioneSqlite; // an open SQLite handle, shared with the database class
 
-// Field types as the catalogue's callers know them (the data-access codes of the
-// original engine): callers test for 10 to tell a text column.
+// Field types as the catalogue's callers know them (the data-access codes the stored
+// tables were described with): callers test for 10 to tell a text column.
 enum TipoCampo : int {
     CampoBooleano = 1,
     CampoIntero = 4,     // whole number
@@ -33,7 +33,7 @@ enum TipoCampo : int {
 // not fit), real numbers as double, texts as QString. Booleans are stored -1 / 0 and
 // read as those numbers.
 //
-// Failures that the original run time raised as errors throw ErroreRuntime with its
+// Failures that callers trap as numbered errors throw ErroreRuntime with its
 // number: no current record (3021, also MoveFirst on an empty set), a deleted record
 // (3167), an unknown field (3265), a closed set or a set whose database was closed
 // (3420), a set that cannot be edited (3027), Update without Edit / AddNew (3020), a

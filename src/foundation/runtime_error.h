@@ -4,8 +4,7 @@
 
 #include <stdexcept>
 
-// A failure of the kind the original run time raised as an error with a number and
-// a description. Procedures that trap errors catch it and show or return them.
+// A failure told as an error with a number and a description. Procedures that trap errors catch it and show or return them.
 class ErroreRuntime : public std::runtime_error {
 public:
     ErroreRuntime(int numero, const QString& descrizione)

@@ -90,7 +90,7 @@ TEST(AltriDatabase, TabelleEColonneInOrdine)
         EXPECT_EQ(t.colonne, attese);
         EXPECT_EQ(t.tipi, tipi);
     }
-    // Text compares without regard to case, as in the original engine.
+    // Text compares without regard to case, as the catalogue's queries expect.
     EXPECT_EQ(Scalare(File(QStringLiteral("Applicazioni.mdb")),
                       QStringLiteral("SELECT COUNT(*) FROM Sollevamento_Argano WHERE Tipo = 'sa 6b'")).toInt(), 1);
     EXPECT_EQ(Scalare(File(QStringLiteral("SaveSelezioni.mdb")),
@@ -279,7 +279,7 @@ TEST(AltriDatabase, RubricaConICasiParticolari)
     EXPECT_TRUE(campiVuoti);
 }
 
-// The key is unique without regard to case, as the original engine kept it: storing
+// The key is unique without regard to case, as names are compared everywhere: storing
 // a name that differs from an existing one only in case is refused.
 TEST(AltriDatabase, RubricaRifiutaUnNomeGiaPresente)
 {

@@ -364,7 +364,7 @@ TEST_F(DisegniAccessori, ACatalogueFaultGivesNoDrawingAndAnEmptyValueAnEmptyText
     };
     const Caso casi[] = {
         {"an empty value", "'C413', 'C_KITANTI.WMF', 1, '', 3", DisegnoAccessorio::KitAntivibrante, true, Testi({"1", "", "3"}), ""},
-        // The original went on and wrote the value before it in its place.
+        // Writing the value before it in its place would print a wrong figure: refused.
         {"a Null value", "'C413', 'C_KITANTI.WMF', 1, NULL, 3", DisegnoAccessorio::KitAntivibrante, false, {}, ""},
         {"a missing template", "'C413', 'NESSUNO.WMF', 1, 2, 3", DisegnoAccessorio::KitAntivibrante, false, {},
          "Modifica Wmf File assente "},

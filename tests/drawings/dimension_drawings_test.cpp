@@ -337,7 +337,7 @@ QString RigaGriglia(const QString& db, const QString& serie, const QString& tipo
     return {};
 }
 
-// A catalogue laid out as the original program's: the output rows of series C, F, S
+// A catalogue keyed by form alone: the output rows of series C, F, S
 // and KZ by form and bore folded back into the form's row (KZ 72 keeps its rows by shaft
 // code, which that catalogue has; series C reads row "U" for the first part). Every hollow unit is still drawn, from the form's
 // row; without the AC brake's input table the message names the table.
@@ -679,7 +679,7 @@ TEST(CodiciDisegno, EachSeriesReadsItsPartsWithItsOutputAndFormCodes)
     };
     const Caso casi[] = {
         // series C reads the unit's own row: form, bore of a hollow shaft, flange letter;
-        // without it the original program's ("U" for part 1, the output code for part 2)
+        // without it the form's own row ("U" for part 1, the output code for part 2)
         {"C", "UH", "A", "1", "35", 41, 1, "", "UH35A|||U"},
         {"C", "UHF", "A", "1", "35", 41, 1, "", "UH35A|||U"},   // the quick code names the flange
         {"C", "FA", "A", "1", "", 41, 1, "", "FAA|||"},

@@ -119,8 +119,8 @@ TEST_F(FiltroDxf, NamesCompareExactly)
 
 TEST_F(FiltroDxf, EntitiesOfALayerMissingFromTheTableStillGetAValidLayer)
 {
-    // Before any entry is kept the original wrote an empty layer name (an invalid
-    // drawing); every kept entity lies on LAYER_0 whatever the table held.
+    // An entity seen before any layer entry is kept must not get an empty layer name
+    // (an invalid drawing): every kept entity lies on LAYER_0 whatever the table held.
     const QByteArray out = Filtra(Dxf(kTreLayer, {{"X"}, {"A"}}), QStringLiteral("X"));
     EXPECT_EQ(out.count("  8\r\nLAYER_0\r\n"), 1);
     EXPECT_FALSE(out.contains("  8\r\n\r\n"));

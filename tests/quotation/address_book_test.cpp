@@ -379,10 +379,10 @@ TEST_F(Rubrica, EachFieldTakesWhatTheCoverCanPrintAndNamesWhatItRefuses)
         EXPECT_TRUE(problema.contains(QString::fromUtf8(c.motivo))) << problema.toStdString();
     }
     // A whole entry: the first field refused is named; a sound one passes.
-    RecCliente c = Cliente(QStringLiteral("Rossi"));
+    RecCliente c = Cliente(QStringLiteral("Verzanti"));
     EXPECT_EQ(VerificaCliente(c).campo, 0) << VerificaCliente(c).messaggio.toStdString();
     c.Tel = QStringLiteral("chiamare");
-    c.EMail = QStringLiteral("rossi");
+    c.EMail = QStringLiteral("verzanti");
     EXPECT_EQ(VerificaCliente(c).campo, 7);
     // In another language the caption and the rule are that language's.
     LinguaCorrente = LinguaFrancese;

@@ -120,7 +120,7 @@ TEST_F(Filtri, ListStatementsAndConditionTerms)
         {TermineFiltroPercentuale(QStringLiteral("M260"), QStringLiteral("100"), QStringLiteral("10")),
          "M2 BETWEEN 112.5 AND 137.5"},
         {TermineFiltroPercentuale(QStringLiteral("Fs60"), QStringLiteral("1.2"), QStringLiteral("0.1")),
-         "Fs BETWEEN 0.9990001 AND 1.001"},   // Single arithmetic, as the original
+         "Fs BETWEEN 0.9990001 AND 1.001"},   // single-precision arithmetic, as the filters work
         {TermineFiltroSemplice(QStringLiteral("n160"), QStringLiteral("1610"), false, 60), "n1 = 1400"},
         {TermineFiltroSemplice(QStringLiteral("i"), QStringLiteral("59,6"), false, 50), "i = 59.6"},
         {TermineFiltroSemplice(QStringLiteral("Motpam"), QStringLiteral("HT71B4"), true, 50), "Motpam = 'HT71B4'"},

@@ -45,8 +45,8 @@ void ScriviListaSelezioni(const Contesto& c, const QString& cartella)
     db.Tabella(QStringLiteral("SaveSelezioni"), colonne);
 }
 
-// A note file as the original notes were stored: CR LF lines, in the encoding the
-// table asks for (notes written on the old system are Windows-1252).
+// A note file as a catalogue's notes are stored: CR LF lines, in the encoding the
+// table asks for (older notes are Windows-1252).
 QByteArray TestoNota(const QString& testo, const QString& codifica, const QString& dove)
 {
     QString t = testo;
@@ -73,7 +73,7 @@ void ScriviClienti(const Contesto& c, const QString& cartella)
                                        QStringLiteral("Nazione"), QStringLiteral("Tel"), QStringLiteral("Fax"),
                                        QStringLiteral("EMail"), QStringLiteral("Signor")}),
                          LeggiTabellaTesto(cartella + QStringLiteral("/clienti.tsv")));
-    // The key refuses a second entry of the same name, as the original engine did
+    // The key refuses a second entry of the same name
     // (the column compares without regard to case, so the index does too).
     db.Esegui(QStringLiteral("CREATE UNIQUE INDEX Informazioni_Identificativo ON Informazioni (Identificativo)"));
 

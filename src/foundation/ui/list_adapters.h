@@ -11,8 +11,8 @@
 class QComboBox;
 class QTableView;
 
-// The list fillers' target over a combo box. An entry is added as the original list
-// added it: the current entry stays as it was (none on an empty list) and no signal
+// The list fillers' target over a combo box. An entry is added as the catalogue's
+// windows expect it: the current entry stays as it was (none on an empty list) and no signal
 // fires, so adding never runs the list's own handlers.
 class ListaVociCombo final : public ListaVoci {
 public:
@@ -26,7 +26,7 @@ private:
 // A flexible grid of text cells that a QTableView shows: Rows x Cols cells, row 0 the
 // fixed header row (the view's horizontal header), a current cell (Row, Col) that
 // SetText writes, column widths in twips (15 twips = 1 pixel). A new grid has 2 rows
-// and 2 columns, header row included, as the original control.
+// and 2 columns, header row included, as the windows expect.
 //
 // Addressing a row or column outside the grid throws ErroreRuntime 30009 / 30010, as
 // the control raised; the database class's fillers turn it into their result.
