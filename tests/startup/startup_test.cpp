@@ -814,7 +814,7 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrAPrivateOne)
 
         // Wherever the session went, it is a private folder of the user's that saves.
         struct stat info {};
-        ASSERT_EQ(::lstat(QFile::encodeName(PathProgramma).constData(), &info), 0) << PathProgramma.toStdString();
+        EXPECT_EQ(::lstat(QFile::encodeName(PathProgramma).constData(), &info), 0) << PathProgramma.toStdString();
         EXPECT_TRUE(S_ISDIR(info.st_mode));
         EXPECT_EQ(info.st_uid, ::getuid());
         EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -842,8 +842,8 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrAPrivateOne)
             const QStringList messe =
                 QDir(tmp).entryList({nome + u'-' + QLatin1String(c.perche) + QStringLiteral("-2*")},
                                     QDir::AllEntries | QDir::System);
-            ASSERT_EQ(messe.size(), 1);
-            const QString messa = tmp + u'/' + messe[0];
+            EXPECT_EQ(messe.size(), 1);
+            const QString messa = messe.size() == 1 ? tmp + u'/' + messe[0] : QString();
             // Set aside as it was, unopened.
             EXPECT_EQ(::lstat(QFile::encodeName(messa).constData(), &info), 0);
             EXPECT_TRUE(S_ISDIR(info.st_mode));
