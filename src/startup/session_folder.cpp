@@ -217,31 +217,60 @@ CartellaSessione PreparaCartellaSessione()
     return s;
 }
 
-void SvuotaDisegniTemporanei(const QString& programma)
+namespace {
+
+// The folder `programma` + "Disegni/TMP/" open, reached without following a link
+// (made when missing with `crea`); nullptr when it cannot be.
+DIR* ApriDisegniTemporanei(const QString& programma, bool crea)
 {
-    QDir().mkpath(programma);
+    if (crea)
+        QDir().mkpath(programma);
     int cartella = ::open(QFile::encodeName(programma).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (const char* parte : {"Disegni", "TMP"}) {
         if (cartella < 0)
-            return;
-        ::mkdirat(cartella, parte, 0777);
+            return nullptr;
+        if (crea)
+            ::mkdirat(cartella, parte, 0777);
         const int sotto = ::openat(cartella, parte, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         ::close(cartella);
         cartella = sotto;
     }
     DIR* voci = cartella < 0 ? nullptr : ::fdopendir(cartella);
-    if (!voci) {
-        if (cartella >= 0)
-            ::close(cartella);
+    if (!voci && cartella >= 0)
+        ::close(cartella);
+    return voci;
+}
+
+// Removes the entry `nome` of `cartella` unless it is a folder: a link goes itself,
+// never what it leads to.
+void RimuoviVoce(DIR* cartella, const char* nome)
+{
+    struct stat info {};
+    if (::fstatat(::dirfd(cartella), nome, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode))
+        ::unlinkat(::dirfd(cartella), nome, 0);
+}
+
+} // namespace
+
+void SvuotaDisegniTemporanei(const QString& programma)
+{
+    DIR* voci = ApriDisegniTemporanei(programma, true);
+    if (!voci)
         return;
-    }
-    // Hidden files stay, as they always did; a file that cannot go stays too. A link
-    // goes itself, never what it leads to.
+    // Hidden files stay, as they always did; a file that cannot go stays too.
     while (const dirent* voce = ::readdir(voci)) {
-        struct stat info {};
-        if (voce->d_name[0] != '.' && ::fstatat(::dirfd(voci), voce->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
-            && !S_ISDIR(info.st_mode))
-            ::unlinkat(::dirfd(voci), voce->d_name, 0);
+        if (voce->d_name[0] != '.')
+            RimuoviVoce(voci, voce->d_name);
     }
+    ::closedir(voci);
+}
+
+void RimuoviDaDisegniTemporanei(const QString& programma, const QStringList& nomi)
+{
+    DIR* voci = programma.isEmpty() ? nullptr : ApriDisegniTemporanei(programma, false);
+    if (!voci)
+        return;
+    for (const QString& nome : nomi)
+        RimuoviVoce(voci, QFile::encodeName(nome).constData());
     ::closedir(voci);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The folder of a session's working files when the user's own data folder cannot be
 // written, and the emptying of the temporary drawings' folder. Both work on names
@@ -44,3 +45,6 @@ bool PercorsoDiFiducia(const QString& cartella);
 // folders stay), making the folders when missing. A link in place of either folder
 // is not followed: nothing is removed through it.
 void SvuotaDisegniTemporanei(const QString& programma);
+// Removes the files `nomi` of `programma` + "Disegni/TMP/" (letter case as given), the
+// folders reached in the same way; nothing when `programma` is "".
+void RimuoviDaDisegniTemporanei(const QString& programma, const QStringList& nomi);

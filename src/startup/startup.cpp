@@ -702,12 +702,7 @@ void ScaricaFramePrincipale()
     ScriviImpostazione(ChiaveLingua(), QString::number(LinguaCorrente));
     // Only the copies extracted into the temporary folder go: a help document found
     // loose in the data folder belongs to the catalogue.
-    QDir tmp(PathProgramma + QStringLiteral("Disegni/TMP/"));
-    if (!PathProgramma.isEmpty() && tmp.exists()) {
-        for (const QString& nome : tmp.entryList({QStringLiteral("Hlpindex2.pdf"), QStringLiteral("Hlpindex3.pdf")},
-                                                 QDir::Files | QDir::CaseSensitive))
-            tmp.remove(nome);
-    }
+    RimuoviDaDisegniTemporanei(PathProgramma, {QStringLiteral("Hlpindex2.pdf"), QStringLiteral("Hlpindex3.pdf")});
 }
 
 // ---------------------------------------------------------------- connections

@@ -245,8 +245,13 @@ TEST_F(AmbienteAvvio, TheTemporaryFolderIsNeverEmptiedThroughALink)
         ASSERT_TRUE(QDir().mkpath(QFileInfo(link).path()));
         ASSERT_TRUE(QFile::link(dir.filePath(QLatin1String(c.bersaglio)), link));
         ASSERT_TRUE(Avvia());
-        ChiudiDataBase();
         EXPECT_TRUE(QFileInfo::exists(documento));
+        // Nor at exit, for the help documents it would remove.
+        const QString aiuto = QFileInfo(documento).path() + QStringLiteral("/Hlpindex2.pdf");
+        ASSERT_TRUE(QFile::copy(documento, aiuto));
+        ScaricaFramePrincipale();
+        EXPECT_TRUE(QFileInfo::exists(documento));
+        EXPECT_TRUE(QFileInfo::exists(aiuto));
         EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
 }
