@@ -139,7 +139,8 @@ Ostacolo PrendiNomeFisso(const QString& fissa, QString& messaDaParte, int& error
         errore = EEXIST;
         if (volta > 0)
             break;
-        // Renamed, never opened: what another user put in it stays as it is.
+        // Renamed as it is: nothing in it is opened or followed, what another user put
+        // there stays where it was.
         messaDaParte = MettiDaParte(fissa, perche);
         if (messaDaParte.isEmpty()) {
             errore = errno;
