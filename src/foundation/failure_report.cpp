@@ -94,6 +94,11 @@ const TestoDiRiserva Riserva[] = {
      "una rubrica nuova.",
      "The address book \"%1\" cannot be used: %2. It was set aside as \"%3\"; addresses are written to a new "
      "address book."},
+    {"RUBRICA MES PERSONALE",
+     "Nella cartella \"%1\" non si può scrivere: la rubrica e le note dell'offerta di questo utente sono tenute in "
+     "\"%2\", e non sono condivise con gli altri utenti del catalogo.",
+     "The folder \"%1\" cannot be written: this user's address book and quotation notes are kept in \"%2\", not "
+     "shared with the catalogue's other users."},
     {"RUBRICA MES TRIGGER", "il file contiene il trigger \"%1\", che una rubrica non ha",
      "the file holds the trigger \"%1\", which an address book never has"},
     {"LISTA MES PIENA",

@@ -122,6 +122,62 @@ bool CollazioneInnocua(const QString& nome)
     return false;
 }
 
+// A literal of a DEFAULT clause at `i` (a text, a number with its sign, NULL, TRUE,
+// FALSE, the current date or time, a blob, any of these in brackets): its end, or `i`
+// for anything else (an expression may fail at every store). `nullo`: it is NULL.
+size_t FineValore(const std::vector<Parola>& p, size_t i, size_t a, bool& nullo)
+{
+    if (i < a && !p[i].nome && p[i].testo == QLatin1String("(")) {
+        const size_t fine = FineValore(p, i + 1, a, nullo);
+        return fine > i + 1 && fine < a && p[fine].testo == QLatin1String(")") ? fine + 1 : i;
+    }
+    nullo = i < a && E(p[i], "NULL");
+    if (nullo)
+        return i + 1;
+    for (const char* parola : {"TRUE", "FALSE", "CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP"})
+        if (i < a && E(p[i], parola))
+            return i + 1;
+    if (i + 1 < a && E(p[i], "X") && p[i + 1].testo.startsWith(u'\''))
+        return i + 2;
+    size_t j = i;
+    if (j < a && !p[j].nome && (p[j].testo == QLatin1String("+") || p[j].testo == QLatin1String("-")))
+        ++j;
+    const bool valore = j < a && !p[j].nome
+        && (p[j].testo.startsWith(u'\'') ? j == i : !p[j].testo.isEmpty() && p[j].testo[0].isDigit());
+    return valore ? j + 1 : i;
+}
+
+// True when the constraints in [i, a) of a column past the program's leave every row
+// the program writes as it is: a default the row takes in place of the column it
+// does not name, NULL, NOT NULL with a default that is not NULL, a harmless collation.
+bool VincoliInnocui(const std::vector<Parola>& p, size_t i, size_t a)
+{
+    bool nonNullo = false;
+    bool predefinito = false;
+    while (i < a) {
+        if (E(p[i], "CONSTRAINT") && i + 1 < a && p[i + 1].nome) {
+            i += 2;
+        } else if (E(p[i], "NULL")) {
+            ++i;
+        } else if (E(p[i], "NOT") && i + 1 < a && E(p[i + 1], "NULL")) {
+            nonNullo = true;
+            i += 2;
+        } else if (E(p[i], "DEFAULT")) {
+            bool nullo = false;
+            const size_t fine = FineValore(p, i + 1, a, nullo);
+            if (fine == i + 1)
+                return false;
+            predefinito = !nullo;
+            i = fine;
+        } else if (E(p[i], "COLLATE") && i + 1 < a && CollazioneInnocua(p[i + 1].testo)) {
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return !nonNullo || predefinito;
+}
+
 DifettoLista Difetto(DifettoLista::Tipo tipo, const QString& nome, const QString& dettaglio = {},
                      const QString& atteso = {})
 {
@@ -204,6 +260,12 @@ DifettoLista DifettoDefinizione(const QString& creazione, int colonne, TipoDi ti
             const auto [affinita, atteso] = tipoAtteso(posizione);
             if (AffinitaDi(tipo.join(u' ')) != affinita)
                 return Difetto(Tipo::TipoColonna, colonna, tipo.join(u' '), QLatin1String(atteso));
+        }
+        if (inPiu) {
+            if (!VincoliInnocui(p, i, a))
+                return Difetto(Tipo::VincoloColonna, colonna, Testo(p, i, a));
+            ++posizione;
+            continue;
         }
         // What follows the type may only choose how texts compare.
         while (i < a) {

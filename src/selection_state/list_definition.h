@@ -20,5 +20,6 @@ DifettoLista DifettoDefinizioneLista(const QString& creazione);
 
 // The same for a table of `colonne` text columns that the program writes by position
 // (the address book's tables): further columns may follow, bare or with a type, as
-// long as they leave a row without them as it is written.
+// long as they leave a row without them as it is written: NULL, a DEFAULT of a
+// literal value, NOT NULL with a DEFAULT that is not NULL, a harmless collation.
 DifettoLista DifettoDefinizioneTesti(const QString& creazione, int colonne);

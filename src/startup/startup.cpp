@@ -10,6 +10,7 @@
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
 #include "startup/customer_book.h"
+#include "startup/session_folder.h"
 #include "startup/working_list.h"
 #include "foundation/navigation.h"
 #include "selection_state/records.h"
@@ -89,17 +90,21 @@ struct AvvisoAvvio {
     QStringList argomenti;
     QString italiano;
     QString inglese;
+    // Texts of the same kind filling in the arguments after `argomenti` (a cause).
+    std::vector<AvvisoAvvio> cause = {};
 };
 std::vector<AvvisoAvvio> avvisiAvvio;
 QStringList pacchettiCaratteriMancanti;
 
 QString TestoAvviso(const AvvisoAvvio& avviso)
 {
-    QString testo = LeggiMessaggio(avviso.chiave, false);
+    QString testo = avviso.chiave.isEmpty() ? QString() : LeggiMessaggio(avviso.chiave, false);
     if (testo.isEmpty())
         testo = ItalianoPerMessaggi() ? avviso.italiano : avviso.inglese;
     for (const QString& argomento : avviso.argomenti)
         testo = testo.arg(argomento);
+    for (const AvvisoAvvio& causa : avviso.cause)
+        testo = testo.arg(TestoAvviso(causa));
     return testo;
 }
 
@@ -202,60 +207,10 @@ void RendiScrivibile(const QString& file)
     QFile(file).setPermissions(QFile(file).permissions() | QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// True when no other user can rename or replace any folder on the way to `cartella`
-// (a canonical path): each is root's or the user's, and one that others may write
-// keeps their entries apart (sticky, as /tmp is).
-bool PercorsoDiFiducia(const QString& cartella)
-{
-    QString percorso;
-    const QStringList parti = cartella.split(u'/', Qt::SkipEmptyParts);
-    for (qsizetype i = -1; i < parti.size(); ++i) {
-        percorso = i < 0 ? QStringLiteral("/") : percorso + (i == 0 ? QString() : QStringLiteral("/")) + parti[i];
-        struct stat info {};
-        if (::lstat(QFile::encodeName(percorso).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-            return false;
-        if (info.st_uid != 0 && info.st_uid != ::getuid())
-            return false;
-        const bool altri = (info.st_mode & S_IWOTH) || ((info.st_mode & S_IWGRP) && info.st_gid != ::getgid());
-        if (altri && !(info.st_mode & S_ISVTX))
-            return false;
-    }
-    return true;
-}
-
-// Where this user's working files go for this run when the user's data folder
-// cannot be written: a folder of the system's temporary folder that only this user
-// owns ("" when it cannot be had safely). Every user knows its name: a link or a
-// folder planted there by another is refused. What was checked is what is used: the
-// folder is checked through its own descriptor, its name must still lead to it, and
-// no folder on its canonical path can be swapped by another user afterwards.
-QString CartellaProgrammaTemporanea()
-{
-    const QString base = QDir(QDir::tempPath()).canonicalPath();
-    if (base.isEmpty() || !PercorsoDiFiducia(base))
-        return {};
-    const QString cartella = (base == QLatin1String("/") ? QString() : base) + QStringLiteral("/Lunardestro-")
-        + QString::number(::getuid());
-    const QByteArray nome = QFile::encodeName(cartella);
-    if (::mkdir(nome.constData(), 0700) != 0 && errno != EEXIST)
-        return {};
-    // O_NOFOLLOW: a link in its place does not open.
-    const int d = ::open(nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (d < 0)
-        return {};
-    struct stat aperta {};
-    struct stat nominata {};
-    const bool propria = ::fstat(d, &aperta) == 0 && S_ISDIR(aperta.st_mode) && aperta.st_uid == ::getuid()
-        && ::fchmod(d, 0700) == 0 && ::lstat(nome.constData(), &nominata) == 0 && S_ISDIR(nominata.st_mode)
-        && nominata.st_dev == aperta.st_dev && nominata.st_ino == aperta.st_ino;
-    ::close(d);
-    return propria ? NormalizzaCartella(cartella) : QString();
-}
-
-// "Lunardestro is already open", in the language of the user's settings: the texts
-// are read from the data folder's language database, opened read-only and closed
-// again, so that the copy that is open finds every file as it left it.
-void AvvisaGiaAperto()
+// A notice before the start goes on, in the language of the user's settings: the
+// texts are read from the data folder's language database, opened read-only and
+// closed again, so that a copy that is open finds every file as it left it.
+void AvvisaSubito(const AvvisoAvvio& avviso, IconaMessaggio icona)
 {
     const QString cartella = CartellaDatiScelta();
     if (!cartella.isEmpty()) {
@@ -263,20 +218,57 @@ void AvvisaGiaAperto()
         DBLingue.SetDataBaseName(PercorsoDatabase(cartella, QStringLiteral("Lingue.mdb")));
         DBLingue.Collega(ConnessioneConPassword); // without it the built-in text serves
     }
-    MsgBox(TestoAvviso({QStringLiteral("AVVIO MES 1"),
-                        {},
-                        QStringLiteral("Lunardestro è già aperto. Usare la finestra già aperta: non si può avviare "
-                                       "una seconda copia per lo stesso utente."),
-                        QStringLiteral("Lunardestro is already open. Use the window that is open: a second copy "
-                                       "cannot be started for the same user.")}),
-           Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+    MsgBox(TestoAvviso(avviso), Pulsanti::Ok, {}, icona);
     if (DBLingue.Collegato())
         DBLingue.Scollega();
 }
 
+// "Lunardestro is already open".
+void AvvisaGiaAperto()
+{
+    AvvisaSubito({QStringLiteral("AVVIO MES 1"),
+                  {},
+                  QStringLiteral("Lunardestro è già aperto. Usare la finestra già aperta: non si può avviare "
+                                 "una seconda copia per lo stesso utente."),
+                  QStringLiteral("Lunardestro is already open. Use the window that is open: a second copy "
+                                 "cannot be started for the same user.")},
+                 IconaMessaggio::Informazione);
+}
+
+// Why the session's known folder was not taken, in words to fill in a notice.
+AvvisoAvvio PercheNonSessione(const CartellaSessione& s)
+{
+    using Ostacolo = CartellaSessione::Ostacolo;
+    switch (s.ostacolo) {
+    case Ostacolo::TemporaneaInsicura:
+        return {QStringLiteral("AVVIO MES SESSIONE TEMPORANEA"),
+                {QDir::toNativeSeparators(s.temporanea)},
+                QStringLiteral("altri utenti possono rinominare o sostituire ciò che sta nella cartella temporanea "
+                               "\"%1\" (aperta senza il bit sticky, o non di root né dell'utente)"),
+                QStringLiteral("other users can rename or replace what is in the temporary folder \"%1\" (open "
+                               "without the sticky bit, or not root's nor the user's)")};
+    case Ostacolo::Collegamento:
+        return {QStringLiteral("AVVIO MES SESSIONE COLLEGAMENTO"),
+                {},
+                QStringLiteral("al suo posto c'è un collegamento, che il programma non segue"),
+                QStringLiteral("a link has its name, which the program does not follow")};
+    case Ostacolo::Altrui:
+        return {QStringLiteral("AVVIO MES SESSIONE ALTRUI"),
+                {},
+                QStringLiteral("il nome è preso da un altro utente"),
+                QStringLiteral("another user holds the name")};
+    case Ostacolo::Errore:
+    case Ostacolo::Nessuno:
+        break;
+    }
+    const QString errore = TestoErroreSistema(s.errore ? s.errore : EACCES);
+    return {{}, {}, errore, errore};
+}
+
 // The folder of the user's working files, made when missing, and the user's lock in
-// it. A folder that cannot be written gives way to one in the temporary folder, and
-// the user is told. False when another copy of the program is open for this user
+// it. A folder that cannot be written gives way to a session folder in the temporary
+// folder, and the user is told where and why. False when another copy of the program
+// is open for this user, or when no folder where this session could save can be had
 // (the user was told).
 bool PreparaCartellaProgramma()
 {
@@ -285,18 +277,59 @@ bool PreparaCartellaProgramma()
     EsitoBloccoUtente esito = PrendiBloccoUtente(PathProgramma);
     if (esito == EsitoBloccoUtente::NonScrivibile) {
         const QString propria = PathProgramma;
-        const QString temporanea = CartellaProgrammaTemporanea();
-        if (!temporanea.isEmpty()) {
-            PathProgramma = temporanea;
+        const CartellaSessione sessione = PreparaCartellaSessione();
+        if (!sessione.cartella.isEmpty()) {
+            PathProgramma = sessione.cartella;
             esito = PrendiBloccoUtente(PathProgramma);
         }
-        avvisiAvvio.push_back(
-            {QStringLiteral("AVVIO MES 3"),
-             {propria, PathProgramma},
-             QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\": questa sessione tiene i "
-                            "suoi file di lavoro (lista di lavoro, disegni temporanei) in \"%2\"."),
-             QStringLiteral("The user's data folder \"%1\" cannot be written: this session keeps its working files "
-                            "(working list, temporary drawings) in \"%2\".")});
+        // The cause is put in words when the notice shows, in the user's language.
+        const AvvisoAvvio perche = PercheNonSessione(sessione);
+        if (esito == EsitoBloccoUtente::NonScrivibile) {
+            // A session that could save nothing would lose every selection made in it.
+            const bool nessuna = sessione.cartella.isEmpty();
+            const QString errore = TestoErroreSistema(EACCES);
+            AvvisaSubito({QStringLiteral("AVVIO MES 5"),
+                          {propria, QDir::toNativeSeparators(nessuna ? sessione.fissa : sessione.cartella)},
+                          QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\", e nessuna "
+                                         "cartella temporanea sicura può tenere i file di lavoro di questa sessione "
+                                         "(\"%2\": %3). Il programma si chiude: non potrebbe salvare nulla."),
+                          QStringLiteral("The user's data folder \"%1\" cannot be written, and no safe temporary "
+                                         "folder can hold this session's working files (\"%2\": %3). The program "
+                                         "ends: it could not save anything."),
+                          {nessuna ? perche : AvvisoAvvio{{}, {}, errore, errore, {}}}},
+                         IconaMessaggio::Critico);
+            return false;
+        }
+        if (sessione.ostacolo == CartellaSessione::Ostacolo::Nessuno)
+            avvisiAvvio.push_back(
+                {QStringLiteral("AVVIO MES 3"),
+                 {propria, PathProgramma},
+                 QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\": questa sessione "
+                                "tiene i suoi file di lavoro (lista di lavoro, disegni temporanei) in \"%2\"."),
+                 QStringLiteral("The user's data folder \"%1\" cannot be written: this session keeps its working "
+                                "files (working list, temporary drawings) in \"%2\"."),
+                 {}});
+        else
+            avvisiAvvio.push_back(
+                {QStringLiteral("AVVIO MES 4"),
+                 {propria, QDir::toNativeSeparators(sessione.fissa), PathProgramma},
+                 QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\", e la cartella di "
+                                "sessione \"%2\" non si può usare: %4. Questa sessione tiene i suoi file di lavoro "
+                                "(lista di lavoro, disegni temporanei) nella cartella privata \"%3\"."),
+                 QStringLiteral("The user's data folder \"%1\" cannot be written, and the session folder \"%2\" "
+                                "cannot be used: %4. This session keeps its working files (working list, temporary "
+                                "drawings) in the private folder \"%3\"."),
+                 {perche}});
+        if (!sessione.messaDaParte.isEmpty())
+            avvisiAvvio.push_back(
+                {QStringLiteral("AVVIO MES 6"),
+                 {QDir::toNativeSeparators(sessione.fissa), QDir::toNativeSeparators(sessione.messaDaParte)},
+                 QStringLiteral("La cartella di sessione \"%1\" poteva essere scritta da altri utenti o conteneva "
+                                "file che il programma non ha fatto: è stata messa da parte come \"%2\", senza "
+                                "aprirne il contenuto, e questa sessione parte con una cartella nuova."),
+                 QStringLiteral("The session folder \"%1\" could be written by other users or held files the "
+                                "program did not make: it was set aside as \"%2\", its contents left unopened, "
+                                "and this session starts with a new folder.")});
     }
     if (esito == EsitoBloccoUtente::GiaAperto) {
         AvvisaGiaAperto();
@@ -320,19 +353,6 @@ void ControllaImpostazioniScrivibili()
                         "la lingua scelte non saranno ricordate al prossimo avvio."),
          QStringLiteral("The settings cannot be stored in \"%1\": the program goes on, but the data folder and "
                         "language chosen will not be remembered at the next start.")});
-}
-
-void SvuotaCartellaTemporanea()
-{
-    const QString tmp = PathProgramma + QStringLiteral("Disegni/TMP/");
-    QDir cartella(tmp);
-    if (!cartella.exists()) {
-        QDir().mkpath(tmp);
-        return;
-    }
-    // Hidden files stay, as they always did; a file that cannot go stays too.
-    for (const QString& nome : cartella.entryList(QDir::Files | QDir::System))
-        cartella.remove(nome);
 }
 
 } // namespace
@@ -453,18 +473,41 @@ bool CartellaConCatalogo(const QString& cartella)
     return false;
 }
 
+namespace {
+
+// The support folder shared by the users of the data folder: beside a catalogue the
+// user installed, "" for the sample catalogue installed with the program (never
+// written) and when it cannot be had; then `bloccata` names the folder that could
+// not be written ("" for the installed catalogue).
+QString SupportoCondiviso(QString& bloccata)
+{
+    bloccata.clear();
+    const QString dati = QDir::cleanPath(PathDataBase);
+    if (PathDataBase.isEmpty() || dati == QLatin1String("/") || CatalogoDelProgramma(PathDataBase))
+        return {};
+    if (!QFileInfo(PathDataBase).isWritable()) {
+        bloccata = PathDataBase;
+        return {};
+    }
+    const QString supporto = NormalizzaCartella(QFileInfo(dati).path()) + QStringLiteral("Talvex_support/");
+    if (QDir().mkpath(supporto) && QFileInfo(supporto).isWritable())
+        return supporto;
+    bloccata = supporto;
+    return {};
+}
+
+QString SupportoPersonale()
+{
+    return PathProgramma + QStringLiteral("Talvex_support/");
+}
+
+} // namespace
+
 QString CartellaSupporto()
 {
-    const QString nome = QStringLiteral("Talvex_support/");
-    const QString dati = QDir::cleanPath(PathDataBase);
-    if (!PathDataBase.isEmpty() && dati != QLatin1String("/") && !CatalogoDelProgramma(PathDataBase)
-        && QFileInfo(PathDataBase).isWritable()) {
-        const QString genitore = NormalizzaCartella(QFileInfo(dati).path());
-        const QString supporto = genitore + nome;
-        if (QDir().mkpath(supporto) && QFileInfo(supporto).isWritable())
-            return supporto;
-    }
-    return PathProgramma + nome;
+    QString bloccata;
+    const QString condiviso = SupportoCondiviso(bloccata);
+    return condiviso.isEmpty() ? SupportoPersonale() : condiviso;
 }
 
 namespace {
@@ -605,7 +648,7 @@ void CaricaFramePrincipale()
                                : cartellaDatiAvvio;
     PathDati = cartellaDatiAvvio;
     PathDataBase = PathDati;
-    SvuotaCartellaTemporanea();
+    SvuotaDisegniTemporanei(PathProgramma);
     QDir().mkpath(PathProgramma + QStringLiteral("SaveSelezioni/"));
     LinguaCorrente = LinguaImpostata();
     ImpostaTraduzioniQt();
@@ -659,12 +702,7 @@ void ScaricaFramePrincipale()
     ScriviImpostazione(ChiaveLingua(), QString::number(LinguaCorrente));
     // Only the copies extracted into the temporary folder go: a help document found
     // loose in the data folder belongs to the catalogue.
-    QDir tmp(PathProgramma + QStringLiteral("Disegni/TMP/"));
-    if (!PathProgramma.isEmpty() && tmp.exists()) {
-        for (const QString& nome : tmp.entryList({QStringLiteral("Hlpindex2.pdf"), QStringLiteral("Hlpindex3.pdf")},
-                                                 QDir::Files | QDir::CaseSensitive))
-            tmp.remove(nome);
-    }
+    RimuoviDaDisegniTemporanei(PathProgramma, {QStringLiteral("Hlpindex2.pdf"), QStringLiteral("Hlpindex3.pdf")});
 }
 
 // ---------------------------------------------------------------- connections
@@ -705,7 +743,15 @@ void ApriRubrica(bool inUso)
     rubricaRinviata = false;
     if (DBClienti.Collegato())
         DBClienti.Scollega();
-    const QString supporto = CartellaSupporto();
+    QString bloccata;
+    QString supporto = SupportoCondiviso(bloccata);
+    if (supporto.isEmpty())
+        supporto = SupportoPersonale();
+    // The catalogue's users would look for each other's addresses in vain.
+    if (!bloccata.isEmpty() && !inUso)
+        MsgBox(TestoMessaggio(QStringLiteral("RUBRICA MES PERSONALE"))
+                   .arg(QDir::toNativeSeparators(bloccata), QDir::toNativeSeparators(supporto)),
+               Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     if (!QDir().mkpath(supporto))
         return;
     const QString rubrica = supporto + QStringLiteral("DataClienti.mdb");

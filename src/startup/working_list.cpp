@@ -154,27 +154,44 @@ void ListaNonCaricata(const QString& file, const QString& motivo)
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
-// True when something (a link that leads nowhere too) has the name.
-bool Presente(const QString& nome)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(nome).constData(), &info) == 0;
-}
-
-// A free name beside `file` saying why it was set aside, with today's date and time.
-QString NomeDatato(const QString& file, PercheDaParte perche)
+// The `n`th name beside `file` saying why it was set aside, with the date and time
+// `quando`: "<name>-<why>-<date>-<time>", then "-2", "-3"... before the extension.
+QString NomeDatato(const QString& file, PercheDaParte perche, const QString& quando, int n)
 {
     static const char* const parole[] = {"danneggiata", "diversa", "troppe-righe", "sola-lettura", "non-file",
-                                         "collegamento-interrotto"};
+                                         "collegamento-interrotto", "aperta"};
     const QFileInfo info(file);
-    const QString base = info.absolutePath() + u'/' + info.completeBaseName() + u'-'
-        + QLatin1String(parole[static_cast<int>(perche)]) + u'-'
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString estensione = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    QString nome = base + estensione;
-    for (int n = 2; Presente(nome); ++n)
-        nome = base + u'-' + QString::number(n) + estensione;
-    return nome;
+    QString nome = info.absolutePath() + u'/' + info.completeBaseName() + u'-'
+        + QLatin1String(parole[static_cast<int>(perche)]) + u'-' + quando;
+    if (n > 1)
+        nome += u'-' + QString::number(n);
+    return info.suffix().isEmpty() ? nome : nome + u'.' + info.suffix();
+}
+
+std::function<void(const QString&)> osservatoreMessaDaParte;
+
+// Moves `da` to the name `a` only while nothing has that name (errno EEXIST or
+// ENOTEMPTY otherwise). Where the file system has no exclusive rename, a file (or a
+// link itself) gets its second name made exclusively and loses the first; a folder
+// takes the place of an empty folder made for it, which only an empty folder allows.
+bool SpostaSenzaSostituire(const QByteArray& da, const QByteArray& a)
+{
+    if (::renameat2(AT_FDCWD, da.constData(), AT_FDCWD, a.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat info {};
+    if (::lstat(da.constData(), &info) != 0)
+        return false;
+    const bool cartella = S_ISDIR(info.st_mode);
+    if (cartella ? ::mkdir(a.constData(), 0700) != 0 : ::linkat(AT_FDCWD, da.constData(), AT_FDCWD, a.constData(), 0) != 0)
+        return false;
+    if (cartella ? ::rename(da.constData(), a.constData()) == 0 : ::unlink(da.constData()) == 0)
+        return true;
+    const int errore = errno;
+    cartella ? ::rmdir(a.constData()) : ::unlink(a.constData());
+    errno = errore;
+    return false;
 }
 
 } // namespace
@@ -435,6 +452,12 @@ ListaMessaDaParte ControllaListaDiLavoro()
         return messa;
     }
     DifettoLista d = DifettoFile(lavoro);
+    // A whole working list: the copy of the list before it, which a load cut short
+    // after keeping it aside leaves behind, has served.
+    if (d.tipo == DifettoLista::Tipo::Nessuno) {
+        QFile::remove(Precedente(lavoro));
+        return messa;
+    }
     // Only a file that is no list goes aside: one that cannot be opened now (in use,
     // not readable) is told when it is opened, and stays where it is.
     const bool danneggiata = d.tipo != DifettoLista::Tipo::Nessuno
@@ -452,12 +475,28 @@ ListaMessaDaParte ControllaListaDiLavoro()
 
 QString MettiDaParte(const QString& file, PercheDaParte perche)
 {
-    const QString copia = NomeDatato(file, perche);
-    // rename() moves a link itself, even one that leads nowhere.
-    if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(copia).constData()) != 0)
-        return {};
-    SincronizzaCartella(copia);
-    return copia;
+    const QByteArray da = QFile::encodeName(file);
+    const QString quando = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // Each name is taken only while it is free: another start setting a file aside in
+    // the same second never has its copy replaced, it gets the next name.
+    for (int n = 1; n <= 1000; ++n) {
+        const QString copia = NomeDatato(file, perche, quando, n);
+        if (osservatoreMessaDaParte)
+            osservatoreMessaDaParte(copia);
+        // The entry itself moves: a link, even one that leads nowhere, is not followed.
+        if (SpostaSenzaSostituire(da, QFile::encodeName(copia))) {
+            SincronizzaCartella(copia);
+            return copia;
+        }
+        if (errno != EEXIST && errno != ENOTEMPTY)
+            return {};
+    }
+    return {};
+}
+
+void ImpostaOsservatoreMessaDaParte(std::function<void(const QString&)> osservatore)
+{
+    osservatoreMessaDaParte = std::move(osservatore);
 }
 
 void AvvisaListaMessaDaParte(const ListaMessaDaParte& messa)

@@ -47,7 +47,7 @@ void ImpostaOsservatorePassiLista(std::function<void(PassoCaricaLista)> osservat
 
 // The working list as start-up finds it, before it opens: a copy left by a load that
 // was cut short goes; a missing working list gets back the one the last load set
-// aside; a working list that does not read as a list is set aside under a dated name
+// aside, and a whole one makes that kept copy go; a working list that does not read as a list is set aside under a dated name
 // in its folder, so that the program starts with the catalogue's empty list. Returns
 // what to tell the user ("" when nothing was set aside), for AvvisaListaMessaDaParte
 // once the language texts can be read.
@@ -60,12 +60,17 @@ ListaMessaDaParte ControllaListaDiLavoro();
 // Why a file is set aside, as the name it gets says it: damaged ("danneggiata"), made
 // otherwise than the program makes it ("diversa"), more rows than a load takes
 // ("troppe-righe"), marked read-only ("sola-lettura"), no ordinary file ("non-file"),
-// a link to nothing ("collegamento-interrotto").
-enum class PercheDaParte { Danneggiata, Diversa, TroppeRighe, SolaLettura, NonFile, Collegamento };
+// a link to nothing ("collegamento-interrotto"), a folder others could write into ("aperta").
+enum class PercheDaParte { Danneggiata, Diversa, TroppeRighe, SolaLettura, NonFile, Collegamento, Aperta };
 PercheDaParte PercheDaParteDi(const DifettoLista& difetto);
-// Sets a file (a link: the link itself) aside under a dated name in its folder
-// ("<name>-<why>-<date>-<time>"); returns that name, "" when it could not be renamed.
+// Sets a file or folder (a link: the link itself) aside under a dated name in its
+// folder ("<name>-<why>-<date>-<time>", then "-2", "-3"... while a name is taken),
+// never replacing anything that has the name; returns that name, "" when it could not
+// be renamed.
 QString MettiDaParte(const QString& file, PercheDaParte perche);
+// Called with each name MettiDaParte is about to take (tests make it taken there, as
+// another copy setting a file aside at the same moment would); nullptr for none.
+void ImpostaOsservatoreMessaDaParte(std::function<void(const QString&)> osservatore);
 void AvvisaListaMessaDaParte(const ListaMessaDaParte& messa);
 
 // What keeps a database file from taking every write: its header allows reading only

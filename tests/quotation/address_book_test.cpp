@@ -183,6 +183,55 @@ TEST_F(Rubrica, UnaRubricaDanneggiataVaDaParteEUnaNuovaPrendeIlSuoPosto)
     }
 }
 
+// A shared book whose users gave its table columns of their own is kept when the
+// addresses the program writes go in unchanged: a default, NULL, NOT NULL with a
+// default. It is never set aside, its addresses stay, a new one takes the defaults.
+TEST_F(Rubrica, ABookWithFurtherColumnsThatTakeTheProgramsRowsIsKept)
+{
+    const QString rubrica = DBClienti.DataBaseName();
+    const struct {
+        const char* nome;
+        const char* sql; // nullptr: the file of that name among the fixtures
+    } casi[] = {
+        {"book_default_extra_columns.mdb", nullptr},
+        {"not null default",
+         "CREATE TABLE Informazioni(Identificativo TEXT, Nome TEXT, Via TEXT, Prov TEXT, CAP TEXT, Localita TEXT, "
+         "Nazione TEXT, Tel TEXT, Fax TEXT, EMail TEXT, Signor TEXT, Nota TEXT NOT NULL DEFAULT '', Altro NULL); "
+         "INSERT INTO Informazioni (Identificativo, Nome) VALUES ('Ditta Vecchia', 'Ditta Vecchia'); "
+         "CREATE TABLE NoteIniziali(Identificativo TEXT, NomeFile TEXT, Nota TEXT DEFAULT 'x' NOT NULL)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ChiudiDataBase();
+        QFile::remove(rubrica);
+        if (c.sql) {
+            ASSERT_TRUE(ScriviSqlite(rubrica, QString::fromLatin1(c.sql)));
+        } else {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(LUNAR_LIST_FIXTURES "/") + QLatin1String(c.nome), rubrica));
+            QFile(rubrica).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const QStringList nomi = LeggiSqlite(rubrica, QStringLiteral("SELECT group_concat(Identificativo, '|') FROM "
+                                                                     "(SELECT Identificativo FROM Informazioni "
+                                                                     "ORDER BY 1)"))[0];
+        servizi.messaggi.clear();
+        ASSERT_TRUE(Avvia());
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_EQ(QFileInfo(rubrica).dir().entryList({QStringLiteral("DataClienti-*")}, QDir::Files), QStringList());
+        ASSERT_EQ(DBClienti.DataBaseName(), rubrica);
+        ASSERT_TRUE(DBClienti.Collegato());
+        ASSERT_TRUE(AggiungiCliente(Cliente(QStringLiteral("Ditta Nuova"))).Riuscito());
+        EXPECT_EQ(LeggiCliente(QStringLiteral("Ditta Nuova"))->Signor, QStringLiteral("Sig.ra D'Angelo"));
+        EXPECT_EQ(LeggiSqlite(rubrica, QStringLiteral("SELECT Nota FROM Informazioni WHERE Identificativo = "
+                                                      "'Ditta Nuova'")),
+                  std::vector<QStringList>{QStringList{QString()}});
+        EXPECT_EQ(LeggiSqlite(rubrica, QStringLiteral("SELECT group_concat(Identificativo, '|') FROM (SELECT "
+                                                      "Identificativo FROM Informazioni WHERE Identificativo <> "
+                                                      "'Ditta Nuova' ORDER BY 1)"))[0],
+                  nomi);
+        EXPECT_EQ(servizi.messaggi.size(), 0);
+    }
+}
+
 // An address the book refuses after it was taken (a rule added by someone else) is
 // told in the program's words, never the engine's ("errore 3022 (CHECK ...)").
 TEST_F(Rubrica, UnIndirizzoRifiutatoSiDiceSenzaLeParoleDelMotore)

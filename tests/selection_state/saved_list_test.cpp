@@ -360,3 +360,42 @@ TEST(DefinizioneLista, OnlyADefinitionThatTakesTheProgramsRowsPasses)
     }
     EXPECT_EQ(DifettoDefinizioneLista(propria.chopped(ultima.size()) + u')').numero, ColonneTabellaLista - 1);
 }
+
+// A table written by position (the address book's) may have further columns of its
+// users: kept when every row the program writes, naming only its own columns, goes
+// in as it is (a default, NULL, NOT NULL with a default); refused when such a row
+// would be refused or changed.
+TEST(DefinizioneLista, FurtherColumnsOfATextTablePassWhenTheyLeaveTheRowsAsWritten)
+{
+    using Tipo = DifettoLista::Tipo;
+    const QString propria = QStringLiteral("CREATE TABLE T (\"A\" TEXT COLLATE NOCASE, \"B\" TEXT, ");
+    const struct {
+        const char* colonna;
+        Tipo tipo;
+        const char* dettaglio; // the constraint told
+    } casi[] = {
+        {"C", Tipo::Nessuno, ""},
+        {"C TEXT DEFAULT ''", Tipo::Nessuno, ""},
+        {"C TEXT NOT NULL DEFAULT ''", Tipo::Nessuno, ""},
+        {"C TEXT DEFAULT 'x' NOT NULL", Tipo::Nessuno, ""},
+        {"C TEXT NULL", Tipo::Nessuno, ""},
+        {"C INTEGER CONSTRAINT d DEFAULT -1 NOT NULL", Tipo::Nessuno, ""},
+        {"C REAL DEFAULT (2.5) COLLATE NOCASE", Tipo::Nessuno, ""},
+        {"C DEFAULT CURRENT_TIMESTAMP", Tipo::Nessuno, ""},
+        {"C BLOB DEFAULT X'00'", Tipo::Nessuno, ""},
+        {"C TEXT NOT NULL", Tipo::VincoloColonna, "NOT NULL"},
+        {"C TEXT NOT NULL DEFAULT NULL", Tipo::VincoloColonna, "NOT NULL DEFAULT NULL"},
+        {"C TEXT DEFAULT (abs(-9223372036854775807 - 1))", Tipo::VincoloColonna,
+         "DEFAULT (abs (- 9223372036854775807 - 1))"},
+        {"C TEXT UNIQUE DEFAULT ''", Tipo::VincoloColonna, "UNIQUE DEFAULT ''"},
+        {"C TEXT CHECK (C > '') DEFAULT ''", Tipo::VincoloColonna, "CHECK (C > '') DEFAULT ''"},
+        {"C TEXT DEFAULT '' REFERENCES U(x)", Tipo::VincoloColonna, "DEFAULT '' REFERENCES U (x)"},
+        {"C TEXT AS ('x')", Tipo::VincoloColonna, "AS ('x')"},
+        {"C TEXT PRIMARY KEY", Tipo::VincoloColonna, "PRIMARY KEY"},
+    };
+    for (const auto& c : casi) {
+        const DifettoLista d = DifettoDefinizioneTesti(propria + QLatin1String(c.colonna) + u')', 2);
+        EXPECT_EQ(d.tipo, c.tipo) << c.colonna;
+        EXPECT_EQ(d.dettaglio.toStdString(), c.dettaglio) << c.colonna;
+    }
+}

@@ -3,6 +3,7 @@
 #include "foundation/failure_report.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"
+#include "startup/session_folder.h"
 #include "startup/tolerance_steps.h"
 #include "startup/working_list.h"
 #include "foundation/tolerances.h"
@@ -216,6 +217,43 @@ TEST_F(AmbienteAvvio, StartUpEmptiesTheTemporaryFolderButKeepsHiddenFiles)
     }
     ASSERT_TRUE(Avvia());
     EXPECT_EQ(QDir(tmp).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".nascosto")});
+}
+
+// The clean-up of the temporary drawings never goes through a link: a folder a link
+// in place of "Disegni/TMP" or of "Disegni" leads to keeps every file.
+TEST_F(AmbienteAvvio, TheTemporaryFolderIsNeverEmptiedThroughALink)
+{
+    const QString programma = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
+    const struct {
+        const char* link;
+        const char* bersaglio; // where the link leads
+        const char* documento; // a file of the user's there, below it
+    } casi[] = {
+        {"Disegni/TMP", "documenti", "documenti/lettera.odt"},
+        {"Disegni", "archivio", "archivio/TMP/lettera.odt"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.link);
+        QDir(programma + QStringLiteral("Disegni")).removeRecursively();
+        const QString documento = dir.filePath(QLatin1String(c.documento));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(documento).path()));
+        {
+            QFile f(documento);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const QString link = programma + QLatin1String(c.link);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(link).path()));
+        ASSERT_TRUE(QFile::link(dir.filePath(QLatin1String(c.bersaglio)), link));
+        ASSERT_TRUE(Avvia());
+        EXPECT_TRUE(QFileInfo::exists(documento));
+        // Nor at exit, for the help documents it would remove.
+        const QString aiuto = QFileInfo(documento).path() + QStringLiteral("/Hlpindex2.pdf");
+        ASSERT_TRUE(QFile::copy(documento, aiuto));
+        ScaricaFramePrincipale();
+        EXPECT_TRUE(QFileInfo::exists(documento));
+        EXPECT_TRUE(QFileInfo::exists(aiuto));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
 }
 
 TEST_F(AmbienteAvvio, TheWorkingListIsCopiedOnceAndKeptAcrossStarts)
@@ -648,48 +686,103 @@ TEST_F(AmbienteAvvio, AUserFolderThatTakesNoNewFileIsNotTakenForItsOldLock)
     EXPECT_TRUE(QFileInfo::exists(sessione + QStringLiteral("SaveSelezioni.mdb")));
 }
 
-// The session's folder has a name every user knows: what another user may have put
-// there (a link, a folder of their own), or a temporary folder where others could
-// swap it, is refused; the user's own folder is taken, made private.
-TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrNone)
+// The session's folder has a name every user knows. It is taken only when no one else
+// could have written into it: the user's folder that is or was open to others, or
+// holds what the program did not make, is set aside unopened and made afresh; when
+// the name cannot be had (another user's, a link, a temporary folder others could
+// change) the session works in a private folder of its own and says why. Nothing is
+// ever followed through a link, and every session can save.
+TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrAPrivateOne)
 {
     // A file where the user's folder should be: the session's folder is needed.
     QFile xdg(dir.filePath(QStringLiteral("xdg")));
     ASSERT_TRUE(xdg.open(QIODevice::WriteOnly));
     xdg.close();
+    const QString propria = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
     const uid_t altro = 65534; // another local user
-    enum class Posto { Nulla, CartellaAperta, LinkAPropria, LinkAdAltrui, CartellaAltrui, TemporaneaAperta,
+    enum class Posto { Nulla, Precedente, CartellaAperta, CartellaDelGruppo, VoceAltrui, LinkDentro, LinkAPropria,
+                       LinkAdAltrui, CartellaAltrui, TemporaneaAperta, TemporaneaDelGruppo, TemporaneaSticky,
                        TemporaneaPerLink };
+    enum class Esito { Presa, MessaDaParte, Privata };
+    const char* const collegamento = "al suo posto c'è un collegamento, che il programma non segue";
+    const char* const insicura = "altri utenti possono rinominare o sostituire ciò che sta nella cartella temporanea "
+                                 "\"%1\" (aperta senza il bit sticky, o non di root né dell'utente)";
     const struct {
         const char* nome;
         Posto posto;
-        bool presa;
+        Esito esito;
+        const char* perche; // the word of the set-aside name, or the cause told
     } casi[] = {
-        {"nothing there", Posto::Nulla, true},
-        {"the user's folder, open to all", Posto::CartellaAperta, true},
-        {"a link to a folder of the user's", Posto::LinkAPropria, false},
-        {"a link to another user's folder", Posto::LinkAdAltrui, false},
-        {"another user's folder", Posto::CartellaAltrui, false},
-        {"a temporary folder all may write, not sticky", Posto::TemporaneaAperta, false},
-        {"a temporary folder reached through a link", Posto::TemporaneaPerLink, true},
+        {"nothing there", Posto::Nulla, Esito::Presa, ""},
+        {"the user's folder of an earlier run", Posto::Precedente, Esito::Presa, ""},
+        {"the user's folder, open to all", Posto::CartellaAperta, Esito::MessaDaParte, "aperta"},
+        {"the user's folder, open to its group", Posto::CartellaDelGruppo, Esito::MessaDaParte, "aperta"},
+        {"the user's folder holding another user's file", Posto::VoceAltrui, Esito::MessaDaParte, "diversa"},
+        {"the user's folder holding a link", Posto::LinkDentro, Esito::MessaDaParte, "diversa"},
+        {"a link to a folder of the user's", Posto::LinkAPropria, Esito::Privata, collegamento},
+        {"a link to another user's folder", Posto::LinkAdAltrui, Esito::Privata, collegamento},
+        {"another user's folder", Posto::CartellaAltrui, Esito::Privata, "il nome è preso da un altro utente"},
+        {"a temporary folder all may write, not sticky", Posto::TemporaneaAperta, Esito::Privata, insicura},
+        {"a temporary folder its group may write, not sticky", Posto::TemporaneaDelGruppo, Esito::Privata, insicura},
+        {"a temporary folder all may write, sticky", Posto::TemporaneaSticky, Esito::Presa, ""},
+        {"a temporary folder reached through a link", Posto::TemporaneaPerLink, Esito::Presa, ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         QTemporaryDir caso(dir.filePath(QStringLiteral("caso-XXXXXX")));
         ASSERT_TRUE(caso.isValid());
         const QString tmp = QFileInfo(caso.filePath(QStringLiteral("tmp"))).absoluteFilePath();
+        const QString riserva = QFileInfo(caso.filePath(QStringLiteral("riserva"))).absoluteFilePath();
         ASSERT_TRUE(QDir().mkpath(tmp));
+        ASSERT_TRUE(QDir().mkpath(riserva));
+        ImpostaTemporaneaDiRiserva(riserva);
         const QString nome = QStringLiteral("Lunardestro-%1").arg(::getuid());
         const QString sessione = tmp + u'/' + nome;
+        const QByteArray sessioneC = QFile::encodeName(sessione);
+        // A folder of the user's with a document, which a planted link leads to.
         const QString bersaglio = caso.filePath(QStringLiteral("bersaglio"));
         ASSERT_TRUE(QDir().mkpath(bersaglio));
+        {
+            QFile f(bersaglio + QStringLiteral("/documento.odt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const auto Pianta = [&](const QString& relativo, bool link) {
+            const QString voce = sessione + u'/' + relativo;
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(voce).path()));
+            if (link) {
+                ASSERT_TRUE(QFile::link(bersaglio, voce));
+                return;
+            }
+            QFile f(voce);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        };
         QString temporanea = tmp;
         switch (c.posto) {
         case Posto::Nulla:
             break;
+        case Posto::Precedente:
+            Pianta(QStringLiteral("SaveSelezioni/offerta.mdb"), false);
+            Pianta(QStringLiteral("Disegni/TMP/Disegno1.wmf"), false);
+            ASSERT_TRUE(QFile::copy(catalogo + QStringLiteral("SaveSelezioni.mdb"),
+                                    sessione + QStringLiteral("/SaveSelezioni.mdb")));
+            ASSERT_EQ(::chmod(sessioneC.constData(), 0700), 0);
+            break;
         case Posto::CartellaAperta:
-            ASSERT_TRUE(QDir().mkpath(sessione));
-            ASSERT_EQ(::chmod(QFile::encodeName(sessione).constData(), 0777), 0);
+        case Posto::CartellaDelGruppo:
+            Pianta(QStringLiteral("Disegni/TMP"), true);
+            ASSERT_EQ(::chmod(sessioneC.constData(), c.posto == Posto::CartellaAperta ? 0777 : 0770), 0);
+            break;
+        case Posto::VoceAltrui:
+            Pianta(QStringLiteral("SaveSelezioni.mdb"), false);
+            ASSERT_EQ(::chown(QFile::encodeName(sessione + QStringLiteral("/SaveSelezioni.mdb")).constData(), altro,
+                              altro),
+                      0);
+            ASSERT_EQ(::chmod(sessioneC.constData(), 0700), 0);
+            break;
+        case Posto::LinkDentro:
+            // Left by a start that made an open folder private.
+            Pianta(QStringLiteral("Disegni/TMP"), true);
+            ASSERT_EQ(::chmod(sessioneC.constData(), 0700), 0);
             break;
         case Posto::LinkAdAltrui:
             ASSERT_EQ(::chown(QFile::encodeName(bersaglio).constData(), altro, altro), 0);
@@ -699,10 +792,18 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrNone)
             break;
         case Posto::CartellaAltrui:
             ASSERT_TRUE(QDir().mkpath(sessione));
-            ASSERT_EQ(::chown(QFile::encodeName(sessione).constData(), altro, altro), 0);
+            ASSERT_EQ(::chown(sessioneC.constData(), altro, altro), 0);
             break;
         case Posto::TemporaneaAperta:
             ASSERT_EQ(::chmod(QFile::encodeName(tmp).constData(), 0777), 0);
+            break;
+        case Posto::TemporaneaDelGruppo:
+            // The user's own group: others may be in it.
+            ASSERT_EQ(::chown(QFile::encodeName(tmp).constData(), ::getuid(), ::getgid()), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(tmp).constData(), 0775), 0);
+            break;
+        case Posto::TemporaneaSticky:
+            ASSERT_EQ(::chmod(QFile::encodeName(tmp).constData(), 01777), 0);
             break;
         case Posto::TemporaneaPerLink:
             temporanea = caso.filePath(QStringLiteral("collegata"));
@@ -712,20 +813,183 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrNone)
         const TemporaneaProvvisoria provvisoria(temporanea);
         servizi.messaggi.clear();
         ASSERT_TRUE(Main());
+        CaricaFramePrincipale();
         ChiudiDataBase();
-        if (c.presa) {
+        ImpostaTemporaneaDiRiserva({});
+
+        // Wherever the session went, it is a private folder of the user's that saves.
+        struct stat info {};
+        EXPECT_EQ(::lstat(QFile::encodeName(PathProgramma).constData(), &info), 0) << PathProgramma.toStdString();
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_uid, ::getuid());
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_TRUE(QFileInfo::exists(PathProgramma + QStringLiteral("SaveSelezioni.mdb")));
+        EXPECT_TRUE(QFileInfo(PathProgramma + QStringLiteral("Disegni/TMP")).isDir());
+        EXPECT_FALSE(QFileInfo(PathProgramma + QStringLiteral("Disegni/TMP")).isSymLink());
+        // Nothing reached through a link.
+        EXPECT_EQ(QDir(bersaglio).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList{QStringLiteral("documento.odt")});
+        const QString detta = QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\": questa "
+                                             "sessione tiene i suoi file di lavoro (lista di lavoro, disegni "
+                                             "temporanei) in \"%2\".")
+                                  .arg(propria, sessione + u'/');
+        switch (c.esito) {
+        case Esito::Presa:
             EXPECT_EQ(PathProgramma, sessione + u'/');
-            struct stat info {};
-            ASSERT_EQ(::lstat(QFile::encodeName(sessione).constData(), &info), 0);
+            EXPECT_EQ(servizi.messaggi, QStringList{detta});
+            if (c.posto == Posto::Precedente) {
+                EXPECT_TRUE(QFileInfo::exists(sessione + QStringLiteral("/SaveSelezioni/offerta.mdb")));
+                EXPECT_FALSE(QFileInfo::exists(sessione + QStringLiteral("/Disegni/TMP/Disegno1.wmf")));
+            }
+            break;
+        case Esito::MessaDaParte: {
+            EXPECT_EQ(PathProgramma, sessione + u'/');
+            const QStringList messe =
+                QDir(tmp).entryList({nome + u'-' + QLatin1String(c.perche) + QStringLiteral("-2*")},
+                                    QDir::AllEntries | QDir::System);
+            EXPECT_EQ(messe.size(), 1);
+            const QString messa = messe.size() == 1 ? tmp + u'/' + messe[0] : QString();
+            // Set aside as it was, unopened.
+            EXPECT_EQ(::lstat(QFile::encodeName(messa).constData(), &info), 0);
             EXPECT_TRUE(S_ISDIR(info.st_mode));
-            EXPECT_EQ(info.st_mode & 0777, 0700u);
-            EXPECT_TRUE(QFileInfo::exists(sessione + QStringLiteral("/SaveSelezioni.mdb")));
-        } else {
-            EXPECT_FALSE(PathProgramma.startsWith(tmp)) << PathProgramma.toStdString();
-            EXPECT_FALSE(PathProgramma.startsWith(bersaglio)) << PathProgramma.toStdString();
-            EXPECT_EQ(QDir(bersaglio).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+            EXPECT_TRUE(QFileInfo(messa + QStringLiteral("/Disegni/TMP")).isSymLink() ||
+                        QFileInfo::exists(messa + QStringLiteral("/SaveSelezioni.mdb")));
+            EXPECT_EQ(servizi.messaggi,
+                      (QStringList{detta, QStringLiteral("La cartella di sessione \"%1\" poteva essere scritta da altri "
+                                                         "utenti o conteneva file che il programma non ha fatto: è "
+                                                         "stata messa da parte come \"%2\", senza aprirne il "
+                                                         "contenuto, e questa sessione parte con una cartella nuova.")
+                                              .arg(sessione, messa)}));
+            break;
+        }
+        case Esito::Privata: {
+            EXPECT_NE(PathProgramma, sessione + u'/');
+            const bool insicuro = c.posto == Posto::TemporaneaAperta || c.posto == Posto::TemporaneaDelGruppo;
+            const QString causa = insicuro ? QString::fromUtf8(c.perche).arg(tmp) : QString::fromUtf8(c.perche);
+            EXPECT_TRUE(PathProgramma.startsWith((insicuro ? riserva : tmp) + u'/' + nome + u'-'))
+                << PathProgramma.toStdString();
+            EXPECT_EQ(servizi.messaggi,
+                      QStringList{QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\", e la "
+                                                 "cartella di sessione \"%2\" non si può usare: %3. Questa sessione "
+                                                 "tiene i suoi file di lavoro (lista di lavoro, disegni temporanei) "
+                                                 "nella cartella privata \"%4\".")
+                                      .arg(propria, sessione, causa, PathProgramma)});
+            break;
+        }
         }
         ::chmod(QFile::encodeName(tmp).constData(), 0755);
+    }
+}
+
+// When no folder where the session could save can be had, the user is told why and
+// the program does not start: it would lose every selection.
+TEST_F(AmbienteAvvio, WithNoSafeTemporaryFolderTheProgramSaysWhyAndDoesNotStart)
+{
+    QFile xdg(dir.filePath(QStringLiteral("xdg")));
+    ASSERT_TRUE(xdg.open(QIODevice::WriteOnly));
+    xdg.close();
+    const QString tmp = dir.filePath(QStringLiteral("tmp"));
+    const QString riserva = dir.filePath(QStringLiteral("riserva"));
+    for (const QString& cartella : {tmp, riserva}) {
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        ASSERT_EQ(::chmod(QFile::encodeName(cartella).constData(), 0777), 0);
+    }
+    ImpostaTemporaneaDiRiserva(riserva);
+    bool avviato = true;
+    {
+        const TemporaneaProvvisoria temporanea(tmp);
+        avviato = Main();
+    }
+    ImpostaTemporaneaDiRiserva({});
+    EXPECT_FALSE(avviato);
+    EXPECT_EQ(servizi.messaggi,
+              QStringList{QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\", e nessuna "
+                                         "cartella temporanea sicura può tenere i file di lavoro di questa sessione "
+                                         "(\"%2\": altri utenti possono rinominare o sostituire ciò che sta nella "
+                                         "cartella temporanea \"%3\" (aperta senza il bit sticky, o non di root né "
+                                         "dell'utente)). Il programma si chiude: non potrebbe salvare nulla.")
+                              .arg(dir.filePath(QStringLiteral("xdg/Lunardestro/")),
+                                   tmp + QStringLiteral("/Lunardestro-%1").arg(::getuid()), tmp)});
+    for (CLasseDataBase* db : Avvio)
+        EXPECT_FALSE(db->Collegato()) << db->DataBaseName().toStdString();
+    EXPECT_EQ(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(riserva).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A catalogue whose folder cannot be written keeps the address book and the notes
+// per user, and says so: its users would look for each other's addresses in vain.
+TEST_F(AmbienteAvvio, ABookThatBecomesPerUserSaysSo)
+{
+    const QString dati = CopiaCatalogo(QStringLiteral("Cat"));
+    ScriviImpostazione(ChiavePathData(), dati);
+    bool avviato = false;
+    {
+        const CartellaBloccata bloccata(dati);
+        ASSERT_TRUE(bloccata.Bloccata());
+        avviato = Avvia();
+        ChiudiDataBase();
+    }
+    ASSERT_TRUE(avviato);
+    const QString personale = dir.filePath(QStringLiteral("xdg/Lunardestro/Talvex_support/"));
+    EXPECT_EQ(DBClienti.DataBaseName(), personale + QStringLiteral("DataClienti.mdb"));
+    EXPECT_EQ(servizi.messaggi,
+              QStringList{QStringLiteral("Nella cartella \"%1\" non si può scrivere: la rubrica e le note dell'offerta "
+                                         "di questo utente sono tenute in \"%2\", e non sono condivise con gli altri "
+                                         "utenti del catalogo.")
+                              .arg(dati, personale)});
+    // Where it can be written, the catalogue's users share it, without a word.
+    servizi.messaggi.clear();
+    ASSERT_TRUE(Avvia());
+    EXPECT_EQ(DBClienti.DataBaseName(), dir.filePath(QStringLiteral("Talvex_support/DataClienti.mdb")));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+// Another start setting a file aside in the same second may take its name first: the
+// copy goes to the next name, and nothing that has a name is ever replaced.
+TEST_F(AmbienteAvvio, SettingAsideNeverReplacesWhatHasTheName)
+{
+    const QString cartella = dir.filePath(QStringLiteral("rubriche/"));
+    const QString file = cartella + QStringLiteral("DataClienti.mdb");
+    enum class Cosa { File, Collegamento, Cartella };
+    for (const Cosa cosa : {Cosa::File, Cosa::Collegamento, Cosa::Cartella}) {
+        SCOPED_TRACE(static_cast<int>(cosa));
+        QDir(cartella).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        if (cosa == Cosa::Cartella) {
+            ASSERT_TRUE(QDir().mkpath(file));
+        } else if (cosa == Cosa::Collegamento) {
+            ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nessuno")), file));
+        }
+        const QString contenuto = cosa == Cosa::Cartella ? file + QStringLiteral("/dentro") : file;
+        if (cosa != Cosa::Collegamento) {
+            QFile f(contenuto);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("nuova");
+        }
+        QStringList nomi;
+        ImpostaOsservatoreMessaDaParte([&nomi](const QString& nome) {
+            // The other start's copy takes the first name just now.
+            if (nomi.isEmpty()) {
+                QFile f(nome);
+                EXPECT_TRUE(f.open(QIODevice::NewOnly));
+                f.write("prima");
+            }
+            nomi << nome;
+        });
+        const QString messa = MettiDaParte(file, PercheDaParte::Diversa);
+        ImpostaOsservatoreMessaDaParte(nullptr);
+        ASSERT_FALSE(nomi.isEmpty());
+        EXPECT_TRUE(nomi[0].startsWith(cartella + QStringLiteral("DataClienti-diversa-2"))) << nomi[0].toStdString();
+        EXPECT_EQ(ContenutoFile(nomi[0]), QByteArray("prima"));
+        ASSERT_EQ(nomi.size(), 2);
+        EXPECT_EQ(messa, nomi[0].chopped(4) + QStringLiteral("-2.mdb"));
+        struct stat info {};
+        EXPECT_NE(::lstat(QFile::encodeName(file).constData(), &info), 0);
+        if (cosa == Cosa::Collegamento)
+            EXPECT_EQ(QFileInfo(messa).symLinkTarget(), dir.filePath(QStringLiteral("nessuno")));
+        else
+            EXPECT_EQ(ContenutoFile(cosa == Cosa::Cartella ? messa + QStringLiteral("/dentro") : messa),
+                      QByteArray("nuova"));
     }
 }
 

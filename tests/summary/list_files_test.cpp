@@ -331,6 +331,7 @@ TEST_F(FileListaProva, ALoadKilledAtAnyStepLeavesTheOldListOrTheNewOne)
         // The next start finds a whole list and opens it.
         EXPECT_TRUE(ControllaListaDiLavoro().copia.isEmpty()) << n;
         EXPECT_FALSE(QFileInfo::exists(lavoro + QStringLiteral(".nuovo"))) << n;
+        EXPECT_FALSE(QFileInfo::exists(lavoro + QStringLiteral(".precedente"))) << n;
         ApriDBSaveSelezioni();
         ASSERT_TRUE(DBSaveSelezioni.Collegato()) << n;
         EXPECT_EQ(RigheMemorizzate().size(), sostituita ? 3U : 1U) << n;

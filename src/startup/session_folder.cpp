@@ -1,0 +1,277 @@
+#include "startup/session_folder.h"
+
+#include "startup/startup.h"
+#include "startup/working_list.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Ostacolo = CartellaSessione::Ostacolo;
+
+QString temporaneaDiRiserva;
+
+// A folder's descriptor, closed with the object.
+class Descrittore {
+public:
+    explicit Descrittore(int d) : d_(d) {}
+    ~Descrittore()
+    {
+        if (d_ >= 0)
+            ::close(d_);
+    }
+    Descrittore(const Descrittore&) = delete;
+    Descrittore& operator=(const Descrittore&) = delete;
+    int operator*() const { return d_; }
+
+private:
+    int d_;
+};
+
+// The most a folder of the program's working files holds: deeper or fuller, it is
+// not the program's.
+constexpr int LivelliMassimi = 16;
+constexpr int VociMassime = 100000;
+
+// True when everything under the folder open on `d` is the user's and of a kind the
+// program makes (folders, ordinary files): walked through descriptors, nothing followed.
+bool SoloDelProgramma(int d, int livello, int& voci)
+{
+    if (livello > LivelliMassimi)
+        return false;
+    const int copia = ::openat(d, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* cartella = copia < 0 ? nullptr : ::fdopendir(copia);
+    if (!cartella) {
+        if (copia >= 0)
+            ::close(copia);
+        return false;
+    }
+    bool buona = true;
+    while (buona) {
+        errno = 0;
+        const dirent* voce = ::readdir(cartella);
+        if (!voce) {
+            buona = errno == 0;
+            break;
+        }
+        if (std::strcmp(voce->d_name, ".") == 0 || std::strcmp(voce->d_name, "..") == 0)
+            continue;
+        struct stat info {};
+        buona = ++voci <= VociMassime
+            && ::fstatat(::dirfd(cartella), voce->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+            && info.st_uid == ::getuid() && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
+        if (buona && S_ISDIR(info.st_mode)) {
+            const Descrittore sotto(
+                ::openat(::dirfd(cartella), voce->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            buona = *sotto >= 0 && SoloDelProgramma(*sotto, livello + 1, voci);
+        }
+    }
+    ::closedir(cartella);
+    return buona;
+}
+
+// What has the known name, when it is not to be taken as it is.
+enum class Trovata { Buona, Ostacolo, DaMettereDaParte };
+
+Trovata EsaminaNomeFisso(const QByteArray& nome, Ostacolo& ostacolo, PercheDaParte& perche, int& errore)
+{
+    struct stat info {};
+    // O_NOFOLLOW: a link in its place does not open.
+    const Descrittore d(::open(nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (*d < 0 ? ::lstat(nome.constData(), &info) != 0 : ::fstat(*d, &info) != 0) {
+        errore = errno;
+        ostacolo = Ostacolo::Errore;
+        return Trovata::Ostacolo;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        ostacolo = Ostacolo::Collegamento;
+        return Trovata::Ostacolo;
+    }
+    if (info.st_uid != ::getuid()) {
+        ostacolo = Ostacolo::Altrui;
+        return Trovata::Ostacolo;
+    }
+    perche = PercheDaParte::Diversa;
+    if (*d < 0 || !S_ISDIR(info.st_mode))
+        return Trovata::DaMettereDaParte;
+    if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+        perche = PercheDaParte::Aperta;
+        return Trovata::DaMettereDaParte;
+    }
+    int voci = 0;
+    if (!SoloDelProgramma(*d, 0, voci))
+        return Trovata::DaMettereDaParte;
+    // What was checked is what is used: the name still leads to the folder checked.
+    struct stat nominata {};
+    errore = ::fchmod(*d, 0700) != 0 || ::lstat(nome.constData(), &nominata) != 0 ? errno : 0;
+    if (errore == 0 && (nominata.st_dev != info.st_dev || nominata.st_ino != info.st_ino))
+        errore = EEXIST;
+    ostacolo = errore == 0 ? Ostacolo::Nessuno : Ostacolo::Errore;
+    return errore == 0 ? Trovata::Buona : Trovata::Ostacolo;
+}
+
+// Takes the known name: made when missing, an unsafe folder of the user's set aside
+// and made afresh once. Ostacolo::Nessuno when it can be used.
+Ostacolo PrendiNomeFisso(const QString& fissa, QString& messaDaParte, int& errore)
+{
+    const QByteArray nome = QFile::encodeName(fissa);
+    for (int volta = 0; volta < 2; ++volta) {
+        if (::mkdir(nome.constData(), 0700) != 0 && errno != EEXIST) {
+            errore = errno;
+            return Ostacolo::Errore;
+        }
+        Ostacolo ostacolo = Ostacolo::Nessuno;
+        PercheDaParte perche = PercheDaParte::Diversa;
+        const Trovata trovata = EsaminaNomeFisso(nome, ostacolo, perche, errore);
+        if (trovata == Trovata::Buona)
+            return Ostacolo::Nessuno;
+        if (trovata == Trovata::Ostacolo)
+            return ostacolo;
+        // A second unsafe folder right after the first was set aside: someone is at work there.
+        errore = EEXIST;
+        if (volta > 0)
+            break;
+        // Renamed as it is: nothing in it is opened or followed, what another user put
+        // there stays where it was.
+        messaDaParte = MettiDaParte(fissa, perche);
+        if (messaDaParte.isEmpty()) {
+            errore = errno;
+            break;
+        }
+    }
+    return Ostacolo::Errore;
+}
+
+QString Canonica(const QString& cartella)
+{
+    return cartella.isEmpty() ? QString() : QDir(cartella).canonicalPath();
+}
+
+QString Unisci(const QString& cartella, const QString& nome)
+{
+    return (cartella == QLatin1String("/") ? QString() : cartella) + u'/' + nome;
+}
+
+} // namespace
+
+void ImpostaTemporaneaDiRiserva(const QString& cartella)
+{
+    temporaneaDiRiserva = cartella;
+}
+
+bool PercorsoDiFiducia(const QString& cartella)
+{
+    QString percorso;
+    const QStringList parti = cartella.split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = -1; i < parti.size(); ++i) {
+        percorso = i < 0 ? QStringLiteral("/") : percorso + (i == 0 ? QString() : QStringLiteral("/")) + parti[i];
+        struct stat info {};
+        if (::lstat(QFile::encodeName(percorso).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return false;
+        if (info.st_uid != 0 && info.st_uid != ::getuid())
+            return false;
+        // The group may hold other users, whatever group it is.
+        if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
+            return false;
+    }
+    return true;
+}
+
+CartellaSessione PreparaCartellaSessione()
+{
+    CartellaSessione s;
+    const QString nome = QStringLiteral("Lunardestro-") + QString::number(::getuid());
+    const QString base = Canonica(QDir::tempPath());
+    s.temporanea = base.isEmpty() ? QDir::tempPath() : base;
+    s.fissa = Unisci(s.temporanea, nome);
+    if (base.isEmpty()) {
+        s.ostacolo = Ostacolo::Errore;
+        s.errore = ENOENT;
+    } else if (!PercorsoDiFiducia(base)) {
+        s.ostacolo = Ostacolo::TemporaneaInsicura;
+    } else {
+        s.ostacolo = PrendiNomeFisso(s.fissa, s.messaDaParte, s.errore);
+        if (s.ostacolo == Ostacolo::Nessuno) {
+            s.cartella = NormalizzaCartella(s.fissa);
+            return s;
+        }
+    }
+    // A name no one can guess, made by this call alone, private from the start.
+    const QString riserva = Canonica(temporaneaDiRiserva.isEmpty() ? QStringLiteral("/tmp") : temporaneaDiRiserva);
+    for (const QString& cartella : {base, riserva}) {
+        if (cartella.isEmpty() || !PercorsoDiFiducia(cartella))
+            continue;
+        QByteArray modello = QFile::encodeName(Unisci(cartella, nome + QStringLiteral("-XXXXXX")));
+        if (::mkdtemp(modello.data())) {
+            s.cartella = NormalizzaCartella(QFile::decodeName(modello));
+            return s;
+        }
+    }
+    return s;
+}
+
+namespace {
+
+// The folder `programma` + "Disegni/TMP/" open, reached without following a link
+// (made when missing with `crea`); nullptr when it cannot be.
+DIR* ApriDisegniTemporanei(const QString& programma, bool crea)
+{
+    if (crea)
+        QDir().mkpath(programma);
+    int cartella = ::open(QFile::encodeName(programma).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const char* parte : {"Disegni", "TMP"}) {
+        if (cartella < 0)
+            return nullptr;
+        if (crea)
+            ::mkdirat(cartella, parte, 0777);
+        const int sotto = ::openat(cartella, parte, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(cartella);
+        cartella = sotto;
+    }
+    DIR* voci = cartella < 0 ? nullptr : ::fdopendir(cartella);
+    if (!voci && cartella >= 0)
+        ::close(cartella);
+    return voci;
+}
+
+// Removes the entry `nome` of `cartella` unless it is a folder: a link goes itself,
+// never what it leads to.
+void RimuoviVoce(DIR* cartella, const char* nome)
+{
+    struct stat info {};
+    if (::fstatat(::dirfd(cartella), nome, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode))
+        ::unlinkat(::dirfd(cartella), nome, 0);
+}
+
+} // namespace
+
+void SvuotaDisegniTemporanei(const QString& programma)
+{
+    DIR* voci = ApriDisegniTemporanei(programma, true);
+    if (!voci)
+        return;
+    // Hidden files stay, as they always did; a file that cannot go stays too.
+    while (const dirent* voce = ::readdir(voci)) {
+        if (voce->d_name[0] != '.')
+            RimuoviVoce(voci, voce->d_name);
+    }
+    ::closedir(voci);
+}
+
+void RimuoviDaDisegniTemporanei(const QString& programma, const QStringList& nomi)
+{
+    DIR* voci = programma.isEmpty() ? nullptr : ApriDisegniTemporanei(programma, false);
+    if (!voci)
+        return;
+    for (const QString& nome : nomi)
+        RimuoviVoce(voci, QFile::encodeName(nome).constData());
+    ::closedir(voci);
+}
