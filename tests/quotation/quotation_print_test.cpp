@@ -3,13 +3,18 @@
 // exported as bitmaps, and refused or cut short as the user decides.
 #include "fixture.h"
 
+#include "common/full_disk.h"
 #include "common/test_support.h"
+#include "foundation/language.h"
+#include "foundation/system_error.h"
 #include "foundation/connections.h"
 
 #include <QImageReader>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+
+#include <cerrno>
 
 #include "foundation/file_store.h"
 #include "foundation/tolerances.h"
@@ -243,6 +248,40 @@ TEST_F(OffertaDellaLista, BitmapDiOgniPaginaSostituisconoLeVecchie)
     // the list's sheet lies in landscape, the others in portrait, A4 at 100 dpi
     EXPECT_EQ(QImageReader(cartella + QStringLiteral("FOTO1.BMP")).size(), QSize(1169, 827));
     EXPECT_EQ(QImageReader(cartella + QStringLiteral("FOTO2.BMP")).size(), QSize(827, 1169));
+}
+
+// A full disk: the PDF and the bitmaps are refused with the cause the disk gave, and
+// the files of an earlier output stay whole.
+TEST_F(OffertaDellaLista, UnDiscoPienoLasciaInteriIFileDiPrimaEDiceIlPerche)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    ListaRiassunto& lista = ListaSalvata();
+    lista.Spunta(1, true);
+    RigheDaStampare = lista.RigheSpuntate();
+    SezioniOfferta sezioni;
+    sezioni.listaProdotti = true;
+    const DocumentoOfferta doc = Prepara(sezioni);
+    const QString cartella = disco.File(QStringLiteral("uscita"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString pdf = cartella + QStringLiteral("/offerta.pdf");
+    const QString bmp = cartella + u'/' + NomeFileBitmap(doc, FogliOfferta(doc, 1e6).front());
+    for (const QString& f : {pdf, bmp}) {
+        QFile vecchio(f);
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("versione di prima");
+    }
+    disco.Riempi();
+    const EsitoUscita esito = SalvaOffertaPdf(doc, pdf);
+    EXPECT_FALSE(esito.riuscito);
+    EXPECT_EQ(esito.errore, LeggiMessaggio(QStringLiteral("OFFERTA MES PDF NON SCRITTO"), false) + u' ' + pdf + u'\n'
+                                + TestoErroreSistema(ENOSPC));
+    const EsitoUscita bitmap = EsportaBitmapOfferta(doc, cartella, 100);
+    EXPECT_FALSE(bitmap.riuscito);
+    EXPECT_EQ(bitmap.errore, bmp + QStringLiteral(": ") + TestoErroreSistema(ENOSPC));
+    for (const QString& f : {pdf, bmp})
+        EXPECT_EQ(ContenutoFile(f), QByteArray("versione di prima")) << f.toStdString();
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files).size(), 2);
 }
 
 } // namespace
