@@ -5,6 +5,7 @@
 
 #include "common/full_disk.h"
 #include "common/test_support.h"
+#include "foundation/failure_report.h"
 #include "foundation/language.h"
 #include "foundation/system_error.h"
 #include "foundation/connections.h"
@@ -314,6 +315,49 @@ TEST_F(OffertaDellaLista, DisegnoNonCreatoDettoSullaPaginaENellaLingua)
     const QString messaggio = MessaggioDisegniNonCreati(doc.disegniNonCreati);
     EXPECT_TRUE(messaggio.contains(doc.disegniNonCreati.front()));
     EXPECT_TRUE(MessaggioDisegniNonCreati({}).isEmpty());
+}
+
+// A dimension drawing the catalogue keeps from being made says why with it, in the
+// user's language: its table of templates missing, a template missing or damaged.
+TEST_F(OffertaDellaLista, DisegnoNonCreatoDiceLaCausaDelCatalogo)
+{
+    const QString serie = PathDati + QStringLiteral("LunardestroC.mdb");
+    const QString guasto = PathDati + QStringLiteral("Disegni/WMF/GUASTO.WMF");
+    QFile f(guasto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("not a metafile at all").repeated(10));
+    f.close();
+    const struct {
+        const char* sql;
+        const char* causa;
+    } casi[] = {
+        {"DROP TABLE TabellaWmf", "die Tabelle „TabellaWmf“ fehlt"},
+        {"UPDATE TabellaWmf SET Nomefile = 'MANCA.WMF'", "die Vorlage „MANCA.WMF“ fehlt"},
+        {"UPDATE TabellaWmf SET Nomefile = 'GUASTO.WMF'", "die Vorlage „GUASTO.WMF“ ist beschädigt und kann nicht gelesen werden"},
+    };
+    ListaSalvata().Spunta(1, true);
+    RigheDaStampare = QStringLiteral("1");
+    SezioniOfferta sezioni;
+    sezioni.disegni = true;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.sql);
+        const QString copia = serie + QStringLiteral(".intera");
+        DBSerie.Scollega();
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(serie, copia));
+        EseguiSql(serie, {QString::fromUtf8(c.sql)});
+        LinguaCorrente = LinguaTedesco;
+        AzzeraSegnalazioni();
+        const DocumentoOfferta doc = Prepara(sezioni);
+        LinguaCorrente = LinguaItaliano;
+        ASSERT_FALSE(doc.disegniNonCreati.isEmpty());
+        EXPECT_TRUE(doc.disegniNonCreati.front().endsWith(QStringLiteral(": Die Zeichnung konnte nicht erstellt werden: "
+                                                                         "Maßzeichnung (%1)")
+                                                              .arg(QString::fromUtf8(c.causa))))
+            << doc.disegniNonCreati.front().toStdString();
+        DBSerie.Scollega();
+        ASSERT_TRUE(QFile::remove(serie) && QFile::rename(copia, serie));
+    }
 }
 
 // A drawing the stretch refuses (a length past the file's 16-bit places) still prints,
