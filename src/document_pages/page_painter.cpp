@@ -9,9 +9,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QSaveFile>
 #include <QTransform>
 
 #include <cmath>
+
+#include "foundation/saved_file.h"
 
 namespace {
 
@@ -178,19 +181,28 @@ QImage ImmaginePagina(const PaginaDocumento& pagina, double puntiPerPollice)
 
 bool SalvaPaginaPdf(const PaginaDocumento& pagina, const QString& percorso)
 {
-    QPdfWriter pdf(percorso);
-    pdf.setCreator(QStringLiteral("Lunardestro Catalogo"));
-    pdf.setTitle(pagina.Nome());
-    pdf.setResolution(1200);
-    const QSizeF mm = pagina.Millimetri();
-    // A custom size keeps its width and height as given in its own orientation.
-    pdf.setPageLayout(QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                                  QPageLayout::Portrait, QMarginsF()));
-    QPainter painter;
-    if (!painter.begin(&pdf))
+    // Written whole beside the old file, which it replaces only once it is on the disk.
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    DipingiPagina(painter, pagina, QRectF(0, 0, pdf.width(), pdf.height()));
-    return painter.end();
+    {
+        QPdfWriter pdf(&file);
+        pdf.setCreator(QStringLiteral("Lunardestro Catalogo"));
+        pdf.setTitle(pagina.Nome());
+        pdf.setResolution(1200);
+        const QSizeF mm = pagina.Millimetri();
+        // A custom size keeps its width and height as given in its own orientation.
+        pdf.setPageLayout(QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return false;
+        DipingiPagina(painter, pagina, QRectF(0, 0, pdf.width(), pdf.height()));
+        if (!painter.end())
+            return false;
+    }
+    QString motivo;
+    return ConfermaFileSalvato(file, motivo);
 }
 
 bool SalvaPaginaImmagine(const PaginaDocumento& pagina, const QString& percorso, double puntiPerPollice)

@@ -8,6 +8,8 @@
 #include "drawings/drawing_parts.h"
 #include "drawings/metafile_class.h"
 #include "drawings/template_fill.h"
+#include "drawings/wmf_file.h"
+#include "foundation/failure_report.h"
 #include "foundation/file_store.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
@@ -29,10 +31,21 @@ QString Temporaneo(const char* nome)
 
 // A drawing that could not be finished: its count must not make the viewers take
 // the parts already overwritten, or older ones, for a whole drawing.
-qint16 Fallito()
+QString causaNonCreati;
+
+qint16 Fallito(const QString& causa = {})
 {
     UltimaParteDisegno = 0;
+    causaNonCreati = causa;
     return 0;
+}
+
+// A failed step's cause when it is the template itself (`trovato`, list entry `voce`):
+// a file that does not read as a metafile. "" when the template reads.
+QString CausaModello(const QString& trovato, const QString& voce)
+{
+    return LeggiFileWmf(trovato) ? QString()
+                                 : TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO GUASTO")).arg(QFileInfo(voce).fileName());
 }
 
 // A file copied over whatever had that name, writable whatever the source was.
@@ -156,14 +169,20 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
         codici.ripiego.clear();
 }
 
+QString CausaDisegniQuotatiNonCreati()
+{
+    return causaNonCreati;
+}
+
 qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
 {
+    causaNonCreati.clear();
     const bool variabiliPerParte = Serie("C") || Serie("A") || Serie("F");
     QString lista = TrovaFileWmf();
     FiltraListaParti(lista);
     if (lista.isEmpty()) {
         MsgBox(QStringLiteral("WMF Database assente"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-        return Fallito();
+        return Fallito(CausaTabellaWmf());
     }
     if (!variabiliPerParte && !CaricaRelazioniQuote(esecuzione, freno))
         return Fallito();
@@ -186,7 +205,7 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
         const QString trovato = CercaFileWmf(voce, StatoSelezione.Serie);
         if (trovato.isEmpty() || !QFileInfo(trovato).isFile()) {
             MsgBox(QStringLiteral("disegno non trovato, file ") + voce + QStringLiteral(" Inesistente"));
-            return Fallito();
+            return Fallito(TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO MANCANTE")).arg(QFileInfo(voce).fileName()));
         }
         // Always a copy: the readers and the fill never work on a template of the catalogue.
         if (!Copia(trovato, copia.Percorso())) {
@@ -201,9 +220,9 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
                 return Fallito();
         }
         if (!LeggiParte(n, copia.Percorso(), esecuzione, freno, codici))
-            return Fallito();
+            return Fallito(CausaModello(trovato, voce));
         if (!ModificaWmf(copia.Percorso(), disegno, ConfigMotore.Leva, trovato))
-            return Fallito();
+            return Fallito(CausaModello(trovato, voce));
         const QString tmpBn = Temporaneo("TMPBN.wmf");
         if (!Copia(disegno, tmpBn)) {
             MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + tmpBn, Pulsanti::Ok, {},

@@ -71,10 +71,14 @@ QString Condizione(const QString& ingresso, const QString& uscita)
     return QStringLiteral("Ingresso = ") + SqlTesto(ingresso) + QStringLiteral(" AND Uscita = ") + SqlTesto(uscita);
 }
 
+QString causaTabellaWmf;
+
 RecordsetPtr Cerca(const QString& condizione)
 {
     DBSerie.SetSQL(CLasseDataBase::CreaSQLWhere(QStringLiteral("TabellaWmf"), QStringLiteral("*"), condizione));
-    ControllaEsitoDB(DBSerie.SQLEsegui());
+    const short esito = DBSerie.SQLEsegui();
+    causaTabellaWmf = esito == -1 ? QString() : CausaErrore(DBSerie.DataBaseName(), esito, DBSerie.UltimoErrore());
+    ControllaEsitoDB(esito);
     return DBSerie.SQLRows() == 0 ? nullptr : DBSerie.SQLResult();
 }
 
@@ -127,6 +131,11 @@ bool CaricaAssociazioniWmf(const QString& esecuzione, const QString& freno, QStr
     return Carica(tabella, controlla, QStringLiteral("Attenzione riferimenti inesistenti "), true, [](const Recordset& rs) {
         return RecVariabileWmf{rs.Text(u"DimTab"), rs.Text(u"DimFile"), rs.Text(u"Code"), QStringLiteral("?")};
     });
+}
+
+QString CausaTabellaWmf()
+{
+    return causaTabellaWmf;
 }
 
 QString TrovaFileWmf()

@@ -24,6 +24,9 @@ bool CaricaAssociazioniWmf(const QString& esecuzione, const QString& freno, QStr
 // The part list of the current selection: full paths of the part templates joined by
 // "|", part 1 first; "" when TabellaWmf has no row for it.
 QString TrovaFileWmf();
+// Why the last look-up of TrovaFileWmf could not read table "TabellaWmf", in the
+// user's words ("manca la tabella ..."); "" when it read (with or without a row).
+QString CausaTabellaWmf();
 
 // Narrows a part list in place: series A keeps part 1, the view of its output flange
 // and parts 6 onwards; series KZ with a torque limiter keeps part 1 only.

@@ -6,12 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "drawings/dxf_filter.h"
 #include "drawings/metafile_class.h"
 #include "foundation/connections.h"
 #include "foundation/file_store.h"
+#include "foundation/saved_file.h"
 #include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
@@ -377,8 +377,11 @@ bool EsportaFileDxf(const QString& destinazione, QString* errore)
         return fallito(QStringLiteral("No drawing to save"));
     if (QFileInfo(destinazione).canonicalFilePath() == QFileInfo(lavoro.fileName()).canonicalFilePath())
         return true;
-    QSaveFile copia(destinazione);
-    if (!copia.open(QIODevice::WriteOnly) || copia.write(lavoro.readAll()) != lavoro.size() || !copia.commit())
-        return fallito(TestoSistemaInLingua(copia.errorString()));
+    const QByteArray dati = lavoro.readAll();
+    if (lavoro.error() != QFileDevice::NoError)
+        return fallito(TestoSistemaInLingua(lavoro.errorString()));
+    QString motivo;
+    if (!SalvaFileIntero(destinazione, dati, motivo))
+        return fallito(motivo);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "drawings/cp1252.h"
+#include "foundation/saved_file.h"
 
 namespace {
 
@@ -226,5 +227,11 @@ qint16 MAIN_dxf::DxfOut(const QString& destinazione)
             return fallito();
     if (sorgente.error() != QFileDevice::NoError)
         return fallito();
-    return uscita.commit() ? 0 : 1;
+    // The reader must not take a copy cut short by a full disk for the whole drawing.
+    QString motivo;
+    if (!ConfermaFileSalvato(uscita, motivo)) {
+        QFile::remove(destinazione);
+        return 1;
+    }
+    return 0;
 }

@@ -42,6 +42,7 @@ const TestoDiRiserva Riserva[] = {
     {"DATABASE MES 3078", "manca la tabella \"%1\"", "the table \"%1\" is missing"},
     {"DATABASE MES 3061", "manca la colonna \"%1\"", "the column \"%1\" is missing"},
     {"DATABASE MES 3027", "il file non si può scrivere", "the file cannot be written"},
+    {"DATABASE MES 61", "il disco è pieno", "the disk is full"},
     {"DATABASE MES 91", "il database non è aperto", "the database is not open"},
     {"DATABASE MES 3420", "il database è stato chiuso", "the database has been closed"},
     {"DATABASE MES ALTRO", "errore %1 (%2)", "error %1 (%2)"},
@@ -50,8 +51,8 @@ const TestoDiRiserva Riserva[] = {
      "the folder \"%1\" cannot be written (%2)"},
     {"LISTA MES NON CARICATA", "Impossibile caricare la lista \"%1\": %2.", "Cannot load the list \"%1\": %2."},
     {"LISTA MES NON SALVATA", "Impossibile salvare la lista \"%1\": %2.", "Cannot save the list \"%1\": %2."},
-    {"LISTA MES SALVATAGGIO", "Errore durante il salvataggio dei dati in pos %1    -->%2",
-     "Error while saving the data at position %1: %2."},
+    {"LISTA MES SALVATAGGIO", "Impossibile salvare la riga %1 nella lista \"%2\": %3.",
+     "Cannot save row %1 in the list \"%2\": %3."},
     {"LISTA MES RIFIUTATA", "la lista non accetta la riga", "the list does not accept the row"},
     {"LISTA MES POSIZIONE", "la colonna \"%1\" non è in posizione %2", "the column \"%1\" is not at position %2"},
     {"LISTA MES COLONNE", "la tabella ha %1 colonne, ne servono %2", "the table has %1 columns, %2 are needed"},
@@ -271,6 +272,9 @@ QString CausaGuasto(const GuastoDatabase& g)
     case SoloLettura:
         causa = TestoMessaggio(QStringLiteral("DATABASE MES 3027"));
         break;
+    case DiscoPieno:
+        causa = TestoMessaggio(QStringLiteral("DATABASE MES 61"));
+        break;
     case OggettoNonImpostato:
         causa = TestoMessaggio(QStringLiteral("DATABASE MES 91"));
         break;
@@ -299,7 +303,7 @@ QString CausaScrittura(const QString& file, int numero, const QString& rifiuto)
 {
     using namespace NumeroErrore;
     const int parlanti[] = {FileDatabaseNonTrovato, FileNonTrovato, AperturaNonRiuscita, DatabaseInUso,
-                            FormatoNonRiconosciuto, SoloLettura, OggettoNonImpostato, OggettoNonValido};
+                            FormatoNonRiconosciuto, SoloLettura, DiscoPieno, OggettoNonImpostato, OggettoNonValido};
     const bool parla = std::find(std::begin(parlanti), std::end(parlanti), numero) != std::end(parlanti);
     return parla ? CausaErrore(file, numero, {}) : rifiuto;
 }

@@ -40,7 +40,7 @@ QString CausaGuasto(const GuastoDatabase& guasto);
 // message of the caller's own.
 QString CausaErrore(const QString& file, int numero, const QString& descrizione);
 // Why a write into `file` failed, as the user can act on it (the file cannot be
-// written, is in use, has gone, is no database), else `rifiuto` (the file refused
+// written, is in use, has gone, is no database, the disk is full), else `rifiuto` (the file refused
 // what was written): the engine's own words say nothing to the user.
 QString CausaScrittura(const QString& file, int numero, const QString& rifiuto);
 // A text the user typed as a message quotes it: its first characters, cut with "…",

@@ -21,6 +21,7 @@ private:
 namespace NumeroErrore {
 inline constexpr int Overflow = 6;
 inline constexpr int FileNonTrovato = 53;
+inline constexpr int DiscoPieno = 61;            // the disk (or the file system) is full
 inline constexpr int UsoNonValidoNull = 94;
 inline constexpr int NessunRecordCorrente = 3021;
 inline constexpr int DatabaseInUso = 3045;   // opened exclusively elsewhere

@@ -87,6 +87,9 @@ ErroreRuntime ErroreSqlite(int rc, const QString& messaggio)
     case SQLITE_READONLY:
         numero = SoloLettura;
         break;
+    case SQLITE_FULL:
+        numero = DiscoPieno;
+        break;
     case SQLITE_CONSTRAINT:
         numero = AggiornamentoNonRiuscito;
         break;

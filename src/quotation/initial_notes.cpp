@@ -1,11 +1,11 @@
 #include "quotation/initial_notes.h"
 #include "foundation/failure_report.h"
+#include "foundation/saved_file.h"
 #include "foundation/system_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "drawings/cp1252.h"
@@ -44,21 +44,6 @@ QString NomeLibero(const QString& voluto)
         if (!QFileInfo::exists(PercorsoNota(prova)))
             return prova;
     }
-}
-
-bool ScriviTesto(const QString& percorso, const QString& testo, QString& errore)
-{
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errore = TestoSistemaInLingua(file.errorString());
-        return false;
-    }
-    file.write(testo.toUtf8());
-    if (!file.commit()) {
-        errore = TestoSistemaInLingua(file.errorString());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -167,7 +152,7 @@ RisultatoNota SalvaNota(const QString& nome, const QString& testo, bool nuova, c
     // The row is stored but not yet committed: the text is written first, and the row
     // kept only when the text is on disk.
     QString errore;
-    if (!ScriviTesto(PercorsoNota(file), testo, errore)) {
+    if (!SalvaFileIntero(PercorsoNota(file), testo.toUtf8(), errore)) {
         db.AnnullaTransazione();
         return {EsitoNota::ErroreFile, errore, {}};
     }

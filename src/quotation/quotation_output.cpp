@@ -1,4 +1,5 @@
 #include "quotation/quotation_output.h"
+#include "foundation/saved_file.h"
 #include "foundation/system_error.h"
 
 #include <QDir>
@@ -188,8 +189,10 @@ EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso
         esito.errore = PdfNonScritto(percorso, esito.errore);
         return esito;
     }
-    if (!file.commit())
-        return Fallito(PdfNonScritto(percorso, MotivoFile(percorso, file)));
+    // The cause the disk gave (a full disk, above all) is the one the user can act on.
+    QString motivo;
+    if (!ConfermaFileSalvato(file, motivo))
+        return Fallito(PdfNonScritto(percorso, motivo));
     esito.file << percorso;
     return esito;
 }
@@ -250,8 +253,12 @@ EsitoUscita EsportaBitmapOfferta(const DocumentoOfferta& doc, const QString& car
         const QImage immagine = ImmagineFoglioOfferta(doc, f, puntiPerPollice);
         const QString nome = NomeFileBitmap(doc, f);
         QSaveFile file(dir.filePath(nome));
-        if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "BMP") || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "BMP")) {
             esito.errore = dir.filePath(nome) + QStringLiteral(": ") + TestoSistemaInLingua(file.errorString());
+            return esito;
+        }
+        if (QString motivo; !ConfermaFileSalvato(file, motivo)) {
+            esito.errore = dir.filePath(nome) + QStringLiteral(": ") + motivo;
             return esito;
         }
         scritti.insert(nome.toUpper());

@@ -9,6 +9,8 @@
 #include "selection_state/snapshot.h"
 #include "selection_state/text_forms.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -84,9 +86,9 @@ auto Liste(Snapshot& s)
 // Each list from element 1 to its end mark, in "|"-joined columns: a column is
 // closed after the end mark or once it holds 60 characters or more; an empty first
 // element is written as one blank.
-void ScriviListe(Recordset& rs, const RecIstantaneaSelezione& s, int& posizione)
+void ScriviListe(Recordset& rs, const RecIstantaneaSelezione& s)
 {
-    posizione = PrimaColonnaListe;
+    int posizione = PrimaColonnaListe;
     for (const auto elementi : Liste(s)) {
         QString colonna;
         bool nuova = true;
@@ -171,14 +173,29 @@ qint64 RigheTabella(CLasseDataBase& db)
     return righe;
 }
 
-// A failed save told in the user's language: what the user can act on (the file
-// cannot be written, is in use, has gone), else that the list refused the row; the
-// engine's own words say nothing to the user.
-void SalvataggioNonRiuscito(int posizione, int numero)
+// A failed save told in the user's language, naming the row and the list file: what
+// the user can act on (the file cannot be written, is in use, has gone, the disk is
+// full), else that the list refused the row; the engine's own words say nothing to the
+// user. A full disk is told once, until a row saves again: it fails every row after
+// it the same way, and a list saved row by row would say so for each.
+void SalvataggioNonRiuscito(qint32 riga, const ErroreRuntime& e)
 {
-    const QString causa =
-        CausaScrittura(DBSaveSelezioni.DataBaseName(), numero, TestoMessaggio(QStringLiteral("LISTA MES RIFIUTATA")));
-    MsgBox(TestoMessaggio(QStringLiteral("LISTA MES SALVATAGGIO")).arg(posizione).arg(causa));
+    GuastoDatabase guasto;
+    guasto.numero = e.Numero();
+    guasto.file = DBSaveSelezioni.DataBaseName();
+    guasto.descrizione = e.Descrizione();
+    if (e.Numero() == NumeroErrore::DiscoPieno && !DaSegnalare(guasto))
+        return;
+    const QString causa = CausaScrittura(guasto.file, e.Numero(), TestoMessaggio(QStringLiteral("LISTA MES RIFIUTATA")));
+    MsgBox(TestoMessaggio(QStringLiteral("LISTA MES SALVATAGGIO"))
+               .arg(QString::number(riga), QDir::toNativeSeparators(guasto.file), causa));
+}
+
+// A row saved: the file takes writes again, and a later failure is told anew.
+void RigaSalvata()
+{
+    DimenticaGuastiFile(DBSaveSelezioni.DataBaseName());
+    SegnaListaDiLavoroModificata();
 }
 
 } // namespace
@@ -188,7 +205,6 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
                     const QString& codice)
 {
     CLasseDataBase& db = DBSaveSelezioni;
-    int posizione = 0;
     bool inTransazione = false;
     bool piena = false;
     try {
@@ -212,24 +228,16 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
             {0, nomeLista}, {1, numero}, {2, designazione}, {3, quantita}, {4, prezzo}, {5, sconto},
             {ColonnaTipo, s.TipoSelezione}, {7, codice}, {8, QStringLiteral("Estra3")}, {9, QStringLiteral("V2.0")},
         };
-        for (const auto& [p, valore] : testa) {
-            posizione = p;
+        for (const auto& [p, valore] : testa)
             rs->SetValue(p, valore);
-        }
-        for (const auto& [p, campo] : ColonneSelezione) {
-            posizione = p;
+        for (const auto& [p, campo] : ColonneSelezione)
             rs->SetValue(p, s.*campo);
-        }
-        posizione = ColonnaPerCoppia;
         rs->SetValue(ColonnaPerCoppia, static_cast<int>(s.SelezionePerCoppia));
         if (SelezioneDaApplicazione == -1) {
-            for (const auto& [p, campo] : ColonneApplicazione) {
-                posizione = p;
+            for (const auto& [p, campo] : ColonneApplicazione)
                 rs->SetValue(p, s.*campo);
-            }
-            posizione = ColonnaNumeroApplicazione;
             rs->SetValue(ColonnaNumeroApplicazione, static_cast<int>(s.NumeroApplicazione));
-            ScriviListe(*rs, s, posizione);
+            ScriviListe(*rs, s);
         }
         rs->Update();
         Richiedi(db.ConfermaTransazione(), db);
@@ -241,11 +249,11 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
         if (piena)
             MsgBox(TestoMessaggio(QStringLiteral("LISTA MES PIENA")).arg(RigheListaMassime));
         else
-            SalvataggioNonRiuscito(posizione, e.Numero());
+            SalvataggioNonRiuscito(numero, e);
         return false;
     }
     db.SQLClose();
-    SegnaListaDiLavoroModificata();
+    RigaSalvata();
     return true;
 }
 
@@ -254,7 +262,6 @@ bool SalvaTestiRigaLista(const QString& nomeLista, qint32 numero, const QString&
                          const QString& codice)
 {
     CLasseDataBase& db = DBSaveSelezioni;
-    int posizione = 0;
     try {
         const RecordsetPtr rs = CercaRiga(db, nomeLista, numero);
         if (rs->Eof()) {
@@ -266,18 +273,16 @@ bool SalvaTestiRigaLista(const QString& nomeLista, qint32 numero, const QString&
         const std::pair<int, QString> testi[] = {
             {2, designazione}, {3, quantita}, {4, prezzo}, {5, sconto}, {7, codice},
         };
-        for (const auto& [p, testo] : testi) {
-            posizione = p;
+        for (const auto& [p, testo] : testi)
             rs->SetValue(p, testo);
-        }
         rs->Update();
     } catch (const ErroreRuntime& e) {
         db.SQLClose();
-        SalvataggioNonRiuscito(posizione, e.Numero());
+        SalvataggioNonRiuscito(numero, e);
         return false;
     }
     db.SQLClose();
-    SegnaListaDiLavoroModificata();
+    RigaSalvata();
     return true;
 }
 

@@ -378,11 +378,24 @@ bool ImpostazionePresente(const QString& chiave)
     return s.contains(chiave);
 }
 
-void ScriviImpostazione(const QString& chiave, const QString& valore)
+bool ScriviImpostazione(const QString& chiave, const QString& valore, QString* errore)
 {
     QSettings s(QStringLiteral("Lunardestro"), QStringLiteral("Lunardestro"));
     s.beginGroup(QStringLiteral("Settings"));
     s.setValue(chiave, valore);
+    s.endGroup();
+    // Written now, not when the object goes: a file that could not be written (a full
+    // disk, no right) is told while the user can still act on it.
+    s.sync();
+    const bool scritto = s.status() == QSettings::NoError;
+    if (!scritto && errore)
+        *errore = MessaggioProgramma("IMPOSTAZIONI MES NON SALVATE",
+                                     "Impossibile salvare le impostazioni in \"%1\": il file non si può scrivere o il "
+                                     "disco è pieno.",
+                                     "The settings cannot be stored in \"%1\": the file cannot be written or the disk "
+                                     "is full.")
+                      .arg(QDir::toNativeSeparators(s.fileName()));
+    return scritto;
 }
 
 // ---------------------------------------------------------------- folders

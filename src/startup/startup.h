@@ -39,7 +39,9 @@ inline QString ChiaveTipoInstallazione() { return QStringLiteral("TipoInstallazi
 // The stored text of a key, or `predefinito` when it is not stored.
 QString LeggiImpostazione(const QString& chiave, const QString& predefinito = {});
 bool ImpostazionePresente(const QString& chiave);
-void ScriviImpostazione(const QString& chiave, const QString& valore);
+// Stores a key; true once the settings file on the disk holds it. Otherwise the file is
+// as it was and `errore` (when given) says so in the user's language.
+bool ScriviImpostazione(const QString& chiave, const QString& valore, QString* errore = nullptr);
 
 // --- folders ---
 // A folder text as the program keeps it: "/" separators, ending with "/" ("" stays "").

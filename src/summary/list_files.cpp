@@ -4,6 +4,7 @@
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
 #include "foundation/list_changes.h"
+#include "foundation/saved_file.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "startup/working_list.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -91,10 +91,10 @@ bool SalvaFileLista(const QString& destinazione)
             return false;
         }
     }
-    // The copy replaces the file only once it is whole.
-    QSaveFile copia(destinazione);
-    if (!copia.open(QIODevice::WriteOnly) || copia.write(contenuto) != contenuto.size() || !copia.commit()) {
-        ListaNonSalvata(destinazione, TestoSistemaInLingua(copia.errorString()));
+    // The copy replaces the file only once it is whole on the disk.
+    QString errore;
+    if (!SalvaFileIntero(destinazione, contenuto, errore)) {
+        ListaNonSalvata(destinazione, errore);
         return false;
     }
     SegnaListaDiLavoroSalvata();

@@ -12,16 +12,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
 
+#include "common/full_disk.h"
+#include "common/test_support.h"
 #include "drawings/dxf_drawing.h"
 #include "drawings/dxf_filter.h"
 #include "drawings/dxf_model.h"
 #include "foundation/file_store.h"
+#include "foundation/system_error.h"
 #include "selection_fixture.h"
 #include "selection_state/designations.h"
 #include "selection_state/records.h"
@@ -248,6 +252,32 @@ TEST_F(DisegnoDxf, TheWorkingFileHoldsExactlyTheConfigurationsEntities)
         for (int x = 0; x < immagine.width(); x += 2)
             chiari += qGray(immagine.pixel(x, y)) > 128 ? 1 : 0;
     EXPECT_GT(chiari, 200);   // white lines on black
+}
+
+// "Save as" onto a full disk: refused with the disk's cause, a drawing saved there
+// before stays whole, and a new name leaves nothing.
+TEST_F(DisegnoDxf, SaveAsOntoAFullDiskKeepsTheOldFileWhole)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    QDir().mkpath(QFileInfo(FileDxfLavoro()).absolutePath());
+    QFile lavoro(FileDxfLavoro());
+    ASSERT_TRUE(lavoro.open(QIODevice::WriteOnly));
+    lavoro.write(QByteArray("  0\nSECTION\n").repeated(200));
+    lavoro.close();
+    const QString salvato = disco.File(QStringLiteral("scelto.dxf"));
+    QFile vecchio(salvato);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("the drawing saved before");
+    vecchio.close();
+    disco.Riempi();
+    for (const QString& destinazione : {salvato, disco.File(QStringLiteral("nuovo.dxf"))}) {
+        QString errore;
+        EXPECT_FALSE(EsportaFileDxf(destinazione, &errore)) << destinazione.toStdString();
+        EXPECT_EQ(errore, TestoErroreSistema(ENOSPC));
+    }
+    EXPECT_EQ(ContenutoFile(salvato), QByteArray("the drawing saved before"));
+    EXPECT_EQ(QDir(QFileInfo(salvato).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("scelto.dxf")});
 }
 
 TEST_F(DisegnoDxf, FailedViewsLeaveNoWorkingFile)

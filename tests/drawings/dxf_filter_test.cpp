@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/full_disk.h"
 #include "drawings/dxf_filter.h"
 #include "foundation/file_store.h"
 #include "selection_fixture.h"
@@ -151,6 +152,21 @@ TEST_F(FiltroDxf, DamagedDrawingsFailAndLeaveNoFile)
     MAIN_dxf mancante;
     mancante.SetDxfName(dir_.filePath(QStringLiteral("nessuno.dxf")));
     EXPECT_EQ(mancante.DxfOut(Uscita()), 1);
+}
+
+// A working copy cut short by a full disk is no drawing: the filter fails and leaves
+// no copy that the reader would take for the whole drawing.
+TEST_F(FiltroDxf, AFullDiskFailsTheFilterAndLeavesNoCopy)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    MAIN_dxf filtro;
+    filtro.SetDxfName(Scrivi(Dxf(kTreLayer, kEntita)));
+    filtro.SetInsLayer(QStringLiteral("A,B,C"));
+    const QString uscita = disco.File(QStringLiteral("MYDXF.DXF"));
+    disco.Riempi();
+    EXPECT_EQ(filtro.DxfOut(uscita), 1);
+    EXPECT_FALSE(QFile::exists(uscita));
 }
 
 class FiltroDxfCatalogo : public CatalogoDisegni {};

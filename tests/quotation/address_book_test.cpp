@@ -3,12 +3,15 @@
 // address block of an entry.
 #include "fixture.h"
 
+#include "common/full_disk.h"
+
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "document_pages/page_painter.h"
 #include "document_pages/pages.h"
 #include "quotation/address_book.h"
+#include "quotation/initial_notes.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,6 +246,33 @@ TEST_F(Rubrica, UnIndirizzoRifiutatoSiDiceSenzaLeParoleDelMotore)
     EXPECT_EQ(r.esito, EsitoRubrica::ErroreDatabase);
     EXPECT_EQ(r.descrizione, QStringLiteral("la rubrica non accetta l'indirizzo"));
     EXPECT_FALSE(LeggiCliente(QStringLiteral("Ditta Nuova")));
+}
+
+// A book on a full disk: an address and a note are refused as such, in the user's
+// words, not the engine's ("database or disk is full").
+TEST_F(Rubrica, UnDiscoPienoSiDiceComeTale)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    const QString origine = DBClienti.DataBaseName();
+    DBClienti.Scollega();
+    const QString pieno = disco.File(QStringLiteral("DataClienti.mdb"));
+    ASSERT_TRUE(QFile::copy(origine, pieno));
+    DBClienti.SetDataBaseName(pieno);
+    ASSERT_EQ(DBClienti.Collega(), -1);
+    disco.Riempi();
+    const RisultatoRubrica r = AggiungiCliente(Cliente(QStringLiteral("Ditta Nuova")));
+    EXPECT_EQ(r.esito, EsitoRubrica::ErroreDatabase);
+    EXPECT_EQ(r.descrizione, QStringLiteral("il disco è pieno"));
+    const RisultatoNota n = SalvaNota(QStringLiteral("Nota nuova"), QStringLiteral("testo"), true);
+    EXPECT_EQ(n.esito, EsitoNota::ErroreDatabase);
+    EXPECT_EQ(n.descrizione, QStringLiteral("il disco è pieno"));
+    disco.Libera();
+    EXPECT_FALSE(LeggiCliente(QStringLiteral("Ditta Nuova")));
+    EXPECT_FALSE(LeggiNota(QStringLiteral("Nota nuova")));
+    DBClienti.Scollega();
+    DBClienti.SetDataBaseName(origine);
+    ASSERT_EQ(DBClienti.Collega(), -1);
 }
 
 // A book made before the initial notes were kept keeps its addresses: the notes'

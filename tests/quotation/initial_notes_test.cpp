@@ -4,10 +4,15 @@
 // refused.
 #include "fixture.h"
 
+#include "common/full_disk.h"
+#include "foundation/system_error.h"
+
 #include "drawings/cp1252.h"
 #include "foundation/connections.h"
 #include "foundation/tolerances.h"
 #include "quotation/initial_notes.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -125,6 +130,32 @@ TEST_F(Note, TestoNonScrittoNienteMemorizzato)
     EXPECT_EQ(r.esito, EsitoNota::ErroreFile);
     EXPECT_FALSE(r.descrizione.isEmpty());
     EXPECT_EQ(NomiNote(), prima);
+}
+
+// A full disk under the notes folder: a changed text keeps the old one whole, a new
+// note is not stored, each told by the cause (a short text sits in the writer's buffer
+// until its last flush, the only write that meets the full disk).
+TEST_F(Note, SuUnDiscoPienoIlTestoDiPrimaRestaEIlPercheSiDice)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    CartellaNote = disco.File(QStringLiteral("note/"));
+    PreparaCartellaNote();
+    ASSERT_TRUE(SalvaNota(QStringLiteral("Consegna"), QStringLiteral("testo di prima"), true).Riuscito());
+    const QStringList prima = NomiNote();
+    const QStringList file = QDir(CartellaNote).entryList(QDir::Files);
+    disco.Riempi();
+    const RisultatoNota cambiata =
+        SalvaNota(QStringLiteral("Consegna"), QStringLiteral("testo nuovo"), false, QStringLiteral("Consegna"));
+    EXPECT_EQ(cambiata.esito, EsitoNota::ErroreFile);
+    EXPECT_EQ(cambiata.descrizione, TestoErroreSistema(ENOSPC));
+    EXPECT_EQ(Testo(QStringLiteral("Consegna.txt")), QStringLiteral("testo di prima"));
+    const RisultatoNota nuova = SalvaNota(QStringLiteral("Altra"), QStringLiteral("x"), true);
+    EXPECT_EQ(nuova.esito, EsitoNota::ErroreFile);
+    EXPECT_EQ(nuova.descrizione, TestoErroreSistema(ENOSPC));
+    EXPECT_EQ(NomiNote(), prima);
+    EXPECT_EQ(QDir(CartellaNote).entryList(QDir::Files), file);
+    CartellaNote = cartella;
 }
 
 } // namespace

@@ -3,13 +3,19 @@
 // exported as bitmaps, and refused or cut short as the user decides.
 #include "fixture.h"
 
+#include "common/full_disk.h"
 #include "common/test_support.h"
+#include "foundation/failure_report.h"
+#include "foundation/language.h"
+#include "foundation/system_error.h"
 #include "foundation/connections.h"
 
 #include <QImageReader>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+
+#include <cerrno>
 
 #include "foundation/file_store.h"
 #include "foundation/tolerances.h"
@@ -245,6 +251,40 @@ TEST_F(OffertaDellaLista, BitmapDiOgniPaginaSostituisconoLeVecchie)
     EXPECT_EQ(QImageReader(cartella + QStringLiteral("FOTO2.BMP")).size(), QSize(827, 1169));
 }
 
+// A full disk: the PDF and the bitmaps are refused with the cause the disk gave, and
+// the files of an earlier output stay whole.
+TEST_F(OffertaDellaLista, UnDiscoPienoLasciaInteriIFileDiPrimaEDiceIlPerche)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    ListaRiassunto& lista = ListaSalvata();
+    lista.Spunta(1, true);
+    RigheDaStampare = lista.RigheSpuntate();
+    SezioniOfferta sezioni;
+    sezioni.listaProdotti = true;
+    const DocumentoOfferta doc = Prepara(sezioni);
+    const QString cartella = disco.File(QStringLiteral("uscita"));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const QString pdf = cartella + QStringLiteral("/offerta.pdf");
+    const QString bmp = cartella + u'/' + NomeFileBitmap(doc, FogliOfferta(doc, 1e6).front());
+    for (const QString& f : {pdf, bmp}) {
+        QFile vecchio(f);
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("versione di prima");
+    }
+    disco.Riempi();
+    const EsitoUscita esito = SalvaOffertaPdf(doc, pdf);
+    EXPECT_FALSE(esito.riuscito);
+    EXPECT_EQ(esito.errore, LeggiMessaggio(QStringLiteral("OFFERTA MES PDF NON SCRITTO"), false) + u' ' + pdf + u'\n'
+                                + TestoErroreSistema(ENOSPC));
+    const EsitoUscita bitmap = EsportaBitmapOfferta(doc, cartella, 100);
+    EXPECT_FALSE(bitmap.riuscito);
+    EXPECT_EQ(bitmap.errore, bmp + QStringLiteral(": ") + TestoErroreSistema(ENOSPC));
+    for (const QString& f : {pdf, bmp})
+        EXPECT_EQ(ContenutoFile(f), QByteArray("versione di prima")) << f.toStdString();
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files).size(), 2);
+}
+
 } // namespace
 
 // A drawing the quotation cannot make is told once, in the user's language, naming the
@@ -275,6 +315,49 @@ TEST_F(OffertaDellaLista, DisegnoNonCreatoDettoSullaPaginaENellaLingua)
     const QString messaggio = MessaggioDisegniNonCreati(doc.disegniNonCreati);
     EXPECT_TRUE(messaggio.contains(doc.disegniNonCreati.front()));
     EXPECT_TRUE(MessaggioDisegniNonCreati({}).isEmpty());
+}
+
+// A dimension drawing the catalogue keeps from being made says why with it, in the
+// user's language: its table of templates missing, a template missing or damaged.
+TEST_F(OffertaDellaLista, DisegnoNonCreatoDiceLaCausaDelCatalogo)
+{
+    const QString serie = PathDati + QStringLiteral("LunardestroC.mdb");
+    const QString guasto = PathDati + QStringLiteral("Disegni/WMF/GUASTO.WMF");
+    QFile f(guasto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("not a metafile at all").repeated(10));
+    f.close();
+    const struct {
+        const char* sql;
+        const char* causa;
+    } casi[] = {
+        {"DROP TABLE TabellaWmf", "die Tabelle „TabellaWmf“ fehlt"},
+        {"UPDATE TabellaWmf SET Nomefile = 'MANCA.WMF'", "die Vorlage „MANCA.WMF“ fehlt"},
+        {"UPDATE TabellaWmf SET Nomefile = 'GUASTO.WMF'", "die Vorlage „GUASTO.WMF“ ist beschädigt und kann nicht gelesen werden"},
+    };
+    ListaSalvata().Spunta(1, true);
+    RigheDaStampare = QStringLiteral("1");
+    SezioniOfferta sezioni;
+    sezioni.disegni = true;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.sql);
+        const QString copia = serie + QStringLiteral(".intera");
+        DBSerie.Scollega();
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(serie, copia));
+        EseguiSql(serie, {QString::fromUtf8(c.sql)});
+        LinguaCorrente = LinguaTedesco;
+        AzzeraSegnalazioni();
+        const DocumentoOfferta doc = Prepara(sezioni);
+        LinguaCorrente = LinguaItaliano;
+        ASSERT_FALSE(doc.disegniNonCreati.isEmpty());
+        EXPECT_TRUE(doc.disegniNonCreati.front().endsWith(QStringLiteral(": Die Zeichnung konnte nicht erstellt werden: "
+                                                                         "Maßzeichnung (%1)")
+                                                              .arg(QString::fromUtf8(c.causa))))
+            << doc.disegniNonCreati.front().toStdString();
+        DBSerie.Scollega();
+        ASSERT_TRUE(QFile::remove(serie) && QFile::rename(copia, serie));
+    }
 }
 
 // A drawing the stretch refuses (a length past the file's 16-bit places) still prints,

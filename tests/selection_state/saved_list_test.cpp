@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "application_sizing/application_record.h"
+#include "common/full_disk.h"
 #include "common/test_support.h"
 #include "foundation/connections.h"
 #include "selection_state/records.h"
@@ -238,9 +239,42 @@ TEST_F(ListaSalvata, UnaScritturaFallitaLasciaLaRigaDiPrima)
     PreparaSelezione(QStringLiteral("Veloce"));
     EXPECT_FALSE(SalvaRigaLista(Lista, 1, QStringLiteral("nuova"), QStringLiteral("2"), {}, {}, {}));
     ASSERT_EQ(servizi_.messaggi.size(), 1);
-    EXPECT_TRUE(servizi_.messaggi[0].startsWith(QStringLiteral("Errore durante il salvataggio dei dati in pos ")));
+    EXPECT_EQ(servizi_.messaggi[0],
+              QStringLiteral("Impossibile salvare la riga 1 nella lista \"%1\": la lista non accetta la riga.").arg(file_));
     EXPECT_EQ(Colonna(2), QStringList{QStringLiteral("1:originale")});
     EXPECT_EQ(Colonna(10), QStringList{QStringLiteral("1:C")});
+}
+
+// A full disk fails every row after it the same way: told once, by its cause and the
+// list's file (not once a row, nor as the list refusing the row); once a row saves
+// again, the next failure is told anew. Every failed row leaves the list as it was.
+TEST_F(ListaSalvata, UnDiscoPienoSiDiceUnaVoltaPerLaSuaCausa)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    DBSaveSelezioni.Scollega();
+    const QString origine = file_;
+    file_ = disco.File(QStringLiteral("SaveSelezioni.mdb"));
+    ASSERT_TRUE(QFile::copy(origine, file_));
+    Collega();
+    PreparaSelezione(QStringLiteral("Normale"));
+    ASSERT_TRUE(SalvaRigaLista(Lista, 1, QStringLiteral("prima"), QStringLiteral("1"), {}, {}, {}));
+
+    disco.Riempi();
+    for (int n = 2; n <= 6; ++n)
+        EXPECT_FALSE(SalvaRigaLista(Lista, n, QStringLiteral("persa"), QStringLiteral("1"), {}, {}, {}));
+    EXPECT_FALSE(SalvaTestiRigaLista(Lista, 1, QStringLiteral("cambiata"), QStringLiteral("2"), {}, {}, {}));
+    const QString pieno = QStringLiteral("Impossibile salvare la riga 2 nella lista \"%1\": il disco è pieno.").arg(file_);
+    EXPECT_EQ(servizi_.messaggi, QStringList{pieno});
+
+    disco.Libera();
+    ASSERT_TRUE(SalvaRigaLista(Lista, 2, QStringLiteral("seconda"), QStringLiteral("1"), {}, {}, {}));
+    disco.Riempi();
+    EXPECT_FALSE(SalvaRigaLista(Lista, 3, QStringLiteral("persa"), QStringLiteral("1"), {}, {}, {}));
+    EXPECT_EQ(servizi_.messaggi.size(), 2);
+    disco.Libera();
+    EXPECT_EQ(Colonna(2), (QStringList{QStringLiteral("1:prima"), QStringLiteral("2:seconda")}));
+    DBSaveSelezioni.Scollega();
 }
 
 // A list takes as many rows as a load takes back: a new row past them is refused and

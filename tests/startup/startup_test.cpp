@@ -1,4 +1,5 @@
 #include "startup_fixture.h"
+#include "common/full_disk.h"
 
 #include "foundation/failure_report.h"
 #include "foundation/language.h"
@@ -150,6 +151,28 @@ TEST_F(AmbienteAvvio, AStoredDataFolderAndLanguageAreUsed)
     EXPECT_EQ(LinguaCorrente, LinguaTedesco);
     EXPECT_EQ(DBClienti.DataBaseName(), dir.filePath(QStringLiteral("Cat/Talvex_support/DataClienti.mdb")));
     EXPECT_TRUE(QFileInfo::exists(DBClienti.DataBaseName()));
+}
+
+// A setting stored onto a full disk: refused and said, the settings stored before
+// whole on the disk.
+TEST_F(AmbienteAvvio, ASettingOntoAFullDiskIsRefusedAndTheStoredOnesStay)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disco.File(QStringLiteral("settings")));
+    ASSERT_TRUE(ScriviImpostazione(ChiavePathData(), QStringLiteral("/dati/catalogo/")));
+    ASSERT_TRUE(ScriviImpostazione(ChiaveLingua(), QStringLiteral("1")));
+    const QString file = QSettings(QStringLiteral("Lunardestro"), QStringLiteral("Lunardestro")).fileName();
+    const QByteArray prima = ContenutoFile(file);
+    ASSERT_FALSE(prima.isEmpty());
+    disco.Riempi();
+    QString errore;
+    EXPECT_FALSE(ScriviImpostazione(ChiavePathData(), QStringLiteral("/altrove/"), &errore));
+    EXPECT_EQ(errore, QStringLiteral("Impossibile salvare le impostazioni in \"%1\": il file non si può scrivere o il "
+                                     "disco è pieno.")
+                          .arg(file));
+    EXPECT_EQ(ContenutoFile(file), prima);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
 }
 
 TEST_F(AmbienteAvvio, AStoredLanguageThatIsNoLanguageReadsItalian)

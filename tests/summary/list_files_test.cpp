@@ -2,6 +2,9 @@
 // databases refused, and failures that leave the working list as it was.
 #include "fixture.h"
 
+#include "common/full_disk.h"
+#include "foundation/system_error.h"
+
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "startup/working_list.h"
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -259,10 +263,41 @@ TEST_F(FileListaProva, AFailedSaveIsToldInTheUsersLanguage)
     LinguaCorrente = LinguaItaliano;
     ASSERT_FALSE(servizi.messaggi.isEmpty());
     const QString& m = servizi.messaggi[0];
-    EXPECT_TRUE(m.startsWith(QStringLiteral("Fehler beim Speichern der Daten an Position "))) << m.toStdString();
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Die Zeile 2 kann nicht in der Liste „%1“ gespeichert werden: ")
+                                 .arg(QDir::toNativeSeparators(FileListaDiLavoro()))))
+        << m.toStdString();
     EXPECT_TRUE(m.endsWith(QStringLiteral(": die Liste nimmt die Zeile nicht an."))) << m.toStdString();
     for (const QString& detto : servizi.messaggi)
         EXPECT_FALSE(detto.contains(QStringLiteral("tr_x9"))) << detto.toStdString();
+}
+
+// A full disk: the save is refused and told with its cause, and a list file saved
+// before stays whole (a small list fits the writer's buffer, whose last flush alone
+// meets the full disk); a new name leaves nothing behind.
+TEST_F(FileListaProva, AFullDiskKeepsTheOldListFileWholeAndSaysWhy)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    Riempi(2);
+    const QString file = disco.File(QStringLiteral("offerta.mdb"));
+    ASSERT_TRUE(SalvaFileLista(file));
+    const QByteArray vecchio = ContenutoFile(file);
+    ASSERT_GT(vecchio.size(), 0);
+    ASSERT_LT(vecchio.size(), 16 * 1024);
+    ASSERT_TRUE(lista.ModificaCella(1, 2, QStringLiteral("NUOVA")));
+    disco.Riempi();
+    servizi.messaggi.clear();
+    for (const QString& destinazione : {file, disco.File(QStringLiteral("nuova.mdb"))}) {
+        SCOPED_TRACE(destinazione.toStdString());
+        servizi.messaggi.clear();
+        EXPECT_FALSE(SalvaFileLista(destinazione));
+        ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_EQ(servizi.messaggi[0], QStringLiteral("Impossibile salvare la lista \"%1\": %2.")
+                                           .arg(destinazione, TestoErroreSistema(ENOSPC)));
+        EXPECT_TRUE(DBSaveSelezioni.Collegato());
+    }
+    EXPECT_EQ(ContenutoFile(file), vecchio);
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("offerta.mdb")});
 }
 
 // A list file in write-ahead-log mode loads as any other and leaves no log files of

@@ -254,9 +254,14 @@ bool Form_installazioone::Command1_Click()
         if (MsgBox(domanda, Pulsanti::SiNo, {}, IconaMessaggio::Domanda) != Risposta::Si)
             return false;
     }
+    // The window stays open when the choice could not be stored: it would be lost.
+    QString errore;
+    if (!ScriviImpostazione(ChiavePathData(), cartella, &errore)
+        || !ScriviImpostazione(ChiaveTipoInstallazione(), QString::number(TipoInstallazione), &errore)) {
+        MsgBox(errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        return false;
+    }
     ImpostazionePathData = cartella;
-    ScriviImpostazione(ChiavePathData(), cartella);
-    ScriviImpostazione(ChiaveTipoInstallazione(), QString::number(TipoInstallazione));
     close();
     return true;
 }
