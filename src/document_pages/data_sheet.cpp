@@ -35,11 +35,10 @@ QString NumeroTesto(const QString& testo)
 {
     static const QRegularExpression frazioneNulla(QStringLiteral("(\\d)[.,]0+(?!\\d)"));
     static const QRegularExpression zeriFinali(QStringLiteral("(\\d[.,]\\d*?)0+(?!\\d)"));
-    static const QRegularExpression segno(QStringLiteral("(?<=\\d)[.,](?=\\d)"));
     QString t = testo;
     t.replace(frazioneNulla, QStringLiteral("\\1"));
     t.replace(zeriFinali, QStringLiteral("\\1"));
-    return t.replace(segno, SeparatoreDecimale);
+    return ConSeparatoreDecimale(t);
 }
 
 // The left column of the data sheet: rows of a caption and a value at the running

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <functional>
 
@@ -56,13 +57,24 @@ bool Copia(const QString& sorgente, const QString& destinazione, const std::func
     return scritto;
 }
 
-QStringList& Rifiutati()
+// The collector of the caller making drawings now, if any.
+RifiutiScala*& RaccoltaAttiva()
 {
-    static QStringList rifiutati;
-    return rifiutati;
+    static RifiutiScala* attiva = nullptr;
+    return attiva;
 }
 
 } // namespace
+
+RifiutiScala::RifiutiScala() : precedente_(RaccoltaAttiva())
+{
+    RaccoltaAttiva() = this;
+}
+
+RifiutiScala::~RifiutiScala()
+{
+    RaccoltaAttiva() = precedente_;
+}
 
 bool ScalaEdEtichette(const QString& percorso, const QString& modello)
 {
@@ -70,21 +82,20 @@ bool ScalaEdEtichette(const QString& percorso, const QString& modello)
     if (!file)
         return false;
     if (!PortaInScala(*file)) {
-        // It still prints, at the template's proportions: told once in the log, and
-        // kept for the quotation, whose sheets it makes over and over.
+        // It still prints, at the template's proportions: told once in the log (the
+        // names of the templates, a set as small as the catalogue), and to the caller
+        // that gathers what it makes, each time.
+        static QSet<QString> detti;
         const QString nome = QFileInfo(modello.isEmpty() ? percorso : modello).fileName();
-        if (!Rifiutati().contains(nome))
+        if (!detti.contains(nome))
             qWarning("Disegno %s: le quote non si possono portare in scala, stampato nelle proporzioni del modello",
                      qPrintable(nome));
-        Rifiutati() << nome;
+        detti.insert(nome);
+        if (RifiutiScala* raccolta = RaccoltaAttiva())
+            raccolta->modelli_ << nome;
     }
     DisponiEtichette(*file);
     return ScriviFileWmf(*file, percorso);
-}
-
-const QStringList& ScaleRifiutate()
-{
-    return Rifiutati();
 }
 
 bool CopiaWmfSenzaColore(const QString& sorgente, const QString& destinazione, qint32 colore)

@@ -42,14 +42,28 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
 
 // Rewrites the filled drawing at `percorso` at one scale with its values placed
 // (drawing_scale.h, label_layout.h); a drawing the stretch cannot take keeps the
-// template's proportions, and is told in the log (once for each template, `modello`,
-// or the drawing's own name without one) and kept in ScaleRifiutate. False when the
-// file cannot be read or written.
+// template's proportions, is told in the log (once for each template, `modello`, or
+// the drawing's own name without one) and is handed to the RifiutiScala alive. False
+// when the file cannot be read or written.
 bool ScalaEdEtichette(const QString& percorso, const QString& modello = {});
-// The file names of the templates whose drawings kept their template's proportions,
-// one for every refusal since the program started, in order: a caller compares the
-// count before and after the drawings it makes.
-const QStringList& ScaleRifiutate();
+
+// While it lives, the file names of the templates whose drawings kept their template's
+// proportions, one for every refusal, in order: the caller making drawings (a
+// quotation's item) holds one and reads what they refused. The innermost one alive
+// takes them.
+class RifiutiScala {
+public:
+    RifiutiScala();
+    ~RifiutiScala();
+    RifiutiScala(const RifiutiScala&) = delete;
+    RifiutiScala& operator=(const RifiutiScala&) = delete;
+    const QStringList& Modelli() const { return modelli_; }
+
+private:
+    friend bool ScalaEdEtichette(const QString& percorso, const QString& modello);
+    RifiutiScala* precedente_;
+    QStringList modelli_;
+};
 
 // A text as the walk reads it into its buffer, cleaned: up to the first zero
 // character, without blanks at either end.

@@ -3,6 +3,8 @@
 #include "foundation/environment.h"
 #include "foundation/ui_services.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -234,6 +236,12 @@ QString TestoNumero(double valore)
     return FormatoGenerale(valore, 15).replace(u'.', SeparatoreDecimale);
 }
 
+QString ConSeparatoreDecimale(const QString& testo)
+{
+    static const QRegularExpression segno(QStringLiteral("(?<=\\d)[.,](?=\\d)"));
+    return QString(testo).replace(segno, SeparatoreDecimale);
+}
+
 QString NumeroSql(float valore)
 {
     if (std::isnan(valore))
@@ -335,6 +343,15 @@ QString GrandezzaMotore(const QString& tipoMotore)
     if (tipoMotore.size() < 2)
         return {};
     return QStringLiteral("HT") + TestoNumero(ConvertiNumero(tipoMotore.mid(2)));
+}
+
+qint16 StadiRiga(const QString& tipoCatalogo)
+{
+    const QString t = tipoCatalogo.trimmed();
+    if (t.startsWith(QLatin1String("KZ"), Qt::CaseInsensitive) || t.size() < 2 || !t.endsWith(u'_'))
+        return 2;
+    const int cifra = t.at(t.size() - 2).digitValue();
+    return cifra >= 2 ? static_cast<qint16>(cifra) : qint16(2);
 }
 
 QString GrandezzaRiduttore(const QString& designazione)

@@ -36,6 +36,9 @@ QString NormalizzaNumero(const QString& testo);
 // read back with ConvertiNumero.
 QString TestoNumero(float valore);
 QString TestoNumero(double valore);
+// A text with numbers in it ("C 63 2 UH45FB 3.5", "1.1 / 0.75") with each mark that
+// stands between two digits written as SeparatoreDecimale; "230/400" stays as it is.
+QString ConSeparatoreDecimale(const QString& testo);
 
 // A number the program computed, as the plain text a query condition needs: its 7
 // significant digits (as TestoNumero shows a single) written out with "." and no
@@ -90,6 +93,9 @@ QString GrandezzaMotore(const QString& tipoMotore);
 // Gear-unit size: "KZ 49UH" -> "49" (the number after the first blank), "C412UH" ->
 // "41" (the number after the first letter, less its last digit, the stages).
 QString GrandezzaRiduttore(const QString& designazione);
+// The stages of a catalogue type: the digit before its "_" ("A703_" 3, "C414_" 4);
+// series KZ's types carry none and have two, as has a type without a digit there.
+qint16 StadiRiga(const QString& tipoCatalogo);
 // The unit of speeds, min⁻¹, as an engineer writes it (the catalogue's own texts carry a
 // damaged superscript in its place).
 QString UnitaGiri();

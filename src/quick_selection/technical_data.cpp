@@ -223,7 +223,7 @@ EsitoDatiMotore LeggiDatiTecMotore()
         ChiudiInterrogazione(DBMotori);
         rs = Interroga(DBMotori, CLasseDataBase::CreaSQLWhere(tabella, QStringLiteral("*"), base));
     }
-    SvuotaDati(m, frenoCC && !m.CoppiaFreno.isEmpty());
+    SvuotaDati(m, (frenoCC || frenoCA) && !m.CoppiaFreno.isEmpty());
     if (!rs) {
         ChiudiInterrogazione(DBMotori);
         st.Potenza.clear();
@@ -259,7 +259,8 @@ EsitoDatiMotore LeggiDatiTecMotore()
             const auto colonna = [&](const char* nome) { return ValoreColonna(riga, QString::fromLatin1(nome)); };
             if (frenoCA) {
                 m.TipoFreno = colonna("Tipo CA");
-                m.Mb = colonna("Mb CA");
+                if (m.Mb.isEmpty())
+                    m.Mb = colonna("Mb CA");
                 m.Z0 = colonna("Z0 CA");
                 if (doppia)
                     m.Z01 = colonna("Z0 CA1");
@@ -285,9 +286,9 @@ EsitoDatiMotore LeggiDatiTecMotore()
     }
     ChiudiInterrogazione(DBMotori);
 
-    // A compact motor's weight is part of the gearmotor's (an AC brake in every series).
-    const bool compatto = st.TipoIngresso == QLatin1String("S");
-    if (compatto && (frenoCA || st.Serie != QLatin1String("KZ")))
+    // A compact motor's weight is part of the gearmotor's outside series KZ; a KZ's
+    // gear-unit weight takes its motor's, whatever the brake.
+    if (st.TipoIngresso == QLatin1String("S") && st.Serie != QLatin1String("KZ"))
         m.Kg.clear();
 
     for (int k = 0; k < OpzionePN; ++k) {
@@ -298,7 +299,7 @@ EsitoDatiMotore LeggiDatiTecMotore()
                                                                 QStringLiteral("Inerzia")));
         const auto peso = static_cast<float>(ArrotondaPari(ConvertiNumero(
             LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione, QStringLiteral("PesoVolano")))));
-        m.Kg = TestoNumero(compatto ? peso : peso + ConvertiNumero(m.Kg));
+        m.Kg = TestoNumero(peso + ConvertiNumero(m.Kg));
         m.Jm = TestoNumero(ConvertiNumero(m.Jm) + inerzia * 10000.0f);
     }
     return esito;

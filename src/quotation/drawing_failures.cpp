@@ -78,11 +78,22 @@ void ScriviDisegniNonCreati(PaginaDocumento& pagina, const QStringList& disegni)
     }
 }
 
-QString MessaggioDisegniNonCreati(const QStringList& righe)
+QString DisegnoFuoriScala(const QString& modello)
 {
-    if (righe.isEmpty())
-        return {};
-    return MessaggioProgramma("OFFERTA MES DISEGNI NON CREATI",
-                              "Alcuni disegni non sono stati creati; le pagine delle selezioni lo indicano:")
-           + QStringLiteral("\n\n") + righe.join(QLatin1Char('\n'));
+    return MessaggioProgramma("OFFERTA MES DISEGNO FUORI SCALA", "Disegno fuori scala (quote esatte): ") + modello;
+}
+
+QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& fuoriScala)
+{
+    QStringList parti;
+    if (!righe.isEmpty())
+        parti << MessaggioProgramma("OFFERTA MES DISEGNI NON CREATI",
+                                    "Alcuni disegni non sono stati creati; le pagine delle selezioni lo indicano:")
+                     + QStringLiteral("\n\n") + righe.join(QLatin1Char('\n'));
+    if (!fuoriScala.isEmpty())
+        parti << MessaggioProgramma("OFFERTA MES DISEGNI FUORI SCALA",
+                                    "Alcuni disegni sono stampati fuori scala, con le quote esatte; le pagine delle "
+                                    "selezioni lo indicano:")
+                     + QStringLiteral("\n\n") + fuoriScala.join(QLatin1Char('\n'));
+    return parti.join(QStringLiteral("\n\n"));
 }

@@ -40,10 +40,15 @@ private:
 QString DisegnoNonCreato(const char* chiave, const char* italiano);
 // The same for the dimension drawing.
 QString DisegnoQuotatoNonCreato();
+// A drawing printed at its template's proportions, as its dimensions could not be
+// drawn to one scale (template_fill.h): "Disegno fuori scala (quote esatte): " and the
+// template's file name, in the user's language.
+QString DisegnoFuoriScala(const QString& modello);
 
 // Writes the drawings that were not made on an item's heading page, in red under its
 // blocks, one line each: the drawings placed on the page come under them.
 void ScriviDisegniNonCreati(PaginaDocumento& pagina, const QStringList& disegni);
 
-// The message at the end of a quotation: each line "item: drawing"; "" for none.
-QString MessaggioDisegniNonCreati(const QStringList& righe);
+// The message at the end of a quotation: each line "item: drawing", the drawings not
+// made, then those printed out of scale; "" for none.
+QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& fuoriScala = {});

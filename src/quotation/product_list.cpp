@@ -10,6 +10,7 @@
 #include "document_pages/page_inputs.h"
 #include "foundation/database.h"
 #include "foundation/environment.h"
+#include "foundation/numbers.h"
 #include "quotation/quotation_items.h"
 #include "selection_state/saved_list.h"
 #include "selection_state/snapshot.h"
@@ -133,7 +134,8 @@ RigaStampaProdotto RigaStampaListaProdotti(const RigaProdotto& prodotto, int lar
     const QString designazione = SenzaFineRiga(TogliSpazi(prodotto.designazione));
     const qsizetype lf = designazione.indexOf(QLatin1Char('\n'));
     RigaStampaProdotto stampa;
-    const QString prima = lf >= 0 ? designazione.left(lf) : designazione;
+    // The decimal mark of the pages that follow ("3,5"), whatever mark the row was stored with.
+    const QString prima = ConSeparatoreDecimale(lf >= 0 ? designazione.left(lf) : designazione);
     // The character after the line feed is the carriage return of the list's designations.
     stampa.accessori = prodotto.accessori;
     if (stampa.accessori.isEmpty() && lf >= 0 && lf + 2 < designazione.size())
@@ -280,7 +282,7 @@ QString DesignazioneAnteprima(const QString& designazione, int larghezza)
         if (lf >= 0)
             d.truncate(lf);
     }
-    return d;
+    return ConSeparatoreDecimale(d);
 }
 
 } // namespace

@@ -127,10 +127,11 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
     // What the drawing makers tell of a failure is said once, on this item's page and
     // at the end (drawing_failures.h).
     QStringList nonCreati;
+    QStringList fuoriScala;
     DisegniAccessoriElemento accessori;
-    const qsizetype rifiutatePrima = ScaleRifiutate().size();
     {
         const MessaggiTrattenuti trattenuti;
+        const RifiutiScala rifiuti;
         const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
         NumeroDisegnoOfferta = parti;
         if (parti == 0) {
@@ -143,11 +144,12 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
         accessori = DisegniAccessoriOfferta();
         FileDisegniAccessori = accessori.File();
         nonCreati << trattenuti.Testi().mid(prima);
+        fuoriScala = rifiuti.Modelli();
     }
     const QString elemento = QString::number(base.rigaLista) + QStringLiteral(" - ") + base.designazione + QStringLiteral(": ");
     for (const QString& d : nonCreati)
         doc.disegniNonCreati << elemento + d;
-    for (const QString& d : ScaleRifiutate().mid(rifiutatePrima))
+    for (const QString& d : fuoriScala)
         doc.disegniFuoriScala << elemento + d;
     const qint16 parti = NumeroDisegnoOfferta;
 
@@ -155,7 +157,10 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
     disegni.tipo = TipoPaginaOfferta::Disegni;
     const std::optional<PaginaDocumento> intestazione = prep.Pagina([&] {
         PaginaDocumento p = CreaPaginaIntestazione(SegnapostoTitolo, pie, dati, true, true);
-        ScriviDisegniNonCreati(p, nonCreati);
+        QStringList righe = nonCreati;
+        for (const QString& modello : fuoriScala)
+            righe << DisegnoFuoriScala(modello);
+        ScriviDisegniNonCreati(p, righe);
         return p;
     });
     if (!intestazione)

@@ -79,7 +79,8 @@ struct DocumentoOfferta {
     // item's drawing page says so too.
     QStringList disegniNonCreati;
     // Drawings made at their template's proportions, their values not to scale (the
-    // stretch refused them), "number - designation: template" each.
+    // stretch refused them), "number - designation: template" each; the item's drawing
+    // page says so too, and the composer tells them with the drawings not made.
     QStringList disegniFuoriScala;
 
     QString Totale() const { return QString::number(totale); }

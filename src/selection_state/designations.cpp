@@ -6,7 +6,6 @@
 #include "selection_state/records.h"
 #include "selection_state/text_forms.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -45,8 +44,7 @@ QString RapportoTesto(const QString& serie, float rapporto)
 // written with: one designation, one mark.
 QString CoppiaFrenoTesto(const QString& coppia)
 {
-    static const QRegularExpression segno(QStringLiteral("(?<=\\d)[.,](?=\\d)"));
-    return QString(coppia).replace(segno, SeparatoreDecimale);
+    return ConSeparatoreDecimale(coppia);
 }
 
 // The output part of the designation: output, hollow shaft and flange.
@@ -224,8 +222,11 @@ QString CreaDesignazioneMotore()
         return {};
     const RecSelezioneCorrente& c = SelezioneCorrente;
     const RecConfigMotore& m = ConfigMotore;
-    QStringList parti = {c.FamigliaMotore, c.TagliaMotore, c.PoliMotore, m.Tensione, m.Protezione,
-                         m.Isolamento, m.FormaFlangia, PosizioneMorsettiera, m.Freno, CoppiaFrenoTesto(m.CoppiaFreno)};
+    QStringList parti = {c.FamigliaMotore, c.TagliaMotore, c.PoliMotore, m.Tensione, m.Protezione, m.Isolamento};
+    // A compact motor built into its gear unit (series F) has no mounting form: no slot.
+    if (!m.FormaFlangia.isEmpty())
+        parti << m.FormaFlangia;
+    parti << PosizioneMorsettiera << m.Freno << CoppiaFrenoTesto(m.CoppiaFreno);
     if (!m.Leva.isEmpty())
         parti << QStringLiteral("R");
     parti << m.Raddrizzatore << m.Alimentazione;

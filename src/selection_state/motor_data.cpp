@@ -52,10 +52,10 @@ struct ColonneFreno {
     const char* z01;
     const char* jm;
     const char* kg;
-    bool coppiaScelta; // a brake torque already chosen stays (DC brakes)
+    bool coppiaScelta; // a brake torque already chosen stays: the designation names it
 };
 const ColonneFreno SenzaFreno = {"", "", "", "", "Jm SF", "Kg SF", false};
-const ColonneFreno FrenoCA = {"Tipo CA", "Mb CA", "Z0 CA", "Z0 CA1", "Jm CFA", "Kg CFA", false};
+const ColonneFreno FrenoCA = {"Tipo CA", "Mb CA", "Z0 CA", "Z0 CA1", "Jm CFA", "Kg CFA", true};
 const ColonneFreno FrenoCCNB = {"Tipo CC", "Mb CC", "Z0 Nb CC", "Z0 Nb CC1", "Jm CFD", "Kg CFD", true};
 const ColonneFreno FrenoCCSB = {"Tipo CC", "Mb CC", "Z0 Sb CC", "Z0 Sb CC1", "Jm CFD", "Kg CFD", true};
 
@@ -105,11 +105,9 @@ void AggiungiVolano(RecConfigMotore& m)
     const QString condizione = QStringLiteral("Motore = ") + SqlTesto(frame);
     const QString inerzia = LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione, QStringLiteral("Inerzia"));
     const QString peso = LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione, QStringLiteral("PesoVolano"));
-    const float pesoVolano = ConvertiNumero(peso);
-    if (StatoSelezione.TipoIngresso == QLatin1String("S"))
-        m.Kg = TestoNumero(pesoVolano);
-    else
-        m.Kg = TestoNumero(pesoVolano + ConvertiNumero(m.Kg));
+    // A compact motor whose weight is the gear unit's has an empty Kg: the flywheel's
+    // weight alone is then added to the gearmotor's.
+    m.Kg = TestoNumero(ConvertiNumero(peso) + ConvertiNumero(m.Kg));
     m.Jm = TestoNumero(NumeroDoppio(m.Jm) + NumeroDoppio(inerzia) * 1e4);
 }
 
@@ -173,19 +171,16 @@ short CaricaDatiTecMotore(RecConfigMotore& motore)
             campo = TestoValore(v);
     }
 
-    bool togliPeso = false;
-    if (motore.Esecuzione == QLatin1String("Normale")) {
+    if (motore.Esecuzione == QLatin1String("Normale"))
         CopiaDatiFreno(motore, rs, SenzaFreno, doppia);
-        togliPeso = compatto && !serieKZ;
-    } else if (motore.Freno == QLatin1String("FA")) {
+    else if (motore.Freno == QLatin1String("FA"))
         CopiaDatiFreno(motore, rs, FrenoCA, doppia);
-        togliPeso = compatto;
-    } else {
+    else
         CopiaDatiFreno(motore, rs, motore.Raddrizzatore == QLatin1String("NB") ? FrenoCCNB : FrenoCCSB, doppia);
-        togliPeso = compatto && !serieKZ;
-    }
     ChiudiInterrogazione(DBMotori);
-    if (togliPeso)
+    // A compact gearmotor's weight outside series KZ is read with its motor (the compact
+    // tables); a KZ's is the gear unit's alone, whatever the brake, and takes the motor's.
+    if (compatto && !serieKZ)
         motore.Kg.clear();
 
     for (int k = 0; k < OpzionePN; ++k)

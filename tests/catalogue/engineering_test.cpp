@@ -215,6 +215,33 @@ TEST(Ingegneria, MotorsGrowWithTheFrameAndStartAsRealMotorsDo)
 // an engineer expects of a motor sold today, and from 0.12 kW of class IE2 at least (the legal
 // floor, the standard's scope starting there); the current they state follows from that
 // efficiency: In = Pn / (sqrt(3) U eta cos phi) at 400 V.
+// The motor tab offers the flywheel (F1) on every frame but HT160 and HT280: each of
+// those frames has its flywheel's inertia and weight, or the option would change nothing.
+TEST(Ingegneria, EveryFrameOfferedTheFlywheelHasItsData)
+{
+    const TabellaLetta v = LeggiTabella(FileMotori(), QStringLiteral("DatiVolano"));
+    QSet<QString> volani;
+    for (size_t r = 0; r < v.righe.size(); ++r)
+        if (v.Valore(r, QStringLiteral("Inerzia")).toDouble() > 0 && v.Valore(r, QStringLiteral("PesoVolano")).toDouble() > 0)
+            volani.insert(v.Valore(r, QStringLiteral("Motore")).toString());
+    static const QRegularExpression iec(QStringLiteral("^HT(\\d+)"));
+    QSet<QString> telai;
+    for (const char* tabella : {"Motori_Singoli", "Motori_Doppia_Polarita"}) {
+        const TabellaLetta m = LeggiTabella(FileMotori(), QString::fromLatin1(tabella));
+        for (size_t r = 0; r < m.righe.size(); ++r) {
+            const QString tipo = m.Valore(r, QStringLiteral("Tipo")).toString();
+            // The frame as the flywheel is looked up: "M1" of a compact motor, "HT71" of an IEC one.
+            const QRegularExpressionMatch n = iec.match(tipo);
+            const QString telaio = tipo.startsWith(u'M') ? tipo.left(2) : n.hasMatch() ? QStringLiteral("HT") + n.captured(1) : QString();
+            if (!telaio.isEmpty() && telaio != QLatin1String("HT160") && telaio != QLatin1String("HT280"))
+                telai.insert(telaio);
+        }
+    }
+    ASSERT_GT(telai.size(), 10);
+    for (const QString& t : telai)
+        EXPECT_TRUE(volani.contains(t)) << t.toStdString();
+}
+
 TEST(Ingegneria, MotorsFrom012KwAreIe2From075KwIe3AndDrawTheCurrentOfTheirEfficiency)
 {
     // Nominal IE2 efficiency [%] below 0.75 kW, for 2, 4, 6 and 8 poles.

@@ -260,7 +260,8 @@ TEST(ImmaginiForm1, PictureLookUpsFollowTheInputKindAndStopAtTheCounts)
     EXPECT_EQ(VarianteIngressoCorrente(), 2);
     EXPECT_EQ(ResBmpFileIN(2, 3), QStringLiteral("P3.bmp"));
     EXPECT_EQ(ResBmpFileIN(1, 2), QStringLiteral("S2.bmp"));
-    EXPECT_EQ(ResBmpFileIN(2, 4), QString());
+    EXPECT_EQ(ResBmpFileIN(2, 4), QStringLiteral("P3.bmp"));   // four stages: the nearest picture
+    EXPECT_EQ(ResBmpFileIN(2, 1), QString());
     EXPECT_EQ(ResBmpNomeIN(3), QString());
     StatoSelezione.TipoIngresso = QStringLiteral("HS");
     EXPECT_EQ(VarianteIngressoCorrente(), 1);

@@ -23,6 +23,9 @@
 #include "selection_wizard/ui/wizard_window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -30,6 +33,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
+
+#include <algorithm>
 
 
 namespace {
@@ -48,6 +53,25 @@ int Etichetta(const std::array<EtichettaCliccabile*, 13>& etichette, const QStri
         if (etichette[static_cast<size_t>(i)]->text() == caption)
             return i;
     return 0;
+}
+
+// The stages of the committed row as its type has them ("C412_" two, "C414_" four).
+int StadiDelTipo()
+{
+    const QString tipo = RigheSelezione[1].Tipo.trimmed();
+    return tipo.endsWith(u'_') && tipo.size() >= 2 && tipo.at(tipo.size() - 2).isDigit() ? tipo.at(tipo.size() - 2).digitValue() : 2;
+}
+
+// The input picture of the committed row: the nearest the catalogue draws (two or
+// three stages), its tool tip telling the true count.
+void VerificaStadi(Form1& f)
+{
+    const int stadi = StadiDelTipo();
+    EXPECT_EQ(StatoSelezione.NumeroStadi, stadi) << RigheSelezione[1].Tipo.toStdString();
+    EXPECT_TRUE(StatoSelezione.DisegnoIngresso.endsWith(QStringLiteral("IngressoP%1_C.bmp").arg(std::min(stadi, 3))))
+        << StatoSelezione.DisegnoIngresso.toStdString();
+    EXPECT_TRUE(StessaImmagine(f.Picture1, StatoSelezione.DisegnoIngresso));
+    EXPECT_EQ(f.Picture1->toolTip(), QStringLiteral("%1 stadi").arg(stadi));
 }
 
 } // namespace
@@ -79,10 +103,7 @@ TEST_F(ImmaginiSelezione, TheCommittedUnitsPicturesFollowItsOutputForm)
     EXPECT_TRUE(StatoSelezione.DisegnoUscita.endsWith(QStringLiteral("C_") + StatoSelezione.FormaUscita + QStringLiteral(".bmp")))
         << StatoSelezione.DisegnoUscita.toStdString();
     EXPECT_TRUE(StessaImmagine(f->Picture2, StatoSelezione.DisegnoUscita));
-    ASSERT_TRUE(StatoSelezione.NumeroStadi == 2 || StatoSelezione.NumeroStadi == 3) << StatoSelezione.NumeroStadi;
-    EXPECT_TRUE(StatoSelezione.DisegnoIngresso.endsWith(QStringLiteral("IngressoP%1_C.bmp").arg(StatoSelezione.NumeroStadi)))
-        << StatoSelezione.DisegnoIngresso.toStdString();
-    EXPECT_TRUE(StessaImmagine(f->Picture1, StatoSelezione.DisegnoIngresso));
+    VerificaStadi(*f);
     const int scelta = Etichetta(f->Label7, StatoSelezione.FormaUscita);
     ASSERT_GT(scelta, 0);
     EXPECT_TRUE(EtichettaScelta(f->Label7[static_cast<size_t>(scelta)]));
@@ -106,6 +127,34 @@ TEST_F(ImmaginiSelezione, TheCommittedUnitsPicturesFollowItsOutputForm)
     EXPECT_TRUE(EtichettaScelta(f->Label7[static_cast<size_t>(altra)]));
     EXPECT_FALSE(EtichettaScelta(f->Label7[static_cast<size_t>(scelta)]));
     EXPECT_FALSE(f->Image4->isVisibleTo(f));   // series C has no additional picture
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+// A four-stage unit ("C414_") is told four stages over the three-stage picture.
+TEST_F(ImmaginiSelezione, AFourStageUnitShowsTheNearestPictureAndTellsItsStages)
+{
+    Form1* f = MotoriduttoreIec(1, QStringLiteral("5"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    const ModelloGriglia& g = f->Procedura().GrigliaMotoriduttori();
+    int trovata = 0;
+    for (int r = 1; r <= g.Righe() && trovata == 0; ++r) {
+        f->ImpostaGridBaner(r);
+        if (StadiDelTipo() == 4)
+            trovata = r;
+    }
+    ASSERT_GT(trovata, 0) << "no four-stage unit in " << g.Righe() << " rows";
+    // With LUNAR_OFFERTA_CARTELLA set, the input picture and its tool tip are left there.
+    if (const QString cartella = qEnvironmentVariable("LUNAR_OFFERTA_CARTELLA"); !cartella.isEmpty()) {
+        const QImage figura = f->Picture1->grab().toImage();
+        QImage immagine(std::max(figura.width(), 240), figura.height() + 24, QImage::Format_RGB32);
+        immagine.fill(Qt::white);
+        QPainter p(&immagine);
+        p.drawText(4, 16, RigheSelezione[1].Tipo + QStringLiteral(" - tool tip: ") + f->Picture1->toolTip());
+        p.drawImage(0, 24, figura);
+        p.end();
+        immagine.save(QDir(cartella).filePath(QStringLiteral("Stadi_%1.png").arg(RigheSelezione[1].Tipo.trimmed())));
+    }
+    VerificaStadi(*f);
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 

@@ -180,9 +180,14 @@ TEST_F(DatiMotore, FrenoRaddrizzatoreEPesi)
     Motore("HT80B", "4", "FA");
     ConfigMotore.CoppiaFreno = ConfigMotore.Mb = QStringLiteral("8");
     LeggiDatiTecMotore();
-    EXPECT_EQ((QStringList{m.TipoFreno, m.Mb, m.Kg}), Testi({"FA04", "10", "14"}));
+    // The AC brake's torque is the one chosen, as the designation names it.
+    EXPECT_EQ((QStringList{m.TipoFreno, m.Mb, m.Kg}), Testi({"FA04", "8", "14"}));
+    ConfigMotore.CoppiaFreno.clear();
+    LeggiDatiTecMotore();
+    EXPECT_EQ(m.Mb, QStringLiteral("10"));
 
-    // A compact motor's weight is in the gearmotor's; in series KZ only with an AC brake.
+    // A compact motor's weight is in the gearmotor's outside series KZ; a KZ takes its
+    // motor's weight whatever the brake.
     StatoSelezione.TipoIngresso = QStringLiteral("S");
     Motore("M2A", "4");
     LeggiDatiTecMotore();
@@ -193,7 +198,7 @@ TEST_F(DatiMotore, FrenoRaddrizzatoreEPesi)
     EXPECT_EQ(m.Kg, QStringLiteral("10.8"));
     Motore("HT80B", "4", "FA");
     LeggiDatiTecMotore();
-    EXPECT_EQ(m.Kg, QString());
+    EXPECT_EQ(m.Kg, QStringLiteral("14"));
 }
 
 TEST_F(DatiMotore, CoppiaA60HzConUnDecimaleSottoDueNm)

@@ -44,7 +44,7 @@ const std::vector<Strada>& Strade()
         {"C compact gearmotor with AC brake", "C",
          {{1, "412"}, {2, "UH"}, {4, "19.8"}, {5, "S+MOT. COMP"}, {7, "H1"}, {10, "4"}, {11, "50"}, {12, "M2A"},
           {Opzione(G::TipoMotore), "1"}},
-         "C 41 2 UH 19.8 S2 H1", "M 2A 4 230/400-50 IP54 CLF  W FA 4  230"},
+         "C 41 2 UH 19.8 S2 H1", "M 2A 4 230/400-50 IP54 CLF W FA 4  230"},
         {"C gear unit with output flange and IEC adapter", "C",
          {{1, "412"}, {2, "UH"}, {Opzione(G::FlangiaSiNo), "0"}, {3, "FB"}, {4, "9.2"}, {5, "P"}, {6, "71"},
           {7, "H1"}, {Opzione(G::Giri), "1"}},

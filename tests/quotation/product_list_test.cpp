@@ -53,6 +53,16 @@ TEST(ListaProdotti, RigaStampataACampi)
         EXPECT_EQ(r.accessori, c.accessori);
         EXPECT_EQ(RigheStampaProdotto(r), 1 + c.seguito.size() + c.accessori.size());
     }
+    // The pages' decimal mark, whatever mark the row was stored with; a voltage stays.
+    const QString marca = SeparatoreDecimale;
+    for (const char* segno : {",", "."}) {
+        SeparatoreDecimale = QLatin1String(segno);
+        const RigaProdotto p{{}, QStringLiteral("C 63 2 UH45FB 3.5  HT 71B 4 230/400-50 FA 1,5\n\rKit"), QStringLiteral("1")};
+        const QString atteso = QStringLiteral("C 63 2 UH45FB 3#5  HT 71B 4 230/400-50 FA 1#5").replace(u'#', QLatin1String(segno));
+        EXPECT_EQ(RigaStampaListaProdotti(p).riga.mid(21, 100).trimmed(), atteso);
+        EXPECT_EQ(RigaAnteprimaLista(p, 60).mid(11, 60).trimmed(), atteso);
+    }
+    SeparatoreDecimale = marca;
     EXPECT_EQ(LarghezzaQuantitaLista({}), 5);
     EXPECT_EQ(LarghezzaQuantitaLista({casi[0].prodotto, casi[1].prodotto}), 6);
     EXPECT_EQ(RigaAccessoriListaProdotti(QStringLiteral("Kit")), Spazi(21) + QStringLiteral("Kit"));

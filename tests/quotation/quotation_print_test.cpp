@@ -10,6 +10,7 @@
 #include "foundation/system_error.h"
 #include "foundation/connections.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -362,7 +363,8 @@ TEST_F(OffertaDellaLista, DisegnoNonCreatoDiceLaCausaDelCatalogo)
 
 // A drawing the stretch refuses (a length past the file's 16-bit places) still prints,
 // at its template's proportions: the log says so once, however often it is made, and
-// each quotation names the item and the template.
+// each quotation names the item and the template, on the item's drawing page and in
+// the message at the end, as it does a drawing not made.
 TEST_F(OffertaDellaLista, DisegnoNonPortatoInScalaDettoNelRegistroENellOfferta)
 {
     DBSerie.Scollega();
@@ -380,6 +382,9 @@ TEST_F(OffertaDellaLista, DisegnoNonPortatoInScalaDettoNelRegistroENellOfferta)
     const DocumentoOfferta doc = Prepara(sezioni);
     const DocumentoOfferta ancora = Prepara(sezioni);
     qInstallMessageHandler(prima);
+    // With LUNAR_OFFERTA_CARTELLA set, the quotation is also left there to be looked at.
+    if (const QString cartella = qEnvironmentVariable("LUNAR_OFFERTA_CARTELLA"); !cartella.isEmpty())
+        SalvaOffertaPdf(doc, QDir(cartella).filePath(QStringLiteral("Fuori_scala.pdf")));
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_TRUE(doc.disegniNonCreati.isEmpty()) << doc.disegniNonCreati.join(u'|').toStdString();
     ASSERT_FALSE(doc.pagine.empty());
@@ -396,4 +401,15 @@ TEST_F(OffertaDellaLista, DisegnoNonPortatoInScalaDettoNelRegistroENellOfferta)
     EXPECT_EQ(ancora.disegniFuoriScala, doc.disegniFuoriScala);
     ASSERT_EQ(registro.size(), 1) << registro.join(u'|').toStdString();
     EXPECT_TRUE(registro.front().contains(doc.disegniFuoriScala.front().mid(elemento.size()))) << registro.front().toStdString();
+
+    const QString modello = doc.disegniFuoriScala.front().mid(elemento.size());
+    ASSERT_NE(pagina.pagina.Pagina(), nullptr);
+    EXPECT_NE(pagina.pagina.Pagina()->Testo(QStringLiteral("Disegno fuori scala (quote esatte): ") + modello), nullptr);
+    const QString messaggio = MessaggioDisegniNonCreati({}, doc.disegniFuoriScala);
+    EXPECT_TRUE(messaggio.startsWith(QStringLiteral("Alcuni disegni sono stampati fuori scala"))) << messaggio.toStdString();
+    EXPECT_TRUE(messaggio.contains(doc.disegniFuoriScala.front()));
+    // Refusals go to the quotation being made, not to one made after it.
+    SezioniOfferta soloDati;
+    soloDati.datiTecnici = true;
+    EXPECT_TRUE(Prepara(soloDati).disegniFuoriScala.isEmpty());
 }

@@ -181,6 +181,9 @@ TEST_F(Designazioni, DesignazioneMotore)
               QStringLiteral("HT 71B 4 230/400-60 IP55 CLF B5 N FD 10 R NB 230 SA AA CF PS PN"));
     EXPECT_EQ(SelezioneCorrente.DesignazioneMotore,
               QStringLiteral("HT 71B 4 230/400-60 IP55 CLF B5 N FD 10 R NB 230 SA AA CF PS PN"));
+    // A motor with no mounting form (series F's compact ones) has no empty slot for it.
+    m.FormaFlangia.clear();
+    EXPECT_EQ(CreaDesignazioneMotore(), QStringLiteral("HT 71B 4 230/400-60 IP55 CLF N FD 10 R NB 230 SA AA CF PS PN"));
 }
 
 TEST_F(Designazioni, UnRiduttoreNonHaDesignazioneMotore)

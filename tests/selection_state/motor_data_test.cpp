@@ -81,7 +81,9 @@ TEST_F(DatiMotore, DatiDiFrenoInerziaEPesoPerVariante)
         {"compact, DC brake", "C", "S", "Autofrenante", "FD", "NB", "FD02", "5", "3000", "9.5", ""},
         {"KZ compact, DC brake", "KZ", "S", "Autofrenante", "FD", "NB", "FD02", "5", "3000", "9.5", "9"},
         {"KZ compact, no brake", "KZ", "S", "Normale", "", "", "", "", "", "8", "6.5"},
-        {"KZ compact, AC brake", "KZ", "S", "Autofrenante", "FA", "", "FA02", "4", "5000", "9", ""},
+        // A KZ's gear-unit weight never holds its motor, whatever the brake.
+        {"KZ compact, AC brake", "KZ", "S", "Autofrenante", "FA", "", "FA02", "4", "5000", "9", "8.5"},
+        {"compact, AC brake", "C", "S", "Autofrenante", "FA", "", "FA02", "4", "5000", "9", ""},
     };
     for (const CasoFreno& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -158,11 +160,20 @@ TEST_F(DatiMotore, NienteDelMotorePrecedenteResta)
         EXPECT_TRUE(campo->isEmpty());
     EXPECT_EQ(ConfigMotore.Mb, QStringLiteral("16"));
 
-    // A brake torque the user chose stays.
-    ConfigMotore.CoppiaFreno = QStringLiteral("12");
-    ConfigMotore.Mb = QStringLiteral("12");
+    // A brake torque the user chose stays, for an AC brake as for a DC one: the
+    // designation names it.
+    for (const char* freno : {"FD", "FA"}) {
+        SCOPED_TRACE(freno);
+        ConfigMotore.Freno = QString::fromLatin1(freno);
+        ConfigMotore.CoppiaFreno = QStringLiteral("12");
+        ConfigMotore.Mb = QStringLiteral("12");
+        ASSERT_EQ(CaricaDatiTecMotore(ConfigMotore), -1);
+        EXPECT_EQ(ConfigMotore.Mb, QStringLiteral("12"));
+    }
+    // None chosen: the brake's rated torque.
+    ConfigMotore.CoppiaFreno.clear();
     ASSERT_EQ(CaricaDatiTecMotore(ConfigMotore), -1);
-    EXPECT_EQ(ConfigMotore.Mb, QStringLiteral("12"));
+    EXPECT_EQ(ConfigMotore.Mb, QStringLiteral("15"));
 }
 
 TEST_F(DatiMotore, IlVolanoAggiungePesoEInerzia)
@@ -173,9 +184,14 @@ TEST_F(DatiMotore, IlVolanoAggiungePesoEInerzia)
         StatoSelezione.TipoIngresso = QString::fromLatin1(ingresso);
         ConfigMotore.Opzioni[OpzioneVolano] = QStringLiteral("F1");
         ASSERT_EQ(CaricaDatiTecMotore(ConfigMotore), -1);
-        EXPECT_EQ(ConfigMotore.Kg, QString::fromLatin1(*ingresso == 'S' ? "1.5" : "8"));
+        // The motor and its flywheel, a KZ gearmotor with a compact input too.
+        EXPECT_EQ(ConfigMotore.Kg, QStringLiteral("8"));
         EXPECT_EQ(ConfigMotore.Jm, QStringLiteral("17"));
     }
+    // Outside KZ the compact gearmotor's weight holds its motor: the flywheel's alone is added.
+    StatoSelezione.Serie = QStringLiteral("C");
+    ASSERT_EQ(CaricaDatiTecMotore(ConfigMotore), -1);
+    EXPECT_EQ(ConfigMotore.Kg, QStringLiteral("1.5"));
 }
 
 TEST_F(DatiMotore, MotoreNonTrovato)

@@ -47,7 +47,8 @@ QString ResBmpFileIN(qint16 n, qint16 stadi)
         return {};
     if (stadi == 2)
         return v->FileDueStadi;
-    if (stadi == 3)
+    // The catalogue draws two and three stages: more are shown as three, the nearest.
+    if (stadi >= 3)
         return v->FileTreStadi;
     return {};
 }

@@ -17,7 +17,8 @@
 QString ResBmpFileIniziali(qint16 n);
 QString ResBmpNomeIniziali(qint16 n);
 // The picture of input variant n of the current input kind for a unit of `stadi`
-// stages (2 or 3), and the variant's name; "" when there is none.
+// stages (2; 3 and more take the three-stage picture), and the variant's name; "" when
+// there is none.
 QString ResBmpFileIN(qint16 n, qint16 stadi);
 QString ResBmpNomeIN(qint16 n);
 // The output code of entry n of the output pictures; "" past the count.

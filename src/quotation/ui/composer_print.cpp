@@ -223,8 +223,9 @@ DocumentoOfferta AutocomposizioneOfferta::Prepara(const SezioniOfferta& sezioni)
         doc = PreparaOfferta(sezioni, DatiPagine(), DataPiePagina, elementi, ProdottiOfferta(), opzioni);
     }
     avanzamento.close();
-    if (!doc.interrotta && !doc.disegniNonCreati.isEmpty())
-        MsgBox(MessaggioDisegniNonCreati(doc.disegniNonCreati), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    if (!doc.interrotta && !(doc.disegniNonCreati.isEmpty() && doc.disegniFuoriScala.isEmpty()))
+        MsgBox(MessaggioDisegniNonCreati(doc.disegniNonCreati, doc.disegniFuoriScala), Pulsanti::Ok, {},
+               IconaMessaggio::Avviso);
 
     // The previews show the item handled last.
     Text2->setPlainText(TestoAccessoriSelezione());

@@ -50,16 +50,6 @@ struct StatoCommit {
     }
 };
 
-// The stages of a row, for its input picture: the digit before the "_" of a catalogue
-// type ("A703_" three); series KZ's types carry none and draw two.
-qint16 StadiRiga(const QString& tipoCatalogo)
-{
-    const QString t = tipoCatalogo.trimmed();
-    if (t.startsWith(QLatin1String("KZ"), Qt::CaseInsensitive) || t.size() < 2 || !t.endsWith(u'_'))
-        return 2;
-    return t.at(t.size() - 2) == u'3' ? 3 : 2;
-}
-
 } // namespace
 
 void Form1::MSFlexGrid1_Click()

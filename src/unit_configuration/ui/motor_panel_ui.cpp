@@ -67,7 +67,7 @@ void ConfigurazioneUnita::Label9_MouseMove(int indice)
         const RecImmagineIngresso& e = ImmaginiIngressoMotore[static_cast<size_t>(k)];
         if (e.Ingresso != tipo)
             continue;
-        const QString file = StatoSelezione.NumeroStadi == 3 ? e.FileTreStadi : e.FileDueStadi;
+        const QString file = StatoSelezione.NumeroStadi >= 3 ? e.FileTreStadi : e.FileDueStadi;
         if (!file.isEmpty() && file != QLatin1String("NULL"))
             configurazione_ui::CaricaImmagine(f_.Picture1, PathDati + QStringLiteral("Disegni/BMP_GIF/") + file);
         break;
