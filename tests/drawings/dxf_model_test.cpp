@@ -553,3 +553,35 @@ TEST(ModelloDxf, TheBoundHoldsTheWorkOfAPaint)
     EXPECT_GT(PesoPitturaDxf(testoLungo), PesoPitturaDxf(testo));
     EXPECT_EQ(PesoPitturaDxf(polilinea), 50u);
 }
+
+// dxflib throws on a comment that is the bare word "dxflib" (it takes the version
+// after it): the 11-byte file users met and a catalogue drawing with its comment cut
+// so are unreadable, and the next drawing reads as ever. A comment with its version
+// reads.
+TEST(ModelloDxf, AFileTheLibraryThrowsOnIsUnreadable)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray testo;
+        EsitoLetturaDxf esito;
+    };
+    const auto file = [](const char* nome) {
+        QFile f(QStringLiteral(LUNAR_DXF_SEMI "/") + QLatin1String(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray linea = Entita({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}});
+    const std::vector<Caso> casi = {
+        {"11 bytes", file("comment_dxflib_11_bytes.dxf"), EsitoLetturaDxf::Illeggibile},
+        {"A40 R, comment cut", file("A40_R_comment_cut.DXF"), EsitoLetturaDxf::Illeggibile},
+        {"CR LF, before a drawing", "999\r\ndxflib\r\n" + linea, EsitoLetturaDxf::Illeggibile},
+        {"with its version", Dxf({{999, "dxflib 3.26.4"}}) + linea, EsitoLetturaDxf::Letto},
+        {"after it, the drawing alone", linea, EsitoLetturaDxf::Letto},
+    };
+    for (const Caso& c : casi) {
+        ASSERT_FALSE(c.testo.isEmpty()) << c.nome;
+        EsitoLetturaDxf esito = EsitoLetturaDxf::NonApribile;
+        const auto m = Leggi(c.testo, &esito);
+        EXPECT_EQ(esito, c.esito) << c.nome;
+        EXPECT_EQ(m.has_value(), c.esito == EsitoLetturaDxf::Letto) << c.nome;
+    }
+}
