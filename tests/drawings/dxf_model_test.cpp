@@ -494,6 +494,45 @@ TEST(ModelloDxf, AViewPaintsWhatTheWholeDrawingShowsThere)
     EXPECT_EQ(aggiunti, 0);
 }
 
+// On a screen of two device pixels to a pixel, a dense drawing (more strokes than a
+// tenth of the bound) is the plain screen's picture enlarged, pixel for pixel, within
+// its view; a light one is painted at the device's own pixels.
+TEST(ModelloDxf, ADenseDrawingOnAScaledScreenIsThePlainPictureEnlarged)
+{
+    const auto linee = [](int quante) {
+        ModelloDxf m;
+        for (int k = 0; k < quante; ++k) {
+            ElementoDxf e;
+            e.colore = 1 + k % 6;
+            const QPointF p(std::fmod(k * 37.0, 300.0), std::fmod(k * 13.0, 200.0));
+            e.punti = {p, p + QPointF(9, 4)};
+            m.elementi.push_back(e);
+        }
+        return m;
+    };
+    // Painted into a view of 150 x 100 pixels, placed at (10, 6) of the device.
+    const QRectF cornice(10, 6, 150, 100);
+    const auto dipinto = [&cornice](const ModelloDxf& m, int pixel) {
+        QImage immagine(170 * pixel, 110 * pixel, QImage::Format_RGB32);
+        immagine.setDevicePixelRatio(pixel);
+        immagine.fill(Qt::gray);
+        QPainter p(&immagine);
+        DisegnaDxf(p, m, cornice, Qt::white);
+        return immagine;
+    };
+    const auto ingrandito = [](const QImage& piano, const QImage& doppio) {
+        for (int y = 0; y < doppio.height(); ++y)
+            for (int x = 0; x < doppio.width(); ++x)
+                if (doppio.pixel(x, y) != piano.pixel(x / 2, y / 2))
+                    return false;
+        return true;
+    };
+    const ModelloDxf densa = linee(static_cast<int>(kDimensioneMassimaDxf / 10) + 1);
+    EXPECT_TRUE(ingrandito(dipinto(densa, 1), dipinto(densa, 2)));
+    const ModelloDxf leggera = linee(40);
+    EXPECT_FALSE(ingrandito(dipinto(leggera, 1), dipinto(leggera, 2)));
+}
+
 // An arc of a millionth of a degree paints no more than its speck: not a circle.
 TEST(ModelloDxf, ATinyArcPaintsNoCircle)
 {
