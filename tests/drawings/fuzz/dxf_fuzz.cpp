@@ -80,6 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     buffer.setData(reinterpret_cast<const char*>(dati), static_cast<qsizetype>(dimensione));
     buffer.open(QIODevice::ReadOnly);
     Leggi(buffer);
-    Filtra(dati, dimensione);
+    // The filter writes files, which costs several readings: one input in eight (by its
+    // length, so the same input always takes the same way) goes through it too.
+    if (dimensione % 8 == 0)
+        Filtra(dati, dimensione);
     return 0;
 }
