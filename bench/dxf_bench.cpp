@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "drawings/dxf_model.h"
 
@@ -42,16 +43,21 @@ ModelloDxf Modello(ElementoDxf::Tipo tipo, int quanti)
     return m;
 }
 
-void Pittura(benchmark::State& stato, const ModelloDxf& m)
+// The viewer's own size, 809 x 532, on a screen of `pixel` device pixels to a pixel
+// (1, or 2 on a screen scaled twice: 1618 x 1064 device pixels), painting `cornice`.
+void Pittura(benchmark::State& stato, const ModelloDxf& m, int pixel, const QRectF& cornice = QRectF(0, 0, 809, 532))
 {
-    // The viewer's own size.
-    QImage immagine(809, 532, QImage::Format_RGB32);
+    QImage immagine(809 * pixel, 532 * pixel, QImage::Format_RGB32);
+    immagine.setDevicePixelRatio(pixel);
     for (auto _ : stato) {
         QPainter p(&immagine);
-        DisegnaDxf(p, m, QRectF(0, 0, 809, 532));
+        DisegnaDxf(p, m, cornice);
     }
     stato.counters["elementi"] = static_cast<double>(m.elementi.size());
 }
+
+// Device pixels to a pixel of the view.
+const std::vector<int64_t> kPixel = {1, 2};
 
 const ElementoDxf::Tipo kTipi[] = {ElementoDxf::Tipo::Linea,   ElementoDxf::Tipo::Polilinea,
                                    ElementoDxf::Tipo::Cerchio, ElementoDxf::Tipo::Arco,
@@ -65,9 +71,12 @@ void PitturaPerTipo(benchmark::State& stato)
     const int tipo = static_cast<int>(stato.range(0));
     if (!modelli.contains(tipo))
         modelli[tipo] = Modello(kTipi[tipo], 10'000);
-    Pittura(stato, modelli[tipo]);
+    Pittura(stato, modelli[tipo], static_cast<int>(stato.range(1)));
 }
-BENCHMARK(PitturaPerTipo)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(PitturaPerTipo)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), kPixel})
+    ->ArgNames({"tipo", "pixel"})
+    ->Unit(benchmark::kMillisecond);
 
 // As many elements of one kind as the reader's bound admits.
 ModelloDxf ModelloAlLimite(ElementoDxf::Tipo tipo)
@@ -82,9 +91,12 @@ void PitturaAlLimite(benchmark::State& stato)
     const int tipo = static_cast<int>(stato.range(0));
     if (!modelli.contains(tipo))
         modelli[tipo] = ModelloAlLimite(kTipi[tipo]);
-    Pittura(stato, modelli[tipo]);
+    Pittura(stato, modelli[tipo], static_cast<int>(stato.range(1)));
 }
-BENCHMARK(PitturaAlLimite)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(PitturaAlLimite)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), kPixel})
+    ->ArgNames({"tipo", "pixel"})
+    ->Unit(benchmark::kMillisecond);
 
 // The worst drawings the bound admits, fitted and zoomed in: short lines, circles
 // and arcs larger than the spread of their centres (on screen 40 to 85 % of the view's
@@ -116,16 +128,11 @@ void PitturaGrande(benchmark::State& stato)
     // 1: the view fitted; 8: zoomed in eight times about its centre.
     const double zoom = static_cast<double>(stato.range(1));
     const QRectF cornice(404.5 - 404.5 * zoom, 266 - 266 * zoom, 809 * zoom, 532 * zoom);
-    QImage immagine(809, 532, QImage::Format_RGB32);
-    for (auto _ : stato) {
-        QPainter p(&immagine);
-        DisegnaDxf(p, m, cornice);
-    }
-    stato.counters["elementi"] = static_cast<double>(m.elementi.size());
+    Pittura(stato, m, static_cast<int>(stato.range(2)), cornice);
 }
 BENCHMARK(PitturaGrande)
-    ->ArgsProduct({{Linee, Cerchi, Archi, Testi}, {1, 8}})
-    ->ArgNames({"tipo", "zoom"})
+    ->ArgsProduct({{Linee, Cerchi, Archi, Testi}, {1, 8}, kPixel})
+    ->ArgNames({"tipo", "zoom", "pixel"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "drawings/metafile_class.h"
 #include "foundation/connections.h"
 #include "foundation/file_store.h"
+#include "foundation/language.h"
 #include "foundation/saved_file.h"
 #include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
@@ -358,11 +359,33 @@ bool CreaFileDXF(const QString& vista, QString* disegno)
         && QDir::cleanPath(QFileInfo(trovato).absolutePath()) == QDir(CartellaDisegniTemporanei()).absolutePath()
         && QFileInfo(trovato).fileName().compare(QFileInfo(lavoro).fileName(), Qt::CaseInsensitive) != 0)
         QFile::remove(trovato);
+    if (esito == MAIN_dxf::kTroppoGrande || esito == MAIN_dxf::kRigaTroppoLunga) {
+        AvvisaLetturaDxf(esito == MAIN_dxf::kTroppoGrande ? EsitoLetturaDxf::TroppoGrande : EsitoLetturaDxf::Illeggibile,
+                         c.file);
+        return false;
+    }
     if (esito != 0) {
         MsgBox(nonDisponibile);
         return false;
     }
     return true;
+}
+
+void AvvisaLetturaDxf(EsitoLetturaDxf esito, const QString& disegno)
+{
+    QString chiave;
+    switch (esito) {
+    case EsitoLetturaDxf::Letto:
+        return;
+    case EsitoLetturaDxf::TroppoGrande:
+        chiave = QStringLiteral("DXF MES TROPPO GRANDE");
+        break;
+    case EsitoLetturaDxf::NonApribile:
+    case EsitoLetturaDxf::Illeggibile:
+        chiave = QStringLiteral("DXF MES ILLEGGIBILE");
+        break;
+    }
+    MsgBox(LeggiMessaggio(chiave, false) + QStringLiteral("\n") + disegno, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
 bool EsportaFileDxf(const QString& destinazione, QString* errore)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "drawings/dxf_model.h"
+
 // The DXF drawing of the current selection: whether one can be offered at all, and
 // the catalogue drawing of one view reduced to the layers of the configuration,
 // written to the working file. They read the selection as it stands (StatoSelezione,
@@ -26,12 +28,18 @@ struct ComposizioneDxf {
 ComposizioneDxf ComponiDisegnoDxf(const QString& vista);
 
 // Writes the drawing of the view to FileDxfLavoro(). True when the file now holds
-// it; false after a message ("DXF file not found", "Drawing not available"). The
+// it; false after a message ("DXF file not found", "Drawing not available", or the
+// reader's refusal, AvvisaLetturaDxf, when the filter stopped at its bounds). The
 // working file is removed first, so after a failure there is none, and a copy
 // unpacked from the series archive is removed after use. `disegno`, when given,
 // receives the catalogue drawing's file name (so a message about the drawing can
 // name the file the user knows).
 bool CreaFileDXF(const QString& vista, QString* disegno = nullptr);
+
+// Tells the user, in their language, why a drawing read as `esito` is not shown: more
+// than the viewer admits, or a file the reader cannot read (damaged, not a drawing),
+// naming the catalogue's drawing `disegno`. Nothing for a drawing read.
+void AvvisaLetturaDxf(EsitoLetturaDxf esito, const QString& disegno);
 
 // The working DXF file: "MYDXF.DXF" in the temporary drawing folder (the user's
 // writable place for drawings); the viewer shows it and "SAVE AS..." copies it.

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "drawings/cp1252.h"
+#include "drawings/dxf_stream.h"
 #include "foundation/saved_file.h"
 
 namespace {
@@ -21,14 +22,21 @@ constexpr qsizetype kRigheInSospeso = 10;
 
 class Filtro {
 public:
-    Filtro(QFile& sorgente, QSaveFile& destinazione) : in_(sorgente), out_(destinazione) {}
+    // Why the copy stopped short of its end, when the reader's bounds stopped it.
+    enum class Rifiuto { Nessuno, RigaLunga, TroppoGrande };
 
-    // The next line without its end (LF or CR LF); false at the end of the source.
+    Filtro(QFile& sorgente, QSaveFile& destinazione, std::uint64_t limite)
+        : in_(sorgente), out_(destinazione), esame_(limite), limite_(limite)
+    {
+    }
+
+    // The next line without its end (LF or CR LF); false at the end of the source, and
+    // on a line longer than the reader takes (then read no further than that).
     // Read in small pieces: a line read whole would get a buffer of the device's chunk
     // size, thousands of times per drawing.
     bool Leggi(QByteArray& riga)
     {
-        if (in_.atEnd())
+        if (rifiuto_ != Rifiuto::Nessuno || in_.atEnd())
             return false;
         riga.resize(0);
         char pezzo[256];
@@ -39,6 +47,9 @@ public:
             riga.append(pezzo, letti);
             if (riga.endsWith('\n') || letti < qint64(sizeof pezzo) - 1)
                 break;
+            // Room for the line's CR LF.
+            if (riga.size() > qsizetype(kRigaMassimaDxf) + 2)
+                break;
         }
         if (riga.isEmpty() && in_.error() != QFileDevice::NoError)
             return false;
@@ -46,12 +57,25 @@ public:
             riga.chop(1);
         if (riga.endsWith('\r'))
             riga.chop(1);
+        if (riga.size() > qsizetype(kRigaMassimaDxf)) {
+            rifiuto_ = Rifiuto::RigaLunga;
+            return false;
+        }
         return true;
     }
+    // Writes a line, seen as the reader will see it (up to a NUL): false, writing
+    // nothing, when the copy would be one the reader refuses as too large.
     bool Scrivi(const QByteArray& riga)
     {
+        if (rifiuto_ != Rifiuto::Nessuno)
+            return false;
+        if (!esame_.Esamina(std::string(riga.constData())) || esame_.EntitaDisegnate() > limite_) {
+            rifiuto_ = Rifiuto::TroppoGrande;
+            return false;
+        }
         return out_.write(riga) == riga.size() && out_.write("\r\n", 2) == 2;
     }
+    Rifiuto Fermato() const { return rifiuto_; }
     // Copies lines up to and including `marca`; false when it never comes.
     bool CopiaFinoA(const QByteArray& marca)
     {
@@ -96,6 +120,9 @@ private:
     QFile& in_;
     QSaveFile& out_;
     QList<QByteArray> sospese_;
+    EsameDxf esame_;
+    std::uint64_t limite_;
+    Rifiuto rifiuto_ = Rifiuto::Nessuno;
 };
 
 } // namespace
@@ -136,11 +163,19 @@ qint16 MAIN_dxf::DxfOut(const QString& destinazione)
         QFile::remove(destinazione);
         return 1;
     }
-    Filtro f(sorgente, uscita);
+    Filtro f(sorgente, uscita, limite_);
     // Neither a part of this drawing nor an earlier one may stand under the target's name.
-    const auto fallito = [&uscita, &destinazione] {
+    const auto fallito = [&uscita, &destinazione, &f] {
         uscita.cancelWriting();
         QFile::remove(destinazione);
+        switch (f.Fermato()) {
+        case Filtro::Rifiuto::RigaLunga:
+            return kRigaTroppoLunga;
+        case Filtro::Rifiuto::TroppoGrande:
+            return kTroppoGrande;
+        case Filtro::Rifiuto::Nessuno:
+            break;
+        }
         return qint16(1);
     };
 
@@ -225,7 +260,7 @@ qint16 MAIN_dxf::DxfOut(const QString& destinazione)
     while (f.Leggi(riga))
         if (!f.Scrivi(riga))
             return fallito();
-    if (sorgente.error() != QFileDevice::NoError)
+    if (sorgente.error() != QFileDevice::NoError || f.Fermato() != Filtro::Rifiuto::Nessuno)
         return fallito();
     // The reader must not take a copy cut short by a full disk for the whole drawing.
     QString motivo;

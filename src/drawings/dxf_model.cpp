@@ -5,9 +5,11 @@
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
+#include <dl_exception.h>
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <istream>
 #include <map>
 
@@ -452,7 +454,21 @@ std::optional<ModelloDxf> LeggiModelloDxf(QIODevice& sorgente, EsitoLetturaDxf* 
     std::istream in(&flusso);
     Lettore lettore(flusso, limite);
     DL_Dxf dxf;
-    dxf.in(in, &lettore);
+    // dxflib throws on some damaged files (a bad substring, an allocation): such a file
+    // is unreadable, never the end of the program.
+    bool letto = true;
+    try {
+        dxf.in(in, &lettore);
+    } catch (const std::exception&) {
+        letto = false;
+    } catch (const DL_Exception&) {
+        letto = false;
+    }
+    if (!letto) {
+        if (esito)
+            *esito = EsitoLetturaDxf::Illeggibile;
+        return std::nullopt;
+    }
     if (flusso.TroppoGrande()) {
         if (esito)
             *esito = EsitoLetturaDxf::TroppoGrande;

@@ -67,11 +67,14 @@ inline constexpr std::uint64_t kDimensioneMassimaDxf = 100'000;
 // How deep block references are followed: a block that refers to itself must end somewhere.
 inline constexpr int kAnnidamentoMassimoDxf = 16;
 
-enum class EsitoLetturaDxf { Letto, NonApribile, TroppoGrande };
+// Illeggibile: dxflib gave up on the file (it throws on some damaged ones, such as a
+// comment that is the bare word "dxflib"), or a line is longer than it reads whole.
+enum class EsitoLetturaDxf { Letto, NonApribile, TroppoGrande, Illeggibile };
 
 // The drawing of a DXF file, read once as it streams in; nothing when the file cannot
-// be opened or holds more than kDimensioneMassimaDxf (`esito` says which). A device
-// may be read to a smaller bound (the fuzz target does, to try more inputs a second).
+// be opened, holds more than kDimensioneMassimaDxf or cannot be read (`esito` says
+// which): whatever the library does with the file ends here. A device may be read to
+// a smaller bound (the fuzz target does, to try more inputs a second).
 std::optional<ModelloDxf> LeggiModelloDxf(const QString& percorso, EsitoLetturaDxf* esito = nullptr);
 std::optional<ModelloDxf> LeggiModelloDxf(QIODevice& sorgente, EsitoLetturaDxf* esito = nullptr,
                                           std::uint64_t limite = kDimensioneMassimaDxf);

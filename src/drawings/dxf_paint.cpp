@@ -1,11 +1,14 @@
 #include "drawings/dxf_model.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -183,6 +186,31 @@ void ArcoSpezzato(QPainter& painter, QPointF c, double r, double inizio, double 
 // most of the work of a dense drawing; a catalogue drawing draws far less.
 constexpr double kInchiostroLiscio = 1e6;
 
+// On a screen of several device pixels to a pixel a dense paint is drawn at one device
+// pixel to a pixel and shown enlarged: it then costs what it costs on a plain screen
+// (the work grows with the device pixels stroked and filled), and a drawing this dense
+// shows no finer detail there. Dense: more strokes shown than a tenth of the reader's
+// bound (a catalogue drawing has a few thousand), too much ink to smooth, or more
+// characters than kCaratteriContorno too tall for the painter's glyph cache (from
+// kAltezzaContorno device pixels it outlines every glyph).
+constexpr std::uint64_t kPesoDenso = kDimensioneMassimaDxf / 10;
+constexpr double kAltezzaContorno = 64;
+constexpr qsizetype kCaratteriContorno = 1000;
+
+// Device pixels to a pixel of the painter (a widget or an image on a screen scaled
+// twice: 2), and the device's size in pixels of the painter: an image's width counts
+// device pixels, a widget's its own.
+double PixelDispositivo(const QPaintDevice* d)
+{
+    return d ? std::max(1.0, d->devicePixelRatio()) : 1.0;
+}
+QSizeF Dimensione(const QPaintDevice& d)
+{
+    const bool inPixel = d.devType() == QInternal::Image || d.devType() == QInternal::Pixmap;
+    const double r = inPixel ? PixelDispositivo(&d) : 1.0;
+    return QSizeF(d.width() / r, d.height() / r);
+}
+
 // Angles of QPainter's arcs, in sixteenths of a degree in [0, 360), from any angle in
 // degrees: -40 starts where 320 does.
 int Sedicesimi(double gradi)
@@ -226,49 +254,34 @@ QRectF Estendi(const std::vector<ElementoDxf>& elementi, std::vector<QRectF>* ri
     return l.Rettangolo();
 }
 
-} // namespace
+void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo,
+             const std::vector<QRectF>& riquadri, const QRectF& estensione);
 
-QRectF ModelloDxf::Estensione() const
+// Paints the drawing at one device pixel to a pixel of `area` (in the painter's
+// untransformed coordinates) and shows it enlarged there, pixel for pixel.
+void DisegnaRidotto(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo,
+                    const std::vector<QRectF>& riquadri, const QRectF& estensione, const QRect& area)
 {
-    return Estendi(elementi, nullptr);
-}
-
-QColor ColoreDxf(int indice, const QColor& sfondo)
-{
-    static const QColor base[] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0),
-                                  QColor(0, 255, 255), QColor(0, 0, 255), QColor(255, 0, 255)};
-    if (indice >= 1 && indice <= 6)
-        return base[indice];
-    if (indice == 8)
-        return QColor(128, 128, 128);
-    if (indice == 9)
-        return QColor(192, 192, 192);
-    if (indice >= 10 && indice <= 249) {
-        // Hue in steps of 15 degrees; five brightness steps, each full and pale.
-        static const double luce[] = {1.0, 0.65, 0.5, 0.3, 0.15};
-        const int tono = (indice / 10 - 1) * 15;
-        const int passo = indice % 10;
-        const double v = luce[passo / 2];
-        const double s = passo % 2 == 0 ? 1.0 : 0.5;
-        return QColor::fromHsvF(tono / 360.0, s, v);
-    }
-    if (indice >= 250 && indice <= 255) {
-        const int grigio = 51 + (indice - 250) * 34;
-        return QColor(grigio, grigio, grigio);
-    }
-    return sfondo.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
-}
-
-void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo)
-{
-    painter.save();
-    painter.fillRect(rettangolo, sfondo);
-    std::vector<QRectF> riquadri;
-    const QRectF estensione = Estendi(modello.elementi, &riquadri);
-    if (estensione.isNull() || rettangolo.isEmpty()) {
-        painter.restore();
+    if (area.isEmpty())
         return;
+    QImage ridotta(area.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&ridotta);
+        p.setTransform(painter.transform() * QTransform::fromTranslate(-area.x(), -area.y()));
+        p.fillRect(rettangolo, sfondo);
+        Dipingi(p, modello, rettangolo, sfondo, riquadri, estensione);
     }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QRectF(area), ridotta);
+    painter.restore();
+}
+
+// The drawing painted into `rettangolo`, its background filled, given its boxes and
+// its extent (Estendi): those cost as much as the test of what the view shows.
+void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo,
+             const std::vector<QRectF>& riquadri, const QRectF& estensione)
+{
     // A drawing of one point or one straight line still needs a size to fit.
     const double w = std::max(estensione.width(), 1e-9), h = std::max(estensione.height(), 1e-9);
     const double margine = 0.02;
@@ -283,19 +296,31 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
     // The part of the drawing the device shows, two pixels wider for the pen.
     QRectF schermo = rettangolo;
     if (const QPaintDevice* d = painter.device())
-        schermo &= painter.transform().inverted().mapRect(QRectF(0, 0, d->width(), d->height()));
+        schermo &= painter.transform().inverted().mapRect(QRectF(QPointF(0, 0), Dimensione(*d)));
     bool invertibile = false;
     const QTransform inversa = t.inverted(&invertibile);
     const Visibile visibile{inversa.mapRect(schermo.adjusted(-2, -2, 2, 2)), !invertibile};
+    const double perPixel = PixelDispositivo(painter.device());
     std::vector<const ElementoDxf*> mostrati;
     mostrati.reserve(modello.elementi.size());
     double inchiostro = 0;
+    std::uint64_t peso = 0;
+    qsizetype contornati = 0;   // characters too tall for the glyph cache
     for (size_t k = 0; k < modello.elementi.size(); ++k) {
         const ElementoDxf& e = modello.elementi[k];
         if (const std::optional<QRectF> b = visibile.Mostra(e, riquadri[k])) {
             mostrati.push_back(&e);
             inchiostro += Inchiostro(e, scala, visibile.Dentro(*b).size() * scala);
+            peso += PesoPitturaDxf(e);
+            if (e.tipo == ElementoDxf::Tipo::Testo && e.altezza * scala * perPixel >= kAltezzaContorno)
+                contornati += e.testo.size();
         }
+    }
+    if (perPixel > 1 && painter.transform().type() <= QTransform::TxTranslate
+        && (peso > kPesoDenso || inchiostro > kInchiostroLiscio || contornati > kCaratteriContorno)) {
+        DisegnaRidotto(painter, modello, rettangolo, sfondo, riquadri, estensione,
+                       painter.transform().mapRect(schermo).toAlignedRect());
+        return;
     }
     const bool liscio = !(inchiostro > kInchiostroLiscio);
     painter.setRenderHint(QPainter::Antialiasing, liscio);
@@ -414,5 +439,48 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
         }
         }
     }
+}
+
+} // namespace
+
+QRectF ModelloDxf::Estensione() const
+{
+    return Estendi(elementi, nullptr);
+}
+
+QColor ColoreDxf(int indice, const QColor& sfondo)
+{
+    static const QColor base[] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0),
+                                  QColor(0, 255, 255), QColor(0, 0, 255), QColor(255, 0, 255)};
+    if (indice >= 1 && indice <= 6)
+        return base[indice];
+    if (indice == 8)
+        return QColor(128, 128, 128);
+    if (indice == 9)
+        return QColor(192, 192, 192);
+    if (indice >= 10 && indice <= 249) {
+        // Hue in steps of 15 degrees; five brightness steps, each full and pale.
+        static const double luce[] = {1.0, 0.65, 0.5, 0.3, 0.15};
+        const int tono = (indice / 10 - 1) * 15;
+        const int passo = indice % 10;
+        const double v = luce[passo / 2];
+        const double s = passo % 2 == 0 ? 1.0 : 0.5;
+        return QColor::fromHsvF(tono / 360.0, s, v);
+    }
+    if (indice >= 250 && indice <= 255) {
+        const int grigio = 51 + (indice - 250) * 34;
+        return QColor(grigio, grigio, grigio);
+    }
+    return sfondo.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo)
+{
+    painter.save();
+    painter.fillRect(rettangolo, sfondo);
+    std::vector<QRectF> riquadri;
+    const QRectF estensione = Estendi(modello.elementi, &riquadri);
+    if (!estensione.isNull() && !rettangolo.isEmpty())
+        Dipingi(painter, modello, rettangolo, sfondo, riquadri, estensione);
     painter.restore();
 }

@@ -8,9 +8,6 @@
 
 namespace {
 
-// dxflib reads a line into 1024 characters and stops making progress on a longer one.
-constexpr std::size_t kLungaMassima = 1000;
-
 // The groups whose value dxflib takes as a count and allocates for at once.
 bool Conteggio(const std::string& oggetto, long gruppo)
 {
@@ -29,23 +26,72 @@ int Intero(const std::string& testo)
     return static_cast<int>(std::strtol(testo.c_str(), nullptr, 10));
 }
 
-} // namespace
-
-FlussoDxf::FlussoDxf(QIODevice& sorgente, std::uint64_t limiteDichiarato)
-    : sorgente_(sorgente), limiteDichiarato_(limiteDichiarato)
+bool Tra(const std::string& nome, std::initializer_list<const char*> nomi)
 {
-}
-
-bool FlussoDxf::Disegnato(const std::string& nome)
-{
-    // What the drawing model draws, and the markers around it.
-    static const std::array<const char*, 19> disegnati = {
-        "LINE", "ARC", "CIRCLE", "POLYLINE", "VERTEX", "SEQEND", "LWPOLYLINE", "TEXT", "MTEXT", "INSERT",
-        "ELLIPSE", "POINT", "SPLINE", "HATCH", "DIMENSION", "BLOCK", "ENDBLK", "ENDSEC", "ATTDEF"};
-    for (const char* d : disegnati)
-        if (nome == d)
+    for (const char* n : nomi)
+        if (nome == n)
             return true;
     return false;
+}
+
+// What the drawing model draws, and the markers around it.
+bool Disegnato(const std::string& nome)
+{
+    return Tra(nome, {"LINE", "ARC", "CIRCLE", "POLYLINE", "VERTEX", "SEQEND", "LWPOLYLINE", "TEXT", "MTEXT", "INSERT",
+                      "ELLIPSE", "POINT", "SPLINE", "HATCH", "DIMENSION", "BLOCK", "ENDBLK", "ENDSEC", "ATTDEF"});
+}
+
+// The entities dxflib always hands over when the next object begins (in any section)
+// and the drawing model always keeps, at a cost of one stroke or more.
+bool PesaAlmenoUno(const std::string& nome)
+{
+    return Tra(nome, {"LINE", "ARC", "CIRCLE", "ELLIPSE", "POINT", "TEXT", "POLYLINE", "LWPOLYLINE", "SPLINE"});
+}
+
+} // namespace
+
+bool EsameDxf::Esamina(const std::string& riga)
+{
+    if (codice_) {
+        gruppo_ = Intero(riga);
+        codice_ = false;
+        return true;
+    }
+    codice_ = true;
+    if (gruppo_ == 0 || gruppo_ == 9) {
+        // Group 9 starts a new object for dxflib too, and hands the last one over.
+        if (PesaAlmenoUno(oggetto_))
+            ++disegnate_;
+        oggetto_ = riga;
+        quotaPrecedente_ = std::move(bloccoQuota_);
+        bloccoQuota_.clear();
+        if (gruppo_ != 0)
+            return true;
+        if (riga == "SECTION")
+            nomeSezione_ = true;
+        else if (riga == "ENDSEC")
+            sezione_.clear();
+        else if ((sezione_ == "BLOCKS" || sezione_ == "ENTITIES") && !Disegnato(riga))
+            ++altri_[QString::fromLatin1(riga.c_str())];
+        return true;
+    }
+    if (gruppo_ == 2 && nomeSezione_) {
+        sezione_ = riga;
+        nomeSezione_ = false;
+    } else if (gruppo_ == 2 && oggetto_ == "DIMENSION") {
+        bloccoQuota_ = riga;
+    } else if (Conteggio(oggetto_, gruppo_)) {
+        const int n = Intero(riga);
+        if (n > 0)
+            dichiarato_ += static_cast<std::uint64_t>(n);
+        return dichiarato_ <= limiteDichiarato_;
+    }
+    return true;
+}
+
+FlussoDxf::FlussoDxf(QIODevice& sorgente, std::uint64_t limiteDichiarato)
+    : sorgente_(sorgente), esame_(limiteDichiarato)
+{
 }
 
 void FlussoDxf::Ferma(bool troppoGrande)
@@ -57,7 +103,7 @@ void FlussoDxf::Ferma(bool troppoGrande)
 bool FlussoDxf::LeggiRiga()
 {
     riga_.clear();
-    std::array<char, kLungaMassima + 2> blocco{};
+    std::array<char, kRigaMassimaDxf + 2> blocco{};
     bool letto = false;
     for (;;) {
         const qint64 n = sorgente_.readLine(blocco.data(), static_cast<qint64>(blocco.size()));
@@ -65,8 +111,8 @@ bool FlussoDxf::LeggiRiga()
             break;
         letto = true;
         const auto parte = static_cast<std::size_t>(n);
-        if (riga_.size() < kLungaMassima)
-            riga_.append(blocco.data(), std::min(parte, kLungaMassima - riga_.size()));
+        if (riga_.size() < kRigaMassimaDxf)
+            riga_.append(blocco.data(), std::min(parte, kRigaMassimaDxf - riga_.size()));
         if (blocco[parte - 1] == '\n')
             break;
     }
@@ -79,51 +125,15 @@ bool FlussoDxf::LeggiRiga()
     return true;
 }
 
-void FlussoDxf::Esamina()
-{
-    if (codice_) {
-        gruppo_ = Intero(riga_);
-        codice_ = false;
-        return;
-    }
-    codice_ = true;
-    if (gruppo_ == 0 || gruppo_ == 9) {
-        // Group 9 starts a new object for dxflib too.
-        oggetto_ = riga_;
-        quotaPrecedente_ = std::move(bloccoQuota_);
-        bloccoQuota_.clear();
-        if (gruppo_ != 0)
-            return;
-        if (riga_ == "SECTION")
-            nomeSezione_ = true;
-        else if (riga_ == "ENDSEC")
-            sezione_.clear();
-        else if ((sezione_ == "BLOCKS" || sezione_ == "ENTITIES") && !Disegnato(riga_))
-            ++altri_[QString::fromLatin1(riga_.c_str())];
-        return;
-    }
-    if (gruppo_ == 2 && nomeSezione_) {
-        sezione_ = riga_;
-        nomeSezione_ = false;
-    } else if (gruppo_ == 2 && oggetto_ == "DIMENSION") {
-        bloccoQuota_ = riga_;
-    } else if (Conteggio(oggetto_, gruppo_)) {
-        const int n = Intero(riga_);
-        if (n > 0)
-            dichiarato_ += static_cast<std::uint64_t>(n);
-        if (dichiarato_ > limiteDichiarato_) {
-            // dxflib would allocate for the count as soon as it reads it.
-            riga_ = "0";
-            Ferma(true);
-        }
-    }
-}
-
 FlussoDxf::int_type FlussoDxf::underflow()
 {
     if (fermato_ || !LeggiRiga())
         return traits_type::eof();
-    Esamina();
+    if (!esame_.Esamina(riga_)) {
+        // dxflib would allocate for the count as soon as it reads it.
+        riga_ = "0";
+        Ferma(true);
+    }
     riga_ += '\n';
     setg(riga_.data(), riga_.data(), riga_.data() + riga_.size());
     return traits_type::to_int_type(riga_[0]);

@@ -68,6 +68,7 @@ protected:
         MAIN_dxf filtro;
         filtro.SetDxfName(Scrivi(testo));
         filtro.SetInsLayer(elenco);
+        filtro.SetLimite(limite_);
         EXPECT_EQ(filtro.DxfOut(Uscita()), atteso);
         QFile f(Uscita());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -75,6 +76,7 @@ protected:
     QString Uscita() const { return dir_.filePath(QStringLiteral("MYDXF.DXF")); }
 
     QTemporaryDir dir_;
+    std::uint64_t limite_ = kDimensioneMassimaDxf;
 };
 
 const QList<QByteArray> kTreLayer = {"A", "B", "C"};
@@ -167,6 +169,51 @@ TEST_F(FiltroDxf, AFullDiskFailsTheFilterAndLeavesNoCopy)
     disco.Riempi();
     EXPECT_EQ(filtro.DxfOut(uscita), 1);
     EXPECT_FALSE(QFile::exists(uscita));
+}
+
+// The copy is read with the reader's bounds (50 drawn entities here): a line longer
+// than the reader takes whole stops it, as does a copy of more drawn entities (the
+// block's line counts too), or of larger declared counts, than the reader admits;
+// what the filter drops does not count.
+TEST_F(FiltroDxf, TheCopyStopsAtTheReadersBounds)
+{
+    limite_ = 50;
+    const auto testi = [](int quanti, const QByteArray& layer = "A") { return QList<Entita>(quanti, Entita{layer}); };
+    const auto polilinea = [](const char* vertici) {
+        return Dxf(kTreLayer, {{"A"}}).replace("ENTITIES\n", QByteArray("ENTITIES\n  0\nLWPOLYLINE\n  8\nA\n 90\n") + vertici + '\n');
+    };
+    struct Caso {
+        const char* nome;
+        QByteArray testo;
+        qint16 esito;
+    };
+    const std::vector<Caso> casi = {
+        {"a text of 1000 characters", Dxf(kTreLayer, {{"A", 0, QByteArray(1000, 'x')}}), 0},
+        {"a text of 1001 characters", Dxf(kTreLayer, {{"A", 0, QByteArray(1001, 'x')}}), MAIN_dxf::kRigaTroppoLunga},
+        {"49 texts", Dxf(kTreLayer, testi(49)), 0},
+        {"50 texts", Dxf(kTreLayer, testi(50)), MAIN_dxf::kTroppoGrande},
+        {"50 texts, one dropped", Dxf(kTreLayer, testi(49) + testi(1, "B")), 0},
+        {"40 vertices declared", polilinea("40"), 0},
+        {"51 vertices declared", polilinea("51"), MAIN_dxf::kTroppoGrande},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Filtra(c.testo, QStringLiteral("A"), c.esito).isEmpty(), c.esito != 0);
+    }
+
+    // A line of 64 MB (a hole in a sparse file) is read no further than the bound.
+    const QByteArray sano = Dxf(kTreLayer, kEntita);
+    const qsizetype taglio = sano.indexOf("AC1009");
+    const QString sorgente = Scrivi(sano.left(taglio));
+    QFile f(sorgente);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(taglio + (qint64(64) << 20)));
+    f.write(sano.mid(taglio));
+    f.close();
+    MAIN_dxf filtro;
+    filtro.SetDxfName(sorgente);
+    EXPECT_EQ(filtro.DxfOut(Uscita()), MAIN_dxf::kRigaTroppoLunga);
+    EXPECT_FALSE(QFile::exists(Uscita()));
 }
 
 class FiltroDxfCatalogo : public CatalogoDisegni {};

@@ -494,6 +494,45 @@ TEST(ModelloDxf, AViewPaintsWhatTheWholeDrawingShowsThere)
     EXPECT_EQ(aggiunti, 0);
 }
 
+// On a screen of two device pixels to a pixel, a dense drawing (more strokes than a
+// tenth of the bound) is the plain screen's picture enlarged, pixel for pixel, within
+// its view; a light one is painted at the device's own pixels.
+TEST(ModelloDxf, ADenseDrawingOnAScaledScreenIsThePlainPictureEnlarged)
+{
+    const auto linee = [](int quante) {
+        ModelloDxf m;
+        for (int k = 0; k < quante; ++k) {
+            ElementoDxf e;
+            e.colore = 1 + k % 6;
+            const QPointF p(std::fmod(k * 37.0, 300.0), std::fmod(k * 13.0, 200.0));
+            e.punti = {p, p + QPointF(9, 4)};
+            m.elementi.push_back(e);
+        }
+        return m;
+    };
+    // Painted into a view of 150 x 100 pixels, placed at (10, 6) of the device.
+    const QRectF cornice(10, 6, 150, 100);
+    const auto dipinto = [&cornice](const ModelloDxf& m, int pixel) {
+        QImage immagine(170 * pixel, 110 * pixel, QImage::Format_RGB32);
+        immagine.setDevicePixelRatio(pixel);
+        immagine.fill(Qt::gray);
+        QPainter p(&immagine);
+        DisegnaDxf(p, m, cornice, Qt::white);
+        return immagine;
+    };
+    const auto ingrandito = [](const QImage& piano, const QImage& doppio) {
+        for (int y = 0; y < doppio.height(); ++y)
+            for (int x = 0; x < doppio.width(); ++x)
+                if (doppio.pixel(x, y) != piano.pixel(x / 2, y / 2))
+                    return false;
+        return true;
+    };
+    const ModelloDxf densa = linee(static_cast<int>(kDimensioneMassimaDxf / 10) + 1);
+    EXPECT_TRUE(ingrandito(dipinto(densa, 1), dipinto(densa, 2)));
+    const ModelloDxf leggera = linee(40);
+    EXPECT_FALSE(ingrandito(dipinto(leggera, 1), dipinto(leggera, 2)));
+}
+
 // An arc of a millionth of a degree paints no more than its speck: not a circle.
 TEST(ModelloDxf, ATinyArcPaintsNoCircle)
 {
@@ -552,4 +591,36 @@ TEST(ModelloDxf, TheBoundHoldsTheWorkOfAPaint)
     EXPECT_GE(PesoPitturaDxf(testo), 5 * PesoPitturaDxf(linea));
     EXPECT_GT(PesoPitturaDxf(testoLungo), PesoPitturaDxf(testo));
     EXPECT_EQ(PesoPitturaDxf(polilinea), 50u);
+}
+
+// dxflib throws on a comment that is the bare word "dxflib" (it takes the version
+// after it): the 11-byte file users met and a catalogue drawing with its comment cut
+// so are unreadable, and the next drawing reads as ever. A comment with its version
+// reads.
+TEST(ModelloDxf, AFileTheLibraryThrowsOnIsUnreadable)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray testo;
+        EsitoLetturaDxf esito;
+    };
+    const auto file = [](const char* nome) {
+        QFile f(QStringLiteral(LUNAR_DXF_SEMI "/") + QLatin1String(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray linea = Entita({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}});
+    const std::vector<Caso> casi = {
+        {"11 bytes", file("comment_dxflib_11_bytes.dxf"), EsitoLetturaDxf::Illeggibile},
+        {"A40 R, comment cut", file("A40_R_comment_cut.DXF"), EsitoLetturaDxf::Illeggibile},
+        {"CR LF, before a drawing", "999\r\ndxflib\r\n" + linea, EsitoLetturaDxf::Illeggibile},
+        {"with its version", Dxf({{999, "dxflib 3.26.4"}}) + linea, EsitoLetturaDxf::Letto},
+        {"after it, the drawing alone", linea, EsitoLetturaDxf::Letto},
+    };
+    for (const Caso& c : casi) {
+        ASSERT_FALSE(c.testo.isEmpty()) << c.nome;
+        EsitoLetturaDxf esito = EsitoLetturaDxf::NonApribile;
+        const auto m = Leggi(c.testo, &esito);
+        EXPECT_EQ(esito, c.esito) << c.nome;
+        EXPECT_EQ(m.has_value(), c.esito == EsitoLetturaDxf::Letto) << c.nome;
+    }
 }

@@ -45,7 +45,26 @@ void Clic(QWidget* w, Qt::MouseButton pulsante = Qt::LeftButton, QPointF punto =
     QApplication::sendEvent(w, &su);
 }
 
-class FinestraDxf : public CatalogoDisegni {};
+class FinestraDxf : public CatalogoDisegni {
+protected:
+    // View "R" of the gear motor of series C; its drawing is then written, by
+    // ScriviSciolto, loose in the program folder, which comes before the series archive.
+    ComposizioneDxf VistaRSciolta()
+    {
+        Seleziona(kMotoriduttoreC);
+        ComposizioneDxf c = ComponiDisegnoDxf(QStringLiteral("R"));
+        sciolto_ = PathProgramma + c.file;
+        return c;
+    }
+    void ScriviSciolto(const QByteArray& testo)
+    {
+        QFile f(sciolto_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    }
+
+    QString sciolto_;
+};
 
 } // namespace
 
@@ -312,28 +331,20 @@ QByteArray SuLayer(const char* entita, const QString& layer, const QByteArray& r
 // file; a drawing read whole says in the status line what it does not draw.
 TEST_F(FinestraDxf, ADrawingPastTheBoundIsNamedWhatIsNotDrawnIsCounted)
 {
-    Seleziona(kMotoriduttoreC);
-    const ComposizioneDxf c = ComponiDisegnoDxf(QStringLiteral("R"));
+    const ComposizioneDxf c = VistaRSciolta();
     ASSERT_FALSE(c.file.isEmpty());
     ASSERT_FALSE(c.layer.isEmpty());
-    // Loose in the program folder, it comes before the series archive.
-    const QString sciolto = PathProgramma + c.file;
-    const auto scrivi = [&sciolto](const QByteArray& testo) {
-        QFile f(sciolto);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo);
-    };
     ViewDXF w;
     w.show();
 
-    scrivi(DisegnoDiProva(c.layer[0], SuLayer("INSERT", c.layer[0], "  2\r\nB1\r\n"), true));
+    ScriviSciolto(DisegnoDiProva(c.layer[0], SuLayer("INSERT", c.layer[0], "  2\r\nB1\r\n"), true));
     w.MostraVista(0);
     ASSERT_EQ(servizi_.messaggi.size(), 1);
     EXPECT_TRUE(servizi_.messaggi[0].contains(c.file)) << servizi_.messaggi[0].toStdString();
     EXPECT_FALSE(w.DXF1->isVisibleTo(&w));
     EXPECT_EQ(w.DXF1->EsitoLettura(), EsitoLetturaDxf::TroppoGrande);
 
-    scrivi(DisegnoDiProva(c.layer[0],
+    ScriviSciolto(DisegnoDiProva(c.layer[0],
                           SuLayer("INSERT", c.layer[0], "  2\r\nB1\r\n") + SuLayer("3DFACE", c.layer[0])
                               + SuLayer("3DFACE", c.layer[0]) + SuLayer("IMAGE", c.layer[0]),
                           false));
@@ -345,7 +356,7 @@ TEST_F(FinestraDxf, ADrawingPastTheBoundIsNamedWhatIsNotDrawnIsCounted)
 
     // Blocks nested past the limit are told, in the user's language.
     LinguaCorrente = LinguaTedesco;
-    scrivi(DisegnoDiProva(c.layer[0], SuLayer("INSERT", c.layer[0], "  2\r\nB1\r\n"), false, true));
+    ScriviSciolto(DisegnoDiProva(c.layer[0], SuLayer("INSERT", c.layer[0], "  2\r\nB1\r\n"), false, true));
     w.MostraVista(0);
     EXPECT_TRUE(w.DXF1->isVisibleTo(&w));
     EXPECT_TRUE(w.StatoDisegno->isVisibleTo(&w));
@@ -353,8 +364,62 @@ TEST_F(FinestraDxf, ADrawingPastTheBoundIsNamedWhatIsNotDrawnIsCounted)
     LinguaCorrente = LinguaItaliano;
 
     // The catalogue's own drawing is drawn whole: no status line.
-    QFile::remove(sciolto);
+    QFile::remove(sciolto_);
     w.MostraVista(0);
     EXPECT_TRUE(w.DXF1->isVisibleTo(&w));
     EXPECT_FALSE(w.StatoDisegno->isVisibleTo(&w)) << w.StatoDisegno->text().toStdString();
+}
+
+// A drawing the reader cannot read (dxflib throws on a comment that is the bare word
+// "dxflib"), or with a line longer than it reads whole, or more than it admits, is
+// told in the user's language with the catalogue file's name, and the window goes
+// on: the next view is drawn. The filter stops at the reader's bounds and leaves no
+// working file.
+TEST_F(FinestraDxf, ADrawingTheReaderCannotReadIsToldAndTheWindowGoesOn)
+{
+    const ComposizioneDxf c = VistaRSciolta();
+    ASSERT_FALSE(c.file.isEmpty());
+    ASSERT_FALSE(c.layer.isEmpty());
+    const QByteArray linea = SuLayer("LINE", c.layer[0], " 10\r\n0.0\r\n 20\r\n0.0\r\n 11\r\n1.0\r\n 21\r\n1.0\r\n");
+    ViewDXF w;
+    w.show();
+    struct Caso {
+        const char* nome;
+        QByteArray testo;
+        int lingua;
+        QString avviso;
+        bool lavoro;   // the working file is written (and can be saved)
+    };
+    const std::vector<Caso> casi = {
+        {"bare comment", "999\r\ndxflib\r\n" + DisegnoDiProva(c.layer[0], linea, false), LinguaItaliano,
+         QStringLiteral("Il disegno non può essere letto"), true},
+        {"bare comment", "999\r\ndxflib\r\n" + DisegnoDiProva(c.layer[0], linea, false), LinguaTedesco,
+         QStringLiteral("Die Zeichnung kann nicht gelesen werden"), true},
+        {"a line of 1001 characters",
+         DisegnoDiProva(c.layer[0], SuLayer("TEXT", c.layer[0], "  1\r\n" + QByteArray(1001, 'x') + "\r\n"), false),
+         LinguaInglese, QStringLiteral("The drawing cannot be read"), false},
+        {"declared past the bound",
+         DisegnoDiProva(c.layer[0], SuLayer("LWPOLYLINE", c.layer[0], " 90\r\n200000\r\n"), false), LinguaFrancese,
+         QStringLiteral("Le dessin ne peut pas être affiché"), false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        LinguaCorrente = caso.lingua;
+        servizi_.messaggi.clear();
+        ScriviSciolto(caso.testo);
+        w.MostraVista(0);
+        ASSERT_EQ(servizi_.messaggi.size(), 1);
+        EXPECT_TRUE(servizi_.messaggi[0].startsWith(caso.avviso)) << servizi_.messaggi[0].toStdString();
+        EXPECT_TRUE(servizi_.messaggi[0].endsWith(c.file)) << servizi_.messaggi[0].toStdString();
+        EXPECT_FALSE(w.DXF1->isVisibleTo(&w));
+        EXPECT_EQ(QFile::exists(FileDxfLavoro()), caso.lavoro);
+    }
+    LinguaCorrente = LinguaItaliano;
+
+    ScriviSciolto(DisegnoDiProva(c.layer[0], linea, false));
+    servizi_.messaggi.clear();
+    w.MostraVista(0);
+    EXPECT_TRUE(servizi_.messaggi.isEmpty());
+    EXPECT_TRUE(w.DXF1->isVisibleTo(&w));
+    QFile::remove(sciolto_);
 }

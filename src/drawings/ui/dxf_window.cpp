@@ -397,9 +397,7 @@ void ViewDXF::MostraVista(int i)
         return;
     if (!DXF1->ImpostaFile(FileDxfLavoro())) {
         // Written but not to be shown: the user is told which drawing; it can still be saved.
-        if (DXF1->EsitoLettura() == EsitoLetturaDxf::TroppoGrande)
-            MsgBox(LeggiMessaggio(QStringLiteral("DXF MES TROPPO GRANDE"), false) + QStringLiteral("\n") + disegno,
-                   Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        AvvisaLetturaDxf(DXF1->EsitoLettura(), disegno);
         return;
     }
     DXF1->ReimpostaVista(0);

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <zip.h>
 
@@ -13,14 +12,9 @@
 #include <cstdlib>
 
 #include "foundation/archive.h"
+#include "fuzz_input.h"
 
 namespace {
-
-QTemporaryDir& Cartella()
-{
-    static QTemporaryDir cartella;
-    return cartella;
-}
 
 QStringList Membri(const QString& archivio)
 {
@@ -41,14 +35,8 @@ QStringList Membri(const QString& archivio)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
 {
-    const QString archivio = Cartella().filePath(QStringLiteral("archivio.DAT"));
-    const QString uscita = Cartella().filePath(QStringLiteral("uscita"));
-    {
-        QFile f(archivio);
-        if (!f.open(QIODevice::WriteOnly))
-            std::abort();
-        f.write(reinterpret_cast<const char*>(dati), static_cast<qint64>(dimensione));
-    }
+    const QString archivio = ScriviIngresso(QStringLiteral("archivio.DAT"), dati, dimensione);
+    const QString uscita = CartellaFuzz().filePath(QStringLiteral("uscita"));
     for (const QString& membro : Membri(archivio)) {
         QString estratto;
         const short esito = EstraiFileArchivio(archivio, uscita, membro, estratto);
