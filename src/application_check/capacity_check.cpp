@@ -93,11 +93,11 @@ void VerificaCaricoRadiale(qint16 riga, Variante variante, EsitoVerifica& esito)
     CaricoRadialeAmmesso = ArrotondaSingola(k.a * static_cast<double>(r.Rn2) / (k.b + sbalzo));
     const double f = CaricoRadialeAmmesso;
     if (ArrotondaSingola(f + f * 10 / 100) < ra2) {
-        MessaggioRadiale(variante == Variante::Tavola ? QStringLiteral("ATTENZIONE!!! Carico radiale applicazione troppo elevato")
+        MessaggioRadiale(variante == Variante::Tavola ? MessaggioProgramma("VERIFICA AVV RADIALE 1", "ATTENZIONE!!! Carico radiale applicazione troppo elevato")
                                                       : M1(),
                          &esito);
     } else if (ra2 > f) {
-        MessaggioRadiale(variante == Variante::Tavola ? QStringLiteral("ATTENZIONE!!! Carico radiale applicazione elevato")
+        MessaggioRadiale(variante == Variante::Tavola ? MessaggioProgramma("VERIFICA AVV RADIALE 2", "ATTENZIONE!!! Carico radiale applicazione elevato")
                                                       : M2(),
                          nullptr);
         XmaxRicalcolato = ArrotondaSingola(std::min(static_cast<double>(r.Rn2) / ra2 * k.a - k.b, static_cast<double>(k.c)));

@@ -33,7 +33,7 @@ void AzzeraRisultati()
 
 EsitoDinamica Errore(const QString& descrizione)
 {
-    MsgBox(QStringLiteral("Errore nel calcolo della accelerazione ") + descrizione, Pulsanti::Ok);
+    MsgBox(MessaggioProgramma("VERIFICA AVV ACCELERAZIONE", "Errore nel calcolo della accelerazione ") + descrizione, Pulsanti::Ok);
     return EsitoDinamica::DatiNonValidi;
 }
 

@@ -2,6 +2,7 @@
 
 #include "application_check/check_common.h"
 #include "foundation/connections.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
@@ -52,7 +53,7 @@ FattoreApplicazioneDerivato CalcolaFattoreApplicazione(const SceltaFattoreApplic
     FattoreApplicazioneDerivato d;
     const int avviamenti = AvviamentiDigitati(scelta.avviamenti);
     if (avviamenti < 0) {
-        MsgBox(QStringLiteral("ATTENZIONE!!!Numero avviamenti per ora non valido"), Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("VERIFICA AVV AVVIAMENTI", "ATTENZIONE!!! Numero avviamenti per ora non valido"), Pulsanti::Ok, {},
                IconaMessaggio::Informazione);
         d.stato = FattoreApplicazioneDerivato::AvviamentiNonValidi;
         return d;

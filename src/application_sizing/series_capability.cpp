@@ -3,6 +3,7 @@
 #include "application_sizing/application_catalogue.h"
 #include "application_sizing/application_record.h"
 #include "foundation/connections.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
@@ -41,7 +42,7 @@ bool VerificaSerieDisponibile(const QString& serie, int indice, float potenza, f
     const QString polarita = ApplicazioneCorrente.Polarita;
     const QString tabella = TabellaPotenzePoli(polarita);
     if (tabella.isEmpty()) {
-        MsgBox(serie + QStringLiteral(" Gear units not available"));
+        MsgBox(MessaggioProgramma("APPLICAZIONE ERR RIDUTTORI", "Riduttori %1 non disponibili").arg(serie));
         return false;
     }
     const bool singola = polarita == PolaritaSingola();

@@ -3,6 +3,7 @@
 #include "application_sizing/application_catalogue.h"
 #include "application_sizing/sizing_formulas.h"
 #include "foundation/connections.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
@@ -68,7 +69,7 @@ float LeggiPotenzaCoppiaPoli(const QString& coppia, const QString& potenza)
         rs->MoveFirst();
         seconda = ConvertiNumero(SottoStringaBarra(rs->Text(QStringLiteral("Potenze")), 2));
     } else {
-        MsgBox(QStringLiteral("ATTENZIONE!!! Errore Database Applicazioni"), Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("APPLICAZIONE ERR DATABASE", "ATTENZIONE!!! Errore Database Applicazioni"), Pulsanti::Ok, {}, IconaMessaggio::Critico);
     }
     ChiudiInterrogazione(DBApplicazioni);
     return seconda;

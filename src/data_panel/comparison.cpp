@@ -2,6 +2,7 @@
 
 #include "data_panel/equivalent_units.h"
 #include "data_panel/panel_rows.h"
+#include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
@@ -16,7 +17,7 @@ constexpr int LunghezzaSerie = 8;
 
 void Avvisa()
 {
-    MsgBox(QStringLiteral("ATTENZIONE!!!Errore durante il confronto dei dati"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    MsgBox(MessaggioProgramma("CONFRONTO ERR DATI", "ATTENZIONE!!! Errore durante il confronto dei dati"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
 bool ListaRiduttori()

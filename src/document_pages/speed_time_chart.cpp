@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document_pages/canvas.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
@@ -11,7 +12,7 @@ namespace {
 
 PaginaDocumento Abbandona(const QString& descrizione)
 {
-    MsgBox(QStringLiteral("Errore durante la creazione del file EMF ") + descrizione);
+    MsgBox(MessaggioProgramma("VERIFICA AVV EMF", "Errore durante la creazione del file EMF ") + descrizione);
     PaginaDocumento pagina(QStringLiteral("GraficoS_T"), CorniceGrafico);
     pagina.errore = descrizione;
     return pagina;

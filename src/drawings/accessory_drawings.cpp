@@ -9,6 +9,7 @@
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
@@ -204,7 +205,7 @@ bool Crea(DisegnoAccessorio d)
     const auto apribile = [](const QString& file) {
         qint32 prova = 0;
         if (GestoreWmf.MTFOpen(file, prova) != 0) {
-            MsgBox(QStringLiteral("Modifica Wmf File assente ") + file, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE", "Modifica Wmf File assente %1").arg(file), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return false;
         }
         GestoreWmf.MTFClose(prova);
@@ -223,11 +224,11 @@ bool Crea(DisegnoAccessorio d)
     if (!QFile::copy(daAprire, tmp))
         return false;
     if (GestoreWmf.MTFOpen(tmp, lavoro.Sorgente()) != 0) {
-        MsgBox(QStringLiteral("Modifica Wmf File assente TMP.WMF "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE", "Modifica Wmf File assente %1").arg(QStringLiteral("TMP.WMF")), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     if (GestoreWmf.MTFNew(modifica, lavoro.Modifica(), lavoro.Sorgente()) != 0) {
-        MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + modifica, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(modifica), Pulsanti::Ok, {}, IconaMessaggio::Critico);
         return false;
     }
 
@@ -254,8 +255,7 @@ bool Crea(DisegnoAccessorio d)
         QString testo = TestoValoreCatalogo(valore);
         if (valore.isNull() || GestoreWmf.IN_OUT_Testi(lavoro.Modifica(), testo, ClasseWMF::TestoSostituisci) != 0) {
             if (!valore.isNull())
-                MsgBox(QStringLiteral("Errore durante la scrittura della variabile ") + segnaposto
-                       + QStringLiteral(" in disegno ") + daAprire);
+                MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE", "Errore durante la scrittura della variabile %1 in disegno %2").arg(segnaposto, daAprire));
             lavoro.Chiudi();
             QFile::remove(modifica);
             return false;
@@ -301,10 +301,10 @@ void CreaDisegniAccessori()
     for (const QString& accessorio : DescrizioniAccessori) {
         if (accessorio == QLatin1String("Braccio di reazione")) {
             if (!CreaDisegnoBraccioReazione())
-                MsgBox(QStringLiteral("Errore durante la creazione del disegno braccio di reazione"));
+                MsgBox(MessaggioProgramma("DISEGNI MES BRACCIO", "Errore durante la creazione del disegno braccio di reazione"));
         } else if (accessorio == QLatin1String("Kit antivibrante")) {
             if (!CreaDisegnoKitAntivibrante())
-                MsgBox(QStringLiteral("Errore durante la creazione del disegno kit antivibrante"));
+                MsgBox(MessaggioProgramma("DISEGNI MES KIT", "Errore durante la creazione del disegno kit antivibrante"));
         }
     }
     // Only an FL the designation shows (slots 0 to 9): the one slot 10 holds for the
@@ -313,7 +313,7 @@ void CreaDisegniAccessori()
     for (size_t k = 0; k < 10; ++k)
         fl = fl || OpzioniRiduttore[k] == QLatin1String("FL");
     if (fl && !CreaDisegnoOpzioneFL())
-        MsgBox(QStringLiteral("Errore durante la creazione del disegno opzione FL"));
+        MsgBox(MessaggioProgramma("DISEGNI MES FL", "Errore durante la creazione del disegno opzione FL"));
 }
 
 QString DescrizioneAccessorio(const QString& codice)

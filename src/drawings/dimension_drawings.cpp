@@ -11,6 +11,7 @@
 #include "drawings/wmf_file.h"
 #include "foundation/failure_report.h"
 #include "foundation/file_store.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
@@ -181,7 +182,7 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
     QString lista = TrovaFileWmf();
     FiltraListaParti(lista);
     if (lista.isEmpty()) {
-        MsgBox(QStringLiteral("WMF Database assente"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DISEGNI MES DATABASE", "WMF Database assente"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return Fallito(CausaTabellaWmf());
     }
     if (!variabiliPerParte && !CaricaRelazioniQuote(esecuzione, freno))
@@ -204,12 +205,12 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
 
         const QString trovato = CercaFileWmf(voce, StatoSelezione.Serie);
         if (trovato.isEmpty() || !QFileInfo(trovato).isFile()) {
-            MsgBox(QStringLiteral("disegno non trovato, file ") + voce + QStringLiteral(" Inesistente"));
+            MsgBox(MessaggioProgramma("DISEGNI MES NON TROVATO", "disegno non trovato, file %1 Inesistente").arg(voce));
             return Fallito(TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO MANCANTE")).arg(QFileInfo(voce).fileName()));
         }
         // Always a copy: the readers and the fill never work on a template of the catalogue.
         if (!Copia(trovato, copia.Percorso())) {
-            MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + copia.Percorso(), Pulsanti::Ok, {},
+            MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(copia.Percorso()), Pulsanti::Ok, {},
                    IconaMessaggio::Critico);
             return Fallito();
         }
@@ -225,7 +226,7 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
             return Fallito(CausaModello(trovato, voce));
         const QString tmpBn = Temporaneo("TMPBN.wmf");
         if (!Copia(disegno, tmpBn)) {
-            MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + tmpBn, Pulsanti::Ok, {},
+            MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(tmpBn), Pulsanti::Ok, {},
                    IconaMessaggio::Critico);
             return Fallito();
         }

@@ -6,6 +6,7 @@
 #include "drawings/metafile_class.h"
 #include "drawings/placeholder_values.h"
 #include "foundation/connections.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
@@ -14,14 +15,21 @@
 
 namespace {
 
-const QString kNessunaRiga = QStringLiteral("Disegno non abilitato per dimensioni");
-const QString kErroreQuota = QStringLiteral("ATTENZIONE!!! Valore quota non trovata ");
+QString NessunaRiga()
+{
+    return MessaggioProgramma("DISEGNI MES NON ABILITATO", "Disegno non abilitato per dimensioni");
+}
+
+QString ErroreQuota()
+{
+    return MessaggioProgramma("DISEGNI MES QUOTA", "ATTENZIONE!!! Valore quota non trovata ");
+}
 const QString kPieno = QStringLiteral("FULL");
 
 // What tells the members of the family apart besides their steps.
 struct Profilo {
     bool cicloNelMessaggio = false;
-    QString erroreQuota = kErroreQuota;
+    QString erroreQuota = ErroreQuota();
     QString erroreChiusura;   // "" = a failed close is not reported
 };
 
@@ -128,8 +136,8 @@ bool Esegui(const Profilo& p, qint32 modello, const Passo& s)
     }
     if (righe == 0) {
         s.db->SQLClose();
-        MsgBox(p.cicloNelMessaggio ? kNessunaRiga + QStringLiteral(" in ciclo ") + QString::number(s.numero + 1)
-                                   : kNessunaRiga);
+        MsgBox(p.cicloNelMessaggio ? MessaggioProgramma("DISEGNI MES NON ABILITATO CICLO", "Disegno non abilitato per dimensioni in ciclo %1").arg(s.numero + 1)
+                                   : NessunaRiga());
         return false;
     }
     RispostaAperta risposta(*s.db);
@@ -171,7 +179,7 @@ bool Leggi(const Profilo& p, const QString& percorso, const std::vector<Passo>& 
 {
     ModelloAperto modello(percorso);
     if (!modello.Aperto()) {
-        MsgBox(QStringLiteral("LeggiQuote Wmf File assente ") + percorso, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DISEGNI MES QUOTE ASSENTE", "LeggiQuote Wmf File assente %1").arg(percorso), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     try {
@@ -345,8 +353,8 @@ bool LeggiQuoteSerieAF(const QString& modello, const QString& esecuzione, const 
         passi.push_back(Motore(esecuzione, freno, false, kPieno));
     }
     Profilo p;
-    p.erroreQuota = kErroreQuota + QStringLiteral("  ");
-    p.erroreChiusura = QStringLiteral("Errore durante la chiusura del file temporaneo in leggi quote");
+    p.erroreQuota = ErroreQuota() + QStringLiteral("  ");
+    p.erroreChiusura = MessaggioProgramma("DISEGNI MES CHIUSURA QUOTE", "Errore durante la chiusura del file temporaneo in leggi quote");
     return Leggi(p, modello, passi);
 }
 
@@ -357,7 +365,7 @@ bool LeggiQuoteSerieAF_Disegno2(const QString& modello, const QString& esecuzion
     Q_UNUSED(esecuzione)
     Q_UNUSED(freno)
     Profilo p;
-    p.erroreChiusura = QStringLiteral("Errore durante la chiusura del file temporaneo in leggi quote disegno 2");
+    p.erroreChiusura = MessaggioProgramma("DISEGNI MES CHIUSURA QUOTE 2", "Errore durante la chiusura del file temporaneo in leggi quote disegno 2");
     return Leggi(p, modello, PassiVista(codiceUscita, codiceForma1, codiceForma2, codiceRipiego));
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/failure_report.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
@@ -223,7 +224,7 @@ QString TrovaFileWmf()
             }
         }
     } catch (const ErroreRuntime& e) {
-        MsgBox(QStringLiteral("Errore ") + QString::number(e.Numero()) + QLatin1Char(' ') + e.Descrizione());
+        MsgBox(MessaggioProgramma("DISEGNI MES ERRORE", "Errore %1 %2").arg(e.Numero()).arg(e.Descrizione()));
         lista.clear();
     }
     ControllaEsitoDB(DBSerie.SQLClose());

@@ -340,10 +340,10 @@ bool CreaFileDXF(const QString& vista, QString* disegno)
     if (disegno)
         *disegno = c.file;
     if (!c.righeFile) {
-        MsgBox(QStringLiteral("DXF file not found"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DXF MES NON TROVATO", "File DXF non trovato"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
-    const QString nonDisponibile = QStringLiteral("Drawing not available");
+    const QString nonDisponibile = MessaggioProgramma("DXF MES NON DISPONIBILE", "Disegno non disponibile");
     if (c.file.isEmpty()) {
         MsgBox(nonDisponibile);
         return false;
@@ -397,7 +397,7 @@ bool EsportaFileDxf(const QString& destinazione, QString* errore)
     };
     QFile lavoro(FileDxfLavoro());
     if (!lavoro.open(QIODevice::ReadOnly))
-        return fallito(QStringLiteral("No drawing to save"));
+        return fallito(MessaggioProgramma("DXF MES NIENTE", "Nessun disegno da salvare"));
     if (QFileInfo(destinazione).canonicalFilePath() == QFileInfo(lavoro.fileName()).canonicalFilePath())
         return true;
     const QByteArray dati = lavoro.readAll();

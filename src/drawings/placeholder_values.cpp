@@ -7,6 +7,7 @@
 #include "drawings/template_fill.h"
 #include "foundation/environment.h"
 #include "foundation/jet_functions.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
@@ -196,7 +197,7 @@ void ScriviQuoteWmf(const RecordsetPtr& riga, qint32 modello, bool passoMotore, 
         try {
             ScriviTesto(PulisciTestoWmf(buffer), *riga, riga, passoMotore, tagRiga);
         } catch (const ErroreRuntime& e) {
-            MsgBox(QStringLiteral("Errore durante la lettura delle quote ") + e.Descrizione(), Pulsanti::Ok);
+            MsgBox(MessaggioProgramma("DISEGNI MES LETTURA QUOTE", "Errore durante la lettura delle quote ") + e.Descrizione(), Pulsanti::Ok);
         }
     }
 }

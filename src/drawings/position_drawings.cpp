@@ -128,13 +128,13 @@ std::vector<RigaTappo> LeggiTappi(const QString& posizione)
 
 // A template of the documents, located in the catalogue; worked on as a copy in the
 // temporary folder when the catalogue lies elsewhere. A missing one is told.
-QString Localizza(const QString& percorso, const QString& inizioMessaggio)
+QString Localizza(const QString& percorso, const QString& messaggio)
 {
     const QString trovato = CercaFileWmf(percorso);
     if (PathDati == PathProgramma)
         return trovato.isEmpty() ? percorso : trovato;
     if (trovato.isEmpty() || !QFile::exists(trovato)) {
-        MsgBox(inizioMessaggio + percorso + QStringLiteral(" assente"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(messaggio.arg(percorso), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return percorso;
     }
     const QString copia = Cartella() + QStringLiteral("FileTmpWMF.wmf");
@@ -297,12 +297,12 @@ void CreaDisegniMontaggioTappi(QString& filePosizione, QString& fileTappi)
     if (trovato) {
         const QString base = file.section(QLatin1Char('.'), 0, 0).replace(QLatin1String("XX"), PosizioneMontaggio);
         const QString modello = Localizza(PathDati + QStringLiteral("Disegni/WMF/") + base + QStringLiteral(".WMF"),
-                                          QStringLiteral("File pos montaggio "));
+                                          MessaggioProgramma("FORM1 AVV FILE POSIZIONE", "File pos montaggio %1 assente"));
         if (CreaVariantiPosMon(modello, base))
             filePosizione = NomeVariantePosMon(base, VarianteMorsettiera(PosizioneMorsettiera));
         if (!modelloTappi.isEmpty()) {
             const QString tappi = Localizza(PathDati + QStringLiteral("Disegni/WMF/") + modelloTappi,
-                                            QStringLiteral("File tappi "));
+                                            MessaggioProgramma("FORM1 AVV FILE TAPPI", "File tappi %1 assente"));
             if (CreaDisegnoTappiLubrificazione(tappi, PosizioneMontaggio))
                 fileTappi = NomeDisegnoTappi(PosizioneMontaggio);
         }

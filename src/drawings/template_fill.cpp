@@ -11,6 +11,7 @@
 #include "drawings/drawing_scale.h"
 #include "drawings/label_layout.h"
 #include "drawings/metafile_class.h"
+#include "foundation/language.h"
 #include "foundation/ui_services.h"
 
 namespace {
@@ -34,10 +35,10 @@ bool Copia(const QString& sorgente, const QString& destinazione, const std::func
     if (GestoreWmf.MTFOpen(sorgente, origine) != 0) {
         // Without a source no copy can be started: said as the copy's own failure.
         if (messaggi == Messaggi::BiancoNero)
-            MsgBox(QStringLiteral("Errore durante la creazione del file temporaneo per la modificazione del colore ")
+            MsgBox(MessaggioProgramma("DISEGNI MES COLORE TEMPORANEO", "Errore durante la creazione del file temporaneo per la modificazione del colore ")
                    + QString::number(1));
         if (messaggi == Messaggi::Apertura
-            && MsgBox(QStringLiteral("Errore durante la apertura del file originale in calcella colore,chiudere il programma"),
+            && MsgBox(MessaggioProgramma("DISEGNI MES COLORE APERTURA", "Errore durante la apertura del file originale in calcella colore,chiudere il programma"),
                       Pulsanti::SiNo) == Risposta::Si)
             Servizi().TerminaProgramma(0);
         return false;
@@ -45,13 +46,13 @@ bool Copia(const QString& sorgente, const QString& destinazione, const std::func
     qint32 copia = 0;
     if (GestoreWmf.MTFNew(destinazione, copia, origine) != 0) {
         if (messaggi == Messaggi::BiancoNero)
-            MsgBox(QStringLiteral("Errore durante la creazione del file temporaneo per la modificazione del colore ")
+            MsgBox(MessaggioProgramma("DISEGNI MES COLORE TEMPORANEO", "Errore durante la creazione del file temporaneo per la modificazione del colore ")
                    + QString::number(1));
         GestoreWmf.MTFClose(origine);
         return false;
     }
     if (cambia(copia) != 0 && messaggi == Messaggi::BiancoNero)
-        MsgBox(QStringLiteral("errore durante la modifica del colore nel WMF ") + QString::number(1));
+        MsgBox(MessaggioProgramma("DISEGNI MES COLORE MODIFICA", "errore durante la modifica del colore nel WMF ") + QString::number(1));
     const bool scritto = GestoreWmf.MTFClose(copia) == 0;
     GestoreWmf.MTFClose(origine);
     return scritto;
@@ -137,12 +138,12 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
         QFile::remove(destinazione);
     qint32 prova = 0;
     if (GestoreWmf.MTFOpen(modello, prova) != 0) {
-        MsgBox(QStringLiteral("Modifica Wmf File assente ") + modello, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE", "Modifica Wmf File assente %1").arg(modello), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     GestoreWmf.MTFClose(prova);
     if (sopraIlModello) {   // the template itself would be overwritten
-        MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + destinazione, Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(destinazione), Pulsanti::Ok, {},
                IconaMessaggio::Critico);
         return false;
     }
@@ -162,12 +163,12 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
 
     qint32 origine = 0;
     if (GestoreWmf.MTFOpen(tmp, origine) != 0) {
-        MsgBox(QStringLiteral("Modifica Wmf File assente TMP.WMF "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE", "Modifica Wmf File assente %1").arg(QStringLiteral("TMP.WMF")), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     qint32 copia = 0;
     if (GestoreWmf.MTFNew(destinazione, copia, origine) != 0) {
-        MsgBox(QStringLiteral("Impossibile creare file temporaneo ") + destinazione, Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(destinazione), Pulsanti::Ok, {},
                IconaMessaggio::Critico);
         GestoreWmf.MTFClose(origine);
         return false;
@@ -189,12 +190,11 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
                 scritto = valore.isEmpty() ? QStringLiteral(" ") : valore;
             } else {
                 if (!testo.isEmpty())
-                    MsgBox(QStringLiteral("Variabile WMF #") + testo + QStringLiteral("# Sconosciutanel disegno") + modello);
+                    MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE SCONOSCIUTA", "Variabile WMF #%1# Sconosciutanel disegno%2").arg(testo, modello));
                 scritto = testo;
             }
             if (GestoreWmf.IN_OUT_Testi(copia, scritto, ClasseWMF::TestoSostituisci) != 0) {
-                MsgBox(QStringLiteral("Errore durante la scrittura della variabile ") + scritto
-                       + QStringLiteral(" in disegno ") + destinazione);
+                MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE", "Errore durante la scrittura della variabile %1 in disegno %2").arg(scritto, destinazione));
                 completo = false;
                 break;
             }
@@ -202,15 +202,15 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
     }
 
     if (GestoreWmf.MTFClose(origine) != 0)
-        MsgBox(QStringLiteral("Errore durante la chiusura del file 1"));
+        MsgBox(MessaggioProgramma("DISEGNI MES CHIUSURA", "Errore durante la chiusura del file %1").arg(1));
     if (GestoreWmf.MTFClose(copia) != 0) {
-        MsgBox(QStringLiteral("Errore durante la chiusura del file 2"));
+        MsgBox(MessaggioProgramma("DISEGNI MES CHIUSURA", "Errore durante la chiusura del file %1").arg(2));
         completo = false;
     }
     // The drawing is brought to one scale for this unit's values, then each value is
     // placed for the width it prints.
     if (completo && !ScalaEdEtichette(destinazione, catalogo.isEmpty() ? modello : catalogo)) {
-        MsgBox(QStringLiteral("Errore durante la scrittura del disegno ") + destinazione);
+        MsgBox(MessaggioProgramma("DISEGNI MES SCRITTURA", "Errore durante la scrittura del disegno ") + destinazione);
         completo = false;
     }
     if (!completo)

@@ -98,11 +98,9 @@ QString PrimoTrovato(std::initializer_list<std::pair<QString, QString>> posti)
     return {};
 }
 
-void Avvisa(const QString& italiano, const QString& inglese)
+void Avvisa(const QString& testo)
 {
-    const bool it = LinguaEffettiva(LinguaCorrente) == LinguaItaliano;
-    MsgBox(it ? QStringLiteral("ATTENZIONE!!! ") + italiano : QStringLiteral("WARNING!!! ") + inglese, Pulsanti::Ok,
-           {}, IconaMessaggio::Avviso);
+    MsgBox(testo, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
 } // namespace
@@ -201,21 +199,18 @@ void ApriHelp()
                                                                             : QStringLiteral("Hlpindex3.pdf");
     const QString percorso = CercaFileHelp(nome);
     if (percorso.isEmpty()) {
-        Avvisa(QStringLiteral("Documento di aiuto non trovato: ") + nome,
-               QStringLiteral("Help document not found: ") + nome);
+        Avvisa(MessaggioProgramma("APERTURA MES AIUTO", "ATTENZIONE!!! Documento di aiuto non trovato: %1").arg(nome));
         return;
     }
     const QString assoluto = QFileInfo(percorso).absoluteFilePath();
     if (!Servizi().ApriUrl(QUrl::fromLocalFile(assoluto))) {
-        Avvisa(QStringLiteral("Nessun programma può aprire il documento ") + assoluto,
-               QStringLiteral("No program can open the document ") + assoluto);
+        Avvisa(MessaggioProgramma("APERTURA MES DOCUMENTO", "ATTENZIONE!!! Nessun programma può aprire il documento %1").arg(assoluto));
     }
 }
 
 void ApriEmail(const QString& indirizzo)
 {
     if (!Servizi().ApriUrl(QUrl(QStringLiteral("mailto:") + indirizzo))) {
-        Avvisa(QStringLiteral("Nessun programma di posta per scrivere a ") + indirizzo,
-               QStringLiteral("No mail program to write to ") + indirizzo);
+        Avvisa(MessaggioProgramma("APERTURA MES POSTA", "ATTENZIONE!!! Nessun programma di posta per scrivere a %1").arg(indirizzo));
     }
 }

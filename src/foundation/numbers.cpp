@@ -1,6 +1,7 @@
 #include "foundation/numbers.h"
 
 #include "foundation/environment.h"
+#include "foundation/language.h"
 #include "foundation/ui_services.h"
 
 #include <QRegularExpression>
@@ -82,7 +83,7 @@ Prodotto ApplicaEsponente(const std::string& mantissa, const std::string& espone
 
 float ErroreConversione(const QString& descrizione)
 {
-    MsgBox(QStringLiteral("Errore durante la conversione dei numeri ") + descrizione);
+    MsgBox(MessaggioProgramma("NUMERI MES CONVERSIONE", "Errore durante la conversione dei numeri ") + descrizione);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // designations, the default picks of the motor details and the hand-over.
 #include "quick_selection/cascade.h"
 
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "quick_selection/technical_data.h"
@@ -302,7 +303,7 @@ bool CascataVeloce::SettaDefaultCombo()
         if (!l.abilitata)
             continue;
         if (l.voci.isEmpty()) {
-            MsgBox(QStringLiteral("Dati non disponibili"));
+            MsgBox(MessaggioProgramma("VELOCE MES DATI", "Dati non disponibili"));
             return false;
         }
         Scegli(numero, 0);

@@ -4,6 +4,7 @@
 
 #include "foundation/database.h"
 #include "foundation/environment.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "quick_selection/quick_queries.h"
@@ -26,9 +27,7 @@ bool DueVelocita()
 
 void MotoreNonDisponibile(IconaMessaggio icona)
 {
-    MsgBox(LinguaCorrente == LinguaItaliano ? QStringLiteral("Motore non disponibile")
-                                            : QStringLiteral("Motor not available"),
-           Pulsanti::Ok, {}, icona);
+    MsgBox(MessaggioProgramma("VELOCE MES MOTORE", "Motore non disponibile"), Pulsanti::Ok, {}, icona);
 }
 
 } // namespace
@@ -157,7 +156,7 @@ void CascataVeloce::Combo12_Click()
     CaricaRiga();
     LeggiDatiTecMotore();
     if (!LeggiDatiTecRiduttore(poliScelti_, VarianteKZ()))
-        MsgBox(QStringLiteral("Dati tecnici non trovati "));
+        MsgBox(MessaggioProgramma("VELOCE MES DATI TECNICI", "Dati tecnici non trovati "));
     CalcolaPrestazioniMotoriduttore();
     CaricaDati_TipoMotoreDettagliato();
     CaricaRiga();

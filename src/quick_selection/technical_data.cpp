@@ -3,6 +3,7 @@
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/jet_functions.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "quick_selection/quick_queries.h"
@@ -227,7 +228,7 @@ EsitoDatiMotore LeggiDatiTecMotore()
     if (!rs) {
         ChiudiInterrogazione(DBMotori);
         st.Potenza.clear();
-        MsgBox(QStringLiteral("Dati tecnici non trovati "));
+        MsgBox(MessaggioProgramma("VELOCE MES DATI TECNICI", "Dati tecnici non trovati "));
         return esito;
     }
     esito.trovato = true;

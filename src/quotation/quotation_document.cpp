@@ -340,7 +340,7 @@ double Vicino(double valore)
 
 SceltaProblema ChiediProblemaStampa(const QString& problema)
 {
-    const Risposta r = MsgBox(QStringLiteral("Errore stampante :") + problema + QStringLiteral("\n\n") +
+    const Risposta r = MsgBox(MessaggioProgramma("OFFERTA MES ERRORE STAMPANTE", "Errore stampante: ") + problema + QStringLiteral("\n\n") +
                                   LeggiMessaggio(QStringLiteral("OFFERTA MES SCELTA"), false),
                               Pulsanti::SiNoAnnulla, {}, IconaMessaggio::Avviso);
     switch (r) {

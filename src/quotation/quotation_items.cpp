@@ -127,7 +127,7 @@ std::vector<qint32> ElementiOfferta()
 bool RipristinaSelezioneCaricata(qint32 numero)
 {
     if (!LeggiRigaLista(NomeListaLavoro(), numero)) {
-        MsgBox(QStringLiteral("Errore Record Lista dati salvati"));
+        MsgBox(MessaggioProgramma("OFFERTA MES LISTA", "Errore Record Lista dati salvati"));
         return false;
     }
     RicostruisciSelezioneStampa();

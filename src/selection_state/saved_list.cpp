@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
+#include "foundation/language.h"
 #include "foundation/list_changes.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
@@ -321,7 +322,7 @@ void EliminaRigaLista(const QString& nomeLista, qint16 numero)
 {
     CLasseDataBase& db = DBSaveSelezioni;
     if (db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ") + Chiave(nomeLista, numero)) != -1)
-        MsgBox(QStringLiteral("Errore durante l'eliminazione dalla lista ") + db.UltimoErrore());
+        MsgBox(MessaggioProgramma("LISTA MES ELIMINAZIONE", "Errore durante l'eliminazione dalla lista ") + db.UltimoErrore());
     else
         SegnaListaDiLavoroModificata();
 }
@@ -331,7 +332,7 @@ void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo)
     CLasseDataBase& db = DBSaveSelezioni;
     if (db.TabellaASQL(QStringLiteral("UPDATE ") + Tabella + QStringLiteral(" SET NumSelezione = ")
                        + QString::number(nuovo) + QStringLiteral(" WHERE ") + Chiave(nomeLista, vecchio)) != -1)
-        MsgBox(QStringLiteral("Errore durante la modifica della posizione dalla lista ") + db.UltimoErrore());
+        MsgBox(MessaggioProgramma("LISTA MES RINUMERA", "Errore durante la modifica della posizione dalla lista ") + db.UltimoErrore());
     else
         SegnaListaDiLavoroModificata();
 }

@@ -1,6 +1,7 @@
 #include "selection_state/series_availability.h"
 
 #include "foundation/connections.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
@@ -31,14 +32,14 @@ void LeggiSerieAbilitate(const QString& codice, const QString& tabella)
         tabella, QStringLiteral("*"), QStringLiteral("Tipo = ") + SqlTesto(codice)));
     if (!rs) {
         ChiudiInterrogazione(DBApplicazioni);
-        MsgBox(QStringLiteral("nessuna serie abilitata"));
+        MsgBox(MessaggioProgramma("APPLICAZIONE ERR SERIE", "nessuna serie abilitata"));
         return;
     }
     // Two rows for one code would leave it open which series serve it: the flags
     // are better left as the sizing set them than read from either row.
     if (rs->RecordCount() > 1) {
         ChiudiInterrogazione(DBApplicazioni);
-        MsgBox(QStringLiteral("ATTENZIONE!!! Database senza valori"));
+        MsgBox(MessaggioProgramma("APPLICAZIONE ERR VALORI", "ATTENZIONE!!! Database senza valori"));
         return;
     }
     rs->MoveFirst();

@@ -56,7 +56,7 @@ bool InizializzaStringhe(ColonneFiltri& colonne, qint16 frequenzaRete)
     const int righe = ContaRighe(rs);
     if (righe == 0 || rs->FieldCount() < 2) {
         DBSerie.ScollegaTabella();
-        MsgBox(QStringLiteral("Errore durante la lettura dei filtri in database"));
+        MsgBox(MessaggioProgramma("FORM1 AVV FILTRI", "Errore durante la lettura dei filtri in database"));
         return false;
     }
     ColonneFiltri nuove;

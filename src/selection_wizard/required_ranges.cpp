@@ -176,7 +176,7 @@ QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia)
     case EsitoValore::Valido:
         return {};
     case EsitoValore::FuoriRange:
-        return QStringLiteral("Valore Esterno al Range");
+        return MessaggioProgramma("FORM1 AVV FUORI RANGE", "Valore Esterno al Range");
     case EsitoValore::NonNumerico:
         return MessaggioProgramma("FORM1 AVV 2",
                            "ATTENZIONE!!! Il valore scritto non è un numero",

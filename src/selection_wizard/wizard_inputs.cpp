@@ -241,7 +241,7 @@ RangeN2Riduttori ProceduraSelezione::ImpostaFattoreServizioRiduttore(const QStri
     }
     RangeN2Riduttori range = CalcolaRangeN2ByM2_PW(richiesta);
     if (range.giri.isEmpty())
-        MsgBox(QStringLiteral("Nessun Valore di n2 trovati con questo valore di S"), Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("FORM1 AVV N2 S", "Nessun Valore di n2 trovati con questo valore di S"), Pulsanti::Ok, {},
                IconaMessaggio::Critico);
     return range;
 }

@@ -16,7 +16,7 @@ namespace {
 
 void NessunRecord()
 {
-    MsgBox(QStringLiteral("ATTENZIONE!!! Nessun record trovato "), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+    MsgBox(MessaggioProgramma("FORM1 AVV NESSUN RECORD", "ATTENZIONE!!! Nessun record trovato "), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
 }
 
 std::optional<QString> TestoFacoltativo(const QVariant& v)

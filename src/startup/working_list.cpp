@@ -3,6 +3,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
+#include "foundation/language.h"
 #include "foundation/list_changes.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
@@ -363,7 +364,7 @@ bool CaricaFileLista(const QString& file)
     const QString nome = QFileInfo(file).fileName();
     for (const QString& sistema : NomiFileDiSistema()) {
         if (nome.compare(sistema, Qt::CaseInsensitive) == 0) {
-            MsgBox(QStringLiteral("System file, do not open!"));
+            MsgBox(MessaggioProgramma("LISTA MES SISTEMA APRI", "File di sistema, non aprire!"));
             return false;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
+#include "foundation/language.h"
 #include "foundation/list_changes.h"
 #include "foundation/saved_file.h"
 #include "startup/startup.h"
@@ -66,12 +67,12 @@ bool SalvaFileLista(const QString& destinazione)
         return false;
     }
     if (NomeFileDiSistemaRifiutato(destinazione)) {
-        MsgBox(QStringLiteral("System file, do not save!"));
+        MsgBox(MessaggioProgramma("LISTA MES SISTEMA SALVA", "File di sistema, non salvare!"));
         return false;
     }
     const QString lavoro = FileListaDiLavoro();
     if (QFileInfo(destinazione).absoluteFilePath() == QFileInfo(lavoro).absoluteFilePath()) {
-        MsgBox(QStringLiteral("System file, do not save!"));
+        MsgBox(MessaggioProgramma("LISTA MES SISTEMA SALVA", "File di sistema, non salvare!"));
         return false;
     }
     QByteArray contenuto;

@@ -55,8 +55,8 @@ std::optional<int> QuantitaDigitata(const QString& testo)
 
 void ListaNonAggiornata()
 {
-    AvvisaInLingua(QStringLiteral("ATTENZIONE!!! La lista non è stata modificata: ") + DBSaveSelezioni.UltimoErrore(),
-                   QStringLiteral("WARNING!!! The list was not changed: ") + DBSaveSelezioni.UltimoErrore());
+    MsgBox(MessaggioProgramma("LISTA MES NON MODIFICATA", "ATTENZIONE!!! La lista non è stata modificata: ")
+           + DBSaveSelezioni.UltimoErrore());
 }
 
 } // namespace
@@ -324,8 +324,7 @@ bool ListaRiassunto::RendiCorrente(int riga)
         return false;
     if (!LeggiRigaLista(NomeListaLavoro(), riga)) {
         RigaListaCorrente = 0;
-        AvvisaInLingua(QStringLiteral("ATTENZIONE!!! La selezione %1 della lista non si può leggere").arg(riga),
-                       QStringLiteral("WARNING!!! Selection %1 of the list cannot be read").arg(riga));
+        MsgBox(MessaggioProgramma("LISTA MES SELEZIONE ILLEGGIBILE", "ATTENZIONE!!! La selezione %1 della lista non si può leggere").arg(riga));
         Notifica();
         return false;
     }

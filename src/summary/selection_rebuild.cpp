@@ -2,6 +2,7 @@
 
 #include "application_sizing/application_record.h"
 #include "foundation/connections.h"
+#include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
 #include "startup/series_pictures.h"
@@ -57,7 +58,7 @@ void RicostruisciSelezioneStampa()
     CaricaRigaSelezione(1);
     if (st.TipoIngresso == QLatin1String("P") || st.TipoIngresso == QLatin1String("S")) {
         if (CaricaDatiTecMotore(ConfigMotore) == 0)
-            MsgBox(QStringLiteral("Dati motore non trovati"));
+            MsgBox(MessaggioProgramma("RIASS MES DATI MOTORE", "Dati motore non trovati"));
     }
     r.Valida = -1;
     CreaDesignazioneRiduttore();

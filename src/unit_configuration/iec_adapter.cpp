@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/database.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
 #include "selection_state/text_forms.h"
@@ -57,7 +58,7 @@ QString AdattatorePredefinitoFiltrato(const QString& potenza, qint32 giriIngress
                                           QStringLiteral("Pn = ") + numero + QStringLiteral(" AND Poli = ")
                                               + SqlTesto(poli)));
     if (!l || l->Vuota()) {
-        MsgBox(QStringLiteral("ERRORE DATABASE MOTORI,Potenza unificata ") + p + QStringLiteral(" inesistente"),
+        MsgBox(MessaggioProgramma("FORM1 AVV POTENZA", "ERRORE DATABASE MOTORI,Potenza unificata %1 inesistente").arg(p),
                Pulsanti::Ok, {}, IconaMessaggio::Critico);
         return {};
     }

@@ -285,11 +285,11 @@ bool ApplicazioneConFreno(qint16 selezioneDaApplicazione, const QString& codiceA
 
 QString MessaggioFrenoNonDisponibile()
 {
-    if (LinguaCorrente == LinguaItaliano)
-        return QStringLiteral("ATTENZIONE!!!Motore autofrenante non disponibile, selezionare il riduttore in "
-                              "configurazione P_(IEC) dal menù iniziale in base ai dati disponibili");
-    return QStringLiteral("WARNING!!!No brake motor available, based on the data worked out so far select gear "
-                          "unit in the P_(IEC) style from main option page");
+    return MessaggioProgramma("FORM1 AVV AUTOFRENANTE",
+                              "ATTENZIONE!!! Motore autofrenante non disponibile, selezionare il riduttore in "
+                              "configurazione P_(IEC) dal menù iniziale in base ai dati disponibili",
+                              "WARNING!!! No brake motor available, based on the data worked out so far select gear "
+                              "unit in the P_(IEC) style from main option page");
 }
 
 void AzzeraSelezioneMotore()

@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/database.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "selection_state/text_forms.h"
 #include "unit_configuration/catalogue_reading.h"
@@ -146,7 +147,7 @@ SeguitoFlangia ModelloFlangie::Lato2(int k, RecSelezione& riga, const QString& s
     if (misure[static_cast<size_t>(k)].isEmpty()) {
         SeguitoFlangia s;
         if (richiediMisura)
-            s.messaggio = QStringLiteral("Riselezionare la Flangia ");
+            s.messaggio = MessaggioProgramma("FORM1 AVV FLANGIA", "Riselezionare la Flangia ");
         return s;
     }
     RecUscitaSelezione& u = riga.Uscita;

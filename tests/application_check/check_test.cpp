@@ -134,7 +134,8 @@ TEST_F(Verifica, RotaryTableRecalculatesTheOverhangWithATransmission)
     EXPECT_FLOAT_EQ(XmaxRicalcolato, 0);
 }
 
-TEST_F(Verifica, RotaryTableMessagesStayItalianWhileTheWinchsAreEnglish)
+// The rotary table's radial-load warnings come in the user's language, as the winch's do.
+TEST_F(Verifica, RotaryTableMessagesInTheUsersLanguageAsTheWinchs)
 {
     LinguaCorrente = LinguaInglese;
     ApplicazioneCorrente.Sbalzo = 100;
@@ -146,8 +147,8 @@ TEST_F(Verifica, RotaryTableMessagesStayItalianWhileTheWinchsAreEnglish)
     CaricoRadialeApplicazione = 1050;
     Verifica1(QStringLiteral("SA 2"));
     EXPECT_EQ(servizi.messaggi,
-              (QStringList{QStringLiteral("ATTENZIONE!!! Carico radiale applicazione elevato"),
-                           QStringLiteral("ATTENZIONE!!! Carico radiale applicazione troppo elevato"),
+              (QStringList{QStringLiteral("WARNING!!! Radial load of the application high"),
+                           QStringLiteral("WARNING!!! Radial load of the application too high"),
                            QStringLiteral("WARNING!!! Excessive shaft loading, please modify the application data accordingly."),
                            QStringLiteral("WARNING!!! Xmax recalculated.")}));
 }

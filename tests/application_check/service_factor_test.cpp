@@ -74,7 +74,7 @@ TEST_F(FattoreServizio, StartsPerHourThatAreNoWholeNumberAreRefused)
         EXPECT_EQ(d.stato, Stato::AvviamentiNonValidi) << testo;
     }
     EXPECT_EQ(servizi.messaggi.size(), 5);
-    EXPECT_EQ(servizi.messaggi.front(), QStringLiteral("ATTENZIONE!!!Numero avviamenti per ora non valido"));
+    EXPECT_EQ(servizi.messaggi.front(), QStringLiteral("ATTENZIONE!!! Numero avviamenti per ora non valido"));
     EXPECT_TRUE(ConfigMotore.AvviamentiOra.isEmpty());
 }
 

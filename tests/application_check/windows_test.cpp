@@ -88,7 +88,7 @@ TEST_F(Dialogo, NothingToDeriveDisablesOkAndCancelClearsTheDuty)
     EXPECT_TRUE(d.Label2->isHidden());
     EXPECT_TRUE(d.FattoreApplicazioneCalcolato.isEmpty());
     Digita(QStringLiteral("x"));
-    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("ATTENZIONE!!!Numero avviamenti per ora non valido")});
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("ATTENZIONE!!! Numero avviamenti per ora non valido")});
     EXPECT_FALSE(d.Command1->isEnabled());
 
     d.Command2->click();

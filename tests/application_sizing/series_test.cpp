@@ -98,8 +98,8 @@ TEST_F(SerieApplicazione, PolaritaSenzaTabella)
     PotenzaSerieApplicazione[1] = QStringLiteral("7.5");
     EXPECT_EQ(CalcolaSerieAbilitate(5, 50), (FlagSerie{0, 0, 0, 0, 0}));
     EXPECT_EQ(servizi.messaggi,
-              (QStringList{QStringLiteral("C Gear units not available"), QStringLiteral("F Gear units not available"),
-                           QStringLiteral("A Gear units not available"), QStringLiteral("KZ Gear units not available"),
-                           QStringLiteral("S Gear units not available")}));
+              (QStringList{QStringLiteral("Riduttori C non disponibili"), QStringLiteral("Riduttori F non disponibili"),
+                           QStringLiteral("Riduttori A non disponibili"), QStringLiteral("Riduttori KZ non disponibili"),
+                           QStringLiteral("Riduttori S non disponibili")}));
     EXPECT_EQ(Potenza(1), QStringLiteral("7.5"));
 }

@@ -379,6 +379,122 @@ TEST(ChiaviDiLingua, OgniLetteraleConFormaDiChiaveEsiste)
     }
 }
 
+// The text of adjacent string literals ("a" "b"), escapes read.
+QString TestoLetterali(const QString& letterali)
+{
+    static const QRegularExpression letterale(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+    QString testo;
+    for (auto it = letterale.globalMatch(letterali); it.hasNext();)
+        testo += SenzaEscape(it.next().captured(1).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    return testo;
+}
+
+// A message or caption given with its built-in text (what shows when the language
+// database cannot give one) reads the same from the tables: the built-in Italian is the
+// key's Italian text, the built-in English its English text.
+TEST(ChiaviDiLingua, TestiIncorporatiComeNelleTabelle)
+{
+    static const QString letterali = QStringLiteral(R"re(((?:"(?:[^"\\\n]|\\.)*"\s*)+))re");
+    static const QRegularExpression chiamata(QStringLiteral(R"re(\b(MessaggioProgramma|DidascaliaProgramma)\s*\(\s*"([^"]+)"\s*,\s*)re")
+                                             + letterali + QStringLiteral(R"re((?:,\s*)re") + letterali
+                                             + QStringLiteral(R"re()?\))re"));
+    int trovate = 0;
+    for (const FileSorgente& f : FileSorgenti(QStringLiteral(LUNAR_SOURCE_DIR)))
+        for (auto it = chiamata.globalMatch(f.testo); it.hasNext();) {
+            const auto m = it.next();
+            ++trovate;
+            const QString tabella = m.captured(1) == QLatin1String("MessaggioProgramma") ? QStringLiteral("Messaggi")
+                                                                                       : QStringLiteral("Testi_Brevi");
+            const auto* riga = Riga(tabella, m.captured(2));
+            if (!riga) {
+                ADD_FAILURE() << f.percorso.toStdString() << ": key \"" << m.captured(2).toStdString() << "\" is not in "
+                              << tabella.toStdString() << " (add it to data/languages)";
+                continue;
+            }
+            EXPECT_EQ(TestoLetterali(m.captured(3)).toStdString(), riga->at(1).toString().toStdString())
+                << f.percorso.toStdString() << ": Italian of " << m.captured(2).toStdString();
+            if (m.hasCaptured(4)) {
+                EXPECT_EQ(TestoLetterali(m.captured(4)).toStdString(), riga->at(3).toString().toStdString())
+                    << f.percorso.toStdString() << ": English of " << m.captured(2).toStdString();
+            }
+        }
+    EXPECT_GT(trovate, 150);
+}
+
+// From the "(" at `apertura`: the text up to its ")", parentheses inside literals aside.
+QString Argomenti(const QString& testo, qsizetype apertura)
+{
+    int livello = 0;
+    bool letterale = false;
+    for (qsizetype i = apertura; i < testo.size(); ++i) {
+        const QChar c = testo[i];
+        if (letterale) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                letterale = false;
+        } else if (c == QLatin1Char('"')) {
+            letterale = true;
+        } else if (c == QLatin1Char('(')) {
+            ++livello;
+        } else if (c == QLatin1Char(')') && --livello == 0) {
+            return testo.mid(apertura + 1, i - apertura - 1);
+        }
+    }
+    return {};
+}
+
+// The words a call shows the user, outside the lookups of the language tables: the
+// literals with letters left in its arguments once every lookup is taken out. Names
+// of files, the maker's name and "Info" read alike in every language.
+QStringList ParoleFuoriTabella(QString argomenti)
+{
+    static const QRegularExpression lettura(QStringLiteral(
+        R"re(\b(MessaggioProgramma|DidascaliaProgramma|LeggiMessaggio|TestoMessaggio|LeggiTestoBreve|LeggiFrase|TestoAvviso)\s*\()re"));
+    static const QRegularExpression letterale(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+    static const QRegularExpression parola(QStringLiteral(R"(\p{L}{2})"));
+    static const QRegularExpression uguale(QStringLiteral(R"(^(\w+\.\w{3}|[\d ]*LUNARDESTRO GROUP|Info)$)"));
+    for (auto m = lettura.match(argomenti); m.hasMatch(); m = lettura.match(argomenti)) {
+        const QString dentro = Argomenti(argomenti, m.capturedEnd() - 1);
+        argomenti.remove(m.capturedStart(), m.capturedLength() + dentro.size() + 1);
+    }
+    QStringList parole;
+    for (auto it = letterale.globalMatch(argomenti); it.hasNext();) {
+        const QString t = it.next().captured(1);
+        if (parola.match(t).hasMatch() && !uguale.match(t).hasMatch())
+            parole << t;
+    }
+    return parole;
+}
+
+// What the user reads in a message box, a tool tip, a tab or a window title comes
+// from the language tables in the user's language: no call shows a text of its own.
+// The start-up warnings in Italian or English are told before the language database
+// is open.
+TEST(ChiaviDiLingua, NessunMessaggioScrittoNelCodice)
+{
+    EXPECT_EQ(ParoleFuoriTabella(QStringLiteral(
+                  R"c(QStringLiteral("Vuoi eliminare ?") + QStringLiteral("\n\n") + nome, Pulsanti::SiNo, QStringLiteral("ATTENZIONE"))c")),
+              Testi({"Vuoi eliminare ?", "ATTENZIONE"}));
+    EXPECT_EQ(ParoleFuoriTabella(QStringLiteral(
+                  R"c(MessaggioProgramma("A B", "Errore (1)") + TestoMessaggio(QStringLiteral("X")).arg(QStringLiteral("TMP.WMF")))c")),
+              QStringList());
+    static const QRegularExpression chiamata(
+        QStringLiteral(R"re(\b(MsgBox|AvvisaInLingua|setToolTip|showMessage|addTab|setTabText|setWindowTitle)\s*\()re"));
+    QStringList scritti;
+    for (const FileSorgente& f : FileSorgenti(QStringLiteral(LUNAR_SOURCE_DIR))) {
+        if (f.percorso.endsWith(QLatin1String("startup/startup.cpp")))
+            continue;
+        for (auto it = chiamata.globalMatch(f.testo); it.hasNext();) {
+            const auto m = it.next();
+            for (const QString& p : ParoleFuoriTabella(Argomenti(f.testo, m.capturedEnd() - 1)))
+                scritti << f.percorso + QStringLiteral(": ") + m.captured(1) + QStringLiteral(" \"") + p + u'"';
+        }
+    }
+    EXPECT_TRUE(scritti.isEmpty()) << scritti.size() << " texts not from the tables:\n"
+                                   << scritti.join(u'\n').toStdString();
+}
+
 TEST(ChiaviDiLingua, TabelleConLeNoveColonne)
 {
     const QString file = QDir(CartellaCatalogo()).filePath(QStringLiteral("Lingue.mdb"));

@@ -1,11 +1,13 @@
 #include "common/fit_check.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -314,6 +316,37 @@ bool Coperto(const std::vector<Opaco>& opachi, const QWidget* w, const QRect& in
     return false;
 }
 
+// The controls that draw a box of their own (lists, boxes, buttons, pictures, opaque panels), with
+// their area in the window's coordinates: a text partly under one drawn over it loses
+// what it hides.
+std::vector<Opaco> Riquadri(const QWidget* finestra)
+{
+    std::vector<Opaco> riquadri;
+    for (const QWidget* c : finestra->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(finestra) || c->isWindow())
+            continue;
+        if (c->autoFillBackground() || qobject_cast<const QComboBox*>(c) || qobject_cast<const QLineEdit*>(c) ||
+            qobject_cast<const QAbstractSpinBox*>(c) || qobject_cast<const QAbstractScrollArea*>(c) ||
+            qobject_cast<const QPushButton*>(c) ||
+            (qobject_cast<const QLabel*>(c) && !static_cast<const QLabel*>(c)->pixmap().isNull()))
+            riquadri.push_back({c, QRect(c->mapTo(finestra, QPoint(0, 0)), c->size())});
+    }
+    return riquadri;
+}
+
+// The control drawn over part of a text, or nullptr.
+const QWidget* CopertoInParte(const std::vector<Opaco>& riquadri, const QWidget* w, const QRect& inchiostro)
+{
+    for (const Opaco& r : riquadri) {
+        if (r.pannello == w || Antenato(r.pannello, w) || Antenato(w, r.pannello))
+            continue;
+        const QRect comune = r.area.intersected(inchiostro);
+        if (comune.width() > TolleranzaX && comune.height() > TolleranzaY && Sopra(r.pannello, w))
+            return r.pannello;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra)
@@ -321,6 +354,7 @@ std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra)
     std::vector<TestoNonLeggibile> difetti;
     std::vector<Voce> voci;
     const std::vector<Opaco> opachi = PannelliOpachi(finestra);
+    const std::vector<Opaco> riquadri = Riquadri(finestra);
     for (const QWidget* w : finestra->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(finestra) || w->isWindow())
             continue;
@@ -350,6 +384,8 @@ std::vector<TestoNonLeggibile> TestiNonLeggibili(const QWidget* finestra)
         // Every frame around it, up to the window, clips what stands outside it.
         v->spazio.translate(origine);
         v->inchiostro.translate(origine);
+        if (const QWidget* sopra = CopertoInParte(riquadri, w, v->inchiostro))
+            difetti.push_back({Nome(w), v->testo, QStringLiteral("partly under ") + Nome(sopra)});
         for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
             const QRect area(p->mapTo(finestra, QPoint(0, 0)), p->size());
             if (!Contiene(area, v->inchiostro)) {

@@ -21,9 +21,10 @@ ServiziRegistrati::~ServiziRegistrati()
     ImpostaServizi(precedenti_);
 }
 
-Risposta ServiziRegistrati::MostraMessaggio(const QString& testo, Pulsanti, const QString&, IconaMessaggio)
+Risposta ServiziRegistrati::MostraMessaggio(const QString& testo, Pulsanti, const QString& titolo, IconaMessaggio)
 {
     messaggi << testo;
+    titoli << titolo;
     return risposta;
 }
 

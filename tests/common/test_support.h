@@ -21,6 +21,7 @@ public:
 
     Risposta risposta;
     QStringList messaggi;
+    QStringList titoli;   // the title each message box had ("" for the application's)
     QStringList urlAperti;
     int terminazioni = 0;
 

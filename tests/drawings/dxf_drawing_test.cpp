@@ -204,7 +204,7 @@ TEST_F(DisegnoDxf, SeveralDrawingsOfAViewAreToldApartByTheOutputVariant)
     EXPECT_TRUE(nessuno.righeFile);
     EXPECT_TRUE(nessuno.file.isEmpty());
     EXPECT_FALSE(CreaFileDXF(QStringLiteral("R")));
-    EXPECT_EQ(servizi_.messaggi.last(), QStringLiteral("Drawing not available"));
+    EXPECT_EQ(servizi_.messaggi.last(), QStringLiteral("Disegno non disponibile"));
 }
 
 TEST_F(DisegnoDxf, TheWorkingFileHoldsExactlyTheConfigurationsEntities)
@@ -301,10 +301,10 @@ TEST_F(DisegnoDxf, FailedViewsLeaveNoWorkingFile)
         const char* messaggio;
     };
     const Caso casi[] = {
-        {"no DXF_File row", {"C", "P", "C302_", "UP", "HT63B4", "P63"}, "D", "DXF file not found"},
-        {"an entity whose layer is its eleventh line", {"C", "P", "C202_", "UP", "HT63B4", "P63"}, "U", "Drawing not available"},
-        {"a drawing without a layer table", {"A", "S", "A502_", "H", "M2B4", "S2", "", "N"}, "U", "Drawing not available"},
-        {"a drawing no archive holds", {"F", "P", "F503_", "UP", "HT90S4", "P90"}, "D", "Drawing not available"},
+        {"no DXF_File row", {"C", "P", "C302_", "UP", "HT63B4", "P63"}, "D", "File DXF non trovato"},
+        {"an entity whose layer is its eleventh line", {"C", "P", "C202_", "UP", "HT63B4", "P63"}, "U", "Disegno non disponibile"},
+        {"a drawing without a layer table", {"A", "S", "A502_", "H", "M2B4", "S2", "", "N"}, "U", "Disegno non disponibile"},
+        {"a drawing no archive holds", {"F", "P", "F503_", "UP", "HT90S4", "P90"}, "D", "Disegno non disponibile"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -243,7 +243,7 @@ TEST_F(FinestraDxf, SaveAsCopiesTheViewShownAndRefusesAViewThatFailed)
     // The view "D" has no drawing: it is told, the drawing area is empty and nothing
     // can be saved.
     w.MostraVista(5);
-    EXPECT_EQ(servizi_.messaggi, QStringList{QStringLiteral("DXF file not found")});
+    EXPECT_EQ(servizi_.messaggi, QStringList{QStringLiteral("File DXF non trovato")});
     EXPECT_FALSE(w.DXF1->isVisibleTo(&w));
     EXPECT_FALSE(w.SalvaCome->isEnabled());
     EXPECT_EQ(w.Image4[5]->pixmap().cacheKey(), w.ImageList1(2).cacheKey());

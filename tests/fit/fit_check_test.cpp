@@ -2,8 +2,10 @@
 #include "common/fit_check.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
@@ -76,6 +78,38 @@ TEST(ControlloAdattamento, FindsEachWayATextCannotBeRead)
              auto* pannello = new QGroupBox(QStringLiteral("Editor"), &w);
              pannello->setAutoFillBackground(true);
              pannello->setGeometry(0, 0, 300, 100);
+         },
+         ""},
+        {"a label whose end lies under a list made after it",
+         [&](QWidget& w) {
+             Etichetta(w, lungo, {10, 10, 250, 20});
+             (new QComboBox(&w))->setGeometry(120, 8, 150, 24);
+         },
+         "partly under QComboBox"},
+        {"a caption whose bracket lies under the opaque value beside it",
+         [&](QWidget& w) {
+             Etichetta(w, lungo, {10, 10, 250, 20});
+             auto* valore = new QLabel(QStringLiteral("560"), &w);
+             valore->setObjectName(QStringLiteral("Valore"));
+             valore->setAutoFillBackground(true);
+             valore->setGeometry(10 + QFontMetrics(valore->font()).horizontalAdvance(lungo) - 6, 10, 40, 20);
+         },
+         "partly under Valore"},
+        {"a caption whose end lies under a picture moved over it",
+         [&](QWidget& w) {
+             Etichetta(w, lungo, {10, 10, 250, 20});
+             auto* figura = new QLabel(&w);
+             figura->setObjectName(QStringLiteral("Image1"));
+             QPixmap p(40, 40);
+             p.fill(Qt::blue);
+             figura->setPixmap(p);
+             figura->setGeometry(60, 0, 40, 40);
+         },
+         "partly under Image1"},
+        {"a label beside a list that starts after its text",
+         [&](QWidget& w) {
+             QLabel* l = Etichetta(w, lungo, {10, 10, 250, 20});
+             (new QComboBox(&w))->setGeometry(14 + l->fontMetrics().horizontalAdvance(lungo), 8, 20, 24);
          },
          ""},
         {"a caption elided to fit its label",

@@ -3,6 +3,7 @@
 // viewer's buttons, in Italian, English, French and German: every text must be read
 // whole (see common/fit_check.h).
 #include "common/fit_check.h"
+#include "common/language_check.h"
 #include "common/program_fixture.h"
 #include "common/window_input.h"
 #include "languages.h"
@@ -86,6 +87,10 @@ protected:
         const std::vector<TestoNonLeggibile> d = TestiNonLeggibili(finestra);
         EXPECT_TRUE(d.empty()) << d.size() << " texts cannot be read whole:"
                                << DescriviTestiNonLeggibili(dove, QString::fromLatin1(GetParam().sigla), d).toStdString();
+        const std::vector<TestoInAltraLingua> estranei = TestiInAltraLingua(finestra, GetParam().codice);
+        EXPECT_TRUE(estranei.empty()) << estranei.size() << " texts in another language:"
+                                      << DescriviTestiInAltraLingua(dove, QString::fromLatin1(GetParam().sigla), estranei)
+                                             .toStdString();
     }
 
     // The longest output form the list offers, chosen: its letters join the type.

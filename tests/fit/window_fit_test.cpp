@@ -38,6 +38,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ protected:
         EXPECT_TRUE(estranei.empty()) << estranei.size() << " texts in another language:"
                                       << DescriviTestiInAltraLingua(dove, QString::fromLatin1(GetParam().sigla), estranei)
                                              .toStdString();
-        const QStringList messaggi = MessaggiInAltraLingua(servizi.messaggi, GetParam().codice);
+        const QStringList messaggi = MessaggiInAltraLingua(servizi.messaggi + servizi.titoli, GetParam().codice);
         EXPECT_TRUE(messaggi.isEmpty()) << dove.toStdString() << ": messages in another language: "
                                         << messaggi.join(QStringLiteral(" | ")).toStdString();
     }
@@ -240,13 +241,48 @@ TEST_P(Adattamento, SummaryListPageAndComposer)
     Leggi(QStringLiteral("composer, address book"), o);
     Clic(o->Command1[0]);
     Leggi(QStringLiteral("composer, address book, new entry"), o);
+    // What the book tells and asks: an entry saved without its name, and the question
+    // before an entry is deleted (answered No), with its title.
+    servizi.messaggi.clear();
+    servizi.titoli.clear();
+    Clic(o->Command1[2]);
+    EXPECT_EQ(servizi.messaggi.size(), 1);
+    Digita(o->CampoCliente[1], QStringLiteral("Officine Brenta Zanolli S.r.l."));
+    Clic(o->Command1[2]);
+    Clic(o->Command1[4]);
+    EXPECT_EQ(servizi.messaggi.size(), 2) << servizi.messaggi.join(u'|').toStdString();
+    InLingua(QStringLiteral("composer, address book, its messages"), o);
+    Leggi(QStringLiteral("composer, address book, an entry shown"), o);
     Clic(o->Command1[6]);
+    // The cover step with its section ticked: its picture stands out over the captions.
+    o->DidascaliaCheck1[0]->clic();
+    ASSERT_TRUE(o->Check1[0]->isChecked());
+    Leggi(QStringLiteral("composer, cover ticked"), o);
     o->Label7_Click();
     Leggi(QStringLiteral("composer, drawings"), o);
     o->Label9_Click();
     Leggi(QStringLiteral("composer, data sheets"), o);
     o->Label10_Click();
     Leggi(QStringLiteral("composer, product list"), o);
+}
+
+// The summary of a gear unit with input shaft (HS), whose panel has the rows of the
+// input side (the radial load Rn1), and its list page.
+TEST_P(Adattamento, SummaryOfAGearUnitWithInputShaft)
+{
+    Form1* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Clic(f->Command8[4]);
+    ASSERT_EQ(StatoSelezione.TipoIngresso, QStringLiteral("HS"));
+    f->Option3[1]->click();
+    f->Option4[1]->click();
+    Clic(f->Image6[0]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaRiduttori) << servizi.messaggi.join(u'|').toStdString();
+    Leggi(QStringLiteral("wizard C HS gear-unit grid"), f);
+    AvantiFinoAllaFine(f);
+    Form_Riassunto* r = FormRiassunto();
+    ASSERT_NE(r, nullptr);
+    Leggi(QStringLiteral("summary, HS gear unit"), r);
 }
 
 TEST_P(Adattamento, QuickSelectionOfEverySeries)

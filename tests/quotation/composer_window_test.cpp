@@ -195,7 +195,7 @@ TEST_F(FinestraOfferta, RubricaSenzaPerdereNulla)
     w->CampoCliente[1]->setText(QStringLiteral("L'Officina Meccanica"));
     w->Command1_Click(2);
     EXPECT_EQ(servizi.messaggi.size(), 1);
-    EXPECT_TRUE(servizi.messaggi.value(0).startsWith(QStringLiteral("ATTENZIONE!!!Nome Identificativo già esistente ")));
+    EXPECT_TRUE(servizi.messaggi.value(0).startsWith(QStringLiteral("ATTENZIONE!!! Nome Identificativo già esistente ")));
     servizi.messaggi.clear();
     EXPECT_TRUE(LeggiCliente(QStringLiteral("Fonderia Etna")));
     EXPECT_TRUE(w->CampoCliente[1]->isEnabled());

@@ -284,7 +284,7 @@ TEST_F(PrezziListino, EsecuzioneSconosciutaPrendeIlMotoreNormale)
     CalcolaPrezziRiga(1);
     EXPECT_EQ(RigheSelezione[1].PrezzoMotore, 500);
     EXPECT_EQ(servizi_.messaggi,
-              QStringList{QStringLiteral("ATTENZIONE!!!Tipo motore non specificato preno quello normale")});
+              QStringList{QStringLiteral("ATTENZIONE!!! Tipo motore non specificato preno quello normale")});
 }
 
 } // namespace

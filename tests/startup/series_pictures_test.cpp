@@ -229,7 +229,7 @@ TEST_F(ImmaginiSerie, FormsBySizeEndWithTheMarkAndStopAtTen)
     ASSERT_EQ(DBSerie.Collega(), -1);
     CaricaFormePerGrandezza();
     EXPECT_EQ(servizi.messaggi,
-              QStringList{QStringLiteral("ATTENZIONE!!!Errore durante la lettura delle forme per grandezze")});
+              QStringList{QStringLiteral("ATTENZIONE!!! Errore durante la lettura delle forme per grandezze")});
     EXPECT_EQ(forme[10].Forma, QStringLiteral("G1"));
 
     DBSerie.Scollega();

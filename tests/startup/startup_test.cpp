@@ -388,7 +388,7 @@ TEST_F(CaricamentoLista, TheProgramsOwnDatabasesAreRefusedWhateverTheirCase)
         QFile::copy(dir.filePath(QStringLiteral("offerta.mdb")), file);
         servizi.messaggi.clear();
         EXPECT_FALSE(CaricaFileLista(file)) << nome;
-        EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("System file, do not open!")});
+        EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("File di sistema, non aprire!")});
     }
     EXPECT_TRUE(DBSaveSelezioni.Collegato());
 }

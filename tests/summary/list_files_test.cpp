@@ -76,7 +76,7 @@ TEST_F(FileListaProva, TheProgramsOwnDatabasesAreNeverOverwritten)
         EXPECT_EQ(SalvaFileLista(file), !c.rifiutato) << c.nome;
         EXPECT_EQ(QFileInfo::exists(file), !c.rifiutato) << c.nome;
         if (c.rifiutato) {
-            EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("System file, do not save!")});
+            EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("File di sistema, non salvare!")});
         }
     }
     // Nor is the working list copied over itself.

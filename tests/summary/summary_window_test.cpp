@@ -230,7 +230,7 @@ TEST_F(FinestraRiassunto, TheListGoesToAFileAndComesBack)
     servizi.messaggi.clear();
     EXPECT_FALSE(r->SaveDatabaseSelezioni(-1));
     EXPECT_EQ(richieste, 2);
-    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("System file, do not save!")});
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("File di sistema, non salvare!")});
     EXPECT_EQ(FileListaCorrente, file);
 
     // The archive: "save first?" Yes with a save that does not happen loads nothing.
@@ -266,17 +266,18 @@ TEST_F(FinestraRiassunto, TheListGoesToAFileAndComesBack)
     EXPECT_EQ(nuova->MSFlexGrid1->model()->rowCount(), 3);
     EXPECT_EQ(RiassuntoAperto, -1);
 
-    // The archive asks in Italian from its plate whatever the language, from its caption
-    // in the user's language, and not at all for a language it does not know. Cancel
-    // loads nothing.
+    // The archive asks in the user's language, from its plate and from its caption alike,
+    // and from its caption not at all for a language it does not know. Cancel loads nothing.
     const QString it = QStringLiteral("Salvare la lista prima di caricarne una nuova ?");
     const QString en = QStringLiteral("Save list before loading a new one ?");
+    const QString fr = QStringLiteral("Enregistrer la liste avant d'en charger une nouvelle ?");
+    const QString de = QStringLiteral("Liste speichern, bevor eine neue geladen wird?");
     const struct {
         qint32 lingua;
         bool suDidascalia;
         QString domanda;
-    } casi[] = {{LinguaInglese, false, it}, {LinguaItaliano, true, it}, {LinguaInglese, true, en},
-                {LinguaFrancese, true, en}, {LinguaTedesco, true, en}, {0, true, {}}};
+    } casi[] = {{LinguaInglese, false, en}, {LinguaItaliano, true, it}, {LinguaInglese, true, en},
+                {LinguaFrancese, true, fr}, {LinguaTedesco, false, de}, {0, true, {}}};
     servizi.risposta = Risposta::Annulla;
     for (const auto& c : casi) {
         SCOPED_TRACE(c.lingua);

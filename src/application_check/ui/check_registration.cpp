@@ -6,6 +6,7 @@
 #include "application_check/ui/report_window.h"
 #include "application_check/ui/service_factor_dialog.h"
 #include "application_sizing/application_record.h"
+#include "foundation/language.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/main_frame.h"
 #include "foundation/ui_services.h"
@@ -32,7 +33,7 @@ bool riempimentoDopoVerifica_ = false;
 
 void Segnala(const std::exception& e)
 {
-    MsgBox(QStringLiteral("Errore nel calcolo della accelerazione ") + QString::fromUtf8(e.what()), Pulsanti::Ok);
+    MsgBox(MessaggioProgramma("VERIFICA AVV ACCELERAZIONE", "Errore nel calcolo della accelerazione ") + QString::fromUtf8(e.what()), Pulsanti::Ok);
 }
 
 ViewApplicazione* Report(Form1& f)

@@ -3,6 +3,7 @@
 #include "application_check/dynamics.h"
 #include "application_sizing/application_record.h"
 #include "foundation/file_store.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/system_font.h"
 #include "startup/ui/main_frame.h"
@@ -228,7 +229,7 @@ void ViewApplicazione::Protetto(const std::function<void()>& azione)
     try {
         azione();
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Errore nel calcolo della accelerazione ") + QString::fromUtf8(e.what()), Pulsanti::Ok);
+        MsgBox(MessaggioProgramma("VERIFICA AVV ACCELERAZIONE", "Errore nel calcolo della accelerazione ") + QString::fromUtf8(e.what()), Pulsanti::Ok);
     }
 }
 
@@ -331,7 +332,7 @@ bool ViewApplicazione::Ridimensiona(QLabel* immagine, const QString& file, float
     const QString percorso = CercaFileBmpGif(file);
     const QPixmap figura(percorso);
     if (percorso.isEmpty() || figura.isNull()) {
-        MsgBox(QStringLiteral("immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE", "immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
         return false;
     }
     AdattaImmagine(QSizeF(figura.size()), larghezza, altezza, 1);

@@ -201,7 +201,6 @@ void PannelloDati::CreaPannello(bool riduttori)
     piccolo.setPixelSize(10);
     l85->setFont(piccolo);
     l85->setText(QStringLiteral("Confronto in %"));
-    l85->setToolTip(QStringLiteral("Valori indicativi di riferimento in percentuale"));
     ImpostaTag(l85, QStringLiteral("FORM1 STAB L85"));
     (riduttori ? Label85_1 : Label85_0) = l85;
 

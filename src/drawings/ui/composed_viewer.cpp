@@ -4,6 +4,7 @@
 #include "drawings/ui/drawing_picture.h"
 #include "drawings/ui/single_viewer.h"
 #include "foundation/environment.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/screen_area.h"
 #include "foundation/ui/screen_fit.h"
@@ -97,7 +98,7 @@ void FormViewsWMF::LoadPictureMy(qint16 parti, const QString& didascalia)
             naturali[static_cast<size_t>(k)] = letta->Naturale();
         } else {
             immagine->Cancella();
-            MsgBox(QStringLiteral("immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+            MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE", "immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
         }
     }
     const DisposizioneViste d =
@@ -130,9 +131,7 @@ void FormViewsWMF::DisegnoNonDisponibile()
         immagine->Cancella();
         immagine->hide();
     }
-    avviso_->setText(LinguaCorrente == LinguaItaliano
-                         ? QStringLiteral("Disegno non disponibile per la configurazione scelta")
-                         : QStringLiteral("Drawing not available for the chosen configuration"));
+    avviso_->setText(MessaggioProgramma("VISTE MES NON DISPONIBILE", "Disegno non disponibile per la configurazione scelta"));
     avviso_->setGeometry(rect().adjusted(10, 10, -10, -10));
     avviso_->show();
     setWindowTitle(TitoloVisteWmf({}));
@@ -143,7 +142,7 @@ void FormViewsWMF::Image_Click(int k)
     const QString file = FileParteDisegno(k);
     FormEMF vista(this);
     if (!vista.CaricaFile(file)) {
-        MsgBox(QStringLiteral("immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE", "immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
         return;
     }
     vista.exec();

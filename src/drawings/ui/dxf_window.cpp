@@ -65,8 +65,11 @@ ImmagineDisegno AiutoDisegnato(int strumento)
                                        "Press the left button on the drawing and drag it.")
             : DidascaliaProgramma(ChiaviStrumenti[2], NomiStrumenti[2]).toUpper() + QStringLiteral("\n\n")
                   + MessaggioProgramma("VIEWDXF AIUTO ZOOM",
-                                       "Clic sinistro: ingrandisce nel punto. Clic destro: rimpicciolisce.",
-                                       "Left click: zoom in at the point. Right click: zoom out.");
+                                       "Clic sinistro: ingrandisce nel punto. Clic destro: rimpicciolisce. Trascinare "
+                                       "una finestra col tasto sinistro per riempirne la vista. La rotella ingrandisce "
+                                       "in ogni modo.",
+                                       "Left click: zoom in at the point. Right click: zoom out. Drag a window with the "
+                                       "left button to fill the view with it. The wheel zooms in every mode.");
     return ImmagineDisegno(QSizeF(4335, 3930), [testo](QPainter& p, const QRectF& r) {
         p.save();
         p.fillRect(r, QColor(255, 255, 225));
@@ -169,7 +172,7 @@ namespace {
 
 QString CaptionChiudi()
 {
-    return DidascaliaProgramma("VIEWDXF CHIUDI", "Close");
+    return DidascaliaProgramma("VIEWDXF CHIUDI", "Chiudi");
 }
 
 } // namespace

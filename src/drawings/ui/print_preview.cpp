@@ -2,6 +2,7 @@
 
 #include "drawings/dimension_drawings.h"
 #include "drawings/metafile_class.h"
+#include "foundation/language.h"
 #include "foundation/ui_services.h"
 
 #include <QPainter>
@@ -45,7 +46,7 @@ void Leggi(ImmaginiPagina& pagina, size_t k, const QString& file, bool avvisa)
         pagina.immagini[k] = *letta;
         pagina.naturali[k] = letta->Naturale();
     } else if (avvisa) {
-        MsgBox(QStringLiteral("immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE", "immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
     }
 }
 
@@ -134,10 +135,8 @@ Form_View_disegni_Print::Form_View_disegni_Print(QWidget* genitore)
     TabStrip1->setGeometry(0, 0, TwipInPixel(13965), TwipInPixel(315) + 6);
     TabStrip1->setDrawBase(false);
     TabStrip1->setExpanding(false);
-    TabStrip1->addTab(QStringLiteral("Page 1"));
-    TabStrip1->setTabData(0, QStringLiteral("PAGINA1"));
-    TabStrip1->addTab(QStringLiteral("Page 2"));
-    TabStrip1->setTabData(1, QStringLiteral("PAGINA2"));
+    for (int n = 1; n <= 2; ++n)
+        AggiungiPagina(n);
     connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int indice) {
         if (indice >= 0) {
             TabStrip1->setCurrentIndex(indice);
@@ -145,7 +144,7 @@ Form_View_disegni_Print::Form_View_disegni_Print(QWidget* genitore)
         }
     });
 
-    Stampa = new QPushButton(QStringLiteral("Print..."), this);
+    Stampa = new QPushButton(DidascaliaProgramma("ANTEPRIMA STAMPA", "Stampa..."), this);
     Stampa->setObjectName(QStringLiteral("Stampa"));
     Stampa->adjustSize();
     connect(Stampa, &QPushButton::clicked, this, [this] { Stampa_Click(); });
@@ -182,6 +181,13 @@ int PagineAnteprimaDisegni(const DisegniOfferta& disegni)
     return 1 + std::max(1, (n + AccessoriPerPagina - 1) / AccessoriPerPagina);
 }
 
+// Tab n (from 1) of the preview, named in the user's language.
+void Form_View_disegni_Print::AggiungiPagina(int n)
+{
+    TabStrip1->addTab(DidascaliaProgramma("ANTEPRIMA PAGINA", "Pagina %1").arg(n));
+    TabStrip1->setTabData(n - 1, QStringLiteral("PAGINA%1").arg(n));
+}
+
 void Form_View_disegni_Print::LoadPictureMy(qint16 parti, qint16 pagina, const QString& fileAccessorio1,
                                             const QString& fileAccessorio2, const QString& fileAccessorio3)
 {
@@ -195,9 +201,7 @@ void Form_View_disegni_Print::Carica(const DisegniOfferta& disegni, qint16 pagin
     while (TabStrip1->count() > pagine)
         TabStrip1->removeTab(TabStrip1->count() - 1);
     while (TabStrip1->count() < pagine) {
-        const int n = TabStrip1->count() + 1;
-        TabStrip1->addTab(QStringLiteral("Page %1").arg(n));
-        TabStrip1->setTabData(n - 1, QStringLiteral("PAGINA%1").arg(n));
+        AggiungiPagina(TabStrip1->count() + 1);
     }
     for (QuadroImmagine* immagine : Image)
         immagine->Cancella();

@@ -65,6 +65,7 @@ protected:
 
 private:
     void Applica();
+    void AggiungiPagina(int n);
 
     DisegniOfferta disegni_;
     std::array<PostoImmagine, 4> posti_;

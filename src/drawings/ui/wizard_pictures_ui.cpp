@@ -231,18 +231,18 @@ bool VisualizzaImmagineMontaggio(QLabel* immagine, const QString& file, qint32& 
     immagine->setScaledContents(false);
     immagine->hide();
     const auto errore = [&](const QString& descrizione) {
-        MsgBox(QStringLiteral("Errore Disegno ") + descrizione + QStringLiteral(" in ") + file, Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("FORM1 AVV DISEGNO", "Errore Disegno %1 in %2").arg(descrizione, file), Pulsanti::Ok, {},
                IconaMessaggio::Avviso);
         return false;
     };
     const std::optional<ImmagineDisegno> letta = ImmagineDisegno::DaFile(CercaFileBmpGif(file));
     if (!letta)
-        return errore(QStringLiteral("immagine non leggibile"));
+        return errore(MessaggioProgramma("FORM1 AVV IMMAGINE", "immagine non leggibile"));
     const QSizeF naturale = letta->Naturale();
     qint32 w = larghezza;
     qint32 h = altezza;
     if (!CalcoloDimensioneDiosegno(h, w, static_cast<qint32>(naturale.width()), static_cast<qint32>(naturale.height())))
-        return errore(QStringLiteral("dimensioni non valide"));
+        return errore(MessaggioProgramma("FORM1 AVV DIMENSIONI", "dimensioni non valide"));
     larghezza = w;
     altezza = h;
     const QSize pixel(std::max(1, TwipInPixel(w)), std::max(1, TwipInPixel(h)));

@@ -1,6 +1,7 @@
 #include "foundation/ui/qt_services.h"
 
 #include "foundation/environment.h"
+#include "foundation/language.h"
 #include "foundation/screen_area.h"
 
 #include <QApplication>
@@ -98,9 +99,7 @@ bool ApriConProgramma(const QString& programma, const QUrl& url, int attesaMs)
         processo->deleteLater();
         if (stato == QProcess::NormalExit && codice == 0)
             return;
-        MsgBox(LinguaEffettiva(LinguaCorrente) == LinguaItaliano
-                   ? QStringLiteral("Nessun programma ha potuto aprire ") + testo
-                   : QStringLiteral("No program could open ") + testo);
+        MsgBox(MessaggioProgramma("APERTURA MES PROGRAMMA", "Nessun programma ha potuto aprire %1").arg(testo));
     });
     return true;
 }

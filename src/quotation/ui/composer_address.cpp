@@ -24,7 +24,10 @@ std::array<QString*, 11> Campi(RecCliente& c)
             &c.Nazione, &c.Tel, &c.Fax, &c.EMail, &c.Signor};
 }
 
-const QString RecordNonTrovato = QStringLiteral("ATTENZIONE!!! Record non trovato");
+QString RecordNonTrovato()
+{
+    return MessaggioProgramma("OFFERTA MES NON TROVATO", "ATTENZIONE!!! Record non trovato");
+}
 
 } // namespace
 
@@ -115,7 +118,7 @@ bool AutocomposizioneOfferta::CaricaClienteCorrente(const QString& nome)
 {
     const std::optional<RecCliente> cliente = LeggiCliente(nome);
     if (!cliente) {
-        MsgBox(RecordNonTrovato, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        MsgBox(RecordNonTrovato(), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         return false;
     }
     ClienteCorrente = *cliente;
@@ -202,7 +205,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         CampoCliente[0]->setText(CampoCliente[1]->text());
         if (CampoCliente[0]->text().trimmed().isEmpty()) {
             // The typed data stay, so the user can add the name.
-            MsgBox(QStringLiteral("Inserire un nome Identificativo "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            MsgBox(MessaggioProgramma("OFFERTA MES NOME", "Inserire un nome Identificativo "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return;
         }
         const RecCliente prima = ClienteCorrente;
@@ -221,7 +224,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
             // database refused is said as such, with its own words.
             const QString testo =
                 esito.esito == EsitoRubrica::NomeEsistente
-                    ? QStringLiteral("ATTENZIONE!!!Nome Identificativo già esistente ") + ClienteCorrente.Nome
+                    ? MessaggioProgramma("OFFERTA MES NOME ESISTENTE", "ATTENZIONE!!! Nome Identificativo già esistente ") + ClienteCorrente.Nome
                     : LeggiMessaggio(QStringLiteral("OFFERTA MES RUBRICA"), false) + QStringLiteral(" ") + esito.descrizione;
             MsgBox(testo, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return;
@@ -254,16 +257,16 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
     case 4: {   // Elimina
         if (!Command1[4]->isEnabled() || ClienteCorrente.Identificativo.isEmpty())
             return;
-        if (MsgBox(QStringLiteral("Vuoi eliminare il seguente cliente ?") + QStringLiteral("\n\n") + ClienteCorrente.Identificativo,
-                   Pulsanti::SiNo, QStringLiteral("ATTENZIONE"), IconaMessaggio::Domanda) != Risposta::Si)
+        if (MsgBox(MessaggioProgramma("OFFERTA MES ELIMINA CLIENTE", "Vuoi eliminare il seguente cliente ?") + QStringLiteral("\n\n") + ClienteCorrente.Identificativo,
+                   Pulsanti::SiNo, MessaggioProgramma("TITOLO ATTENZIONE", "ATTENZIONE"), IconaMessaggio::Domanda) != Risposta::Si)
             return;
         const RisultatoRubrica esito = EliminaCliente(ClienteCorrente.Identificativo);
         if (esito.esito == EsitoRubrica::NonTrovato) {
-            MsgBox(RecordNonTrovato, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(RecordNonTrovato(), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
             return;
         }
         if (!esito.Riuscito()) {
-            MsgBox(QStringLiteral("Errore!!! ") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
             return;
         }
         AzzeraDatiInfo();

@@ -89,12 +89,14 @@ void AutocomposizioneOfferta::CreaControlli()
         // The box's caption wraps inside its place, as the catalogue's check boxes did:
         // the indicator and a word-wrapped caption that ticks it too.
         // Up to the section pictures (drawn 1275 wide): the room a long caption needs.
-        const QRect posto = R(45, altoCheck[k], 1365, altezzaCheck[k]);
-        QCheckBox* c = Crea<QCheckBox>(this, Nome("Check1", k), QRect(posto.topLeft(), QSize(Px(270), posto.height())));
+        // Ticked, the picture stands out 100 twips left: the caption ends before it, and
+        // the box stands nearer the edge to leave the caption its room.
+        const QRect posto = R(30, altoCheck[k], 1305, altezzaCheck[k]);
+        QCheckBox* c = Crea<QCheckBox>(this, Nome("Check1", k), QRect(posto.topLeft(), QSize(Px(240), posto.height())));
         connect(c, &QCheckBox::clicked, this, [this, k] { Check1_Click(k); });
         Check1[static_cast<size_t>(k)] = c;
         auto* didascalia = Crea<EtichettaCliccabile>(this, Nome("Check1_didascalia", k),
-                                                     posto.adjusted(Px(270), 0, 0, 0));
+                                                     posto.adjusted(Px(240), 0, 0, 0));
         didascalia->setText(QString::fromLatin1(didascalie[k]));
         didascalia->setFont(Carattere("MS Sans Serif", 8.25));
         didascalia->setWordWrap(true);
@@ -220,8 +222,12 @@ void AutocomposizioneOfferta::CreaEditorRubrica()
     Frame5->setFont(Carattere("MS Sans Serif", 9.75, true));
     Frame5->setAutoFillBackground(true);
     const QFont normale = Carattere("MS Sans Serif", 8.25);
-    QLabel* l19 = EtichettaAdattata(Frame5, QStringLiteral("Label19"), {180, 360}, QStringLiteral("Seleziona il nome da cercare"),
-                                    Carattere("MS Sans Serif", 8.25, true));
+    // Up to the list beside it: a longer caption ("Sélectionner le nom à rechercher") is
+    // shown smaller, never under the list.
+    QLabel* l19 = Etichetta(Frame5, QStringLiteral("Label19"), R(180, 315, 2700, 315), QStringLiteral("Seleziona il nome da cercare"),
+                            Carattere("MS Sans Serif", 8.25, true));
+    l19->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ImpostaRiduciAlTesto(l19, 6);
     ImpostaTag(l19, QStringLiteral("OFFERTA FR1 L19"));
     Combo1 = Crea<QComboBox>(Frame5, QStringLiteral("Combo1"), R(2925, 315, 2175, 315));
     Combo1->setFont(normale);

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
+#include "foundation/language.h"
 #include "foundation/ui_services.h"
 #include "quotation/initial_notes.h"
 #include "quotation/quotation_state.h"
@@ -64,7 +65,7 @@ void AutocomposizioneOfferta::Combo10_Click()
     }
     const std::optional<RecNotaIniziale> nota = LeggiNota(nome);
     if (!nota) {
-        MsgBox(QStringLiteral("ATTENZIONE!!! Record non trovato"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        MsgBox(MessaggioProgramma("OFFERTA MES NON TROVATO", "ATTENZIONE!!! Record non trovato"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         return;
     }
     FileNota = nota->NomeFile;
@@ -77,7 +78,7 @@ void AutocomposizioneOfferta::VisualizzaNoteIniziali()
 {
     QString testo, errore;
     if (!LeggiTestoNota(FileNota, testo, errore)) {
-        MsgBox(QStringLiteral("Errore!!! ") + errore, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + errore, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         return;
     }
     RichTextBox1->setPlainText(testo);
@@ -89,7 +90,7 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
     switch (indice) {
     case Nuovo:
         Combo10->hide();
-        Text14->setText(dalMenu ? QString() : QStringLiteral("Nome Testo"));
+        Text14->setText(dalMenu ? QString() : DidascaliaProgramma("OFFERTA FR2 NOME NUOVO", "Nome Testo"));
         RichTextBox1->clear();
         BloccaNota(false);
         AbilitaVociNote({Off, Off, On, On, Off, Off});
@@ -113,17 +114,17 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
         const QString nome = Text14->text().trimmed();
         if (nome.isEmpty()) {
             // From the button and from the menu alike: the typed text stays.
-            MsgBox(QStringLiteral("Inserire un nome Identificativo "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            MsgBox(MessaggioProgramma("OFFERTA MES NOME", "Inserire un nome Identificativo "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return;
         }
         const RisultatoNota esito = SalvaNota(nome, RichTextBox1->toPlainText(), NuovaNota == -1, notaInModifica_);
         if (esito.esito == EsitoNota::NomeEsistente || esito.esito == EsitoNota::NomeVuoto) {
-            MsgBox(QStringLiteral("ATTENZIONE!!!Nome Identificativo già esistente ") + nome, Pulsanti::Ok, {},
+            MsgBox(MessaggioProgramma("OFFERTA MES NOME ESISTENTE", "ATTENZIONE!!! Nome Identificativo già esistente ") + nome, Pulsanti::Ok, {},
                    IconaMessaggio::Avviso);
             return;
         }
         if (!esito.Riuscito()) {
-            MsgBox(QStringLiteral("Errore!!! ") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
             return;
         }
         NomeNota = esito.nota.Identificativo;
@@ -145,16 +146,16 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
     case Elimina: {
         if (NomeNota.isEmpty())
             return;
-        if (MsgBox(QStringLiteral("Vuoi eliminare la seguente nota ?") + QStringLiteral("\n\n") + NomeNota, Pulsanti::SiNo,
-                   QStringLiteral("ATTENZIONE"), IconaMessaggio::Domanda) != Risposta::Si)
+        if (MsgBox(MessaggioProgramma("OFFERTA MES ELIMINA NOTA", "Vuoi eliminare la seguente nota ?") + QStringLiteral("\n\n") + NomeNota, Pulsanti::SiNo,
+                   MessaggioProgramma("TITOLO ATTENZIONE", "ATTENZIONE"), IconaMessaggio::Domanda) != Risposta::Si)
             return;
         const RisultatoNota esito = EliminaNota(NomeNota);
         if (esito.esito == EsitoNota::NonTrovato) {
-            MsgBox(QStringLiteral("ATTENZIONE!!! Record non trovato"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES NON TROVATO", "ATTENZIONE!!! Record non trovato"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
             return;
         }
         if (!esito.Riuscito()) {
-            MsgBox(QStringLiteral("Errore di elimina ") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE ELIMINA", "Errore di elimina ") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
             return;
         }
         // The note deleted is no longer the quotation's.
@@ -171,7 +172,7 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
             return;
         const QString percorso = PercorsoNota(FileNota);
         if (!Servizi().ApriUrl(QUrl::fromLocalFile(percorso)))
-            MsgBox(QStringLiteral("Errore!!! ") + percorso, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + percorso, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         return;
     }
     default:

@@ -293,7 +293,7 @@ void AutocomposizioneOfferta::Label42_Click()
         esito = EsportaBitmapOfferta(doc, cartella);
     }
     if (esito.riuscito)
-        MsgBox(QStringLiteral("salvataggio avvenuto"));
+        MsgBox(MessaggioProgramma("OFFERTA MES SALVATAGGIO", "salvataggio avvenuto"));
     else
-        MsgBox(QStringLiteral("Errore Email ") + esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("OFFERTA MES ERRORE EMAIL", "Errore Email ") + esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
 }

@@ -278,7 +278,7 @@ void Form1::ImpostaGridBaner(int riga)
     if (riga <= 0)
         return;
     if (riga > procedura_.GrigliaMotoriduttori().Righe()) {
-        MsgBox(QStringLiteral("Errore posizionamento su rabella ")
+        MsgBox(MessaggioProgramma("FORM1 AVV TABELLA", "Errore posizionamento su rabella ")
                    + MessaggioProgramma("FORM1 AVV 12", "la riga non esiste", "the row does not exist"),
                Pulsanti::Ok);
         return;

@@ -2,6 +2,7 @@
 #include "summary/ui/summary_window.h"
 
 #include "foundation/environment.h"
+#include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/file_dialogs.h"
 #include "startup/ui/main_frame.h"
@@ -54,14 +55,12 @@ bool Form_Riassunto::SaveDatabaseSelezioni(qint16 forza)
 
 void Form_Riassunto::Archivio_Click(bool suDidascalia)
 {
-    QString domanda = QStringLiteral("Salvare la lista prima di caricarne una nuova ?");
-    if (suDidascalia) {
-        if (LinguaCorrente == LinguaInglese || LinguaCorrente == LinguaFrancese || LinguaCorrente == LinguaTedesco)
-            domanda = QStringLiteral("Save list before loading a new one ?");
-        else if (LinguaCorrente != LinguaItaliano)
-            return;
-    }
-    switch (MsgBox(domanda, Pulsanti::SiNoAnnulla, QStringLiteral("ATTENZIONE"), IconaMessaggio::Domanda)) {
+    if (suDidascalia && LinguaCorrente != LinguaItaliano && LinguaCorrente != LinguaInglese
+        && LinguaCorrente != LinguaFrancese && LinguaCorrente != LinguaTedesco)
+        return;
+    const QString domanda = MessaggioProgramma("RIASS MES SALVA LISTA", "Salvare la lista prima di caricarne una nuova ?");
+    switch (MsgBox(domanda, Pulsanti::SiNoAnnulla, MessaggioProgramma("TITOLO ATTENZIONE", "ATTENZIONE"),
+                   IconaMessaggio::Domanda)) {
     case Risposta::Si:
         // A list that was not saved is not replaced.
         if (SaveDatabaseSelezioni(0))

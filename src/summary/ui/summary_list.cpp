@@ -128,8 +128,7 @@ void Form_Riassunto::ResizeCheck()
 void Form_Riassunto::CaricaListaSalvataGrid()
 {
     if (!Lista().CaricaListaSalvataGrid())
-        AvvisaInLingua(QStringLiteral("ATTENZIONE!!! La lista non si può leggere per intero"),
-                       QStringLiteral("WARNING!!! The list cannot be read whole"));
+        MsgBox(MessaggioProgramma("LISTA MES ILLEGGIBILE", "ATTENZIONE!!! La lista non si può leggere per intero"));
 }
 
 void Form_Riassunto::AggiungiSelezioneCorrenteLista()
@@ -225,9 +224,9 @@ bool Form_Riassunto::OffertaDisponibile() const
 {
     if (ComandoDisponibile(ComandiRiassunto::ApriOfferta()))
         return true;
-    AvvisaInLingua(QStringLiteral("La composizione dell'offerta non è disponibile in questa versione del programma."),
-                   QStringLiteral("The quotation composer is not available in this version of the program."),
-                   IconaMessaggio::Informazione);
+    MsgBox(MessaggioProgramma("OFFERTA MES NON DISPONIBILE",
+                              "La composizione dell'offerta non è disponibile in questa versione del programma."),
+           Pulsanti::Ok, {}, IconaMessaggio::Informazione);
     return false;
 }
 
@@ -248,8 +247,7 @@ void Form_Riassunto::Comando_Click(int indice)
         if (riga < 1 || riga > lista.NumeroRighe())
             return;
         if (!LeggiRigaLista(NomeListaLavoro(), lista.TextMatrix(riga, 0).toInt())) {
-            AvvisaInLingua(QStringLiteral("ATTENZIONE!!! La selezione %1 della lista non si può leggere").arg(riga),
-                           QStringLiteral("WARNING!!! Selection %1 of the list cannot be read").arg(riga));
+            MsgBox(MessaggioProgramma("LISTA MES SELEZIONE ILLEGGIBILE", "ATTENZIONE!!! La selezione %1 della lista non si può leggere").arg(riga));
             return;
         }
         if (!ModificabileNellaSelezioneGuidata(IstantaneaSelezione)) {
@@ -286,8 +284,8 @@ void Form_Riassunto::Comando_Click(int indice)
         if (numero.isEmpty())
             return;
         if (!LeggiRigaLista(NomeListaLavoro(), numero.toInt())) {
-            AvvisaInLingua(QStringLiteral("ATTENZIONE!!! La selezione %1 della lista non si può leggere").arg(numero),
-                           QStringLiteral("WARNING!!! Selection %1 of the list cannot be read").arg(numero));
+            MsgBox(MessaggioProgramma("LISTA MES SELEZIONE ILLEGGIBILE", "ATTENZIONE!!! La selezione %1 della lista non si può leggere")
+                       .arg(numero));
             return;
         }
         lista.SelezioneCorrentePresente = true;
@@ -312,7 +310,7 @@ bool Form_Riassunto::RiprisitnaSelezione()
     // A quick selection cannot be replayed in the wizard: refused before anything of
     // the working selection or the series connection changes.
     if (!ModificabileNellaSelezioneGuidata(IstantaneaSelezione)) {
-        MsgBox(QStringLiteral("Selezione veloce. Non modificabile"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("RIASS MES VELOCE", "Selezione veloce. Non modificabile"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     {

@@ -60,6 +60,22 @@ public:
     Clessidra& operator=(const Clessidra&) = delete;
 };
 
+// A row's caption in its designed font, or, when that is wider than its place, in the
+// largest smaller size (down to 7 points) that fits: read whole, never cut at its place's
+// edge ("Charge radiale en entrée Rn1 [N]"). A caption that sizes itself to its text
+// keeps its designed font.
+void CarattereDidascalia(QLabel* l, const QString& testo, bool siAdatta)
+{
+    const char* const disegno = "puntiDidascalia";
+    if (!l->property(disegno).isValid())
+        l->setProperty(disegno, l->font().pointSizeF());
+    QFont f = l->font();
+    f.setPointSizeF(l->property(disegno).toDouble());
+    while (!siAdatta && QFontMetrics(f).horizontalAdvance(testo) > l->contentsRect().width() && f.pointSizeF() - 0.25 >= 7)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    l->setFont(f);
+}
+
 } // namespace
 
 Form_Riassunto::Form_Riassunto(QWidget* genitore) : QWidget(genitore)
@@ -251,10 +267,12 @@ void Form_Riassunto::MostraRiga(const RigaRiassunto& riga, size_t n, std::vector
     didascalia->setText(riga.didascalia);
     didascalia->setToolTip(riga.aiuto);
     if (riga.adattaDidascalia) {
+        CarattereDidascalia(didascalia, riga.didascalia, true);
         didascalia->move(Px(riga.didascaliaPosto.x()), Px(riga.didascaliaPosto.y()));
         didascalia->adjustSize();
     } else {
         didascalia->setGeometry(px(riga.didascaliaPosto));
+        CarattereDidascalia(didascalia, riga.didascalia, false);
     }
     didascalia->show();
     QLabel* valore = valori[n];

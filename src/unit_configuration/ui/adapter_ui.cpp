@@ -159,7 +159,7 @@ void ConfigurazioneUnita::VisualizzaCorniciPam()
                                "WARNING!!! The catalogue offers no adapter for this gear unit"),
                    Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     } catch (const ErroreRuntime& e) {
-        MsgBox(QStringLiteral("Errore Durante la visualizzazione dei PAM ") + QString::number(e.Numero()), Pulsanti::Ok,
+        MsgBox(MessaggioProgramma("FORM1 AVV PAM", "Errore Durante la visualizzazione dei PAM ") + QString::number(e.Numero()), Pulsanti::Ok,
                {}, IconaMessaggio::Informazione);
     }
 }
