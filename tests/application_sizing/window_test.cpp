@@ -482,8 +482,9 @@ private:
 
 // A refused value never keeps the user in. With a friction radius outside its range,
 // leaving the box for another box tells it once and gives the box the focus back; the
-// frame's own close (the title bar's) then asks about the unsaved rows only, and the
-// program ends with the user's No.
+// frame's own close (the title bar's) from the box asks about the unsaved rows only
+// (the question's window takes the focus from the box: that must not tell the box
+// again), and the program ends with the user's No.
 TEST_F(FinestraApplicazioni, ARefusedValueNeverKeepsTheUserIn)
 {
     Form2* f = Apri();
@@ -498,6 +499,8 @@ TEST_F(FinestraApplicazioni, ARefusedValueNeverKeepsTheUserIn)
     EXPECT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_TRUE(raggio->hasFocus());
 
+    // Typed again, and the frame closed straight from the box.
+    Digita(raggio, QStringLiteral("5"));
     SegnaListaDiLavoroModificata();
     const QString domanda = LeggiMessaggio(QStringLiteral("USCITA MES 1"), false);
     MessaggiInFinestra finestre;

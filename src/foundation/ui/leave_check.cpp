@@ -29,8 +29,9 @@ bool PassoNellaFinestra(const QLineEdit* casella)
     const QWidget* finestra = casella->window();
     const QWidget* verso = QApplication::focusWidget();
     if (!verso)
-        // Nothing has the focus: the window lost it (the title bar, another program),
-        // unless the window is still the active one (a box left by the program itself).
+        // Nothing has the focus: another of the program's windows took the activation
+        // (a message, a dialog) unless it is still the box's own; with none active at
+        // all (another program's window) the user is told on coming back.
         return !QApplication::activeWindow() || QApplication::activeWindow() == finestra;
     if (verso == casella)
         return true;
