@@ -29,7 +29,7 @@ QString DescrizioneCampo(Campo campo)
     testo = testo.simplified();
     while (testo.endsWith(u':'))
         testo = testo.chopped(1).trimmed();
-    return testo;
+    return IntervalliConSeparatore(testo);
 }
 
 std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo)

@@ -1,5 +1,6 @@
 #include "foundation/typed_number.h"
 
+#include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 
@@ -72,4 +73,18 @@ QString MessaggioIntervallo(EsitoDigitato esito, IntervalloDigitato intervallo)
     else
         return {};
     return testo.arg(TestoMinimo(intervallo), TestoMassimo(intervallo));
+}
+
+QString IntervalliConSeparatore(const QString& testo)
+{
+    static const QRegularExpression intervallo(
+        QStringLiteral(R"([\(\[]\s*\d+(?:[.,]\d+)?\s*-\s*\d+(?:[.,]\d+)?\s*[\)\]])"));
+    static const QRegularExpression segno(QStringLiteral("[.,]"));
+    QString risultato = testo;
+    for (QRegularExpressionMatchIterator i = intervallo.globalMatch(testo); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        // The mark is one character, so the places found stay where they are.
+        risultato.replace(m.capturedStart(), m.capturedLength(), m.captured().replace(segno, SeparatoreDecimale));
+    }
+    return risultato;
 }

@@ -41,3 +41,8 @@ QString TestoMassimo(IntervalloDigitato intervallo);
 // the user's language ("" for the other outcomes: each box says "not a number" and
 // "empty" its own way).
 QString MessaggioIntervallo(EsitoDigitato esito, IntervalloDigitato intervallo);
+
+// A caption or help text with the range its box takes ("Raggio del circolo d'attrito
+// (0.3 - 0.8)") shows that range with the system's decimal mark, as the box's messages
+// name it; the rest of the text stays as written.
+QString IntervalliConSeparatore(const QString& testo);

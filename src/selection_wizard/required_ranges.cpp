@@ -156,7 +156,9 @@ ValoreRichiesto VerificaValoreCoppiaPotenza(const QString& testo, const RangeCop
         return v;
     const std::optional<float> numero = LeggiNumeroDigitato(testo);
     if (!numero) {
-        v.esito = EsitoValore::NonNumerico;
+        // A negative number is a value below zero, not a text that is none.
+        const std::optional<double> negativo = LeggiNumeroScritto(testo);
+        v.esito = negativo && *negativo < 0 ? EsitoValore::Zero : EsitoValore::NonNumerico;
         return v;
     }
     v.valore = *numero;
@@ -170,17 +172,21 @@ ValoreRichiesto VerificaValoreCoppiaPotenza(const QString& testo, const RangeCop
     return v;
 }
 
-QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia)
+QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia, const RangeCoppiaPotenza& range)
 {
+    const QString nome = perCoppia ? QStringLiteral("M2") : QStringLiteral("P1");
     switch (esito) {
     case EsitoValore::Valido:
         return {};
     case EsitoValore::FuoriRange:
-        return MessaggioProgramma("FORM1 AVV FUORI RANGE", "Valore Esterno al Range");
+        return nome + QLatin1Char('\n')
+               + MessaggioIntervallo(EsitoDigitato::FuoriIntervallo,
+                                     {LeggiNumeroScritto(range.minimo).value_or(0), LeggiNumeroScritto(range.massimo).value_or(0)});
     case EsitoValore::NonNumerico:
-        return MessaggioProgramma("FORM1 AVV 2",
-                           "ATTENZIONE!!! Il valore scritto non è un numero",
-                           "WARNING!!! The value typed is not a number");
+        return nome + QLatin1Char('\n')
+               + MessaggioProgramma("FORM1 AVV 2",
+                                    "ATTENZIONE!!! Il valore scritto non è un numero",
+                                    "WARNING!!! The value typed is not a number");
     case EsitoValore::Vuoto:
     case EsitoValore::Zero:
         break;
@@ -193,17 +199,27 @@ QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia)
                                    "WARNING!!! Type a power P1 greater than zero");
 }
 
-QString CalcolaRangeFsPAM_HS(float valore, const RangeCoppiaPotenza& range)
+std::optional<IntervalloDigitato> IntervalloFsPAM_HS(float valore, const RangeCoppiaPotenza& range)
 {
     if (!(valore > 0))
-        return {};
+        return std::nullopt;
     float alto = range.RangeMassimo / valore;
     if (alto > 20)
         alto = 20;
     float basso = range.RangeMinimo / valore;
     if (basso < 0.9f)
         basso = 0.9f;
-    return Formatta(basso, "#0.0") + QLatin1String(" < S < ") + Formatta(alto, "##0.0");
+    // The ends as the label shows them, so that what it shows is what the box takes.
+    const auto mostrato = [](double v, const char* maschera) { return LeggiNumeroScritto(Formatta(v, maschera)).value_or(v); };
+    return IntervalloDigitato{mostrato(basso, "#0.0"), mostrato(alto, "##0.0")};
+}
+
+QString CalcolaRangeFsPAM_HS(float valore, const RangeCoppiaPotenza& range)
+{
+    const std::optional<IntervalloDigitato> fs = IntervalloFsPAM_HS(valore, range);
+    if (!fs)
+        return {};
+    return Formatta(fs->minimo, "#0.0") + QLatin1String(" < S < ") + Formatta(fs->massimo, "##0.0");
 }
 
 RichiestaRiduttore RichiestaDaStato()
@@ -291,10 +307,10 @@ bool CalcoloRange_N2(const QString& tabellaGriglia)
     return false;
 }
 
-void CalcoloRangeN2_Finale(const QString& tabellaGriglia, float fattoreServizio)
+bool CalcoloRangeN2_Finale(const QString& tabellaGriglia, float fattoreServizio)
 {
     if (fattoreServizio == 0)
-        return;
+        return true;
     // The band in double: 70 times a factor near the largest single would overflow,
     // and an infinite lower end would take in every row of the table.
     const double fs = fattoreServizio;
@@ -310,25 +326,24 @@ void CalcoloRangeN2_Finale(const QString& tabellaGriglia, float fattoreServizio)
         // The failure was told as it is; a factor too high it is not.
         GiriUscitaMinimi = 0;
         GiriUscitaMassimi = 0;
-        return;
+        return true;
     }
     if (ContaRighe(banda) == 0) {
-        MsgBox(MessaggioProgramma("FORM1 AVV 20", "ATTENZIONE!!! Fattore di Applicazione troppo elevato"), Pulsanti::Ok, {},
-               IconaMessaggio::Critico);
         GiriUscitaMinimi = 0;
         GiriUscitaMassimi = 0;
-        return;
+        return false;
     }
     GiriUscitaMinimi = NumeroCampo(ValoreRiga(banda, 0, 0));
     const RecordsetPtr tutte = EseguiSuSerie(
         CLasseDataBase::CreaSQLOrder(tabellaGriglia, QStringLiteral("n2"), QStringLiteral("n2 ASC")));
     if (const int n = ContaRighe(tutte); n > 0)
         GiriUscitaMassimi = NumeroCampo(ValoreRiga(tutte, n - 1, 0));
+    return true;
 }
 
 QString TestoRangeN2()
 {
-    if (FattoreServizioDigitato == 0)
+    if (FattoreServizioDigitato == 0 || !(GiriUscitaMassimi > 0))
         return {};
     return TestoNumero(GiriUscitaMinimi) + QLatin1String(" < n2 < ") + TestoNumero(GiriUscitaMassimi);
 }

@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
+#include "foundation/typed_number.h"
+
 // What the input tab turns the user's requirement into, from the catalogue of the
 // connected series (DBSerie): the power list of a pole set, the standard power for a
 // computed one, the torque or power range of the gear units, the service-factor and
@@ -54,13 +58,17 @@ struct ValoreRichiesto {
     float valore = 0;
 };
 ValoreRichiesto VerificaValoreCoppiaPotenza(const QString& testo, const RangeCoppiaPotenza& range);
-// The message of a refused value ("Valore Esterno al Range" outside the range).
-QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia);
+// The message of a refused value, naming the box ("M2" or "P1") and, outside the
+// range, the range it shows.
+QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia, const RangeCoppiaPotenza& range);
 
 // The service-factor range that a torque or power v allows:
 // Format(max(RangeMinimo / v, 0.9), "#0.0") & " < S < " & Format(min(RangeMassimo / v, 20), "##0.0");
 // "" (label hidden) for v not above 0.
 QString CalcolaRangeFsPAM_HS(float valore, const RangeCoppiaPotenza& range);
+// The same range as the box takes it: its ends as shown (one decimal); none for v not
+// above 0.
+std::optional<IntervalloDigitato> IntervalloFsPAM_HS(float valore, const RangeCoppiaPotenza& range);
 
 // The requirement of a gear-unit grid: what StatoSelezione holds once the input tab
 // is complete. `valore` is the validated torque or power, above 0.
@@ -101,10 +109,12 @@ QString ImpostaCondizioneSchermata1(const QString& condizione, bool limita);
 bool CalcoloRange_N2(const QString& tabellaGriglia);
 // The output-speed range for a typed service factor: lowest n2 among the rows whose
 // Fs lies within fs +- 70 %, highest n2 of the table. Writes GiriUscitaMinimi and
-// GiriUscitaMassimi; both 0 with "ATTENZIONE!!! Fattore di Applicazione troppo
-// elevato" when no row is in the band. Nothing for fs 0.
-void CalcoloRangeN2_Finale(const QString& tabellaGriglia, float fattoreServizio);
-// GiriUscitaMinimi & " < n2 < " & GiriUscitaMassimi while a service factor is typed, else "".
+// GiriUscitaMassimi; both 0 when no row is in the band (false: the factor is too high
+// or too low for the table, which the service-factor box tells) or the query failed
+// (told as such). Nothing for fs 0.
+bool CalcoloRangeN2_Finale(const QString& tabellaGriglia, float fattoreServizio);
+// GiriUscitaMinimi & " < n2 < " & GiriUscitaMassimi while a service factor with a
+// range is typed, else "".
 QString TestoRangeN2();
 
 // --- warnings of a committed row ---

@@ -2,7 +2,9 @@
 
 #include "foundation/environment.h"
 #include "foundation/language.h"
+#include "foundation/numbers.h"
 #include "foundation/ui_services.h"
+#include "selection_wizard/wizard_globals.h"
 
 std::optional<float> LeggiNumeroDigitato(const QString& testo)
 {
@@ -40,33 +42,56 @@ IntervalloDigitato IntervalloGiriUscita()
     return {0, 4000};
 }
 
-std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo,
-                                             const QString& nonNumero, const QString& nome)
+QString ProblemaCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo, const QString& nonNumero,
+                                   const QString& nome)
 {
     const NumeroDigitato n = VerificaNumeroDigitato(testo, intervallo);
     if (n.esito == EsitoDigitato::Vuoto || n.Valido())
-        return static_cast<float>(n.valore);
-    const QString messaggio = n.esito == EsitoDigitato::NonNumero
-                                  ? nonNumero
-                                  : nome + QLatin1Char('\n') + MessaggioIntervallo(n.esito, intervallo);
-    MsgBox(messaggio, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-    return std::nullopt;
+        return {};
+    return n.esito == EsitoDigitato::NonNumero ? nonNumero
+                                                : nome + QLatin1Char('\n') + MessaggioIntervallo(n.esito, intervallo);
 }
 
-std::optional<float> LeggiFattoreServizio(const QString& testo)
+std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo,
+                                             const QString& nonNumero, const QString& nome)
 {
-    return LeggiCasellaFacoltativa(testo, IntervalloFattoreServizio(),
-                                   MessaggioProgramma("FORM1 AVV 11",
-                                                      "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
-                                                      "WARNING!!! The service factor typed is not a number"),
-                                   QStringLiteral("fs"));
+    if (!NessunProblema(ProblemaCasellaFacoltativa(testo, intervallo, nonNumero, nome)))
+        return std::nullopt;
+    return static_cast<float>(VerificaNumeroDigitato(testo, intervallo).valore);
 }
 
-std::optional<float> LeggiGiriUscita(const QString& testo)
+bool NessunProblema(const QString& problema)
 {
-    return LeggiCasellaFacoltativa(testo, IntervalloGiriUscita(),
-                                   MessaggioProgramma("FORM1 AVV N2 NUMERO",
-                                                      "ATTENZIONE!!! La velocità di uscita n2 scritta non è un numero",
-                                                      "WARNING!!! The output speed n2 typed is not a number"),
-                                   QStringLiteral("n2"));
+    if (problema.isEmpty())
+        return true;
+    MsgBox(problema, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    return false;
+}
+
+QString ProblemaFattoreServizio(const QString& testo, IntervalloDigitato intervallo)
+{
+    return ProblemaCasellaFacoltativa(testo, intervallo,
+                                      MessaggioProgramma("FORM1 AVV 11",
+                                                         "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
+                                                         "WARNING!!! The service factor typed is not a number"),
+                                      QStringLiteral("fs"));
+}
+
+QString ProblemaGiriUscita(const QString& testo)
+{
+    const QString nonNumero = MessaggioProgramma("FORM1 AVV N2 NUMERO",
+                                                 "ATTENZIONE!!! La velocità di uscita n2 scritta non è un numero",
+                                                 "WARNING!!! The output speed n2 typed is not a number");
+    if (!(FattoreServizioDigitato > 0) || !(GiriUscitaMassimi > 0))
+        return ProblemaCasellaFacoltativa(testo, IntervalloGiriUscita(), nonNumero, QStringLiteral("n2"));
+    const NumeroDigitato n = VerificaNumeroDigitato(testo, {0, GiriUscitaMassimi});
+    if (n.esito == EsitoDigitato::Vuoto || n.Valido())
+        return {};
+    if (n.esito == EsitoDigitato::NonNumero)
+        return nonNumero;
+    return QStringLiteral("n2\n")
+           + MessaggioProgramma("FORM1 AVV N2 RANGE",
+                                "ATTENZIONE!!! La velocità di uscita scritta è fuori dall'intervallo mostrato: scrivere un valore da %1 a %2",
+                                "WARNING!!! The output speed typed lies outside the range shown: type a value from %1 to %2")
+                 .arg(TestoNumero(GiriUscitaMinimi), TestoNumero(GiriUscitaMassimi));
 }

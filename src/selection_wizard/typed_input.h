@@ -19,17 +19,24 @@ IntervalloDigitato IntervalloFattoreServizio();
 IntervalloDigitato IntervalloGiriUscita();
 
 // A box that may stay empty (read 0) but, when filled, must hold a number of its
-// range: nothing after telling the user why not (`nonNumero` for a text that is no
-// number, the range for a negative or too large one, under the box's name `nome`).
+// range: what is wrong with its text ("" when the box takes it): `nonNumero` for a
+// text that is no number, the range for a negative or too large one, under the box's
+// name `nome`.
+QString ProblemaCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo, const QString& nonNumero,
+                                   const QString& nome);
+// The same, read: nothing after telling the user why not.
 std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo,
                                              const QString& nonNumero, const QString& nome);
 
-// The input tab's service-factor and output-speed boxes read as above, each under its
-// name and with its own message for a text that is no number.
-std::optional<float> LeggiFattoreServizio(const QString& testo);
-std::optional<float> LeggiGiriUscita(const QString& testo);
+// The input tab's service-factor box within `intervallo` (the range its label shows,
+// else IntervalloFattoreServizio), under its name and with its own message for a text
+// that is no number.
+QString ProblemaFattoreServizio(const QString& testo, IntervalloDigitato intervallo = IntervalloFattoreServizio());
+// The output-speed box: within the range the tab shows beside it for the typed service
+// factor (any number outside it, below 0 included, is told with that range), else
+// within IntervalloGiriUscita. Below the range shown the list still offers its nearest
+// rows, so a speed above 0 below it is taken.
+QString ProblemaGiriUscita(const QString& testo);
 
-// Whether an output speed lies within the range the input tab shows for the typed
-// service factor; false after telling the user ("n2" and the range). True when no
-// range is shown.
-bool GiriNelRangeMostrato(float n2);
+// Tells `problema` (a warning) unless it is empty; true when it is.
+bool NessunProblema(const QString& problema);

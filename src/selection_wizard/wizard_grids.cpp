@@ -88,7 +88,7 @@ bool ProceduraSelezione::LoadTab5(const QString& condizione)
     if (condizione.isEmpty() && filtrata && !(richiesta.valore > 0)) {
         grigliaRiduttori_.ImpostaRecordset(nullptr);
         condizioneRiduttori_.clear();
-        MsgBox(MessaggioValoreCoppiaPotenza(EsitoValore::Vuoto, richiesta.perCoppia));
+        MsgBox(MessaggioValoreCoppiaPotenza(EsitoValore::Vuoto, richiesta.perCoppia, RangeRiduttori));
         return false;
     }
     if (condizione.isEmpty())

@@ -14,21 +14,6 @@ bool Motoriduttore(const QString& tipoIngresso)
     return tipoIngresso == QLatin1String("S") || tipoIngresso == QLatin1String("P");
 }
 
-// The service factor and the output speed of the input tab; false after telling the
-// user what is wrong with the first box that is.
-bool LeggiFsEGiri(const QString& testoFs, const QString& testoN2, float& fs, float& n2)
-{
-    const std::optional<float> f = LeggiFattoreServizio(testoFs);
-    if (!f)
-        return false;
-    const std::optional<float> n = LeggiGiriUscita(testoN2);
-    if (!n)
-        return false;
-    fs = *f;
-    n2 = *n;
-    return true;
-}
-
 } // namespace
 
 QString ProceduraSelezione::TabellaMotoriduttori(const QString& potenza) const
@@ -132,10 +117,10 @@ bool ProceduraSelezione::ScegliPotenza(const QString& voce)
 
 QString ProceduraSelezione::ImpostaFattoreServizio(const QString& testo)
 {
-    // Any number is looked up as typed (one past the catalogue is told as too high);
-    // the range is held at Next.
-    const std::optional<float> fs = LeggiNumeroDigitato(testo);
-    FattoreServizioDigitato = fs ? *fs : 0;
+    // Only a factor the box takes is looked up; the box tells the others as it is left.
+    fattoreSenzaRighe_ = false;
+    const NumeroDigitato fs = VerificaNumeroDigitato(testo, IntervalloFattoreServizio());
+    FattoreServizioDigitato = fs.Valido() ? static_cast<float>(fs.valore) : 0;
     if (FattoreServizioDigitato == 0)
         return TestoRangeN2();
     // A refused power has no gearmotor table, so there is no speed range to read.
@@ -145,39 +130,30 @@ QString ProceduraSelezione::ImpostaFattoreServizio(const QString& testo)
         GiriUscitaMassimi = 0;
         return {};
     }
-    CalcoloRangeN2_Finale(tabella, FattoreServizioDigitato);
+    fattoreSenzaRighe_ = !CalcoloRangeN2_Finale(tabella, FattoreServizioDigitato);
     return TestoRangeN2();
 }
 
-bool GiriNelRangeMostrato(float n2)
+QString ProceduraSelezione::ProblemaFattoreServizio(const QString& testo) const
 {
-    // Below the range the list still offers its nearest rows; above it none answers.
-    if (FattoreServizioDigitato == 0 || !(GiriUscitaMassimi > 0) || !(n2 > GiriUscitaMassimi))
-        return true;
-    MsgBox(QStringLiteral("n2\n")
-               + MessaggioProgramma("FORM1 AVV N2 RANGE",
-                                    "ATTENZIONE!!! La velocità di uscita scritta è fuori dall'intervallo mostrato: scrivere un valore da %1 a %2",
-                                    "WARNING!!! The output speed typed lies outside the range shown: type a value from %1 to %2")
-                     .arg(TestoNumero(GiriUscitaMinimi), TestoNumero(GiriUscitaMassimi)),
-           Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-    return false;
+    const QString problema = ::ProblemaFattoreServizio(testo);
+    if (!problema.isEmpty() || !fattoreSenzaRighe_)
+        return problema;
+    return QStringLiteral("fs\n") + MessaggioProgramma("FORM1 AVV 20", "ATTENZIONE!!! Fattore di Applicazione troppo elevato");
 }
 
 bool ProceduraSelezione::ConfermaIngressiMotoriduttore(const QString& testoFs, const QString& testoN2)
 {
-    float fs = 0;
-    float n2 = 0;
-    if (!LeggiFsEGiri(testoFs, testoN2, fs, n2))
-        return false;
     // The output speed must lie in the range shown beside it for this service factor.
-    if (!GiriNelRangeMostrato(n2))
+    if (!NessunProblema(ProblemaFattoreServizio(testoFs)) || !NessunProblema(ProblemaGiriUscita(testoN2)))
         return false;
     // Without the gearmotor table of the power there is no grid to go on to.
     if (TabellaMotoriduttori(StatoSelezione.Potenza).isEmpty())
         return false;
+    const auto n2 = static_cast<float>(VerificaNumeroDigitato(testoN2, IntervalloGiriUscita()).valore);
     RigheSelezione[1].N2 = n2;
     StatoSelezione.GiriUscita = n2;
-    StatoSelezione.FattoreServizio = fs;
+    StatoSelezione.FattoreServizio = static_cast<float>(VerificaNumeroDigitato(testoFs, IntervalloFattoreServizio()).valore);
     StatoSelezione.SchedaMassima = 1;
     return true;
 }
@@ -216,27 +192,39 @@ QString ProceduraSelezione::ImpostaValoreCoppiaPotenza(const QString& testo)
     return CalcolaRangeFsPAM_HS(v.valore, RangeRiduttori);
 }
 
-bool ProceduraSelezione::VerificaValoreCoppiaPotenza(const QString& testo)
+QString ProceduraSelezione::ProblemaValoreCoppiaPotenza(const QString& testo) const
 {
     const ValoreRichiesto v = ::VerificaValoreCoppiaPotenza(testo, RangeRiduttori);
-    if (v.esito == EsitoValore::Valido)
+    return MessaggioValoreCoppiaPotenza(v.esito, StatoSelezione.SelezionePerCoppia != 0, RangeRiduttori);
+}
+
+bool ProceduraSelezione::VerificaValoreCoppiaPotenza(const QString& testo)
+{
+    const QString problema = ProblemaValoreCoppiaPotenza(testo);
+    if (problema.isEmpty())
         return true;
-    MsgBox(MessaggioValoreCoppiaPotenza(v.esito, StatoSelezione.SelezionePerCoppia != 0));
+    MsgBox(problema);
     return false;
+}
+
+QString ProceduraSelezione::ProblemaFattoreServizioRiduttore(const QString& testo) const
+{
+    const RichiestaRiduttore richiesta = RichiestaDaStato();
+    const std::optional<IntervalloDigitato> mostrato =
+        filtra_ ? IntervalloFsPAM_HS(richiesta.valore, RangeRiduttori) : std::nullopt;
+    return ::ProblemaFattoreServizio(testo, mostrato.value_or(IntervalloFattoreServizio()));
 }
 
 RangeN2Riduttori ProceduraSelezione::ImpostaFattoreServizioRiduttore(const QString& testo)
 {
-    if (testo.trimmed().isEmpty())
+    // A factor the box refuses lists no speed: the box tells it as it is left.
+    if (testo.trimmed().isEmpty() || !ProblemaFattoreServizioRiduttore(testo).isEmpty())
         return {};
-    const std::optional<float> fs = LeggiNumeroDigitato(testo);
-    if (!fs)
-        return {};
-    StatoSelezione.FattoreServizio = *fs;
+    StatoSelezione.FattoreServizio = static_cast<float>(VerificaNumeroDigitato(testo, IntervalloFattoreServizio()).valore);
     AvvisoFsAttivo = -1;
     const RichiestaRiduttore richiesta = RichiestaDaStato();
     if (!(richiesta.valore > 0)) {
-        MsgBox(MessaggioValoreCoppiaPotenza(EsitoValore::Vuoto, richiesta.perCoppia));
+        MsgBox(MessaggioValoreCoppiaPotenza(EsitoValore::Vuoto, richiesta.perCoppia, RangeRiduttori));
         return {};
     }
     RangeN2Riduttori range = CalcolaRangeN2ByM2_PW(richiesta);
@@ -248,20 +236,18 @@ RangeN2Riduttori ProceduraSelezione::ImpostaFattoreServizioRiduttore(const QStri
 
 bool ProceduraSelezione::ConfermaIngressiRiduttore(const QString& testoFs, const QString& testoN2)
 {
-    float fs = 0;
-    float n2 = 0;
-    if (!LeggiFsEGiri(testoFs, testoN2, fs, n2))
+    if (!NessunProblema(ProblemaFattoreServizioRiduttore(testoFs)) || !NessunProblema(ProblemaGiriUscita(testoN2)))
         return false;
     if (filtra_) {
         const RichiestaRiduttore richiesta = RichiestaDaStato();
         if (!(richiesta.valore > 0)) {
-            MsgBox(MessaggioValoreCoppiaPotenza(EsitoValore::Vuoto, richiesta.perCoppia));
+            MsgBox(MessaggioValoreCoppiaPotenza(EsitoValore::Vuoto, richiesta.perCoppia, RangeRiduttori));
             return false;
         }
     }
     FiltroGriglia = filtra_ ? -1 : 0;
-    RigheSelezione[1].N2 = n2;
-    StatoSelezione.FattoreServizio = fs;
+    RigheSelezione[1].N2 = static_cast<float>(VerificaNumeroDigitato(testoN2, IntervalloGiriUscita()).valore);
+    StatoSelezione.FattoreServizio = static_cast<float>(VerificaNumeroDigitato(testoFs, IntervalloFattoreServizio()).valore);
     StatoSelezione.SchedaMassima = 4;
     return true;
 }

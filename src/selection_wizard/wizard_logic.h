@@ -64,8 +64,13 @@ public:
     // no gearmotor table or an empty one.
     bool ScegliPotenza(const QString& voce);
     // Text_FA change: the typed service factor; returns the output-speed range caption
-    // ("" hides it: empty box or no number).
+    // ("" hides it: empty box, a text the box refuses, a factor no gearmotor of the
+    // power meets). Nothing is told while the user types: the box tells it as it is left.
     QString ImpostaFattoreServizio(const QString& testo);
+    // What is wrong with the gearmotor service factor typed ("" when the box takes it):
+    // no number, outside IntervalloFattoreServizio, or a factor whose band holds no
+    // gearmotor of the power ("Fattore di Applicazione troppo elevato").
+    QString ProblemaFattoreServizio(const QString& testo) const;
     // Next on the input tab, gearmotors: stores the service factor and the required
     // output speed (empty boxes read 0). False, with a message, for a text that is no
     // number or a power without a gearmotor table.
@@ -84,10 +89,16 @@ public:
     QString ImpostaValoreCoppiaPotenza(const QString& testo);
     // Text1 losing the focus: false, with the message, for a value that is refused.
     bool VerificaValoreCoppiaPotenza(const QString& testo);
+    // That message ("" for a value the box takes).
+    QString ProblemaValoreCoppiaPotenza(const QString& testo) const;
     // Text2 change: the gear-unit service factor; the output speeds that fit ("Combo1").
-    // An empty box, a text that is no number or a missing torque or power gives none;
+    // An empty box, a text the box refuses or a missing torque or power gives none;
     // when none fits: "Nessun Valore di n2 trovati con questo valore di S".
     RangeN2Riduttori ImpostaFattoreServizioRiduttore(const QString& testo);
+    // What is wrong with the gear-unit service factor typed ("" when the box takes it):
+    // no number, or outside the range its label shows for the torque or power typed
+    // ("0,9 < S < 2,0"; IntervalloFattoreServizio while none shows).
+    QString ProblemaFattoreServizioRiduttore(const QString& testo) const;
     // Next on the input tab, gear units: the grid mode, the service factor and the
     // chosen output speed. Filtering needs a valid torque or power: false with its message.
     bool ConfermaIngressiRiduttore(const QString& testoFs, const QString& testoN2);
@@ -241,6 +252,7 @@ private:
     QString condizioneRiduttori_;
     ListeFiltri liste_;
     bool filtra_ = true;
+    bool fattoreSenzaRighe_ = false;   // the typed gearmotor factor's band holds no row
 };
 
 // The two-speed pole sets and the single-speed one.

@@ -309,7 +309,14 @@ bool ListaRiassunto::ModificaCella(int riga, int colonna, const QString& testo)
         }
         r.quantita = QString::number(*pezzi);
     } else {
-        r.codice = testo.left(LunghezzaCella);
+        // The code is printed as typed: one too long is refused whole, never cut.
+        if (testo.size() > LunghezzaCella) {
+            MsgBox(TestoMessaggio(QStringLiteral("LISTA MES CODICE"))
+                       .arg(Citazione(testo), QString::number(testo.size()), QString::number(LunghezzaCella)),
+                   Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            return false;
+        }
+        r.codice = testo;
     }
     if (!SalvaTestiRigaLista(NomeListaLavoro(), riga, r.designazione, r.quantita, r.prezzo, r.sconto, r.codice))
         return false;

@@ -83,8 +83,8 @@ public:
     bool SostituisciRigaCorrente();
     // A typed code (column 2, at most 20 characters) or quantity (column 3, a whole
     // number from 1 to 99999, stored without blanks or leading zeros): only that cell
-    // of the stored row changes. False for another column, a refused quantity (the
-    // user is told) or a failed store: the cell keeps its text.
+    // of the stored row changes. False for another column, a refused quantity or a code
+    // too long (the user is told; nothing is cut) or a failed store: the cell keeps its text.
     bool ModificaCella(int riga, int colonna, const QString& testo);
     // A double click on a row: it becomes the current row and its saved selection is
     // read into IstantaneaSelezione. False for the placeholder or a row that cannot be

@@ -10,6 +10,8 @@
 #include "application_sizing/ui/application_window.h"
 #include "foundation/environment.h"
 #include "foundation/language.h"
+#include "foundation/list_changes.h"
+#include "foundation/ui_services.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/main_frame.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -445,4 +448,89 @@ TEST_F(FinestraApplicazioni, AValueOutsideTheRangeItsLabelShowsIsRefusedNamingIt
         EXPECT_EQ(PotenzaRichiesta, potenza);
         servizi.messaggi.clear();
     }
+}
+
+namespace {
+
+// Message boxes as the desktop shows them: each a window of its own that takes the
+// focus from the program's window while it is open.
+class MessaggiInFinestra final : public ServiziInterfaccia {
+public:
+    MessaggiInFinestra() : prima_(ImpostaServizi(this)) {}
+    ~MessaggiInFinestra() override { ImpostaServizi(prima_); }
+    Risposta MostraMessaggio(const QString& testo, Pulsanti, const QString&, IconaMessaggio) override
+    {
+        messaggi << testo;
+        QWidget scatola;
+        auto* pulsante = new QLineEdit(&scatola);
+        scatola.show();
+        QApplication::setActiveWindow(&scatola);
+        pulsante->setFocus();
+        return risposta;
+    }
+    bool ApriUrl(const QUrl&) override { return false; }
+    void TerminaProgramma(int) override {}
+
+    Risposta risposta = Risposta::No;
+    QStringList messaggi;
+
+private:
+    ServiziInterfaccia* prima_;
+};
+
+} // namespace
+
+// A refused value never keeps the user in. With a friction radius outside its range,
+// leaving the box for another box tells it once and gives the box the focus back; the
+// frame's own close (the title bar's) from the box asks about the unsaved rows only
+// (the question's window takes the focus from the box: that must not tell the box
+// again), and the program ends with the user's No.
+TEST_F(FinestraApplicazioni, ARefusedValueNeverKeepsTheUserIn)
+{
+    Form2* f = Apri();
+    f->Label35_Click(1);
+    f->Tipo_Click(5);
+    QApplication::setActiveWindow(frame.get());
+    QLineEdit* raggio = f->Casella(QStringLiteral("Text22"));
+    raggio->setFocus();
+    ASSERT_TRUE(raggio->hasFocus());
+    Digita(raggio, QStringLiteral("5"));
+    f->Casella(QStringLiteral("Text23"))->setFocus();
+    EXPECT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(raggio->hasFocus());
+
+    // Typed again, and the frame closed straight from the box.
+    Digita(raggio, QStringLiteral("5"));
+    SegnaListaDiLavoroModificata();
+    const QString domanda = LeggiMessaggio(QStringLiteral("USCITA MES 1"), false);
+    MessaggiInFinestra finestre;
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(finestre.messaggi, QStringList{domanda});
+    SegnaListaDiLavoroSalvata();
+}
+
+// The range a caption shows and the message that names it are written with the
+// user's decimal mark, both of them.
+TEST_F(FinestraApplicazioni, ARangeIsShownAndToldWithTheUsersDecimalMark)
+{
+    const QString separatore = SeparatoreDecimale;
+    SeparatoreDecimale = QStringLiteral(",");
+    Form2* f = Apri();
+    f->Label35_Click(1);
+    f->Tipo_Click(5);
+    QLineEdit* raggio = f->Casella(QStringLiteral("Text22"));
+    const QLabel* didascalia = nullptr;
+    for (const QLabel* l : f->findChildren<QLabel*>())
+        if (l->buddy() == raggio)
+            didascalia = l;
+    ASSERT_NE(didascalia, nullptr);
+    const QString testo = didascalia->text();
+    raggio->setText(QStringLiteral("5"));
+    Q_EMIT raggio->editingFinished();
+    SeparatoreDecimale = separatore;
+    EXPECT_TRUE(testo.endsWith(QStringLiteral("(0,3 - 0,8)"))) << testo.toStdString();
+    ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("(0,3 - 0,8)"))) << servizi.messaggi[0].toStdString();
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("tra 0,3 e 0,8"))) << servizi.messaggi[0].toStdString();
 }

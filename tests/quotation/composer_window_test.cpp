@@ -3,7 +3,9 @@
 // initial notes, a quotation printed into a PDF and exported as bitmaps.
 #include "fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include "drawings/ui/composed_viewer.h"
 #include "drawings/ui/print_preview.h"
 #include "foundation/connections.h"
+#include "foundation/language.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/window_pictures.h"
 #include "quotation/address_book.h"
@@ -224,6 +227,121 @@ TEST_F(FinestraOfferta, RubricaSenzaPerdereNulla)
     EXPECT_TRUE(servizi.messaggi.value(0).contains(QStringLiteral("Fonderia Etna"))) << Messaggi();
     EXPECT_FALSE(LeggiCliente(QStringLiteral("Fonderia Etna")));
     EXPECT_EQ(w->Combo1->findText(QStringLiteral("Fonderia Etna")), -1);
+}
+
+// An entry typed into the address book and not saved is asked about before any way
+// out drops it (the book's close, Escape, the composer's back and exit): Yes saves it,
+// No drops it, Cancel stays with it.
+TEST_F(FinestraOfferta, ATypedEntryIsAskedAboutBeforeItIsDropped)
+{
+    const QString domanda = LeggiMessaggio(QStringLiteral("OFFERTA MES RUBRICA NON SALVATA"), false);
+    ASSERT_FALSE(domanda.isEmpty());
+    const auto esci = [this](int via) {
+        switch (via) {
+        case 0: {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w->CampoCliente[2], &esc);
+            break;
+        }
+        case 1:
+            w->Command1_Click(6);   // Chiudi
+            break;
+        case 2:
+            w->Image_Back_Click();
+            break;
+        default:
+            w->Image_Exit_Click();
+            break;
+        }
+    };
+    const struct {
+        int via;   // 0 Escape, 1 close, 2 back, 3 exit
+        Risposta risposta;
+        bool aperta;   // the book still open after
+        bool salvata;
+    } casi[] = {
+        {0, Risposta::Annulla, true, false}, {1, Risposta::Annulla, true, false}, {2, Risposta::Annulla, true, false},
+        {3, Risposta::Annulla, true, false}, {0, Risposta::No, false, false},     {1, Risposta::Si, false, true},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.via * 10 + static_cast<int>(c.risposta));
+        const QString nome = QStringLiteral("Trafileria Borsani %1").arg(++n);
+        if (w->Frame5->isHidden())
+            w->Command2_Click();
+        w->Command1_Click(0);   // Nuovo
+        w->CampoCliente[1]->setText(nome);
+        w->CampoCliente[2]->setText(QStringLiteral("Via dei Mille 12"));
+        servizi.messaggi.clear();
+        servizi.risposta = c.risposta;
+        esci(c.via);
+        ASSERT_EQ(servizi.messaggi.size(), 1) << Messaggi();
+        EXPECT_EQ(servizi.messaggi[0], domanda);
+        ASSERT_EQ(FormOfferta(), w);
+        EXPECT_EQ(!w->Frame5->isHidden(), c.aperta);
+        EXPECT_EQ(LeggiCliente(nome).has_value(), c.salvata);
+        if (c.aperta) {
+            EXPECT_EQ(w->CampoCliente[1]->text(), nome);   // nothing typed is lost
+            EXPECT_EQ(w->CampoCliente[2]->text(), QStringLiteral("Via dei Mille 12"));
+        }
+    }
+    // Nothing typed: the book closes with no question.
+    servizi.messaggi.clear();
+    if (w->Frame5->isHidden())
+        w->Command2_Click();
+    esci(0);
+    EXPECT_TRUE(w->Frame5->isHidden());
+    EXPECT_EQ(Messaggi(), "");
+}
+
+// A field the book refuses never keeps the user in: its cancel and close take the
+// focus from it without a word (they drop what was typed, or ask); to another field
+// it is told once and takes the focus back. An entry of an older book longer than
+// today's limits is told by its field and limit when saved, and saved once shortened.
+TEST_F(FinestraOfferta, ARefusedFieldLetsCancelAndCloseThrough)
+{
+    w->window()->show();
+    QApplication::setActiveWindow(w->window());
+    w->Label1_Click();   // step 1, where the book opens
+    w->Command2_Click();
+    w->Command1_Click(0);   // Nuovo
+    QLineEdit* tel = w->CampoCliente[7];
+    for (QWidget* verso : {static_cast<QWidget*>(w->Command1[3]), static_cast<QWidget*>(w->CampoCliente[9])}) {
+        SCOPED_TRACE(verso->objectName().toStdString());
+        tel->setFocus();
+        ASSERT_TRUE(tel->hasFocus());
+        Digita(tel, QStringLiteral("centralino"));
+        servizi.messaggi.clear();
+        verso->setFocus();
+        if (verso == w->Command1[3]) {
+            EXPECT_EQ(Messaggi(), "");
+            EXPECT_TRUE(verso->hasFocus());
+        } else {
+            EXPECT_EQ(servizi.messaggi.size(), 1) << Messaggi();
+            EXPECT_TRUE(tel->hasFocus());
+        }
+    }
+    w->Command1_Click(3);   // Annulla
+
+    const QString nome = QStringLiteral("Officine Brambati");
+    RecCliente vecchio;
+    vecchio.Identificativo = vecchio.Nome = nome;
+    vecchio.Tel = QStringLiteral("+39 051 646 1100 int. 245 (centralino)");
+    ASSERT_TRUE(AggiungiCliente(vecchio).Riuscito());
+    w->CaricaDatiIdentificativiInfoClienti(nome, w->Combo1);
+    ASSERT_EQ(w->CampoCliente[7]->text(), vecchio.Tel);
+    w->Command1_Click(1);   // Modifica
+    w->CampoCliente[10]->setText(QStringLiteral("Ing. Ferri"));
+    servizi.messaggi.clear();
+    w->Command1_Click(2);
+    ASSERT_EQ(servizi.messaggi.size(), 1) << Messaggi();
+    EXPECT_EQ(servizi.messaggi[0], ProblemaCampoCliente(7, vecchio.Tel));
+    EXPECT_EQ(LeggiCliente(nome)->Signor, QString());
+    w->CampoCliente[7]->setText(QStringLiteral("+39 051 646 1100"));
+    servizi.messaggi.clear();
+    w->Command1_Click(2);
+    EXPECT_EQ(Messaggi(), "");
+    EXPECT_EQ(LeggiCliente(nome)->Signor, QStringLiteral("Ing. Ferri"));
 }
 
 TEST_F(FinestraOfferta, NotaScrittaSceltaEdEliminata)

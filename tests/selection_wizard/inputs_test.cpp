@@ -8,6 +8,7 @@
 #include "foundation/numbers.h"
 #include "foundation/tolerances.h"
 #include "selection_state/records.h"
+#include "selection_state/series_availability.h"
 #include "selection_wizard/required_ranges.h"
 #include "selection_wizard/typed_input.h"
 #include "selection_wizard/wizard_globals.h"
@@ -156,13 +157,17 @@ TEST_F(Ingressi, ATypedTorqueOrPowerOfZeroIsNeverDividedBy)
     const Caso casi[] = {
         {"", EsitoValore::Vuoto},         {"  ", EsitoValore::Vuoto},       {"0", EsitoValore::Zero},
         {"0,0", EsitoValore::Zero},       {"abc", EsitoValore::NonNumerico}, {"12-3", EsitoValore::NonNumerico},
-        {"1 000", EsitoValore::NonNumerico}, {"2E3", EsitoValore::NonNumerico}, {"-5", EsitoValore::NonNumerico},
+        {"1 000", EsitoValore::NonNumerico}, {"2E3", EsitoValore::NonNumerico}, {"-5", EsitoValore::Zero},
         {"5", EsitoValore::FuoriRange},   {"1001", EsitoValore::FuoriRange}, {"10", EsitoValore::Valido},
         {"250,5", EsitoValore::Valido},   {" 1000 ", EsitoValore::Valido},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(VerificaValoreCoppiaPotenza(QLatin1String(c.testo), range).esito, c.esito) << c.testo;
-    EXPECT_EQ(MessaggioValoreCoppiaPotenza(EsitoValore::FuoriRange, true), QStringLiteral("Valore Esterno al Range"));
+    // Each message names its box; outside the range, that range too.
+    EXPECT_EQ(MessaggioValoreCoppiaPotenza(EsitoValore::FuoriRange, true, range),
+              QStringLiteral("M2\nATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da %1 a %2")
+                  .arg(TestoNumero(ConvertiNumero(range.minimo)), TestoNumero(ConvertiNumero(range.massimo))));
+    EXPECT_TRUE(MessaggioValoreCoppiaPotenza(EsitoValore::Zero, false, range).contains(QStringLiteral("P1")));
 }
 
 TEST_F(Ingressi, TheWizardRefusesAMissingTorqueWithAClearMessage)
@@ -181,8 +186,9 @@ TEST_F(Ingressi, TheWizardRefusesAMissingTorqueWithAClearMessage)
     // Leaving the box tells why.
     EXPECT_FALSE(p.VerificaValoreCoppiaPotenza(QStringLiteral("0")));
     EXPECT_FALSE(p.VerificaValoreCoppiaPotenza(QStringLiteral("5000")));
-    EXPECT_EQ(servizi_.messaggi, Lista({"ATTENZIONE!!! Scrivere una coppia M2 maggiore di zero",
-                                              "Valore Esterno al Range"}));
+    EXPECT_EQ(servizi_.messaggi,
+              Lista({"ATTENZIONE!!! Scrivere una coppia M2 maggiore di zero",
+                     "M2\nATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da 10 a 1000"}));
     // Next and the grid load refuse to go on without it.
     servizi_.messaggi.clear();
     EXPECT_FALSE(p.ConfermaIngressiRiduttore(QStringLiteral("1.5"), QStringLiteral("70")));
@@ -198,7 +204,7 @@ TEST_F(Ingressi, TheWizardRefusesAMissingTorqueWithAClearMessage)
     EXPECT_EQ(p.ImpostaValoreCoppiaPotenza(QStringLiteral("100")), QStringLiteral("0.9 < S < 9.0"));
     EXPECT_EQ(StatoSelezione.ValoreCoppiaPotenza, QStringLiteral("100"));
     EXPECT_FALSE(p.VerificaValoreCoppiaPotenza(QStringLiteral("abc")));
-    EXPECT_EQ(servizi_.messaggi.last(), QStringLiteral("WARNING!!! The value typed is not a number"));
+    EXPECT_EQ(servizi_.messaggi.last(), QStringLiteral("M2\nWARNING!!! The value typed is not a number"));
 }
 
 TEST_F(Ingressi, GearUnitServiceFactorFillsTheOutputSpeeds)
@@ -212,8 +218,13 @@ TEST_F(Ingressi, GearUnitServiceFactorFillsTheOutputSpeeds)
     const RangeN2Riduttori giri = p.ImpostaFattoreServizioRiduttore(QStringLiteral("1.5"));
     EXPECT_EQ(giri.giri, Lista({"46.7", "70"}));
     EXPECT_FLOAT_EQ(StatoSelezione.FattoreServizio, 1.5f);
+    // A factor past the range shown ("0.9 < S < 2.3" for 400) lists nothing and says
+    // nothing while typed: the box tells it as it is left.
+    EXPECT_EQ(CalcolaRangeFsPAM_HS(400, p.RangeRiduttori), QStringLiteral("0.9 < S < 2.3"));
     EXPECT_TRUE(p.ImpostaFattoreServizioRiduttore(QStringLiteral("20")).giri.isEmpty());
-    EXPECT_EQ(servizi_.messaggi, Lista({"Nessun Valore di n2 trovati con questo valore di S"}));
+    EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(p.ProblemaFattoreServizioRiduttore(QStringLiteral("20")),
+              QStringLiteral("fs\nATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da 0.9 a 2.3"));
     EXPECT_TRUE(p.ConfermaIngressiRiduttore(QStringLiteral("1.5"), QStringLiteral("46.7")));
     EXPECT_EQ(FiltroGriglia, -1);
     EXPECT_FLOAT_EQ(RigheSelezione[1].N2, 46.7f);
@@ -231,10 +242,15 @@ TEST_F(Ingressi, GearmotorSpeedRangeForTheTypedServiceFactor)
     EXPECT_EQ(p.ImpostaFattoreServizio(QStringLiteral("1")),
               TestoNumero(attesi[0][0].toFloat()) + QLatin1String(" < n2 < ") + TestoNumero(attesi[1][0].toFloat()));
     EXPECT_EQ(p.ImpostaFattoreServizio(QString()), QString());
-    // No row in the band: both ends 0.
-    EXPECT_EQ(p.ImpostaFattoreServizio(QStringLiteral("100")), QStringLiteral("0 < n2 < 0"));
-    EXPECT_EQ(servizi_.messaggi, Lista({"ATTENZIONE!!! Fattore di Applicazione troppo elevato"}));
+    // No row in the band: both ends 0, no range shown and nothing said while typing;
+    // the box tells it as it is left. Past the box's range: not looked up at all.
+    EXPECT_EQ(p.ImpostaFattoreServizio(QStringLiteral("0.1")), QString());
+    EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(u'|').toStdString();
     EXPECT_FLOAT_EQ(GiriUscitaMinimi, 0);
+    EXPECT_EQ(p.ProblemaFattoreServizio(QStringLiteral("0.1")),
+              QStringLiteral("fs\nATTENZIONE!!! Fattore di Applicazione troppo elevato"));
+    EXPECT_EQ(p.ImpostaFattoreServizio(QStringLiteral("100")), QString());
+    EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(u'|').toStdString();
     // A text that is no number is refused at Next, not read as something else.
     EXPECT_FALSE(p.ConfermaIngressiMotoriduttore(QStringLiteral("1,2"), QStringLiteral("12-3")));
     EXPECT_TRUE(p.ConfermaIngressiMotoriduttore(QStringLiteral("1,2"), QStringLiteral("40")));
@@ -322,11 +338,22 @@ TEST_F(Ingressi, ServiceFactorBandOutsideTheCatalogue)
         {"300000000000000000000000000000000000000", "Fs BETWEEN 90000000000000000000000000000000000000 AND "
                                                     "340282300000000000000000000000000000000 "},
     };
+    // A factor the box takes is looked up as it is typed, without a word and without a
+    // range ("0 < n2 < 0"); the box tells it as it is left. One past the box's range is
+    // not looked up at all.
+    const QString tabella = NomeTabellaPotenze(QStringLiteral("Potenze"), StatoSelezione.Potenza, StatoSelezione.Polarita);
+    ASSERT_FALSE(tabella.isEmpty());
     for (const auto& [fs, banda] : casi) {
         servizi_.messaggi.clear();
-        EXPECT_EQ(p.ImpostaFattoreServizio(QString::fromLatin1(fs)), QStringLiteral("0 < n2 < 0")) << fs;
+        const bool nelBox = ConvertiNumero(QString::fromLatin1(fs)) <= 20;
+        if (nelBox) {
+            EXPECT_EQ(p.ImpostaFattoreServizio(QString::fromLatin1(fs)), QString()) << fs;
+            EXPECT_EQ(p.ProblemaFattoreServizio(QString::fromLatin1(fs)), QStringLiteral("fs\n") + troppo) << fs;
+        } else {
+            EXPECT_FALSE(CalcoloRangeN2_Finale(tabella, ConvertiNumero(QString::fromLatin1(fs)))) << fs;
+        }
         EXPECT_TRUE(DBSerie.SQL().contains(QString::fromLatin1(banda))) << DBSerie.SQL().toStdString();
-        EXPECT_EQ(servizi_.messaggi, QStringList{troppo}) << fs;
+        EXPECT_TRUE(servizi_.messaggi.isEmpty()) << fs;
     }
     servizi_.messaggi.clear();
     GiriUscitaMinimi = GiriUscitaMassimi = 5;

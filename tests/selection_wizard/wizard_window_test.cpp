@@ -368,7 +368,8 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
     } casi[] = {
         {"abc", ""},
         {"0", ""},
-        {"99999999", "Valore Esterno al Range"},
+        {"99999999", "M2\n"},
+        {"-5", "M2"},
     };
     Form1* f = Apri();
     Clic(f->Command8[3]);
@@ -385,6 +386,15 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
         EXPECT_TRUE(servizi.messaggi[0].contains(QString::fromLatin1(c.messaggio))) << servizi.messaggi[0].toStdString();
         EXPECT_FALSE(f->Image6[0]->isVisibleTo(f));
     }
+    // Outside the range shown, the message names that range.
+    Digita(f->Text1, QStringLiteral("99999999"));
+    servizi.messaggi.clear();
+    Q_EMIT f->Text1->editingFinished();
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    const QStringList estremi = f->Label62->text().split(QStringLiteral(" < M2 < "));
+    ASSERT_EQ(estremi.size(), 2) << f->Label62->text().toStdString();
+    for (const QString& e : estremi)
+        EXPECT_TRUE(servizi.messaggi[0].contains(TestoNumero(ConvertiNumero(e)))) << servizi.messaggi[0].toStdString();
     // A good value opens the service factor; a service factor that is no number says so.
     Digita(f->Text1, QStringLiteral("250"));
     EXPECT_TRUE(f->Frame15->isVisibleTo(f));
@@ -394,12 +404,92 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("non è un numero")));
     EXPECT_EQ(f->Combo1->count(), 0);
-    // A service factor of 0 fits no output speed: the catalogue's message.
+    // A service factor of 0 lies below the range shown: no output speed, told as the
+    // box is left.
     servizi.messaggi.clear();
     Digita(f->Text2, QStringLiteral("0"));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(f->Combo1->count(), 0);
+    Q_EMIT f->Text2->editingFinished();
     ASSERT_EQ(servizi.messaggi.size(), 1);
-    EXPECT_EQ(servizi.messaggi[0], QStringLiteral("Nessun Valore di n2 trovati con questo valore di S"));
+    EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("fs\n"))) << servizi.messaggi[0].toStdString();
     EXPECT_FALSE(f->Image6[0]->isVisibleTo(f));
+}
+
+// The gear units' service factor takes only the range its label shows for the power
+// typed ("0,9 < S < 2,0"): a factor outside it lists no output speed and is told once
+// as the box is left, naming the box and that range; Next refuses it too.
+TEST_F(FinestraSelezione, AGearUnitServiceFactorOutsideTheRangeShownIsRefused)
+{
+    Form1* f = Apri(2);
+    Clic(f->Command8[4]);   // HS
+    f->Option3[1]->click();
+    f->Option4[0]->click();
+    f->Option_Selezione[1]->click();   // by power
+    Digita(f->Text1, QStringLiteral("2"));
+    ASSERT_TRUE(f->Frame15->isVisibleTo(f)) << servizi.messaggi.join(u'|').toStdString();
+    const QStringList estremi = f->Range_fs->text().split(QStringLiteral(" < S < "));
+    ASSERT_EQ(estremi.size(), 2) << f->Range_fs->text().toStdString();
+    const float basso = ConvertiNumero(estremi[0]);
+    const float alto = ConvertiNumero(estremi[1]);
+    ASSERT_LT(basso, alto);
+    const struct {
+        float fs;
+        bool preso;
+    } casi[] = {{alto + 3, false}, {basso - 0.1f, false}, {alto, true}, {basso, true}};
+    for (const auto& c : casi) {
+        const QString fs = TestoNumero(c.fs);
+        SCOPED_TRACE(fs.toStdString());
+        servizi.messaggi.clear();
+        Digita(f->Text2, fs);
+        Q_EMIT f->Text2->editingFinished();
+        if (c.preso) {
+            for (const QString& m : std::as_const(servizi.messaggi))
+                EXPECT_FALSE(m.startsWith(QStringLiteral("fs\n"))) << m.toStdString();
+            EXPECT_EQ(f->Procedura().ProblemaFattoreServizioRiduttore(fs), QString());
+            continue;
+        }
+        EXPECT_EQ(f->Combo1->count(), 0);
+        ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("fs\n"))) << servizi.messaggi[0].toStdString();
+        EXPECT_TRUE(servizi.messaggi[0].contains(TestoNumero(basso))) << servizi.messaggi[0].toStdString();
+        EXPECT_TRUE(servizi.messaggi[0].contains(TestoNumero(alto))) << servizi.messaggi[0].toStdString();
+        servizi.messaggi.clear();
+        EXPECT_FALSE(f->Procedura().ConfermaIngressiRiduttore(fs, QStringLiteral("50")));
+        EXPECT_EQ(servizi.messaggi.size(), 1);
+    }
+}
+
+// The gearmotor's boxes tell a refusal once, as they are left, never while the user
+// types; a service factor refused shows no output-speed range ("0 < n2 < 0"); an
+// output speed outside the range shown is told with that range whatever it is.
+TEST_F(FinestraSelezione, TheGearmotorBoxesTellOnceWithTheRangeTheyShow)
+{
+    Form1* f = Apri();
+    Clic(f->Command8[2]);
+    Scegli(f->ComboPotenze, QStringLiteral("1.1"));
+    servizi.messaggi.clear();
+    Digita(f->Text_FA, QStringLiteral("999999999"));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_FALSE(f->Range_n2->isVisibleTo(f)) << f->Range_n2->text().toStdString();
+    Q_EMIT f->Text_FA->editingFinished();
+    ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("fs\n"))) << servizi.messaggi[0].toStdString();
+
+    Digita(f->Text_FA, QStringLiteral("1.2345"));
+    ASSERT_TRUE(f->Range_n2->isVisibleTo(f));
+    const float minimo = GiriUscitaMinimi;
+    const float massimo = GiriUscitaMassimi;
+    for (const QString& n2 : {QStringLiteral("-5"), QStringLiteral("999999999"), TestoNumero(massimo + 1)}) {
+        SCOPED_TRACE(n2.toStdString());
+        Digita(f->Text_n2, n2);
+        servizi.messaggi.clear();
+        Q_EMIT f->Text_n2->editingFinished();
+        ASSERT_EQ(servizi.messaggi.size(), 1);
+        EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("n2\n"))) << servizi.messaggi[0].toStdString();
+        EXPECT_TRUE(servizi.messaggi[0].contains(TestoNumero(minimo) + QLatin1Char(' '))) << servizi.messaggi[0].toStdString();
+        EXPECT_TRUE(servizi.messaggi[0].endsWith(TestoNumero(massimo))) << servizi.messaggi[0].toStdString();
+    }
 }
 
 TEST_F(FinestraSelezione, ACommitThatFailsLeavesThePreviousSelectionAsItWas)

@@ -117,9 +117,9 @@ TEST_F(ListaProva, EditingACellChangesOnlyThatCellOfItsStoredRow)
     SelezioneDiProva(7);   // another working selection: it must not reach the row
     const std::vector<QStringList> prima = RigheMemorizzate();
     ASSERT_TRUE(lista.ModificaCella(3, 3, QStringLiteral("12")));
-    ASSERT_TRUE(lista.ModificaCella(2, 2, QStringLiteral("PLANT-LINE-A-0001-EXTRA")));
+    ASSERT_TRUE(lista.ModificaCella(2, 2, QStringLiteral("PLANT-LINE-A-0001-EX")));   // 20 characters, the most
     EXPECT_EQ(lista.TextMatrix(3, 3), QStringLiteral("12"));
-    EXPECT_EQ(lista.TextMatrix(2, 2), QStringLiteral("PLANT-LINE-A-0001-EX"));   // at most 20 characters
+    EXPECT_EQ(lista.TextMatrix(2, 2), QStringLiteral("PLANT-LINE-A-0001-EX"));
     const std::vector<QStringList> dopo = RigheMemorizzate();
     ASSERT_EQ(dopo.size(), prima.size());
     for (size_t r = 0; r < dopo.size(); ++r) {
@@ -136,6 +136,13 @@ TEST_F(ListaProva, EditingACellChangesOnlyThatCellOfItsStoredRow)
     EXPECT_FALSE(lista.ModificaCella(1, 5, QStringLiteral("10")));
     EXPECT_FALSE(lista.ModificaCella(1, 1, QStringLiteral("x")));
     EXPECT_FALSE(lista.ModificaCella(5, 3, QStringLiteral("1")));
+    // A code past 20 characters is refused whole, and told: never cut.
+    servizi.messaggi.clear();
+    EXPECT_FALSE(lista.ModificaCella(2, 2, QStringLiteral("PLANT-LINE-A-0001-EXT")));
+    EXPECT_EQ(lista.TextMatrix(2, 2), QStringLiteral("PLANT-LINE-A-0001-EX"));
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("Codice troppo lungo: \"PLANT-LINE-A-0001-EXT\" ha 21")))
+        << servizi.messaggi[0].toStdString();
     EXPECT_EQ(RigheMemorizzate(), dopo);
 }
 

@@ -38,6 +38,8 @@
 #include <QMouseEvent>
 #include <QTableView>
 
+#include <memory>
+
 
 namespace {
 
@@ -168,6 +170,27 @@ TEST_F(FinestraRiassunto, AWizardSelectionReachesTheSummaryAndGoesIntoTheList)
     ASSERT_TRUE(r->MSFlexGrid1->model()->setData(r->MSFlexGrid1->model()->index(0, 2), QStringLiteral("NASTRO-01")));
     EXPECT_EQ(Memorizzate()[0][3], QStringLiteral("NASTRO-01"));
     EXPECT_FALSE(r->MSFlexGrid1->model()->flags(r->MSFlexGrid1->model()->index(0, 1)) & Qt::ItemIsEditable);
+    // One pasted longer than the cell holds reaches the list whole through the cell's
+    // editor, and is refused and told; the cell keeps its code.
+    {
+        const QModelIndex cella = r->MSFlexGrid1->model()->index(0, 2);
+        QAbstractItemDelegate* delegato = r->MSFlexGrid1->itemDelegate();
+        std::unique_ptr<QWidget> editor(delegato->createEditor(r->MSFlexGrid1->viewport(), {}, cella));
+        auto* casella = qobject_cast<QLineEdit*>(editor.get());
+        ASSERT_NE(casella, nullptr);
+        const QString incollato = QStringLiteral("NASTRO-TRASPORTO-021");
+        casella->setText(incollato + QLatin1Char('X'));
+        servizi.messaggi.clear();
+        delegato->setModelData(casella, r->MSFlexGrid1->model(), cella);
+        EXPECT_EQ(Memorizzate()[0][3], QStringLiteral("NASTRO-01"));
+        EXPECT_EQ(cella.data().toString(), QStringLiteral("NASTRO-01"));
+        ASSERT_EQ(servizi.messaggi.size(), 1);
+        EXPECT_TRUE(servizi.messaggi[0].contains(incollato + QLatin1Char('X'))) << servizi.messaggi[0].toStdString();
+        EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral(" 20 "))) << servizi.messaggi[0].toStdString();
+        casella->setText(incollato);
+        delegato->setModelData(casella, r->MSFlexGrid1->model(), cella);
+        EXPECT_EQ(Memorizzate()[0][3], incollato);
+    }
 
     // A tick shows "Stampa selezione"; the double click makes the row current (green marker).
     r->Check_stampa[1]->click();

@@ -283,8 +283,9 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
 }
 
 // The brake's separate supply typed as a German user would type it wrongly: each wrong
-// text is told in German, naming the range, the box goes back to the voltage kept, and
-// the motor designation never carries what was refused.
+// text is told in German, naming the range, the box goes back to the voltage kept
+// whole (not the 123 that 12345 passed through), and the motor designation never
+// carries what was refused.
 TEST_F(FinestraConfigurazione, ABrakeVoltageThatIsNoVoltageIsRefusedInTheUsersLanguage)
 {
     Form1* f = MotoriduttoreIec();
@@ -304,8 +305,8 @@ TEST_F(FinestraConfigurazione, ABrakeVoltageThatIsNoVoltageIsRefusedInTheUsersLa
     };
     const Caso casi[] = {
         {"110", "110", "110 SA", false}, {"abc", "110", "110 SA", true}, {"-1", "110", "110 SA", true},
-        {"2,5", "110", "110 SA", true},  {"5", "110", "110 SA", true},   {"999999999", "999", "999 SA", true},
-        {"24", "24", "24 SA", false},
+        {"2,5", "110", "110 SA", true},  {"5", "110", "110 SA", true},   {"999999999", "110", "110 SA", true},
+        {"12345", "110", "110 SA", true}, {"24", "24", "24 SA", false},
     };
     for (const Caso& k : casi) {
         servizi.messaggi.clear();

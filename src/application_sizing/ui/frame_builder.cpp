@@ -4,10 +4,11 @@
 
 #include "foundation/system_font.h"
 #include "foundation/language.h"
+#include "foundation/typed_number.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/leave_check.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"
-#include "foundation/ui_services.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -38,23 +39,15 @@ void Nomina(QWidget* w, const char* nome, const char* chiave)
 
 void ControllaAllUscita(QLineEdit* casella, const QLabel* didascalia)
 {
-    static bool inCorso = false;   // the message takes the focus: one message at a time
-    if (inCorso || !casella->isVisible() || !casella->isEnabled())
-        return;
-    QString chiave = didascalia->property(ProprietaDidascalia).toString();
-    if (chiave.isEmpty())
-        chiave = Tag(didascalia);
-    const QByteArray k = chiave.toLatin1();
-    const QByteArray d = didascalia->text().toUtf8();
-    const QString problema =
-        ProblemaDigitato(casella->text(), Campo{k.isEmpty() ? nullptr : k.constData(), d.constData()}, Vincolo::NonNegativo);
-    if (problema.isEmpty())
-        return;
-    inCorso = true;
-    MsgBox(problema, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-    casella->selectAll();
-    casella->setFocus();
-    inCorso = false;
+    ControllaCasellaAllUscita(casella, [casella, didascalia] {
+        QString chiave = didascalia->property(ProprietaDidascalia).toString();
+        if (chiave.isEmpty())
+            chiave = Tag(didascalia);
+        const QByteArray k = chiave.toLatin1();
+        const QByteArray d = didascalia->text().toUtf8();
+        return ProblemaDigitato(casella->text(), Campo{k.isEmpty() ? nullptr : k.constData(), d.constData()},
+                                Vincolo::NonNegativo);
+    });
 }
 
 namespace {
@@ -181,10 +174,10 @@ void DidascaliaDaChiave(QWidget* controllo, const QString& chiave)
     if (!controllo)
         return;
     controllo->setProperty(ProprietaDidascalia, chiave);
-    const QString testo = LeggiTestoBreve(chiave, false);
+    const QString testo = IntervalliConSeparatore(LeggiTestoBreve(chiave, false));
     if (!testo.isEmpty())
         ImpostaTesto(controllo, testo);
-    const QString aiuto = LeggiTestoBreve(chiave, true);
+    const QString aiuto = IntervalliConSeparatore(LeggiTestoBreve(chiave, true));
     if (aiuto.isEmpty())
         return;
     controllo->setToolTip(aiuto);

@@ -1,6 +1,7 @@
 #include "foundation/ui/translate.h"
 
 #include "foundation/language.h"
+#include "foundation/typed_number.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -134,9 +135,9 @@ void Traduci(QObject* controllo)
         return;
     const TestoEAiuto letto = LeggiTestoEAiutoBreve(chiave);
     if (!letto.testo.isEmpty())
-        ImpostaDidascalia(controllo, letto.testo);
+        ImpostaDidascalia(controllo, IntervalliConSeparatore(letto.testo));
     if (!letto.aiuto.isEmpty())
-        ImpostaSuggerimento(controllo, letto.aiuto);
+        ImpostaSuggerimento(controllo, IntervalliConSeparatore(letto.aiuto));
 }
 
 // Depth first, in the order the controls were made. Another window inside this one

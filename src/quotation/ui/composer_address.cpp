@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "foundation/language.h"
+#include "foundation/ui/leave_check.h"
 #include "foundation/ui_services.h"
 #include "quotation/ui/composer_pictures.h"
 #include "quotation/address_book.h"
@@ -163,18 +164,38 @@ void AutocomposizioneOfferta::CampoCliente_Change(int campo)
 
 bool AutocomposizioneOfferta::CampoCliente_LostFocus(int campo)
 {
-    static bool inCorso = false;   // the message takes the focus: one at a time
     QLineEdit* t = CampoCliente[static_cast<size_t>(campo)];
-    if (inCorso || !t->isEnabled() || !t->isVisible())
-        return true;
-    const QString problema = ProblemaCampoCliente(campo, t->text());
-    if (problema.isEmpty())
-        return true;
-    inCorso = true;
-    MsgBox(problema, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-    t->setFocus();
-    inCorso = false;
+    return ControllaCasellaAllUscita(t, [t, campo] { return ProblemaCampoCliente(campo, t->text()); });
+}
+
+bool AutocomposizioneOfferta::VoceRubricaNonSalvata()
+{
+    if (Frame5->property("browsing").toBool())
+        return false;
+    const std::array<QString*, 11> campi = Campi(ClienteCorrente);
+    for (size_t i = 1; i < campi.size(); ++i) {
+        const QString scritto = CampoCliente[i]->text();
+        if (NuovoCliente == -1 ? !scritto.trimmed().isEmpty() : scritto != *campi[i])
+            return true;
+    }
     return false;
+}
+
+bool AutocomposizioneOfferta::RubricaLasciata()
+{
+    if (!VoceRubricaNonSalvata())
+        return true;
+    switch (MsgBox(LeggiMessaggio(QStringLiteral("OFFERTA MES RUBRICA NON SALVATA"), false), Pulsanti::SiNoAnnulla,
+                   LeggiMessaggio(QStringLiteral("USCITA MES 2"), false), IconaMessaggio::Domanda)) {
+    case Risposta::Si:
+        Command1_Click(2);
+        return Frame5->property("browsing").toBool();
+    case Risposta::No:
+        Command1_Click(3);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void AutocomposizioneOfferta::Command1_Click(int indice)
@@ -279,6 +300,8 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         return;
     }
     case 6:   // Chiudi
+        if (!RubricaLasciata())
+            return;
         Frame5->hide();
         Command2->show();
         return;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/leave_check.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
@@ -292,6 +293,9 @@ void AutocomposizioneOfferta::CreaEditorRubrica()
     ImpostaTag(Command1[6], QStringLiteral("OFFERTA FR1 C1 5"));
     ImpostaTag(Command1[5], QStringLiteral("OFFERTA FR1 C1 6"));
     Command1[5]->hide();
+    // Cancel and close leave a field whatever it holds (they drop it, or ask).
+    SegnaViaDUscita(Command1[3]);
+    SegnaViaDUscita(Command1[6]);
     Frame5->hide();
 }
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -214,15 +215,28 @@ void AutocomposizioneOfferta::mouseMoveEvent(QMouseEvent* evento)
     QWidget::mouseMoveEvent(evento);
 }
 
+void AutocomposizioneOfferta::keyPressEvent(QKeyEvent* evento)
+{
+    // Escape closes the address book as its own close does.
+    if (evento->key() == Qt::Key_Escape && !Frame5->isHidden()) {
+        Command1_Click(6);
+        evento->accept();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 void AutocomposizioneOfferta::Image_Back_Click()
 {
+    if (!RubricaLasciata())
+        return;
     EseguiComando(Comandi::MostraRiassunto());
     Scarica();
 }
 
 void AutocomposizioneOfferta::Image_Exit_Click()
 {
-    if (!UscitaConfermata())
+    if (!RubricaLasciata() || !UscitaConfermata())
         return;
     SvuotaLista(NomeListaLavoro());
     TornaInizio();

@@ -107,6 +107,10 @@ public:
     // as it is left (refused with its caption and rule).
     void CampoCliente_Change(int campo);
     bool CampoCliente_LostFocus(int campo);
+    // Leaving the address book (its close, Escape, the composer's back or exit) with an
+    // entry typed and not saved asks, as leaving with unsaved rows does: Yes saves it
+    // (false, staying, when the save is refused), No drops it, Cancel stays.
+    bool RubricaLasciata();
 
     // ------------------------------------------------------------ initial notes
     void CaricaDatiNoteIniziali(const QString& nome);
@@ -193,6 +197,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void CreaControlli();
@@ -207,6 +212,8 @@ private:
     // when the book has none.
     bool CaricaClienteCorrente(const QString& nome);
     void ImpostaModoRubrica(bool browsing);
+    // The editor holds an entry typed (new, or changed) that the book does not have.
+    bool VoceRubricaNonSalvata();
     void AbilitaVociNote(const std::array<int, 6>& stato);
     void BloccaNota(bool bloccata);
     DocumentoOfferta Prepara(const SezioniOfferta& sezioni);

@@ -11,6 +11,7 @@
 #include "foundation/numbers.h"
 #include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/leave_check.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_wizard/typed_input.h"
@@ -423,13 +424,10 @@ void Form1::Text1_Change()
 
 void Form1::Text1_LostFocus()
 {
-    if (verificaTesto1InCorso_ || Text1->text().isEmpty())
+    if (Text1->text().isEmpty())
         return;
-    verificaTesto1InCorso_ = true;
-    if (!procedura_.VerificaValoreCoppiaPotenza(Text1->text()))
-        Text1->setFocus();
+    ControllaCasellaAllUscita(Text1, [this] { return procedura_.ProblemaValoreCoppiaPotenza(Text1->text()); });
     Image6[SchedaIngresso]->hide();
-    verificaTesto1InCorso_ = false;
 }
 
 void Form1::Text2_Change()
@@ -448,40 +446,17 @@ void Form1::Text2_Change()
 
 void Form1::Text2_LostFocus()
 {
-    LeggiFattoreServizio(Text2->text());
+    ControllaCasellaAllUscita(Text2, [this] { return procedura_.ProblemaFattoreServizioRiduttore(Text2->text()); });
 }
-
-namespace {
-
-// A box refused as the user leaves it keeps the focus; its message takes the focus
-// away meanwhile, which must not ask again.
-void Rifiuta(QLineEdit* casella, bool accettato)
-{
-    if (!accettato)
-        casella->setFocus();
-}
-
-bool verificaInCorso = false;
-
-} // namespace
 
 void Form1::Text_FA_LostFocus()
 {
-    if (verificaInCorso)
-        return;
-    verificaInCorso = true;
-    Rifiuta(Text_FA, LeggiFattoreServizio(Text_FA->text()).has_value());
-    verificaInCorso = false;
+    ControllaCasellaAllUscita(Text_FA, [this] { return procedura_.ProblemaFattoreServizio(Text_FA->text()); });
 }
 
 void Form1::Text_n2_LostFocus()
 {
-    if (verificaInCorso)
-        return;
-    verificaInCorso = true;
-    const std::optional<float> n2 = LeggiGiriUscita(Text_n2->text());
-    Rifiuta(Text_n2, n2 && GiriNelRangeMostrato(*n2));
-    verificaInCorso = false;
+    ControllaCasellaAllUscita(Text_n2, [this] { return ProblemaGiriUscita(Text_n2->text()); });
 }
 
 void Form1::Combo1_Click()

@@ -299,7 +299,6 @@ private:
     int frame2Larghezza_ = 0;
     int label15Larghezza_ = 0;
     int giriScelti_ = -1;                  // the input-speed button chosen last
-    bool verificaTesto1InCorso_ = false;
     bool commitInCorso_ = false;
     bool scaricata_ = false;
 };

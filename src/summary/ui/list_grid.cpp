@@ -96,8 +96,9 @@ bool ModelloListaRiassunto::setData(const QModelIndex& indice, const QVariant& v
 
 QWidget* EditorCellaLista::createEditor(QWidget* genitore, const QStyleOptionViewItem&, const QModelIndex&) const
 {
+    // No length limit here: a text pasted whole reaches the list, which refuses and tells
+    // what it cannot hold.
     auto* editor = new QLineEdit(genitore);
-    editor->setMaxLength(20);
     if (auto* vista = qobject_cast<QAbstractItemView*>(parent())) {
         vista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -32,8 +32,9 @@ private:
     bool modificaInCorso_ = false;
 };
 
-// The cell editor of the code (four cells wide) and quantity (two cells wide): at most
-// 20 characters. The grid has no scroll bars while it is open.
+// The cell editor of the code (four cells wide) and quantity (two cells wide): it takes
+// any text whole, and the list refuses what a cell cannot hold. The grid has no scroll
+// bars while it is open.
 class EditorCellaLista final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

@@ -34,6 +34,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 
 using configurazione_ui::Colore;
 using configurazione_ui::ColoreDi;
@@ -144,7 +145,12 @@ void ConfigurazioneUnita::CreaSchedaMotore()
             Etichetta(pagina, Nome("Label53", i + 1), R(2100, riga, 600, 300), i == 0 ? "Vac" : "Vdc");
         gruppoAlimentazione->addButton(Option6[static_cast<size_t>(i)]);
         connect(Option6[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { Option6_Click(i); });
-        connect(Text13[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] { Text13_Change(i); });
+        connect(Text13[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i] {
+            auto& prima = alimentazionePrimaDiScrivere_[static_cast<size_t>(i)];
+            if (!prima)
+                prima = ConfigMotore.Alimentazione;
+            Text13_Change(i);
+        });
         connect(Text13[static_cast<size_t>(i)], &QLineEdit::editingFinished, this, [this, i] { Text13_LostFocus(i); });
     }
     y = 6000;
@@ -532,6 +538,8 @@ void ConfigurazioneUnita::Text13_LostFocus(int indice)
         else
             AlimentazioneCompleta();
     }
+    // Left with a voltage taken: it is the one kept from here on.
+    alimentazionePrimaDiScrivere_[static_cast<size_t>(indice)].reset();
 }
 
 bool ConfigurazioneUnita::AlimentazioneCompleta()
@@ -550,8 +558,15 @@ bool ConfigurazioneUnita::AlimentazioneCompleta()
 
 void ConfigurazioneUnita::RifiutaTensione(int indice)
 {
-    // The box shows the voltage kept before the message takes the focus, so that
-    // leaving the box does not tell it twice.
+    // The supply goes back to the one before the typing began, and the box shows its
+    // voltage before the message takes the focus, so that leaving the box does not
+    // tell it twice.
+    if (const std::optional<QString> prima =
+            std::exchange(alimentazionePrimaDiScrivere_[static_cast<size_t>(indice)], std::nullopt);
+        prima && *prima != ConfigMotore.Alimentazione) {
+        ConfigMotore.Alimentazione = *prima;
+        f_.VisualizzaDesignazioneMotore();
+    }
     Text13[static_cast<size_t>(indice)]->setText(TensioneDiAlimentazione(ConfigMotore.Alimentazione, indice));
     MsgBox(MessaggioTensioneFreno(), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "unit_configuration/options_tab.h"
@@ -246,6 +247,10 @@ private:
     void MostraVariantePosizione(const QString& percorso, const QString& file);
 
     // Motor tab.
+    // The supply as it was when the user began typing in voltage box i (none while the
+    // box is not being typed in): a voltage refused brings it back whole, not a number
+    // the designation took on the way (123 of 12345).
+    std::array<std::optional<QString>, 2> alimentazionePrimaDiScrivere_;
     void ApplicaEsclusioniMotore();
     void ColoraLeve(int sotto = -1);
     void MostraLeva(const QString& codice);
