@@ -281,17 +281,18 @@ void Leva(Foglio& f, int x, int y)
 }
 
 // A brake motor's release lever, in the marker colours: straight up from the motor's
-// top at (x, y) to its knob, whose top stands at `cima`, the height its length (the
-// mark "<") is dimensioned to. The knob stays over its stem, clear of the extension
-// line at the motor's end.
+// top at (x, y) to its knob (50 units across, as every lever's), whose top stands at
+// `cima`, the height its length (the mark "<") is dimensioned to. The knob stays over
+// its stem, clear of the extension line at the motor's end.
 void LevaMotore(Foglio& f, int x, int y, int cima)
 {
     const int ciano = f.c.Penna(kColoreLevaCiano, 8);
     const int blu = f.c.Penna(kColoreLevaBlu, 3);
     const int pomello = f.c.Pennello(kColoreLevaBlu);
-    const int r = std::clamp((y - cima) / 3, 6, 25);
+    const int r = 25;
     f.c.Seleziona(ciano);
-    f.c.Polilinea({{x, y}, {x, cima + r}});
+    if (y > cima + r)
+        f.c.Polilinea({{x, y}, {x, cima + r}});
     f.c.Seleziona(blu);
     f.c.Seleziona(pomello);
     f.c.Ellisse(QRect(x - r, cima, 2 * r, 2 * r));
