@@ -6,7 +6,7 @@
 
 namespace {
 
-// A caption and the lines of its text, each line followed by a step of 50.
+// A caption and the lines of its text, each line a line's height below the one before.
 void ScriviBlocco(TelaPagina& tela, int& r, const QString& chiave, const QString& testo)
 {
     const QString arial = QStringLiteral("Arial");
@@ -17,7 +17,7 @@ void ScriviBlocco(TelaPagina& tela, int& r, const QString& chiave, const QString
     tela.Font(arial, 35, 400);
     for (const QString& riga : RigheTesto(testo)) {
         tela.Scrivi(100, YRiga(r), riga);
-        r += 50;
+        r += PassoRigheBlocco;
     }
 }
 

@@ -48,6 +48,12 @@ private:
 // own) and one blank written at the page's blank point, as every page begins.
 TelaPagina ApriPagina(const QString& nome, QSize cornice, int xBianco, int yBianco, int altezzaFont = 25);
 
+// The lines of a block of text in Arial 35 (the accessories, the user's text) stand
+// one line's height apart: a step of 75 rows (YRiga) or half units (the heading page)
+// is 36 units or more, a little more than the 35-unit cell, so that no line's
+// descenders meet the accents and ascenders of the next, in any language.
+inline constexpr int PassoRigheBlocco = 75;
+
 // A computed coordinate to a whole unit, a half to the even neighbour.
 int Arrotonda(double valore);
 // The row-and-column layout of the data pages: x = 0.8 c + 100 and

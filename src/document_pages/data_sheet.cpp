@@ -86,7 +86,7 @@ public:
         tela_.Font(kArial, 35, 400);
         for (const QString& riga : RigheTesto(testo)) {
             tela_.Scrivi(100, Y(), riga);
-            r_ += 50;
+            r_ += PassoRigheBlocco;
         }
     }
 

@@ -24,7 +24,7 @@ void ScriviBlocco(TelaPagina& tela, int& p, const QString& chiave, const QString
     const QStringList righe = RigheTesto(testo);
     for (int i = 0; i < righe.size(); ++i) {
         tela.Scrivi(100, YMezzi(p), righe[i]);
-        p += i + 1 < righe.size() ? 50 : 100;
+        p += i + 1 < righe.size() ? PassoRigheBlocco : 100;
     }
 }
 

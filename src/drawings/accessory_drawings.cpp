@@ -22,6 +22,7 @@ struct Definizione {
     CLasseDataBase* db;
     QString tabella;
     QString condizione;
+    QString ripiego;   // the row read when the catalogue has none for `condizione`
     QString colonnaModello;
     QString fileModifica;
     QString fileBN;
@@ -65,7 +66,7 @@ Definizione Definisci(DisegnoAccessorio d)
     const QString& tipo = s.TipoRiduttore;
     const QString& famiglia = s.FamigliaMotore;
     const bool ingressoP = StatoSelezione.TipoIngresso == QLatin1String("P");
-    Definizione r{&DBSerie, {}, {}, QStringLiteral("WMF"), QStringLiteral("Disegno5.wmf"), NomeFileBN(d)};
+    Definizione r{&DBSerie, {}, {}, {}, QStringLiteral("WMF"), QStringLiteral("Disegno5.wmf"), NomeFileBN(d)};
     const auto motore = [&](const char* tabella, const QString& condizione) {
         r.db = &DBMotori;
         r.tabella = QLatin1String(tabella);
@@ -107,13 +108,18 @@ Definizione Definisci(DisegnoAccessorio d)
         break;
     }
     case DisegnoAccessorio::AlberoLentoSemplice:
-        r.tabella = QStringLiteral("AlberoLentoSemplice");
-        r.condizione = Uguale("Grandezza", s.Grandezza == 72 ? grandezza + s.Albero : grandezza);
+    case DisegnoAccessorio::AlberoLentoDoppio: {
+        // An output shaft fits the bore the unit is ordered with: its row is keyed by
+        // the size and the bore ("2025", "72A"); a catalogue keyed by the size alone
+        // has the size's row. A bore of "0" is no bore.
+        r.tabella = d == DisegnoAccessorio::AlberoLentoSemplice ? QStringLiteral("AlberoLentoSemplice")
+                                                                : QStringLiteral("AlberoLentoDoppio");
+        const QString foro = s.Albero == QLatin1String("0") ? QString() : s.Albero.trimmed();
+        r.condizione = Uguale("Grandezza", grandezza + foro);
+        if (!foro.isEmpty())
+            r.ripiego = Uguale("Grandezza", grandezza);
         break;
-    case DisegnoAccessorio::AlberoLentoDoppio:
-        r.tabella = QStringLiteral("AlberoLentoDoppio");
-        r.condizione = Uguale("Grandezza", grandezza);
-        break;
+    }
     case DisegnoAccessorio::VitiFissaggio:
         r.tabella = QStringLiteral("VitiFissaggio");
         r.condizione = Uguale("Tipo", tipo);
@@ -192,7 +198,11 @@ bool Crea(DisegnoAccessorio d)
     QFile::remove(bn);
 
     Lavoro lavoro(*def.db);
-    const RecordsetPtr rs = Interroga(*def.db, CLasseDataBase::CreaSQLWhere(def.tabella, QStringLiteral("*"), def.condizione));
+    RecordsetPtr rs = Interroga(*def.db, CLasseDataBase::CreaSQLWhere(def.tabella, QStringLiteral("*"), def.condizione));
+    if (!rs && !def.ripiego.isEmpty()) {
+        ChiudiInterrogazione(*def.db);
+        rs = Interroga(*def.db, CLasseDataBase::CreaSQLWhere(def.tabella, QStringLiteral("*"), def.ripiego));
+    }
     if (!rs)
         return false;
 
@@ -283,7 +293,7 @@ bool CreaDisegnoAccessorio(DisegnoAccessorio disegno)
 RigaDisegnoAccessorio RigaCatalogoAccessorio(DisegnoAccessorio disegno)
 {
     const Definizione d = Definisci(disegno);
-    return {d.tabella, d.condizione};
+    return {d.tabella, d.condizione, d.ripiego};
 }
 
 QString FileDisegnoAccessorioBN(DisegnoAccessorio disegno)

@@ -33,10 +33,12 @@ enum class DisegnoAccessorio {
 
 bool CreaDisegnoAccessorio(DisegnoAccessorio disegno);
 // The catalogue row a maker draws for the current selection: its table and the
-// condition that picks the row (the one key the catalogue is written with).
+// condition that picks the row; where the catalogue may have no such row (an output
+// shaft keyed by size and bore), the condition of the row taken in its place.
 struct RigaDisegnoAccessorio {
     QString tabella;
     QString condizione;
+    QString ripiego{};   // "" when there is none
 };
 RigaDisegnoAccessorio RigaCatalogoAccessorio(DisegnoAccessorio disegno);
 // The bare name of the maker's black-and-white file in the temporary drawing folder

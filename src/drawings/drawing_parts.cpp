@@ -252,7 +252,8 @@ void FiltraListaParti(QString& lista)
             if (k == 1 || k == vista || k >= 6)
                 tenute << parti.at(k - 1);
         lista = tenute.join(QLatin1Char('|'));
-    } else if (serie == QLatin1String("KZ") && !SelezioneCorrente.Limitatore.isEmpty()) {
-        lista = parti.isEmpty() ? QString() : parti.first();
     }
+    // Series KZ with a torque limiter keeps every part, as without one: its input view
+    // and the output end with the ordered flange (or RB plate) are drawn as ordered.
+    // The limiter itself has a drawing of its own on the accessory sheet.
 }

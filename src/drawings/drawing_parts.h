@@ -29,5 +29,6 @@ QString TrovaFileWmf();
 QString CausaTabellaWmf();
 
 // Narrows a part list in place: series A keeps part 1, the view of its output flange
-// and parts 6 onwards; series KZ with a torque limiter keeps part 1 only.
+// and parts 6 onwards; the other series (series KZ with a torque limiter too) keep
+// every part.
 void FiltraListaParti(QString& lista);

@@ -87,8 +87,10 @@ void ComponiFoglioLista(FoglioComposto& foglio, const DocumentoOfferta& doc, con
         y = r.Scrivi(300, y, riga.riga);
         for (const QString& pezzo : riga.seguitoCodice)
             y = r.Scrivi(300, y, pezzo);
+        // From the product line's start, so that the accessories stand under the
+        // designation column they belong to.
         for (const QString& accessorio : riga.accessori)
-            y = r.Scrivi(0, y, RigaAccessoriListaProdotti(accessorio));
+            y = r.Scrivi(300, y, RigaAccessoriListaProdotti(accessorio));
     }
 }
 

@@ -9,8 +9,8 @@
 // the line or, where the line is too short or its middle taken, slid along it, past an
 // arrow at the most: the line a text labels is the one of its run nearest across to
 // the text's anchor (within kVicino units) that reaches to within kOltre of it along
-// the run. Leaders (a hole's diameter), the flange form "$" and the lever mark "<"
-// label no length.
+// the run. Leaders (a hole's diameter) and the flange form "$" label no length; the
+// release lever's length "<" stands on its dimension line like every other value.
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -48,8 +48,7 @@ constexpr double kVicino = 40;       // logical units across from a text's ancho
 constexpr double kOltre = 200;       // along the run, past the line's end
 constexpr double kTolleranza = 0.03; // share of a line's length, plus one unit of rounding
 
-const QSet<QString> kEtichette = {QStringLiteral("$"), QStringLiteral("<"), QStringLiteral("S1"), QStringLiteral("FS1"),
-                                  QStringLiteral("FS2")};
+const QSet<QString> kEtichette = {QStringLiteral("$"), QStringLiteral("S1"), QStringLiteral("FS1"), QStringLiteral("FS2")};
 
 struct Segmento {
     QPoint a, b;
@@ -99,7 +98,8 @@ std::vector<Testo> Testi(const FileWmf& modello, const FileWmf& disegno)
     std::vector<size_t> m = ElementiTesto(modello);
     const std::vector<size_t> d = ElementiTesto(disegno);
     // Without a release lever the lever mark is hidden with the lever.
-    std::erase_if(m, [&](size_t i) { return TestoElemento(modello.record[i]) == QStringLiteral("<"); });
+    if (d.size() < m.size())
+        std::erase_if(m, [&](size_t i) { return TestoElemento(modello.record[i]) == QStringLiteral("<"); });
     EXPECT_EQ(m.size(), d.size());
     for (size_t i = 0; i < std::min(m.size(), d.size()); ++i) {
         const std::optional<TestoWmf> testo = LeggiTesto(disegno.record[d[i]]);
@@ -175,6 +175,7 @@ struct Unita {
     const char* poli;
     const char* formaFlangia;
     int parti;
+    const char* leva = "";   // a brake motor's release lever ("" none)
 };
 
 // One per series and input kind, each drawn for its size's default adapter or motor;
@@ -214,6 +215,11 @@ const Unita kUnita[] = {
     // KZ 72's input flange as large as its axis height.
     {"F", "P", 50, "F502", "UH", "", "", "35", 0, "HT", "90S", "4", "", 2},
     {"KZ", "PAM", 72, "KZ72", "P", "", "", "", 90, "", "", "", "", 3},
+    // Brake motors with a release lever: its length on a line of its own.
+    {"C", "S", 20, "C202", "UH", "", "", "25", 0, "M", "1B", "4", "", 2, "AB"},
+    {"C", "P", 63, "C633", "UH", "", "", "40", 0, "HT", "90S", "4", "", 2, "AC"},
+    {"F", "P", 70, "F703", "UH", "A", "1", "50", 0, "HT", "112M", "4", "", 2, "AB"},
+    {"S", "S", 40, "S402", "F", "", "", "", 0, "M", "3A", "4", "", 2, "AD"},
 };
 
 // Units of the sample quotation list ("Lista offerta") whose printed values stood on
@@ -254,6 +260,11 @@ void Seleziona(const Unita& u)
     c.PoliMotore = QString::fromLatin1(u.poli);
     ConfigMotore.Esecuzione = QStringLiteral("Normale");
     ConfigMotore.FormaFlangia = QString::fromLatin1(u.formaFlangia);
+    if (*u.leva) {
+        ConfigMotore.Esecuzione = QStringLiteral("Autofrenante");
+        ConfigMotore.Freno = QStringLiteral("FD");
+        ConfigMotore.Leva = QString::fromLatin1(u.leva);
+    }
 }
 
 } // namespace
@@ -285,7 +296,7 @@ TEST(ProporzioniDisegni, EveryPrintedValueFitsTheLineItStandsOn)
         Seleziona(u);
         QString lista = TrovaFileWmf();
         FiltraListaParti(lista);
-        ASSERT_EQ(CreaDisegniQuotati(QStringLiteral("Normale"), QString()), u.parti)
+        ASSERT_EQ(CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno), u.parti)
             << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
         servizi.messaggi.clear();

@@ -417,6 +417,7 @@ TEST(Ingegneria, EveryShaftAccessoryIsTheUnitsShaftThroughItsHousing)
             carcassa[comune.Valore(r, QStringLiteral("Grandezza")).toString().mid(prefisso.size())] =
                 comune.Valore(r, lungoAsse ? QStringLiteral("L") : QStringLiteral("B")).toDouble();
         QMap<QString, QSet<double>> fori, pieni;   // size -> standard bores, solid shafts
+        QMap<QString, QStringList> chiaviForo;     // size & bore, each shaft row's key -> its size
         const TabellaLetta alberi = LeggiTabella(FileSerie(serie), QStringLiteral("AlberiCavo"));
         for (size_t r = 0; r < alberi.righe.size(); ++r) {
             const auto m = cavo.match(alberi.Valore(r, QStringLiteral("Tipo")).toString());
@@ -426,7 +427,8 @@ TEST(Ingegneria, EveryShaftAccessoryIsTheUnitsShaftThroughItsHousing)
                 if (const QVariant v = alberi.Valore(r, QString::fromLatin1(c)); !v.isNull() && !v.toString().isEmpty()) {
                     if (QLatin1String(c) == QLatin1String("D1"))
                         fori[taglia] << v.toDouble();
-                    fori[taglia + v.toString()] << v.toDouble();   // KZ 72 keys a shaft by its bore
+                    fori[taglia + v.toString()] << v.toDouble();   // a shaft keyed by its bore too
+                    chiaviForo[taglia + v.toString()] << taglia;
                 }
         }
         const TabellaLetta forme = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
@@ -436,7 +438,7 @@ TEST(Ingegneria, EveryShaftAccessoryIsTheUnitsShaftThroughItsHousing)
             const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
             for (size_t r = 0; r < t.righe.size(); ++r) {
                 const QString chiave = t.Valore(r, QStringLiteral("Grandezza")).toString();
-                const QString taglia = carcassa.contains(chiave) ? chiave : chiave.left(2);   // KZ 72 keyed by its bores too
+                const QString taglia = carcassa.contains(chiave) ? chiave : chiaviForo.value(chiave).value(0);
                 SCOPED_TRACE((serie + u' ' + QString::fromLatin1(tabella) + u' ' + chiave).toStdString());
                 ASSERT_TRUE(carcassa.contains(taglia));
                 const double l = t.Valore(r, QStringLiteral("1")).toDouble(), d = t.Valore(r, QStringLiteral("2")).toDouble();

@@ -361,9 +361,9 @@ TEST_F(PaginaApplicazione, PaginaDellArganoDellaLista)
     p = CreaPaginaApplicazione(QStringLiteral(" "), QString(), dati);
     EXPECT_TRUE(TestoIn(p, Breve("FORM1 STAB F6"), {100, -516}));
     EXPECT_TRUE(TestoIn(p, QStringLiteral("Braccio di reazione"), {100, -552}));
-    EXPECT_TRUE(TestoIn(p, Breve("OFFERTA FR2 L17"), {100, -624}));
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("Consegna in 4 settimane"), {100, -660}));
-    EXPECT_EQ(YDi(p, Frase("APP HEADER") + Frase("APP SOL ARG") + QStringLiteral(" - SA 1")), -732);
+    EXPECT_TRUE(TestoIn(p, Breve("OFFERTA FR2 L17"), {100, -636}));
+    EXPECT_TRUE(TestoIn(p, QStringLiteral("Consegna in 4 settimane"), {100, -672}));
+    EXPECT_EQ(YDi(p, Frase("APP HEADER") + Frase("APP SOL ARG") + QStringLiteral(" - SA 1")), -756);
     dati.AccessoriDati.clear();
     p = CreaPaginaApplicazione(QStringLiteral(" "), QString(), dati);
     EXPECT_TRUE(TestoIn(p, Breve("OFFERTA FR2 L17"), {100, -516}));

@@ -251,11 +251,12 @@ TEST_F(Intestazione, BlocchiUnoSottoLAltro)
     const FontPagina riga{QStringLiteral("Arial"), 35, 400};
     EXPECT_TRUE(TestoIn(p, Breve("FORM1 STAB F6"), {100, -475}, didascalia));
     EXPECT_TRUE(TestoIn(p, QStringLiteral("Braccio di reazione"), {100, -512}, riga));
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("Kit antivibrante"), {100, -538}, riga));
-    EXPECT_TRUE(TestoIn(p, Breve("OFFERTA NOTE"), {100, -588}, didascalia));
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("Adattatore con nota"), {100, -625}, riga));
-    EXPECT_TRUE(TestoIn(p, Breve("OFFERTA FR2 L17"), {100, -675}, didascalia));
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("Verniciatura RAL 5010"), {100, -712}, riga));
+    // The accessories one line's height apart.
+    EXPECT_TRUE(TestoIn(p, QStringLiteral("Kit antivibrante"), {100, -550}, riga));
+    EXPECT_TRUE(TestoIn(p, Breve("OFFERTA NOTE"), {100, -600}, didascalia));
+    EXPECT_TRUE(TestoIn(p, QStringLiteral("Adattatore con nota"), {100, -638}, riga));
+    EXPECT_TRUE(TestoIn(p, Breve("OFFERTA FR2 L17"), {100, -688}, didascalia));
+    EXPECT_TRUE(TestoIn(p, QStringLiteral("Verniciatura RAL 5010"), {100, -725}, riga));
 }
 
 TEST_F(Intestazione, BloccoNotaSenzaNotaEPaginaVuota)
@@ -275,7 +276,7 @@ TEST_F(Intestazione, BloccoNotaSenzaNotaEPaginaVuota)
     d.AccessoriDisegni = QStringLiteral("A\r\n");
     p = CreaPaginaIntestazione(QStringLiteral(" "), QString(), d, false, false);
     EXPECT_TRUE(TestoIn(p, QStringLiteral("A"), {100, -212}));
-    EXPECT_TRUE(TestoIn(p, Breve("OFFERTA FR2 L17"), {100, -288}));
+    EXPECT_TRUE(TestoIn(p, Breve("OFFERTA FR2 L17"), {100, -300}));
 
     // Nothing chosen: the blank, the title and the footer.
     p = CreaPaginaIntestazione(QStringLiteral("2/9"), QStringLiteral("01/02/2024"), {}, false, false);

@@ -70,10 +70,11 @@ TEST_F(SchedaSelezione, LaColonnaSinistraSegueITestiDelCompositore)
     const QString txt = Breve("OFFERTA FR2 L17");
     const Caso casi[] = {
         {"", "", {{titolo, -540}}},
-        {"A\r\nB", "", {{acc, -468}, {QStringLiteral("A"), -504}, {QStringLiteral("B"), -528}, {titolo, -648}}},
-        {"", "X", {{txt, -516}, {QStringLiteral("X"), -552}, {titolo, -648}}},
+        // One line's height (36 units) from one line to the next.
+        {"A\r\nB", "", {{acc, -468}, {QStringLiteral("A"), -504}, {QStringLiteral("B"), -540}, {titolo, -672}}},
+        {"", "X", {{txt, -516}, {QStringLiteral("X"), -552}, {titolo, -660}}},
         // A text that ends with a line break ends with an empty line that takes its room.
-        {"", "X\n", {{txt, -516}, {QStringLiteral("X"), -552}, {titolo, -672}}},
+        {"", "X\n", {{txt, -516}, {QStringLiteral("X"), -552}, {titolo, -696}}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.accessori) + "|" + c.testo);

@@ -110,10 +110,18 @@ TEST_F(DisegniAccessori, KeysBySeriesTypeSizeAndShaft)
          DisegnoAccessorio::AlberoLentoSemplice, Testi({"231", "35", "116"})},
         {"size 72 without a hollow shaft finds the size's own row", {"KZ", "HS", "KZ 72_", "FA"}, "",
          DisegnoAccessorio::AlberoLentoSemplice, Testi({"216", "28", "108"})},
-        {"a shaft code the size has no row for finds none", {"KZ", "HS", "KZ 72_", "FA"}, "99",
-         DisegnoAccessorio::AlberoLentoSemplice, {}},
-        {"the double shaft never carries it", {"KZ", "HS", "KZ 72_", "FA"}, "28", DisegnoAccessorio::AlberoLentoDoppio,
+        {"a bore the catalogue has no row for: the size's row", {"KZ", "HS", "KZ 72_", "FA"}, "99",
+         DisegnoAccessorio::AlberoLentoSemplice, Testi({"216", "28", "108"})},
+        {"the double shaft fits the bore too", {"KZ", "HS", "KZ 72_", "FA"}, "28", DisegnoAccessorio::AlberoLentoDoppio,
          Testi({"288", "28", "144"})},
+        {"the double shaft of a stouter bore", {"KZ", "HS", "KZ 72_", "FA"}, "35", DisegnoAccessorio::AlberoLentoDoppio,
+         Testi({"318", "35", "159"})},
+        {"series C: the double shaft of C 20 2 UH25 is 25, not the size's first bore",
+         {"C", "S", "C202_", "UH", "M1B4"}, "25", DisegnoAccessorio::AlberoLentoDoppio, Testi({"238", "25", "119"})},
+        {"series C: its single shaft too", {"C", "S", "C202_", "UH", "M1B4"}, "25", DisegnoAccessorio::AlberoLentoSemplice,
+         Testi({"173", "25", "87"})},
+        {"series A: A 70 3 UH50", {"A", "P", "A703_", "H", "HT80B4", "", "", "U"}, "50", DisegnoAccessorio::AlberoLentoDoppio,
+         Testi({"382", "50", "191"})},
         {"fixing screws by type", {"A", "PAM", "A402_", "H", "", "", "71", "N"}, "", DisegnoAccessorio::VitiFissaggio,
          Testi({"99", "19"})},
         {"option FL by type", {"F", "P", "F303_", "UP", "HT71B4", "P71"}, "", DisegnoAccessorio::OpzioneFL,
@@ -159,7 +167,7 @@ QStringList PrimaColonna(const QString& file, const QString& sql, int colonna = 
 
 } // namespace
 
-// Every unit of each series (the types of TabHs, and for the single output shaft each
+// Every unit of each series (the types of TabHs, and for the output shafts each
 // hollow bore of AlberiCavo and none) looks its row up as the drawing does, and every
 // row of each accessory table is the row of at least one unit: the catalogue and the
 // program read these tables with one key.
@@ -196,7 +204,7 @@ TEST_F(DisegniAccessori, EveryAccessoryTableRowIsReadBackThroughTheLookUp)
                         if (!d.isEmpty() && !alberi.contains(d))
                             alberi << d;
             for (const D d : disegni)
-                for (const QString& albero : d == D::AlberoLentoSemplice ? alberi : QStringList{QString()}) {
+                for (const QString& albero : d == D::AlberoLentoSemplice || d == D::AlberoLentoDoppio ? alberi : QStringList{QString()}) {
                     SCOPED_TRACE((tipo + QLatin1Char(' ') + albero).toStdString());
                     SelezioneCorrente.TipoRiduttore = tipo;
                     SelezioneCorrente.Grandezza = static_cast<qint16>(grandezza.toInt());

@@ -214,7 +214,7 @@ TEST_F(PartiTest, PartListsFollowSizeOutputAndTheDerivedNames)
     EXPECT_TRUE(servizi_.messaggi.isEmpty());
 }
 
-TEST_F(PartiTest, SeriesAKeepsTheViewOfItsFlangeAndSeriesKZWithALimiterItsFirstPart)
+TEST_F(PartiTest, SeriesAKeepsTheViewOfItsFlangeAndSeriesKZWithALimiterEveryPart)
 {
     const QString cinque = QStringLiteral("1|2|3|4|5|6|7");
     struct Caso {
@@ -231,7 +231,9 @@ TEST_F(PartiTest, SeriesAKeepsTheViewOfItsFlangeAndSeriesKZWithALimiterItsFirstP
         {"A", "A", "2", "", cinque, "1|4|6|7"},
         {"A", "A", "1/2", "", cinque, "1|5|6|7"},
         {"A", "", "", "", QStringLiteral("1|2|3|4|5"), "1|2"},
-        {"KZ", "", "", "L1", QStringLiteral("1|2"), "1"},
+        // The output end with its flange stays with a limiter, as without one.
+        {"KZ", "1", "1", "L1", QStringLiteral("1|2|3"), "1|2|3"},
+        {"KZ", "", "", "L2", QStringLiteral("1|2"), "1|2"},
         {"KZ", "", "", "L1", QStringLiteral("1"), "1"},
         {"KZ", "", "", "", QStringLiteral("1|2"), "1|2"},
         {"C", "A", "1", "L1", cinque, "1|2|3|4|5|6|7"},

@@ -2,8 +2,10 @@
 // pictures of known proportions standing in for the drawings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 #include "drawings/wmf_builder.h"
@@ -249,6 +251,38 @@ TEST(Collocazioni, EachAccessoryDrawingUnderItsOwnCaption)
         }
         EXPECT_TRUE(ControllaFoglio(foglio).isEmpty()) << ControllaFoglio(foglio).join(u'\n').toStdString();
     }
+}
+
+// The product list's accessory lines stand under the designation of their unit, a
+// line apart, each clear of the next.
+TEST(Collocazioni, ListAccessoriesStandUnderTheirDesignation)
+{
+    DocumentoOfferta doc;
+    doc.prodotti = {{QStringLiteral("L0001"), QStringLiteral("C 20 2 UH25FA"), QStringLiteral("2"),
+                     {QStringLiteral("Albero lento doppio"), QStringLiteral("Braccio di reazione"), QStringLiteral("Kit antivibrante")}}};
+    const FoglioComposto foglio = ComponiFoglio(doc, FoglioOfferta{true, 0, 0, 1}, QSizeF(Pw * 1.45, Pw));
+    // Where a text's character `k` begins on the sheet.
+    const auto colonna = [](const VoceFoglio& v, int k) { return v.base.x() + QFontMetricsF(v.font).horizontalAdvance(v.testo.left(k)); };
+    const VoceFoglio* prodotto = nullptr;
+    std::vector<const VoceFoglio*> accessori;
+    for (const VoceFoglio& v : foglio.voci) {
+        if (v.testo.contains(QLatin1String("C 20 2 UH25FA")))
+            prodotto = &v;
+        else if (std::any_of(doc.prodotti[0].accessori.begin(), doc.prodotti[0].accessori.end(),
+                             [&](const QString& a) { return v.testo.trimmed() == a; }))
+            accessori.push_back(&v);
+    }
+    ASSERT_TRUE(prodotto);
+    ASSERT_EQ(accessori.size(), 3u);
+    const double designazione = colonna(*prodotto, static_cast<int>(prodotto->testo.indexOf(QLatin1String("C 20"))));
+    double sopra = prodotto->rettangolo.bottom();
+    for (const VoceFoglio* a : accessori) {
+        SCOPED_TRACE(a->testo.toStdString());
+        EXPECT_NEAR(colonna(*a, static_cast<int>(a->testo.size() - a->testo.trimmed().size())), designazione, 1);
+        EXPECT_GT(a->rettangolo.top(), sopra);
+        sopra = a->rettangolo.bottom();
+    }
+    EXPECT_TRUE(ControllaFoglio(foglio).isEmpty()) << ControllaFoglio(foglio).join(u'\n').toStdString();
 }
 
 // A drawing the user chose to go on without (an empty picture) takes no room: the

@@ -159,6 +159,25 @@ TEST_P(ControlloFogliLingua, EveryPageOfTheSampleListsIsClean)
                       << t.value().join(u'\n').toStdString();
 }
 
+// Units with two and three accessories (and a free text of several lines): every line
+// of their accessory blocks, on the data sheets, the drawing pages and the product
+// list, stands clear of the next, as placed and as printed.
+TEST_P(ControlloFogliLingua, SeveralAccessoriesPrintOneLineUnderAnother)
+{
+    ModoStampaLista = -1;
+    CaricaLista(QStringLiteral("Liste/Lista lingue.mdb"));
+    LinguaCorrente = GetParam();
+    dati.TestoDisegni += QStringLiteral("\nImballo in gabbia di legno, già pronto per la spedizione");
+    dati.TestoDati += QStringLiteral("\nÖlfüllung ab Werk: jeweils geprüft");
+    const DocumentoOfferta doc = Prepara();
+    ASSERT_FALSE(doc.interrotta);
+    const QString dove = QStringLiteral("Lista lingue ") + Sigla(GetParam());
+    QStringList trovati = Controlla(doc, dove);
+    for (const QStringList& p : ControllaCarta(doc, QStringLiteral("Lista lingue"), Sigla(GetParam())))
+        trovati << p;
+    EXPECT_TRUE(trovati.isEmpty()) << trovati.size() << " problems:\n" << trovati.join(u'\n').toStdString();
+}
+
 // The application page of every kind of driven machine, over the sample list's winch.
 TEST_P(ControlloFogliLingua, ApplicationPageOfEveryMachineIsClean)
 {

@@ -388,9 +388,14 @@ QString ControllaValori(DisegnoAccessorio d)
     const RecSelezioneCorrente& s = SelezioneCorrente;
     const bool perTipo = nomi.value(0) == QLatin1String("Tipo");
     const QString chiave = perTipo ? s.TipoRiduttore : QString::number(s.Grandezza);
+    // The size and the bore's row where there is one, else the size's.
+    const QString foro = s.Albero == QLatin1String("0") ? QString() : s.Albero.trimmed();
     const QStringList* riga = nullptr;
     for (const QStringList& r : righe)
-        if (r.value(0) == chiave || (!perTipo && !riga && r.value(0) == chiave + s.Albero))
+        if (!perTipo && !foro.isEmpty() && r.value(0) == chiave + foro)
+            riga = &r;
+    for (const QStringList& r : righe)
+        if (!riga && r.value(0) == chiave)
             riga = &r;
     if (!riga)
         return QStringLiteral("%1: no row %2").arg(tabella, chiave);

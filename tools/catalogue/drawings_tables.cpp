@@ -845,16 +845,18 @@ void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
         const QList<FormaUscita> forme = s.FormeDi(t.grandezza);
         const bool cava = std::any_of(forme.begin(), forme.end(), [](const FormaUscita& f) { return f.cava; });
         const double albero = cava && !t.alberi.isEmpty() ? t.alberi.constFirst().toDouble() : Corpo(s, t).d;
-        alberiDoppi << AlberoAccessorio(s, t, albero, true);
-        // Size 72 of series KZ keys its single output shaft by the hollow shaft's code
-        // too, as the program looks it up: the size alone for a unit without one, the
-        // size and the code for each bore, each shaft the bore's.
+        // An output shaft fits the bore it is ordered with: the program looks it up by
+        // the size and the bore (size 72 of series KZ: the hollow shaft's code), and by
+        // the size alone for a unit without a choice of bore, whose shaft is the size's
+        // first. Each shaft the bore's.
         grandezzeAlbero << QString::number(t.grandezza);
         alberiSemplici << AlberoAccessorio(s, t, albero, false);
-        if (s.Kz() && t.grandezza == 72)
+        alberiDoppi << AlberoAccessorio(s, t, albero, true);
+        if (cava && t.alberi.size() > 1)
             for (const QString& d : t.alberi) {
                 grandezzeAlbero << QString::number(t.grandezza) + d;
                 alberiSemplici << AlberoAccessorio(s, t, d.toDouble(), false);
+                alberiDoppi << AlberoAccessorio(s, t, d.toDouble(), true);
             }
     }
     const QString tipo = QStringLiteral("Tipo"), grandezza = QStringLiteral("Grandezza"), wmf = QStringLiteral("WMF");
@@ -864,7 +866,7 @@ void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
     ScriviAccessorio(db, {QStringLiteral("AlberoLentoSemplice"), grandezza, {wmf}, {p + QStringLiteral("ALBERO1.WMF")}, TipoAccessorio::Albero, 3},
                      grandezzeAlbero, {}, uscita, alberiSemplici);
     ScriviAccessorio(db, {QStringLiteral("AlberoLentoDoppio"), grandezza, {wmf}, {p + QStringLiteral("ALBERO2.WMF")}, TipoAccessorio::AlberoDoppio, 3},
-                     grandezze, {}, uscita, alberiDoppi);
+                     grandezzeAlbero, {}, uscita, alberiDoppi);
     ScriviAccessorio(db, {QStringLiteral("KitAntivibrante"), tipo, {wmf}, {p + QStringLiteral("KITANTI.WMF")}, TipoAccessorio::Kit, 3},
                      tipi, misureTipi, uscita);
     ScriviAccessorio(db, {QStringLiteral("KitAnti_OpzFL"), tipo, {wmf}, {p + QStringLiteral("KITANTIFL.WMF")}, TipoAccessorio::Kit, 4},

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <set>
 #include <stdexcept>
 
 #include "drawings/label_layout.h"
@@ -265,8 +266,9 @@ void DisegnaQuote(const Quote& quote, const QStringList& segnaposti, const char*
     }
 }
 
-// The brake release lever: drawn in the two marker colours, with its mark "<".
-void Leva(Foglio& f, int x, int y, bool conMarca)
+// The brake release lever of a forced-ventilation motor's fan box: drawn in the two
+// marker colours.
+void Leva(Foglio& f, int x, int y)
 {
     const int ciano = f.c.Penna(kColoreLevaCiano, 8);
     const int blu = f.c.Penna(kColoreLevaBlu, 3);
@@ -276,11 +278,24 @@ void Leva(Foglio& f, int x, int y, bool conMarca)
     f.c.Seleziona(blu);
     f.c.Seleziona(pomello);
     f.c.Ellisse(QRect(x + 35, y - 160, 50, 50));
-    if (conMarca) {
-        f.c.ColoreTesto(kColoreLevaCiano);
-        f.Testo(x + 130, y - 120, QStringLiteral("<"), false);
-        f.c.ColoreTesto(kNero);
-    }
+}
+
+// A brake motor's release lever, in the marker colours: straight up from the motor's
+// top at (x, y) to its knob (50 units across, as every lever's), whose top stands at
+// `cima`, the height its length (the mark "<") is dimensioned to. The knob stays over
+// its stem, clear of the extension line at the motor's end.
+void LevaMotore(Foglio& f, int x, int y, int cima)
+{
+    const int ciano = f.c.Penna(kColoreLevaCiano, 8);
+    const int blu = f.c.Penna(kColoreLevaBlu, 3);
+    const int pomello = f.c.Pennello(kColoreLevaBlu);
+    const int r = 25;
+    f.c.Seleziona(ciano);
+    if (y > cima + r)
+        f.c.Polilinea({{x, y}, {x, cima + r}});
+    f.c.Seleziona(blu);
+    f.c.Seleziona(pomello);
+    f.c.Ellisse(QRect(x - r, cima, 2 * r, 2 * r));
 }
 
 // Maps the model's millimetres onto the template's frame (logical units, y down),
@@ -381,7 +396,10 @@ FileWmf Laterale(const ModelloQuote& m)
         alto = std::max(alto, Valore(m, "HC"));
     if (pam)
         alto = std::max(alto, ya + Valore(m, "P1") / 2);
-    alto = std::max(alto, yo + m.flangiaUscita / 2);
+    // A brake motor's release lever reaches its length over the motor axis.
+    const bool leva = Mostra(m, "<") && (iec || compatto);
+    const double lf = leva ? Valore(m, "<") : 0.0;
+    alto = std::max({alto, yo + m.flangiaUscita / 2, ya + lf});
     // From above: the feet across, the motor, and series S's output shaft.
     const double semiPiede = (m.piedi ? c.piede : c.larghezza) / 2;
     const double pianoSu = std::max({semiPiede, ac / 2, Valore(m, "P1") / 2, doppioTraverso});
@@ -405,7 +423,20 @@ FileWmf Laterale(const ModelloQuote& m)
     const int rigaIngresso = rigaM + 1, rigaMotore = rigaIngresso + 1, rigaAlbero = rigaMotore + 1;
     const int righeMezzo = rigaAlbero + (coassiale ? 1 : 0);
     const int righeSotto = 1;
-    const int colonneSx = 4, colonneDx = 4;
+    // The lever's length on the first right-hand column no other height of this view
+    // takes (as the dimensions below place them), a fifth one when all four are taken.
+    std::set<int> occupate;
+    static constexpr std::pair<const char*, int> kColonne[] = {{"AC", 0}, {"D2", 0}, {"HC", 1}, {"1", 1}, {"M1", 1},
+                                                              {"E2", 1}, {"N1", 2}, {"0", 2}, {"S1", 3}};
+    for (const auto& [q, n] : kColonne)
+        if (Mostra(m, q))
+            occupate.insert(n);
+    if (Mostra(m, "P1"))
+        occupate.insert(pam ? 0 : 3);
+    int colonnaLeva = 0;
+    while (occupate.count(colonnaLeva))
+        ++colonnaLeva;
+    const int colonneSx = 4, colonneDx = leva ? std::max(4, colonnaLeva + 1) : 4;
     const double k = Adatta(fineDisegno - xMin, alto - basso + pianoSu + pianoGiu, colonneSx + colonneDx,
                             righeSopra + righeMezzo + righeSotto + 2);
     Scala s;
@@ -474,6 +505,7 @@ FileWmf Laterale(const ModelloQuote& m)
         f.Linea(f.asse, s.X(xMin) - 20, yUscita, s.X(doppioLungo ? c.xh1 + lDoppio : c.xh1) + 30, yUscita);
 
     double xScatola = 0;
+    int xLeva = 0;
     if (iec || pam) {
         const double p1 = Valore(m, "P1") > 0 ? Valore(m, "P1") : ac;
         // The adapter: a lantern from the housing to the flange (series KZ's worm axis
@@ -508,18 +540,21 @@ FileWmf Laterale(const ModelloQuote& m)
         f.Forma(Angoli(QPoint(s.X(x7 + lb - ventola), s.Y(ya + ac * 0.44)), QPoint(s.X(x7 + lb), s.Y(ya - ac * 0.44))), f.motore);
         xScatola = x7 + vv + ll / 2;
         f.Forma(Angoli(QPoint(s.X(x7 + vv), s.Y(cimaScatola)), QPoint(s.X(x7 + vv + ll), s.Y(ya + ac / 2))), f.motore);
-        Leva(f, s.X(x7 + lb - ventola) - 30, s.Y(ya + ac / 2), Mostra(m, "<"));
+        xLeva = s.X(x7 + lb - ventola) - 30;
     } else if (compatto) {
         const double lc = Valore(m, "LC"), hc = Valore(m, "HC");
         f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(ya + ac / 2)), QPoint(s.X(c.xh1 + lc), s.Y(ya - ac / 2))), f.motore);
         f.Forma(Angoli(QPoint(s.X(c.xh1 + 0.2 * lc), s.Y(hc)), QPoint(s.X(c.xh1 + 0.55 * lc), s.Y(ya + ac / 2))), f.motore);
         // A compact brake motor's lever stands where an IEC motor's does, at its fan end.
-        Leva(f, s.X(c.xh1 + 0.86 * lc) - 30, s.Y(ya + ac / 2), Mostra(m, "<"));
+        xLeva = s.X(c.xh1 + 0.86 * lc) - 30;
     } else if (hs) {
         const double x8 = Valore(m, "8"), l2 = Valore(m, "L2"), d2 = Valore(m, "D2");
         f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(ya + 0.7 * d2)), QPoint(s.X(x8 - l2), s.Y(ya - 0.7 * d2))), f.cassa);
         f.Forma(Angoli(QPoint(s.X(x8 - l2), s.Y(ya + d2 / 2)), QPoint(s.X(x8), s.Y(ya - d2 / 2))), f.acciaio);
     }
+
+    if (leva)
+        LevaMotore(f, xLeva, s.Y(ya + ac / 2), s.Y(ya + lf));
 
     const auto nascosto = [&f](const QRect& r) {
         f.c.Seleziona(f.nascosta);
@@ -674,7 +709,21 @@ FileWmf Laterale(const ModelloQuote& m)
         {QStringLiteral("L2"), [&] { f.QuotaO(x(fine - Valore(m, "L2")), s.Y(ya - Valore(m, "D2") / 2), x(fine), s.Y(ya - Valore(m, "D2") / 2), rigaMezzo(rigaMotore), QStringLiteral("L2")); }},
         {QStringLiteral("E2"), [&] { f.QuotaV(yBase, s.X(piedeDx), s.Y(Valore(m, "E2")), x(fine), colDx(1), QStringLiteral("E2")); }},
         {QStringLiteral("$"), [&] { f.Testo(x(x7) + 40, s.Y(ya - std::max(ac, Valore(m, "P1")) / 2) + 60, QStringLiteral("$"), false); }},
-        {QStringLiteral("<"), [] {}},   // drawn with the lever, in its colour
+        // From the motor axis to the knob's top, in the lever's colour: shown with the
+        // lever and hidden with it.
+        {QStringLiteral("<"), [&] {
+             if (!leva)
+                 return;
+             const int sottile = f.sottile, pieno = f.pieno;
+             f.sottile = f.c.Penna(kColoreLevaCiano, 2);
+             f.pieno = f.c.Pennello(kColoreLevaCiano);
+             f.c.ColoreTesto(kColoreLevaCiano);
+             f.QuotaV(yAsse, x(fine), s.Y(ya + lf), xLeva, colDx(colonnaLeva), QStringLiteral("<"));
+             f.c.ColoreTesto(kNero);
+             f.sottile = sottile;
+             f.pieno = pieno;
+             f.c.Seleziona(f.sottile);
+         }},
     };
     DisegnaQuote(quote, m.segnaposti, "side");
     return f.File();
@@ -1039,7 +1088,7 @@ SagomaAccessorio DisegnaSagoma(Foglio& f, TipoAccessorio tipo)
     case TipoAccessorio::Servoventilazione:   // a fan box behind the motor, and the brake lever
         f.Forma(QRect(300, 400, 600, 300), f.motore);
         f.Forma(QRect(900, 420, 300, 260), f.cassa);
-        Leva(f, 800, 400, false);
+        Leva(f, 800, 400);
         corpo = QRect(300, 400, 900, 300);
         break;
     }
