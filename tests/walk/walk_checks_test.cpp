@@ -21,13 +21,20 @@ UnitaGiro Unita(const char* serie, const char* tipo, int grandezza, const QMap<Q
     return u;
 }
 
-TEST(ControlliGiro, OnlyWhatTheWizardLeavesOutOnPurposeExcusesARefusedUnit)
+TEST(ControlliGiro, OnlyWhatTheCataloguesTablesLeaveOutExcusesARefusedUnit)
 {
+    // What the catalogue leaves out is read from its grid and motor tables (UnitaSerie),
+    // whatever the series, size or type: a refusal is excused only by its own reason.
     const auto riga = [](const char* ingresso, const char* freno = nullptr) {
         QMap<QString, QString> r{{QStringLiteral("ingresso"), QString::fromLatin1(ingresso)}};
         if (freno)
             r[QStringLiteral("freno")] = QString::fromLatin1(freno);
         return r;
+    };
+    const auto esclusa = [](UnitaGiro u, bool fuoriGriglia, bool senzaFreno) {
+        u.fuoriGriglia = fuoriGriglia;
+        u.senzaFreno = senzaFreno;
+        return u;
     };
     const QString griglia = QStringLiteral("KZ FA PAM: KZR 44_ i=10 is not in the wizard's grid for these inputs");
     const QString freno = QStringLiteral("KZ FA S freno FD: freno=FD is not offered ()");
@@ -37,18 +44,17 @@ TEST(ControlliGiro, OnlyWhatTheWizardLeavesOutOnPurposeExcusesARefusedUnit)
         QString perche;
         bool voluto;
     } casi[] = {
-        {"KZR 44 with an adapter, out of the grid", Unita("KZ", "KZR 44_", 44, riga("PAM")), griglia, true},
-        {"KZR 44 with an HS input, out of the grid", Unita("KZ", "KZR 44_", 44, riga("HS")), griglia, true},
-        {"KZR 44 gearmotor out of the grid", Unita("KZ", "KZR 44_", 44, riga("P")), griglia, false},
-        {"KZ 44 with an adapter out of the grid", Unita("KZ", "KZ 44_", 44, riga("PAM")), griglia, false},
-        {"KZR 44 with an adapter refused otherwise", Unita("KZ", "KZR 44_", 44, riga("PAM")),
+        {"a type the grid never lists", esclusa(Unita("KZ", "KZR 44_", 44, riga("PAM")), true, false), griglia, true},
+        {"a type the grid lists, refused for these inputs", esclusa(Unita("KZ", "KZR 44_", 44, riga("HS")), false, false), griglia, false},
+        {"a type the grid never lists, refused otherwise", esclusa(Unita("KZ", "KZR 44_", 44, riga("PAM")), true, false),
          QStringLiteral("KZ FA PAM: adattatore=80 is not offered (63 71)"), false},
-        {"KZ 27 with a brake motor", Unita("KZ", "KZ 27_", 27, riga("S", "FD")), freno, true},
-        {"KZ 27 refusing another choice", Unita("KZ", "KZ 27_", 27, riga("S", "FD")),
+        {"another series' type the grid never lists", esclusa(Unita("C", "C502_", 50, riga("PAM")), true, false), griglia, true},
+        {"no motor made with the brake", esclusa(Unita("KZ", "KZ 27_", 27, riga("S", "FD")), false, true), freno, true},
+        {"no motor made with the brake, refused otherwise", esclusa(Unita("KZ", "KZ 27_", 27, riga("S", "FD")), false, true),
          QStringLiteral("KZ FA S freno FD: albero=20 is not offered (25)"), false},
-        {"KZ 27 without a brake", Unita("KZ", "KZ 27_", 27, riga("S")), freno, false},
-        {"KZ 44 with a brake motor", Unita("KZ", "KZ 44_", 44, riga("S", "FD")), freno, false},
-        {"series C refusing a brake", Unita("C", "C502_", 50, riga("S", "FD")), freno, false},
+        {"a motor made with the brake", esclusa(Unita("KZ", "KZ 27_", 27, riga("S", "FD")), false, false), freno, false},
+        {"no brake ordered", esclusa(Unita("KZ", "KZ 27_", 27, riga("S")), false, true), freno, false},
+        {"another brake refused", esclusa(Unita("C", "C502_", 50, riga("S", "FA")), false, true), freno, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

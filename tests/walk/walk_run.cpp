@@ -625,15 +625,10 @@ QStringList ConfrontaAlbero(const QString& albero, const QList<float>& alberi, c
 
 bool RifiutoVoluto(const UnitaGiro& u, const QString& perche)
 {
-    if (u.serie != QLatin1String("KZ") || u.candidati.isEmpty())
-        return false;
-    const QMap<QString, QString>& riga = u.candidati.front();
-    const QString ingresso = riga.value(QStringLiteral("ingresso"));
-    if (u.tipo == QLatin1String("KZR 44_") && (ingresso == QLatin1String("PAM") || ingresso == QLatin1String("HS")))
-        return perche.contains(QLatin1String(" is not in the wizard's grid "));
-    if (u.grandezza == 27 && riga.contains(QStringLiteral("freno")))
-        return perche.contains(QStringLiteral(": freno=%1 is not offered (").arg(riga.value(QStringLiteral("freno"))));
-    return false;
+    if (u.fuoriGriglia && perche.contains(QLatin1String(" is not in the wizard's grid ")))
+        return true;
+    const QString freno = u.candidati.value(0).value(QStringLiteral("freno"));
+    return u.senzaFreno && !freno.isEmpty() && perche.contains(QStringLiteral(": freno=%1 is not offered (").arg(freno));
 }
 
 QString DidascaliaSopra(const FoglioStampato& foglio, const QRectF& riquadro)

@@ -79,9 +79,10 @@ bool AlberoDellaGrandezza(const std::map<QString, QString>& parte, const QList<f
 // printing it is needed, else that is the one entry, a comparison not made.
 QStringList ConfrontaAlbero(const QString& albero, const QList<float>& alberi, const std::vector<std::map<QString, QString>>& parti);
 
-// A row the catalogue refuses on purpose, as the wizard never offers it: series KZ's
-// "KZR 44" in the gear-unit grid (with an adapter or an HS input) and a brake motor on
-// size 27, which has none. Any other refusal is a failure.
+// A row the catalogue refuses on purpose, as the wizard never offers it: a type its
+// input's grid never lists, a brake no motor of the unit is made with (the unit's
+// fuoriGriglia, senzaFreno, read from the catalogue), each refused for that reason.
+// Any other refusal is a failure.
 bool RifiutoVoluto(const UnitaGiro& u, const QString& perche);
 
 // A drawing of an accessory sheet as printed: the words over it and its file.

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 
 #include <iostream>
+#include <map>
+#include <set>
 
 #include "quotation/fixture.h"
 #include "foundation/environment.h"
@@ -83,6 +85,18 @@ TEST_P(GiroCatalogo, DISABLED_WholeCatalogue)
     Scrivi(r, true);
     const QStringList guasti = esito.Verdetto();
     EXPECT_TRUE(guasti.isEmpty()) << guasti.size() << " classes fail:\n" << guasti.join(u'\n').toStdString();
+}
+
+// Every class of every series is walked: the walk's classes counted, so that a class
+// the walk stops listing (a table it no longer reads, a form it no longer offers)
+// fails here, not only a class it lists and cannot make (Verdetto).
+TEST_P(GiroCatalogo, EveryClassOfTheSeriesIsExpected)
+{
+    static const std::map<std::string, size_t> attese = {{"A", 109}, {"C", 196}, {"F", 110}, {"S", 108}, {"KZ", 237}};
+    std::set<QString> classi;
+    for (const UnitaGiro& u : UnitaSerie(QDir(PathDati), QString::fromLatin1(GetParam())))
+        classi.insert(u.classe);
+    EXPECT_EQ(classi.size(), attese.at(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Serie, GiroCatalogo, ::testing::Values("A", "C", "F", "S", "KZ"),

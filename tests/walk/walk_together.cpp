@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "application_sizing/application_record.h"
 #include "common/test_support.h"
 #include "quotation/printed_sheets.h"
 #include "quotation/quotation_document.h"
+#include "quotation/quotation_state.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
 #include "summary/saved_list_page.h"
@@ -46,6 +48,19 @@ std::map<qint32, std::vector<FoglioLetto>> Quota(const std::vector<qint32>& righ
     if (fogli.size() != doc.pagine.size())
         problemi << QStringLiteral("%1 sheets printed of %2").arg(fogli.size()).arg(doc.pagine.size());
     return letti;
+}
+
+// The program as just started on the working list: no selection, no application, no
+// quotation made. Each unit quoted alone starts from here, so that a value carried over
+// from the unit quoted before cannot read the same alone and in company.
+void StatoVuoto()
+{
+    ResetStatoGlobaleSelezione();
+    ResetStatoApplicazione();
+    AzzeraStatoOfferta();
+    RigheDaStampare.clear();
+    ListaSalvata().CaricaListaSalvataGrid();
+    ModoStampaLista = -1;
 }
 
 } // namespace
@@ -135,14 +150,12 @@ void QuotaInsieme(const std::vector<UnitaGiro>& unita, ServiziRegistrati& serviz
         servizi.messaggi.clear();
     }
     esito.unita = static_cast<int>(righe.size());
-    ResetStatoGlobaleSelezione();
-    ListaSalvata().CaricaListaSalvataGrid();
-    ModoStampaLista = -1;
 
     QStringList problemi;
     std::map<qint32, std::vector<FoglioLetto>> soli;
     std::map<qint32, QString> designazioni;
     for (const qint32 r : righe) {
+        StatoVuoto();
         soli[r] = Quota({r}, problemi)[r];
         designazioni[r] = SelezioneCorrente.DesignazioneRiduttore;
         if (soli[r].empty())
@@ -150,6 +163,7 @@ void QuotaInsieme(const std::vector<UnitaGiro>& unita, ServiziRegistrati& serviz
     }
     std::vector<qint32> inverso(righe.rbegin(), righe.rend());
     for (const auto& [nome, ordine] : {std::pair{"list order", righe}, std::pair{"reverse order", inverso}}) {
+        StatoVuoto();
         const std::map<qint32, std::vector<FoglioLetto>> insieme = Quota(ordine, problemi);
         for (const qint32 r : righe) {
             const auto it = insieme.find(r);

@@ -9,6 +9,8 @@
 #include "catalogue/lists_parts.h"
 #include "foundation/connections.h"
 #include "foundation/numbers.h"
+#include "selection_state/catalogue_query.h"
+#include "selection_wizard/required_ranges.h"
 
 namespace {
 
@@ -392,6 +394,42 @@ private:
     std::map<QString, std::set<QString>> telaiFatti_;   // class and size -> motors walked
 };
 
+// Whether table `tabella` of `db` has a row where `condizione` holds; `fatte` keeps
+// the answers, as many units ask the same.
+bool HaRighe(CLasseDataBase& db, const QString& tabella, const QString& condizione, std::map<QString, bool>& fatte)
+{
+    const QString sql = CLasseDataBase::CreaSQLWhere(tabella, QStringLiteral("*"), condizione);
+    const auto [it, nuova] = fatte.try_emplace(sql, false);
+    if (nuova) {
+        it->second = Interroga(db, sql) != nullptr;
+        ChiudiInterrogazione(db);
+    }
+    return it->second;
+}
+
+// What the catalogue's own tables leave out of `u` (UnitaGiro::fuoriGriglia, senzaFreno).
+void Esclusioni(UnitaGiro& u, std::map<QString, bool>& fatte)
+{
+    const Riga primo = u.candidati.value(0);
+    const QString ingresso = primo.value(QStringLiteral("ingresso"));
+    if (ingresso == QLatin1String("PAM") || ingresso == QLatin1String("HS")) {
+        // The grid unfiltered, as the wizard shows it before a torque or power is typed.
+        const QString griglia = CondizioneGrigliaRiduttori(false, RichiestaRiduttore{}, u.serie);
+        const QString tabella = ingresso == QLatin1String("PAM") ? QStringLiteral("TabellaPam") : QStringLiteral("TabellaHs");
+        u.fuoriGriglia = !griglia.isEmpty()
+                         && !HaRighe(DBSerie, tabella, QStringLiteral("(") + griglia + QStringLiteral(") AND size = ") + SqlTesto(u.tipo), fatte);
+    }
+    const QString freno = primo.value(QStringLiteral("freno"));
+    if (freno.isEmpty())
+        return;
+    u.senzaFreno = std::none_of(u.candidati.begin(), u.candidati.end(), [&](const Riga& r) {
+        const bool dueVelocita = r.contains(QStringLiteral("poli"));
+        return HaRighe(DBMotori, dueVelocita ? QStringLiteral("Motori_Doppia_Polarita") : QStringLiteral("Motori_Singoli"),
+                       QStringLiteral("Tipo = %1 AND MotoreTipo LIKE '*%2*'").arg(SqlTesto(r.value(QStringLiteral("motore"))), freno),
+                       fatte);
+    });
+}
+
 } // namespace
 
 std::vector<UnitaGiro> UnitaSerie(const QDir& catalogo, const QString& serie)
@@ -408,6 +446,9 @@ std::vector<UnitaGiro> UnitaSerie(const QDir& catalogo, const QString& serie)
     Generatore g(serie);
     for (const QString& tipo : in.tipi)
         g.Tipo(tipo, in);
+    std::map<QString, bool> fatte;
+    for (UnitaGiro& u : g.unita)
+        Esclusioni(u, fatte);
     return std::move(g.unita);
 }
 

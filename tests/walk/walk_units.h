@@ -31,6 +31,11 @@ struct UnitaGiro {
     QString accessorio;              // Italian name of the accessory ordered
     QString opzione;                 // gear-unit or motor option with a drawing
     QString limitatore;              // L1, L2
+    // Why the catalogue itself leaves the unit out, read from its tables: the gear-unit
+    // grid of its input never lists the type (for any requirement), or no motor of its
+    // candidates is made with the ordered brake.
+    bool fuoriGriglia = false;
+    bool senzaFreno = false;
 };
 
 // The units of one series ("A", "C", "F", "S", "KZ") of the catalogue in `catalogo`.
