@@ -207,12 +207,58 @@ Esito PotenzaColRapporto()
     return e;
 }
 
+// --- output flanges -----------------------------------------------------------------------
+
+// The bolt holes of an output flange (a dimension row of the flange alone: a row whose P
+// is the diameter the size's flange of that letter has in "Flangie", and whose S is not
+// the housing's height, as in a form's row of that code) are those of the IEC 60072-1 FF
+// flange of that outer diameter (the nearest, where none has it).
+Esito ForiFlangeUscita()
+{
+    static const std::pair<double, double> ff[] = {{120, 7},     {140, 10},    {160, 10},    {200, 12},
+                                                   {250, 14.5},  {300, 14.5},  {350, 18.5},  {400, 18.5},
+                                                   {450, 18.5},  {550, 18.5},  {660, 24}};   // P, hole S
+    const auto foro = [](double p) {
+        const auto* migliore = &ff[0];
+        for (const auto& f : ff)
+            if (std::abs(f.first - p) < std::abs(migliore->first - p))
+                migliore = &f;
+        return migliore->second;
+    };
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const TabellaLetta flange = LeggiTabella(FileSerie(serie), QStringLiteral("Flangie"));
+        QMap<QString, double> diametri;   // size and letter ("A40|FB") -> outer diameter
+        for (size_t r = 0; r < flange.righe.size(); ++r) {
+            const QString tipo = flange.Valore(r, QStringLiteral("Tipo")).toString();
+            for (const char* lettera : {"FA", "FB", "FC"})
+                if (const double d = Num(flange.Valore(r, QString::fromLatin1(lettera))); d > 0)
+                    diametri.insert(tipo + QLatin1Char('|') + QLatin1String(lettera), d);
+        }
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const QString taglia = t.Valore(r, QStringLiteral("Grandezza")).toString();
+            const QString forma = t.Valore(r, QStringLiteral("Forma")).toString();
+            const double p = Num(t.Valore(r, QStringLiteral("P")));
+            bool flangia = false;
+            for (auto it = diametri.cbegin(); it != diametri.cend() && !flangia; ++it)
+                flangia = it.key().startsWith(taglia) && it.key().endsWith(QLatin1Char('|') + forma) && it.value() == p;
+            const double s = Num(t.Valore(r, QStringLiteral("S")));
+            if (!flangia || s > p / 2)
+                continue;
+            e.Riga(std::abs(s - foro(p)), QStringLiteral("%1 %2 P %3: holes %4, FF %5").arg(taglia, forma).arg(p).arg(s).arg(foro(p)));
+        }
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"SeriesSRatingsUseThePrintedEfficiency", RendimentoDelleTabelleS, 1200},
     {"SeriesSGearmotorsUseThePrintedEfficiency", RendimentoDeiMotoriduttoriS, 6000},
     {"SeriesSWormsCanBeCut", VitiTagliabili, 150},
     {"BrakesFitTheMotorTheyBrake", FreniInProporzione, 200},
     {"InputPowerDoesNotRiseWithTheRatio", PotenzaColRapporto, 3000},
+    {"OutputFlangeHolesAreTheIecFfFlangesHoles", ForiFlangeUscita, 30},
 };
 
 class RegoleCatalogo : public ::testing::TestWithParam<Regola> {};
