@@ -240,7 +240,7 @@ TEST_F(RigheDellaLista, UnaRigaCheIlCatalogoNonOffreFermaLaGenerazione)
         // rating outside the band around value x fs, or not above 0.8 x value; in series
         // KZ a size that grid never lists; a typed n2 the requirement does not offer.
         {"riga Normale serie=A ingresso=PAM unita=A402_ i=6.3 p1=0.75 forma=S fs=1.4 n2=222.2", "wizard's grid"},
-        {"riga Normale serie=S ingresso=PAM unita=S402_ i=5.6 coppia=40 forma=P", "wizard's grid"},
+        {"riga Normale serie=S ingresso=PAM unita=S402_ i=10 coppia=40 forma=P", "wizard's grid"},
         {"riga Normale serie=KZ ingresso=HS unita=\"KZ 44_\" i=15 coppia=90 forma=FA", "wizard's grid"},
         {"riga Normale serie=KZ ingresso=HS unita=\"KZR 44_\" i=18 forma=FA", "wizard's grid"},
         {"riga Normale serie=C ingresso=PAM unita=C412_ i=5 coppia=120 fs=1.1 forma=UF adattatore=80 n2=100",

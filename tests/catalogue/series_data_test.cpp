@@ -112,42 +112,36 @@ TEST(DatiSerie, GearmotorRowsFollowTheFormulasFromUnitAndMotor)
         for (size_t r = 0; r < hs.righe.size(); ++r)
             unita.insert(hs.Valore(r, QStringLiteral("size")).toString() + QLatin1Char('|') + hs.Valore(r, QStringLiteral("i")).toString(), r);
         const bool kz = serie == QLatin1String("KZ");
-        for (const auto& [indice, polarita] : IndiciPotenze()) {
-            const bool doppia = polarita != QLatin1String("2/4/6");
-            const TabellaLetta idx = LeggiTabella(FileSerie(serie), indice);
-            for (size_t k = 0; k < idx.righe.size(); ++k) {
-                const QString nome = idx.Valore(k, QStringLiteral("NomeTabella")).toString();
-                if (nome.isEmpty())
-                    continue;
-                const double kw[2] = {Num(idx.Valore(k, doppia ? QStringLiteral("KwMax") : QStringLiteral("Kw"))),
-                                      doppia ? Num(idx.Valore(k, QStringLiteral("KwMin"))) : 0.0};
-                const TabellaLetta t = LeggiTabella(FileSerie(serie), nome);
-                double n2Prima = 0;
-                for (size_t r = 0; r < t.righe.size(); ++r, ++righe) {
-                    SCOPED_TRACE(QStringLiteral("%1 row %2").arg(nome).arg(r).toStdString());
-                    const bool motpam = !t.Valore(r, QStringLiteral("Motpam")).isNull();
-                    const QString tipo = t.Valore(r, motpam ? serie + QLatin1Char('1') : serie).toString();
-                    const QString motore = t.Valore(r, motpam ? QStringLiteral("Motpam") : QStringLiteral("Motcom")).toString();
-                    const QStringList poli = DividiMotore(motore).second.split(QLatin1Char('/'));
-                    const double i = Num(t.Valore(r, QStringLiteral("i")));
-                    const auto u = unita.find(tipo + QLatin1Char('|') + t.Valore(r, QStringLiteral("i")).toString());
-                    ASSERT_NE(u, unita.end()) << "no TabellaHs row for " << tipo.toStdString() << " i " << i;
-                    EXPECT_GE(Num(t.Valore(r, QStringLiteral("n2"))), n2Prima);
-                    n2Prima = Num(t.Valore(r, QStringLiteral("n2")));
-                    for (int v = 0; v < (doppia ? 2 : 1); ++v) {
-                        const QString p = v == 0 ? QString() : QStringLiteral("'");
-                        const QString s = Suffisso(poli.at(v).toInt());
-                        const double n1 = Num(t.Valore(r, QStringLiteral("n1") + p));
-                        const double n2 = Num(t.Valore(r, QStringLiteral("n2") + p));
-                        const double m2 = Num(t.Valore(r, QStringLiteral("M2") + p));
-                        QVariant eta = v == 0 || kz ? t.Valore(r, QStringLiteral("Rendimento") + p) : QVariant();
-                        if (eta.isNull())   // the second speed outside KZ
-                            eta = hs.Valore(*u, kz ? QStringLiteral("RD") + s : QStringLiteral("RD"));
-                        const double n2Esatto = n1 / i;
-                        EXPECT_NEAR(n2, n2Esatto, n2Esatto < 10 ? 0.0051 : 0.051);
-                        EXPECT_NEAR(m2, 9550.0 * kw[v] * Num(eta) / n2Esatto, 0.51);
-                        EXPECT_NEAR(Num(t.Valore(r, QStringLiteral("Fs") + p)), Num(hs.Valore(*u, QStringLiteral("M2") + s)) / m2, 0.051);
-                    }
+        for (const TabellaPotenza& tp : TabellePotenze(serie)) {
+            const QString& nome = tp.nome;
+            const bool doppia = tp.doppia;
+            const double* kw = tp.kw;
+            const TabellaLetta t = LeggiTabella(FileSerie(serie), nome);
+            double n2Prima = 0;
+            for (size_t r = 0; r < t.righe.size(); ++r, ++righe) {
+                SCOPED_TRACE(QStringLiteral("%1 row %2").arg(nome).arg(r).toStdString());
+                const bool motpam = !t.Valore(r, QStringLiteral("Motpam")).isNull();
+                const QString tipo = t.Valore(r, motpam ? serie + QLatin1Char('1') : serie).toString();
+                const QString motore = t.Valore(r, motpam ? QStringLiteral("Motpam") : QStringLiteral("Motcom")).toString();
+                const QStringList poli = DividiMotore(motore).second.split(QLatin1Char('/'));
+                const double i = Num(t.Valore(r, QStringLiteral("i")));
+                const auto u = unita.find(tipo + QLatin1Char('|') + t.Valore(r, QStringLiteral("i")).toString());
+                ASSERT_NE(u, unita.end()) << "no TabellaHs row for " << tipo.toStdString() << " i " << i;
+                EXPECT_GE(Num(t.Valore(r, QStringLiteral("n2"))), n2Prima);
+                n2Prima = Num(t.Valore(r, QStringLiteral("n2")));
+                for (int v = 0; v < (doppia ? 2 : 1); ++v) {
+                    const QString p = v == 0 ? QString() : QStringLiteral("'");
+                    const QString s = Suffisso(poli.at(v).toInt());
+                    const double n1 = Num(t.Valore(r, QStringLiteral("n1") + p));
+                    const double n2 = Num(t.Valore(r, QStringLiteral("n2") + p));
+                    const double m2 = Num(t.Valore(r, QStringLiteral("M2") + p));
+                    QVariant eta = v == 0 || kz ? t.Valore(r, QStringLiteral("Rendimento") + p) : QVariant();
+                    if (eta.isNull())   // the second speed outside KZ
+                        eta = hs.Valore(*u, kz ? QStringLiteral("RD") + s : QStringLiteral("RD"));
+                    const double n2Esatto = n1 / i;
+                    EXPECT_NEAR(n2, n2Esatto, n2Esatto < 10 ? 0.0051 : 0.051);
+                    EXPECT_NEAR(m2, 9550.0 * kw[v] * Num(eta) / n2Esatto, 0.51);
+                    EXPECT_NEAR(Num(t.Valore(r, QStringLiteral("Fs") + p)), Num(hs.Valore(*u, QStringLiteral("M2") + s)) / m2, 0.051);
                 }
             }
         }
@@ -547,6 +541,8 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         // A ratio the designation would round prints another unit than the one sold: C 50 2
         // with 3.45 printed "3,5" with the n2 of 3.45.
         {"series/C.txt", "group 5 eta=1 slope=0.08 ratios=3.2/3.45", "C.txt:%1: ratio 3.45: series C ratios have one decimal at most"},
+        // A worm stage of ratio 2.5 would need a lead of some 58 degrees: no hob cuts it.
+        {"series/S.txt", "group 4 worm pre=2 ratios=5/10", "S.txt:%1: ratio 5: its worm's ratio 2.5 is below 5, a worm no hob cuts"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);

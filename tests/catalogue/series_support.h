@@ -35,3 +35,27 @@ inline const QList<QPair<QString, QString>>& IndiciPotenze()
         {QStringLiteral("Potenze2_12"), QStringLiteral("2/12")}};
     return i;
 }
+
+// The gearmotor tables of a series by its power indexes, with the power(s) of the index row.
+struct TabellaPotenza {
+    QString nome;
+    bool doppia = false;
+    double kw[2] = {0, 0};   // Kw, or KwMax and KwMin
+};
+inline QList<TabellaPotenza> TabellePotenze(const QString& serie)
+{
+    QList<TabellaPotenza> r;
+    for (const auto& [indice, polarita] : IndiciPotenze()) {
+        const TabellaLetta idx = LeggiTabella(FileSerie(serie), indice);
+        for (size_t k = 0; k < idx.righe.size(); ++k) {
+            TabellaPotenza t;
+            t.nome = idx.Valore(k, QStringLiteral("NomeTabella")).toString();
+            t.doppia = polarita != QLatin1String("2/4/6");
+            t.kw[0] = idx.Valore(k, t.doppia ? QStringLiteral("KwMax") : QStringLiteral("Kw")).toDouble();
+            t.kw[1] = t.doppia ? idx.Valore(k, QStringLiteral("KwMin")).toDouble() : 0.0;
+            if (!t.nome.isEmpty())
+                r << t;
+        }
+    }
+    return r;
+}

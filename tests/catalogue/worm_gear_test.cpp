@@ -22,6 +22,7 @@
 #include "drawings/dxf_model.h"
 #include "drawings/wmf_file.h"
 #include "lettura_archivio.h"
+#include "regole_righe.h"
 #include "sagome_wmf.h"
 #include "series_support.h"
 
@@ -103,29 +104,6 @@ std::optional<double> InterasseDisegnato(const Assi& a)
         return std::nullopt;
     return a.e2.front() - a.e.front();
 }
-
-// The result of a rule: rows tried, the worst of them (how far it is from failing, and
-// which it is), and the rows that break it.
-struct Esito {
-    int righe = 0;
-    double peggiore = -1e9;
-    QString caso;
-    QStringList fuori;
-
-    // `margine`: how far the row is past the rule's limit (> 0 breaks it).
-    void Riga(double margine, const QString& descrizione)
-    {
-        ++righe;
-        if (margine > peggiore) {
-            peggiore = margine;
-            caso = descrizione;
-        }
-        if (margine > 0)
-            fuori << descrizione;
-    }
-    // A row the rule cannot be tried on: a failure, not a row tried.
-    void NonProvata(const QString& descrizione) { fuori << descrizione; }
-};
 
 // --- the worm's axis --------------------------------------------------------------------
 
@@ -257,9 +235,10 @@ Esito InterasseNeiDxf()
 
 // --- efficiency and ratings ----------------------------------------------------------------
 
-// Every unit of series KZ (at its four input speeds) and S (at 1400 min-1) has the worm's
-// efficiency at the centre distance its tables draw, at the worm's share of ratio and
-// speed, times 0.98 for each helical stage before the worm.
+// Every unit of series KZ (at its four input speeds) has the worm's efficiency at the
+// centre distance its tables draw, at the worm's share of ratio and speed, times 0.98 for
+// each helical stage before the worm; series S, whose tables hold one efficiency for all
+// four speeds, the least of the four (the slowest speed's).
 Esito RendimentoDellaVite()
 {
     Esito esito;
@@ -275,8 +254,8 @@ Esito RendimentoDellaVite()
                 const auto it = assi.find(Grandezza(tipo));
                 const std::optional<double> a = it == assi.end() ? std::nullopt : InterasseDisegnato(it->second);
                 for (const int n : {2800, 1400, 900, 500}) {
-                    if (!kz && n != 1400)
-                        continue;   // series S states the efficiency at 1400 min-1
+                    if (!kz && n != 500)
+                        continue;   // series S states one efficiency, the slowest speed's
                     const QString caso = QStringLiteral("%1 i %2 at %3").arg(tipo).arg(i).arg(n);
                     if (!a) {
                         esito.NonProvata(caso + QStringLiteral(": no centre distance in the tables"));
@@ -348,13 +327,22 @@ double LogLog(const std::map<double, double>& punti, double x)
 // A KZR unit turns the worm set of its size at 1/2.5 of its input speed and ratio: it is
 // rated as the plain KZ unit of that size would be at the worm's speed and ratio (read off
 // the KZ rows between their ratios and speeds; below the slowest rating speed, as at it),
-// within 1 % and the rounding. Size 185 is sold plain from the quick selection only: no
-// KZ rows to compare it with.
+// within 1 % and the rounding; or less, where its input power is held to that of the next
+// smaller ratio (a larger ratio takes no more power). Size 185 is sold plain from the
+// quick selection only: no KZ rows to compare it with.
 Esito UnaViteDueVarianti()
 {
     Esito esito;
     for (const char* tabella : {"TabellaPam", "TabellaHs"}) {
         const auto coppie = CoppieKz(tabella);
+        // KZR size -> speed -> ratio -> input power
+        std::map<int, std::map<int, std::map<double, double>>> potenze;
+        const TabellaLetta t = LeggiTabella(FileSerie(QStringLiteral("KZ")), QString::fromLatin1(tabella));
+        for (size_t r = 0; r < t.righe.size(); ++r)
+            if (const QString tipo = t.Valore(r, QStringLiteral("size")).toString(); tipo.startsWith(QLatin1String("KZR")))
+                for (const int n : {2800, 1400, 900, 500})
+                    potenze[Grandezza(tipo)][n][t.Valore(r, QStringLiteral("i")).toDouble()] =
+                        t.Valore(r, QStringLiteral("kW1_%1").arg(n)).toDouble();
         std::map<int, std::map<double, std::map<double, double>>> kz;   // size -> ratio -> speed -> M2
         for (const auto& [i, giri] : coppie.at(QStringLiteral("KZ")))
             for (const auto& [n, taglie] : giri)
@@ -374,17 +362,15 @@ Esito UnaViteDueVarianti()
                     for (const auto& [r, perGiri] : kz.at(g))
                         perRapporto[r] = LogLog(perGiri, std::max(n / 2.5, 500.0));
                     const double atteso = LogLog(perRapporto, i / 2.5);
-                    esito.Riga(std::abs(m2 - atteso) - (0.01 * atteso + 0.5), caso + QStringLiteral(", KZ %1 Nm").arg(atteso, 0, 'f', 1));
+                    const std::map<double, double>& p = potenze[g][n];
+                    const auto questa = p.find(i);
+                    const bool trattenuta = questa != p.end() && questa != p.begin() && std::prev(questa)->second == questa->second;
+                    const double scarto = trattenuta ? m2 - atteso : std::abs(m2 - atteso);
+                    esito.Riga(scarto - (0.01 * atteso + 0.5), caso + QStringLiteral(", KZ %1 Nm").arg(atteso, 0, 'f', 1));
                 }
     }
     return esito;
 }
-
-struct Regola {
-    const char* nome;
-    std::function<Esito()> controlla;
-    int righeMinime;   // the rows a rule must try, so that a table it cannot read fails
-};
 
 const Regola kRegole[] = {
     {"WormCentreDistanceInTheTables", InterasseNelleTabelle, 14 * 4},
@@ -395,23 +381,13 @@ const Regola kRegole[] = {
     {"KzAndKzrRateOneWormSetAlike", UnaViteDueVarianti, 400},
 };
 
-void PrintTo(const Regola& r, std::ostream* os)
-{
-    *os << r.nome;
-}
-
 class RegoleVite : public ::testing::TestWithParam<Regola> {};
 
 } // namespace
 
 TEST_P(RegoleVite, HoldsOnEveryRow)
 {
-    const Regola& r = GetParam();
-    const Esito e = r.controlla();
-    std::cout << r.nome << ": " << e.righe << " rows, worst: " << e.caso.toStdString() << '\n';
-    EXPECT_GE(e.righe, r.righeMinime);
-    EXPECT_TRUE(e.fuori.isEmpty()) << e.fuori.size() << " of " << e.righe << " rows break it, among them:\n"
-                                   << e.fuori.mid(0, 15).join(u'\n').toStdString();
+    ProvaRegola(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Vite, RegoleVite, ::testing::ValuesIn(kRegole),

@@ -2,6 +2,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "context.h"
 #include "drawings_wmf.h"
@@ -78,7 +79,29 @@ double RapportoSpunto(const TelaioMotore& t, int poli)
 // the data files give it as a fraction, which the current formula needs.
 double Percento(double frazione) { return fisica::Arrotonda(100.0 * frazione, 1); }
 
-void ScriviMotori(ScrittoreDb& db, const QString& tabella, const QList<Motore>& motori)
+// The torque a motor's brake is set to: of the torques its brake offers, the one nearest
+// the frame's usual setting that holds the motor from 1.0 to 3.5 times its rated torque (a
+// two-speed motor's larger one, which the brake is sized for); frames of one key carry
+// motors of every pole count, whose torques lie far apart.
+double CoppiaFrenoMotore(const CatalogoMotori& c, const QString& modello, double solita, const Motore& m)
+{
+    const double mn = std::max(m.Coppia(), m.doppia ? m.Coppia1() : 0.0);
+    double scelta = 0;
+    for (const FrenoMotore& f : c.freni)
+        if (f.modello == modello)
+            for (const double mb : f.mb)
+                if (mb >= mn && mb <= 3.5 * mn
+                    && (scelta == 0 || std::abs(std::log(mb / solita)) < std::abs(std::log(scelta / solita))))
+                    scelta = mb;
+    if (scelta == 0)
+        throw std::runtime_error(QStringLiteral("motor %1: brake %2 offers no torque from 1.0 to 3.5 times its rated %3 Nm")
+                                     .arg(m.Testo(), modello)
+                                     .arg(mn)
+                                     .toStdString());
+    return scelta;
+}
+
+void ScriviMotori(ScrittoreDb& db, const QString& tabella, const QList<Motore>& motori, const CatalogoMotori& c)
 {
     db.Tabella(tabella, ColonneMotori());
     for (const Motore& m : motori) {
@@ -98,13 +121,13 @@ void ScriviMotori(ScrittoreDb& db, const QString& tabella, const QList<Motore>& 
         }
         r.insert(r.end(), {t.jm, t.kg});
         if (fa)
-            r.insert(r.end(), {t.frenoAc, t.mbAc, Facoltativo(Avviamenti(t.z0Ca, p)),
+            r.insert(r.end(), {t.frenoAc, CoppiaFrenoMotore(c, t.frenoAc, t.mbAc, m), Facoltativo(Avviamenti(t.z0Ca, p)),
                                Facoltativo(Avviamenti(t.z0Ca, p1)), fisica::Arrotonda(t.jm * 1.15, 2),
                                fisica::Arrotonda(t.kg * 1.25 + 0.5, 1)});
         else
             r.insert(r.end(), {QStringLiteral(""), Nullo(), Nullo(), Nullo(), Nullo(), Nullo()});
         if (fd)
-            r.insert(r.end(), {t.frenoDc, t.mbDc, Facoltativo(Avviamenti(t.z0Nb, p)),
+            r.insert(r.end(), {t.frenoDc, CoppiaFrenoMotore(c, t.frenoDc, t.mbDc, m), Facoltativo(Avviamenti(t.z0Nb, p)),
                                Facoltativo(Avviamenti(t.z0Nb, p1)), Facoltativo(Avviamenti(t.z0Sb, p)),
                                Facoltativo(Avviamenti(t.z0Sb, p1)), fisica::Arrotonda(t.jm * 1.2, 2),
                                fisica::Arrotonda(t.kg * 1.3 + 0.5, 1)});
@@ -274,8 +297,8 @@ void GeneraMotori(const Contesto& ctx)
     const CatalogoMotori& c = Motori(ctx.sorgenti);
     ScrittoreDb db(ctx.uscita.filePath(QStringLiteral("Motori.mdb")));
 
-    ScriviMotori(db, QStringLiteral("Motori_Singoli"), c.singoli);
-    ScriviMotori(db, QStringLiteral("Motori_Doppia_Polarita"), c.doppi);
+    ScriviMotori(db, QStringLiteral("Motori_Singoli"), c.singoli, c);
+    ScriviMotori(db, QStringLiteral("Motori_Doppia_Polarita"), c.doppi, c);
 
     db.Tabella(QStringLiteral("DatiVolano"), {Tx("Motore"), Nu("Inerzia"), Nu("PesoVolano")});
     for (const VolanoMotore& v : c.volani)

@@ -39,6 +39,12 @@ double DiametroVite(double interasse)
     return 0.68 * std::pow(interasse, 0.875);
 }
 
+double AngoloElica(double rapporto, double interasse)
+{
+    const double d1 = DiametroVite(interasse);
+    return std::atan((2 * interasse - d1) / (rapporto * d1)) * 180 / std::numbers::pi;
+}
+
 double RendimentoVite(double rapporto, double n1, double interasse)
 {
     const double d1 = DiametroVite(interasse);

@@ -49,6 +49,11 @@ FlangiaIec FlangiaFF(double p);
 double RendimentoVite(double rapporto, double n1, double interasse);
 // The worm's pitch diameter d1 [mm] at centre distance a: the wheel's is 2a - d1.
 double DiametroVite(double interasse);
+// The worm's lead angle [degrees] at that ratio and centre distance, as above. A hob cuts
+// a worm of ratio kRapportoViteMinimo and more, of kAngoloElicaMassimo at most.
+double AngoloElica(double rapporto, double interasse);
+inline constexpr double kRapportoViteMinimo = 5.0;
+inline constexpr double kAngoloElicaMassimo = 45.0;
 
 // A keyed solid shaft carries a torque T [Nm] within kTorsioneAmmessa of torsional stress,
 // tau = 16 T / (pi d^3): the smallest standard shaft diameter [mm] that does.

@@ -42,6 +42,11 @@ void LeggiGruppo(DatiSerie& s, const DirettivaSorgente& d)
     for (const double i : g.rapporti) {
         if (s.Kz() && i != std::round(i) && i != 37.5)
             d.Errore(QStringLiteral("ratio %1: series KZ ratios are whole numbers or 37.5, as the designation writes them").arg(i));
+        if (g.vite && i / g.pre < fisica::kRapportoViteMinimo)
+            d.Errore(QStringLiteral("ratio %1: its worm's ratio %2 is below %3, a worm no hob cuts")
+                         .arg(i)
+                         .arg(i / g.pre)
+                         .arg(fisica::kRapportoViteMinimo));
         if (!s.Kz() && std::abs(i * 10 - std::round(i * 10)) > 1e-9)
             d.Errore(QStringLiteral("ratio %1: series %2 ratios have one decimal at most, as the designation writes them")
                          .arg(i)
@@ -143,30 +148,54 @@ double GiriVite(const GruppoRapporti& g, double n1)
 }
 
 // A shared worm set's rated torque: its strength or, the lesser, what its heat lets it
-// carry, both at its own speed and ratio.
+// carry, both at its own speed and ratio. The worm's efficiency is the unit's as its
+// tables print it at the input speed that turns the worm so, less the helical stages':
+// where the worm turns at its own speed the unit then takes its heat's power at every
+// ratio.
 double CoppiaVite(const DatiSerie& s, const TagliaRiduttore& t, const GruppoRapporti& g, double i, size_t giri)
 {
     const double n = GiriVite(g, fisica::kGiriIngresso[giri]), iv = i / g.pre;
-    const double calore = fisica::CoppiaUscita(PotenzaTermica(t, g, n), fisica::RendimentoVite(iv, n, InterasseVite(s, t)), n / iv);
-    return std::min(CoppiaAmmessa(s, t, g, i, giri), calore);
+    const double eta = fisica::Arrotonda(g.Rendimento(i, n * g.pre, InterasseVite(s, t)), 3) / std::pow(0.98, g.StadiPrima());
+    return std::min(CoppiaAmmessa(s, t, g, i, giri), fisica::CoppiaUscita(PotenzaTermica(t, g, n), eta, n / iv));
 }
 
-// The ratings of a unit at the four input speeds, as the catalogue states them.
-void Valuta(Riduttore& r, const DatiSerie& s)
+// The efficiency a unit's tables print at each rating speed. Outside series KZ they hold
+// one column (RD) that the program shows at every speed, so the unit is rated with one
+// efficiency: the least of its speeds' (a worm's, at the slowest), which holds at each.
+std::array<double, 4> RendimentiStampati(const Riduttore& r, const DatiSerie& s)
+{
+    std::array<double, 4> eta{};
+    for (size_t k = 0; k < 4; ++k)
+        eta[k] = fisica::Arrotonda(r.gruppo->Rendimento(r.i, fisica::kGiriIngresso[k], InterasseVite(s, *r.taglia)), 3);
+    if (!s.Kz())
+        eta.fill(*std::min_element(eta.cbegin(), eta.cend()));
+    return eta;
+}
+
+// The ratings of a unit at the four input speeds, as the catalogue states them. The input
+// power comes from the torque before it is rounded: a unit its heat limits then takes
+// that power at every ratio, not one that wanders with the rounding of small torques.
+// `potenze`: the input powers of the type's next smaller ratio (0: none), then this
+// unit's. A larger ratio takes no more power: where a KZR worm turns below the slowest
+// rating speed, rated as at it, the efficiency falls faster with the ratio than the
+// speed does, and the torque is held to the power of the ratio below.
+void Valuta(Riduttore& r, const DatiSerie& s, std::array<double, 4>& potenze)
 {
     const GruppoRapporti& g = *r.gruppo;
     const TagliaRiduttore& t = *r.taglia;
-    const double interasse = InterasseVite(s, t);
+    const std::array<double, 4> rendimenti = RendimentiStampati(r, s);
     for (size_t k = 0; k < 4; ++k) {
         const double n1 = fisica::kGiriIngresso[k];
         const double n2 = fisica::GiriUscita(n1, r.i);
-        const double eta = fisica::Arrotonda(g.Rendimento(r.i, n1, interasse), 3);
-        const double m2 = fisica::ArrotondaCoppia(
-            t.unaVite ? CoppiaVite(s, t, g, r.i, k)
-                      : std::min(CoppiaAmmessa(s, t, g, r.i, k), fisica::CoppiaUscita(PotenzaTermica(t, g, n1), eta, n2)));
+        const double eta = rendimenti[k];
+        double m2 = t.unaVite ? CoppiaVite(s, t, g, r.i, k)
+                              : std::min(CoppiaAmmessa(s, t, g, r.i, k), fisica::CoppiaUscita(PotenzaTermica(t, g, n1), eta, n2));
+        if (potenze[k] > 0)
+            m2 = std::min(m2, fisica::CoppiaUscita(potenze[k], eta, n2));
+        potenze[k] = fisica::PotenzaIngresso(m2, n2, eta);
         r.n2[k] = fisica::ArrotondaGiri(n2);
-        r.m2[k] = m2;
-        r.kw1[k] = fisica::ArrotondaPotenza(fisica::PotenzaIngresso(m2, n2, eta));
+        r.m2[k] = fisica::ArrotondaCoppia(m2);
+        r.kw1[k] = fisica::ArrotondaPotenza(potenze[k]);
         r.rn2[k] = fisica::ArrotondaA(t.rn2 * std::clamp(std::cbrt(100.0 / n2), 0.6, 2.0), 10);
         r.rn1[k] = fisica::ArrotondaA(t.rn1 * std::cbrt(1400.0 / n1), 10);
         r.rd[k] = eta;
@@ -388,12 +417,22 @@ std::unique_ptr<DatiSerie> DatiSerie::Leggi(const QDir& sorgenti, const QString&
     for (const TagliaRiduttore& t : s->taglie)
         for (const QString& g : t.gruppi) {
             const GruppoRapporti& gruppo = s->Gruppo(g);
+            std::array<double, 4> potenze{};
             for (double i : gruppo.rapporti) {
+                if (const double gamma = fisica::AngoloElica(i / gruppo.pre, InterasseVite(*s, t));
+                    gruppo.vite && gamma > fisica::kAngoloElicaMassimo)
+                    throw std::runtime_error(QStringLiteral("%1: ratio %2 of group %3: a worm lead of %4 degrees, over %5")
+                                                 .arg(t.origine)
+                                                 .arg(i)
+                                                 .arg(gruppo.codice)
+                                                 .arg(gamma, 0, 'f', 1)
+                                                 .arg(fisica::kAngoloElicaMassimo)
+                                                 .toStdString());
                 Riduttore r;
                 r.taglia = &t;
                 r.gruppo = &gruppo;
                 r.i = i;
-                Valuta(r, *s);
+                Valuta(r, *s, potenze);
                 s->riduttori << r;
             }
         }

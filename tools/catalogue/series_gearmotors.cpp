@@ -45,15 +45,14 @@ QList<const Motore*> Adatti(const QList<Motore>& motori, const Riduttore& u, boo
 }
 
 // The gearmotor at one motor speed: the unit's rating and efficiency at the rating speed
-// of the pole count; `rendimentoDichiarato`: the efficiency its tables state (RD, at
-// 1400 min-1) instead.
-DatiVelocita AllaVelocita(const Riduttore& u, double n1, double pn, int poli, bool rendimentoDichiarato = false)
+// of the pole count (outside series KZ the one efficiency its tables state, RD).
+DatiVelocita AllaVelocita(const Riduttore& u, double n1, double pn, int poli)
 {
     const size_t k = static_cast<size_t>(fisica::IndiceGiri(poli));
     const double n2 = fisica::GiriUscita(n1, u.i);
     DatiVelocita d;
     d.n1 = n1;
-    d.rendimento = u.rd[rendimentoDichiarato ? 1 : k];
+    d.rendimento = u.rd[k];
     d.n2 = fisica::ArrotondaGiri(n2);
     d.m2 = fisica::ArrotondaCoppia(fisica::CoppiaUscita(pn, d.rendimento, n2));
     d.fs = d.m2 > 0 ? fisica::ArrotondaFs(u.m2[k] / d.m2) : 0;
@@ -70,9 +69,9 @@ bool Calcola(RigaMotoriduttore& r, const DatiSerie& s)
     r.prima = AllaVelocita(*r.riduttore, m.n, m.pn, m.Poli());
     bool dentro = r.prima.m2 > 0 && r.prima.fs >= s.fsMin && r.prima.fs <= s.fsMax;
     if (m.doppia) {
-        // Outside series KZ a row states no efficiency for the second speed: it is worked
-        // out with the unit's, as the program reads it.
-        r.seconda = AllaVelocita(*r.riduttore, m.n1, m.pn1, m.Poli1(), !s.Kz());
+        // Outside series KZ a row states no efficiency for the second speed: the unit's
+        // one efficiency serves both, as the program reads it.
+        r.seconda = AllaVelocita(*r.riduttore, m.n1, m.pn1, m.Poli1());
         dentro = dentro && r.seconda.m2 > 0 && r.seconda.fs >= s.fsMin;
     }
     return dentro;

@@ -262,7 +262,7 @@ bool FlangiaSola(const DatiSerie& s, const TagliaRiduttore& t, const QString& co
 FlangiaUscitaFF FlangiaDiUscita(double p)
 {
     const fisica::FlangiaIec ff = fisica::FlangiaFF(p);
-    return {p, p - (ff.p - ff.m), p - (ff.p - ff.n), R(0.07 * p), ff.fori};
+    return {p, p - (ff.p - ff.m), p - (ff.p - ff.n), ff.s, ff.fori};
 }
 
 ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice)

@@ -66,9 +66,9 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
 // "F" and a letter names a flange alone (series A and F read it for the flanges of the
 // output views): its row's S is the diameter of the flange's bolt holes.
 bool FlangiaSola(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
-// The output flange of series A, C and F of outer diameter p: bolt circle, spigot and
-// number of holes those of the IEC FF flange of that diameter (of the nearest, its rim
-// kept), the holes as large as a flange row's S says.
+// The output flange of series A, C and F of outer diameter p: bolt circle, spigot, holes
+// and their number those of the IEC FF flange of that diameter (of the nearest, its rim
+// kept); a flange row's S is that hole.
 struct FlangiaUscitaFF {
     double p = 0, m = 0, n = 0, s = 0;
     int fori = 4;

@@ -1,0 +1,274 @@
+// The sample catalogue as a gear engineer signs it, each rule over every row of the
+// generated files: series S prints the efficiency its rows use, its worms can be cut,
+// brakes fit the motors they brake and input power does not rise with the ratio. Each
+// rule says how many rows it tried and its worst case.
+#include <QMap>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <numbers>
+
+#include "regole_righe.h"
+#include "series_support.h"
+
+namespace {
+
+double Num(const QVariant& v) { return v.toDouble(); }
+
+const char* const kGiri[4] = {"2800", "1400", "900", "500"};
+
+// Half a unit of the last of three significant digits: how far a printed power may be
+// from the value it rounds.
+double MezzaCifra(double kw)
+{
+    return kw > 0 ? 0.5 * std::pow(10.0, std::floor(std::log10(kw)) - 2) : 0;
+}
+
+// The rating rows of a series by type and ratio (the ratio as its cell reads).
+QMap<QString, size_t> RigheUnita(const TabellaLetta& t)
+{
+    QMap<QString, size_t> m;
+    for (size_t r = 0; r < t.righe.size(); ++r)
+        m.insert(t.Valore(r, QStringLiteral("size")).toString() + QLatin1Char('|') + t.Valore(r, QStringLiteral("i")).toString(), r);
+    return m;
+}
+
+// The motor rows of every gearmotor table of a series, with the power(s) of its index row.
+void PerOgniMotoriduttore(const QString& serie,
+                          const std::function<void(const QString& tabella, const TabellaLetta& t, size_t r, bool doppia, const double kw[2])>& f)
+{
+    for (const TabellaPotenza& tp : TabellePotenze(serie)) {
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), tp.nome);
+        for (size_t r = 0; r < t.righe.size(); ++r)
+            f(tp.nome, t, r, tp.doppia, tp.kw);
+    }
+}
+
+// --- series S: the efficiency a reader sees is the one the rows use ---------------------
+
+// The rating tables state one efficiency (RD) that the program shows at every input
+// speed: each speed's input power is its torque at that efficiency.
+Esito RendimentoDelleTabelleS()
+{
+    Esito e;
+    for (const char* tabella : {"TabellaPam", "TabellaHs"}) {
+        const TabellaLetta t = LeggiTabella(FileSerie(QStringLiteral("S")), QString::fromLatin1(tabella));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const double i = Num(t.Valore(r, QStringLiteral("i"))), rd = Num(t.Valore(r, QStringLiteral("RD")));
+            for (size_t k = 0; k < 4; ++k) {
+                const QString g = QString::fromLatin1(kGiri[k]);
+                const double m2 = Num(t.Valore(r, QStringLiteral("M2_") + g));
+                const double kw = Num(t.Valore(r, QStringLiteral("kW1_") + g));
+                const double n2 = g.toDouble() / i;
+                const double atteso = m2 * n2 / (9550 * rd);
+                // The torque is printed in whole newton metres, the power with three digits.
+                const double tolleranza = MezzaCifra(kw) + atteso * 0.5 / m2 + 1e-9;
+                e.Riga(std::abs(kw - atteso) - tolleranza,
+                       QStringLiteral("%1 %2 i %3 at %4: kW1 %5 against %6 from RD %7")
+                           .arg(QString::fromLatin1(tabella), t.Valore(r, QStringLiteral("size")).toString())
+                           .arg(i).arg(g).arg(kw).arg(atteso, 0, 'f', 4).arg(rd));
+            }
+        }
+    }
+    return e;
+}
+
+// Every gearmotor row, both speeds of a two-speed motor: the efficiency it prints is its
+// unit's RD, and its torque is the motor's power at that efficiency.
+Esito RendimentoDeiMotoriduttoriS()
+{
+    Esito e;
+    const QString serie = QStringLiteral("S");
+    const TabellaLetta hs = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaHs"));
+    const QMap<QString, size_t> unita = RigheUnita(hs);
+    PerOgniMotoriduttore(serie, [&](const QString& nome, const TabellaLetta& t, size_t r, bool doppia, const double kw[2]) {
+        const bool motpam = !t.Valore(r, QStringLiteral("Motpam")).isNull();
+        const QString tipo = t.Valore(r, motpam ? QStringLiteral("S1") : QStringLiteral("S")).toString();
+        const double i = Num(t.Valore(r, QStringLiteral("i")));
+        const auto u = unita.constFind(tipo + QLatin1Char('|') + t.Valore(r, QStringLiteral("i")).toString());
+        const QString caso = QStringLiteral("%1 row %2 %3 i %4").arg(nome).arg(r).arg(tipo).arg(i);
+        if (u == unita.cend()) {
+            e.Riga(1, caso + QStringLiteral(": no rating row"));
+            return;
+        }
+        const double rd = Num(hs.Valore(*u, QStringLiteral("RD")));
+        const double eta = Num(t.Valore(r, QStringLiteral("Rendimento")));
+        e.Riga(std::abs(eta - rd) - 0.0005, caso + QStringLiteral(": prints %1, its unit %2").arg(eta).arg(rd));
+        for (int v = 0; v < (doppia ? 2 : 1); ++v) {
+            const QString p = v == 0 ? QString() : QStringLiteral("'");
+            const double n2 = Num(t.Valore(r, QStringLiteral("n1") + p)) / i;
+            const double m2 = Num(t.Valore(r, QStringLiteral("M2") + p));
+            const double atteso = 9550.0 * kw[v] * eta / n2;
+            e.Riga(std::abs(m2 - atteso) - 0.51,
+                   caso + QStringLiteral(" speed %1: M2 %2 against %3 at the printed %4").arg(v + 1).arg(m2).arg(atteso, 0, 'f', 1).arg(eta));
+        }
+    });
+    return e;
+}
+
+// --- series S: worms a hob can cut --------------------------------------------------------
+
+// The worm stage of a series S unit: the ratio its helical stages leave it (2-stage units
+// one stage of 2 before the worm, 3-stage units 5) at least 5, and its lead angle at the
+// worm offset of the size, by the worm law of the catalogue (d1 = 0.68 a^0.875,
+// tan gamma = (2a - d1) / (i d1)), at most 45 degrees.
+Esito VitiTagliabili()
+{
+    Esito e;
+    static const QRegularExpression tipo(QStringLiteral(R"(^S(\d+)(\d)_$)"));
+    const TabellaLetta t = LeggiTabella(FileSerie(QStringLiteral("S")), QStringLiteral("TabellaHs"));
+    for (size_t r = 0; r < t.righe.size(); ++r) {
+        const QString nome = t.Valore(r, QStringLiteral("size")).toString();
+        const auto m = tipo.match(nome);
+        const double i = Num(t.Valore(r, QStringLiteral("i")));
+        if (!m.hasMatch()) {
+            e.Riga(1, nome + QStringLiteral(": not a series S type"));
+            continue;
+        }
+        const double pre = m.captured(2) == QLatin1String("3") ? 5 : 2;
+        const double a = std::round(0.9 * m.captured(1).toInt() + 25);
+        const double d1 = 0.68 * std::pow(a, 0.875);
+        const double iv = i / pre;
+        const double gamma = std::atan((2 * a - d1) / (iv * d1)) * 180 / std::numbers::pi;
+        const QString caso = QStringLiteral("%1 i %2: worm ratio %3, lead %4 deg").arg(nome).arg(i).arg(iv).arg(gamma, 0, 'f', 1);
+        e.Riga(std::max(5 - iv, gamma - 45), caso);
+    }
+    return e;
+}
+
+// --- brakes -----------------------------------------------------------------------------
+
+// A brake holds the motor it brakes from 1.0 to 3.5 times its rated torque (a two-speed
+// motor at the speed of its larger torque, which the brake is sized for), at a torque its
+// brake offers in "Coppia Frenante".
+Esito FreniInProporzione()
+{
+    Esito e;
+    const TabellaLetta freni = LeggiTabella(FileMotori(), QStringLiteral("Coppia Frenante"));
+    QMap<QString, QList<double>> coppie;   // brake model -> torques offered
+    for (size_t r = 0; r < freni.righe.size(); ++r)
+        for (const char* c : {"Mb1", "Mb2", "Mb3"})
+            if (Num(freni.Valore(r, QString::fromLatin1(c))) > 0)
+                coppie[freni.Valore(r, QStringLiteral("Freno")).toString()] << Num(freni.Valore(r, QString::fromLatin1(c)));
+    for (const char* tabella : {"Motori_Singoli", "Motori_Doppia_Polarita"}) {
+        const TabellaLetta t = LeggiTabella(FileMotori(), QString::fromLatin1(tabella));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const double mn = std::max(Num(t.Valore(r, QStringLiteral("Mn"))), Num(t.Valore(r, QStringLiteral("Mn1"))));
+            for (const auto& [modello, coppia] : {std::pair{"Tipo CA", "Mb CA"}, std::pair{"Tipo CC", "Mb CC"}}) {
+                const QVariant mb = t.Valore(r, QString::fromLatin1(coppia));
+                if (mb.isNull())
+                    continue;
+                const QString freno = t.Valore(r, QString::fromLatin1(modello)).toString();
+                const QString caso = QStringLiteral("%1%2 %3 %4 Nm on Mn %5 Nm (x %6)")
+                                         .arg(t.Valore(r, QStringLiteral("Tipo")).toString(), t.Valore(r, QStringLiteral("Poli")).toString(), freno)
+                                         .arg(Num(mb)).arg(mn).arg(Num(mb) / mn, 0, 'f', 2);
+                const bool offerta = coppie.value(freno).contains(Num(mb));
+                e.Riga(offerta ? std::max(1.0 - Num(mb) / mn, Num(mb) / mn - 3.5) : 1,
+                       caso + (offerta ? QString() : QStringLiteral(": a torque the brake does not offer")));
+            }
+        }
+    }
+    return e;
+}
+
+// --- ratings ----------------------------------------------------------------------------
+
+// At one input speed a unit type's input power does not rise with the ratio: the larger
+// ratio turns its output slower with no more torque per stage.
+Esito PotenzaColRapporto()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie())
+        for (const char* tabella : {"TabellaPam", "TabellaHs"}) {
+            const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
+            std::map<QString, std::map<double, size_t>> tipi;
+            for (size_t r = 0; r < t.righe.size(); ++r)
+                tipi[t.Valore(r, QStringLiteral("size")).toString()][Num(t.Valore(r, QStringLiteral("i")))] = r;
+            for (const auto& [tipo, righe] : tipi)
+                for (auto b = righe.cbegin(); b != righe.cend(); ++b) {
+                    if (b == righe.cbegin())
+                        continue;
+                    const auto a = std::prev(b);
+                    for (const char* g : kGiri) {
+                        const QString c = QStringLiteral("kW1_") + QLatin1String(g);
+                        const double pa = Num(t.Valore(a->second, c)), pb = Num(t.Valore(b->second, c));
+                        e.Riga(pb - pa, QStringLiteral("%1 %2 at %3: %4 kW at i %5, %6 at i %7")
+                                            .arg(QString::fromLatin1(tabella), tipo, QLatin1String(g))
+                                            .arg(pa).arg(a->first).arg(pb).arg(b->first));
+                    }
+                }
+        }
+    return e;
+}
+
+// --- output flanges -----------------------------------------------------------------------
+
+// The bolt holes of an output flange (a dimension row of the flange alone: a row whose P
+// is the diameter the size's flange of that letter has in "Flangie", and whose S is not
+// the housing's height, as in a form's row of that code) are those of the IEC 60072-1 FF
+// flange of that outer diameter (the nearest, where none has it).
+Esito ForiFlangeUscita()
+{
+    static const std::pair<double, double> ff[] = {{120, 7},     {140, 10},    {160, 10},    {200, 12},
+                                                   {250, 14.5},  {300, 14.5},  {350, 18.5},  {400, 18.5},
+                                                   {450, 18.5},  {550, 18.5},  {660, 24}};   // P, hole S
+    const auto foro = [](double p) {
+        const auto* migliore = &ff[0];
+        for (const auto& f : ff)
+            if (std::abs(f.first - p) < std::abs(migliore->first - p))
+                migliore = &f;
+        return migliore->second;
+    };
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const TabellaLetta flange = LeggiTabella(FileSerie(serie), QStringLiteral("Flangie"));
+        QMap<QString, double> diametri;   // size and letter ("A40|FB") -> outer diameter
+        for (size_t r = 0; r < flange.righe.size(); ++r) {
+            const QString tipo = flange.Valore(r, QStringLiteral("Tipo")).toString();
+            for (const char* lettera : {"FA", "FB", "FC"})
+                if (const double d = Num(flange.Valore(r, QString::fromLatin1(lettera))); d > 0)
+                    diametri.insert(tipo + QLatin1Char('|') + QLatin1String(lettera), d);
+        }
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const QString taglia = t.Valore(r, QStringLiteral("Grandezza")).toString();
+            const QString forma = t.Valore(r, QStringLiteral("Forma")).toString();
+            const double p = Num(t.Valore(r, QStringLiteral("P")));
+            bool flangia = false;
+            for (auto it = diametri.cbegin(); it != diametri.cend() && !flangia; ++it)
+                flangia = it.key().startsWith(taglia) && it.key().endsWith(QLatin1Char('|') + forma) && it.value() == p;
+            const double s = Num(t.Valore(r, QStringLiteral("S")));
+            if (!flangia || s > p / 2)
+                continue;
+            e.Riga(std::abs(s - foro(p)), QStringLiteral("%1 %2 P %3: holes %4, FF %5").arg(taglia, forma).arg(p).arg(s).arg(foro(p)));
+        }
+    }
+    return e;
+}
+
+const Regola kRegole[] = {
+    {"SeriesSRatingsUseThePrintedEfficiency", RendimentoDelleTabelleS, 1200},
+    {"SeriesSGearmotorsUseThePrintedEfficiency", RendimentoDeiMotoriduttoriS, 6000},
+    {"SeriesSWormsCanBeCut", VitiTagliabili, 150},
+    {"BrakesFitTheMotorTheyBrake", FreniInProporzione, 200},
+    {"InputPowerDoesNotRiseWithTheRatio", PotenzaColRapporto, 3000},
+    {"OutputFlangeHolesAreTheIecFfFlangesHoles", ForiFlangeUscita, 30},
+};
+
+class RegoleCatalogo : public ::testing::TestWithParam<Regola> {};
+
+} // namespace
+
+TEST_P(RegoleCatalogo, HoldsOnEveryRow)
+{
+    ProvaRegola(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogo, RegoleCatalogo, ::testing::ValuesIn(kRegole),
+                         [](const ::testing::TestParamInfo<Regola>& i) { return std::string(i.param.nome); });
