@@ -106,13 +106,14 @@ TEST(OrdineConfronto, EachListTriesTheOtherSeriesInItsOwnOrder)
 
 TEST_F(SerieEquivalenti, GearmotorSearchListsTheSeriesWithAUnitInTheBand)
 {
-    for (const float n2 : {30.0F, 600.0F}) {
+    for (const float n2 : {30.0F, 480.0F}) {
         RigheSelezione[1].N2 = n2;
         confronto.CercaSerieEquivalenti(false, {});
         EXPECT_EQ(Didascalie(confronto, false), Attese(n2, 10)) << n2;
     }
-    // At 600 only series S reaches that speed: the band does narrow the list.
-    EXPECT_EQ(Didascalie(confronto, false), (QStringList{QStringLiteral("SERIE S "), {}, {}, {}}));
+    // At 480 only series A reaches that speed (KZ and F stop near 400, S near 280): the
+    // band does narrow the list.
+    EXPECT_EQ(Didascalie(confronto, false), (QStringList{QStringLiteral("SERIE A "), {}, {}, {}}));
     EXPECT_EQ(RiferimentoConfronto.Serie, QStringLiteral("C"));
     EXPECT_EQ(RiferimentoConfronto.FormaUscita, QStringLiteral("UH"));
     EXPECT_EQ(confronto.RiferimentoImpostato, 0);
