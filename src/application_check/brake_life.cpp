@@ -2,7 +2,7 @@
 
 #include "application_check/check_common.h"
 #include "application_check/motor_brake_data.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/connections.h"
 #include "foundation/numbers.h"
 #include "selection_state/catalogue_query.h"

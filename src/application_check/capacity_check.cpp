@@ -2,7 +2,7 @@
 
 #include "application_check/check_common.h"
 #include "application_check/dynamics.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "application_sizing/sizing_formulas.h"
 #include "foundation/connections.h"
 #include "foundation/numbers.h"

@@ -3,7 +3,7 @@
 #include "application_check/check_common.h"
 #include "application_check/report_builder.h"
 #include "application_check/report_rows.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/numbers.h"
 
 namespace {

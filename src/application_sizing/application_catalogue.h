@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 
 // The fourteen driven machines of the application window, by application number
 // (the index of the window's records and of NumeroApplicazione), with their group,

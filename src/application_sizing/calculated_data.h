@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "application_sizing/sizing_formulas.h"
 
 // The "Dati calcolati" panel of the application window: torque, power and output

@@ -1,6 +1,6 @@
 #include "application_sizing/handover.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "application_sizing/series_capability.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"

@@ -1,7 +1,7 @@
 #include "application_sizing/series_capability.h"
 
 #include "application_sizing/application_catalogue.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/connections.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 
 // What the sizing of a driven machine yields: the requirements at the gear unit's
 // output shaft. Power and speed are texts in the system's number format, as the rest

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 
 // The two-speed motors an application may use: the pole pairs of table
 // Poli_KW_2polarita (Applicazioni.mdb) whose first power suits the machine.

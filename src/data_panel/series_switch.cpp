@@ -2,7 +2,7 @@
 // series named is restored or started from the reference of the comparison.
 #include "data_panel/comparison.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "data_panel/equivalent_units.h"
 #include "foundation/connections.h"
 #include "foundation/navigation.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/language.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "document_pages/application_blocks.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/language.h"
 #include "selection_state/records.h"
 

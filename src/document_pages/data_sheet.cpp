@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "document_pages/canvas.h"
 #include "drawings/position_drawings.h"
 #include "foundation/environment.h"

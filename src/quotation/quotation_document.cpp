@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "document_pages/page_painter.h"
 #include "document_pages/pages.h"
 #include "drawings/dimension_drawings.h"

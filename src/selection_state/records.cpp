@@ -1,6 +1,6 @@
 #include "selection_state/records.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "selection_state/snapshot.h"
 
 RecStatoSelezione StatoSelezione;

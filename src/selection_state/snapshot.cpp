@@ -1,6 +1,6 @@
 #include "selection_state/snapshot.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/environment.h"
 #include "foundation/numbers.h"
 #include "selection_state/text_forms.h"

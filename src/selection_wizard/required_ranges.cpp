@@ -1,6 +1,6 @@
 #include "selection_wizard/required_ranges.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/database.h"
 #include "foundation/environment.h"
 #include "foundation/jet_sql.h"

@@ -1,6 +1,6 @@
 #include "summary/selection_rebuild.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/connections.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"

@@ -1,6 +1,6 @@
 // The application block of the summary page: the driven machine as it was sized and
 // what the chosen unit gives it, row by row for each application type.
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"

@@ -1,6 +1,6 @@
 #include "summary/summary_page.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/environment.h"
 #include "foundation/jet_functions.h"
 #include "foundation/language.h"

@@ -5,7 +5,7 @@
 #include "fixture.h"
 
 #include "application_check/brake_life.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "selection_state/records.h"
 
 #include <vector>

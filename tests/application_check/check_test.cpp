@@ -5,7 +5,7 @@
 
 #include "application_check/capacity_check.h"
 #include "application_check/dynamics.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/environment.h"
 #include "selection_state/records.h"
 

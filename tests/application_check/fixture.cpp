@@ -1,7 +1,7 @@
 #include "fixture.h"
 
 #include "application_check/dynamics.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/connections.h"
 #include "startup/startup.h"
 #include "selection_state/records.h"

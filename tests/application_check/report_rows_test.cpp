@@ -4,7 +4,7 @@
 #include "fixture.h"
 
 #include "application_check/report_rows.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/environment.h"
 #include "selection_state/records.h"
 

@@ -9,7 +9,7 @@
 #include "application_check/dynamics.h"
 #include "application_check/ui/report_window.h"
 #include "application_check/ui/service_factor_dialog.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/environment.h"
 #include "selection_state/records.h"
 

@@ -3,7 +3,7 @@
 #include "fixture.h"
 
 #include "application_sizing/application_catalogue.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "application_sizing/series_capability.h"
 #include "foundation/connections.h"
 #include "foundation/numbers.h"

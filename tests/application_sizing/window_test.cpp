@@ -5,7 +5,7 @@
 #include "common/window_input.h"
 #include "startup/frame_fixture.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "application_sizing/ui/application_registration.h"
 #include "application_sizing/ui/application_window.h"
 #include "foundation/environment.h"

@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "common/test_support.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"

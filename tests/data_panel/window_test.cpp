@@ -4,7 +4,7 @@
 #include "common/window_input.h"
 #include "common/program_fixture.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "data_panel/comparison_store.h"
 #include "data_panel/ui/data_panel_window.h"
 #include "drawings/ui/composed_viewer.h"

@@ -6,7 +6,7 @@
 
 #include "fixture.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "document_pages/application_blocks.h"
 #include "document_pages/pages.h"
 #include "selection_state/records.h"

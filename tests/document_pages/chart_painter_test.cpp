@@ -8,7 +8,7 @@
 
 #include "fixture.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "document_pages/canvas.h"
 #include "document_pages/page_painter.h"
 #include "document_pages/pages.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "drawings/position_drawings.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"

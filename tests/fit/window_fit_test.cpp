@@ -11,7 +11,7 @@
 #include "application_check/ui/check_registration.h"
 #include "application_check/ui/report_window.h"
 #include "application_check/ui/service_factor_dialog.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "application_sizing/ui/application_registration.h"
 #include "application_sizing/ui/application_window.h"
 #include "data_panel/ui/data_panel_window.h"

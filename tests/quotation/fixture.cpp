@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/tolerances.h"
 #include "startup/working_list.h"
 #include "quotation/address_book.h"

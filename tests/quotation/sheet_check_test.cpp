@@ -11,7 +11,7 @@
 
 #include <set>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "document_pages/pages.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"

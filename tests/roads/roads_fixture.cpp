@@ -2,7 +2,7 @@
 
 #include "registration.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/navigation.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/start_screen.h"

@@ -7,7 +7,7 @@
 #include "roads_fixture.h"
 #include "state_dump.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "application_sizing/ui/application_registration.h"
 #include "application_sizing/ui/application_window.h"
 #include "data_panel/ui/data_panel_window.h"

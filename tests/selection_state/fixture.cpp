@@ -1,7 +1,7 @@
 #include "fixture.h"
 
 #include "foundation/environment.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "selection_state/records.h"
 
 void StatoPulito::SetUp()

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/connections.h"
 #include "foundation/navigation.h"
 #include "selection_state/records.h"

@@ -2,7 +2,7 @@
 // captions, values, units and places; and the page of real saved selections.
 #include "fixture.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/connections.h"
 #include "foundation/numbers.h"
 #include "startup/working_list.h"

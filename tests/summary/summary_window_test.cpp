@@ -5,7 +5,7 @@
 #include "common/program_fixture.h"
 #include "sample_list.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "startup/series_pictures.h"
 #include "selection_state/designations.h"
 #include "selection_state/records.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "common/test_support.h"
 #include "quotation/printed_sheets.h"
 #include "quotation/quotation_document.h"

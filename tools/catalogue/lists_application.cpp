@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "lists_parts.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "foundation/connections.h"
 #include "foundation/numbers.h"
 #include "lists_parts.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/motor_data.h"
 #include "selection_state/records.h"

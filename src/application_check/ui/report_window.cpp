@@ -1,7 +1,7 @@
 #include "application_check/ui/report_window.h"
 
 #include "application_check/dynamics.h"
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"

@@ -12,7 +12,7 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "document_pages/pages.h"
 #include "drawings/dimension_drawings.h"
 #include "foundation/environment.h"

@@ -4,7 +4,7 @@
 // list to be built again on the next entry.
 #include "selection_wizard/ui/wizard_window.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"

@@ -1,7 +1,7 @@
 // Next, Back and Exit on every tab of the window.
 #include "selection_wizard/ui/wizard_window.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/language.h"
 #include "foundation/list_changes.h"
 #include "foundation/navigation.h"

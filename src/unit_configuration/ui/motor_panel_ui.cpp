@@ -2,7 +2,7 @@
 // beside the gearmotor list that switch a gearmotor between its compact and IEC motor.
 #include "unit_configuration/ui/unit_controls.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"

@@ -1,7 +1,7 @@
 // The worm series beside the lists: the flange side and the torque limiter.
 #include "unit_configuration/ui/unit_controls.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/environment.h"
 #include "foundation/numbers.h"
 #include "startup/series_pictures.h"

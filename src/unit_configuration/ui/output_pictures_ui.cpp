@@ -2,7 +2,7 @@
 // configuration put back onto a list.
 #include "unit_configuration/ui/unit_controls.h"
 
-#include "application_sizing/application_record.h"
+#include "selection_state/application_record.h"
 #include "foundation/environment.h"
 #include "foundation/numbers.h"
 #include "startup/series_pictures.h"
