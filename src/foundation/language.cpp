@@ -25,14 +25,13 @@ QString NomeLingua(qint32 lingua)
     }
 }
 
-// The row of `tabella` that `condizione` picks.
-TestoEAiuto LeggiDove(const QString& tabella, const QString& condizione)
+// The `quanti` columns `campi` of the row of `tabella` whose key is `chiave`; empty when
+// there is none (or the language database is not open).
+QStringList LeggiCampi(const QString& tabella, const QString& campi, int quanti, const QString& chiave)
 {
     if (!DBLingue.Collegato())
         return {};
-    const QString lingua = NomeLingua(LinguaCorrente);
-    const QString campi = QStringLiteral("[Testo ") + lingua + QStringLiteral("],[Help ") + lingua + QStringLiteral("]");
-    DBLingue.SetSQL(CLasseDataBase::CreaSQLWhere(tabella, campi, condizione));
+    DBLingue.SetSQL(CLasseDataBase::CreaSQLWhere(tabella, campi, QStringLiteral("KEY = ") + SqlTesto(chiave)));
     const short esito = DBLingue.SQLEsegui();
     ControllaEsitoDB(esito);
     if (esito != -1 || DBLingue.SQLRows() <= 0)
@@ -44,15 +43,22 @@ TestoEAiuto LeggiDove(const QString& tabella, const QString& condizione)
         righe->MoveFirst();
         if (righe->Eof())
             return {};
-        return {righe->Text(0), righe->Text(1)};
+        QStringList testi;
+        for (int k = 0; k < quanti; ++k)
+            testi << righe->Text(k);
+        return testi;
     } catch (const ErroreRuntime&) {
         return {};
     }
 }
 
+// The text and help of `chiave` in `tabella`, in the current language.
 TestoEAiuto Leggi(const QString& tabella, const QString& chiave)
 {
-    return LeggiDove(tabella, QStringLiteral("KEY = ") + SqlTesto(chiave));
+    const QString lingua = NomeLingua(LinguaCorrente);
+    const QStringList l = LeggiCampi(
+        tabella, QStringLiteral("[Testo ") + lingua + QStringLiteral("],[Help ") + lingua + QStringLiteral("]"), 2, chiave);
+    return l.size() == 2 ? TestoEAiuto{l[0], l[1]} : TestoEAiuto{};
 }
 
 QString Colonna(const TestoEAiuto& letto, bool aiuto)
@@ -93,28 +99,8 @@ QString LeggiFrase(const QString& chiave, bool aiuto)
 
 QStringList MessaggioInOgniLingua(const QString& chiave)
 {
-    if (!DBLingue.Collegato())
-        return {};
-    DBLingue.SetSQL(CLasseDataBase::CreaSQLWhere(
-        QStringLiteral("Messaggi"),
-        QStringLiteral("[Testo ITALIANO],[Testo INGLESE],[Testo FRANCESE],[Testo TEDESCO]"),
-        QStringLiteral("KEY = ") + SqlTesto(chiave)));
-    const short esito = DBLingue.SQLEsegui();
-    ControllaEsitoDB(esito);
-    const RecordsetPtr righe = esito == -1 && DBLingue.SQLRows() > 0 ? DBLingue.SQLResult() : nullptr;
-    if (!righe)
-        return {};
-    try {
-        righe->MoveFirst();
-        if (righe->Eof())
-            return {};
-        QStringList testi;
-        for (int k = 0; k < 4; ++k)
-            testi << righe->Text(k);
-        return testi;
-    } catch (const ErroreRuntime&) {
-        return {};
-    }
+    return LeggiCampi(QStringLiteral("Messaggi"),
+                      QStringLiteral("[Testo ITALIANO],[Testo INGLESE],[Testo FRANCESE],[Testo TEDESCO]"), 4, chiave);
 }
 
 TestoEAiuto LeggiTestoEAiutoBreve(const QString& chiave)
