@@ -1,7 +1,8 @@
 // Series KZ and S as a gear engineer reads their worm gears, each rule over every row:
 // the worm axis one centre distance over the wheel's in the tables, the dimension
 // drawings and the DXF drawings, with a housing that holds worm and wheel; efficiencies
-// of the worm law at that centre distance (series S's worm stage too); ratings that grow
+// as worked by hand for a few units, and over every row within the worm's physics at
+// that centre distance (series S's worm stage too); ratings that grow
 // smoothly with the size; and one worm set rated alike in KZ and KZR.
 #include <QBuffer>
 #include <QDir>
@@ -28,21 +29,9 @@
 
 namespace {
 
-// The worm law the catalogue states its efficiencies by: the worm's pitch diameter
-// d1 = 0.68 a^0.875 at centre distance a, the lead from tan gamma = (2a - d1) / (i d1),
-// the friction of a hardened worm on a bronze wheel by the sliding speed, and bearings
-// and seals 0.98 - 0.5 / a.
+// The worm's pitch diameter d1 at centre distance a, the proportion the catalogue's
+// drawings are made to (WormCentreDistanceInTheTables).
 double DiametroVite(double a) { return 0.68 * std::pow(a, 0.875); }
-
-double RendimentoVite(double i, double n, double a)
-{
-    const double d1 = DiametroVite(a);
-    const double gamma = std::atan((2 * a - d1) / (i * d1));
-    const double vs = std::numbers::pi * d1 / 1000 * n / 60 / std::cos(gamma);
-    const double mu = 0.015 + 0.03 / std::sqrt(vs + 0.1);
-    const double rho = std::atan(mu / std::cos(20 * std::numbers::pi / 180));
-    return std::clamp(std::tan(gamma) / std::tan(gamma + rho) * (0.98 - 0.5 / a), 0.3, 0.97);
-}
 
 // The helical stages before the worm: their ratio and how many, by catalogue type.
 struct Variante {
@@ -235,13 +224,104 @@ Esito InterasseNeiDxf()
 
 // --- efficiency and ratings ----------------------------------------------------------------
 
-// Every unit of series KZ (at its four input speeds) has the worm's efficiency at the
-// centre distance its tables draw, at the worm's share of ratio and speed, times 0.98 for
-// each helical stage before the worm; series S, whose tables hold one efficiency for all
-// four speeds, the least of the four (the slowest speed's).
+// y at x along straight lines through the points on log scales, beyond them along the
+// nearest such line.
+double LogLog(const std::map<double, double>& punti, double x)
+{
+    if (const auto esatto = punti.find(x); esatto != punti.end())
+        return esatto->second;
+    auto b = punti.upper_bound(x);
+    if (b == punti.begin())
+        ++b;
+    if (b == punti.end())
+        --b;
+    const auto a = std::prev(b);
+    return a->second * std::pow(b->second / a->second, std::log(x / a->first) / std::log(b->first / a->first));
+}
+
+// Efficiencies worked by hand from the textbook worm-gear relations, on the catalogue's
+// own geometry: centre distance a (series S: round(0.9 size + 25)), worm pitch diameter
+// d1 = 0.68 a^0.875, wheel d2 = 2a - d1; the helical stages ahead of the worm (KZR 2.5,
+// S 2-stage 2, S 3-stage 5) divide ratio and speed and take 0.98 each; lead angle
+// tan gamma = d2 / (i d1), sliding speed vs = pi d1 n / cos gamma; friction read off the
+// curve of a case-hardened ground steel worm on a bronze wheel (CurvaAttrito); mesh
+// efficiency tan gamma / tan(gamma + rho'), rho' = atan(mu / cos 20 deg); bearings and
+// seals 0.98 - 0.5/a. Worked as:
+//   KZ 27   i 7   2800: d1 12.2, gamma 26.17 deg, vs 1.99 m/s, mu 0.0361 -> 0.875
+//   KZ 27   i 100  500: d1 12.2, gamma  1.97 deg, vs 0.32 m/s, mu 0.0611 -> 0.332
+//   KZ 63   i 30  1400: d1 25.5, gamma  7.48 deg, vs 1.89 m/s, mu 0.0367 -> 0.745
+//   KZ 150  i 7   2800: d1 54.5, gamma 32.75 deg, vs 9.50 m/s, mu 0.0244 -> 0.923
+//   KZ 150  i 100  500: d1 54.5, gamma  2.58 deg, vs 1.43 m/s, mu 0.0401 -> 0.500
+//   KZR 44  i 100 2800: worm i 40 at 1120, gamma 5.31 deg, vs 1.10 m/s, mu 0.0437 -> 0.630
+//   S102    i 10   500: a 34, worm i 5 at 250, gamma 35.53 deg, vs 0.24 m/s, mu 0.0653 -> 0.819
+//   S503    i 315  500: a 70, worm i 63 at 100, gamma 3.63 deg, vs 0.15 m/s, mu 0.0732 -> 0.418
+// Tolerance 0.012: reading the curve to +-0.002 of friction moves these efficiencies by
+// 0.004 (steep leads) to 0.012 (KZ 150 i 100), the catalogue rounds to 0.001. Twice the
+// friction takes 0.05 to 0.17 off every case, a lead angle from 2a in place of d2 adds
+// 0.04 to 0.06 to most: either law breaks the table.
+struct RendimentoAMano {
+    const char* serie;
+    const char* tipo;
+    double i;
+    int n;
+    double rendimento;
+};
+constexpr RendimentoAMano kRendimentiAMano[] = {
+    {"KZ", "KZ 27_", 7, 2800, 0.875},   {"KZ", "KZ 27_", 100, 500, 0.332},  {"KZ", "KZ 63_", 30, 1400, 0.745},
+    {"KZ", "KZ 150_", 7, 2800, 0.923},  {"KZ", "KZ 150_", 100, 500, 0.500}, {"KZ", "KZR 44_", 100, 2800, 0.630},
+    {"S", "S102_", 10, 500, 0.819},     {"S", "S503_", 315, 500, 0.418},
+};
+constexpr double kToleranzaAMano = 0.012;
+
+// Friction [-] of a case-hardened ground steel worm on a bronze wheel by the sliding
+// speed [m/s], as read off the usual curve; between the points along log scales.
+const std::map<double, double>& CurvaAttrito()
+{
+    static const std::map<double, double> c = {{0.1, 0.080}, {0.5, 0.055}, {1, 0.045}, {2, 0.036},
+                                               {3, 0.032},   {5, 0.028},   {8, 0.026}, {10, 0.024}};
+    return c;
+}
+
+// The efficiency a row of a gear-unit table prints at input speed n: series KZ one
+// column a speed, the other series one (RD), rated at the slowest speed's.
+double RendimentoStampato(const TabellaLetta& t, size_t r, bool kz, int n)
+{
+    return t.Valore(r, kz ? QStringLiteral("RD_%1").arg(n) : QStringLiteral("RD")).toDouble();
+}
+
+// Each hand-worked case against the catalogue's value, in both gear-unit tables.
+Esito RendimentiAMano()
+{
+    Esito esito;
+    for (const RendimentoAMano& c : kRendimentiAMano) {
+        const QString serie = QString::fromLatin1(c.serie), tipo = QString::fromLatin1(c.tipo);
+        for (const char* tabella : {"TabellaPam", "TabellaHs"}) {
+            const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
+            const QString caso = QStringLiteral("%1 %2 i %3 at %4").arg(QString::fromLatin1(tabella), tipo).arg(c.i).arg(c.n);
+            bool trovata = false;
+            for (size_t r = 0; r < t.righe.size(); ++r) {
+                if (t.Valore(r, QStringLiteral("size")).toString() != tipo || t.Valore(r, QStringLiteral("i")).toDouble() != c.i)
+                    continue;
+                trovata = true;
+                const double rd = RendimentoStampato(t, r, serie == QLatin1String("KZ"), c.n);
+                esito.Riga(std::abs(rd - c.rendimento) - kToleranzaAMano, caso + QStringLiteral(": %1, by hand %2").arg(rd).arg(c.rendimento));
+            }
+            if (!trovata)
+                esito.NonProvata(caso + QStringLiteral(": no such row"));
+        }
+    }
+    return esito;
+}
+
+// Over every row of series KZ (four speeds) and S (its one efficiency, the 500 min-1
+// one): an efficiency between 0.3 and 0.97, and within the band the hand-worked
+// relations give at the centre distance the tables draw: mesh efficiency with the curve's
+// friction from 0.8 to 1.25 times, bearings and seals from 0.95 to 0.99, 0.98 a helical
+// stage ahead of the worm.
 Esito RendimentoDellaVite()
 {
     Esito esito;
+    const double coseno20 = std::cos(20 * std::numbers::pi / 180);
     for (const char* codice : {"KZ", "S"}) {
         const QString serie = QString::fromLatin1(codice);
         const std::map<int, Assi> assi = AssiDiSerie(serie);
@@ -255,18 +335,60 @@ Esito RendimentoDellaVite()
                 const std::optional<double> a = it == assi.end() ? std::nullopt : InterasseDisegnato(it->second);
                 for (const int n : {2800, 1400, 900, 500}) {
                     if (!kz && n != 500)
-                        continue;   // series S states one efficiency, the slowest speed's
+                        continue;
                     const QString caso = QStringLiteral("%1 i %2 at %3").arg(tipo).arg(i).arg(n);
                     if (!a) {
                         esito.NonProvata(caso + QStringLiteral(": no centre distance in the tables"));
                         continue;
                     }
                     const Variante v = VarianteDi(tipo);
-                    const double atteso = std::pow(0.98, v.elicoidali) * RendimentoVite(i / v.pre, n / v.pre, *a);
-                    const double rd = t.Valore(r, kz ? QStringLiteral("RD_%1").arg(n) : QStringLiteral("RD")).toDouble();
-                    esito.Riga(std::abs(rd - atteso) - 0.0006, caso + QStringLiteral(": %1 against %2").arg(rd).arg(atteso, 0, 'f', 4));
+                    const double d1 = DiametroVite(*a), tanGamma = (2 * *a - d1) / (i / v.pre * d1), gamma = std::atan(tanGamma);
+                    const double vs = std::numbers::pi * d1 / 1000 * n / v.pre / 60 / std::cos(gamma);
+                    const auto ingranaggio = [&](double attrito) {
+                        return std::pow(0.98, v.elicoidali) * tanGamma / std::tan(gamma + std::atan(attrito * LogLog(CurvaAttrito(), vs) / coseno20));
+                    };
+                    const double basso = 0.95 * ingranaggio(1.25), alto = 0.99 * ingranaggio(0.8);
+                    const double rd = RendimentoStampato(t, r, kz, n);
+                    esito.Riga(std::max({basso - rd, rd - alto, 0.3 - rd, rd - 0.97}),
+                               caso + QStringLiteral(": %1, band %2 to %3").arg(rd).arg(basso, 0, 'f', 3).arg(alto, 0, 'f', 3));
                 }
             }
+        }
+    }
+    return esito;
+}
+
+// A worm loses more the shallower its lead and the slower it slides: at one type and
+// speed the efficiency falls as the ratio rises, and in series KZ at one ratio it rises
+// with the input speed.
+Esito RendimentoPerRapportoEGiri()
+{
+    Esito esito;
+    for (const char* codice : {"KZ", "S"}) {
+        const QString serie = QString::fromLatin1(codice);
+        const bool kz = serie == QLatin1String("KZ");
+        for (const char* tabella : {"TabellaPam", "TabellaHs"}) {
+            const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
+            std::map<QString, std::map<int, std::map<double, double>>> rd;   // type -> speed -> ratio -> efficiency
+            for (size_t r = 0; r < t.righe.size(); ++r) {
+                const QString tipo = t.Valore(r, QStringLiteral("size")).toString();
+                const double i = t.Valore(r, QStringLiteral("i")).toDouble();
+                for (const int n : {2800, 1400, 900, 500})
+                    if (kz || n == 500)
+                        rd[tipo][n][i] = RendimentoStampato(t, r, kz, n);
+                if (kz)
+                    for (const auto& [lento, veloce] : {std::pair{500, 900}, {900, 1400}, {1400, 2800}})
+                        esito.Riga(rd[tipo][lento][i] - rd[tipo][veloce][i],
+                                   QStringLiteral("%1 i %2: %3 at %4, %5 at %6").arg(tipo).arg(i).arg(rd[tipo][lento][i]).arg(lento)
+                                       .arg(rd[tipo][veloce][i]).arg(veloce));
+            }
+            for (const auto& [tipo, giri] : rd)
+                for (const auto& [n, rapporti] : giri)
+                    for (auto b = std::next(rapporti.begin()); b != rapporti.end(); ++b) {
+                        const auto a = std::prev(b);
+                        esito.Riga(b->second - a->second, QStringLiteral("%1 at %2: %3 at i %4, %5 at i %6").arg(tipo).arg(n)
+                                                              .arg(a->second).arg(a->first).arg(b->second).arg(b->first));
+                    }
         }
     }
     return esito;
@@ -307,21 +429,6 @@ Esito ScalaDelleCoppie()
                                        .arg(std::log(g->second / prima->second) / passo, 0, 'f', 2));
                     }
     return esito;
-}
-
-// y at x along straight lines through the points on log scales, beyond them along the
-// nearest such line.
-double LogLog(const std::map<double, double>& punti, double x)
-{
-    if (const auto esatto = punti.find(x); esatto != punti.end())
-        return esatto->second;
-    auto b = punti.upper_bound(x);
-    if (b == punti.begin())
-        ++b;
-    if (b == punti.end())
-        --b;
-    const auto a = std::prev(b);
-    return a->second * std::pow(b->second / a->second, std::log(x / a->first) / std::log(b->first / a->first));
 }
 
 // A KZR unit turns the worm set of its size at 1/2.5 of its input speed and ratio: it is
@@ -376,7 +483,9 @@ const Regola kRegole[] = {
     {"WormCentreDistanceInTheTables", InterasseNelleTabelle, 14 * 4},
     {"WormCentreDistanceInTheTemplates", InterasseNeiModelli, 60},
     {"WormCentreDistanceInTheDxf", InterasseNeiDxf, 100},
+    {"WormEfficiencyByHand", RendimentiAMano, 16},
     {"WormEfficiencyLaw", RendimentoDellaVite, 2500},
+    {"WormEfficiencyFallsWithRatioRisesWithSpeed", RendimentoPerRapportoEGiri, 2500},
     {"RatingsGrowSmoothlyWithTheSize", ScalaDelleCoppie, 2000},
     {"KzAndKzrRateOneWormSetAlike", UnaViteDueVarianti, 400},
 };
