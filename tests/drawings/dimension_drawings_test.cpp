@@ -18,7 +18,7 @@
 
 #include "common/test_support.h"
 #include "drawings/template_fill.h"
-#include "drawn_values.h"
+#include "common/drawn_values.h"
 #include "fixtures.h"
 #include "drawings/dimension_drawings.h"
 #include "drawings/drawing_parts.h"

@@ -19,7 +19,7 @@
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_file.h"
 #include "drawings/wmf_records.h"
-#include "drawn_values.h"
+#include "common/drawn_values.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"

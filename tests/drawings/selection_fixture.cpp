@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "common/selection_row.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
@@ -131,18 +132,10 @@ void CatalogoDisegni::Seleziona(const UnitaProva& u)
 
     RecStatoSelezione& st = StatoSelezione;
     st.SelezioneGuidata = -1;
-    st.Serie = serie;
-    st.TipoIngresso = QString::fromLatin1(u.ingresso);
-    st.FormaUscita = QString::fromLatin1(u.forma);
     st.FrequenzaRete = 50;
     st.Polarita = QStringLiteral("2/4/6");
-    RecSelezione& r = RigheSelezione[1];
-    r = RecSelezione{};
-    r.Valida = -1;
-    r.TipoIngresso = st.TipoIngresso;
-    r.Tipo = QString::fromLatin1(u.tipo);
-    r.FormaUscita = st.FormaUscita;
-    r.TipoForma = r.Tipo.chopped(1) + st.FormaUscita;
+    RecSelezione& r = PosaRigaProva(serie, QString::fromLatin1(u.ingresso), QString::fromLatin1(u.tipo),
+                                    QString::fromLatin1(u.forma));
     r.SecondaForma = QString::fromLatin1(u.secondaForma);
     r.AdattatoreIngresso = QString::fromLatin1(u.adattatore);
     r.Motore = QString::fromLatin1(u.motore);

@@ -1,7 +1,7 @@
 // The address book on a copy of the sample catalogue's: entries added, changed and
 // deleted whatever their names hold (quotes, accents), names kept unique, and the
 // address block of an entry.
-#include "fixture.h"
+#include "common/quotation_fixture.h"
 
 #include "common/full_disk.h"
 

@@ -1,7 +1,7 @@
 // The composer window driven through its controls on the sample list: a new composer
 // with nothing ticked, sections and their steps, the address-book editor and the
 // initial notes, a quotation printed into a PDF and exported as bitmaps.
-#include "fixture.h"
+#include "common/quotation_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

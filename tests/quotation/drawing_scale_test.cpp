@@ -2,8 +2,8 @@
 // accessory, option and limiter drawings of every series: each part at one scale,
 // motor and gear unit alike, every number as long on the drawing as it says, within
 // 5 % (or the one logical unit a drawing in whole units rounds to).
-#include "fixture.h"
-#include "drawings/drawn_values.h"
+#include "common/quotation_fixture.h"
+#include "common/drawn_values.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

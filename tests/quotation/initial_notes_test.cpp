@@ -2,7 +2,7 @@
 // folder beside it with the sample notes, notes stored with their text in one step,
 // names that a file name cannot hold, and nothing of a note lost when a store is
 // refused.
-#include "fixture.h"
+#include "common/quotation_fixture.h"
 
 #include "common/full_disk.h"
 #include "foundation/system_error.h"

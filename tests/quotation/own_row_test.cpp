@@ -1,7 +1,7 @@
 // A quotation of many units: each unit's sheets are made from its own row alone, so
 // they read the same whatever was quoted before them, and each prints its own brake
 // torque with the decimal mark of the rest of the page.
-#include "fixture.h"
+#include "common/quotation_fixture.h"
 
 #include "catalogue/lists.h"
 #include "common/test_support.h"

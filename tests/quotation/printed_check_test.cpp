@@ -2,7 +2,7 @@
 // put where another stands, a note that runs over the footer and to the paper's
 // edge, a name written whole past the edge. Each planted on a clean cover. And a value
 // at the end of its leader, past the frame of its drawing, which prints cut.
-#include "fixture.h"
+#include "common/quotation_fixture.h"
 
 #include <QTemporaryDir>
 
@@ -12,7 +12,7 @@
 
 #include "document_pages/canvas.h"
 #include "document_pages/pages.h"
-#include "printed_sheets.h"
+#include "common/printed_sheets.h"
 #include "quotation/quotation_document.h"
 #include "quotation/quotation_sheet.h"
 

@@ -2,7 +2,7 @@
 // accessory, option, limiter and adapter-note text on its sheets is the catalogue's
 // text of that language, none is left in Italian; the product list names each
 // accessory on a line of its own; the stored rows keep their names as they were.
-#include "fixture.h"
+#include "common/quotation_fixture.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // Whole quotations of the sample list file: prepared from the working list (every
 // row, or the ticked ones), printed into a PDF whose pages and texts are read back,
 // exported as bitmaps, and refused or cut short as the user decides.
-#include "fixture.h"
+#include "common/quotation_fixture.h"
 
 #include "common/full_disk.h"
 #include "common/test_support.h"

@@ -6,7 +6,7 @@
 //
 // To renew the references on purpose (and say why in the commit message), run the
 // test with LUNAR_RINNOVA_RIFERIMENTI=1: it writes the sheets as they paint now.
-#include "fixture.h"
+#include "common/quotation_fixture.h"
 
 #include <QDir>
 #include <QImage>

@@ -4,7 +4,7 @@
 // crossed by a line, nothing within 4 mm of the paper's edge, no word half out of its
 // frame. The cover carries the address book's longest addressee and the longest note.
 // And the planned check itself, shown failing on a misplaced text.
-#include "fixture.h"
+#include "common/quotation_fixture.h"
 
 #include <QMap>
 #include <QPageSize>
@@ -15,7 +15,7 @@
 #include "document_pages/pages.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
-#include "printed_sheets.h"
+#include "common/printed_sheets.h"
 #include "quotation/address_book.h"
 #include "quotation/initial_notes.h"
 #include "quotation/quotation_items.h"

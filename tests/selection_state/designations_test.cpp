@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "common/selection_row.h"
 #include "foundation/environment.h"
 #include "selection_state/designations.h"
 #include "selection_state/records.h"
@@ -41,20 +42,15 @@ QString T(const char* testo)
 
 void Carica(const Caso& c)
 {
-    StatoSelezione.Serie = T(c.serie);
-    StatoSelezione.TipoIngresso = T(c.tipoIngresso);
-    StatoSelezione.FormaUscita = T(c.forma);
+    // The cases name the type with its form, as the designation prints it.
+    const QString forma = T(c.forma);
+    RecSelezione& r = PosaRigaProva(T(c.serie), T(c.tipoIngresso), T(c.tipoForma).chopped(forma.size()) + u'_', forma);
     StatoSelezione.SelezioneGuidata = c.guidata;
     StatoSelezione.Polarita = T(c.polarita);
-    RecSelezione& r = RigheSelezione[1];
-    r.Valida = -1;
-    r.TipoForma = T(c.tipoForma);
-    r.FormaUscita = T(c.forma);
     r.SecondaForma = T(c.secondaForma);
     r.Rapporto = c.rapporto;
     r.AdattatoreIngresso = T(c.adattatore);
     r.Motore = T(c.motore);
-    r.TipoIngresso = T(c.tipoIngresso);
     r.FlangiaIec = T(c.flangiaIec);
     r.Uscita.Flangia = T(c.flangia);
     r.Uscita.LatiFlangia = T(c.lati);

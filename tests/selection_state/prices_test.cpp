@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "common/selection_row.h"
 #include "common/test_support.h"
 #include "foundation/connections.h"
 #include "selection_state/prices.h"
@@ -97,14 +98,8 @@ struct Caso {
 
 void Prepara(const Caso& c)
 {
-    StatoSelezione.Serie = QString::fromLatin1(c.serie);
-    StatoSelezione.TipoIngresso = QString::fromLatin1(c.ingresso);
-    RecSelezione& r = RigheSelezione[1];
-    r = {};
-    r.TipoIngresso = StatoSelezione.TipoIngresso;
-    r.Tipo = QString::fromLatin1(c.tipo);
-    r.FormaUscita = QString::fromLatin1(c.forma);
-    r.TipoForma = r.Tipo.chopped(1) + r.FormaUscita;
+    RecSelezione& r = PosaRigaProva(QString::fromLatin1(c.serie), QString::fromLatin1(c.ingresso),
+                                    QString::fromLatin1(c.tipo), QString::fromLatin1(c.forma));
     r.Motore = QString::fromLatin1(c.motore);
     r.Uscita.Flangia = QString::fromLatin1(c.flangia);
     r.SecondaForma = QString::fromLatin1(c.secondaForma);

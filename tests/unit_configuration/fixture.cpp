@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "common/selection_row.h"
 #include "selection_state/application_record.h"
 #include "startup/series_pictures.h"
 #include "selection_state/designations.h"
@@ -33,20 +34,13 @@ void CatalogoUnita::Unita(const QString& serie, const QString& tipoIngresso, con
                           const QString& forma, const QString& motore, float rapporto)
 {
     Serie(serie);
-    StatoSelezione.TipoIngresso = tipoIngresso;
-    StatoSelezione.FormaUscita = forma;
     StatoSelezione.Polarita = QStringLiteral("2/4/6");
     StatoSelezione.FrequenzaRete = 50;
     StatoSelezione.NumeroStadi = 2;
-    RecSelezione& r = RigheSelezione[1];
-    r.Tipo = tipo;
-    r.TipoForma = tipo.chopped(1) + forma;
-    r.FormaUscita = forma;
-    r.TipoIngresso = tipoIngresso;
+    RecSelezione& r = PosaRigaProva(serie, tipoIngresso, tipo, forma);
     r.Motore = motore;
     r.AdattatoreIngresso = motore.isEmpty() ? QString() : QStringLiteral("P") + motore.mid(2, 2);
     r.Rapporto = rapporto;
-    r.Valida = -1;
     r.SecondaForma = serie == QLatin1String("A") ? QStringLiteral("U") : QStringLiteral("N");
     CaricaRigaSelezione(1);
 }

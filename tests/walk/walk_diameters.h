@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "quotation/printed_sheets.h"
+#include "common/printed_sheets.h"
 
 // Diameters measured on the paper: a value that sizes a circle (a bore, a flange's
 // outside, pitch or spigot diameter, a motor's or an accessory's circle) against the

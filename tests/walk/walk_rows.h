@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "quotation/printed_sheets.h"
+#include "common/printed_sheets.h"
 
 struct PaginaOfferta;
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "quotation/printed_sheets.h"
+#include "common/printed_sheets.h"
 #include "quotation/quotation_document.h"
 #include "walk_units.h"
 

@@ -16,7 +16,7 @@
 #include <map>
 #include <set>
 
-#include "quotation/fixture.h"
+#include "common/quotation_fixture.h"
 #include "foundation/environment.h"
 #include "walk_pages.h"
 #include "walk_run.h"

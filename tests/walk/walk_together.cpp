@@ -5,7 +5,7 @@
 
 #include "selection_state/application_record.h"
 #include "common/test_support.h"
-#include "quotation/printed_sheets.h"
+#include "common/printed_sheets.h"
 #include "quotation/quotation_document.h"
 #include "quotation/quotation_state.h"
 #include "selection_state/records.h"

@@ -1,4 +1,4 @@
-#include "drawn_values.h"
+#include "common/drawn_values.h"
 
 #include <algorithm>
 #include <cmath>

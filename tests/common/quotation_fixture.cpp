@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "common/quotation_fixture.h"
 
 #include <QProcess>
 #include <QRegularExpression>

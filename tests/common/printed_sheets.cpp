@@ -1,4 +1,4 @@
-#include "printed_sheets.h"
+#include "common/printed_sheets.h"
 
 #include <QFontMetricsF>
 #include <QPageSize>
