@@ -50,6 +50,60 @@ void PerOgniMotoriduttore(const QString& serie,
     }
 }
 
+// --- series KZ: the helical pre-stage of KZR takes room ----------------------------------
+
+// KZR is KZ's worm unit of the same size with a parallel-shaft helical stage before the
+// worm. Against KZ of its size, every KZR input row says so: its input shaft is the
+// pre-stage's pinion shaft, no larger than the worm shaft KZ offers (it carries a part of
+// that torque), on an axis beside the worm's by at least the two shafts' half diameters
+// (E2); the shaft end stands further out (LH), and each adapter's face (LA, the same frame
+// and flange form) by at least the pinion shaft's diameter, the least a gear face and its
+// bearings take.
+Esito PreStadioKzrPrendeSpazio()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("KZ"));
+    const TabellaLetta hs = LeggiTabella(file, QStringLiteral("TabHs"));
+    const TabellaLetta pam = LeggiTabella(file, QStringLiteral("TabPam"));
+    static const QRegularExpression kzr(QStringLiteral(R"(^KZR(\d+)$)"));
+    QMap<QString, size_t> righeHs;   // type -> TabHs row
+    for (size_t r = 0; r < hs.righe.size(); ++r)
+        righeHs.insert(hs.Valore(r, QStringLiteral("Tipo")).toString(), r);
+    QMap<QString, double> adattatori;   // "type|frame|form" -> LA
+    for (size_t r = 0; r < pam.righe.size(); ++r)
+        adattatori.insert(QStringLiteral("%1|%2|%3").arg(pam.Valore(r, QStringLiteral("Tipo")).toString())
+                              .arg(pam.Valore(r, QStringLiteral("Flangia")).toInt())
+                              .arg(pam.Valore(r, QStringLiteral("FormaCostruttiva")).toString()),
+                          Num(pam.Valore(r, QStringLiteral("LA"))));
+    for (auto it = righeHs.cbegin(); it != righeHs.cend(); ++it) {
+        const QString taglia = kzr.match(it.key()).captured(1);
+        if (taglia.isEmpty())
+            continue;
+        const QString kz = QStringLiteral("KZ") + taglia;
+        if (!righeHs.contains(kz))
+            continue;   // a size built only with the pre-stage: nothing to set it against
+        const size_t a = righeHs.value(kz), b = it.value();
+        const auto v = [&](size_t r, const char* c) { return Num(hs.Valore(r, QString::fromLatin1(c))); };
+        const double d2 = v(b, "D2"), d2Kz = v(a, "D2");
+        const QString tipi = QStringLiteral("KZR %1 against KZ %1: ").arg(taglia);
+        e.Riga(d2 - d2Kz, tipi + QStringLiteral("input shaft D2 %1, KZ's %2").arg(d2).arg(d2Kz));
+        e.Riga((d2 + d2Kz) / 2 - std::abs(v(b, "E2") - v(a, "E2")),
+               tipi + QStringLiteral("input axis E2 %1, KZ's %2, shafts %3 and %4").arg(v(b, "E2")).arg(v(a, "E2")).arg(d2).arg(d2Kz));
+        e.Riga(1 - (v(b, "LH") - v(a, "LH")), tipi + QStringLiteral("shaft end LH %1, KZ's %2").arg(v(b, "LH")).arg(v(a, "LH")));
+        for (auto p = adattatori.cbegin(); p != adattatori.cend(); ++p) {
+            if (!p.key().startsWith(it.key() + QLatin1Char('|')))
+                continue;
+            const QString chiaveKz = kz + p.key().mid(it.key().size());
+            if (!adattatori.contains(chiaveKz))
+                continue;
+            const double la = p.value(), laKz = adattatori.value(chiaveKz);
+            e.Riga(d2 - (la - laKz), tipi + QStringLiteral("adapter %1: LA %2, KZ's %3, pinion shaft %4")
+                                           .arg(p.key().mid(it.key().size() + 1)).arg(la).arg(laKz).arg(d2));
+        }
+    }
+    return e;
+}
+
 // --- series S: the efficiency a reader sees is the one the rows use ---------------------
 
 // The rating tables state one efficiency (RD) that the program shows at every input
@@ -253,6 +307,8 @@ Esito ForiFlangeUscita()
 }
 
 const Regola kRegole[] = {
+    // Series KZ's pre-stage.
+    {"KzrPreStageTakesRoom", PreStadioKzrPrendeSpazio, 60},
     {"SeriesSRatingsUseThePrintedEfficiency", RendimentoDelleTabelleS, 1200},
     {"SeriesSGearmotorsUseThePrintedEfficiency", RendimentoDeiMotoriduttoriS, 6000},
     {"SeriesSWormsCanBeCut", VitiTagliabili, 150},

@@ -524,6 +524,20 @@ TEST(DatiSerie, GeneratingAgainGivesTheSameBytes)
     }
 }
 
+namespace {
+
+// Runs the generator on the sources in `dati`; its exit code and what it said.
+std::pair<int, QString> Genera(const QTemporaryDir& dir, const QString& dati)
+{
+    QProcess p;
+    p.start(QStringLiteral(LUNAR_CATALOGUE_GEN),
+            {QStringLiteral("--data"), dati, QStringLiteral("--out"), dir.filePath(QStringLiteral("uscita"))});
+    EXPECT_TRUE(p.waitForFinished(-1));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
 // A source line the generator takes up nowhere (a case that matches nothing, a directive
 // no reader knows) stops it with the line's place: left unseen, it would promise data
 // the catalogue does not hold.
@@ -556,14 +570,35 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         ASSERT_TRUE(sorgente.open(QIODevice::ReadOnly));
         const qsizetype riga = sorgente.readAll().count('\n');
         sorgente.close();
-        QProcess p;
-        p.start(QStringLiteral(LUNAR_CATALOGUE_GEN),
-                {QStringLiteral("--data"), dati, QStringLiteral("--out"), dir.filePath(QStringLiteral("uscita"))});
-        ASSERT_TRUE(p.waitForFinished(-1));
-        EXPECT_EQ(p.exitCode(), 1);
-        const QString errore = QString::fromUtf8(p.readAllStandardError());
+        const auto [esito, errore] = Genera(dir, dati);
+        EXPECT_EQ(esito, 1);
         EXPECT_TRUE(errore.contains(QString::fromLatin1(c.messaggio).arg(riga))) << errore.toStdString();
     }
+}
+
+// KZR stands its input on a helical pre-stage before the worm. A KZR group without a
+// pre-stage ratio gets no pre-stage: its input would be KZ's, printed for a unit whose
+// pre-stage takes no room. The generator stops on it, size by size.
+TEST(DatiSerie, TheGeneratorStopsOnAKzrInputThatTakesNoRoom)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString dati = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR));
+    QFile sorgente(dati + QStringLiteral("/series/KZ.txt"));
+    ASSERT_TRUE(sorgente.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString testo = QString::fromUtf8(sorgente.readAll());
+    sorgente.close();
+    static const QRegularExpression pre(QStringLiteral(R"(^(group KZR .*) pre=[\d.]+)"), QRegularExpression::MultilineOption);
+    ASSERT_TRUE(testo.contains(pre));
+    testo.replace(pre, QStringLiteral("\\1"));
+    ASSERT_TRUE(sorgente.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    sorgente.write(testo.toUtf8());
+    sorgente.close();
+    const auto [esito, errore] = Genera(dir, dati);
+    EXPECT_EQ(esito, 1);
+    for (const char* taglia : {"44", "150"})
+        EXPECT_TRUE(errore.contains(QStringLiteral("series KZ size %1: KZR's input takes no room for its pre-stage").arg(QLatin1String(taglia))))
+            << errore.toStdString();
 }
 
 namespace {

@@ -56,8 +56,9 @@ int Grandezza(const QString& tipo)
 }
 
 // The axes of a size as its dimension tables give them: the output (wheel) axis height E
-// of every output form, the input (worm) axis height E2 of every type, the housing's
-// height H and its top over the output axis Z.
+// of every output form, the input (worm) axis height E2 of every type but KZR (whose input
+// stands on its pre-stage, on the pinion's axis beside the worm's), the housing's height H
+// and its top over the output axis Z.
 struct Assi {
     std::vector<double> e, e2, z;
     double h = 0;
@@ -78,7 +79,8 @@ std::map<int, Assi> AssiDiSerie(const QString& serie)
         a[grandezza(comune.Valore(r, QStringLiteral("Grandezza")).toString())].h = comune.Valore(r, QStringLiteral("H")).toDouble();
     const TabellaLetta hs = LeggiTabella(f, QStringLiteral("TabHs"));
     for (size_t r = 0; r < hs.righe.size(); ++r)
-        a[Grandezza(hs.Valore(r, QStringLiteral("Tipo")).toString())].e2.push_back(hs.Valore(r, QStringLiteral("E2")).toDouble());
+        if (!hs.Valore(r, QStringLiteral("Tipo")).toString().startsWith(QLatin1String("KZR")))
+            a[Grandezza(hs.Valore(r, QStringLiteral("Tipo")).toString())].e2.push_back(hs.Valore(r, QStringLiteral("E2")).toDouble());
     return a;
 }
 
@@ -107,6 +109,8 @@ Esito InterasseNelleTabelle()
         const QString serie = QString::fromLatin1(codice);
         for (const auto& [g, assi] : AssiDiSerie(serie)) {
             const QString nome = QStringLiteral("%1 %2").arg(serie).arg(g);
+            if (serie == QLatin1String("KZ") && assi.e2.empty())
+                continue;   // built only as KZR: its rows give the pinion's axis, not the worm's
             const std::optional<double> a = InterasseDisegnato(assi);
             if (!a) {
                 esito.NonProvata(nome + QStringLiteral(": the rows give no single worm and wheel axis"));
@@ -194,7 +198,7 @@ Esito InterasseNeiDxf()
             continue;
         }
         const ElementoDxf* boss = nullptr;
-        const ElementoDxf* asse = nullptr;   // the input axis: the longest centre line
+        const ElementoDxf* ingresso = nullptr;   // the input axis: the longest centre line
         double lunghezza = 0;
         for (const ElementoDxf& e : modello->elementi) {
             if (e.tipo == ElementoDxf::Tipo::Cerchio && e.layer == QLatin1String("CARCASSA") && (!boss || e.raggio > boss->raggio))
@@ -203,21 +207,53 @@ Esito InterasseNeiDxf()
                 const QPointF d = e.punti[1] - e.punti[0];
                 if (std::hypot(d.x(), d.y()) > lunghezza) {
                     lunghezza = std::hypot(d.x(), d.y());
-                    asse = &e;
+                    ingresso = &e;
                 }
             }
         }
         if (!boss)
             continue;   // a view across the output axis: the boss edge on
-        if (!asse) {
+        // Seen along the input axis the circle is the input's bearing cover, and the centre
+        // line the output axis: one centre distance apart but in KZR, whose input stands on
+        // its pre-stage's pinion, beside the worm.
+        const QChar vista = caso.at(caso.size() - 5).toUpper();
+        if (caso.startsWith(QLatin1String("KZR"), Qt::CaseInsensitive) && vista != u'R' && vista != u'L')
+            continue;
+        if (!ingresso) {
             esito.NonProvata(caso + QStringLiteral(": no input axis"));
             continue;
         }
-        const QPointF p = asse->punti[0], d = asse->punti[1] - asse->punti[0];
-        const QPointF c = boss->centro - p;
-        const double distanza = std::abs(d.x() * c.y() - d.y() * c.x()) / lunghezza;
-        esito.Riga(std::abs(distanza - g) - 0.5, caso + QStringLiteral(": worm axis %1 from the wheel's").arg(distanza, 0, 'f', 1));
-        esito.Riga(boss->raggio - distanza, caso + QStringLiteral(": output boss of radius %1 round the wheel axis").arg(boss->raggio, 0, 'f', 1));
+        // The worm axis: of the centre lines along the input axis at least as long as the
+        // housing (its centre marks are shorter), the nearest to the wheel's. It is the
+        // input axis but in KZR, whose input stands on its pre-stage, on the pinion's axis.
+        const QPointF u = (ingresso->punti[1] - ingresso->punti[0]) / lunghezza;
+        const auto lungo = [&u](const QPointF& p) { return p.x() * u.x() + p.y() * u.y(); };
+        const auto traverso = [&u](const QPointF& p) { return u.x() * p.y() - u.y() * p.x(); };
+        double inizio = 1e9, fine = -1e9;   // the housing along the axis, its measures and title apart
+        for (const ElementoDxf& e : modello->elementi)
+            if (e.layer == QLatin1String("CARCASSA") && e.colore != 2 && e.tipo != ElementoDxf::Tipo::Testo) {
+                for (const QPointF& q : e.punti)
+                    inizio = std::min(inizio, lungo(q)), fine = std::max(fine, lungo(q));
+                if (e.tipo == ElementoDxf::Tipo::Cerchio)
+                    inizio = std::min(inizio, lungo(e.centro) - e.raggio), fine = std::max(fine, lungo(e.centro) + e.raggio);
+            }
+        std::optional<double> distanza;
+        for (const ElementoDxf& e : modello->elementi) {
+            if (e.tipo != ElementoDxf::Tipo::Linea || e.layer != QLatin1String("ASSI") || e.colore == 2 || e.punti.size() != 2)
+                continue;   // its measures (yellow) apart
+            const QPointF d = e.punti[1] - e.punti[0];
+            const double a = lungo(e.punti[0]), b = lungo(e.punti[1]);
+            if (std::abs(traverso(d)) > 1e-6 * std::hypot(d.x(), d.y()) || std::abs(b - a) < fine - inizio)
+                continue;
+            const double x = std::abs(traverso(boss->centro - e.punti[0]));
+            distanza = std::min(distanza.value_or(x), x);
+        }
+        if (!distanza) {
+            esito.NonProvata(caso + QStringLiteral(": no worm axis along the housing"));
+            continue;
+        }
+        esito.Riga(std::abs(*distanza - g) - 0.5, caso + QStringLiteral(": worm axis %1 from the wheel's").arg(*distanza, 0, 'f', 1));
+        esito.Riga(boss->raggio - *distanza, caso + QStringLiteral(": output boss of radius %1 round the wheel axis").arg(boss->raggio, 0, 'f', 1));
     }
     return esito;
 }
@@ -332,7 +368,11 @@ Esito RendimentoDellaVite()
                 const QString tipo = t.Valore(r, QStringLiteral("size")).toString();
                 const double i = t.Valore(r, QStringLiteral("i")).toDouble();
                 const auto it = assi.find(Grandezza(tipo));
-                const std::optional<double> a = it == assi.end() ? std::nullopt : InterasseDisegnato(it->second);
+                std::optional<double> a = it == assi.end() ? std::nullopt : InterasseDisegnato(it->second);
+                // A size built only as KZR: its worm's centre distance is its size, as every
+                // other size's tables show (WormCentreDistanceInTheTables).
+                if (kz && it != assi.end() && it->second.e2.empty())
+                    a = Grandezza(tipo);
                 for (const int n : {2800, 1400, 900, 500}) {
                     if (!kz && n != 500)
                         continue;

@@ -189,11 +189,14 @@ struct Unita {
     int telaio = 0;                          // adapter, or IEC motor frame
     const TelaioMotore* motore = nullptr;    // IEC motor
     int compatto = 0;                        // compact motor size
+    bool preStadio = false;                  // KZR: on its helical pre-stage
 };
 
-Unita Rappresentativa(const DatiSerie& s, const CatalogoMotori& motori, const TagliaRiduttore& t, const QString& ingresso)
+Unita Rappresentativa(const DatiSerie& s, const CatalogoMotori& motori, const TagliaRiduttore& t, const QString& ingresso,
+                      bool preStadio = false)
 {
     Unita u{&t, ingresso};
+    u.preStadio = preStadio;
     const QList<int> telai = t.TelaiIec();
     bool ok = false;
     const int predefinito = SenzaMarcatura(t.pamDef).remove(QLatin1Char('P')).toInt(&ok);
@@ -282,11 +285,11 @@ QList<Riga> RighePrima(const DatiSerie& s, const Unita& u, const QString& codice
     if (s.codice != QLatin1String("A") && s.codice != QLatin1String("F"))
         r.push_back({QuoteForma(s, t, codice), tag});
     if (u.ingresso == QLatin1String("HS"))
-        r.push_back({QuoteHs(s, t), tag});
+        r.push_back({QuoteHs(s, t, u.preStadio), tag});
     else if (u.ingresso == QLatin1String("S") && !s.Kz())
         r.push_back({QuoteCompatto(s, t, u.compatto, false), tag});
     else
-        r.push_back({QuotePam(s, t, u.telaio, false), tag});
+        r.push_back({QuotePam(s, t, u.telaio, false, u.preStadio), tag});
     return r;
 }
 
@@ -404,6 +407,8 @@ ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice,
     m.disposizione = DisposizioneSerie(s.codice);
     m.ingresso = u.ingresso;
     m.corpo = Corpo(s, *u.taglia);
+    if (u.preStadio)
+        m.preStadio = PreStadioKzr(s, *u.taglia);
     const Parte p = Parte1(s.codice, u.ingresso);
     m.segnaposti = p.mostrati;
     if (!piedi)
@@ -691,12 +696,14 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
     // The code whose rows the drawing reads for a form: FR reads FC's.
     const auto Letto = [](const FormaUscita& f) { return f.codice == QLatin1String("FR") ? QStringLiteral("FC") : f.codice; };
 
-    auto seconda = [&](const TagliaRiduttore& t, const QString& ingresso, bool piedi) {
-        const Unita u = Rappresentativa(s, motori, t, ingresso);
+    auto seconda = [&](const TagliaRiduttore& t, const QString& ingresso, bool piedi, bool kzr) {
+        const Unita u = Rappresentativa(s, motori, t, ingresso, kzr);
         ModelloQuote m;
         m.vista = ModelloQuote::IngressoKZ;
         m.ingresso = ingresso;
         m.corpo = Corpo(s, t);
+        if (kzr)
+            m.preStadio = PreStadioKzr(s, t);
         m.piedi = piedi;
         m.segnaposti = ingresso == QLatin1String("HS")
             ? QStringList{QStringLiteral("D2"), QStringLiteral("L2"), QStringLiteral("E2")}
@@ -706,15 +713,20 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
             m.segnaposti << QStringLiteral("$");
         m.misure = Valori(s, t.grandezza, SenzaRiga(Relazioni(k, ingresso)), RighePrima(s, u, s.forme.front().codice, {}), {}, {},
                           m.segnaposti);
-        const QString base = QStringLiteral("KZ_IN_%1_%2%3").arg(ingresso).arg(t.grandezza).arg(piedi ? QString() : QStringLiteral("_SP"));
+        // A motor's input (S, P) is one variant's; an adapter or a solid shaft stands on
+        // KZR's pre-stage or on KZ's worm housing.
+        const QString base = QStringLiteral("%1_IN_%2_%3%4")
+                                 .arg(kzr && !motore ? QStringLiteral("KZR") : QStringLiteral("KZ"), ingresso)
+                                 .arg(t.grandezza)
+                                 .arg(piedi ? QString() : QStringLiteral("_SP"));
         // The names the drawing asks for with flange side 2 and with a motor flange form.
         modelli.Aggiungi(base + QStringLiteral("2.WMF"), m);
         if (motore)
             modelli.Aggiungi(base + QStringLiteral("B5B14.WMF"), m);
         return modelli.Aggiungi(base + QStringLiteral(".WMF"), m);
     };
-    auto prima = [&](const QString& prefisso, const TagliaRiduttore& t, const QString& ingresso, const FormaUscita& f) {
-        const ModelloQuote m = Laterale(s, Rappresentativa(s, motori, t, ingresso), Letto(f), Piedi(f));
+    auto prima = [&](const QString& prefisso, const TagliaRiduttore& t, const QString& ingresso, const FormaUscita& f, bool kzr) {
+        const ModelloQuote m = Laterale(s, Rappresentativa(s, motori, t, ingresso, kzr), Letto(f), Piedi(f));
         const bool taglia27 = t.grandezza == 27;
         const QString base = taglia27 ? QStringLiteral("%1_%2_%3").arg(prefisso, ingresso, f.codice)
                                       : QStringLiteral("%1_%2_%3_%4").arg(prefisso, ingresso, f.codice).arg(t.grandezza);
@@ -733,20 +745,15 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
         const bool motore = ingresso == QLatin1String("S") || ingresso == QLatin1String("P");
         for (const FormaUscita& f : s.forme) {
             // Only the row valid for every size serves the smallest size of this form:
-            // the look-up falls back to it.
+            // the look-up falls back to it (KZ's; KZR keeps a row of its own, its input
+            // on the pre-stage).
             bool ripiego = ingresso == QLatin1String("HS") && f.codice == QLatin1String("V");
             for (const TagliaRiduttore& t : s.taglie) {
                 if (!f.Esiste(t.grandezza))
                     continue;
-                const QString p2 = seconda(t, ingresso, Piedi(f));
                 // The output end on, as every series draws it: shaft (hollow where hollow) and flange.
                 const QString p3 = modelli.Aggiungi(QStringLiteral("KZ_OUT_%1_%2.WMF").arg(f.codice).arg(t.grandezza),
                                                     VistaDiUscita(s, t, f, Placeholders(VistaUscita()), Letto(f)));
-                if (ripiego) {
-                    RigaWmf(db, ingresso, f.codice, Nullo(), Nullo(), {prima(QStringLiteral("KZ"), t, ingresso, f), p2, p3});
-                    ripiego = false;
-                    continue;
-                }
                 // The variants a size is written for: P is always "KR", S always "KZ";
                 // a gear unit takes the variant of its ratio group.
                 QStringList varianti;
@@ -758,11 +765,17 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
                     for (const QString& g : t.gruppi)
                         varianti << (g == QLatin1String("KZR") ? QStringLiteral("KR") : QStringLiteral("KZ"));
                 for (const QString& v : varianti) {
-                    const bool kzr = v == QLatin1String("KR") && !motore;
-                    const QString prefisso = t.grandezza == 27 ? QStringLiteral("KZ27") : kzr ? QStringLiteral("KZR") : QStringLiteral("KZ");
+                    const bool kzr = v == QLatin1String("KR");
+                    const QString p2 = seconda(t, ingresso, Piedi(f), kzr);
+                    if (ripiego && !kzr) {
+                        RigaWmf(db, ingresso, f.codice, Nullo(), Nullo(), {prima(QStringLiteral("KZ"), t, ingresso, f, false), p2, p3});
+                        continue;
+                    }
+                    const QString prefisso = t.grandezza == 27 ? QStringLiteral("KZ27") : kzr && !motore ? QStringLiteral("KZR") : QStringLiteral("KZ");
                     RigaWmf(db, ingresso, f.codice, QStringLiteral("/%1/").arg(t.grandezza), v,
-                            {prima(prefisso, t, ingresso, f), p2, p3});
+                            {prima(prefisso, t, ingresso, f, kzr), p2, p3});
                 }
+                ripiego = false;
             }
         }
     }

@@ -353,8 +353,11 @@ FileWmf Laterale(const ModelloQuote& m)
     const bool hs = m.ingresso == QLatin1String("HS");
     const bool compatto = Mostra(m, "LC");
 
-    // The outline along the axis: feet, housing, input side.
-    const double ya = c.ya, yo = c.yo;
+    // The outline along the axis: feet, housing, input side. KZR's input stands on its
+    // pre-stage's face, on the pinion's axis over the worm's.
+    const PreStadio& pre = m.preStadio;
+    const bool preStadio = pre.lunghezza > 0;
+    const double ya = pre.Asse(c), yo = c.yo, xi = pre.Faccia(c);
     // Without feet the unit's heights stand on the housing's base face, its ends on the
     // housing's faces.
     const double piedeSx = m.piedi ? c.xh0 - c.e : c.xh0, piedeDx = m.piedi ? c.xh1 + c.e : c.xh1;
@@ -389,7 +392,7 @@ FileWmf Laterale(const ModelloQuote& m)
     const double xMin = parallelo ? std::min(piedeSx, c.xh0 - sporgenza)
                                   : std::min({coassiale ? 0.0 : -c.d, piedeSx, coassiale ? 0.0 : -m.flangiaUscita / 2});
     const double basso = std::min(0.0, yo - m.flangiaUscita / 2);
-    double alto = c.altezza;
+    double alto = std::max(c.altezza, pre.alto);
     if (iec)
         alto = std::max({alto, cimaScatola, ya + ac / 2});
     if (compatto)
@@ -401,7 +404,7 @@ FileWmf Laterale(const ModelloQuote& m)
     const double lf = leva ? Valore(m, "<") : 0.0;
     alto = std::max({alto, yo + m.flangiaUscita / 2, ya + lf});
     // From above: the feet across, the motor, and series S's output shaft.
-    const double semiPiede = (m.piedi ? c.piede : c.larghezza) / 2;
+    const double semiPiede = std::max((m.piedi ? c.piede : c.larghezza) / 2, pre.larghezza / 2);
     const double pianoSu = std::max({semiPiede, ac / 2, Valore(m, "P1") / 2, doppioTraverso});
     // Series S's L runs from the motor axis to the shaft end, series KZ's from the housing's side.
     const double fineAlbero = kz ? c.larghezza / 2 + Valore(m, "L") : Valore(m, "L");
@@ -460,6 +463,12 @@ FileWmf Laterale(const ModelloQuote& m)
     if (m.piedi)
         f.Forma(Angoli(QPoint(s.X(piedeSx), s.Y(hPiede)), QPoint(s.X(piedeDx), yBase)), f.cassa);
     f.Forma(Angoli(QPoint(s.X(c.xh0), yCima), QPoint(s.X(c.xh1), s.Y(hPiede))), f.cassa, true);
+    // KZR's pre-stage on the worm housing's input face: wheel on the worm axis, pinion on
+    // the input's.
+    if (preStadio) {
+        f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(pre.alto)), QPoint(s.X(xi), s.Y(pre.basso))), f.cassa);
+        f.Linea(f.asse, s.X(xMin) - 20, s.Y(c.ya), s.X(xi) + 30, s.Y(c.ya));
+    }
     // A hollow shaft: its sleeve, the bore (which D measures) in hidden lines.
     const double dAlbero = m.cava ? std::max(c.d, fisica::DiametroManicotto(foro)) : c.d;
     if (parallelo) {
@@ -500,7 +509,7 @@ FileWmf Laterale(const ModelloQuote& m)
     const QRect secondaEstremitaPianta = Angoli(QPoint(p.X(c.xh1), p.Y(dDoppio / 2)), QPoint(p.X(c.xh1 + lDoppio), p.Y(-dDoppio / 2)));
     if (doppioLungo)
         f.Forma(secondaEstremita, f.acciaio);
-    f.Linea(f.asse, s.X(xMin) - 20, yAsse, s.X(fineDisegno) + 30, yAsse);
+    f.Linea(f.asse, s.X(preStadio ? c.xh1 : xMin) - 20, yAsse, s.X(fineDisegno) + 30, yAsse);
     if (yUscita != yAsse)
         f.Linea(f.asse, s.X(xMin) - 20, yUscita, s.X(doppioLungo ? c.xh1 + lDoppio : c.xh1) + 30, yUscita);
 
@@ -509,9 +518,11 @@ FileWmf Laterale(const ModelloQuote& m)
     if (iec || pam) {
         const double p1 = Valore(m, "P1") > 0 ? Valore(m, "P1") : ac;
         // The adapter: a lantern from the housing to the flange (series KZ's worm axis
-        // lies high in its housing: the lantern keeps near its top).
-        const double mezza = kz ? std::min(0.4 * p1, std::max(c.altezza - ya, 0.25 * p1)) : std::min(p1, c.altezza - hPiede) * 0.4;
-        f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(ya + mezza)), QPoint(s.X(x7), s.Y(ya - mezza))), f.cassa);
+        // lies high in its housing, KZR's pinion axis in its pre-stage's: the lantern
+        // keeps near its top).
+        const double cima = preStadio ? pre.alto : c.altezza;
+        const double mezza = kz ? std::min(0.4 * p1, std::max(cima - ya, 0.25 * p1)) : std::min(p1, c.altezza - hPiede) * 0.4;
+        f.Forma(Angoli(QPoint(s.X(xi), s.Y(ya + mezza)), QPoint(s.X(x7), s.Y(ya - mezza))), f.cassa);
         const double disco = SpessoreFlangia(p1);
         f.Forma(Angoli(QPoint(s.X(x7 - disco), s.Y(ya + p1 / 2)), QPoint(s.X(x7), s.Y(ya - p1 / 2))), iec ? f.motore : f.cassa);
         if (pam) {
@@ -549,7 +560,7 @@ FileWmf Laterale(const ModelloQuote& m)
         xLeva = s.X(c.xh1 + 0.86 * lc) - 30;
     } else if (hs) {
         const double x8 = Valore(m, "8"), l2 = Valore(m, "L2"), d2 = Valore(m, "D2");
-        f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(ya + 0.7 * d2)), QPoint(s.X(x8 - l2), s.Y(ya - 0.7 * d2))), f.cassa);
+        f.Forma(Angoli(QPoint(s.X(xi), s.Y(ya + 0.7 * d2)), QPoint(s.X(x8 - l2), s.Y(ya - 0.7 * d2))), f.cassa);
         f.Forma(Angoli(QPoint(s.X(x8 - l2), s.Y(ya + d2 / 2)), QPoint(s.X(x8), s.Y(ya - d2 / 2))), f.acciaio);
     }
 
@@ -572,6 +583,8 @@ FileWmf Laterale(const ModelloQuote& m)
         f.c.Rettangolo(Angoli(QPoint(p.X(piedeSx), p.Y(semiPiede)), QPoint(p.X(piedeDx), p.Y(-semiPiede))));
     }
     f.Forma(Angoli(QPoint(p.X(c.xh0), p.Y(c.larghezza / 2)), QPoint(p.X(c.xh1), p.Y(-c.larghezza / 2))), f.cassa, true);
+    if (preStadio)
+        f.Forma(Angoli(QPoint(p.X(c.xh1), p.Y(pre.larghezza / 2)), QPoint(p.X(xi), p.Y(-pre.larghezza / 2))), f.cassa);
     const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.piede - 2 * c.e;
     double foro1 = c.xh0 + c.e, foro2 = c.xh1 - c.e;
     if (coassiale) {
@@ -943,13 +956,14 @@ FileWmf Pianta(const ModelloQuote& m)
 FileWmf IngressoKZ(const ModelloQuote& m)
 {
     const CorpoRiduttore& c = m.corpo;
+    const PreStadio& pre = m.preStadio;
     const bool hs = m.ingresso == QLatin1String("HS");
-    const double ya = hs && Valore(m, "E2") > 0 ? Valore(m, "E2") : c.ya;
+    const double ya = hs && Valore(m, "E2") > 0 ? Valore(m, "E2") : pre.Asse(c);
     const double p1 = Valore(m, "P1"), d2 = Valore(m, "D2"), l2 = Valore(m, "L2");
-    const double raggio = std::max({p1 / 2, c.larghezza / 2, c.piede / 2});
+    const double raggio = std::max({p1 / 2, c.larghezza / 2, c.piede / 2, pre.larghezza / 2});
     const double xAlbero = -raggio - 0.3 * l2 - l2;
     const double xMin = hs ? xAlbero : -raggio;
-    const double alto = std::max(ya + raggio, c.altezza);
+    const double alto = std::max({ya + raggio, c.altezza, pre.alto});
     const double k = Adatta(raggio - xMin, alto, 8, 6);
     Scala s;
     s.k = k;
@@ -965,10 +979,13 @@ FileWmf IngressoKZ(const ModelloQuote& m)
         f.Cerchio(centro, static_cast<int>(std::lround(k * diametro / 2)), penna, pennello);
     };
     // The housing behind, on its feet or its base face.
-    const double hPiede = m.piedi ? std::round(0.12 * ya) : 0.0;
+    const double hPiede = m.piedi ? std::round(0.12 * c.ya) : 0.0;
     if (m.piedi)
         f.Forma(Angoli(QPoint(s.X(-c.piede / 2), s.Y(hPiede)), QPoint(s.X(c.piede / 2), s.Y(0))), f.cassa);
     f.Forma(Angoli(QPoint(s.X(-c.larghezza / 2), s.Y(c.altezza)), QPoint(s.X(c.larghezza / 2), s.Y(hPiede))), f.cassa, true);
+    // KZR's pre-stage before it, the input on its pinion's axis.
+    if (pre.lunghezza > 0)
+        f.Forma(Angoli(QPoint(s.X(-pre.larghezza / 2), s.Y(pre.alto)), QPoint(s.X(pre.larghezza / 2), s.Y(pre.basso))), f.cassa, true);
     QPoint foro = centro;
     if (hs) {
         cerchio(d2 * 1.5, f.contorno, f.cassa);

@@ -56,6 +56,7 @@ struct ModelloQuote {
     // motor's columns (LB, AC, VV, LL, AD) the outline needs.
     QMap<QString, double> misure;
     CorpoRiduttore corpo;      // housing, feet and shafts of the size
+    PreStadio preStadio;       // KZR: the helical pre-stage the input stands on (all zero without)
 
     bool operator==(const ModelloQuote&) const = default;
 };

@@ -16,9 +16,9 @@ double& C(Punto3& p, int asse) { return p[static_cast<size_t>(asse)]; }
 
 class Ingresso : public Tracciatore {
 public:
-    Ingresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno, const DatiSerie& s,
+    Ingresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const DisegnoDxf& disegno, const DatiSerie& s,
              const TagliaRiduttore& t)
-        : Tracciatore(m), o_(ingresso), layer_(layer), disegno_(disegno), s_(s), t_(t)
+        : Tracciatore(m), o_(ingresso), layer_(layer), disegno_(disegno.nome), preStadio_(disegno.preStadio), s_(s), t_(t)
     {
     }
 
@@ -96,7 +96,7 @@ private:
     // adapter table does (TabPam), holes as TabPam's.
     void FlangiaMotore(int s, const Punto3& faccia, double spessore, int telaio, bool b14)
     {
-        const ColonneQuote pam = QuotePam(s_, t_, telaio, b14);
+        const ColonneQuote pam = QuotePam(s_, t_, telaio, b14, preStadio_);
         if (b14) {
             // The size's adapter table holds a B14 row only for the frames it lists so.
             bool riga = false;
@@ -215,13 +215,14 @@ private:
     }
 
     // An adapter: bell, coupling inside it (hidden), IEC flange, and the outline of the motor.
-    // The bell stands on the housing's input face, and the face its flange offers the
-    // motor lies where the size's adapter row puts it (TabPam "7", LA).
+    // The bell stands on the housing's input face (KZR's pre-stage's), and the face its
+    // flange offers the motor lies where the size's adapter row puts it (TabPam "7", LA).
     void Pam(int telaio, const QString& parte)
     {
         const Motore m = MotoreIec(telaio);
-        const Punto3 o = P(Corpo(s_, t_).xh1, o_[1], o_[2]);
-        const double faccia = Quota(QuotePam(s_, t_, telaio, false), QStringLiteral("LA"));
+        const PreStadio pre = preStadio_ ? PreStadioKzr(s_, t_) : PreStadio{};
+        const Punto3 o = P(pre.Faccia(Corpo(s_, t_)), o_[1], o_[2]);
+        const double faccia = Quota(QuotePam(s_, t_, telaio, false, preStadio_), QStringLiteral("LA"));
         const double lLanterna = faccia - m.tFlangiaMot - o[0];
         if (lLanterna <= 0)
             throw std::runtime_error(
@@ -234,7 +235,7 @@ private:
                      0.32 * m.n);
         } else if (parte.startsWith(QLatin1String("FLANGIA"))) {
             const bool b14 = Forma(parte, QStringLiteral("FLANGIA")) == QLatin1String("_B14");
-            FlangiaPam(Stile(layer_, Blu), flangia, m.tFlangiaMot, QuotePam(s_, t_, telaio, b14));
+            FlangiaPam(Stile(layer_, Blu), flangia, m.tFlangiaMot, QuotePam(s_, t_, telaio, b14, preStadio_));
         } else if (parte == QLatin1String("MOTORE")) {
             const int s = Stile(layer_, Grigio, QStringLiteral("DASHED"));
             const Punto3 corpo = Sposta(flangia, X, m.tFlangiaMot);
@@ -251,13 +252,14 @@ private:
     const Punto3 o_;
     const QString& layer_;
     const QString& disegno_;
+    const bool preStadio_;
     const DatiSerie& s_;
     const TagliaRiduttore& t_;
 };
 
 } // namespace
 
-bool DisegnaIngresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno,
+bool DisegnaIngresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const DisegnoDxf& disegno,
                      const DatiSerie& s, const TagliaRiduttore& t)
 {
     return Ingresso(m, ingresso, layer, disegno, s, t).Disegna();

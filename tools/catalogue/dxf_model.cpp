@@ -96,7 +96,8 @@ private:
         const CorpoRiduttore& c = corpo_;
         u_.albero = c.d;
         u_.lunghezzaAlbero = c.ld;
-        const ColonneQuote hs = QuoteHs(s_, *t);
+        const ColonneQuote hs = QuoteHs(s_, *t, d_.preStadio);
+        righeIngresso_ = !s_.Kz() || t->gruppi.contains(d_.preStadio ? QStringLiteral("KZR") : QStringLiteral("KZ"));
         u_.rIngresso = Quota(hs, QStringLiteral("D2")) / 2;
         u_.lunghezzaIngresso = Quota(hs, QStringLiteral("L2"));
         for (int k = 0; k < 3; ++k) {
@@ -113,10 +114,18 @@ private:
         // Parting line of the two housing halves, at the output axis.
         for (const double y : {-w / 2, w / 2})
             Segmento(carcassa_, P(c.xh0, y, c.yo), P(c.xh1, y, c.yo));
+        // KZR's pre-stage on the worm housing's input face: the input stands on its face,
+        // on the pinion's axis (TabHs E2).
+        const PreStadio pre = d_.preStadio ? PreStadioKzr(s_, *t) : PreStadio{};
+        const double xi = pre.Faccia(c), yi = pre.Asse(c);
+        if (d_.preStadio)
+            Scatola(carcassa_, P(c.xh1, -pre.larghezza / 2, pre.basso), P(xi, pre.larghezza / 2, pre.alto));
+        const double sotto = d_.preStadio ? yi - pre.basso : yi, sopra = d_.preStadio ? pre.alto - yi : h - yi;
+        const double largo = d_.preStadio ? pre.larghezza : w;
         // The input bearing cover reaches where the solid input shaft starts (TabHs LH).
-        const double coperchio = Quota(hs, QStringLiteral("LH")) - u_.lunghezzaIngresso - c.xh1;
-        Cilindro(carcassa_, X, P(c.xh1, 0, c.ya), coperchio, std::min(0.45 * w, 0.8 * std::min(c.ya, h - c.ya)));
-        u_.ingresso = P(c.xh1 + coperchio, 0, c.ya);
+        const double coperchio = Quota(hs, QStringLiteral("LH")) - u_.lunghezzaIngresso - xi;
+        Cilindro(carcassa_, X, P(xi, 0, yi), coperchio, std::min(0.45 * largo, 0.8 * std::min(sotto, sopra)));
+        u_.ingresso = P(xi + coperchio, 0, yi);
 
         const QString& k = s_.codice;
         if (k == QLatin1String("C") || k == QLatin1String("F")) {
@@ -166,7 +175,7 @@ private:
             return;
         if (const auto f = flangia_.match(layer); f.hasMatch())
             return FlangiaUscita(layer, f.captured(1), f.captured(2).isEmpty() ? 0 : f.captured(2).toInt() - 1);
-        if (!DisegnaIngresso(m_, u_.ingresso, layer, d_.nome, s_, *taglia_))
+        if (!DisegnaIngresso(m_, u_.ingresso, layer, d_, s_, *taglia_))
             Sconosciuto(layer);
     }
 
@@ -180,8 +189,11 @@ private:
     {
         const int s = m_.Stile(layer, Rosso, QStringLiteral("CENTER"));
         const double sporgenza = 0.15 * u_.L();
-        // The input axis, on through the motor.
-        Segmento(s, P(u_.min[0] - sporgenza, 0, u_.ingresso[2]), P(u_.ingresso[0] + 1.2 * u_.L() + 250, 0, u_.ingresso[2]));
+        // The input axis, on through the motor; KZR's from its pre-stage, beside the worm's.
+        const double inizio = d_.preStadio ? corpo_.xh1 : u_.min[0];
+        Segmento(s, P(inizio - sporgenza, 0, u_.ingresso[2]), P(u_.ingresso[0] + 1.2 * u_.L() + 250, 0, u_.ingresso[2]));
+        if (d_.preStadio)
+            Segmento(s, P(u_.min[0] - sporgenza, 0, corpo_.ya), P(u_.ingresso[0] + sporgenza, 0, corpo_.ya));
         const int a = u_.asseUscita;
         const double fuori = 2.6 * u_.albero + 20;
         Segmento(s, Sposta(u_.Faccia(0), a, u_.verso[0] * fuori), Sposta(u_.Faccia(1), a, u_.verso[1] * fuori));
@@ -194,8 +206,8 @@ private:
         // The output axis height (TabComuniforme E) and, where it differs, the motor's (TabHs E2).
         const int q = m_.Stile(layer, Giallo);
         Misura(q, P(u_.uscita[0], 0, 0), P(u_.uscita[0], 0, corpo_.yo));
-        if (corpo_.ya != corpo_.yo)
-            Misura(q, P(u_.max[0], 0, 0), P(u_.max[0], 0, corpo_.ya));
+        if (u_.ingresso[2] != corpo_.yo && righeIngresso_)
+            Misura(q, P(u_.max[0], 0, 0), P(u_.max[0], 0, u_.ingresso[2]));
     }
 
     bool PartiUscita(const QString& layer)
@@ -411,7 +423,7 @@ private:
     void EntrataHs(int s)
     {
         const double r = u_.rIngresso, l = u_.lunghezzaIngresso;
-        Cilindro(s, X, u_.ingresso, l, r, Primitiva::Entrambe);
+        Cilindro(s, X, u_.ingresso, l, r, righeIngresso_ ? Primitiva::Entrambe : Primitiva::Nessuna);
         Segmento(s, Sposta(Sposta(u_.ingresso, X, 0.2 * l), Z, 0.6 * r), Sposta(Sposta(u_.ingresso, X, 0.9 * l), Z, 0.6 * r));
         Cerchio(s, X, Sposta(u_.ingresso, X, l), 0.8 * r, true);
     }
@@ -481,6 +493,10 @@ private:
     const DatiSerie& s_;
     const TagliaRiduttore* taglia_ = nullptr;
     CorpoRiduttore corpo_;
+    // Whether the drawing's type has rows of its own in the input tables (TabHs): series
+    // KZ's plain 185, offered by the quick selection only, has none, and prints none of
+    // its input's measures.
+    bool righeIngresso_ = true;
     Unita u_;
     int carcassa_ = 0;
 };

@@ -86,7 +86,8 @@ ModelloDxf CostruisciModello(const DisegnoDxf& d, const DatiSerie& s);
 
 // Draws the motor or adapter part a layer names ("IEC71_CASSA", "COMP_M1_MORS_N",
 // "PAM80_FLANGIA_B14") from the centre of the input face along +x, with the flanges and
-// motor diameters of the size's dimension tables. False when the layer names no motor or
-// adapter; throws when it names no part of one (`disegno` for the message).
-bool DisegnaIngresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const QString& disegno,
+// motor diameters of the size's dimension tables (KZR's on its pre-stage). False when the
+// layer names no motor or adapter; throws when it names no part of one (the drawing's
+// name for the message).
+bool DisegnaIngresso(ModelloDxf& m, const Punto3& ingresso, const QString& layer, const DisegnoDxf& disegno,
                      const DatiSerie& s, const TagliaRiduttore& t);

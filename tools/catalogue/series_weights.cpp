@@ -103,7 +103,7 @@ void ScriviPam(ScrittoreDb& db, const DatiSerie& s)
             for (const QString& forma : forme) {
                 std::vector<QVariant> v = {t.tipoRiduttore, telaio, forma};
                 AggiungiPesi(v, s, t, 0.4 + 0.015 * telaio);
-                AggiungiQuote(v, QuotePam(s, *t.taglia, telaio, forma == QLatin1String("B14")));
+                AggiungiQuote(v, QuotePam(s, *t.taglia, telaio, forma == QLatin1String("B14"), t.gruppo->Kzr()));
                 db.Riga(nome, v);
             }
         }
@@ -120,7 +120,7 @@ void ScriviHs(ScrittoreDb& db, const DatiSerie& s)
     for (const TipoSerie& t : TipiSerie(s)) {
         std::vector<QVariant> v = {t.tipoRiduttore};
         AggiungiPesi(v, s, t, 0.3);
-        AggiungiQuote(v, QuoteHs(s, *t.taglia));
+        AggiungiQuote(v, QuoteHs(s, *t.taglia, t.gruppo->Kzr()));
         db.Riga(nome, v);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "drawings/placeholder_values.h"
@@ -281,11 +282,63 @@ ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QStr
             {QStringLiteral("Z"), c.altezza - c.yo}};
 }
 
-ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14)
+PreStadio PreStadioKzr(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    const double rapporto = s.Kz() ? s.Gruppo(QStringLiteral("KZR")).pre : 1.0;
+    if (rapporto <= 1)
+        return {};
+    const CorpoRiduttore c = Calcola(s, t);
+    PreStadio p;
+    // The pinion shaft carries 1/ratio of the torque the worm shaft is sized for, at the
+    // same stress: the ISO 775 shaft that does, never larger than the worm shaft.
+    const double vite = Quota(QuoteHs(s, t), QStringLiteral("D2"));
+    const double coppiaVite = fisica::kTorsioneAmmessa * std::numbers::pi * std::pow(vite, 3) / 16000;
+    p.albero = std::min(vite, fisica::DiametroAlbero(coppiaVite / rapporto));
+    // The pair grows with the housing; its pinion, cut on the shaft, keeps a pitch
+    // diameter of 1.3 shafts at least.
+    p.interasse = std::max(R(0.3 * c.larghezza), std::ceil(0.65 * p.albero * (1 + rapporto)));
+    const double ruota = 1.1 * p.interasse * rapporto / (1 + rapporto);   // tip radii
+    const double pignone = std::max(1.1 * p.interasse / (1 + rapporto), 0.9 * p.albero);
+    const double parete = R(0.05 * c.larghezza + 4);
+    // Along the axes: the gears' face (0.4 of the centre distance) between two walls
+    // that carry the bearings.
+    p.lunghezza = R(0.4 * p.interasse) + 2 * parete;
+    p.basso = std::round(c.ya - ruota - parete);
+    p.alto = std::round(c.ya + p.interasse + pignone + parete);
+    p.larghezza = 2 * std::round(ruota + parete);
+    return p;
+}
+
+void ControllaPreStadi(const DatiSerie& s)
+{
+    QStringList guasti;
+    for (const TagliaRiduttore& t : s.taglie) {
+        if (!t.gruppi.contains(QStringLiteral("KZR")))
+            continue;
+        const ColonneQuote kz = QuoteHs(s, t), kzr = QuoteHs(s, t, true);
+        const auto v = [](const ColonneQuote& q, const char* c) { return Quota(q, QString::fromLatin1(c)); };
+        const double d = v(kzr, "D2"), dKz = v(kz, "D2");
+        const double lungo = v(kzr, "LH") - v(kz, "LH");
+        const double fuori = std::abs(v(kzr, "E2") - v(kz, "E2"));
+        double adattatore = 1e9;
+        for (const int telaio : t.TelaiIec())
+            adattatore = std::min(adattatore, Quota(QuotePam(s, t, telaio, false, true), QStringLiteral("LA"))
+                                                  - Quota(QuotePam(s, t, telaio, false), QStringLiteral("LA")));
+        if (d > dKz || fuori < (d + dKz) / 2 || lungo < 1 || adattatore < d)
+            guasti << QStringLiteral("series %1 size %2: KZR's input takes no room for its pre-stage (input shaft %3 mm, "
+                                     "KZ's %4; input axis %5 mm off the worm's; shaft end %6 mm and adapters %7 mm further out)")
+                          .arg(s.codice).arg(t.grandezza).arg(d).arg(dKz).arg(fuori).arg(lungo).arg(adattatore);
+    }
+    if (!guasti.isEmpty())
+        throw std::runtime_error(guasti.join(u'\n').toStdString());
+}
+
+ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14, bool preStadio)
 {
     const CorpoRiduttore c = Calcola(s, t);
     const fisica::FlangiaIec f = b14 ? fisica::FlangiaB14(telaio) : fisica::FlangiaB5(telaio);
-    return {{QStringLiteral("LA"), c.xh1 + R(0.25 * telaio + 12)},
+    const PreStadio p = preStadio ? PreStadioKzr(s, t) : PreStadio{};
+    return {{QStringLiteral("LA"), p.Faccia(c) + R(0.25 * telaio + 12)},
             {QStringLiteral("P1"), f.p},
             {QStringLiteral("N1"), f.n},
             {QStringLiteral("M1"), f.m},
@@ -293,15 +346,16 @@ ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, 
             {QStringLiteral("NS1"), f.fori}};
 }
 
-ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t)
+ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadio)
 {
     const CorpoRiduttore c = Calcola(s, t);
-    const double d = R(0.25 * t.grandezza + 9);
+    const PreStadio p = preStadio ? PreStadioKzr(s, t) : PreStadio{};
+    const double d = p.albero > 0 ? p.albero : R(0.25 * t.grandezza + 9);
     const double l = R(2.0 * d + 10);
-    return {{QStringLiteral("LH"), c.xh1 + R(0.05 * t.grandezza + 8) + l},
+    return {{QStringLiteral("LH"), p.Faccia(c) + R(0.05 * t.grandezza + 8) + l},
             {QStringLiteral("D2"), d},
             {QStringLiteral("L2"), l},
-            {QStringLiteral("E2"), c.ya}};
+            {QStringLiteral("E2"), p.Asse(c)}};
 }
 
 ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno)

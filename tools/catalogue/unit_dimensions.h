@@ -59,6 +59,31 @@ void ControllaAlberiCavi(const DatiSerie& s);
 // standard one); 0 for a solid shaft. The output's D of that code.
 double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
 
+// Series KZ's variant KZR: a parallel-shaft helical stage before the worm, in a housing of
+// its own on the worm housing's input face. Its wheel sits on the worm shaft, its pinion on
+// the input shaft above it; the input (adapter, motor, solid shaft) stands on its face,
+// on the pinion's axis. Heights from the foot base, lengths from the output reference.
+struct PreStadio {
+    double interasse = 0;          // the pinion's axis over the worm's
+    double lunghezza = 0;          // from the worm housing's input face to its own
+    double basso = 0, alto = 0;    // its housing's bottom and top
+    double larghezza = 0;          // across
+    double albero = 0;             // the pinion shaft's diameter: the input shaft's
+
+    // The input's axis height and the face it stands on (the worm's and the worm
+    // housing's input face without a pre-stage).
+    double Asse(const CorpoRiduttore& c) const { return c.ya + interasse; }
+    double Faccia(const CorpoRiduttore& c) const { return c.xh1 + lunghezza; }
+    bool operator==(const PreStadio&) const = default;
+};
+// The pre-stage of a KZR size, drawn from the size's housing and worm shaft: none (all
+// zero) where the KZR group has no pre-stage ratio over 1.
+PreStadio PreStadioKzr(const DatiSerie& s, const TagliaRiduttore& t);
+// KZR's input against KZ's of every size (TabHs, TabPam): a pinion shaft no larger than the
+// worm shaft, on an axis beside it, the shaft end and every adapter further out by the
+// pre-stage. The generator stops on a size whose KZR input takes no room for its pre-stage.
+void ControllaPreStadi(const DatiSerie& s);
+
 // TabComune: one row per size.
 ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t);
 // The outer diameter of the flange a code names by its letter (A, B, C), or 0.
@@ -76,10 +101,11 @@ struct FlangiaUscitaFF {
 FlangiaUscitaFF FlangiaDiUscita(double p);
 // TabComuniforme: one row per size and output or form code.
 ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
-// TabPam: adapter (or IEC motor frame) `telaio`, flange form B5 or B14.
-ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14);
-// TabHs: solid input shaft.
-ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t);
+// TabPam: adapter (or IEC motor frame) `telaio`, flange form B5 or B14; `preStadio` that
+// of KZR, on its pre-stage.
+ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14, bool preStadio = false);
+// TabHs: solid input shaft (KZR's the pre-stage's pinion shaft).
+ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadio = false);
 // TabCompatti_HT*: compact motor of size `numero`, with or without brake.
 ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno);
 // DIMENSIOI_IEC_B5_*: an IEC motor frame; `allunga` the share a brake adds to its length.
