@@ -11,6 +11,7 @@ void GeneraSerie(const Contesto& c)
                                   QStringLiteral("KZ")}) {
         const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(c.sorgenti, codice);
         ControllaAlberiCavi(*s);
+        ControllaInvolucri(*s);
         const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
         ScrittoreDb db(c.uscita.filePath(s->database));
         ScriviImmagini(db, *s);
