@@ -13,14 +13,20 @@ namespace {
 
 double R(double x) { return std::round(x); }
 
-// The output axis height of series C and KZ: high enough that the largest input flange
-// of the size stays above its feet (0.12 of the axis height) with 5 mm to spare.
-double AsseCoassiale(const TagliaRiduttore& t)
+// The outer diameter of the largest input flange a size takes.
+double FlangiaMassima(const TagliaRiduttore& t)
 {
     double flangia = 0;
     for (const int telaio : t.TelaiIec())
         flangia = std::max(flangia, fisica::FlangiaB5(telaio).p);
-    return std::max(R(0.8 * t.grandezza + 45), std::ceil((flangia / 2 + 5) / 0.88));
+    return flangia;
+}
+
+// The output axis height of series C and KZ: high enough that the largest input flange
+// of the size stays above its feet (0.12 of the axis height) with 5 mm to spare.
+double AsseCoassiale(const TagliaRiduttore& t)
+{
+    return std::max(R(0.8 * t.grandezza + 45), std::ceil((FlangiaMassima(t) / 2 + 5) / 0.88));
 }
 
 
@@ -51,12 +57,14 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.M = riferimento - c.H - c.G;
         c.I = c.lunghezza - 2 * c.e;               // hole spacing along the axis
     } else if (k == QLatin1String("F")) {
-        // Parallel shafts: the motor axis I above the output axis.
+        // Parallel shafts: the motor axis I above the output axis, far enough that the
+        // largest input flange of the size clears the output shaft by 5 mm, so that no
+        // adapter's rim, bolt circle or spigot meets the output axis.
         c.yo = R(0.7 * g + 40);
-        c.I = R(0.9 * g + 30);
+        c.I = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + c.d / 2 + 5));
         c.ya = c.yo + c.I;
         c.larghezza = R(2.6 * g + 20);
-        c.altezza = c.ya + R(0.85 * g + 12);
+        c.altezza = c.ya + R(0.88 * g + 7);
         c.lunghezza = R(3.9 * g + 35);
         c.xh0 = -R(0.3 * c.lunghezza);
         c.xh1 = c.xh0 + c.lunghezza;
