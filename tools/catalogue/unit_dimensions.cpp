@@ -58,10 +58,12 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.I = c.lunghezza - 2 * c.e;               // hole spacing along the axis
     } else if (k == QLatin1String("F")) {
         // Parallel shafts: the motor axis I above the output axis, far enough that the
-        // largest input flange of the size clears the output shaft by 5 mm, so that no
-        // adapter's rim, bolt circle or spigot meets the output axis.
+        // largest input flange of the size clears the output shaft by 45 mm (room for a
+        // wrench on its lower bolts, and for the flange's form under it in the
+        // drawings), so that no adapter's rim, bolt circle or spigot meets the output
+        // axis or a second shaft end.
         c.yo = R(0.7 * g + 40);
-        c.I = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + c.d / 2 + 5));
+        c.I = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + c.d / 2 + 45));
         c.ya = c.yo + c.I;
         c.larghezza = R(2.6 * g + 20);
         c.altezza = c.ya + R(0.88 * g + 7);
