@@ -306,6 +306,86 @@ Esito ForiFlangeUscita()
     return e;
 }
 
+// --- housings: the envelope holds the unit's mass and oil ------------------------------
+
+// A type's envelope [dm3]: the height, length and width (H, L, B) of its size's row of
+// TabComune, the A, B, C its drawings print. The size key is the type without its stage
+// digit ("A1003" -> "A100"); series KZ's pre-stage variant shares the plain one's housing
+// ("KZR150" -> "KZ150").
+QMap<QString, double> Involucri(const QString& serie)
+{
+    QMap<QString, double> volumi;
+    const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabComune"));
+    for (size_t r = 0; r < t.righe.size(); ++r)
+        volumi.insert(t.Valore(r, QStringLiteral("Grandezza")).toString(),
+                      Num(t.Valore(r, QStringLiteral("H"))) * Num(t.Valore(r, QStringLiteral("L"))) * Num(t.Valore(r, QStringLiteral("B"))) / 1e6);
+    return volumi;
+}
+
+QString TagliaDelTipo(const QString& serie, const QString& tipo)
+{
+    if (serie == QLatin1String("KZ"))
+        return QStringLiteral("KZ") + tipo.mid(tipo.startsWith(QLatin1String("KZR")) ? 3 : 2);
+    return tipo.chopped(1);
+}
+
+// Every type's rows of one table with its envelope; a type with no envelope is a failure.
+void PerOgniTipoConInvolucro(const QString& tabella, Esito& e,
+                             const std::function<void(const TabellaLetta& t, size_t r, const QString& tipo, double volume)>& f)
+{
+    for (const QString& serie : CodiciSerie()) {
+        const QMap<QString, double> volumi = Involucri(serie);
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), tabella);
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const QString tipo = t.Valore(r, QStringLiteral("Tipo")).toString();
+            const double volume = volumi.value(TagliaDelTipo(serie, tipo));
+            if (volume > 0)
+                f(t, r, tipo, volume);
+            else
+                e.NonProvata(tabella + QLatin1Char(' ') + tipo + QStringLiteral(": no envelope in TabComune"));
+        }
+    }
+}
+
+// The mass of the gear unit alone (each form's weight in TabHs, solid input shaft) is
+// between 1 and 5 kg per dm3 of its envelope: cast iron, steel and oil with the room
+// gears need, neither denser than a solid block nor an empty shell.
+Esito MassaNellInvolucro()
+{
+    Esito e;
+    PerOgniTipoConInvolucro(QStringLiteral("TabHs"), e, [&](const TabellaLetta& t, size_t r, const QString& tipo, double volume) {
+        for (const QString& c : t.colonne) {
+            const QVariant kg = t.Valore(r, c);
+            if (!c.startsWith(QLatin1String("KG")) || kg.isNull())
+                continue;
+            const double densita = Num(kg) / volume;
+            e.Riga(std::max(1.0 - densita, densita - 5.0),
+                   QStringLiteral("%1 %2: %3 kg in %4 dm3, %5 kg/dm3").arg(tipo, c).arg(Num(kg)).arg(volume, 0, 'f', 2).arg(densita, 0, 'f', 2));
+        }
+    });
+    return e;
+}
+
+// The oil of every mounting position (a row of Olio) fills at most half the envelope:
+// the gears, shafts and walls take the rest.
+Esito OlioNellInvolucro()
+{
+    Esito e;
+    PerOgniTipoConInvolucro(QStringLiteral("Olio"), e, [&](const TabellaLetta& t, size_t r, const QString& tipo, double volume) {
+        double massimo = 0;
+        QString posizione;
+        for (int k = t.Colonna(QStringLiteral("Entrata")) + 1; k < t.colonne.size(); ++k)
+            if (const double l = Num(t.righe.at(r).at(static_cast<size_t>(k))); l > massimo) {
+                massimo = l;
+                posizione = t.colonne.at(k);
+            }
+        e.Riga(massimo / volume - 0.5, QStringLiteral("%1 %2 in %3: %4 l in %5 dm3 (%6 %)")
+                                           .arg(tipo, t.Valore(r, QStringLiteral("Entrata")).toString(), posizione)
+                                           .arg(massimo).arg(volume, 0, 'f', 2).arg(100 * massimo / volume, 0, 'f', 0));
+    });
+    return e;
+}
+
 const Regola kRegole[] = {
     // Series KZ's pre-stage.
     {"KzrPreStageTakesRoom", PreStadioKzrPrendeSpazio, 60},
@@ -315,6 +395,8 @@ const Regola kRegole[] = {
     {"BrakesFitTheMotorTheyBrake", FreniInProporzione, 200},
     {"InputPowerDoesNotRiseWithTheRatio", PotenzaColRapporto, 3000},
     {"OutputFlangeHolesAreTheIecFfFlangesHoles", ForiFlangeUscita, 30},
+    {"HousingsHoldTheirMass", MassaNellInvolucro, 600},
+    {"HousingsHoldTheirOil", OlioNellInvolucro, 110},
 };
 
 class RegoleCatalogo : public ::testing::TestWithParam<Regola> {};

@@ -102,6 +102,10 @@ Contenuto Leggi(const FileWmf& f)
             font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(carattere->peso, 1, 1000)));
         const QFontMetricsF m(font);
         const QString testo = TestoElemento(r).value_or(QString());
+        // Blanks paint nothing (a value the unit leaves out, kept in its place): no line
+        // can cross them, nor can they cover another text.
+        if (TestoElemento(r) && testo.trimmed().isEmpty())
+            continue;
         const double w = m.horizontalAdvance(testo), a = m.ascent(), d = m.descent();
         // The box along the text's own run, the anchor at the origin.
         double x0 = 0;

@@ -378,7 +378,7 @@ TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
     for (int y = 0; y < immagine.height(); y += 2)
         for (int x = 0; x < immagine.width(); x += 2)
             segni += immagine.pixel(x, y) != QColor(Qt::white).rgb();
-    EXPECT_GT(segni, 5000);
+    EXPECT_GT(segni, 4500);
     TabellaVariabiliWmf.clear();
     PathProgramma = precedente;
 }

@@ -106,8 +106,10 @@ TEST_F(Visori, TheComposedViewerLaysOutThePartsAndOpensOneAlone)
         EXPECT_TRUE(vista->Image[k]->isVisibleTo(vista));
         EXPECT_TRUE(vista->Image[k]->HaImmagine());
         const PostoImmagine& p = attesa.immagini[k];
-        EXPECT_EQ(vista->Image[k]->geometry(), QRect(TwipInPixel(p.sinistra * s), TwipInPixel(p.alto * s),
-                                                     TwipInPixel(p.larghezza * s), TwipInPixel(p.altezza * s)));
+        // Edges rounded, so that the right edges the layout aligns stay flush.
+        EXPECT_EQ(vista->Image[k]->geometry(),
+                  QRect(QPoint(TwipInPixel(p.sinistra * s), TwipInPixel(p.alto * s)),
+                        QPoint(TwipInPixel((p.sinistra + p.larghezza) * s) - 1, TwipInPixel((p.alto + p.altezza) * s) - 1)));
     }
     EXPECT_FALSE(vista->Image[2]->isVisibleTo(vista));
     EXPECT_EQ(vista->size(),

@@ -12,6 +12,7 @@ void GeneraSerie(const Contesto& c)
         const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(c.sorgenti, codice);
         ControllaAlberiCavi(*s);
         ControllaPreStadi(*s);
+        ControllaInvolucri(*s);
         const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
         ScrittoreDb db(c.uscita.filePath(s->database));
         ScriviImmagini(db, *s);

@@ -258,20 +258,25 @@ void ScriviOlio(ScrittoreDb& db, const DatiSerie& s)
                 forme += QLatin1Char('/') + f.codice + QLatin1Char('F');
         }
         forme += QLatin1Char('/');
-        const double stadi = t.gruppo->Stadi() == 0 ? (t.gruppo->Kzr() ? 3 : 2) : t.gruppo->Stadi();
-        const double base = t.taglia->olio * (1.0 + 0.15 * (stadi - 2));
         const QList<QVariant> entrate = s.Kz() ? QList<QVariant>{QStringLiteral("HS"), QStringLiteral("P")}
                                                : QList<QVariant>{QVariant()};
         for (const QVariant& entrata : entrate) {
             std::vector<QVariant> v = {t.tipoRiduttore, forme, entrata};
             for (const QString& p : posizioni)
-                v.push_back(fisica::Arrotonda(base * FattorePosizione(p), 2));
+                v.push_back(OlioPosizione(t, p));
             db.Riga(nome, v);
         }
     }
 }
 
 } // namespace
+
+double OlioPosizione(const TipoSerie& t, const QString& posizione)
+{
+    const double stadi = t.gruppo->Stadi() == 0 ? (t.gruppo->Kzr() ? 3 : 2) : t.gruppo->Stadi();
+    const double base = t.taglia->olio * (1.0 + 0.15 * (stadi - 2));
+    return fisica::Arrotonda(base * FattorePosizione(posizione), 2);
+}
 
 void ScriviUscita(ScrittoreDb& db, const DatiSerie& s)
 {

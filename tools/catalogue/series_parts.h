@@ -57,6 +57,20 @@ void ScriviOpzioni(ScrittoreDb& db, const DatiSerie& s);
 void ScriviPrezzi(ScrittoreDb& db, const DatiSerie& s);
 void ScriviPesiQuote(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& m);
 
+// The mass of a type in one output form [kg] as the weight tables hold it, "extra" kg
+// added (kMassaAlberoVeloce: the solid input shaft of TabHs, the gear unit alone).
+inline constexpr double kMassaAlberoVeloce = 0.3;
+double MassaForma(const DatiSerie& s, const TipoSerie& t, const FormaUscita& f, double extra);
+// The oil a type holds in a mounting position [l], as table Olio holds it.
+double OlioPosizione(const TipoSerie& t, const QString& posizione);
+// Every type's housing holds what the tables say it holds: the mass of the gear unit
+// alone between kDensitaMinima and kDensitaMassima kg per dm3 of its envelope (the
+// height, length and width of its size's dimension row) and the oil of every mounting
+// position within kOlioMassimo of it. The generator stops on a type that breaks either,
+// naming its size line, so that the housing model or the value is mended.
+inline constexpr double kDensitaMinima = 1.0, kDensitaMassima = 5.0, kOlioMassimo = 0.5;
+void ControllaInvolucri(const DatiSerie& s);
+
 // Picture file names, one rule for every table that names them.
 QString ImmagineForma(const DatiSerie& s, const QString& forma);   // "C_UP.bmp"
 

@@ -44,9 +44,8 @@ std::vector<Colonna> ConPesi(const DatiSerie& s, std::vector<Colonna> chiavi)
 // The weights of a type in every form column of the table, "extra" kg added.
 void AggiungiPesi(std::vector<QVariant>& v, const DatiSerie& s, const TipoSerie& t, double extra)
 {
-    const double massa = t.taglia->kg * FattoreMassa(*t.gruppo);
     for (const FormaUscita& f : s.forme)
-        v.push_back(fisica::Arrotonda(massa * FattoreForma(s, f) + extra, 1));
+        v.push_back(MassaForma(s, t, f, extra));
 }
 
 void AggiungiQuote(std::vector<QVariant>& v, const ColonneQuote& quote)
@@ -119,7 +118,7 @@ void ScriviHs(ScrittoreDb& db, const DatiSerie& s)
     db.Tabella(nome, colonne);
     for (const TipoSerie& t : TipiSerie(s)) {
         std::vector<QVariant> v = {t.tipoRiduttore};
-        AggiungiPesi(v, s, t, 0.3);
+        AggiungiPesi(v, s, t, kMassaAlberoVeloce);
         AggiungiQuote(v, QuoteHs(s, *t.taglia, t.gruppo->Kzr()));
         db.Riga(nome, v);
     }
@@ -224,6 +223,11 @@ void ScriviCostanti(ScrittoreDb& db, const DatiSerie& s)
 }
 
 } // namespace
+
+double MassaForma(const DatiSerie& s, const TipoSerie& t, const FormaUscita& f, double extra)
+{
+    return fisica::Arrotonda(t.taglia->kg * FattoreMassa(*t.gruppo) * FattoreForma(s, f) + extra, 1);
+}
 
 void ScriviPesiQuote(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori)
 {

@@ -14,14 +14,20 @@ namespace {
 
 double R(double x) { return std::round(x); }
 
-// The output axis height of series C and KZ: high enough that the largest input flange
-// of the size stays above its feet (0.12 of the axis height) with 5 mm to spare.
-double AsseCoassiale(const TagliaRiduttore& t)
+// The outer diameter of the largest input flange a size takes.
+double FlangiaMassima(const TagliaRiduttore& t)
 {
     double flangia = 0;
     for (const int telaio : t.TelaiIec())
         flangia = std::max(flangia, fisica::FlangiaB5(telaio).p);
-    return std::max(R(0.8 * t.grandezza + 45), std::ceil((flangia / 2 + 5) / 0.88));
+    return flangia;
+}
+
+// The output axis height of series C and KZ: high enough that the largest input flange
+// of the size stays above its feet (0.12 of the axis height) with 5 mm to spare.
+double AsseCoassiale(const TagliaRiduttore& t)
+{
+    return std::max(R(0.8 * t.grandezza + 45), std::ceil((FlangiaMassima(t) / 2 + 5) / 0.88));
 }
 
 
@@ -32,15 +38,18 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
     c.d = std::max(R(0.3 * g + 10 + (t.alberi.isEmpty() ? 0 : 2)), fisica::DiametroAlbero(CoppiaMassima(s, t)));
     c.ld = R(2.2 * c.d + 10);
     c.e = R(0.12 * g + 10);
-    c.larghezza = R(1.2 * g + 40);
-    c.piede = c.larghezza + 2 * R(0.1 * g + 12);
     const QString& k = s.codice;
+    // The housing holds the gears its torque class needs: each series' width, length and
+    // height grow with the size fast enough that the unit's mass stays between 1 and 5 kg
+    // per dm3 of its envelope (height x length x width) and its oil within half of it
+    // (the generator checks both: ControllaInvolucri).
     if (k == QLatin1String("A")) {
         // Bevel: the output axis across the motor axis, at the same height; the housing
         // reaches 0.65 of its length past the output axis towards the motor.
-        c.ya = c.yo = R(0.6 * g + 40);
-        c.altezza = c.ya + R(0.65 * g + 30);
-        c.lunghezza = R(1.7 * g + 60);
+        c.larghezza = R(2.3 * g + 25);
+        c.ya = c.yo = R(1.1 * g + 25);
+        c.altezza = c.ya + R(1.2 * g + 20);
+        c.lunghezza = R(3.2 * g + 40);
         c.xh1 = R(0.65 * c.lunghezza);
         c.xh0 = c.xh1 - c.lunghezza;
         c.H = c.ya;
@@ -49,12 +58,17 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.M = riferimento - c.H - c.G;
         c.I = c.lunghezza - 2 * c.e;               // hole spacing along the axis
     } else if (k == QLatin1String("F")) {
-        // Parallel shafts: the motor axis I above the output axis.
+        // Parallel shafts: the motor axis I above the output axis, far enough that the
+        // largest input flange of the size clears the output shaft by 45 mm (room for a
+        // wrench on its lower bolts, and for the flange's form under it in the
+        // drawings), so that no adapter's rim, bolt circle or spigot meets the output
+        // axis or a second shaft end.
         c.yo = R(0.7 * g + 40);
-        c.I = R(0.9 * g + 30);
+        c.I = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + c.d / 2 + 45));
         c.ya = c.yo + c.I;
-        c.altezza = c.ya + R(0.4 * g + 25);
-        c.lunghezza = R(1.8 * g + 70);
+        c.larghezza = R(2.6 * g + 20);
+        c.altezza = c.ya + R(0.88 * g + 7);
+        c.lunghezza = R(3.9 * g + 35);
         c.xh0 = -R(0.3 * c.lunghezza);
         c.xh1 = c.xh0 + c.lunghezza;
         c.G = c.xh1 - c.e;
@@ -64,8 +78,9 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         // Worm: the output (wheel) axis one centre distance under the motor (worm) axis.
         c.ya = AsseMotoreS(t.grandezza);
         c.yo = c.ya - InterasseVite(s, t);
-        c.altezza = c.ya + R(0.5 * g + 25);
-        c.lunghezza = R(1.5 * g + 60);
+        c.larghezza = R(1.6 * g + 45);
+        c.altezza = c.ya + R(0.7 * g + 30);
+        c.lunghezza = R(2.0 * g + 70);
         c.xh0 = -R(0.45 * c.lunghezza);
         c.xh1 = c.xh0 + c.lunghezza;
         c.G = c.xh1 - c.e;
@@ -83,6 +98,7 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         const double a = InterasseVite(s, t);
         const double d1 = fisica::DiametroVite(a);
         const double dente = 0.1 * a, parete = R(0.06 * a + 6);
+        c.larghezza = R(1.2 * g + 40);
         c.yo = std::max({R(0.8 * g + 45), AsseCoassiale(t) - a, std::ceil((a - d1 / 2 + dente + parete) / 0.88)});
         c.ya = c.yo + a;
         c.altezza = c.ya + R(d1 / 2 + dente + parete);
@@ -96,8 +112,9 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
     } else {
         // Coaxial (C): the output shaft stands out of the housing on the motor axis.
         c.ya = c.yo = AsseCoassiale(t);
-        c.altezza = c.yo + R(0.7 * g + 30);
-        c.lunghezza = R(1.9 * g + 70);
+        c.larghezza = R(1.95 * g + 35);
+        c.altezza = c.yo + R(1.15 * g + 25);
+        c.lunghezza = R(3.1 * g + 60);
         c.xh0 = c.ld;
         c.xh1 = c.xh0 + c.lunghezza;
         c.G = c.xh0 + c.e;
@@ -107,6 +124,7 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.H = c.xh1 - c.e - (conAlbero ? c.ld : 0) - c.G;
         c.M = c.xh1 + c.e - c.G - c.H;
     }
+    c.piede = c.larghezza + 2 * R(0.1 * g + 12);
     for (const double v : {c.G, c.H, c.I, c.M, c.yo})
         if (v <= 0)
             throw std::runtime_error(QStringLiteral("series %1 size %2: a dimension of the model is not positive")

@@ -35,11 +35,18 @@ constexpr std::array<PostoImmagine, 4> PostiProgetto = {{
     {false, 4365, 6345, 4515, 3300},
 }};
 
-// `scala` shrinks the layout into a screen smaller than it.
+// `scala` shrinks the layout into a screen smaller than it. The edges are rounded, not
+// the sizes, so that images whose edges meet in the layout stay flush on the screen.
+QRect PostoSulloSchermo(const PostoImmagine& posto, double scala)
+{
+    const int x = TwipInPixel(posto.sinistra * scala), y = TwipInPixel(posto.alto * scala);
+    return QRect(x, y, TwipInPixel((posto.sinistra + posto.larghezza) * scala) - x,
+                 TwipInPixel((posto.alto + posto.altezza) * scala) - y);
+}
+
 void Applica(QuadroImmagine* immagine, const PostoImmagine& posto, double scala = 1.0)
 {
-    immagine->setGeometry(TwipInPixel(posto.sinistra * scala), TwipInPixel(posto.alto * scala),
-                          TwipInPixel(posto.larghezza * scala), TwipInPixel(posto.altezza * scala));
+    immagine->setGeometry(PostoSulloSchermo(posto, scala));
     immagine->setVisible(posto.visibile);
 }
 
