@@ -4,6 +4,7 @@
 // rule says how many rows it tried and its worst case.
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,72 @@ Esito ForiFlangeUscita()
     return e;
 }
 
+// --- offered ratios ------------------------------------------------------------------
+
+// The rating rows of a series' table, by "TYPE|i".
+QSet<QString> Valutati(const QString& serie, const char* tabella)
+{
+    QSet<QString> r;
+    const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
+    for (size_t k = 0; k < t.righe.size(); ++k)
+        for (const QString& i : t.Valore(k, QStringLiteral("i")).toString().split(QLatin1Char('/')))
+            r << t.Valore(k, QStringLiteral("size")).toString().toUpper() + QLatin1Char('|') + QString::number(i.toDouble());
+    return r;
+}
+
+// Every ratio a table offers for a type has its rating row: each gearmotor row's unit, each
+// ratio of RapportiEstra, and what each row of the quick selection offers, as the program
+// reads it: the ratios of the TabellaHs types that hold its size text (series KZ: with the
+// variant), else in series KZ those of the RapportiEstra rows that hold the size, each with
+// each of its inputs rated in the table the program reads for it (TabellaPam for an adapter
+// or motor outside series KZ and for KZR's gearmotor "P+MOT. IEC", TabellaHs otherwise).
+Esito RapportiOffertiValutati()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const bool kz = serie == QLatin1String("KZ");
+        const QSet<QString> pam = Valutati(serie, "TabellaPam"), hs = Valutati(serie, "TabellaHs");
+        const auto chiave = [](const QString& tipo, const QString& i) { return tipo.toUpper() + QLatin1Char('|') + QString::number(i.toDouble()); };
+        PerOgniMotoriduttore(serie, [&](const QString& nome, const TabellaLetta& t, size_t r, bool, const double*) {
+            for (const QString& colonna : {serie, serie + QLatin1Char('1')})
+                if (const QString tipo = t.Valore(r, colonna).toString(); !tipo.isEmpty()) {
+                    const QString c = chiave(tipo, t.Valore(r, QStringLiteral("i")).toString());
+                    e.Riga(pam.contains(c) || hs.contains(c) ? 0 : 1, QStringLiteral("%1 row %2: %3 i %4").arg(nome).arg(r).arg(tipo, t.Valore(r, QStringLiteral("i")).toString()));
+                }
+        });
+        const TabellaLetta estra = LeggiTabella(FileSerie(serie), QStringLiteral("RapportiEstra"));
+        for (size_t r = 0; r < estra.righe.size(); ++r)
+            for (const QString& i : estra.Valore(r, QStringLiteral("i")).toString().split(QLatin1Char('/'))) {
+                const QString tipo = estra.Valore(r, QStringLiteral("size")).toString();
+                e.Riga(pam.contains(chiave(tipo, i)) || hs.contains(chiave(tipo, i)) ? 0 : 1, QStringLiteral("RapportiEstra: %1 i %2").arg(tipo, i));
+            }
+        const TabellaLetta veloce = LeggiTabella(FileSerie(serie), QStringLiteral("Selezione_Veloce"));
+        for (size_t r = 0; r < veloce.righe.size(); ++r) {
+            const QString n = veloce.Valore(r, QStringLiteral("Grandezza")).toString();
+            const bool kzr = kz && veloce.Valore(r, QStringLiteral("Tipo")).toString() == QLatin1String("P");
+            const QString variante = !kz ? QString() : kzr ? QStringLiteral("KZR ") : QStringLiteral("KZ ");
+            const QString tipo = (kz ? variante : serie) + n + QLatin1Char('_');
+            QStringList rapporti;
+            for (const QString& c : hs)
+                if (c.section(QLatin1Char('|'), 0, 0).contains(variante.toUpper() + n) && !rapporti.contains(c.section(QLatin1Char('|'), 1)))
+                    rapporti << c.section(QLatin1Char('|'), 1);
+            for (size_t k = 0; kz && rapporti.isEmpty() && k < estra.righe.size(); ++k)
+                if (estra.Valore(k, QStringLiteral("size")).toString().contains(n))
+                    rapporti << estra.Valore(k, QStringLiteral("i")).toString().split(QLatin1Char('/'));
+            const QString caso = QStringLiteral("Selezione_Veloce %1: %2").arg(serie, tipo);
+            if (rapporti.isEmpty())
+                e.Riga(1, caso + QStringLiteral(" offers no ratio"));
+            for (const QString& i : rapporti)
+                for (const QString& ingresso : veloce.Valore(r, QStringLiteral("Ingresso")).toString().split(QLatin1Char('/'))) {
+                    const bool inPam = kz ? kzr && ingresso == QLatin1String("P+MOT. IEC") : ingresso != QLatin1String("HS");
+                    e.Riga((inPam ? pam : hs).contains(chiave(tipo, i)) ? 0 : 1,
+                           caso + QStringLiteral(" i %1 as %2, rated in %3").arg(i, ingresso, inPam ? QStringLiteral("TabellaPam") : QStringLiteral("TabellaHs")));
+                }
+        }
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"SeriesSRatingsUseThePrintedEfficiency", RendimentoDelleTabelleS, 1200},
     {"SeriesSGearmotorsUseThePrintedEfficiency", RendimentoDeiMotoriduttoriS, 6000},
@@ -259,6 +326,8 @@ const Regola kRegole[] = {
     {"BrakesFitTheMotorTheyBrake", FreniInProporzione, 200},
     {"InputPowerDoesNotRiseWithTheRatio", PotenzaColRapporto, 3000},
     {"OutputFlangeHolesAreTheIecFfFlangesHoles", ForiFlangeUscita, 30},
+    // Offered ratios.
+    {"EveryOfferedRatioIsRated", RapportiOffertiValutati, 50000},
 };
 
 class RegoleCatalogo : public ::testing::TestWithParam<Regola> {};

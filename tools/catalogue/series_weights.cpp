@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "physics.h"
+#include "rules.h"
 #include "series_parts.h"
 #include "unit_dimensions.h"
 
@@ -201,7 +202,11 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
         }
         for (const QString& codice : codici) {
             std::vector<QVariant> v = {chiave, codice};
-            AggiungiQuote(v, QuoteForma(s, t, codice));
+            const ColonneQuote quote = QuoteForma(s, t, codice);
+            if (FlangiaSola(s, t, codice))   // the flange alone: its row's S is its holes
+                ControllaForiFlangia(Quota(quote, QStringLiteral("P")), Quota(quote, QStringLiteral("S")),
+                                     chiave + QLatin1Char(' ') + codice);
+            AggiungiQuote(v, quote);
             db.Riga(perForma, v);
         }
     }
