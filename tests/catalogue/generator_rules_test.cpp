@@ -134,6 +134,23 @@ TEST(RegoleGeneratore, BrakesFitTheMotorTheyBrake)
     EXPECT_EQ(CoppiaFrenoMotore(c, QStringLiteral("FD06"), 40, m), 40);
 }
 
+// A solid output shaft is an ISO 775 shaft end carrying each unit of its size at the rated
+// torque with the rated radial load at half its end within 150 MPa (von Mises): series F 60
+// 3-stage at 500 min-1 (840 Nm, 18000 N) on the old D 42 (LD 102) is refused at 161 MPa.
+TEST(RegoleGeneratore, OutputShaftsAtIso775WithinTheirStress)
+{
+    const std::array<double, 4> eta = {0.9, 0.9, 0.9, 0.9};
+    UnitaProva f(QStringLiteral("F"), 60, QStringLiteral("3"), 45, eta, eta, {600, 700, 770, 840});
+    f.u.rn2 = {9000, 11300, 13100, 18000};
+    const QList<Riduttore> unita = {f.u};
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoUscita(48, 116, unita, 60, QStringLiteral("F60")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoUscita(42, 102, unita, 60, QStringLiteral("F60")); }),
+              "F60: output shaft D 42 at 161.0 MPa under F603_ i 45 at 500 min-1 (840 Nm, 18000 N at half its 102 mm)");
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoUscita(42, 102, unita, 70, QStringLiteral("F70")); }), "");   // another size's
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoUscita(57, 135, {}, 150, QStringLiteral("KZ150")); }),
+              "KZ150: output shaft D 57 is no ISO 775 shaft end");
+}
+
 // What the quick selection offers has the rating row the program reads for it: series KZ
 // reads its plain variant and every input but KZR's gearmotor in TabellaHs, so a type
 // without TabellaHs rows (KZR 185, whose ratios the quick selection then reads from

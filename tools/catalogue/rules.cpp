@@ -90,6 +90,25 @@ void ControllaForiFlangia(double p, double foro, const QString& dove)
                     .arg(ff.s));
 }
 
+void ControllaAlberoUscita(double d, double ld, const QList<Riduttore>& unita, int grandezza, const QString& dove)
+{
+    if (fisica::AlberoNormale(d) != d)
+        Rifiuta(QStringLiteral("%1: output shaft D %2 is no ISO 775 shaft end").arg(dove).arg(d));
+    for (const Riduttore& u : unita)
+        for (size_t k = 0; k < 4 && u.taglia->grandezza == grandezza; ++k)
+            if (const double mpa = fisica::TensioneAlberoUscita(u.m2[k], u.rn2[k], d, ld); mpa > fisica::kTensioneAlberoUscita)
+                Rifiuta(QStringLiteral("%1: output shaft D %2 at %3 MPa under %4 i %5 at %6 min-1 (%7 Nm, %8 N at half its %9 mm)")
+                            .arg(dove)
+                            .arg(d)
+                            .arg(mpa, 0, 'f', 1)
+                            .arg(u.Tipo())
+                            .arg(u.i)
+                            .arg(fisica::kGiriIngresso[k])
+                            .arg(u.m2[k])
+                            .arg(u.rn2[k])
+                            .arg(ld));
+}
+
 void ControllaOffertaVeloce(const OffertaVeloce& o, bool kz, const QList<Riduttore>& unita, const QString& dove)
 {
     if (o.rapporti.isEmpty())

@@ -33,6 +33,11 @@ void ControllaPotenzaColRapporto(const Riduttore& prima, const Riduttore& dopo);
 // flange of that diameter (of the nearest, where none has it).
 void ControllaForiFlangia(double p, double foro, const QString& dove);
 
+// A solid output shaft of diameter d and shaft end ld [mm] is an ISO 775 shaft end that
+// carries each unit of its size at the rated torque with the rated radial load at half
+// its shaft end within fisica::kTensioneAlberoUscita, at every rating speed.
+void ControllaAlberoUscita(double d, double ld, const QList<Riduttore>& unita, int grandezza, const QString& dove);
+
 // What one row of the quick selection offers: its type ("C412_", "KZR 185_"), the ratios
 // its ratio list reads (TabellaHs, else in series KZ RapportiEstra) and its inputs
 // ("P+MOT. IEC", "P", "HS" ...).

@@ -141,6 +141,8 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
 
     for (const TagliaRiduttore& t : s.taglie) {
         const QString chiave = s.codice + QString::number(t.grandezza);
+        const CorpoRiduttore corpo = Corpo(s, t);
+        ControllaAlberoUscita(corpo.d, corpo.ld, s.riduttori, t.grandezza, chiave);
         std::vector<QVariant> rigaComune = {chiave};
         AggiungiQuote(rigaComune, QuoteComune(s, t));
         db.Riga(comune, rigaComune);
