@@ -27,8 +27,8 @@ QString Versioni(const DatiSerie& s, const TagliaRiduttore& t)
     return v.join(QLatin1Char('/'));
 }
 
-// A type without a TabellaHs row (case no-hs) is offered as the gearmotor only: the
-// quick selection reads the other inputs' ratings there.
+// A type without a TabellaHs row (case no-hs) is offered as the gearmotor only: series
+// KZ's quick selection reads the other inputs' ratings there.
 QString Ingressi(const DatiSerie& s, const TagliaRiduttore& t, bool senzaHs)
 {
     QStringList v = {QStringLiteral("P+MOT. IEC")};
