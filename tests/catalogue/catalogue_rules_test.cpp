@@ -4,6 +4,7 @@
 // rule says how many rows it tried and its worst case.
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -386,6 +387,159 @@ Esito OlioNellInvolucro()
     return e;
 }
 
+// --- offered ratios ------------------------------------------------------------------
+
+// The rating rows of a series' table, by "TYPE|i".
+QSet<QString> Valutati(const QString& serie, const char* tabella)
+{
+    QSet<QString> r;
+    const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
+    for (size_t k = 0; k < t.righe.size(); ++k)
+        for (const QString& i : t.Valore(k, QStringLiteral("i")).toString().split(QLatin1Char('/')))
+            r << t.Valore(k, QStringLiteral("size")).toString().toUpper() + QLatin1Char('|') + QString::number(i.toDouble());
+    return r;
+}
+
+// Every ratio a table offers for a type has its rating row: each gearmotor row's unit, each
+// ratio of RapportiEstra, and what each row of the quick selection offers, as the program
+// reads it: the ratios of the TabellaHs types that hold its size text (series KZ: with the
+// variant), else in series KZ those of the RapportiEstra rows that hold the size, each with
+// each of its inputs rated in the table the program reads for it (TabellaPam for an adapter
+// or motor outside series KZ and for KZR's gearmotor "P+MOT. IEC", TabellaHs otherwise).
+Esito RapportiOffertiValutati()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const bool kz = serie == QLatin1String("KZ");
+        const QSet<QString> pam = Valutati(serie, "TabellaPam"), hs = Valutati(serie, "TabellaHs");
+        const auto chiave = [](const QString& tipo, const QString& i) { return tipo.toUpper() + QLatin1Char('|') + QString::number(i.toDouble()); };
+        PerOgniMotoriduttore(serie, [&](const QString& nome, const TabellaLetta& t, size_t r, bool, const double*) {
+            for (const QString& colonna : {serie, serie + QLatin1Char('1')})
+                if (const QString tipo = t.Valore(r, colonna).toString(); !tipo.isEmpty()) {
+                    const QString c = chiave(tipo, t.Valore(r, QStringLiteral("i")).toString());
+                    e.Riga(pam.contains(c) || hs.contains(c) ? 0 : 1, QStringLiteral("%1 row %2: %3 i %4").arg(nome).arg(r).arg(tipo, t.Valore(r, QStringLiteral("i")).toString()));
+                }
+        });
+        const TabellaLetta estra = LeggiTabella(FileSerie(serie), QStringLiteral("RapportiEstra"));
+        for (size_t r = 0; r < estra.righe.size(); ++r)
+            for (const QString& i : estra.Valore(r, QStringLiteral("i")).toString().split(QLatin1Char('/'))) {
+                const QString tipo = estra.Valore(r, QStringLiteral("size")).toString();
+                e.Riga(pam.contains(chiave(tipo, i)) || hs.contains(chiave(tipo, i)) ? 0 : 1, QStringLiteral("RapportiEstra: %1 i %2").arg(tipo, i));
+            }
+        const TabellaLetta veloce = LeggiTabella(FileSerie(serie), QStringLiteral("Selezione_Veloce"));
+        for (size_t r = 0; r < veloce.righe.size(); ++r) {
+            const QString n = veloce.Valore(r, QStringLiteral("Grandezza")).toString();
+            const bool kzr = kz && veloce.Valore(r, QStringLiteral("Tipo")).toString() == QLatin1String("P");
+            const QString variante = !kz ? QString() : kzr ? QStringLiteral("KZR ") : QStringLiteral("KZ ");
+            const QString tipo = (kz ? variante : serie) + n + QLatin1Char('_');
+            QStringList rapporti;
+            for (const QString& c : hs)
+                if (c.section(QLatin1Char('|'), 0, 0).contains(variante.toUpper() + n) && !rapporti.contains(c.section(QLatin1Char('|'), 1)))
+                    rapporti << c.section(QLatin1Char('|'), 1);
+            for (size_t k = 0; kz && rapporti.isEmpty() && k < estra.righe.size(); ++k)
+                if (estra.Valore(k, QStringLiteral("size")).toString().contains(n))
+                    rapporti << estra.Valore(k, QStringLiteral("i")).toString().split(QLatin1Char('/'));
+            const QString caso = QStringLiteral("Selezione_Veloce %1: %2").arg(serie, tipo);
+            if (rapporti.isEmpty())
+                e.Riga(1, caso + QStringLiteral(" offers no ratio"));
+            for (const QString& i : rapporti)
+                for (const QString& ingresso : veloce.Valore(r, QStringLiteral("Ingresso")).toString().split(QLatin1Char('/'))) {
+                    const bool inPam = kz ? kzr && ingresso == QLatin1String("P+MOT. IEC") : ingresso != QLatin1String("HS");
+                    e.Riga((inPam ? pam : hs).contains(chiave(tipo, i)) ? 0 : 1,
+                           caso + QStringLiteral(" i %1 as %2, rated in %3").arg(i, ingresso, inPam ? QStringLiteral("TabellaPam") : QStringLiteral("TabellaHs")));
+                }
+        }
+    }
+    return e;
+}
+
+// --- shafts ------------------------------------------------------------------------------
+
+// The cylindrical shaft ends of ISO 775 (IEC 60072-1's motor shafts among them) [mm].
+constexpr double kIso775[] = {6,  7,  8,  9,  10, 11, 12, 14, 16, 18, 19, 20, 22, 24, 25, 28, 30, 32,
+                              35, 38, 40, 42, 45, 48, 50, 55, 56, 60, 63, 65, 70, 71, 75, 80, 85, 90,
+                              95, 100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200, 220, 240, 250};
+
+// The size key of a type or shaft key: "F302_" and "F302UH" -> "F30", "KZR 44_" -> "KZ44".
+QString ChiaveTaglia(const QString& tipo)
+{
+    static const QRegularExpression kz(QStringLiteral(R"(^KZR? ?(\d+))")), altre(QStringLiteral(R"(^([A-Z])(\d+)\d[_A-Z])"));
+    if (const auto m = kz.match(tipo); m.hasMatch())
+        return QStringLiteral("KZ") + m.captured(1);
+    const auto m = altre.match(tipo);
+    return m.hasMatch() ? m.captured(1) + m.captured(2) : QString();
+}
+
+// The solid output shaft of each size of a series, "F30" -> (D, LD): the row of
+// TabComuniforme of the series' plain solid form, the one RelazioniForme relates to series
+// C's "UP" (feet, solid shaft: A "D", S and KZ "P").
+std::map<QString, std::pair<double, double>> AlberiPieni(const QString& serie)
+{
+    const QString forma = Scalare(QDir(CartellaCatalogo()).filePath(QStringLiteral("RelazioniForme.mdb")),
+                                  QStringLiteral("SELECT Serie_%1 FROM Forme WHERE Serie_C = 'UP'").arg(serie))
+                              .toString();
+    std::map<QString, std::pair<double, double>> alberi;
+    const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < t.righe.size(); ++r)
+        if (t.Valore(r, QStringLiteral("Forma")).toString() == forma)
+            alberi[t.Valore(r, QStringLiteral("Grandezza")).toString()] = {Num(t.Valore(r, QStringLiteral("D"))),
+                                                                           Num(t.Valore(r, QStringLiteral("LD")))};
+    return alberi;
+}
+
+// The output shafts of every row of TabComuniforme (solid shafts, hollow bores) and series
+// KZ's output shafts sold apart, at ISO 775 diameters.
+Esito AlberiIso775()
+{
+    Esito e;
+    const auto normale = [](double d) { return std::find(std::begin(kIso775), std::end(kIso775), d) != std::end(kIso775); };
+    for (const QString& serie : CodiciSerie()) {
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const double d = Num(t.Valore(r, QStringLiteral("D")));
+            e.Riga(normale(d) ? 0 : 1, QStringLiteral("%1 %2: D %3").arg(t.Valore(r, QStringLiteral("Grandezza")).toString(), t.Valore(r, QStringLiteral("Forma")).toString()).arg(d));
+        }
+    }
+    for (const char* tabella : {"AlberoLentoSemplice", "AlberoLentoDoppio"}) {
+        const TabellaLetta t = LeggiTabella(FileSerie(QStringLiteral("KZ")), QString::fromLatin1(tabella));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const double d = Num(t.Valore(r, QStringLiteral("2")));
+            e.Riga(normale(d) ? 0 : 1, QStringLiteral("%1 KZ %2: D %3").arg(QString::fromLatin1(tabella), t.Valore(r, QStringLiteral("Grandezza")).toString()).arg(d));
+        }
+    }
+    return e;
+}
+
+// A solid output shaft carries its unit's rated torque with the rated radial load at half
+// its shaft end within 150 MPa (von Mises: bending 32 F LD/2 / (pi d^3), torsion
+// 16 M2 / (pi d^3)), at every rating speed.
+Esito AlberiUscitaEntro150MPa()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const auto alberi = AlberiPieni(serie);
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaPam"));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const QString tipo = t.Valore(r, QStringLiteral("size")).toString();
+            const auto a = alberi.find(ChiaveTaglia(tipo));
+            if (a == alberi.end())   // sold with a hollow shaft only (A 40)
+                continue;
+            const auto [d, ld] = a->second;
+            for (const char* g : kGiri) {
+                const double m2 = Num(t.Valore(r, QStringLiteral("M2_") + QLatin1String(g)));
+                const double rn2 = Num(t.Valore(r, QStringLiteral("Rn2_") + QLatin1String(g)));
+                const double flessione = 32 * rn2 * ld / 2 / (std::numbers::pi * d * d * d);
+                const double torsione = 16 * m2 * 1000 / (std::numbers::pi * d * d * d);
+                const double mises = std::sqrt(flessione * flessione + 3 * torsione * torsione);
+                e.Riga(mises - 150, QStringLiteral("%1 i %2 at %3: %4 MPa on D %5 (M2 %6 Nm, Rn2 %7 N)")
+                                        .arg(tipo, t.Valore(r, QStringLiteral("i")).toString(), QLatin1String(g))
+                                        .arg(mises, 0, 'f', 1).arg(d).arg(m2).arg(rn2));
+            }
+        }
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     // Series KZ's pre-stage.
     {"KzrPreStageTakesRoom", PreStadioKzrPrendeSpazio, 60},
@@ -397,6 +551,10 @@ const Regola kRegole[] = {
     {"OutputFlangeHolesAreTheIecFfFlangesHoles", ForiFlangeUscita, 30},
     {"HousingsHoldTheirMass", MassaNellInvolucro, 600},
     {"HousingsHoldTheirOil", OlioNellInvolucro, 110},
+    // Offered ratios, shafts.
+    {"EveryOfferedRatioIsRated", RapportiOffertiValutati, 50000},
+    {"OutputShaftsAtIso775Diameters", AlberiIso775, 1000},
+    {"OutputShaftsWithin150MPa", AlberiUscitaEntro150MPa, 3000},
 };
 
 class RegoleCatalogo : public ::testing::TestWithParam<Regola> {};

@@ -49,7 +49,7 @@ inline void PrintTo(const Regola& r, std::ostream* os)
 inline void ProvaRegola(const Regola& r)
 {
     const Esito e = r.controlla();
-    std::cout << r.nome << ": " << e.righe << " rows, worst: " << e.caso.toStdString() << '\n';
+    std::cout << r.nome << ": " << e.righe << " rows, " << e.fuori.size() << " break it, worst: " << e.caso.toStdString() << '\n';
     EXPECT_GE(e.righe, r.righeMinime);
     EXPECT_TRUE(e.fuori.isEmpty()) << e.fuori.size() << " of " << e.righe << " rows break it, among them:\n"
                                    << e.fuori.mid(0, 15).join(u'\n').toStdString();

@@ -102,15 +102,16 @@ struct Caso {
 } // namespace
 
 // n2 = n1 / i, M2 = 9550 P eta / n2, Fs = rated M2 of the unit at the rating speed / M2,
-// within the catalogue's rounding, for both speeds of a two-speed motor; rows by n2.
+// within the catalogue's rounding, for both speeds of a two-speed motor; rows by n2. Every
+// unit has its TabellaPam row (a unit without a solid input shaft none in TabellaHs).
 TEST(DatiSerie, GearmotorRowsFollowTheFormulasFromUnitAndMotor)
 {
     int righe = 0;
     for (const QString& serie : CodiciSerie()) {
-        const TabellaLetta hs = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaHs"));
+        const TabellaLetta pam = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaPam"));
         QMap<QString, size_t> unita;
-        for (size_t r = 0; r < hs.righe.size(); ++r)
-            unita.insert(hs.Valore(r, QStringLiteral("size")).toString() + QLatin1Char('|') + hs.Valore(r, QStringLiteral("i")).toString(), r);
+        for (size_t r = 0; r < pam.righe.size(); ++r)
+            unita.insert(pam.Valore(r, QStringLiteral("size")).toString() + QLatin1Char('|') + pam.Valore(r, QStringLiteral("i")).toString(), r);
         const bool kz = serie == QLatin1String("KZ");
         for (const TabellaPotenza& tp : TabellePotenze(serie)) {
             const QString& nome = tp.nome;
@@ -126,7 +127,7 @@ TEST(DatiSerie, GearmotorRowsFollowTheFormulasFromUnitAndMotor)
                 const QStringList poli = DividiMotore(motore).second.split(QLatin1Char('/'));
                 const double i = Num(t.Valore(r, QStringLiteral("i")));
                 const auto u = unita.find(tipo + QLatin1Char('|') + t.Valore(r, QStringLiteral("i")).toString());
-                ASSERT_NE(u, unita.end()) << "no TabellaHs row for " << tipo.toStdString() << " i " << i;
+                ASSERT_NE(u, unita.end()) << "no TabellaPam row for " << tipo.toStdString() << " i " << i;
                 EXPECT_GE(Num(t.Valore(r, QStringLiteral("n2"))), n2Prima);
                 n2Prima = Num(t.Valore(r, QStringLiteral("n2")));
                 for (int v = 0; v < (doppia ? 2 : 1); ++v) {
@@ -137,11 +138,11 @@ TEST(DatiSerie, GearmotorRowsFollowTheFormulasFromUnitAndMotor)
                     const double m2 = Num(t.Valore(r, QStringLiteral("M2") + p));
                     QVariant eta = v == 0 || kz ? t.Valore(r, QStringLiteral("Rendimento") + p) : QVariant();
                     if (eta.isNull())   // the second speed outside KZ
-                        eta = hs.Valore(*u, kz ? QStringLiteral("RD") + s : QStringLiteral("RD"));
+                        eta = pam.Valore(*u, kz ? QStringLiteral("RD") + s : QStringLiteral("RD"));
                     const double n2Esatto = n1 / i;
                     EXPECT_NEAR(n2, n2Esatto, n2Esatto < 10 ? 0.0051 : 0.051);
                     EXPECT_NEAR(m2, 9550.0 * kw[v] * Num(eta) / n2Esatto, 0.51);
-                    EXPECT_NEAR(Num(t.Valore(r, QStringLiteral("Fs") + p)), Num(hs.Valore(*u, QStringLiteral("M2") + s)) / m2, 0.051);
+                    EXPECT_NEAR(Num(t.Valore(r, QStringLiteral("Fs") + p)), Num(pam.Valore(*u, QStringLiteral("M2") + s)) / m2, 0.051);
                 }
             }
         }
@@ -262,8 +263,10 @@ TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
             const QString taglia = kz ? cifre : cifre.chopped(1);
             auto conta = [&](const QString& sql) { return Scalare(f, sql).toInt(); };
 
-            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabellaHs WHERE size = '%1'").arg(tipo)),
-                      conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPam WHERE size = '%1'").arg(tipo)));
+            // A type without a solid input shaft (KZR 185, whose quick selection reads
+            // RapportiEstra) has no TabellaHs rows; the others one per TabellaPam row.
+            const int righeHs = conta(QStringLiteral("SELECT COUNT(*) FROM TabellaHs WHERE size = '%1'").arg(tipo));
+            EXPECT_EQ(righeHs, tipo == QLatin1String("KZR 185_") ? 0 : conta(QStringLiteral("SELECT COUNT(*) FROM TabellaPam WHERE size = '%1'").arg(tipo)));
             EXPECT_GT(conta(QStringLiteral("SELECT COUNT(*) FROM \"PrezziHS/PAM/Com\" WHERE Tipo = '%1'").arg(k)), 0);
             EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TabHs WHERE Tipo = '%1'").arg(tr)), 1);
             const QString telai = pam.Valore(r, kz ? QStringLiteral("PAM B5") : QStringLiteral("PAM")).toString();
@@ -410,8 +413,9 @@ TEST(DatiSerie, SpecialCasesArePresentAndNoGap)
         {"KZ", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'KZ 72_' AND \"PAM B14\" IS NULL", 1, "no B14 list"},
         {"KZ", "SELECT \"PAM B5\" FROM TabellaHs WHERE size = 'KZ 27_'", QStringLiteral("P27"), "frame 27 of the quick motor list"},
         {"KZ", "SELECT COUNT(*) FROM Rendimenti WHERE i IN (10, 20)", 2, "efficiencies of ratios 10 and 20"},
-        {"KZ", "SELECT COUNT(*) FROM TabellaHs WHERE size LIKE '%KZ 185%'", 0, "a size only RapportiEstra lists"},
-        {"KZ", "SELECT i FROM RapportiEstra WHERE size = 'KZ 185_'", QStringLiteral("25/37.5"), "extra ratios"},
+        {"KZ", "SELECT COUNT(*) FROM TabellaHs WHERE size LIKE '%KZR 185%'", 0, "a size only RapportiEstra lists"},
+        {"KZ", "SELECT i FROM RapportiEstra WHERE size = 'KZR 185_'", QStringLiteral("25/37.5"), "extra ratios"},
+        {"KZ", "SELECT Ingresso FROM Selezione_Veloce WHERE Grandezza = 185", QStringLiteral("P+MOT. IEC"), "KZR 185 as the gearmotor only"},
         {"KZ", "SELECT COUNT(DISTINCT Tipo) FROM Selezione_Veloce", 2, "quick rows of both variants"},
         {"KZ", "SELECT COUNT(*) FROM Selezione_Veloce WHERE Grandezza = 72 AND FormaCostruttiva LIKE '%FH28/FH%'", 2, "the shaft code 28"},
         {"KZ", "SELECT COUNT(*) > 0 FROM Selezione_Veloce WHERE Poli = '2\\4\\2/4'", 1, "pole entries with a two-speed pair"},

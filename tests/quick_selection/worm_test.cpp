@@ -15,12 +15,22 @@ protected:
         Apri(QStringLiteral("KZ"));
     }
     const QStringList& Voci(int combo) const { return c_.combo[static_cast<size_t>(combo)].voci; }
+    // A ratio of the large KZR sizes that comes as the gearmotor with a 4-pole motor only,
+    // in position B3.
+    void MotoriduttoreA4Poli(const char* rapporto)
+    {
+        Scegli(4, rapporto);
+        EXPECT_EQ(Voci(5), Testi({"P+MOT. IEC"}));
+        Scegli(5, "P+MOT. IEC");
+        Scegli(7, "B3");
+        EXPECT_EQ(Voci(10), Testi({"4"}));
+    }
 };
 
 TEST_F(VeloceKZ, LeVariantiHannoLeLoroGrandezzeEIlLoroTipo)
 {
     EXPECT_TRUE(c_.opzioni[CascataVeloce::Varianti].cornice);
-    EXPECT_EQ(Voci(1), Testi({"27", "32", "37", "44", "49", "50", "63", "72", "86", "87", "105", "125", "150", "185"}));
+    EXPECT_EQ(Voci(1), Testi({"27", "32", "37", "44", "49", "50", "63", "72", "86", "87", "105", "125", "150"}));
     Scegli(1, "44");
     EXPECT_EQ(RigheSelezione[1].Tipo, QStringLiteral("KZ 44_"));
     EXPECT_EQ(RigheSelezione[1].TipoForma, QStringLiteral("KZ44"));
@@ -119,21 +129,23 @@ TEST_F(VeloceKZ, KZR150ConRapportiSpecialiSoloMotoreIECA4Poli)
     c_.ScegliOpzione(CascataVeloce::Varianti, 1);
     Scegli(1, "150");
     Scegli(2, "P");
-    Scegli(4, "37.5");
-    EXPECT_EQ(Voci(5), Testi({"P+MOT. IEC"}));
-    Scegli(5, "P+MOT. IEC");
-    Scegli(7, "B3");
-    EXPECT_EQ(Voci(10), Testi({"4"}));
+    MotoriduttoreA4Poli("37.5");
     Scegli(4, "63");
     EXPECT_EQ(Voci(5), Testi({"P+MOT. IEC", "P", "HS"}));
 }
 
 TEST_F(VeloceKZ, RapportiDellaTabellaAParteQuandoIlRiduttoreNonLiHa)
 {
+    c_.ScegliOpzione(CascataVeloce::Varianti, 1);
     Scegli(1, "185");
-    EXPECT_EQ(RigheSelezione[1].Tipo, QStringLiteral("KZ 185_"));
+    EXPECT_EQ(RigheSelezione[1].Tipo, QStringLiteral("KZR 185_"));
     Scegli(2, "P");
     EXPECT_EQ(Voci(4), Testi({"25", "37.5"}));
+    // Rated in TabellaPam only: offered as the gearmotor, whose motors it lists.
+    MotoriduttoreA4Poli("37.5");
+    Scegli(10, "4");
+    Scegli(11, "50");
+    EXPECT_FALSE(Voci(12).isEmpty());
 }
 
 TEST_F(VeloceKZ, AdattatoreMarcatoAvvisaELasciaLaNota)

@@ -2,12 +2,12 @@
 #include <QSet>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "context.h"
 #include "drawings_wmf.h"
 #include "motors_data.h"
 #include "physics.h"
+#include "rules.h"
 #include "text_source.h"
 #include "unit_dimensions.h"
 #include "writer.h"
@@ -78,28 +78,6 @@ double RapportoSpunto(const TelaioMotore& t, int poli)
 // The motor tables hold the efficiency in per cent, as the motor tab shows it ("η = 78 %");
 // the data files give it as a fraction, which the current formula needs.
 double Percento(double frazione) { return fisica::Arrotonda(100.0 * frazione, 1); }
-
-// The torque a motor's brake is set to: of the torques its brake offers, the one nearest
-// the frame's usual setting that holds the motor from 1.0 to 3.5 times its rated torque (a
-// two-speed motor's larger one, which the brake is sized for); frames of one key carry
-// motors of every pole count, whose torques lie far apart.
-double CoppiaFrenoMotore(const CatalogoMotori& c, const QString& modello, double solita, const Motore& m)
-{
-    const double mn = std::max(m.Coppia(), m.doppia ? m.Coppia1() : 0.0);
-    double scelta = 0;
-    for (const FrenoMotore& f : c.freni)
-        if (f.modello == modello)
-            for (const double mb : f.mb)
-                if (mb >= mn && mb <= 3.5 * mn
-                    && (scelta == 0 || std::abs(std::log(mb / solita)) < std::abs(std::log(scelta / solita))))
-                    scelta = mb;
-    if (scelta == 0)
-        throw std::runtime_error(QStringLiteral("motor %1: brake %2 offers no torque from 1.0 to 3.5 times its rated %3 Nm")
-                                     .arg(m.Testo(), modello)
-                                     .arg(mn)
-                                     .toStdString());
-    return scelta;
-}
 
 void ScriviMotori(ScrittoreDb& db, const QString& tabella, const QList<Motore>& motori, const CatalogoMotori& c)
 {

@@ -165,16 +165,42 @@ FlangiaIec FlangiaFF(double p)
     return *migliore;
 }
 
+namespace {
+
+// ISO 775 shaft ends.
+constexpr double kAlberiNormali[] = {11, 14, 16, 18, 19, 20, 22, 24, 25, 28, 30, 32, 35, 38, 40, 42, 45, 48, 50, 55,
+                                     60, 65, 70, 75, 80, 85, 90, 95, 100, 110, 120, 130, 140, 150, 160};
+
+} // namespace
+
+double AlberoNormale(double diametro)
+{
+    for (const double d : kAlberiNormali)
+        if (d >= diametro)
+            return d;
+    return std::ceil(diametro / 10) * 10;
+}
+
+double AlberoNormaleVicino(double diametro)
+{
+    double vicino = kAlberiNormali[0];
+    for (const double d : kAlberiNormali)
+        if (std::abs(d - diametro) < std::abs(vicino - diametro))
+            vicino = d;
+    return diametro > kAlberiNormali[std::size(kAlberiNormali) - 1] ? AlberoNormale(diametro) : vicino;
+}
+
 double DiametroAlbero(double coppia)
 {
-    // ISO 775 shaft ends.
-    static constexpr double serie[] = {11, 14, 16, 18, 19, 20, 22, 24, 25, 28, 30, 32, 35, 38, 40, 42, 45, 48, 50, 55,
-                                       60, 65, 70, 75, 80, 85, 90, 95, 100, 110, 120, 130, 140, 150, 160};
-    const double minimo = std::cbrt(16.0 * coppia * 1000.0 / (std::numbers::pi * kTorsioneAmmessa));
-    for (const double d : serie)
-        if (d >= minimo)
-            return d;
-    return std::ceil(minimo / 10) * 10;
+    return AlberoNormale(std::cbrt(16.0 * coppia * 1000.0 / (std::numbers::pi * kTorsioneAmmessa)));
+}
+
+double TensioneAlberoUscita(double coppia, double radiale, double diametro, double lunghezza)
+{
+    const double modulo = std::numbers::pi * diametro * diametro * diametro;
+    const double flessione = 32.0 * radiale * lunghezza / 2 / modulo;
+    const double torsione = 16.0 * coppia * 1000.0 / modulo;
+    return std::sqrt(flessione * flessione + 3 * torsione * torsione);
 }
 
 } // namespace fisica

@@ -59,6 +59,15 @@ inline constexpr double kAngoloElicaMassimo = 45.0;
 // tau = 16 T / (pi d^3): the smallest standard shaft diameter [mm] that does.
 inline constexpr double kTorsioneAmmessa = 60.0;   // MPa
 double DiametroAlbero(double coppia);
+// The ISO 775 shaft end of diameter d or, where none has it, the next larger [mm]; or the
+// nearest (the smaller of two as near).
+double AlberoNormale(double diametro);
+double AlberoNormaleVicino(double diametro);
+// A solid output shaft carries the rated torque T [Nm] with the rated radial load F [N]
+// at half its shaft end of length l [mm] within kTensioneAlberoUscita: the von Mises
+// stress of bending 32 F l/2 / (pi d^3) and torsion 16 T / (pi d^3) [MPa].
+inline constexpr double kTensioneAlberoUscita = 150.0;   // MPa
+double TensioneAlberoUscita(double coppia, double radiale, double diametro, double lunghezza);
 
 // A hollow output shaft takes the customer's shaft in its bore: that shaft, keyed, may be
 // worked up to kTorsioneForo at the unit's highest rated torque, tau = 16 T / (pi d^3).

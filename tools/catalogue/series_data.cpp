@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "physics.h"
+#include "rules.h"
 
 namespace {
 
@@ -432,7 +433,11 @@ std::unique_ptr<DatiSerie> DatiSerie::Leggi(const QDir& sorgenti, const QString&
                 r.taglia = &t;
                 r.gruppo = &gruppo;
                 r.i = i;
+                r.senzaHs = s->Caso(QStringLiteral("no-hs"), {r.Tipo()});
                 Valuta(r, *s, potenze);
+                ControllaRendimentoStampato(r, !s->Kz());
+                if (i != gruppo.rapporti.front())
+                    ControllaPotenzaColRapporto(s->riduttori.back(), r);
                 s->riduttori << r;
             }
         }

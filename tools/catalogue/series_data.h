@@ -76,6 +76,9 @@ struct Riduttore {
     const TagliaRiduttore* taglia = nullptr;
     const GruppoRapporti* gruppo = nullptr;
     double i = 0;
+    // No TabellaHs row (case no-hs): no solid input shaft, and in series KZ the quick
+    // selection then reads the size's ratios from RapportiEstra.
+    bool senzaHs = false;
     // Ratings per input speed (index of fisica::kGiriIngresso), rounded as stored.
     std::array<double, 4> n2{}, m2{}, kw1{}, rn2{}, rn1{}, rd{};
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "physics.h"
+#include "rules.h"
 #include "series_parts.h"
 
 namespace {
@@ -67,11 +68,13 @@ bool Calcola(RigaMotoriduttore& r, const DatiSerie& s)
                                      .arg(s.codice, r.iec->Testo(), r.compatto->Testo())
                                      .toStdString());
     r.prima = AllaVelocita(*r.riduttore, m.n, m.pn, m.Poli());
+    ControllaVelocitaMotoriduttore(*r.riduttore, r.prima, m.pn, m.Poli(), !s.Kz());
     bool dentro = r.prima.m2 > 0 && r.prima.fs >= s.fsMin && r.prima.fs <= s.fsMax;
     if (m.doppia) {
         // Outside series KZ a row states no efficiency for the second speed: the unit's
         // one efficiency serves both, as the program reads it.
         r.seconda = AllaVelocita(*r.riduttore, m.n1, m.pn1, m.Poli1());
+        ControllaVelocitaMotoriduttore(*r.riduttore, r.seconda, m.pn1, m.Poli1(), !s.Kz());
         dentro = dentro && r.seconda.m2 > 0 && r.seconda.fs >= s.fsMin;
     }
     return dentro;

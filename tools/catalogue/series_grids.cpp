@@ -159,6 +159,8 @@ void ScriviTabellaRiduttori(ScrittoreDb& db, const DatiSerie& s, bool pam, Limit
     db.Tabella(nome, colonne);
 
     for (const Riduttore& u : s.riduttori) {
+        if (u.senzaHs && !pam)
+            continue;
         std::vector<QVariant> v = {u.Tipo(), u.i};
         for (size_t k = 0; k < 4; ++k)
             v.insert(v.end(), {u.n2[k], u.m2[k], u.kw1[k], u.rn2[k], u.rn1[k]});

@@ -1,4 +1,7 @@
 // Selezione_Veloce: the sizes, versions, inputs and pole entries of the quick selection.
+#include <algorithm>
+
+#include "rules.h"
 #include "series_parts.h"
 #include "text_source.h"
 
@@ -24,13 +27,39 @@ QString Versioni(const DatiSerie& s, const TagliaRiduttore& t)
     return v.join(QLatin1Char('/'));
 }
 
-QString Ingressi(const DatiSerie& s, const TagliaRiduttore& t)
+// A type without a TabellaHs row (case no-hs) is offered as the gearmotor only: series
+// KZ's quick selection reads the other inputs' ratings there.
+QString Ingressi(const DatiSerie& s, const TagliaRiduttore& t, bool senzaHs)
 {
-    QStringList v = {QStringLiteral("P+MOT. IEC"), QStringLiteral("P")};
-    if (!s.Kz() && !t.compatti.isEmpty())
-        v << s.etichettaCompatto;
-    v << QStringLiteral("HS");
+    QStringList v = {QStringLiteral("P+MOT. IEC")};
+    if (!senzaHs) {
+        v << QStringLiteral("P");
+        if (!s.Kz() && !t.compatti.isEmpty())
+            v << s.etichettaCompatto;
+        v << QStringLiteral("HS");
+    }
     return v.join(QLatin1Char('/'));
+}
+
+// What a written row offers, as the program reads it: the type its size and variant
+// name, the ratios of the TabellaHs types that hold its size text (in series KZ with the
+// variant), else in series KZ of the RapportiEstra rows that hold the size, its inputs.
+OffertaVeloce Offerta(const DatiSerie& s, const std::vector<QVariant>& riga)
+{
+    const QString grandezza = riga.at(0).toString();
+    const QString variante = !s.Kz() ? QString() : riga.at(2).toString() == QLatin1String("P") ? QStringLiteral("KZR ") : QStringLiteral("KZ ");
+    OffertaVeloce o;
+    o.tipo = (s.Kz() ? variante : s.codice) + grandezza + QLatin1Char('_');
+    o.ingressi = riga.at(3).toString().split(QLatin1Char('/'));
+    for (const Riduttore& u : s.riduttori)
+        if (!u.senzaHs && u.Tipo().contains(variante + grandezza, Qt::CaseInsensitive) && !o.rapporti.contains(u.i))
+            o.rapporti << u.i;
+    if (o.rapporti.isEmpty() && s.Kz() && s.sorgente.HaTabella(QStringLiteral("RapportiEstra")))
+        for (const QStringList& r : s.sorgente.Tabella(QStringLiteral("RapportiEstra")).righe)
+            if (r.value(0).contains(grandezza, Qt::CaseInsensitive))
+                for (const QString& i : r.value(1).split(QLatin1Char('/')))
+                    o.rapporti << i.toDouble();
+    return o;
 }
 
 } // namespace
@@ -50,11 +79,21 @@ void ScriviSelezioneVeloce(ScrittoreDb& db, const DatiSerie& s)
             // is the catalogue type "C412_"; KZ rows carry the size and the variant.
             const int grandezza = s.Kz() ? t.grandezza : t.grandezza * 10 + gruppo.Stadi();
             const QVariant tipo = s.Kz() ? QVariant(gruppo.Kzr() ? QStringLiteral("P") : QStringLiteral("S")) : QVariant();
-            db.Riga(nome, {grandezza, Versioni(s, t), tipo, Ingressi(s, t), t.poli});
+            const bool senzaHs = std::any_of(s.riduttori.cbegin(), s.riduttori.cend(), [&](const Riduttore& u) {
+                return u.taglia == &t && u.gruppo == &gruppo && u.senzaHs;
+            });
+            const std::vector<QVariant> riga = {grandezza, Versioni(s, t), tipo, Ingressi(s, t, senzaHs), t.poli};
+            ControllaOffertaVeloce(Offerta(s, riga), s.Kz(), s.riduttori, t.origine);
+            db.Riga(nome, riga);
         }
     }
     // Rows beyond the catalogue's own units, as the source writes them.
-    if (s.sorgente.HaTabella(nome))
-        for (const QStringList& r : s.sorgente.Tabella(nome).righe)
-            db.Riga(nome, ValoriRiga(r, colonne, nome));
+    if (s.sorgente.HaTabella(nome)) {
+        const TabellaSorgente& righe = s.sorgente.Tabella(nome);
+        for (qsizetype k = 0; k < righe.righe.size(); ++k) {
+            const std::vector<QVariant> riga = ValoriRiga(righe.righe.at(k), colonne, nome);
+            ControllaOffertaVeloce(Offerta(s, riga), s.Kz(), s.riduttori, righe.origini.at(k));
+            db.Riga(nome, riga);
+        }
+    }
 }

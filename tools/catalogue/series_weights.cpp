@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "physics.h"
+#include "rules.h"
 #include "series_parts.h"
 #include "unit_dimensions.h"
 
@@ -139,6 +140,8 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
 
     for (const TagliaRiduttore& t : s.taglie) {
         const QString chiave = s.codice + QString::number(t.grandezza);
+        const CorpoRiduttore corpo = Corpo(s, t);
+        ControllaAlberoUscita(corpo.d, corpo.ld, s.riduttori, t.grandezza, chiave);
         std::vector<QVariant> rigaComune = {chiave};
         AggiungiQuote(rigaComune, QuoteComune(s, t));
         db.Riga(comune, rigaComune);
@@ -200,7 +203,11 @@ void ScriviComune(ScrittoreDb& db, const DatiSerie& s)
         }
         for (const QString& codice : codici) {
             std::vector<QVariant> v = {chiave, codice};
-            AggiungiQuote(v, QuoteForma(s, t, codice));
+            const ColonneQuote quote = QuoteForma(s, t, codice);
+            if (FlangiaSola(s, t, codice))   // the flange alone: its row's S is its holes
+                ControllaForiFlangia(Quota(quote, QStringLiteral("P")), Quota(quote, QStringLiteral("S")),
+                                     chiave + QLatin1Char(' ') + codice);
+            AggiungiQuote(v, quote);
             db.Riga(perForma, v);
         }
     }

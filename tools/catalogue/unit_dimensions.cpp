@@ -31,12 +31,30 @@ double AsseCoassiale(const TagliaRiduttore& t)
 }
 
 
+double LunghezzaAlbero(double d) { return R(2.2 * d + 10); }
+
+// The solid output shaft: the ISO 775 diameter from `minimo` up (the size's proportion at
+// the nearest, its torsion's at the next larger) whose shaft end carries every unit of the
+// size at its rated torque and radial load (fisica::TensioneAlberoUscita).
+double DiametroUscita(const DatiSerie& s, const TagliaRiduttore& t, double minimo)
+{
+    for (double d = fisica::AlberoNormale(minimo);; d = fisica::AlberoNormale(d + 1)) {
+        bool regge = true;
+        for (const Riduttore& u : s.riduttori)
+            for (size_t k = 0; k < 4 && regge && u.taglia->grandezza == t.grandezza; ++k)
+                regge = fisica::TensioneAlberoUscita(u.m2[k], u.rn2[k], d, LunghezzaAlbero(d)) <= fisica::kTensioneAlberoUscita;
+        if (regge)
+            return d;
+    }
+}
+
 CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
 {
     const double g = t.grandezza;
     CorpoRiduttore c;
-    c.d = std::max(R(0.3 * g + 10 + (t.alberi.isEmpty() ? 0 : 2)), fisica::DiametroAlbero(CoppiaMassima(s, t)));
-    c.ld = R(2.2 * c.d + 10);
+    c.d = DiametroUscita(s, t, std::max(fisica::AlberoNormaleVicino(R(0.3 * g + 10 + (t.alberi.isEmpty() ? 0 : 2))),
+                                        fisica::DiametroAlbero(CoppiaMassima(s, t))));
+    c.ld = LunghezzaAlbero(c.d);
     c.e = R(0.12 * g + 10);
     const QString& k = s.codice;
     // The housing holds the gears its torque class needs: each series' width, length and

@@ -1,0 +1,203 @@
+// The generator's checks of the catalogue's rules, fed rows that break them: each must
+// stop the generator naming the row, and let the rows that keep the rule through.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "common/test_support.h"
+#include "physics.h"
+#include "rules.h"
+#include "series_data.h"
+#include "series_parts.h"
+
+namespace {
+
+// The message a check stops with, "" when it lets the row through.
+std::string Rifiuto(const std::function<void()>& controllo)
+{
+    try {
+        controllo();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// A unit of a size and group, rated at `m2` [Nm] per speed with efficiencies `rd`, each
+// speed's input power worked out at `eta` (the efficiency the rows were rated with).
+struct UnitaProva {
+    TagliaRiduttore taglia;
+    GruppoRapporti gruppo;
+    Riduttore u;
+
+    UnitaProva(const QString& serie, int grandezza, const QString& gruppoCodice, double i, std::array<double, 4> rd,
+               std::array<double, 4> eta, std::array<double, 4> m2)
+    {
+        taglia.serie = serie;
+        taglia.grandezza = grandezza;
+        gruppo.codice = gruppoCodice;
+        u.taglia = &taglia;
+        u.gruppo = &gruppo;
+        u.i = i;
+        u.rd = rd;
+        u.m2 = m2;
+        for (size_t k = 0; k < 4; ++k)
+            u.kw1[k] = fisica::ArrotondaPotenza(fisica::PotenzaIngresso(m2[k], fisica::kGiriIngresso[k] / i, eta[k]));
+    }
+    UnitaProva(const UnitaProva&) = delete;
+};
+
+} // namespace
+
+// Series S prints one efficiency (RD, the 1400 one) for all four speeds: a unit whose
+// powers were worked out at each speed's own efficiency breaks it; series KZ prints one
+// per speed, and the same unit keeps it there.
+TEST(RegoleGeneratore, OneEfficiencyPerSpeedAsPrinted)
+{
+    const std::array<double, 4> perGiri = {0.55, 0.5, 0.47, 0.43}, una = {0.5, 0.5, 0.5, 0.5}, m2 = {250, 290, 310, 330};
+    const UnitaProva s1(QStringLiteral("S"), 50, QStringLiteral("3"), 315, una, una, m2);
+    EXPECT_EQ(Rifiuto([&] { ControllaRendimentoStampato(s1.u, true); }), "");
+    const UnitaProva s2(QStringLiteral("S"), 50, QStringLiteral("3"), 315, una, perGiri, m2);
+    EXPECT_NE(Rifiuto([&] { ControllaRendimentoStampato(s2.u, true); }).find("S503_ i 315 at 2800 min-1"), std::string::npos);
+    const UnitaProva kz(QStringLiteral("KZ"), 63, QStringLiteral("KZ"), 40, perGiri, perGiri, m2);
+    EXPECT_EQ(Rifiuto([&] { ControllaRendimentoStampato(kz.u, false); }), "");
+    EXPECT_NE(Rifiuto([&] { ControllaRendimentoStampato(kz.u, true); }), "");
+
+    // A gearmotor's speed, the second of a two-speed motor too, at its unit's printed
+    // efficiency: series S 315 at 440 min-1 (12 poles) with 0.3 kW.
+    const double n2 = 440.0 / 315;
+    DatiVelocita d{440, n2, std::round(fisica::CoppiaUscita(0.3, 0.5, n2)), 0, 0.5};
+    EXPECT_EQ(Rifiuto([&] { ControllaVelocitaMotoriduttore(s1.u, d, 0.3, 12, true); }), "");
+    d.rendimento = 0.43;   // the 500 min-1 efficiency the tables do not print
+    d.m2 = std::round(fisica::CoppiaUscita(0.3, 0.43, n2));
+    EXPECT_NE(Rifiuto([&] { ControllaVelocitaMotoriduttore(s2.u, d, 0.3, 12, true); }).find("S503_ i 315"), std::string::npos);
+    d.rendimento = 0.5;    // the printed efficiency with a torque worked out at another
+    EXPECT_NE(Rifiuto([&] { ControllaVelocitaMotoriduttore(s1.u, d, 0.3, 12, true); }), "");
+}
+
+// At one speed a larger ratio takes no more input power than the one below it (KZ 32 at
+// 900 min-1: 0.252 kW at i 7, 0.262 at i 10 is refused).
+TEST(RegoleGeneratore, InputPowerDoesNotRiseWithTheRatio)
+{
+    const std::array<double, 4> eta = {0.8, 0.78, 0.76, 0.74};
+    const UnitaProva a(QStringLiteral("KZ"), 32, QStringLiteral("KZ"), 7, eta, eta, {20, 24, 27, 28});
+    UnitaProva b(QStringLiteral("KZ"), 32, QStringLiteral("KZ"), 10, eta, eta, {25, 30, 34, 36});
+    b.u.kw1 = a.u.kw1;
+    EXPECT_EQ(Rifiuto([&] { ControllaPotenzaColRapporto(a.u, b.u); }), "");
+    b.u.kw1[2] = 0.262;
+    const_cast<Riduttore&>(a.u).kw1[2] = 0.252;
+    EXPECT_EQ(Rifiuto([&] { ControllaPotenzaColRapporto(a.u, b.u); }),
+              "KZ 32_ at 900 min-1: 0.262 kW at i 10, more than the 0.252 kW at i 7");
+}
+
+// Output-flange holes are those of the IEC FF flange of the diameter (the nearest).
+TEST(RegoleGeneratore, OutputFlangeHolesAreTheIecFfFlangesHoles)
+{
+    struct Caso {
+        double p, foro;
+        bool rifiutato;
+    };
+    for (const Caso& c : {Caso{550, 18.5, false}, Caso{250, 14.5, false}, Caso{120, 7, false}, Caso{500, 39, true},
+                          Caso{600, 42, true}, Caso{160, 12, true}}) {
+        const std::string r = Rifiuto([&] { ControllaForiFlangia(c.p, c.foro, QStringLiteral("F110 FB")); });
+        EXPECT_EQ(!r.empty(), c.rifiutato) << c.p << " " << c.foro << ": " << r;
+        if (c.rifiutato) {
+            EXPECT_NE(r.find("F110 FB: output flange P"), std::string::npos) << r;
+        }
+    }
+}
+
+// A brake is set from 1.0 to 3.5 times the rated torque of the motor it brakes (a
+// two-speed motor's larger), at a torque its model offers; none in that band stops.
+TEST(RegoleGeneratore, BrakesFitTheMotorTheyBrake)
+{
+    CatalogoMotori c;
+    c.freni << FrenoMotore{QStringLiteral("FD06"), {}, {40, 20, 0}} << FrenoMotore{QStringLiteral("FD04"), {}, {40, 20, 8}};
+    TelaioMotore telaio;
+    Motore m;
+    m.telaio = &telaio;
+    m.tipo = QStringLiteral("HT100LA");
+    m.poli = QStringLiteral("2/12");
+    m.doppia = true;
+    m.pn = 1.5, m.n = 2800;    // 5.12 Nm
+    m.pn1 = 0.25, m.n1 = 440;  // 5.43 Nm, the larger
+    EXPECT_EQ(Rifiuto([&] { CoppiaFrenoMotore(c, QStringLiteral("FD06"), 40, m); }),
+              "motor HT100LA2/12: brake FD06 offers no torque from 1.0 to 3.5 times its rated 5.43 Nm");
+    EXPECT_EQ(CoppiaFrenoMotore(c, QStringLiteral("FD04"), 40, m), 8);
+    m.pn1 = 0.6;               // 13.02 Nm: 40 is 3.07 times it, nearer the usual setting than 20
+    EXPECT_EQ(CoppiaFrenoMotore(c, QStringLiteral("FD06"), 40, m), 40);
+}
+
+// A solid output shaft is an ISO 775 shaft end carrying each unit of its size at the rated
+// torque with the rated radial load at half its end within 150 MPa (von Mises): series F 60
+// 3-stage at 500 min-1 (840 Nm, 18000 N) on the old D 42 (LD 102) is refused at 161 MPa.
+TEST(RegoleGeneratore, OutputShaftsAtIso775WithinTheirStress)
+{
+    const std::array<double, 4> eta = {0.9, 0.9, 0.9, 0.9};
+    UnitaProva f(QStringLiteral("F"), 60, QStringLiteral("3"), 45, eta, eta, {600, 700, 770, 840});
+    f.u.rn2 = {9000, 11300, 13100, 18000};
+    const QList<Riduttore> unita = {f.u};
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoUscita(48, 116, unita, 60, QStringLiteral("F60")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoUscita(42, 102, unita, 60, QStringLiteral("F60")); }),
+              "F60: output shaft D 42 at 161.0 MPa under F603_ i 45 at 500 min-1 (840 Nm, 18000 N at half its 102 mm)");
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoUscita(42, 102, unita, 70, QStringLiteral("F70")); }), "");   // another size's
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoUscita(57, 135, {}, 150, QStringLiteral("KZ150")); }),
+              "KZ150: output shaft D 57 is no ISO 775 shaft end");
+}
+
+// What the quick selection offers has the rating row the program reads for it: series KZ
+// reads its plain variant and every input but KZR's gearmotor in TabellaHs, so a type
+// without TabellaHs rows (KZR 185, whose ratios the quick selection then reads from
+// RapportiEstra) is offered as the gearmotor only; a row with no ratio offers nothing.
+TEST(RegoleGeneratore, OfferedRatiosAreRated)
+{
+    const std::array<double, 4> eta = {0.8, 0.8, 0.8, 0.8};
+    UnitaProva kzr(QStringLiteral("KZ"), 185, QStringLiteral("KZR"), 25, eta, eta, {1, 1, 1, 1});
+    kzr.u.senzaHs = true;
+    const QList<Riduttore> unita = {kzr.u};
+    const auto rifiuto = [&](const char* tipo, QList<double> rapporti, const char* ingressi, bool kz = true) {
+        const OffertaVeloce o{QString::fromLatin1(tipo), rapporti, QString::fromLatin1(ingressi).split(QLatin1Char('/'))};
+        return Rifiuto([&] { ControllaOffertaVeloce(o, kz, unita, QStringLiteral("KZ.txt:9")); });
+    };
+    EXPECT_EQ(rifiuto("KZR 185_", {25}, "P+MOT. IEC"), "");
+    EXPECT_EQ(rifiuto("KZ 185_", {25}, "P+MOT. IEC/P/HS"),
+              "KZ.txt:9: the quick selection offers KZ 185_ i 25 as P+MOT. IEC with no TabellaHs row");
+    EXPECT_EQ(rifiuto("KZR 185_", {25}, "P+MOT. IEC/P"),
+              "KZ.txt:9: the quick selection offers KZR 185_ i 25 as P with no TabellaHs row");
+    EXPECT_NE(rifiuto("KZR 185_", {25, 37.5}, "P+MOT. IEC"), "");
+    EXPECT_EQ(rifiuto("KZR 185_", {}, "P+MOT. IEC"), "KZ.txt:9: the quick selection offers KZR 185_ with no ratio");
+    // Outside series KZ the adapter and the motors read TabellaPam.
+    EXPECT_EQ(rifiuto("KZR 185_", {25}, "P+MOT. IEC/P/S+MOT. COMP", false), "");
+    EXPECT_NE(rifiuto("KZR 185_", {25}, "P/HS", false), "");
+
+    // The series as its source gives it, with the plain KZ 185 offered as before: the
+    // quick selection's ratios 25 and 37.5 (RapportiEstra) that no TabellaHs row rates.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString dati = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/series"));
+    for (const auto& [riga, rifiutata] : {std::pair{"", false}, std::pair{"185  FA/P/FH  S  \"P+MOT. IEC/P/HS\"  4", true}}) {
+        SCOPED_TRACE(riga);
+        QFile f(dati + QStringLiteral("/KZ.txt"));
+        ASSERT_TRUE(f.open(QIODevice::Append | QIODevice::Text));
+        f.write(QByteArray("\ntable Selezione_Veloce\n") + riga + "\nend\n");
+        f.close();
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(QDir(dir.path()), QStringLiteral("KZ"));
+        ScrittoreDb db(dir.filePath(rifiutata ? QStringLiteral("rifiutata.mdb") : QStringLiteral("spedita.mdb")));
+        const std::string r = Rifiuto([&] { ScriviSelezioneVeloce(db, *s); });
+        EXPECT_EQ(r.find("KZ.txt:") != std::string::npos && r.find("offers KZ 185_ i 25 as P+MOT. IEC with no TabellaHs row") != std::string::npos,
+                  rifiutata) << r;
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray testo = f.readAll();
+        f.close();
+        testo.truncate(testo.lastIndexOf("\ntable Selezione_Veloce"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(testo);
+        f.close();
+    }
+}
