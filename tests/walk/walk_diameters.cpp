@@ -161,20 +161,27 @@ struct Estensioni {
 };
 
 // An outline edge (an edge, a hidden edge or a hole's axis: any pen but the extension
-// line's) along the extension line at u = `dove`, within `banda` of it, beyond the
-// dimension line and reaching past the extension line's end: what the extension line
-// comes from. Where it stands along the dimension line (the nearest such edge).
-std::optional<double> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, double dove, const Estensione& e, double banda)
+// line's) across the dimension line, beyond it and reaching past the extension line's
+// end at u = `dove`: what the extension line comes from. The one on its line (within
+// `banda`: the ink's width and a template's rounding); else, where the part is drawn off
+// its value, the nearest that begins where the extension line ends, not before it (an
+// outline running beside the extension line is another's), within `portata` along the
+// dimension line: an edge drawn off its dimension is measured where it stands, not
+// passed over for a circle that happens to be the right size. Where it stands along
+// the dimension line.
+std::optional<double> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, double dove, const Estensione& e, double banda, double portata)
 {
-    const double lato = e.ultimo < 0 ? -1 : 1;
+    const double lato = e.ultimo < 0 ? -1 : 1, fine = std::abs(e.ultimo);
     std::optional<double> trovato;
     for (const Tratto& t : tratti) {
         const double du = std::abs(a.U(t.linea.p2()) - a.U(t.linea.p1()));
         const double v1 = a.V(t.linea.p1()) * lato, v2 = a.V(t.linea.p2()) * lato;
-        const double u = a.U(t.linea.center());
-        if (StessaPenna(t.penna, e.penna) || std::abs(v2 - v1) < 1 || du > 0.02 * std::abs(v2 - v1) || std::abs(u - dove) > banda)
+        const double u = a.U(t.linea.center()), scosta = std::abs(u - dove);
+        if (StessaPenna(t.penna, e.penna) || std::abs(v2 - v1) < 1 || du > 0.02 * std::abs(v2 - v1) || scosta > std::max(banda, portata))
             continue;
-        if (std::min(v1, v2) > kVicino && std::max(v1, v2) > std::abs(e.ultimo) + kVicino && (!trovato || std::abs(u - dove) < std::abs(*trovato - dove)))
+        const double vicino = std::min(v1, v2), lontano = std::max(v1, v2);
+        const bool comincia = scosta <= banda || (vicino >= fine - kVicino && vicino <= fine + kSalto);
+        if (comincia && vicino > kVicino && lontano > fine + kVicino && (!trovato || scosta < std::abs(*trovato - dove)))
             trovato = u;
     }
     return trovato;
@@ -314,9 +321,10 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
                 esito.nonMisurati << QStringLiteral("%1: %2 has no extension lines to measure by").arg(parte.nome, nome.simplified());
             continue;
         }
-        // What the extension lines lead to: seen from the side, two outline edges; end on,
-        // a circle round the line's middle reaching their ends. Of these, the one whose
-        // size is nearest the value is what it sizes.
+        // What the extension lines lead to: seen from the side, the two outline edges they
+        // end on; only where there are none, end on, the circle round the line's middle
+        // that they stand on. Chosen by where they stand, never by the value: a part drawn
+        // off its value fails even beside another outline of about the right size.
         std::optional<double> migliore;
         // A value too long for its line may stand across its own extension lines, which
         // then stop short of it and reach no further than past the dimension line: the
@@ -325,21 +333,29 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             const std::optional<Estensione>&v1 = estensioni.e1[i], &v2 = estensioni.e2[i];
             if (!v1 || !v2)
                 continue;
-            const double banda = kVicino + 0.02 * a.lunghezza;
-            const std::optional<double> s1 = Spigolo(a, tratti, 0, *v1, banda), s2 = Spigolo(a, tratti, a.lunghezza, *v2, banda);
+            const double banda = kVicino + 0.02 * a.lunghezza, portata = 0.25 * a.lunghezza;
+            const std::optional<double> s1 = Spigolo(a, tratti, 0, *v1, banda, portata);
+            const std::optional<double> s2 = Spigolo(a, tratti, a.lunghezza, *v2, banda, portata);
             if (s1 && s2)
                 migliore = std::abs(*s2 - *s1);
         }
+        const bool spigoli = migliore.has_value();
         const double lato = e1->primo < 0 ? -1 : 1, fine = std::min(std::abs(e1->ultimo), std::abs(e2->ultimo));
         const double vicina = std::min(std::abs(e1->primo), std::abs(e2->primo)), gap = 20 * kFile;
         const double centro = a.lunghezza / 2, tolleranza = std::max(kVicino, 0.03 * a.lunghezza);
-        for (const CerchioStampato& c : foglio.cerchi) {
+        // Of concentric circles, the one whose sides stand nearest the extension lines.
+        std::optional<double> scostamento;
+        for (size_t i = 0; !spigoli && i < foglio.cerchi.size(); ++i) {
+            const CerchioStampato& c = foglio.cerchi[i];
             const double v = a.V(c.centro) * lato;
             const bool tocca = std::abs(v - vicina) <= c.raggio + tolleranza + gap || std::abs(v - fine) <= c.raggio + tolleranza;
             if (std::abs(a.U(c.centro) - centro) > tolleranza || v <= 0 || !tocca)
                 continue;
-            if (!migliore || std::abs(2 * c.raggio - atteso) < std::abs(*migliore - atteso))
+            const double scosta = std::abs(a.U(c.centro) - c.raggio) + std::abs(a.U(c.centro) + c.raggio - a.lunghezza);
+            if (!scostamento || scosta < *scostamento) {
+                scostamento = scosta;
                 migliore = 2 * c.raggio;
+            }
         }
         if (!migliore) {
             if (perNome)
