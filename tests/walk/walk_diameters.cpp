@@ -161,18 +161,22 @@ struct Estensioni {
 };
 
 // An outline edge (an edge, a hidden edge or a hole's axis: any pen but the extension
-// line's) across the dimension line, beyond it and reaching past the extension line's
-// end at u = `dove`: what the extension line comes from. The one on its line (within
-// `banda`: the ink's width and a template's rounding); else, where the part is drawn off
-// its value, the nearest that begins where the extension line ends, not before it (an
-// outline running beside the extension line is another's), within `portata` along the
-// dimension line: an edge drawn off its dimension is measured where it stands, not
-// passed over for a circle that happens to be the right size. Where it stands along
-// the dimension line.
-std::optional<double> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, double dove, const Estensione& e, double banda, double portata)
+// line's) across the dimension line, beyond it and reaching past the end of the extension
+// line at u = `dove`: what the extension line comes from. The one on its line (within
+// `banda`: the ink's width and a template's rounding), which may run along the extension
+// line; else, where the part is drawn off its value, the nearest that begins where the
+// extension line ends, not before it (an outline running beside the extension line is
+// another's), within `portata` along the dimension line: an edge drawn off its
+// dimension is measured where it stands, not passed over for a circle that happens to
+// be the right size. Where it stands along the dimension line, and where it begins
+// across it.
+struct Bordo {
+    double dove, inizio;
+};
+std::optional<Bordo> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, double dove, const Estensione& e, double banda, double portata)
 {
     const double lato = e.ultimo < 0 ? -1 : 1, fine = std::abs(e.ultimo);
-    std::optional<double> trovato;
+    std::optional<Bordo> trovato;
     for (const Tratto& t : tratti) {
         const double du = std::abs(a.U(t.linea.p2()) - a.U(t.linea.p1()));
         const double v1 = a.V(t.linea.p1()) * lato, v2 = a.V(t.linea.p2()) * lato;
@@ -181,10 +185,27 @@ std::optional<double> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, 
             continue;
         const double vicino = std::min(v1, v2), lontano = std::max(v1, v2);
         const bool comincia = scosta <= banda || (vicino >= fine - kVicino && vicino <= fine + kSalto);
-        if (comincia && vicino > kVicino && lontano > fine + kVicino && (!trovato || scosta < std::abs(*trovato - dove)))
-            trovato = u;
+        if (comincia && vicino > kVicino && lontano > fine + kVicino && (!trovato || scosta < std::abs(trovato->dove - dove)))
+            trovato = Bordo{u, vicino};
     }
     return trovato;
+}
+
+// Where, across the dimension line (towards `lato`), the first circle stands that the
+// extension line at u = `dove` meets past its end `fine` (or touches, within `banda`):
+// an extension line that reaches a circle before any edge ends on the circle.
+std::optional<double> CerchioIncontrato(const Assi& a, const std::vector<CerchioStampato>& cerchi, double dove, double lato, double fine, double banda)
+{
+    std::optional<double> primo;
+    for (const CerchioStampato& c : cerchi) {
+        const double du = std::abs(a.U(c.centro) - dove);
+        if (du > c.raggio + banda)
+            continue;
+        const double v = a.V(c.centro) * lato - std::sqrt(std::max(0.0, c.raggio * c.raggio - du * du));
+        if (v >= fine - kVicino && (!primo || v < *primo))
+            primo = v;
+    }
+    return primo;
 }
 
 // A bore seen edge on: a hidden edge (a dashed line) through `punto`, and the nearest
@@ -334,10 +355,15 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             if (!v1 || !v2)
                 continue;
             const double banda = kVicino + 0.02 * a.lunghezza, portata = 0.25 * a.lunghezza;
-            const std::optional<double> s1 = Spigolo(a, tratti, 0, *v1, banda, portata);
-            const std::optional<double> s2 = Spigolo(a, tratti, a.lunghezza, *v2, banda, portata);
-            if (s1 && s2)
-                migliore = std::abs(*s2 - *s1);
+            const std::optional<Bordo> s1 = Spigolo(a, tratti, 0, *v1, banda, portata);
+            const std::optional<Bordo> s2 = Spigolo(a, tratti, a.lunghezza, *v2, banda, portata);
+            // An edge further on than a circle the extension line meets first is another part's.
+            const auto prima = [&](const Bordo& s, const Estensione& e, double dove) {
+                const std::optional<double> c = CerchioIncontrato(a, foglio.cerchi, dove, e.ultimo < 0 ? -1 : 1, std::abs(e.ultimo), banda);
+                return !c || s.inizio <= *c + kVicino;
+            };
+            if (s1 && s2 && prima(*s1, *v1, 0) && prima(*s2, *v2, a.lunghezza))
+                migliore = std::abs(s2->dove - s1->dove);
         }
         const bool spigoli = migliore.has_value();
         const double lato = e1->primo < 0 ? -1 : 1, fine = std::min(std::abs(e1->ultimo), std::abs(e2->ultimo));
