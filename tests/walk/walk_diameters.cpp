@@ -191,15 +191,17 @@ std::optional<Bordo> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, d
     return trovato;
 }
 
-// Where, across the dimension line (towards `lato`), the first circle stands that the
-// extension line at u = `dove` meets past its end `fine` (or touches, within `banda`):
-// an extension line that reaches a circle before any edge ends on the circle.
+// Where, across the dimension line (towards `lato`), the first circle stands whose side
+// the extension line at u = `dove` runs on to past its end `fine` (a circle it touches,
+// within `banda`, as an end view's diameter does): an extension line that reaches a
+// circle's side before any edge ends on the circle. A circle it crosses (a rounded
+// outline, another part's) is not what it measures.
 std::optional<double> CerchioIncontrato(const Assi& a, const std::vector<CerchioStampato>& cerchi, double dove, double lato, double fine, double banda)
 {
     std::optional<double> primo;
     for (const CerchioStampato& c : cerchi) {
         const double du = std::abs(a.U(c.centro) - dove);
-        if (du > c.raggio + banda)
+        if (std::abs(du - c.raggio) > banda)
             continue;
         const double v = a.V(c.centro) * lato - std::sqrt(std::max(0.0, c.raggio * c.raggio - du * du));
         if (v >= fine - kVicino && (!primo || v < *primo))
