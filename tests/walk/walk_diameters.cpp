@@ -192,16 +192,18 @@ std::optional<Bordo> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, d
 }
 
 // Where, across the dimension line (towards `lato`), the first circle stands whose side
-// the extension line at u = `dove` runs on to past its end `fine` (a circle it touches,
-// within `banda`, as an end view's diameter does): an extension line that reaches a
-// circle's side before any edge ends on the circle. A circle it crosses (a rounded
-// outline, another part's) is not what it measures.
-std::optional<double> CerchioIncontrato(const Assi& a, const std::vector<CerchioStampato>& cerchi, double dove, double lato, double fine, double banda)
+// the extension line at u = `dove` runs on to past its end `fine`: a circle round the
+// dimension line's middle (within `centro`) that it touches, within `banda`, as an end
+// view's diameter does. An extension line that reaches such a circle before any edge
+// ends on the circle; a circle it crosses (a rounded outline) or one off the middle
+// (another part's, a lever's knob) is not what it measures.
+std::optional<double> CerchioIncontrato(const Assi& a, const std::vector<CerchioStampato>& cerchi, double dove, double lato, double fine,
+                                        double banda, double centro)
 {
     std::optional<double> primo;
     for (const CerchioStampato& c : cerchi) {
         const double du = std::abs(a.U(c.centro) - dove);
-        if (std::abs(du - c.raggio) > banda)
+        if (std::abs(du - c.raggio) > banda || std::abs(a.U(c.centro) - a.lunghezza / 2) > centro)
             continue;
         const double v = a.V(c.centro) * lato - std::sqrt(std::max(0.0, c.raggio * c.raggio - du * du));
         if (v >= fine - kVicino && (!primo || v < *primo))
@@ -361,7 +363,8 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             const std::optional<Bordo> s2 = Spigolo(a, tratti, a.lunghezza, *v2, banda, portata);
             // An edge further on than a circle the extension line meets first is another part's.
             const auto prima = [&](const Bordo& s, const Estensione& e, double dove) {
-                const std::optional<double> c = CerchioIncontrato(a, foglio.cerchi, dove, e.ultimo < 0 ? -1 : 1, std::abs(e.ultimo), banda);
+                const std::optional<double> c = CerchioIncontrato(a, foglio.cerchi, dove, e.ultimo < 0 ? -1 : 1, std::abs(e.ultimo), banda,
+                                                                    std::max(kVicino, 0.03 * a.lunghezza));
                 return !c || s.inizio <= *c + kVicino;
             };
             if (s1 && s2 && prima(*s1, *v1, 0) && prima(*s2, *v2, a.lunghezza))
