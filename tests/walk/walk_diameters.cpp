@@ -347,9 +347,11 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             continue;
         }
         // What the extension lines lead to: seen from the side, the two outline edges they
-        // end on; only where there are none, end on, the circle round the line's middle
-        // that they stand on. Chosen by where they stand, never by the value: a part drawn
-        // off its value fails even beside another outline of about the right size.
+        // end on (unless they first run onto the side of a circle round the line's middle,
+        // an end view's); only where there are none, end on, the circle round the line's
+        // middle that they stand on. Chosen by where they stand, never by the value: a part
+        // drawn off its value fails even beside another outline of about the right size.
+        const double centro = a.lunghezza / 2, tolleranza = std::max(kVicino, 0.03 * a.lunghezza);
         std::optional<double> migliore;
         // A value too long for its line may stand across its own extension lines, which
         // then stop short of it and reach no further than past the dimension line: the
@@ -363,8 +365,7 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             const std::optional<Bordo> s2 = Spigolo(a, tratti, a.lunghezza, *v2, banda, portata);
             // An edge further on than a circle the extension line meets first is another part's.
             const auto prima = [&](const Bordo& s, const Estensione& e, double dove) {
-                const std::optional<double> c = CerchioIncontrato(a, foglio.cerchi, dove, e.ultimo < 0 ? -1 : 1, std::abs(e.ultimo), banda,
-                                                                    std::max(kVicino, 0.03 * a.lunghezza));
+                const std::optional<double> c = CerchioIncontrato(a, foglio.cerchi, dove, e.ultimo < 0 ? -1 : 1, std::abs(e.ultimo), banda, tolleranza);
                 return !c || s.inizio <= *c + kVicino;
             };
             if (s1 && s2 && prima(*s1, *v1, 0) && prima(*s2, *v2, a.lunghezza))
@@ -373,7 +374,6 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
         const bool spigoli = migliore.has_value();
         const double lato = e1->primo < 0 ? -1 : 1, fine = std::min(std::abs(e1->ultimo), std::abs(e2->ultimo));
         const double vicina = std::min(std::abs(e1->primo), std::abs(e2->primo)), gap = 20 * kFile;
-        const double centro = a.lunghezza / 2, tolleranza = std::max(kVicino, 0.03 * a.lunghezza);
         // Of concentric circles, the one whose sides stand nearest the extension lines.
         std::optional<double> scostamento;
         for (size_t i = 0; !spigoli && i < foglio.cerchi.size(); ++i) {
