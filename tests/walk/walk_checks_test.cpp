@@ -146,6 +146,14 @@ TEST(ControlliGiro, EachDrawingIsCheckedUnderItsOwnCaptionAndEachOrderedPartIsDr
         EXPECT_EQ(controlli, c.stampati.size() + ordinate.size());
         EXPECT_EQ(guasti, c.guasti);
     }
+    // In a German quotation the Italian caption is a wrong one, and named as the Italian.
+    const std::vector<ParteOrdinata> tedesca = {{QStringLiteral("torque arm"), QStringLiteral("Drehmomentstütze"), braccio,
+                                                 {{QStringLiteral("it"), QStringLiteral("Braccio di reazione")}, {QStringLiteral("en"), QStringLiteral("Torque arm")}}}};
+    const auto inTedesco = ControllaDidascalie({stampato("Braccio di reazione", braccio)}, tedesca);
+    ASSERT_EQ(inTedesco.size(), 2u);
+    EXPECT_EQ(inTedesco[0].second, QStringLiteral("accessory sheet: \"Braccio di reazione\" over the torque arm, whose caption is "
+                                                  "\"Drehmomentstütze\" (its caption in it)"));
+    EXPECT_EQ(inTedesco[1].second, QString());
     // A part its maker could not make is drawn on no sheet, whatever is printed.
     const std::vector<ParteOrdinata> nonFatta = {{QStringLiteral("torque arm"), QStringLiteral("Braccio di reazione"), {}}};
     const auto esiti = ControllaDidascalie({stampato("Braccio di reazione", {})}, nonFatta);

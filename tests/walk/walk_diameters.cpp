@@ -161,23 +161,55 @@ struct Estensioni {
 };
 
 // An outline edge (an edge, a hidden edge or a hole's axis: any pen but the extension
-// line's) along the extension line at u = `dove`, within `banda` of it, beyond the
-// dimension line and reaching past the extension line's end: what the extension line
-// comes from. Where it stands along the dimension line (the nearest such edge).
-std::optional<double> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, double dove, const Estensione& e, double banda)
+// line's) across the dimension line, beyond it and reaching past the end of the extension
+// line at u = `dove`: what the extension line comes from. The one on its line (within
+// `banda`: the ink's width and a template's rounding), which may run along the extension
+// line; else, where the part is drawn off its value, the nearest that begins where the
+// extension line ends, not before it (an outline running beside the extension line is
+// another's), within `portata` along the dimension line: an edge drawn off its
+// dimension is measured where it stands, not passed over for a circle that happens to
+// be the right size. Where it stands along the dimension line, and where it begins
+// across it.
+struct Bordo {
+    double dove, inizio;
+};
+std::optional<Bordo> Spigolo(const Assi& a, const std::vector<Tratto>& tratti, double dove, const Estensione& e, double banda, double portata)
 {
-    const double lato = e.ultimo < 0 ? -1 : 1;
-    std::optional<double> trovato;
+    const double lato = e.ultimo < 0 ? -1 : 1, fine = std::abs(e.ultimo);
+    std::optional<Bordo> trovato;
     for (const Tratto& t : tratti) {
         const double du = std::abs(a.U(t.linea.p2()) - a.U(t.linea.p1()));
         const double v1 = a.V(t.linea.p1()) * lato, v2 = a.V(t.linea.p2()) * lato;
-        const double u = a.U(t.linea.center());
-        if (StessaPenna(t.penna, e.penna) || std::abs(v2 - v1) < 1 || du > 0.02 * std::abs(v2 - v1) || std::abs(u - dove) > banda)
+        const double u = a.U(t.linea.center()), scosta = std::abs(u - dove);
+        if (StessaPenna(t.penna, e.penna) || std::abs(v2 - v1) < 1 || du > 0.02 * std::abs(v2 - v1) || scosta > std::max(banda, portata))
             continue;
-        if (std::min(v1, v2) > kVicino && std::max(v1, v2) > std::abs(e.ultimo) + kVicino && (!trovato || std::abs(u - dove) < std::abs(*trovato - dove)))
-            trovato = u;
+        const double vicino = std::min(v1, v2), lontano = std::max(v1, v2);
+        const bool comincia = scosta <= banda || (vicino >= fine - kVicino && vicino <= fine + kSalto);
+        if (comincia && vicino > kVicino && lontano > fine + kVicino && (!trovato || scosta < std::abs(trovato->dove - dove)))
+            trovato = Bordo{u, vicino};
     }
     return trovato;
+}
+
+// Where, across the dimension line (towards `lato`), the first circle stands whose side
+// the extension line at u = `dove` runs on to past its end `fine`: a circle round the
+// dimension line's middle (within `centro`) that it touches, within `banda`, as an end
+// view's diameter does. An extension line that reaches such a circle before any edge
+// ends on the circle; a circle it crosses (a rounded outline) or one off the middle
+// (another part's, a lever's knob) is not what it measures.
+std::optional<double> CerchioIncontrato(const Assi& a, const std::vector<CerchioStampato>& cerchi, double dove, double lato, double fine,
+                                        double banda, double centro)
+{
+    std::optional<double> primo;
+    for (const CerchioStampato& c : cerchi) {
+        const double du = std::abs(a.U(c.centro) - dove);
+        if (std::abs(du - c.raggio) > banda || std::abs(a.U(c.centro) - a.lunghezza / 2) > centro)
+            continue;
+        const double v = a.V(c.centro) * lato - std::sqrt(std::max(0.0, c.raggio * c.raggio - du * du));
+        if (v >= fine - kVicino && (!primo || v < *primo))
+            primo = v;
+    }
+    return primo;
 }
 
 // A bore seen edge on: a hidden edge (a dashed line) through `punto`, and the nearest
@@ -314,9 +346,12 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
                 esito.nonMisurati << QStringLiteral("%1: %2 has no extension lines to measure by").arg(parte.nome, nome.simplified());
             continue;
         }
-        // What the extension lines lead to: seen from the side, two outline edges; end on,
-        // a circle round the line's middle reaching their ends. Of these, the one whose
-        // size is nearest the value is what it sizes.
+        // What the extension lines lead to: seen from the side, the two outline edges they
+        // end on (unless they first run onto the side of a circle round the line's middle,
+        // an end view's); only where there are none, end on, the circle round the line's
+        // middle that they stand on. Chosen by where they stand, never by the value: a part
+        // drawn off its value fails even beside another outline of about the right size.
+        const double centro = a.lunghezza / 2, tolleranza = std::max(kVicino, 0.03 * a.lunghezza);
         std::optional<double> migliore;
         // A value too long for its line may stand across its own extension lines, which
         // then stop short of it and reach no further than past the dimension line: the
@@ -325,21 +360,33 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
             const std::optional<Estensione>&v1 = estensioni.e1[i], &v2 = estensioni.e2[i];
             if (!v1 || !v2)
                 continue;
-            const double banda = kVicino + 0.02 * a.lunghezza;
-            const std::optional<double> s1 = Spigolo(a, tratti, 0, *v1, banda), s2 = Spigolo(a, tratti, a.lunghezza, *v2, banda);
-            if (s1 && s2)
-                migliore = std::abs(*s2 - *s1);
+            const double banda = kVicino + 0.02 * a.lunghezza, portata = 0.25 * a.lunghezza;
+            const std::optional<Bordo> s1 = Spigolo(a, tratti, 0, *v1, banda, portata);
+            const std::optional<Bordo> s2 = Spigolo(a, tratti, a.lunghezza, *v2, banda, portata);
+            // An edge further on than a circle the extension line meets first is another part's.
+            const auto prima = [&](const Bordo& s, const Estensione& e, double dove) {
+                const std::optional<double> c = CerchioIncontrato(a, foglio.cerchi, dove, e.ultimo < 0 ? -1 : 1, std::abs(e.ultimo), banda, tolleranza);
+                return !c || s.inizio <= *c + kVicino;
+            };
+            if (s1 && s2 && prima(*s1, *v1, 0) && prima(*s2, *v2, a.lunghezza))
+                migliore = std::abs(s2->dove - s1->dove);
         }
+        const bool spigoli = migliore.has_value();
         const double lato = e1->primo < 0 ? -1 : 1, fine = std::min(std::abs(e1->ultimo), std::abs(e2->ultimo));
         const double vicina = std::min(std::abs(e1->primo), std::abs(e2->primo)), gap = 20 * kFile;
-        const double centro = a.lunghezza / 2, tolleranza = std::max(kVicino, 0.03 * a.lunghezza);
-        for (const CerchioStampato& c : foglio.cerchi) {
+        // Of concentric circles, the one whose sides stand nearest the extension lines.
+        std::optional<double> scostamento;
+        for (size_t i = 0; !spigoli && i < foglio.cerchi.size(); ++i) {
+            const CerchioStampato& c = foglio.cerchi[i];
             const double v = a.V(c.centro) * lato;
             const bool tocca = std::abs(v - vicina) <= c.raggio + tolleranza + gap || std::abs(v - fine) <= c.raggio + tolleranza;
             if (std::abs(a.U(c.centro) - centro) > tolleranza || v <= 0 || !tocca)
                 continue;
-            if (!migliore || std::abs(2 * c.raggio - atteso) < std::abs(*migliore - atteso))
+            const double scosta = std::abs(a.U(c.centro) - c.raggio) + std::abs(a.U(c.centro) + c.raggio - a.lunghezza);
+            if (!scostamento || scosta < *scostamento) {
+                scostamento = scosta;
                 migliore = 2 * c.raggio;
+            }
         }
         if (!migliore) {
             if (perNome)

@@ -64,6 +64,8 @@ FileWmf Flangia(int raggio, const QString& diametro, const QString& altra, int s
 enum class Lato {
     Spigoli,        // its outline, the extension lines leaving a gap at its edges
     Stretto,        // its outline 4 units in at each edge: 8 % narrow
+    StrettoForato,  // so, and bored across: a Ø50 hole round its dimension's middle
+    Scostato,       // its outline 8 units in at each edge (16 % narrow), bored so
     Monconi,        // its value stands across its extension lines: stubs past the line
     Spezzate,       // no outline: extension lines broken at a value, ending in the air
     Assi,           // no outline: two hole axes (dash-dot) where the extension lines end
@@ -78,9 +80,11 @@ enum class Lato {
 FileWmf Albero(Lato lato, const QString& diametro, const QString& altra)
 {
     CostruttoreWmf c = Parte();
-    const int dentro = lato == Lato::Stretto ? 4 : 0;
+    const int dentro = lato == Lato::Stretto || lato == Lato::StrettoForato ? 4 : lato == Lato::Scostato ? 8 : 0;
     if (lato != Lato::Spezzate && lato != Lato::Assi)
         c.Rettangolo(QRect(400 + dentro, 300, 100 - 2 * dentro, lato == Lato::Piastra ? 10 : 400));
+    if (lato == Lato::StrettoForato || lato == Lato::Scostato)
+        c.Ellisse(QRect(400, 300, 100, 100));
     if (lato == Lato::Assi) {
         c.Seleziona(c.Penna(0, 2, 3));
         for (const int x : {400, 500})
@@ -223,6 +227,10 @@ TEST(Diametri, ASideViewIsMeasuredBetweenTheEdgesItsExtensionLinesLeadTo)
     const Caso<Lato> casi[] = {
         {"edges as drawn", Lato::Spigoli, 1, {}, {}},
         {"edges 8 % narrow", Lato::Stretto, 1, QStringLiteral("disegno 1: Ø D 50 drawn 46.0 mm"), {}},
+        // The edges its extension lines end on are measured, not a circle beside them
+        // that has the value's size; nor are edges further off passed over for it.
+        {"edges 8 % narrow, a hole of the value round the middle", Lato::StrettoForato, 1, QStringLiteral("disegno 1: Ø D 50 drawn 46.0 mm"), {}},
+        {"edges 16 % narrow, a hole of the value round the middle", Lato::Scostato, 1, QStringLiteral("disegno 1: Ø D 50 drawn 42.0 mm"), {}},
         {"value across its extension lines", Lato::Monconi, 1, {}, {}},
         {"outline under its extension lines", Lato::SottoLaQuota, 1, {}, {}},
         // The extension lines end at the plate's edges: the other row's lines past it

@@ -9,19 +9,10 @@
 
 #include "foundation/environment.h"
 #include "quotation/quotation_output.h"
+#include "walk_captions.h"
 #include "walk_pages.h"
 
 namespace {
-
-const char* Sigla(qint32 lingua)
-{
-    switch (lingua) {
-    case LinguaInglese: return "en";
-    case LinguaFrancese: return "fr";
-    case LinguaTedesco: return "de";
-    default: return "it";
-    }
-}
 
 // The designation as a file name: what is not a letter, digit or point becomes `tra`.
 QString NomeDi(const QString& designazione, QChar tra)
@@ -32,7 +23,8 @@ QString NomeDi(const QString& designazione, QChar tra)
 }
 
 // With LUNAR_GIRO_IMMAGINI=<folder> every sheet of every unit as a PNG,
-// "<designation>_<sheet>.png", to look at a failure the counts report.
+// "<designation>_<sheet>.png" ("<designation>_de_<sheet>.png" in another language than
+// Italian), to look at a failure the counts report.
 void SalvaImmagini(const DocumentoOfferta& doc, const QString& designazione)
 {
     const QString cartella = qEnvironmentVariable("LUNAR_GIRO_IMMAGINI");
@@ -41,7 +33,7 @@ void SalvaImmagini(const DocumentoOfferta& doc, const QString& designazione)
     QDir().mkpath(cartella);
     constexpr double kDpi = 150.0;
     const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch) * kDpi;
-    const QString nome = NomeDi(designazione, u'_');
+    const QString nome = NomeDi(designazione, u'_') + (LinguaCorrente == LinguaItaliano ? QString() : u'_' + QLatin1String(SiglaLingua(LinguaCorrente)));
     int n = 0;
     for (const FoglioOfferta& f : FogliOfferta(doc, a4.width() * 1440.0 / kDpi)) {
         const QSizeF carta = f.lista ? a4.transposed() : a4;
@@ -63,8 +55,8 @@ void SalvaImmagini(const DocumentoOfferta& doc, const QString& designazione)
 void LinguaDelGiro()
 {
     const QString scelta = qEnvironmentVariable("LUNAR_GIRO_LINGUA");
-    for (const qint32 l : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco})
-        if (scelta == QLatin1String(Sigla(l)))
+    for (const qint32 l : kLingueGiro)
+        if (scelta == QLatin1String(SiglaLingua(l)))
             LinguaCorrente = l;
 }
 
@@ -88,5 +80,5 @@ void ConservaPagine(const DocumentoOfferta& doc, const QString& designazione)
     const QString unita = qEnvironmentVariable("LUNAR_GIRO_PDF_UNITA");
     if (cartella.isEmpty() || (!unita.isEmpty() && !QRegularExpression(unita).match(designazione).hasMatch()))
         return;
-    SalvaOffertaPdf(doc, cartella + u'/' + NomeDi(designazione, u'-') + u'_' + QLatin1String(Sigla(LinguaCorrente)) + QStringLiteral(".pdf"));
+    SalvaOffertaPdf(doc, cartella + u'/' + NomeDi(designazione, u'-') + u'_' + QLatin1String(SiglaLingua(LinguaCorrente)) + QStringLiteral(".pdf"));
 }

@@ -37,6 +37,7 @@
 #include "selection_state/saved_list.h"
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"
+#include "walk_captions.h"
 #include "walk_diameters.h"
 
 namespace {
@@ -50,23 +51,30 @@ constexpr double kScarto = 0.05;
 // Where the run is: the unit, its failures.
 class Unita {
 public:
-    Unita(const UnitaGiro& u, EsitoGiro& esito) : u_(u), esito_(esito) {}
+    // `lingua`: the code of a language the unit is quoted in besides the walk's own, which
+    // heads its failures ("" for the walk's own).
+    Unita(const UnitaGiro& u, EsitoGiro& esito, const QString& lingua = {}) : u_(u), esito_(esito), lingua_(lingua) {}
     void Designazione(const QString& d) { designazione_ = d; }
     const QString& Designazione() const { return designazione_; }
+    bool Tradotta() const { return !lingua_.isEmpty(); }
     // One check made; a failure when `dettaglio` is not empty.
     void Esito(const QString& controllo, const QString& dettaglio)
     {
         ++esito_.controlli;
         ++esito_.perControllo[controllo];
         if (!dettaglio.isEmpty())
-            esito_.guasti.push_back({u_.classe, controllo, designazione_, dettaglio});
+            Guasto(controllo, dettaglio);
     }
     // A comparison that could not be made: a failure, and no check.
-    void Guasto(const QString& controllo, const QString& dettaglio) { esito_.guasti.push_back({u_.classe, controllo, designazione_, dettaglio}); }
+    void Guasto(const QString& controllo, const QString& dettaglio)
+    {
+        esito_.guasti.push_back({u_.classe, controllo, designazione_, lingua_.isEmpty() ? dettaglio : QStringLiteral("in %1: %2").arg(lingua_, dettaglio)});
+    }
     const UnitaGiro& u_;
 
 private:
     EsitoGiro& esito_;
+    QString lingua_;
     QString designazione_;
 };
 
@@ -450,8 +458,15 @@ void ControllaAccessori(Unita& c, const std::vector<DisegnoStampato>& stampati)
         const bool conFL = fatti.count(DisegnoAccessorio::KitAntiOpzFL)
                            && (d == DisegnoAccessorio::KitAntivibrante || d == DisegnoAccessorio::OpzioneFL);
         const DisegnoAccessorio disegno = conFL ? DisegnoAccessorio::KitAntiOpzFL : d;
-        if (viste.insert(disegno).second)
-            parti.push_back({NomeDisegno(disegno), DidascaliaDisegnoAccessorio(disegno), fatti[disegno]});
+        if (!viste.insert(disegno).second)
+            continue;
+        // The caption as the tables write it in each language, the quotation's expected.
+        const std::array<QString, 4> didascalie = DidascalieLette(disegno, c.u_.limitatore);
+        ParteOrdinata parte{NomeDisegno(disegno), didascalie[IndiceLingua(LinguaCorrente)], fatti[disegno]};
+        for (size_t k = 0; k < didascalie.size(); ++k)
+            if (k != IndiceLingua(LinguaCorrente))
+                parte.altre[QLatin1String(SiglaLingua(kLingueGiro[k]))] = didascalie[k];
+        parti.push_back(std::move(parte));
     }
     for (const auto& [controllo, guasto] : ControllaDidascalie(stampati, parti))
         c.Esito(controllo, guasto);
@@ -487,23 +502,10 @@ void ControllaDiametri(Unita& c, const DocumentoOfferta& doc, const PaginaOffert
     }
 }
 
-// Quotes row `numero` alone and checks its sheets; false when it printed nothing.
-bool Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& esito)
+// (a), (d), (e) of the dimension drawings' files: at scale, values on their lines, the
+// bore and flanges the designation's and the tables'.
+void ControllaMisure(Unita& c, const DocumentoOfferta& doc)
 {
-    QStringList problemi;
-    servizi.messaggi.clear();
-    const DocumentoOfferta doc = PreparaRighe({numero}, problemi);
-    c.Designazione(SelezioneCorrente.DesignazioneRiduttore);
-    ConservaPagine(doc, c.Designazione());
-    problemi << servizi.messaggi;
-    c.Esito(controllo::Messaggio, problemi.join(QStringLiteral(" | ")));
-    c.Esito(controllo::NonCreato, doc.disegniNonCreati.join(QStringLiteral(" | ")));
-    if (doc.pagine.empty()) {
-        c.Esito(controllo::Ordine, QStringLiteral("no sheet"));
-        return false;
-    }
-    ++esito.unita;
-
     // A drawing the stretch refused prints at its template's proportions.
     c.Esito(controllo::Scala, doc.disegniFuoriScala.isEmpty() ? QString() : QStringLiteral("not stretched: ") + doc.disegniFuoriScala.join(QStringLiteral(", ")));
     const int parti = NumeroDisegnoOfferta;
@@ -522,6 +524,27 @@ bool Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
     }
     ControllaUscita(c, parti);
     ControllaFlangeCAF(c, parti);
+}
+
+// Quotes row `numero` alone and checks its sheets; false when it printed nothing.
+bool Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& esito)
+{
+    QStringList problemi;
+    servizi.messaggi.clear();
+    const DocumentoOfferta doc = PreparaRighe({numero}, problemi);
+    c.Designazione(SelezioneCorrente.DesignazioneRiduttore);
+    ConservaPagine(doc, c.Designazione());
+    problemi << servizi.messaggi;
+    c.Esito(controllo::Messaggio, problemi.join(QStringLiteral(" | ")));
+    c.Esito(controllo::NonCreato, doc.disegniNonCreati.join(QStringLiteral(" | ")));
+    if (doc.pagine.empty()) {
+        c.Esito(controllo::Ordine, QStringLiteral("no sheet"));
+        return false;
+    }
+
+    // The drawings' measures read alike in every language: checked in the walk's own.
+    if (!c.Tradotta())
+        ControllaMisure(c, doc);
 
     const std::vector<FoglioStampato> fogli = RegistraStampa(doc);
     c.Esito(controllo::Ordine, fogli.size() == doc.pagine.size() ? QString()
@@ -532,7 +555,7 @@ bool Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
         ++esito.pagine;
         const PaginaOfferta& p = doc.pagine[i];
         ControllaFoglio(c, doc, p, fogli[i]);
-        if (p.tipo == TipoPaginaOfferta::Disegni || p.tipo == TipoPaginaOfferta::Accessori)
+        if (!c.Tradotta() && (p.tipo == TipoPaginaOfferta::Disegni || p.tipo == TipoPaginaOfferta::Accessori))
             ControllaDiametri(c, doc, p, fogli[i], accessori);
         if (p.tipo != TipoPaginaOfferta::Accessori)
             continue;
@@ -553,6 +576,35 @@ bool Elemento(Unita& c, qint32 numero, ServiziRegistrati& servizi, EsitoGiro& es
     servizi.messaggi.clear();
     return true;
 }
+
+// Which units the walk quotes once more in another language than its own.
+struct Traduzioni {
+    std::set<std::pair<DisegnoAccessorio, qint32>> viste;   // drawings checked under their caption, by language
+    int turno = 0;    // the next language, in turn
+    int altre = 0;    // units with no drawing left to check
+
+    // The language to quote unit `u` in once more (0: none): the first, in turn, in which
+    // a drawing it orders has not yet been checked under its caption; else, for every
+    // eighth unit, the next in turn, for the words of the other sheets (longer in some
+    // languages).
+    qint32 Lingua(const UnitaGiro& u)
+    {
+        std::vector<qint32> lingue;
+        std::copy_if(kLingueGiro.begin(), kLingueGiro.end(), std::back_inserter(lingue), [](qint32 l) { return l != LinguaCorrente; });
+        const std::set<DisegnoAccessorio> parti = Ordinati(u);
+        for (size_t k = 0; k < lingue.size(); ++k) {
+            const qint32 lingua = lingue[(static_cast<size_t>(turno) + k) % lingue.size()];
+            bool nuova = false;
+            for (const DisegnoAccessorio d : parti)
+                nuova = viste.insert({d, lingua}).second || nuova;
+            if (nuova) {
+                ++turno;
+                return lingua;
+            }
+        }
+        return altre++ % 8 == 0 ? lingue[static_cast<size_t>(turno++) % lingue.size()] : 0;
+    }
+};
 
 } // namespace
 
@@ -656,8 +708,12 @@ std::vector<std::pair<QString, QString>> ControllaDidascalie(const std::vector<D
         QString guasto;
         if (o == ordinate.end())
             guasto = QStringLiteral("%1: a drawing of no ordered part, under \"%2\"").arg(s.dove, s.didascalia);
-        else if (s.didascalia != o->didascalia.simplified())
+        else if (s.didascalia != o->didascalia.simplified()) {
             guasto = QStringLiteral("%1: \"%2\" over the %3, whose caption is \"%4\"").arg(s.dove, s.didascalia, o->nome, o->didascalia);
+            for (const auto& [lingua, altra] : o->altre)
+                if (s.didascalia == altra.simplified())
+                    guasto += QStringLiteral(" (its caption in %1)").arg(lingua);
+        }
         esiti.emplace_back(controllo::Didascalia, guasto);
     }
     for (const ParteOrdinata& o : ordinate) {
@@ -708,6 +764,11 @@ QString EsitoGiro::Riepilogo() const
         guastiPer[chiave.second].first += 1;
         guastiPer[chiave.second].second += gr.unita;
     }
+    QStringList lingue;
+    for (const auto& [lingua, n] : perLingua)
+        lingue << QStringLiteral("%1 %2").arg(lingua).arg(n);
+    if (!lingue.isEmpty())
+        t += QStringLiteral("  quoted in: ") + lingue.join(QStringLiteral(", ")) + u'\n';
     QStringList fatti;
     for (const auto& [controllo, n] : perControllo)
         fatti << QStringLiteral("%1 %2").arg(controllo).arg(n);
@@ -727,6 +788,7 @@ void Gira(const std::vector<UnitaGiro>& unita, ServiziRegistrati& servizi, Esito
 {
     constexpr int kLotto = 25;
     LinguaDelGiro();
+    Traduzioni traduzioni;
     const int totale = static_cast<int>(unita.size());
     for (int inizio = 0; inizio < totale; inizio += kLotto) {
         const int fine = std::min(totale, inizio + kLotto);
@@ -751,10 +813,23 @@ void Gira(const std::vector<UnitaGiro>& unita, ServiziRegistrati& servizi, Esito
         ListaSalvata().CaricaListaSalvataGrid();
         ModoStampaLista = -1;
         for (size_t k = 0; k < righe.size(); ++k) {
-            Unita c(*righe[k].second, esito);
-            c.Designazione(righe[k].second->tipo);
-            if (Elemento(c, righe[k].first, servizi, esito))
-                ++esito.perClasse[righe[k].second->classe];
+            const UnitaGiro& u = *righe[k].second;
+            Unita c(u, esito);
+            c.Designazione(u.tipo);
+            if (Elemento(c, righe[k].first, servizi, esito)) {
+                ++esito.unita;
+                ++esito.perClasse[u.classe];
+                ++esito.perLingua[QLatin1String(SiglaLingua(LinguaCorrente))];
+                if (const qint32 lingua = traduzioni.Lingua(u); lingua != 0) {
+                    const qint32 propria = LinguaCorrente;
+                    LinguaCorrente = lingua;
+                    Unita tradotta(u, esito, QLatin1String(SiglaLingua(lingua)));
+                    tradotta.Designazione(c.Designazione());
+                    if (Elemento(tradotta, righe[k].first, servizi, esito))
+                        ++esito.perLingua[QLatin1String(SiglaLingua(lingua))];
+                    LinguaCorrente = propria;
+                }
+            }
             if (avanzamento)
                 avanzamento(inizio + static_cast<int>(k) + 1, totale);
         }

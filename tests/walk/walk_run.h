@@ -58,6 +58,7 @@ struct EsitoGiro {
     std::map<QString, int> perControllo;   // checks made, by check
     int nonOfferte = 0;  // units no user can order (RifiutoVoluto)
     std::map<QString, int> perClasse;      // units made and printed, by class (every class walked, 0 too)
+    std::map<QString, int> perLingua;      // quotations printed, by language code ("it")
     std::vector<GuastoGiro> guasti;
 
     // Failures by (class, check): how many units, and a few of them.
@@ -96,9 +97,11 @@ struct ParteOrdinata {
     QString nome;           // "torque arm"
     QString didascalia;     // its caption, in the quotation's language
     QByteArray contenuto;   // "" when the maker made nothing
+    std::map<QString, QString> altre = {};   // its caption in the other languages, by code ("de")
 };
 // Each printed drawing is an ordered part's under that part's caption, and each ordered
-// part is printed exactly once. Returns every check made: (check, failure or "").
+// part is printed exactly once; a caption of another language is named so. Returns
+// every check made: (check, failure or "").
 std::vector<std::pair<QString, QString>> ControllaDidascalie(const std::vector<DisegnoStampato>& stampati,
                                                              const std::vector<ParteOrdinata>& ordinate);
 // The words a sheet prints in the room of a caption over the picture at `riquadro`
