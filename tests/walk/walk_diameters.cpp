@@ -212,6 +212,21 @@ std::optional<double> CerchioIncontrato(const Assi& a, const std::vector<Cerchio
     return primo;
 }
 
+// Whether both extension lines (towards `lato`, ending at `fine1`, `fine2`) stop level
+// with the centre of a circle round the dimension line's middle (within `centro`): an
+// end view's diameter, its extension lines coming to the circle's widest point. They
+// then measure that circle, even where an edge behind it (a housing's side, the edge of
+// a face below the centre line) runs in line with them; where they stand, not how large
+// the circle is drawn, tells so.
+bool VistaInTesta(const Assi& a, const std::vector<CerchioStampato>& cerchi, double lato, double fine1, double fine2, double centro)
+{
+    const auto livello = [](double v, double fine) { return v >= fine - kVicino && v <= fine + kSalto; };
+    return std::any_of(cerchi.begin(), cerchi.end(), [&](const CerchioStampato& c) {
+        const double v = a.V(c.centro) * lato;
+        return std::abs(a.U(c.centro) - a.lunghezza / 2) <= centro && livello(v, fine1) && livello(v, fine2);
+    });
+}
+
 // A bore seen edge on: a hidden edge (a dashed line) through `punto`, and the nearest
 // hidden edge beside it, parallel and as long: how far apart they are (the nearest pair,
 // where another outline in hidden lines runs along the bore's edge).
@@ -348,15 +363,18 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
         }
         // What the extension lines lead to: seen from the side, the two outline edges they
         // end on (unless they first run onto the side of a circle round the line's middle,
-        // an end view's); only where there are none, end on, the circle round the line's
+        // an end view's); only where there are none, or where they end level with the
+        // centre of a circle round the line's middle (end on), the circle round the line's
         // middle that they stand on. Chosen by where they stand, never by the value: a part
         // drawn off its value fails even beside another outline of about the right size.
         const double centro = a.lunghezza / 2, tolleranza = std::max(kVicino, 0.03 * a.lunghezza);
+        const double lato = e1->primo < 0 ? -1 : 1, fine = std::min(std::abs(e1->ultimo), std::abs(e2->ultimo));
+        const bool inTesta = VistaInTesta(a, foglio.cerchi, lato, std::abs(e1->ultimo), std::abs(e2->ultimo), tolleranza);
         std::optional<double> migliore;
         // A value too long for its line may stand across its own extension lines, which
         // then stop short of it and reach no further than past the dimension line: the
         // edges are looked for on either side.
-        for (int i = 0; i < 2 && perNome && !migliore; ++i) {
+        for (int i = 0; i < 2 && perNome && !inTesta && !migliore; ++i) {
             const std::optional<Estensione>&v1 = estensioni.e1[i], &v2 = estensioni.e2[i];
             if (!v1 || !v2)
                 continue;
@@ -372,7 +390,6 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
                 migliore = std::abs(s2->dove - s1->dove);
         }
         const bool spigoli = migliore.has_value();
-        const double lato = e1->primo < 0 ? -1 : 1, fine = std::min(std::abs(e1->ultimo), std::abs(e2->ultimo));
         const double vicina = std::min(std::abs(e1->primo), std::abs(e2->primo)), gap = 20 * kFile;
         // Of concentric circles, the one whose sides stand nearest the extension lines.
         std::optional<double> scostamento;

@@ -38,14 +38,30 @@ void Faccia(CostruttoreWmf& c, const QString& altra)
     c.Testo(850, 888, altra);
 }
 
+// What stands behind the flange of `Flangia`, seen end on.
+enum class Dietro {
+    Niente,
+    Allineata,   // a housing whose sides run in line with the extension lines
+    Sotto,       // a housing 10 % narrower, its sides starting just below the centre line
+};
+
 // At 2 units a millimetre: a flange of Ø200 round (500, 600), dimensioned over it, and a
 // 100 mm housing face beside it to the right, dimensioned under it. `raggio`: the circle
-// drawn (0 none: the flange edge on); `diametro`, `altra`: the two values' texts.
-FileWmf Flangia(int raggio, const QString& diametro, const QString& altra, int sinistra = 0)
+// drawn (0 none: the flange edge on), with four bolt holes on it; `diametro`, `altra`:
+// the two values' texts; `dietro`: the housing behind it.
+FileWmf Flangia(int raggio, const QString& diametro, const QString& altra, int sinistra = 0, Dietro dietro = Dietro::Niente)
 {
     CostruttoreWmf c = Parte(sinistra);
+    if (dietro == Dietro::Allineata)
+        c.Rettangolo(QRect(300, 450, 400, 450));
+    else if (dietro == Dietro::Sotto)
+        c.Rettangolo(QRect(320, 610, 360, 290));
     if (raggio > 0)
         c.Ellisse(QRect(500 - raggio, 600 - raggio, 2 * raggio, 2 * raggio));
+    for (int i = 0; dietro != Dietro::Niente && raggio > 0 && i < 4; ++i) {
+        const int dx = (i % 2 ? 1 : -1) * raggio * 7 / 10, dy = (i / 2 ? 1 : -1) * raggio * 7 / 10;
+        c.Ellisse(QRect(500 + dx - 14, 600 + dy - 14, 28, 28));
+    }
     c.Seleziona(c.Penna(0, 2));   // dimensions thin
     const auto quota = [&](int x1, int x2, int y, int da, const QString& testo) {
         for (const int x : {x1, x2})
@@ -199,6 +215,7 @@ TEST(Diametri, ACircleIsMeasuredAgainstTheDiameterThatSizesItOnThePaper)
         QString fuori;
         QString nonMisurato = {};
         int sinistra = 0;   // where its frame starts
+        Dietro dietro = Dietro::Niente;
     } casi[] = {
         {"drawn as its value", 200, {}, 1, {}},
         {"drawn 15 % small", 170, {}, 1, QStringLiteral("disegno 1: Ø 200 drawn 170.0 mm")},
@@ -212,10 +229,16 @@ TEST(Diametri, ACircleIsMeasuredAgainstTheDiameterThatSizesItOnThePaper)
         {"named no diameter", 170, rinominato, 1, {}},
         // The file draws 100 units right of its frame's origin: found where it prints.
         {"frame grown to the left", 200, modello, 1, {}, {}, -100},
+        // Its extension lines end level with the circle's centre: end on, the circle is
+        // measured, not a housing's sides behind it in line with them ...
+        {"named, drawn small, a housing in line behind", 170, modello, 1, QStringLiteral("disegno 1: Ø FP1 200 drawn 170.0 mm"), {}, 0,
+         Dietro::Allineata},
+        // ... nor a narrower housing's sides starting just past their ends.
+        {"named, drawn 1 % large, a narrower housing behind", 202, modello, 1, {}, {}, 0, Dietro::Sotto},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        Atteso(Misura(cartella, Flangia(k.raggio, QStringLiteral("200"), QStringLiteral("100"), k.sinistra), k.modello), k.misurati,
+        Atteso(Misura(cartella, Flangia(k.raggio, QStringLiteral("200"), QStringLiteral("100"), k.sinistra, k.dietro), k.modello), k.misurati,
                k.fuori, k.nonMisurato);
     }
 }
