@@ -2,10 +2,15 @@
 
 #include <QFile>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,7 +40,7 @@ QString DiscoPieno::File(const QString& nome) const
     return cartella_.filePath(nome);
 }
 
-void DiscoPieno::Riempi()
+void DiscoPieno::Riempi(qint64 lascia)
 {
     const int fd = ::open(QFile::encodeName(File(Riempimento)).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC,
                           0600);
@@ -46,10 +51,56 @@ void DiscoPieno::Riempi()
     for (std::size_t blocco = sizeof zeri; blocco > 0; blocco /= 2)
         while (::write(fd, zeri, blocco) == static_cast<ssize_t>(blocco)) {
         }
+    // The room to leave is given back from the end of the filling.
+    if (lascia > 0) {
+        struct stat info {};
+        if (::fstat(fd, &info) == 0)
+            (void)::ftruncate(fd, std::max<off_t>(0, info.st_size - static_cast<off_t>(lascia)));
+    }
     ::close(fd);
 }
 
 void DiscoPieno::Libera()
 {
     QFile::remove(File(Riempimento));
+}
+
+namespace {
+
+QStringList& Saltati()
+{
+    static QStringList saltati;
+    return saltati;
+}
+
+} // namespace
+
+void SaltatoPerCondizione(const QString& motivo)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString nome = test ? QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name())
+                              : QStringLiteral("?");
+    Saltati() << nome + QStringLiteral(": ") + motivo;
+}
+
+QStringList TestSaltatiPerCondizione()
+{
+    return Saltati();
+}
+
+int EsitoConSaltati(int esito)
+{
+    if (Saltati().isEmpty())
+        return esito;
+    std::fprintf(stdout, "\n%lld test(s) skipped, their condition could not be made here:\n",
+                 static_cast<long long>(Saltati().size()));
+    for (const QString& s : Saltati())
+        std::fprintf(stdout, "  %s\n", qPrintable(s));
+    std::fflush(stdout);
+    if (const QByteArray file = qgetenv("LUNAR_SALTATI"); !file.isEmpty()) {
+        QFile elenco(QFile::decodeName(file));
+        if (elenco.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+            elenco.write((Saltati().join(u'\n') + u'\n').toUtf8());
+    }
+    return esito == 0 ? CodiceSaltati : esito;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A full disk for a test: a small file system of its own (tmpfs, mounted for the life
@@ -19,8 +20,9 @@ public:
     QString Motivo() const { return motivo_; }
     // A path on the small file system.
     QString File(const QString& nome) const;
-    // Takes every free byte: from now on no write finds room.
-    void Riempi();
+    // Takes every free byte but `lascia` (rounded down to whole pages of the file
+    // system): from now on no write finds more room than that.
+    void Riempi(qint64 lascia = 0);
     // Gives the room back.
     void Libera();
 
@@ -30,7 +32,19 @@ private:
     QString motivo_;
 };
 
-// Skips the test where no small file system can be mounted.
+// Skips the test where no small file system can be mounted, and counts it as not
+// run for its condition (SaltatoPerCondizione): the test program then ends as skipped.
 #define RICHIEDI_DISCO_PIENO(disco)                                                                                    \
-    if (!(disco).Disponibile())                                                                                        \
+    if (!(disco).Disponibile() && (SaltatoPerCondizione((disco).Motivo()), true))                                      \
     GTEST_SKIP() << (disco).Motivo().toStdString()
+
+// The running test could not meet its condition (no mount here): it is named at the
+// end of the run, and the program exits with CodiceSaltati, which CTest reports as a
+// skipped test (SKIP_RETURN_CODE), never as a passed one.
+void SaltatoPerCondizione(const QString& motivo);
+inline constexpr int CodiceSaltati = 77;
+// The tests skipped so far for their condition ("Suite.Test: why"), and the exit code
+// of a run that returned `esito`: CodiceSaltati for a passed run that skipped any; the
+// names are added to the file named by LUNAR_SALTATI, one a line, for ./test to count.
+QStringList TestSaltatiPerCondizione();
+int EsitoConSaltati(int esito);

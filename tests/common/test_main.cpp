@@ -1,3 +1,4 @@
+#include "common/full_disk.h"
 #include "foundation/system_font.h"
 
 #include <QApplication>
@@ -11,5 +12,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     ImpostaCarattereSistema();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // A test that could not make its condition leaves the run skipped, not passed.
+    return EsitoConSaltati(RUN_ALL_TESTS());
 }
