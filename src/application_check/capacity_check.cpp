@@ -34,9 +34,7 @@ double PotenzaMotore()
 
 void DatiNonValidi()
 {
-    MsgBox(MessaggioProgramma("VERIFICA AVV 1",
-                         "ATTENZIONE!!! I dati dell'applicazione non permettono la verifica del riduttore scelto",
-                         "WARNING!!! The application data do not allow the chosen unit to be checked"),
+    MsgBox(MessaggioProgramma("VERIFICA AVV 1"),
            Pulsanti::Ok, {}, IconaMessaggio::Informazione);
 }
 
@@ -49,14 +47,12 @@ void MessaggioRadiale(const QString& testo, EsitoVerifica* nascondi)
 
 QString M1()
 {
-    return MessaggioProgramma("VERIFICA AVV 2",
-                         "ATTENZIONE!!! Carico radiale applicazione troppo elevato, modificare i dati dell'applicazione",
-                         "WARNING!!! Excessive shaft loading, please modify the application data accordingly.");
+    return MessaggioProgramma("VERIFICA AVV 2");
 }
 
 QString M2()
 {
-    return MessaggioProgramma("VERIFICA AVV 3", "ATTENZIONE!!! Xmax ricalcolato.", "WARNING!!! Xmax recalculated.");
+    return MessaggioProgramma("VERIFICA AVV 3");
 }
 
 // The shared results every check writes from the row.
@@ -93,11 +89,11 @@ void VerificaCaricoRadiale(qint16 riga, Variante variante, EsitoVerifica& esito)
     CaricoRadialeAmmesso = ArrotondaSingola(k.a * static_cast<double>(r.Rn2) / (k.b + sbalzo));
     const double f = CaricoRadialeAmmesso;
     if (ArrotondaSingola(f + f * 10 / 100) < ra2) {
-        MessaggioRadiale(variante == Variante::Tavola ? MessaggioProgramma("VERIFICA AVV RADIALE 1", "ATTENZIONE!!! Carico radiale applicazione troppo elevato")
+        MessaggioRadiale(variante == Variante::Tavola ? MessaggioProgramma("VERIFICA AVV RADIALE 1")
                                                       : M1(),
                          &esito);
     } else if (ra2 > f) {
-        MessaggioRadiale(variante == Variante::Tavola ? MessaggioProgramma("VERIFICA AVV RADIALE 2", "ATTENZIONE!!! Carico radiale applicazione elevato")
+        MessaggioRadiale(variante == Variante::Tavola ? MessaggioProgramma("VERIFICA AVV RADIALE 2")
                                                       : M2(),
                          nullptr);
         XmaxRicalcolato = ArrotondaSingola(std::min(static_cast<double>(r.Rn2) / ra2 * k.a - k.b, static_cast<double>(k.c)));

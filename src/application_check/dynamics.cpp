@@ -33,13 +33,13 @@ void AzzeraRisultati()
 
 EsitoDinamica Errore(const QString& descrizione)
 {
-    MsgBox(MessaggioProgramma("VERIFICA AVV ACCELERAZIONE", "Errore nel calcolo della accelerazione ") + descrizione, Pulsanti::Ok);
+    MsgBox(MessaggioProgramma("VERIFICA AVV ACCELERAZIONE") + descrizione, Pulsanti::Ok);
     return EsitoDinamica::DatiNonValidi;
 }
 
 QString DivisionePerZero()
 {
-    return MessaggioProgramma("VERIFICA AVV 4", "Divisione per zero", "Division by zero");
+    return MessaggioProgramma("VERIFICA AVV 4");
 }
 
 double Quadrato(double x)
@@ -183,7 +183,7 @@ EsitoDinamica CalcoloCarelloTempi_Accelerazioni(qint16 riga, ControlliDinamica& 
     ScegliCoppia(c);
     if (c.coppiaScelta < 0) {
         CoppiaFrenanteScelta = 0;
-        return Errore(MessaggioProgramma("VERIFICA AVV 5", "(il freno non offre alcuna coppia)", "(the brake offers no torque)"));
+        return Errore(MessaggioProgramma("VERIFICA AVV 5"));
     }
     const double mb = CoppiaFrenanteScelta;
 
@@ -246,10 +246,7 @@ EsitoDinamica CalcoloCarelloTempi_Accelerazioni(qint16 riga, ControlliDinamica& 
     SpazioFrenataVuoto = ArrotondaSingola((t2 + TempoFrenataVuoto) * vs * 0.5 * 1000);
 
     if (impossibileCarico_ || impossibileVuoto_)
-        MsgBox(MessaggioProgramma("VERIFICA AVV 6",
-                             "ATTENZIONE!!! La coppia di spunto del motore non supera la coppia resistente: "
-                             "il motore non avvia il carico",
-                             "WARNING!!! The motor's starting torque does not exceed the load torque: the motor cannot start the load"),
+        MsgBox(MessaggioProgramma("VERIFICA AVV 6"),
                Pulsanti::Ok, {}, IconaMessaggio::Informazione);
     return EsitoDinamica::Calcolata;
 }

@@ -53,7 +53,7 @@ FattoreApplicazioneDerivato CalcolaFattoreApplicazione(const SceltaFattoreApplic
     FattoreApplicazioneDerivato d;
     const int avviamenti = AvviamentiDigitati(scelta.avviamenti);
     if (avviamenti < 0) {
-        MsgBox(MessaggioProgramma("VERIFICA AVV AVVIAMENTI", "ATTENZIONE!!! Numero avviamenti per ora non valido"), Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("VERIFICA AVV AVVIAMENTI"), Pulsanti::Ok, {},
                IconaMessaggio::Informazione);
         d.stato = FattoreApplicazioneDerivato::AvviamentiNonValidi;
         return d;

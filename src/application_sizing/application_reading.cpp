@@ -402,7 +402,7 @@ EsitoOk ErroreDati(int numero, const QString& descrizione)
     esito.Descrizione = descrizione;
     switch (numero) {
     case 1: case 5: case 6: case 9: case 12:
-        esito.Messaggio = MessaggioProgramma("APPLICAZIONE MS 12", "ATTENZIONE!!! Dati inseriti non validi ") + descrizione;
+        esito.Messaggio = MessaggioProgramma("APPLICAZIONE MS 12") + descrizione;
         break;
     default:
         return ErroreDatiNonValidi(descrizione);
@@ -417,7 +417,7 @@ EsitoOk ErroreDatiNonValidi(const QString& descrizione)
     esito.Descrizione = descrizione;
     esito.Messaggio = LeggiMessaggio(QStringLiteral("APPLICAZIONE MS 11"), false);
     if (esito.Messaggio.isEmpty())
-        esito.Messaggio = MessaggioProgramma("APPLICAZIONE MS 12", "ATTENZIONE!!! Dati inseriti non validi ").trimmed();
+        esito.Messaggio = MessaggioProgramma("APPLICAZIONE MS 12").trimmed();
     esito.Messaggio += QLatin1Char('\n') + descrizione;
     return esito;
 }

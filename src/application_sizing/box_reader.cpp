@@ -13,10 +13,9 @@
 namespace {
 
 // A message of the language database, or the Italian text when the key has none.
-QString Testo(const char* chiave, const char* italiano)
+QString Testo(const char* chiave)
 {
-    const QString t = LeggiMessaggio(QString::fromLatin1(chiave), false);
-    return t.isEmpty() ? QString::fromUtf8(italiano) : t;
+    return MessaggioProgramma(chiave);
 }
 
 } // namespace
@@ -152,30 +151,30 @@ void LettoreCaselle::Fallisci(Campo campo, const QString& problema)
 }
 
 namespace ProblemaCampo {
-QString Vuoto() { return Testo("APPLICAZIONE ERR 1", "inserire un valore"); }
-QString NonNumero() { return Testo("APPLICAZIONE ERR 2", "il valore non è un numero"); }
-QString NonPositivo() { return Testo("APPLICAZIONE ERR 3", "il valore deve essere maggiore di zero"); }
-QString Negativo() { return Testo("APPLICAZIONE ERR 4", "il valore non può essere negativo"); }
-QString NonFrazione() { return Testo("APPLICAZIONE ERR 5", "il valore deve essere maggiore di 0 e al massimo 1"); }
-QString TroppoGrande() { return Testo("APPLICAZIONE ERR 6", "valore troppo grande"); }
+QString Vuoto() { return Testo("APPLICAZIONE ERR 1"); }
+QString NonNumero() { return Testo("APPLICAZIONE ERR 2"); }
+QString NonPositivo() { return Testo("APPLICAZIONE ERR 3"); }
+QString Negativo() { return Testo("APPLICAZIONE ERR 4"); }
+QString NonFrazione() { return Testo("APPLICAZIONE ERR 5"); }
+QString TroppoGrande() { return Testo("APPLICAZIONE ERR 6"); }
 QString FuoriIntervallo(double minimo, double massimo)
 {
-    return Testo("APPLICAZIONE ERR 10", "il valore deve essere compreso tra %1 e %2")
+    return Testo("APPLICAZIONE ERR 10")
         .arg(TestoNumero(minimo), TestoNumero(massimo));
 }
 QString RisultatoOltre(double massimo)
 {
-    return Testo("APPLICAZIONE ERR 11", "i dati inseriti danno un valore oltre %1").arg(TestoNumero(massimo));
+    return Testo("APPLICAZIONE ERR 11").arg(TestoNumero(massimo));
 }
-QString OltreVincolo() { return Testo("APPLICAZIONE ERR 7", "non può superare la distanza L del vincolo"); }
+QString OltreVincolo() { return Testo("APPLICAZIONE ERR 7"); }
 } // namespace ProblemaCampo
 
 QString MessaggioNessunaPotenza()
 {
-    return Testo("APPLICAZIONE ERR 8", "i dati inseriti non danno una potenza da trasmettere");
+    return Testo("APPLICAZIONE ERR 8");
 }
 
 QString MessaggioScegliPolarita()
 {
-    return Testo("APPLICAZIONE ERR 9", "scegliere la polarità del motore a due velocità");
+    return Testo("APPLICAZIONE ERR 9");
 }

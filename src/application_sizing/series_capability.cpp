@@ -42,7 +42,7 @@ bool VerificaSerieDisponibile(const QString& serie, int indice, float potenza, f
     const QString polarita = ApplicazioneCorrente.Polarita;
     const QString tabella = TabellaPotenzePoli(polarita);
     if (tabella.isEmpty()) {
-        MsgBox(MessaggioProgramma("APPLICAZIONE ERR RIDUTTORI", "Riduttori %1 non disponibili").arg(serie));
+        MsgBox(MessaggioProgramma("APPLICAZIONE ERR RIDUTTORI").arg(serie));
         return false;
     }
     const bool singola = polarita == PolaritaSingola();

@@ -69,7 +69,7 @@ float LeggiPotenzaCoppiaPoli(const QString& coppia, const QString& potenza)
         rs->MoveFirst();
         seconda = ConvertiNumero(SottoStringaBarra(rs->Text(QStringLiteral("Potenze")), 2));
     } else {
-        MsgBox(MessaggioProgramma("APPLICAZIONE ERR DATABASE", "ATTENZIONE!!! Errore Database Applicazioni"), Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("APPLICAZIONE ERR DATABASE"), Pulsanti::Ok, {}, IconaMessaggio::Critico);
     }
     ChiudiInterrogazione(DBApplicazioni);
     return seconda;

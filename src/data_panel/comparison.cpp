@@ -17,7 +17,7 @@ constexpr int LunghezzaSerie = 8;
 
 void Avvisa()
 {
-    MsgBox(MessaggioProgramma("CONFRONTO ERR DATI", "ATTENZIONE!!! Errore durante il confronto dei dati"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    MsgBox(MessaggioProgramma("CONFRONTO ERR DATI"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
 bool ListaRiduttori()

@@ -229,9 +229,7 @@ QString CalcolaNewKW(bool serieKZ)
     float e1 = riferimento.Rendimento;
     float e2 = 0.95F;
     if (serieKZ && !RendimentoKZ(riferimento.Rapporto, GiriRendimento(riferimento.Motore), e2)) {
-        MsgBox(MessaggioProgramma("CONFRONTO AVV 1",
-                           "ATTENZIONE!!! Rendimento della serie KZ non trovato: la potenza resta quella di riferimento",
-                           "WARNING!!! No efficiency found in series KZ: the reference power is kept"),
+        MsgBox(MessaggioProgramma("CONFRONTO AVV 1"),
                Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         e2 = e1;
     }

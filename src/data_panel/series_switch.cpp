@@ -81,9 +81,7 @@ struct Istantanea {
 
 void NonRaggiungibile(const QString& serie)
 {
-    MsgBox(MessaggioProgramma("CONFRONTO AVV 2",
-                       "ATTENZIONE!!! Impossibile aprire il catalogo della serie ",
-                       "WARNING!!! The catalogue of this series cannot be opened: series ")
+    MsgBox(MessaggioProgramma("CONFRONTO AVV 2")
                + serie,
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }

@@ -12,7 +12,7 @@ namespace {
 
 PaginaDocumento Abbandona(const QString& descrizione)
 {
-    MsgBox(MessaggioProgramma("VERIFICA AVV EMF", "Errore durante la creazione del file EMF ") + descrizione);
+    MsgBox(MessaggioProgramma("VERIFICA AVV EMF") + descrizione);
     PaginaDocumento pagina(QStringLiteral("GraficoS_T"), CorniceGrafico);
     pagina.errore = descrizione;
     return pagina;

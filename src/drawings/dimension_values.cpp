@@ -17,12 +17,12 @@ namespace {
 
 QString NessunaRiga()
 {
-    return MessaggioProgramma("DISEGNI MES NON ABILITATO", "Disegno non abilitato per dimensioni");
+    return MessaggioProgramma("DISEGNI MES NON ABILITATO");
 }
 
 QString ErroreQuota()
 {
-    return MessaggioProgramma("DISEGNI MES QUOTA", "ATTENZIONE!!! Valore quota non trovata ");
+    return MessaggioProgramma("DISEGNI MES QUOTA");
 }
 const QString kPieno = QStringLiteral("FULL");
 
@@ -136,7 +136,7 @@ bool Esegui(const Profilo& p, qint32 modello, const Passo& s)
     }
     if (righe == 0) {
         s.db->SQLClose();
-        MsgBox(p.cicloNelMessaggio ? MessaggioProgramma("DISEGNI MES NON ABILITATO CICLO", "Disegno non abilitato per dimensioni in ciclo %1").arg(s.numero + 1)
+        MsgBox(p.cicloNelMessaggio ? MessaggioProgramma("DISEGNI MES NON ABILITATO CICLO").arg(s.numero + 1)
                                    : NessunaRiga());
         return false;
     }
@@ -179,7 +179,7 @@ bool Leggi(const Profilo& p, const QString& percorso, const std::vector<Passo>& 
 {
     ModelloAperto modello(percorso);
     if (!modello.Aperto()) {
-        MsgBox(MessaggioProgramma("DISEGNI MES QUOTE ASSENTE", "LeggiQuote Wmf File assente %1").arg(percorso), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DISEGNI MES QUOTE ASSENTE").arg(percorso), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     try {
@@ -354,7 +354,7 @@ bool LeggiQuoteSerieAF(const QString& modello, const QString& esecuzione, const 
     }
     Profilo p;
     p.erroreQuota = ErroreQuota() + QStringLiteral("  ");
-    p.erroreChiusura = MessaggioProgramma("DISEGNI MES CHIUSURA QUOTE", "Errore durante la chiusura del file temporaneo in leggi quote");
+    p.erroreChiusura = MessaggioProgramma("DISEGNI MES CHIUSURA QUOTE");
     return Leggi(p, modello, passi);
 }
 
@@ -365,7 +365,7 @@ bool LeggiQuoteSerieAF_Disegno2(const QString& modello, const QString& esecuzion
     Q_UNUSED(esecuzione)
     Q_UNUSED(freno)
     Profilo p;
-    p.erroreChiusura = MessaggioProgramma("DISEGNI MES CHIUSURA QUOTE 2", "Errore durante la chiusura del file temporaneo in leggi quote disegno 2");
+    p.erroreChiusura = MessaggioProgramma("DISEGNI MES CHIUSURA QUOTE 2");
     return Leggi(p, modello, PassiVista(codiceUscita, codiceForma1, codiceForma2, codiceRipiego));
 }
 

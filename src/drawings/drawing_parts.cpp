@@ -224,7 +224,7 @@ QString TrovaFileWmf()
             }
         }
     } catch (const ErroreRuntime& e) {
-        MsgBox(MessaggioProgramma("DISEGNI MES ERRORE", "Errore %1 %2").arg(e.Numero()).arg(e.Descrizione()));
+        MsgBox(MessaggioProgramma("DISEGNI MES ERRORE").arg(e.Numero()).arg(e.Descrizione()));
         lista.clear();
     }
     ControllaEsitoDB(DBSerie.SQLClose());

@@ -197,7 +197,7 @@ void ScriviQuoteWmf(const RecordsetPtr& riga, qint32 modello, bool passoMotore, 
         try {
             ScriviTesto(PulisciTestoWmf(buffer), *riga, riga, passoMotore, tagRiga);
         } catch (const ErroreRuntime& e) {
-            MsgBox(MessaggioProgramma("DISEGNI MES LETTURA QUOTE", "Errore durante la lettura delle quote ") + e.Descrizione(), Pulsanti::Ok);
+            MsgBox(MessaggioProgramma("DISEGNI MES LETTURA QUOTE") + e.Descrizione(), Pulsanti::Ok);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/language.h"
+#include "foundation/program_texts.h"
 #include "foundation/runtime_error.h"
 #include "foundation/system_error.h"
 
@@ -21,104 +22,6 @@ bool azioneAperta = false;
 bool segnalatoNellAzione = false;
 bool chiusura = false;
 int letturaTesti = 0;
-
-struct TestoDiRiserva {
-    const char* chiave;
-    const char* italiano;
-    const char* inglese;
-};
-
-// Said when the language database cannot give the text (it may be the failing file).
-// The four languages are in the language database's Messaggi table.
-const TestoDiRiserva Riserva[] = {
-    {"DATABASE MES GUASTO", "Errore nel database \"%1\": %2.", "Error in the database \"%1\": %2."},
-    {"DATABASE MES NUMERO", "Errore %1 del database.", "Database error %1."},
-    {"DATABASE MES SENZA FILE", "Errore del database: %1.", "Database error: %1."},
-    {"DATABASE MES DOMANDA", "Interrompere il programma ?", "Stop the program?"},
-    {"DATABASE MES 3024", "il file non esiste", "the file does not exist"},
-    {"DATABASE MES 3051", "il file non si può aprire", "the file cannot be opened"},
-    {"DATABASE MES 3045", "il file è già in uso", "the file is already in use"},
-    {"DATABASE MES 3343", "il file è danneggiato o non è un database", "the file is damaged or is not a database"},
-    {"DATABASE MES 3078", "manca la tabella \"%1\"", "the table \"%1\" is missing"},
-    {"DATABASE MES 3061", "manca la colonna \"%1\"", "the column \"%1\" is missing"},
-    {"DATABASE MES 3027", "il file non si può scrivere", "the file cannot be written"},
-    {"DATABASE MES 61", "il disco è pieno", "the disk is full"},
-    {"DATABASE MES 91", "il database non è aperto", "the database is not open"},
-    {"DATABASE MES 3420", "il database è stato chiuso", "the database has been closed"},
-    {"DATABASE MES ALTRO", "errore %1 (%2)", "error %1 (%2)"},
-    {"DATABASE MES CARTELLA", "il percorso è una cartella, non un file", "the path is a folder, not a file"},
-    {"DATABASE MES CARTELLA SCRITTURA", "la cartella \"%1\" non si può scrivere (%2)",
-     "the folder \"%1\" cannot be written (%2)"},
-    {"LISTA MES NON CARICATA", "Impossibile caricare la lista \"%1\": %2.", "Cannot load the list \"%1\": %2."},
-    {"LISTA MES NON SALVATA", "Impossibile salvare la lista \"%1\": %2.", "Cannot save the list \"%1\": %2."},
-    {"LISTA MES SALVATAGGIO", "Impossibile salvare la riga %1 nella lista \"%2\": %3.",
-     "Cannot save row %1 in the list \"%2\": %3."},
-    {"LISTA MES RIFIUTATA", "la lista non accetta la riga", "the list does not accept the row"},
-    {"LISTA MES POSIZIONE", "la colonna \"%1\" non è in posizione %2", "the column \"%1\" is not at position %2"},
-    {"LISTA MES COLONNE", "la tabella ha %1 colonne, ne servono %2", "the table has %1 columns, %2 are needed"},
-    {"LISTA MES VERSIONE", "la riga %1 non porta il contrassegno di versione \"V2.0\"",
-     "row %1 does not carry the version mark \"V2.0\""},
-    {"LISTA MES RIGA", "la riga %1 non si può leggere", "row %1 cannot be read"},
-    {"LISTA MES GRANDE", "il file supera %1 MB", "the file is larger than %1 MB"},
-    {"LISTA MES RIGHE", "la lista ha %1 righe, il programma ne tiene al massimo %2",
-     "the list has %1 rows; the program holds at most %2"},
-    {"LISTA MES NON FILE", "non è un file normale (è una cartella, una pipe o un dispositivo)",
-     "it is not an ordinary file (it is a folder, a pipe or a device)"},
-    {"LISTA MES COPIA", "copia non riuscita (%1)", "the copy failed (%1)"},
-    {"LISTA MES SOSTITUZIONE", "la lista di lavoro non può essere sostituita (%1)",
-     "the working list cannot be replaced (%1)"},
-    {"LISTA MES LAVORO",
-     "La lista di lavoro \"%1\" non si può usare: %2. È stata messa da parte come \"%3\"; il programma parte "
-     "con una lista vuota.",
-     "The working list \"%1\" cannot be used: %2. It was set aside as \"%3\"; the program starts with an empty "
-     "list."},
-    {"LISTA MES NOME", "Nome di lista non valido: \"%1\". Scegliere un nome di file.",
-     "Invalid list name: \"%1\". Choose a file name."},
-    {"LISTA MES QUANTITA", "Quantità non valida: \"%1\". Scrivere un numero intero da 1 a 99999.",
-     "Invalid quantity: \"%1\". Type a whole number from 1 to 99999."},
-    {"LISTA MES VISTA", "\"%1\" non è una tabella semplice (è una vista o una tabella virtuale)",
-     "\"%1\" is not a plain table (it is a view or a virtual table)"},
-    {"LISTA MES TRIGGER", "il file contiene il trigger \"%1\", che una lista non ha",
-     "the file holds the trigger \"%1\", which a list never has"},
-    {"LISTA MES INDICE", "il file contiene l'indice \"%1\", che una lista non ha",
-     "the file holds the index \"%1\", which a list never has"},
-    {"LISTA MES STRUTTURA",
-     "la tabella \"SaveSelezioni\" non è fatta come quella del programma (%1): le selezioni non vi si potrebbero "
-     "salvare",
-     "the table \"SaveSelezioni\" is not made as the program makes it (%1): selections could not be saved in it"},
-    {"LISTA MES STRUTTURA COLONNA", "colonna \"%1\": %2", "column \"%1\": %2"},
-    {"LISTA MES STRUTTURA TIPO", "colonna \"%1\" di tipo \"%2\" invece di %3",
-     "column \"%1\" of type \"%2\" instead of %3"},
-    {"LISTA MES STRUTTURA IN PIU", "colonna \"%1\" in più", "extra column \"%1\""},
-    {"RUBRICA MES DANNEGGIATA",
-     "La rubrica \"%1\" non si può usare: %2. È stata messa da parte come \"%3\"; gli indirizzi si scrivono in "
-     "una rubrica nuova.",
-     "The address book \"%1\" cannot be used: %2. It was set aside as \"%3\"; addresses are written to a new "
-     "address book."},
-    {"RUBRICA MES PERSONALE",
-     "Nella cartella \"%1\" non si può scrivere: la rubrica e le note dell'offerta di questo utente sono tenute in "
-     "\"%2\", e non sono condivise con gli altri utenti del catalogo.",
-     "The folder \"%1\" cannot be written: this user's address book and quotation notes are kept in \"%2\", not "
-     "shared with the catalogue's other users."},
-    {"RUBRICA MES TRIGGER", "il file contiene il trigger \"%1\", che una rubrica non ha",
-     "the file holds the trigger \"%1\", which an address book never has"},
-    {"LISTA MES PIENA",
-     "La lista ha già %1 righe, il massimo che il programma può caricare: la selezione non è stata aggiunta.",
-     "The list already holds %1 rows, the most the program can load: the selection was not added."},
-    {"LISTA MES SOLA LETTURA",
-     "l'intestazione del file lo dichiara di sola lettura (versione di scrittura %1): non vi si potrebbe scrivere",
-     "the file's header marks it read-only (write version %1): nothing could be written to it"},
-    {"LISTA MES INTEGRITA",
-     "la verifica del database trova il file danneggiato: le scritture vi fallirebbero",
-     "the database check finds the file damaged: writes to it would fail"},
-    {"LISTA MES COLLEGAMENTO",
-     "è un collegamento a \"%1\", che non si trova (un'unità non collegata?)",
-     "it is a link to \"%1\", which is not there (a drive not connected?)"},
-    {"RUBRICA MES RIFIUTATA", "la rubrica non accetta l'indirizzo", "the address book does not accept the address"},
-    {"RUBRICA MES STRUTTURA",
-     "la tabella \"%1\" non è fatta come quella del programma (%2): gli indirizzi non vi si potrebbero salvare",
-     "the table \"%1\" is not made as the program makes it (%2): addresses could not be saved in it"},
-};
 
 QString Chiave(const GuastoDatabase& g)
 {
@@ -215,27 +118,21 @@ QString TestoMessaggio(const QString& chiave)
         DBLingue.SetSQLResult(risultato);
         --letturaTesti;
     }
-    if (!testo.isEmpty())
-        return testo;
-    testo = TestoMessaggioDiRiserva(chiave);
+    // Not even a built-in text (a key the program does not know): the key itself.
     return testo.isEmpty() ? chiave : testo;
 }
 
 QString TestoMessaggioDiRiserva(const QString& chiave)
 {
-    const bool italiano = LinguaEffettiva(LinguaCorrente) == LinguaItaliano;
-    for (const TestoDiRiserva& r : Riserva) {
-        if (chiave == QLatin1String(r.chiave))
-            return QString::fromUtf8(italiano ? r.italiano : r.inglese);
-    }
-    return {};
+    return TestoDelProgramma(TabellaTesti::Messaggio, chiave, false);
 }
 
 QStringList ChiaviMessaggiDiRiserva()
 {
     QStringList chiavi;
-    for (const TestoDiRiserva& r : Riserva)
-        chiavi << QLatin1String(r.chiave);
+    for (const TestoProgramma& t : TestiDelProgramma())
+        if (t.tabella == TabellaTesti::Messaggio)
+            chiavi << QLatin1String(t.chiave);
     return chiavi;
 }
 

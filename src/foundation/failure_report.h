@@ -83,9 +83,9 @@ bool ChiusuraRichiesta();
 void AzzeraSegnalazioni();
 
 // A text of table Messaggi of the language database, or, when that database cannot
-// give it (it may be the failing one), the built-in Italian or English text.
+// give it (it may be the failing one, or older than the key), the built-in text.
 QString TestoMessaggio(const QString& chiave);
-// The built-in text of a key (Italian, or English for the other languages), "" for
-// a key without one; and every key that has one.
+// The built-in text of a message key in the current language (program_texts.h), ""
+// for a key without one; and every message key that has one.
 QString TestoMessaggioDiRiserva(const QString& chiave);
 QStringList ChiaviMessaggiDiRiserva();

@@ -2,6 +2,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "foundation/program_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -52,13 +53,20 @@ QStringList LeggiCampi(const QString& tabella, const QString& campi, int quanti,
     }
 }
 
-// The text and help of `chiave` in `tabella`, in the current language.
-TestoEAiuto Leggi(const QString& tabella, const QString& chiave)
+// The text and help of `chiave` in `tabella`, in the current language. A catalogue's
+// language database older than the program lacks the program's own keys, or a cell of
+// them: those read the program's built-in texts.
+TestoEAiuto Leggi(const QString& tabella, TabellaTesti quale, const QString& chiave)
 {
     const QString lingua = NomeLingua(LinguaCorrente);
     const QStringList l = LeggiCampi(
         tabella, QStringLiteral("[Testo ") + lingua + QStringLiteral("],[Help ") + lingua + QStringLiteral("]"), 2, chiave);
-    return l.size() == 2 ? TestoEAiuto{l[0], l[1]} : TestoEAiuto{};
+    TestoEAiuto letto = l.size() == 2 ? TestoEAiuto{l[0], l[1]} : TestoEAiuto{};
+    if (letto.testo.isEmpty())
+        letto.testo = TestoDelProgramma(quale, chiave, false);
+    if (letto.aiuto.isEmpty())
+        letto.aiuto = TestoDelProgramma(quale, chiave, true);
+    return letto;
 }
 
 QString Colonna(const TestoEAiuto& letto, bool aiuto)
@@ -70,12 +78,22 @@ QString Colonna(const TestoEAiuto& letto, bool aiuto)
 
 QString LeggiTestoBreve(const QString& chiave, bool aiuto)
 {
-    return Colonna(Leggi(QStringLiteral("Testi_Brevi"), chiave), aiuto);
+    return Colonna(Leggi(QStringLiteral("Testi_Brevi"), TabellaTesti::Didascalia, chiave), aiuto);
 }
 
 QString LeggiMessaggio(const QString& chiave, bool aiuto)
 {
-    return Colonna(Leggi(QStringLiteral("Messaggi"), chiave), aiuto);
+    return Colonna(Leggi(QStringLiteral("Messaggi"), TabellaTesti::Messaggio, chiave), aiuto);
+}
+
+QString MessaggioProgramma(const char* chiave)
+{
+    return LeggiMessaggio(QString::fromLatin1(chiave), false);
+}
+
+QString DidascaliaProgramma(const char* chiave)
+{
+    return LeggiTestoBreve(QString::fromLatin1(chiave), false);
 }
 
 QString MessaggioProgramma(const char* chiave, const char* italiano, const char* inglese)
@@ -94,7 +112,7 @@ QString DidascaliaProgramma(const char* chiave, const char* italiano)
 
 QString LeggiFrase(const QString& chiave, bool aiuto)
 {
-    return Colonna(Leggi(QStringLiteral("Frasi"), chiave), aiuto);
+    return Colonna(Leggi(QStringLiteral("Frasi"), TabellaTesti::Frase, chiave), aiuto);
 }
 
 QStringList MessaggioInOgniLingua(const QString& chiave)
@@ -105,7 +123,7 @@ QStringList MessaggioInOgniLingua(const QString& chiave)
 
 TestoEAiuto LeggiTestoEAiutoBreve(const QString& chiave)
 {
-    return Leggi(QStringLiteral("Testi_Brevi"), chiave);
+    return Leggi(QStringLiteral("Testi_Brevi"), TabellaTesti::Didascalia, chiave);
 }
 
 bool ImpostaTraduzioniQt()

@@ -8,7 +8,8 @@
 // "[Testo <LINGUA>]", "[Help <LINGUA>]").
 //
 // `aiuto` true reads the help column (tool tip), false the text column. A key that
-// is missing, or a Null column, gives "". A language code other than 10, 20, 30, 40
+// is missing, or a Null column, gives "", but for the program's own keys, which read
+// their built-in texts (program_texts.h) where the catalogue's database has none. A language code other than 10, 20, 30, 40
 // reads the Italian columns. When DBLingue is not open (its failed opening was
 // reported at start-up) the texts are "" and nothing is asked again; a failed query
 // goes through ControllaEsitoDB. Each lookup leaves DBLingue's SQLResult open.
@@ -25,13 +26,17 @@ QString LeggiFrase(const QString& chiave, bool aiuto);
 // was written in. Empty when the key or the language database is missing.
 QStringList MessaggioInOgniLingua(const QString& chiave);
 
-// A message of the program's own from Messaggi in the current language. When the
-// language database has no text for it (not open, or older than the key) its Italian
-// text `italiano` for Italian, else its English text `inglese` where there is one, so
-// that the user is never shown an empty box.
-QString MessaggioProgramma(const char* chiave, const char* italiano, const char* inglese = nullptr);
+// A message of the program's own from Messaggi in the current language: the language
+// database's text, else the program's built-in one (program_texts.h).
+QString MessaggioProgramma(const char* chiave);
 // The same for a caption of Testi_Brevi.
-QString DidascaliaProgramma(const char* chiave, const char* italiano);
+QString DidascaliaProgramma(const char* chiave);
+// Calls written with their own texts: those serve only for a key the program's table
+// lacks (and the language-key test names every such key).
+[[deprecated("a key's texts belong in program_texts.cpp")]] QString
+MessaggioProgramma(const char* chiave, const char* italiano, const char* inglese = nullptr);
+[[deprecated("a key's texts belong in program_texts.cpp")]] QString
+DidascaliaProgramma(const char* chiave, const char* italiano);
 
 // Both columns of one key of Testi_Brevi with one query (a window's caption and its
 // tool tip).

@@ -83,7 +83,7 @@ Prodotto ApplicaEsponente(const std::string& mantissa, const std::string& espone
 
 float ErroreConversione(const QString& descrizione)
 {
-    MsgBox(MessaggioProgramma("NUMERI MES CONVERSIONE", "Errore durante la conversione dei numeri ") + descrizione);
+    MsgBox(MessaggioProgramma("NUMERI MES CONVERSIONE") + descrizione);
     return 0;
 }
 

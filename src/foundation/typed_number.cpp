@@ -9,16 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-QString Messaggio(const char* chiave, const char* italiano)
-{
-    const QString t = LeggiMessaggio(QString::fromLatin1(chiave), false);
-    return t.isEmpty() ? QString::fromUtf8(italiano) : t;
-}
-
-} // namespace
-
 std::optional<double> LeggiNumeroScritto(const QString& testo)
 {
     static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
@@ -67,9 +57,9 @@ QString MessaggioIntervallo(EsitoDigitato esito, IntervalloDigitato intervallo)
 {
     QString testo;
     if (esito == EsitoDigitato::Negativo)
-        testo = Messaggio("VALORE MES NEGATIVO", "ATTENZIONE!!! Il valore scritto è negativo: scrivere un valore da %1 a %2");
+        testo = MessaggioProgramma("VALORE MES NEGATIVO");
     else if (esito == EsitoDigitato::FuoriIntervallo)
-        testo = Messaggio("VALORE MES INTERVALLO", "ATTENZIONE!!! Il valore scritto è fuori dall'intervallo ammesso, da %1 a %2");
+        testo = MessaggioProgramma("VALORE MES INTERVALLO");
     else
         return {};
     return testo.arg(TestoMinimo(intervallo), TestoMassimo(intervallo));

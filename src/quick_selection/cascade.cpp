@@ -303,7 +303,7 @@ bool CascataVeloce::SettaDefaultCombo()
         if (!l.abilitata)
             continue;
         if (l.voci.isEmpty()) {
-            MsgBox(MessaggioProgramma("VELOCE MES DATI", "Dati non disponibili"));
+            MsgBox(MessaggioProgramma("VELOCE MES DATI"));
             return false;
         }
         Scegli(numero, 0);

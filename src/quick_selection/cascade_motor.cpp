@@ -27,7 +27,7 @@ bool DueVelocita()
 
 void MotoreNonDisponibile(IconaMessaggio icona)
 {
-    MsgBox(MessaggioProgramma("VELOCE MES MOTORE", "Motore non disponibile"), Pulsanti::Ok, {}, icona);
+    MsgBox(MessaggioProgramma("VELOCE MES MOTORE"), Pulsanti::Ok, {}, icona);
 }
 
 } // namespace
@@ -156,7 +156,7 @@ void CascataVeloce::Combo12_Click()
     CaricaRiga();
     LeggiDatiTecMotore();
     if (!LeggiDatiTecRiduttore(poliScelti_, VarianteKZ()))
-        MsgBox(MessaggioProgramma("VELOCE MES DATI TECNICI", "Dati tecnici non trovati "));
+        MsgBox(MessaggioProgramma("VELOCE MES DATI TECNICI"));
     CalcolaPrestazioniMotoriduttore();
     CaricaDati_TipoMotoreDettagliato();
     CaricaRiga();

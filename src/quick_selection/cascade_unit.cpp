@@ -576,6 +576,6 @@ void CascataVeloce::Option_Giri_Click(int indice)
     opzioni[Giri].sfondo = Sfondo::Pulsante;
     // Without the unit's data at this speed the selection is not complete.
     if (!trovato)
-        MsgBox(MessaggioProgramma("VELOCE MES DATI TECNICI", "Dati tecnici non trovati "));
+        MsgBox(MessaggioProgramma("VELOCE MES DATI TECNICI"));
     avantiVisibile = trovato;
 }

@@ -228,7 +228,7 @@ EsitoDatiMotore LeggiDatiTecMotore()
     if (!rs) {
         ChiudiInterrogazione(DBMotori);
         st.Potenza.clear();
-        MsgBox(MessaggioProgramma("VELOCE MES DATI TECNICI", "Dati tecnici non trovati "));
+        MsgBox(MessaggioProgramma("VELOCE MES DATI TECNICI"));
         return esito;
     }
     esito.trovato = true;

@@ -136,21 +136,19 @@ namespace {
 
 struct RegolaCampo {
     const char* chiave;     // the caption of its box
-    const char* italiano;
     int massimo;
 };
 
 // Index = the field's place in RecCliente; 0, the key, is the name again.
 constexpr RegolaCampo RegoleCampi[11] = {
-    {"OFFERTA FR1 L20", "Nome:", 100},     {"OFFERTA FR1 L20", "Nome:", 100}, {"OFFERTA FR1 L21", "Via:", 60},
-    {"OFFERTA FR1 L22", "Prov:", 20},      {"OFFERTA FR1 L23", "CAP:", 10},   {"OFFERTA FR1 L41", "Località:", 40},
-    {"OFFERTA FR1 L24", "Nazione:", 30},   {"OFFERTA FR1 L25", "Tel:", 20},   {"OFFERTA FR1 L26", "Fax:", 20},
-    {"OFFERTA FR1 L27", "E-Mail:", 60},    {"OFFERTA FR1 L28", "Signor:", 40},
+    {"OFFERTA FR1 L20", 100}, {"OFFERTA FR1 L20", 100}, {"OFFERTA FR1 L21", 60}, {"OFFERTA FR1 L22", 20},
+    {"OFFERTA FR1 L23", 10},  {"OFFERTA FR1 L41", 40},  {"OFFERTA FR1 L24", 30}, {"OFFERTA FR1 L25", 20},
+    {"OFFERTA FR1 L26", 20},  {"OFFERTA FR1 L27", 60},  {"OFFERTA FR1 L28", 40},
 };
 
 QString Didascalia(int campo)
 {
-    QString t = DidascaliaProgramma(RegoleCampi[campo].chiave, RegoleCampi[campo].italiano).simplified();
+    QString t = DidascaliaProgramma(RegoleCampi[campo].chiave).simplified();
     while (t.endsWith(u':'))
         t = t.chopped(1).trimmed();
     return t;
@@ -176,24 +174,20 @@ QString ProblemaCampoCliente(int campo, const QString& testo)
     const QString t = testo.trimmed();
     QString problema;
     if (testo.size() > RegoleCampi[campo].massimo) {
-        problema = MessaggioProgramma("RUBRICA MES LUNGHEZZA", "al massimo %1 caratteri (ne sono stati scritti %2)",
-                                      "at most %1 characters (%2 typed)")
+        problema = MessaggioProgramma("RUBRICA MES LUNGHEZZA")
                        .arg(RegoleCampi[campo].massimo)
                        .arg(testo.size());
     } else if (campo == 4) {
         static const QRegularExpression cap(QStringLiteral(R"(^[\p{L}\p{N} -]*$)"));
         if (!cap.match(t).hasMatch())
-            problema = MessaggioProgramma("RUBRICA MES CAP", "solo lettere, cifre, spazi e trattini",
-                                          "letters, digits, blanks and hyphens only");
+            problema = MessaggioProgramma("RUBRICA MES CAP");
     } else if (campo == 7 || campo == 8) {
         static const QRegularExpression telefono(QStringLiteral(R"(^[0-9 +()/.\-]*$)"));
         if (!telefono.match(t).hasMatch() || (!t.isEmpty() && !t.contains(QRegularExpression(QStringLiteral("[0-9]")))))
-            problema = MessaggioProgramma("RUBRICA MES TELEFONO", "solo cifre, spazi e + ( ) - / .",
-                                          "digits, blanks and + ( ) - / . only");
+            problema = MessaggioProgramma("RUBRICA MES TELEFONO");
     } else if (campo == 9) {
         if (!t.isEmpty() && !EMailValida(t))
-            problema = MessaggioProgramma("RUBRICA MES EMAIL", "un indirizzo come nome@dominio.it: una sola @ e un dominio",
-                                          "an address such as name@domain.com: one @ and a domain");
+            problema = MessaggioProgramma("RUBRICA MES EMAIL");
     }
     return problema.isEmpty() ? QString() : Didascalia(campo) + QStringLiteral(": ") + problema;
 }

@@ -45,15 +45,14 @@ void MessaggiTrattenuti::TerminaProgramma(int codice)
     ImpostaServizi(this);
 }
 
-QString DisegnoNonCreato(const char* chiave, const char* italiano)
+QString DisegnoNonCreato(const char* chiave)
 {
-    return MessaggioProgramma("OFFERTA MES DISEGNO", "Errore durante la creazione del disegno ")
-           + DidascaliaProgramma(chiave, italiano);
+    return MessaggioProgramma("OFFERTA MES DISEGNO") + DidascaliaProgramma(chiave);
 }
 
 QString DisegnoQuotatoNonCreato()
 {
-    return DisegnoNonCreato("OFFERTA DISEGNO QUOTATO", "dimensionale");
+    return DisegnoNonCreato("OFFERTA DISEGNO QUOTATO");
 }
 
 void ScriviDisegniNonCreati(PaginaDocumento& pagina, const QStringList& disegni)
@@ -80,20 +79,17 @@ void ScriviDisegniNonCreati(PaginaDocumento& pagina, const QStringList& disegni)
 
 QString DisegnoFuoriScala(const QString& modello)
 {
-    return MessaggioProgramma("OFFERTA MES DISEGNO FUORI SCALA", "Disegno fuori scala (quote esatte): ") + modello;
+    return MessaggioProgramma("OFFERTA MES DISEGNO FUORI SCALA") + modello;
 }
 
 QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& fuoriScala)
 {
     QStringList parti;
     if (!righe.isEmpty())
-        parti << MessaggioProgramma("OFFERTA MES DISEGNI NON CREATI",
-                                    "Alcuni disegni non sono stati creati; le pagine delle selezioni lo indicano:")
+        parti << MessaggioProgramma("OFFERTA MES DISEGNI NON CREATI")
                      + QStringLiteral("\n\n") + righe.join(QLatin1Char('\n'));
     if (!fuoriScala.isEmpty())
-        parti << MessaggioProgramma("OFFERTA MES DISEGNI FUORI SCALA",
-                                    "Alcuni disegni sono stampati fuori scala, con le quote esatte; le pagine delle "
-                                    "selezioni lo indicano:")
+        parti << MessaggioProgramma("OFFERTA MES DISEGNI FUORI SCALA")
                      + QStringLiteral("\n\n") + fuoriScala.join(QLatin1Char('\n'));
     return parti.join(QStringLiteral("\n\n"));
 }

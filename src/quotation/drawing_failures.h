@@ -35,9 +35,8 @@ private:
 };
 
 // "Errore durante la creazione del disegno " and what the drawing shows (`chiave`
-// of Testi_Brevi; `italiano` when the language database has no text for it), in the
-// user's language.
-QString DisegnoNonCreato(const char* chiave, const char* italiano);
+// of Testi_Brevi), in the user's language.
+QString DisegnoNonCreato(const char* chiave);
 // The same for the dimension drawing.
 QString DisegnoQuotatoNonCreato();
 // A drawing printed at its template's proportions, as its dimensions could not be

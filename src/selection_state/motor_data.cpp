@@ -150,7 +150,7 @@ short CaricaDatiTecMotore(RecConfigMotore& motore)
         rs = Interroga(DBMotori, CLasseDataBase::CreaSQLWhere(tabella, QStringLiteral("*"), condizione));
     }
     if (!rs) {
-        MsgBox(MessaggioProgramma("VELOCE MES DATI TECNICI", "Dati tecnici non trovati "));
+        MsgBox(MessaggioProgramma("VELOCE MES DATI TECNICI"));
         ChiudiInterrogazione(DBMotori);
         return 0;
     }

@@ -63,7 +63,7 @@ Lettura PrezzoAdattatore(const QString& flangia, const QString& k)
     const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhere(
         QStringLiteral("ColonnePrezziPam"), QStringLiteral("Pam"), QStringLiteral("Grandezza = ") + SqlTesto(flangia)));
     if (!rs) {
-        Informa(MessaggioProgramma("PREZZI MES PAM 1", "ATTENZIONE!!! Record prezzi riduttore Pam (1) non trovato"));
+        Informa(MessaggioProgramma("PREZZI MES PAM 1"));
         ChiudiInterrogazione(DBSerie);
         return {};
     }
@@ -74,7 +74,7 @@ Lettura PrezzoAdattatore(const QString& flangia, const QString& k)
         return {Esito::NonPrezzo, 0};
     const Lettura l = LeggiColonnaPrezzo(DBSerie, TabellaPrezzi, Colonna(colonna), TipoUguale(k));
     if (l.esito == Esito::NessunaRiga)
-        Informa(MessaggioProgramma("PREZZI MES PAM 2", "ATTENZIONE!!! Record prezzi riduttore Pam (2) non trovato"));
+        Informa(MessaggioProgramma("PREZZI MES PAM 2"));
     return l;
 }
 
@@ -96,7 +96,7 @@ Lettura PrezzoCompatto(const RecSelezione& r, const QString& k)
 Lettura PrezzoRiduttore(const RecSelezione& r, const QString& serie, const QString& tipoIngresso)
 {
     const QString k = ChiavePrezzo(r);
-    const QString senzaRiga = MessaggioProgramma("PREZZI MES COMPATTO", "ATTENZIONE!!! Record prezzi riduttore compatto non trovato ");
+    const QString senzaRiga = MessaggioProgramma("PREZZI MES COMPATTO");
     if (serie == QLatin1String("KZ")) {
         const QString condizione = TipoUguale(k) + QStringLiteral(" AND Forma  LIKE ")
             + SqlTesto(QStringLiteral("/*") + r.FormaUscita + QStringLiteral("*/"));
@@ -123,7 +123,7 @@ Lettura PrezzoRiduttore(const RecSelezione& r, const QString& serie, const QStri
             Informa(senzaRiga);
         return l;
     }
-    MsgBox(MessaggioProgramma("PREZZI MES ENTRATA", "Non abilitato con questa entrata"));
+    MsgBox(MessaggioProgramma("PREZZI MES ENTRATA"));
     return {};
 }
 
@@ -137,7 +137,7 @@ Lettura PrezzoMotore(const RecSelezione& r, const QString& serie, const QString&
         tabella = autofrenante ? QStringLiteral("Prezzi_Comp_autof") : QStringLiteral("Prezzi_Comp_Normali");
     } else {
         if (!autofrenante && esecuzione != QLatin1String("Normale") && serie != QLatin1String("KZ"))
-            Informa(MessaggioProgramma("PREZZI MES TIPO MOTORE", "ATTENZIONE!!! Tipo motore non specificato preno quello normale"));
+            Informa(MessaggioProgramma("PREZZI MES TIPO MOTORE"));
         tabella = autofrenante ? QStringLiteral("Prezzi_IEC_Autof") : QStringLiteral("Prezzi_IEC_Normali");
     }
     QString condizione = QStringLiteral("MOTORE = ") + SqlTesto(r.Motore);
@@ -151,8 +151,8 @@ Lettura PrezzoMotore(const RecSelezione& r, const QString& serie, const QString&
     }
     const Lettura l = LeggiColonnaPrezzo(DBMotori, tabella, QStringLiteral("LISTINO"), condizione);
     if (l.esito == Esito::NessunaRiga)
-        Informa(compatto ? MessaggioProgramma("PREZZI MES MOTORE COMPATTO", "ATTENZIONE!!! Record prezzi motore compatto non trovato")
-                         : MessaggioProgramma("PREZZI MES MOTORE IEC", "ATTENZIONE!!! Record prezzi motore IEC non trovato"));
+        Informa(compatto ? MessaggioProgramma("PREZZI MES MOTORE COMPATTO")
+                         : MessaggioProgramma("PREZZI MES MOTORE IEC"));
     return l;
 }
 
@@ -325,7 +325,7 @@ void AggiungiPrezzoLimitatore(qint16 riga)
                                                              QStringLiteral("Tipo = ") + grandezza));
     if (!rs) {
         ChiudiInterrogazione(DBSerie);
-        MsgBox(MessaggioProgramma("PREZZI MES LIMITATORE", "Prezzo limitatore di coppia non trovato"));
+        MsgBox(MessaggioProgramma("PREZZI MES LIMITATORE"));
         r.PrezziMancanti |= PrezzoMancanteRiduttore;
         return;
     }

@@ -32,14 +32,14 @@ void LeggiSerieAbilitate(const QString& codice, const QString& tabella)
         tabella, QStringLiteral("*"), QStringLiteral("Tipo = ") + SqlTesto(codice)));
     if (!rs) {
         ChiudiInterrogazione(DBApplicazioni);
-        MsgBox(MessaggioProgramma("APPLICAZIONE ERR SERIE", "nessuna serie abilitata"));
+        MsgBox(MessaggioProgramma("APPLICAZIONE ERR SERIE"));
         return;
     }
     // Two rows for one code would leave it open which series serve it: the flags
     // are better left as the sizing set them than read from either row.
     if (rs->RecordCount() > 1) {
         ChiudiInterrogazione(DBApplicazioni);
-        MsgBox(MessaggioProgramma("APPLICAZIONE ERR VALORI", "ATTENZIONE!!! Database senza valori"));
+        MsgBox(MessaggioProgramma("APPLICAZIONE ERR VALORI"));
         return;
     }
     rs->MoveFirst();

@@ -56,7 +56,7 @@ bool InizializzaStringhe(ColonneFiltri& colonne, qint16 frequenzaRete)
     const int righe = ContaRighe(rs);
     if (righe == 0 || rs->FieldCount() < 2) {
         DBSerie.ScollegaTabella();
-        MsgBox(MessaggioProgramma("FORM1 AVV FILTRI", "Errore durante la lettura dei filtri in database"));
+        MsgBox(MessaggioProgramma("FORM1 AVV FILTRI"));
         return false;
     }
     ColonneFiltri nuove;
@@ -84,9 +84,7 @@ bool InizializzaStringhe(ColonneFiltri& colonne, qint16 frequenzaRete)
     DBSerie.ScollegaTabella();
     colonne = nuove;
     if (!escluse.isEmpty())
-        MsgBox(MessaggioProgramma("FORM1 AVV 1",
-                           "ATTENZIONE!!! Filtri in eccesso nella tabella FILTRI, non mostrati: ",
-                           "WARNING!!! More filters in table FILTRI than the window can show, left out: ")
+        MsgBox(MessaggioProgramma("FORM1 AVV 1")
                + escluse.join(QLatin1String(", ")));
     return true;
 }

@@ -184,19 +184,13 @@ QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia, const Ra
                                      {LeggiNumeroScritto(range.minimo).value_or(0), LeggiNumeroScritto(range.massimo).value_or(0)});
     case EsitoValore::NonNumerico:
         return nome + QLatin1Char('\n')
-               + MessaggioProgramma("FORM1 AVV 2",
-                                    "ATTENZIONE!!! Il valore scritto non è un numero",
-                                    "WARNING!!! The value typed is not a number");
+               + MessaggioProgramma("FORM1 AVV 2");
     case EsitoValore::Vuoto:
     case EsitoValore::Zero:
         break;
     }
-    return perCoppia ? MessaggioProgramma("FORM1 AVV 3",
-                                   "ATTENZIONE!!! Scrivere una coppia M2 maggiore di zero",
-                                   "WARNING!!! Type a torque M2 greater than zero")
-                     : MessaggioProgramma("FORM1 AVV 4",
-                                   "ATTENZIONE!!! Scrivere una potenza P1 maggiore di zero",
-                                   "WARNING!!! Type a power P1 greater than zero");
+    return perCoppia ? MessaggioProgramma("FORM1 AVV 3")
+                     : MessaggioProgramma("FORM1 AVV 4");
 }
 
 std::optional<IntervalloDigitato> IntervalloFsPAM_HS(float valore, const RangeCoppiaPotenza& range)
@@ -303,7 +297,7 @@ bool CalcoloRange_N2(const QString& tabellaGriglia)
         return true;
     // A query that failed was told already, as a database failure: only an empty table is told here.
     if (rs)
-        MsgBox(MessaggioProgramma("FORM1 AVV 19", "ATTENZIONE!!! Errore Tabella"), Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("FORM1 AVV 19"), Pulsanti::Ok, {}, IconaMessaggio::Critico);
     return false;
 }
 

@@ -71,17 +71,13 @@ bool NessunProblema(const QString& problema)
 QString ProblemaFattoreServizio(const QString& testo, IntervalloDigitato intervallo)
 {
     return ProblemaCasellaFacoltativa(testo, intervallo,
-                                      MessaggioProgramma("FORM1 AVV 11",
-                                                         "ATTENZIONE!!! Il fattore di servizio scritto non è un numero",
-                                                         "WARNING!!! The service factor typed is not a number"),
+                                      MessaggioProgramma("FORM1 AVV 11"),
                                       QStringLiteral("fs"));
 }
 
 QString ProblemaGiriUscita(const QString& testo)
 {
-    const QString nonNumero = MessaggioProgramma("FORM1 AVV N2 NUMERO",
-                                                 "ATTENZIONE!!! La velocità di uscita n2 scritta non è un numero",
-                                                 "WARNING!!! The output speed n2 typed is not a number");
+    const QString nonNumero = MessaggioProgramma("FORM1 AVV N2 NUMERO");
     if (!(FattoreServizioDigitato > 0) || !(GiriUscitaMassimi > 0))
         return ProblemaCasellaFacoltativa(testo, IntervalloGiriUscita(), nonNumero, QStringLiteral("n2"));
     const NumeroDigitato n = VerificaNumeroDigitato(testo, {0, GiriUscitaMassimi});
@@ -90,8 +86,6 @@ QString ProblemaGiriUscita(const QString& testo)
     if (n.esito == EsitoDigitato::NonNumero)
         return nonNumero;
     return QStringLiteral("n2\n")
-           + MessaggioProgramma("FORM1 AVV N2 RANGE",
-                                "ATTENZIONE!!! La velocità di uscita scritta è fuori dall'intervallo mostrato: scrivere un valore da %1 a %2",
-                                "WARNING!!! The output speed typed lies outside the range shown: type a value from %1 to %2")
+           + MessaggioProgramma("FORM1 AVV N2 RANGE")
                  .arg(TestoNumero(GiriUscitaMinimi), TestoNumero(GiriUscitaMassimi));
 }

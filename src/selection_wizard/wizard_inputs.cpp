@@ -21,9 +21,7 @@ QString ProceduraSelezione::TabellaMotoriduttori(const QString& potenza) const
     bool guasto = false;
     const QString tabella = NomeTabellaPotenze(TabellaPotenze, potenza, StatoSelezione.Polarita, &guasto);
     if (tabella.isEmpty() && !guasto)
-        MsgBox(MessaggioProgramma("FORM1 AVV 13",
-                           "ATTENZIONE!!! Nessuna tabella di motoriduttori per la potenza scelta",
-                           "WARNING!!! No gearmotor table for the chosen power"),
+        MsgBox(MessaggioProgramma("FORM1 AVV 13"),
                Pulsanti::Ok, {}, IconaMessaggio::Critico);
     return tabella;
 }
@@ -139,7 +137,7 @@ QString ProceduraSelezione::ProblemaFattoreServizio(const QString& testo) const
     const QString problema = ::ProblemaFattoreServizio(testo);
     if (!problema.isEmpty() || !fattoreSenzaRighe_)
         return problema;
-    return QStringLiteral("fs\n") + MessaggioProgramma("FORM1 AVV 20", "ATTENZIONE!!! Fattore di Applicazione troppo elevato");
+    return QStringLiteral("fs\n") + MessaggioProgramma("FORM1 AVV 20");
 }
 
 bool ProceduraSelezione::ConfermaIngressiMotoriduttore(const QString& testoFs, const QString& testoN2)
@@ -229,7 +227,7 @@ RangeN2Riduttori ProceduraSelezione::ImpostaFattoreServizioRiduttore(const QStri
     }
     RangeN2Riduttori range = CalcolaRangeN2ByM2_PW(richiesta);
     if (range.giri.isEmpty())
-        MsgBox(MessaggioProgramma("FORM1 AVV N2 S", "Nessun Valore di n2 trovati con questo valore di S"), Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("FORM1 AVV N2 S"), Pulsanti::Ok, {},
                IconaMessaggio::Critico);
     return range;
 }

@@ -16,7 +16,7 @@ namespace {
 
 void NessunRecord()
 {
-    MsgBox(MessaggioProgramma("FORM1 AVV NESSUN RECORD", "ATTENZIONE!!! Nessun record trovato "), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+    MsgBox(MessaggioProgramma("FORM1 AVV NESSUN RECORD"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
 }
 
 std::optional<QString> TestoFacoltativo(const QVariant& v)
@@ -276,9 +276,7 @@ int ProceduraSelezione::PosizionaRigaSalvata(const RecIstantaneaSelezione& salva
                          colonnaM2 < 0 ? m2Fisso : NumeroCampo(griglia.Valore(r, colonnaM2))});
     const int riga = CercaRigaSalvata(righe, rif);
     if (riga == 0)
-        MsgBox(MessaggioProgramma("FORM1 AVV 14",
-                           "ATTENZIONE!!! L'unità della selezione salvata non si trova nel catalogo: ",
-                           "WARNING!!! The unit of the saved selection is not in the catalogue: ")
+        MsgBox(MessaggioProgramma("FORM1 AVV 14")
                    + salvata.TipoForma + QLatin1String(" n2 = ") + salvata.N2 + QLatin1String(" M2 = ") + salvata.M2,
                Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     return riga;

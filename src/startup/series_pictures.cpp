@@ -89,7 +89,7 @@ void AvvisoBitmap(const ErroreRuntime& e)
 {
     if (GuastoGiaDetto(e.Numero()))
         return;
-    MsgBox(MessaggioProgramma("IMMAGINI MES BITMAP", "Errore!!! Durante la lettura delle BitMap ") + QString::number(e.Numero()), Pulsanti::Ok, {},
+    MsgBox(MessaggioProgramma("IMMAGINI MES BITMAP") + QString::number(e.Numero()), Pulsanti::Ok, {},
            IconaMessaggio::Critico);
 }
 
@@ -295,7 +295,7 @@ void CaricaFormePerGrandezza()
         ChiudiTabella();
     } catch (const ErroreRuntime& e) {
         if (!GuastoGiaDetto(e.Numero()))
-            MsgBox(MessaggioProgramma("IMMAGINI MES FORME", "ATTENZIONE!!! Errore durante la lettura delle forme per grandezze"), Pulsanti::Ok, {},
+            MsgBox(MessaggioProgramma("IMMAGINI MES FORME"), Pulsanti::Ok, {},
                    IconaMessaggio::Critico);
     }
 }

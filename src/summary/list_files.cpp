@@ -67,12 +67,12 @@ bool SalvaFileLista(const QString& destinazione)
         return false;
     }
     if (NomeFileDiSistemaRifiutato(destinazione)) {
-        MsgBox(MessaggioProgramma("LISTA MES SISTEMA SALVA", "File di sistema, non salvare!"));
+        MsgBox(MessaggioProgramma("LISTA MES SISTEMA SALVA"));
         return false;
     }
     const QString lavoro = FileListaDiLavoro();
     if (QFileInfo(destinazione).absoluteFilePath() == QFileInfo(lavoro).absoluteFilePath()) {
-        MsgBox(MessaggioProgramma("LISTA MES SISTEMA SALVA", "File di sistema, non salvare!"));
+        MsgBox(MessaggioProgramma("LISTA MES SISTEMA SALVA"));
         return false;
     }
     QByteArray contenuto;

@@ -58,7 +58,7 @@ void RicostruisciSelezioneStampa()
     CaricaRigaSelezione(1);
     if (st.TipoIngresso == QLatin1String("P") || st.TipoIngresso == QLatin1String("S")) {
         if (CaricaDatiTecMotore(ConfigMotore) == 0)
-            MsgBox(MessaggioProgramma("RIASS MES DATI MOTORE", "Dati motore non trovati"));
+            MsgBox(MessaggioProgramma("RIASS MES DATI MOTORE"));
     }
     r.Valida = -1;
     CreaDesignazioneRiduttore();

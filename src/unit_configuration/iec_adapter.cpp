@@ -58,7 +58,7 @@ QString AdattatorePredefinitoFiltrato(const QString& potenza, qint32 giriIngress
                                           QStringLiteral("Pn = ") + numero + QStringLiteral(" AND Poli = ")
                                               + SqlTesto(poli)));
     if (!l || l->Vuota()) {
-        MsgBox(MessaggioProgramma("FORM1 AVV POTENZA", "ERRORE DATABASE MOTORI,Potenza unificata %1 inesistente").arg(p),
+        MsgBox(MessaggioProgramma("FORM1 AVV POTENZA").arg(p),
                Pulsanti::Ok, {}, IconaMessaggio::Critico);
         return {};
     }

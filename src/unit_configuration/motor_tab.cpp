@@ -285,11 +285,7 @@ bool ApplicazioneConFreno(qint16 selezioneDaApplicazione, const QString& codiceA
 
 QString MessaggioFrenoNonDisponibile()
 {
-    return MessaggioProgramma("FORM1 AVV AUTOFRENANTE",
-                              "ATTENZIONE!!! Motore autofrenante non disponibile, selezionare il riduttore in "
-                              "configurazione P_(IEC) dal menù iniziale in base ai dati disponibili",
-                              "WARNING!!! No brake motor available, based on the data worked out so far select gear "
-                              "unit in the P_(IEC) style from main option page");
+    return MessaggioProgramma("FORM1 AVV AUTOFRENANTE");
 }
 
 void AzzeraSelezioneMotore()
@@ -447,7 +443,7 @@ std::vector<RigaDatiTecnici> RigheDatiTecnici(const RecConfigMotore& m, const QS
     riga(QStringLiteral("cos"), m.Cosphi, &m.Cosphi1, QString(), QStringLiteral("\u03C6 ="));
     riga(QStringLiteral("In"), m.In, &m.In1, QStringLiteral("A"), uguale);
     // The summary's symbol of the user's language (Id/In, Ia/In).
-    riga(MessaggioProgramma("RIASS FR1 LMOT 4", "Is/In"), m.IsIn, &m.IsIn1, QString(), uguale);
+    riga(MessaggioProgramma("RIASS FR1 LMOT 4"), m.IsIn, &m.IsIn1, QString(), uguale);
     riga(QStringLiteral("Ms/Mn"), m.MsMn, &m.MsMn1, QString(), uguale);
     riga(QStringLiteral("Ma/Mn"), m.MaMn, &m.MaMn1, QString(), uguale);
     riga(LeggiMessaggio(QStringLiteral("FORM1 RIS MOT 1"), false), m.TipoFreno, nullptr, QString(), uguale);

@@ -77,7 +77,7 @@ QString Modello(const QString& nome, ContenutoSchedaRiduttore& c)
     const QString percorso = CercaFileWmf(PathDati + QStringLiteral("Disegni/WMF/") + nome);
     if (percorso.isEmpty() || !QFileInfo::exists(percorso)) {
         const QString avviso =
-            MessaggioProgramma("FORM1 AVV FILE ASSENTE", "File %1 assente").arg(PathDati + QStringLiteral("Disegni/WMF/") + nome);
+            MessaggioProgramma("FORM1 AVV FILE ASSENTE").arg(PathDati + QStringLiteral("Disegni/WMF/") + nome);
         if (!c.avvisi.contains(avviso))
             c.avvisi << avviso;
         return {};
@@ -121,9 +121,7 @@ void LeggiPosizioni(ContenutoSchedaRiduttore& c, qint16 stampaInCorso)
             if (p.isEmpty())
                 break;
             if (c.posizioni.size() == MaxPosizioni) {
-                c.avvisi << MessaggioProgramma("FORM1 AVV POSIZIONI",
-                                                "ATTENZIONE!!! Il catalogo offre più di sei posizioni di montaggio: "
-                                                "sono mostrate le prime sei");
+                c.avvisi << MessaggioProgramma("FORM1 AVV POSIZIONI");
                 break;
             }
             c.posizioni << p;
@@ -236,7 +234,7 @@ void LeggiAccessori(ContenutoSchedaRiduttore& c)
         if (!offerto)
             continue;
         if (c.accessori.size() == MaxAccessori) {
-            c.avvisi << MessaggioProgramma("FORM1 AVV ACCESSORI", "ATTENZIONE!!! Il catalogo offre più di sei accessori: sono mostrati i primi sei");
+            c.avvisi << MessaggioProgramma("FORM1 AVV ACCESSORI");
             break;
         }
         c.accessori << nome;
@@ -269,7 +267,7 @@ ContenutoSchedaRiduttore CaricaContenutoSchedaRiduttore(qint16 stampaInCorso)
     LeggiAntiretro(c, troppe);
     LeggiOpzioni(c, troppe);
     if (troppe)
-        c.avvisi << MessaggioProgramma("FORM1 AVV OPZIONI", "ATTENZIONE!!! Il catalogo offre più di undici opzioni: sono mostrate le prime undici");
+        c.avvisi << MessaggioProgramma("FORM1 AVV OPZIONI");
     SpostaOpzioniTenute(c.opzioni);
     LeggiAccessori(c);
     const QString& tipo = StatoSelezione.TipoIngresso;

@@ -147,7 +147,7 @@ SeguitoFlangia ModelloFlangie::Lato2(int k, RecSelezione& riga, const QString& s
     if (misure[static_cast<size_t>(k)].isEmpty()) {
         SeguitoFlangia s;
         if (richiediMisura)
-            s.messaggio = MessaggioProgramma("FORM1 AVV FLANGIA", "Riselezionare la Flangia ");
+            s.messaggio = MessaggioProgramma("FORM1 AVV FLANGIA");
         return s;
     }
     RecUscitaSelezione& u = riga.Uscita;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <set>
 
 #include "common/test_support.h"
+#include "foundation/program_texts.h"
 #include "lettura_catalogo.h"
 
 namespace {
@@ -379,46 +381,156 @@ TEST(ChiaviDiLingua, OgniLetteraleConFormaDiChiaveEsiste)
     }
 }
 
-// The text of adjacent string literals ("a" "b"), escapes read.
-QString TestoLetterali(const QString& letterali)
+// The table of Lingue.mdb that a built-in text belongs to.
+QString NomeTabella(TabellaTesti t)
 {
-    static const QRegularExpression letterale(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
-    QString testo;
-    for (auto it = letterale.globalMatch(letterali); it.hasNext();)
-        testo += SenzaEscape(it.next().captured(1).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
-    return testo;
+    switch (t) {
+    case TabellaTesti::Didascalia: return QStringLiteral("Testi_Brevi");
+    case TabellaTesti::Messaggio: return QStringLiteral("Messaggi");
+    case TabellaTesti::Frase: return QStringLiteral("Frasi");
+    }
+    return {};
 }
 
-// A message or caption given with its built-in text (what shows when the language
-// database cannot give one) reads the same from the tables: the built-in Italian is the
-// key's Italian text, the built-in English its English text.
-TEST(ChiaviDiLingua, TestiIncorporatiComeNelleTabelle)
+// The keys of the maker's own language database, which every catalogue brings:
+// "table|key".
+const QSet<QString>& ChiaviDelCatalogo()
 {
-    static const QString letterali = QStringLiteral(R"re(((?:"(?:[^"\\\n]|\\.)*"\s*)+))re");
-    static const QRegularExpression chiamata(QStringLiteral(R"re(\b(MessaggioProgramma|DidascaliaProgramma)\s*\(\s*"([^"]+)"\s*,\s*)re")
-                                             + letterali + QStringLiteral(R"re((?:,\s*)re") + letterali
-                                             + QStringLiteral(R"re()?\))re"));
-    int trovate = 0;
-    for (const FileSorgente& f : FileSorgenti(QStringLiteral(LUNAR_SOURCE_DIR)))
-        for (auto it = chiamata.globalMatch(f.testo); it.hasNext();) {
+    static const QSet<QString> chiavi = [] {
+        QSet<QString> c;
+        QFile f(QStringLiteral(LUNAR_CHIAVI_CATALOGO));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            ADD_FAILURE() << "cannot read " << LUNAR_CHIAVI_CATALOGO;
+        for (const QString& riga : QString::fromUtf8(f.readAll()).split(u'\n'))
+            if (!riga.isEmpty() && !riga.startsWith(u'#'))
+                c.insert(riga.section(u'\t', 0, 0) + u'|' + riga.section(u'\t', 1));
+        return c;
+    }();
+    return chiavi;
+}
+
+// The program's built-in texts: "table|key" -> its row of the table in code.
+const std::map<QString, const TestoProgramma*>& Incorporati()
+{
+    static const auto incorporati = [] {
+        std::map<QString, const TestoProgramma*> m;
+        for (const TestoProgramma& t : TestiDelProgramma())
+            m.emplace(NomeTabella(t.tabella) + u'|' + QLatin1String(t.chiave), &t);
+        return m;
+    }();
+    return incorporati;
+}
+
+// Every key the code reads: through the lookups (the table calls and the built-in
+// text calls), and every literal of the code that is a key of the sample's language
+// database or the start of some (followed by "+", or holding "%1"): keys kept in a
+// window's table of captions reach the lookups through variables.
+std::vector<ChiaveUsata> ChiaviLette()
+{
+    static const QRegularExpression chiamata(QStringLiteral(
+        R"re(\b(MessaggioProgramma|DidascaliaProgramma|TestoMessaggio)\s*\(\s*)re") + AperturaLetterale());
+    static const QRegularExpression letterale(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+    std::vector<ChiaveUsata> chiavi = ChiaviNelCodice();
+    for (const FileSorgente& f : FileSorgenti(QStringLiteral(LUNAR_SOURCE_DIR))) {
+        const QString& testo = f.testo;
+        auto dove = [&](qsizetype pos) {
+            return f.percorso + u':' + QString::number(testo.left(pos).count(u'\n') + 1);
+        };
+        for (auto it = chiamata.globalMatch(testo); it.hasNext();) {
             const auto m = it.next();
-            ++trovate;
-            const QString tabella = m.captured(1) == QLatin1String("MessaggioProgramma") ? QStringLiteral("Messaggi")
-                                                                                       : QStringLiteral("Testi_Brevi");
-            const auto* riga = Riga(tabella, m.captured(2));
-            if (!riga) {
-                ADD_FAILURE() << f.percorso.toStdString() << ": key \"" << m.captured(2).toStdString() << "\" is not in "
-                              << tabella.toStdString() << " (add it to data/languages)";
-                continue;
+            const QString tabella = m.captured(1) == QLatin1String("DidascaliaProgramma") ? QStringLiteral("Testi_Brevi")
+                                                                                         : QStringLiteral("Messaggi");
+            chiavi.push_back({tabella, SenzaEscape(m.captured(3)), dove(m.capturedStart()),
+                              SeguitoDaPiu(testo, m.capturedEnd(), m.hasCaptured(2))});
+        }
+        for (auto it = letterale.globalMatch(testo); it.hasNext();) {
+            const auto m = it.next();
+            QString chiave = SenzaEscape(m.captured(1));
+            bool prefisso = SeguitoDaPiu(testo, m.capturedEnd(), false) || SeguitoDaPiu(testo, m.capturedEnd(), true);
+            if (chiave.contains(u'%')) {
+                chiave = chiave.left(chiave.indexOf(u'%'));
+                prefisso = true;
             }
-            EXPECT_EQ(TestoLetterali(m.captured(3)).toStdString(), riga->at(1).toString().toStdString())
-                << f.percorso.toStdString() << ": Italian of " << m.captured(2).toStdString();
-            if (m.hasCaptured(4)) {
-                EXPECT_EQ(TestoLetterali(m.captured(4)).toStdString(), riga->at(3).toString().toStdString())
-                    << f.percorso.toStdString() << ": English of " << m.captured(2).toStdString();
+            if (chiave.size() < 4)
+                continue;
+            for (const auto& [tabella, righe] : Lingue()) {
+                if (!prefisso) {
+                    if (righe.count(chiave))
+                        chiavi.push_back({tabella, chiave, dove(m.capturedStart())});
+                    continue;
+                }
+                for (auto k = righe.lower_bound(chiave); k != righe.end() && k->first.startsWith(chiave); ++k)
+                    chiavi.push_back({tabella, k->first, dove(m.capturedStart())});
             }
         }
-    EXPECT_GT(trovate, 150);
+    }
+    return chiavi;
+}
+
+// Every key the program reads beyond the maker's own has a built-in text, in Italian
+// and English at least, which a catalogue whose language database is older than the
+// program shows: no message empty or shown as its key. The keys that lack one are
+// named, with where the code reads them.
+TEST(ChiaviDiLingua, OgniChiaveDelProgrammaHaUnTestoIncorporato)
+{
+    ASSERT_GT(ChiaviDelCatalogo().size(), 500U);
+    std::map<QString, QString> senza;   // table|key -> where it is read
+    for (const ChiaveUsata& c : ChiaviLette()) {
+        QStringList chiavi;
+        if (c.prefisso) {
+            if (const auto t = Lingue().find(c.tabella); t != Lingue().end())
+                for (const auto& [k, riga] : t->second)
+                    if (k.startsWith(c.chiave))
+                        chiavi << k;
+        } else {
+            chiavi << c.chiave;
+        }
+        for (const QString& k : chiavi) {
+            const QString nome = c.tabella + u'|' + k;
+            if (ChiaviDelCatalogo().contains(nome))
+                continue;
+            const auto i = Incorporati().find(nome);
+            if (i == Incorporati().end() || !i->second->testi[0] || !i->second->testi[1])
+                senza.emplace(nome, c.dove);
+        }
+    }
+    QStringList elenco;
+    for (const auto& [nome, dove] : senza)
+        elenco << QStringLiteral("  %1 \"%2\" (read at %3)").arg(nome.section(u'|', 0, 0), nome.section(u'|', 1), dove);
+    EXPECT_TRUE(elenco.isEmpty())
+        << elenco.size()
+        << " key(s) the program reads are not in the maker's language database and have no built-in Italian and "
+           "English text: add each to the table in src/foundation/program_texts.cpp (with its texts of "
+           "data/languages):\n"
+        << elenco.join(u'\n').toStdString();
+}
+
+// The built-in texts are the sample language database's own, language by language
+// (a text left out reads English), so that a catalogue shows the same words with an
+// older database as with the sample's; no key of the maker's has one.
+TEST(ChiaviDiLingua, TestiIncorporatiComeNelleTabelle)
+{
+    ASSERT_GT(TestiDelProgramma().size(), 300U);
+    for (const TestoProgramma& t : TestiDelProgramma()) {
+        const QString tabella = NomeTabella(t.tabella);
+        const QString chiave = QLatin1String(t.chiave);
+        EXPECT_FALSE(ChiaviDelCatalogo().contains(tabella + u'|' + chiave)) << t.chiave;
+        const auto* riga = Riga(tabella, chiave);
+        if (!riga) {
+            ADD_FAILURE() << t.chiave << " is not in " << tabella.toStdString() << " (add it to data/languages)";
+            continue;
+        }
+        EXPECT_TRUE(t.testi[0] && t.testi[1]) << t.chiave << ": no Italian or English text";
+        for (int lingua = 0; lingua < 4; ++lingua) {
+            const size_t l = static_cast<size_t>(lingua);
+            if (t.testi[l]) {
+                EXPECT_EQ(QString::fromUtf8(t.testi[l]), riga->at(1 + 2 * lingua).toString()) << t.chiave << " " << lingua;
+            }
+            if (t.aiuti[l]) {
+                EXPECT_EQ(QString::fromUtf8(t.aiuti[l]), riga->at(2 + 2 * lingua).toString()) << t.chiave << " help " << lingua;
+            }
+        }
+    }
 }
 
 // From the "(" at `apertura`: the text up to its ")", parentheses inside literals aside.

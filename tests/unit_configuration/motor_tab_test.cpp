@@ -185,8 +185,11 @@ TEST(SceltaMotore, TheBrakeVoltageTakesWholeVoltsOfItsRangeOnly)
     EXPECT_EQ(TensioneDiAlimentazione(QStringLiteral("110 SA"), 1), QString());
     EXPECT_EQ(TensioneDiAlimentazione(QStringLiteral("24 SD"), 1), QStringLiteral("24"));
     EXPECT_EQ(TensioneDiAlimentazione(QStringLiteral("230"), 0), QString());
+    const qint32 lingua = LinguaCorrente;
+    LinguaCorrente = LinguaItaliano;
     EXPECT_EQ(MessaggioTensioneFreno(),
               QStringLiteral("ATTENZIONE!!! La tensione del freno si scrive in cifre: un numero intero da 12 a 1000 V"));
+    LinguaCorrente = lingua;
 }
 
 TEST(SceltaMotore, ChoicesAsTheDesignationWritesThem)

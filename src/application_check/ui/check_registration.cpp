@@ -33,7 +33,7 @@ bool riempimentoDopoVerifica_ = false;
 
 void Segnala(const std::exception& e)
 {
-    MsgBox(MessaggioProgramma("VERIFICA AVV ACCELERAZIONE", "Errore nel calcolo della accelerazione ") + QString::fromUtf8(e.what()), Pulsanti::Ok);
+    MsgBox(MessaggioProgramma("VERIFICA AVV ACCELERAZIONE") + QString::fromUtf8(e.what()), Pulsanti::Ok);
 }
 
 ViewApplicazione* Report(Form1& f)

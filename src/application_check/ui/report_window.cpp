@@ -229,7 +229,7 @@ void ViewApplicazione::Protetto(const std::function<void()>& azione)
     try {
         azione();
     } catch (const std::exception& e) {
-        MsgBox(MessaggioProgramma("VERIFICA AVV ACCELERAZIONE", "Errore nel calcolo della accelerazione ") + QString::fromUtf8(e.what()), Pulsanti::Ok);
+        MsgBox(MessaggioProgramma("VERIFICA AVV ACCELERAZIONE") + QString::fromUtf8(e.what()), Pulsanti::Ok);
     }
 }
 
@@ -332,7 +332,7 @@ bool ViewApplicazione::Ridimensiona(QLabel* immagine, const QString& file, float
     const QString percorso = CercaFileBmpGif(file);
     const QPixmap figura(percorso);
     if (percorso.isEmpty() || figura.isNull()) {
-        MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE", "immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
         return false;
     }
     AdattaImmagine(QSizeF(figura.size()), larghezza, altezza, 1);

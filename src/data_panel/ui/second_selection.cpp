@@ -303,9 +303,7 @@ void PannelloDati::MostraDisegni(bool riduttori)
 {
     AccendiBottoneDisegno(riduttori);
     if (!ComandoDisponibile(Comandi::MostraDisegniQuotati())) {
-        MsgBox(MessaggioProgramma("CONFRONTO AVV 3",
-                           "ATTENZIONE!!! La visualizzazione del disegno dimensionale non è disponibile",
-                           "WARNING!!! The dimension drawing cannot be shown"),
+        MsgBox(MessaggioProgramma("CONFRONTO AVV 3"),
                Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         CaricaDisegniBottoni();
         return;

@@ -181,9 +181,9 @@ void PannelloDati::CambiaSerie(bool riduttori, int indice)
                    riduttori ? int(Form1::SchedaRiduttori) : int(Form1::SchedaMotoriduttori));
         }
     } catch (const ErroreRuntime& e) {
-        MsgBox(MessaggioProgramma("CONFRONTO ERR IMPREVISTO", "Errore imprevisto ") + QString::number(e.Numero()), Pulsanti::Ok);
+        MsgBox(MessaggioProgramma("CONFRONTO ERR IMPREVISTO") + QString::number(e.Numero()), Pulsanti::Ok);
     } catch (const std::exception&) {
-        MsgBox(MessaggioProgramma("CONFRONTO ERR IMPREVISTO", "Errore imprevisto ") + QString::number(NumeroErrore::ErroreGenerico), Pulsanti::Ok);
+        MsgBox(MessaggioProgramma("CONFRONTO ERR IMPREVISTO") + QString::number(NumeroErrore::ErroreGenerico), Pulsanti::Ok);
     }
     attesa_->hide();
     EventiInAttesa();

@@ -105,7 +105,7 @@ void FormViewsWMF::LoadPictureMy(qint16 parti, const QString& didascalia)
             naturali[static_cast<size_t>(k)] = letta->Naturale();
         } else {
             immagine->Cancella();
-            MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE", "immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+            MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
         }
     }
     const DisposizioneViste d =
@@ -138,7 +138,7 @@ void FormViewsWMF::DisegnoNonDisponibile()
         immagine->Cancella();
         immagine->hide();
     }
-    avviso_->setText(MessaggioProgramma("VISTE MES NON DISPONIBILE", "Disegno non disponibile per la configurazione scelta"));
+    avviso_->setText(MessaggioProgramma("VISTE MES NON DISPONIBILE"));
     avviso_->setGeometry(rect().adjusted(10, 10, -10, -10));
     avviso_->show();
     setWindowTitle(TitoloVisteWmf({}));
@@ -149,7 +149,7 @@ void FormViewsWMF::Image_Click(int k)
     const QString file = FileParteDisegno(k);
     FormEMF vista(this);
     if (!vista.CaricaFile(file)) {
-        MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE", "immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
         return;
     }
     vista.exec();

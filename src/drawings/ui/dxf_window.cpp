@@ -38,7 +38,6 @@ constexpr int DidascalieViste[6][2] = {{300, 4440}, {330, 4935}, {330, 5490}, {3
 constexpr const char* LettereViste[6] = {"R", "L", "F", "B", "U", "D"};
 constexpr int AltiStrumenti[3] = {4380, 5130, 5760};
 constexpr int DidascalieStrumenti[3][2] = {{2595, 4455}, {2835, 5175}, {2595, 5805}};
-constexpr const char* NomiStrumenti[4] = {"Zoom TUTTO", "Sposta", "Zoom +/ -", "Annota"};
 constexpr const char* ChiaviStrumenti[4] = {"VIEWDXF STRUMENTO 0", "VIEWDXF STRUMENTO 1", "VIEWDXF STRUMENTO 2",
                                             "VIEWDXF STRUMENTO 3"};
 constexpr int SpostamentoPremuto = 50;
@@ -60,16 +59,10 @@ ImmagineDisegno AiutoDisegnato(int strumento)
 {
     const QString testo =
         strumento == 1
-            ? DidascaliaProgramma(ChiaviStrumenti[1], NomiStrumenti[1]).toUpper() + QStringLiteral("\n\n")
-                  + MessaggioProgramma("VIEWDXF AIUTO SPOSTA", "Premere il tasto sinistro sul disegno e trascinarlo.",
-                                       "Press the left button on the drawing and drag it.")
-            : DidascaliaProgramma(ChiaviStrumenti[2], NomiStrumenti[2]).toUpper() + QStringLiteral("\n\n")
-                  + MessaggioProgramma("VIEWDXF AIUTO ZOOM",
-                                       "Clic sinistro: ingrandisce nel punto. Clic destro: rimpicciolisce. Trascinare "
-                                       "una finestra col tasto sinistro per riempirne la vista. La rotella ingrandisce "
-                                       "in ogni modo.",
-                                       "Left click: zoom in at the point. Right click: zoom out. Drag a window with the "
-                                       "left button to fill the view with it. The wheel zooms in every mode.");
+            ? DidascaliaProgramma(ChiaviStrumenti[1]).toUpper() + QStringLiteral("\n\n")
+                  + MessaggioProgramma("VIEWDXF AIUTO SPOSTA")
+            : DidascaliaProgramma(ChiaviStrumenti[2]).toUpper() + QStringLiteral("\n\n")
+                  + MessaggioProgramma("VIEWDXF AIUTO ZOOM");
     return ImmagineDisegno(QSizeF(4335, 3930), [testo](QPainter& p, const QRectF& r) {
         p.save();
         p.fillRect(r, QColor(255, 255, 225));
@@ -172,7 +165,7 @@ namespace {
 
 QString CaptionChiudi()
 {
-    return DidascaliaProgramma("VIEWDXF CHIUDI", "Chiudi");
+    return DidascaliaProgramma("VIEWDXF CHIUDI");
 }
 
 } // namespace
@@ -215,7 +208,7 @@ ViewDXF::ViewDXF(QWidget* genitore)
     }
 
     for (int i = 0; i < 4; ++i) {
-        auto* b = new BottoneDxf(this, DidascaliaProgramma(ChiaviStrumenti[i], NomiStrumenti[i]), StrumentoPremuto,
+        auto* b = new BottoneDxf(this, DidascaliaProgramma(ChiaviStrumenti[i]), StrumentoPremuto,
                                  StrumentoRilasciato, immagini);
         b->setObjectName(QStringLiteral("Image3_") + QString::number(i));
         b->Didascalia()->setFont(Carattere(9.75, true));
@@ -237,7 +230,7 @@ ViewDXF::ViewDXF(QWidget* genitore)
         Strumento[static_cast<size_t>(i)] = b;
     }
 
-    SalvaCome = new BottoneDxf(this, DidascaliaProgramma("VIEWDXF SALVA", "SALVA CON NOME..."), StrumentoPremuto,
+    SalvaCome = new BottoneDxf(this, DidascaliaProgramma("VIEWDXF SALVA"), StrumentoPremuto,
                                StrumentoRilasciato, immagini);
     SalvaCome->setObjectName(QStringLiteral("Image5"));
     SalvaCome->setGeometry(R(2295, 6510, 1740, 390));
@@ -479,8 +472,7 @@ void ViewDXF::DXF1_MouseDown(Qt::MouseButton pulsante, QPointF punto)
         const QString testo = ChiediTestoRedline
                                   ? ChiediTestoRedline()
                                   : QInputDialog::getText(this, TitoloApplicazione(),
-                                                          MessaggioProgramma("VIEWDXF MES NOTA", "Scrivere il testo della nota",
-                                                                             "Please enter the redline text"));
+                                                          MessaggioProgramma("VIEWDXF MES NOTA"));
         if (!testo.isEmpty())
             DXF1->TestoRedline(punto, testo, VistaDxf::LayerRedline, 0);
         break;

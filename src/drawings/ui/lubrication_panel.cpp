@@ -102,7 +102,7 @@ void PannelloLubrificazione::CreazioneLubrificante()
             // No drawing of this position: none of another one stays in view.
             Image5->clear();
             Image5->hide();
-            MsgBox(MessaggioProgramma("FORM1 AVV WMF", "File WMF isesistente"), Pulsanti::Ok);
+            MsgBox(MessaggioProgramma("FORM1 AVV WMF"), Pulsanti::Ok);
         }
     } else {
         Image5->hide();

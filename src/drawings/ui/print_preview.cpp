@@ -46,7 +46,7 @@ void Leggi(ImmaginiPagina& pagina, size_t k, const QString& file, bool avvisa)
         pagina.immagini[k] = *letta;
         pagina.naturali[k] = letta->Naturale();
     } else if (avvisa) {
-        MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE", "immagine non valida ") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("VERIFICA AVV IMMAGINE") + file, Pulsanti::Ok, {}, IconaMessaggio::Critico);
     }
 }
 
@@ -144,7 +144,7 @@ Form_View_disegni_Print::Form_View_disegni_Print(QWidget* genitore)
         }
     });
 
-    Stampa = new QPushButton(DidascaliaProgramma("ANTEPRIMA STAMPA", "Stampa..."), this);
+    Stampa = new QPushButton(DidascaliaProgramma("ANTEPRIMA STAMPA"), this);
     Stampa->setObjectName(QStringLiteral("Stampa"));
     Stampa->adjustSize();
     connect(Stampa, &QPushButton::clicked, this, [this] { Stampa_Click(); });
@@ -184,7 +184,7 @@ int PagineAnteprimaDisegni(const DisegniOfferta& disegni)
 // Tab n (from 1) of the preview, named in the user's language.
 void Form_View_disegni_Print::AggiungiPagina(int n)
 {
-    TabStrip1->addTab(DidascaliaProgramma("ANTEPRIMA PAGINA", "Pagina %1").arg(n));
+    TabStrip1->addTab(DidascaliaProgramma("ANTEPRIMA PAGINA").arg(n));
     TabStrip1->setTabData(n - 1, QStringLiteral("PAGINA%1").arg(n));
 }
 

@@ -29,11 +29,11 @@ FormEMF::FormEMF(QWidget* genitore) : QDialog(genitore)
     setGeometry(TwipInPixel(150), TwipInPixel(720), TwipInPixel(6390), TwipInPixel(9060));
 
     auto* barra = new QMenuBar(this);
-    mnuzoomall = barra->addAction(DidascaliaProgramma("VIEWEMF ZOOMALL", "ZoomAll"));
+    mnuzoomall = barra->addAction(DidascaliaProgramma("VIEWEMF ZOOMALL"));
     mnuzoomall->setObjectName(QStringLiteral("mnuzoomall"));
-    munZoom = barra->addAction(DidascaliaProgramma("VIEWEMF ZOOM", "Zoom"));
+    munZoom = barra->addAction(DidascaliaProgramma("VIEWEMF ZOOM"));
     munZoom->setObjectName(QStringLiteral("munZoom"));
-    mnusposta = barra->addAction(DidascaliaProgramma("VIEWEMF SPOSTA", "Sposta"));
+    mnusposta = barra->addAction(DidascaliaProgramma("VIEWEMF SPOSTA"));
     mnusposta->setObjectName(QStringLiteral("mnusposta"));
     mnusposta->setVisible(false);
     connect(mnuzoomall, &QAction::triggered, this, [this] { mnuzoomall_Click(); });

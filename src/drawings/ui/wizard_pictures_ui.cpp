@@ -110,7 +110,7 @@ void VisualizzaDisegnoEntrata(Form1& f, qint16 stadi)
     // The picture carries no words: its stages are told in the user's language.
     const bool vite = StatoSelezione.Serie == QLatin1String("KZ");
     immagine->setToolTip(vite || file.isEmpty() ? QString()
-                                                : DidascaliaProgramma("FORM1 STADI", "%1 stadi").arg(stadi));
+                                                : DidascaliaProgramma("FORM1 STADI").arg(stadi));
 }
 
 void VisualizzaDisegnoUscita(Form1& f, const QString& codice)
@@ -231,18 +231,18 @@ bool VisualizzaImmagineMontaggio(QLabel* immagine, const QString& file, qint32& 
     immagine->setScaledContents(false);
     immagine->hide();
     const auto errore = [&](const QString& descrizione) {
-        MsgBox(MessaggioProgramma("FORM1 AVV DISEGNO", "Errore Disegno %1 in %2").arg(descrizione, file), Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("FORM1 AVV DISEGNO").arg(descrizione, file), Pulsanti::Ok, {},
                IconaMessaggio::Avviso);
         return false;
     };
     const std::optional<ImmagineDisegno> letta = ImmagineDisegno::DaFile(CercaFileBmpGif(file));
     if (!letta)
-        return errore(MessaggioProgramma("FORM1 AVV IMMAGINE", "immagine non leggibile"));
+        return errore(MessaggioProgramma("FORM1 AVV IMMAGINE"));
     const QSizeF naturale = letta->Naturale();
     qint32 w = larghezza;
     qint32 h = altezza;
     if (!CalcoloDimensioneDiosegno(h, w, static_cast<qint32>(naturale.width()), static_cast<qint32>(naturale.height())))
-        return errore(MessaggioProgramma("FORM1 AVV DIMENSIONI", "dimensioni non valide"));
+        return errore(MessaggioProgramma("FORM1 AVV DIMENSIONI"));
     larghezza = w;
     altezza = h;
     const QSize pixel(std::max(1, TwipInPixel(w)), std::max(1, TwipInPixel(h)));

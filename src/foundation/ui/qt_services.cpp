@@ -99,7 +99,7 @@ bool ApriConProgramma(const QString& programma, const QUrl& url, int attesaMs)
         processo->deleteLater();
         if (stato == QProcess::NormalExit && codice == 0)
             return;
-        MsgBox(MessaggioProgramma("APERTURA MES PROGRAMMA", "Nessun programma ha potuto aprire %1").arg(testo));
+        MsgBox(MessaggioProgramma("APERTURA MES PROGRAMMA").arg(testo));
     });
     return true;
 }

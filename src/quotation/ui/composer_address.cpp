@@ -27,7 +27,7 @@ std::array<QString*, 11> Campi(RecCliente& c)
 
 QString RecordNonTrovato()
 {
-    return MessaggioProgramma("OFFERTA MES NON TROVATO", "ATTENZIONE!!! Record non trovato");
+    return MessaggioProgramma("OFFERTA MES NON TROVATO");
 }
 
 } // namespace
@@ -226,7 +226,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         CampoCliente[0]->setText(CampoCliente[1]->text());
         if (CampoCliente[0]->text().trimmed().isEmpty()) {
             // The typed data stay, so the user can add the name.
-            MsgBox(MessaggioProgramma("OFFERTA MES NOME", "Inserire un nome Identificativo "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            MsgBox(MessaggioProgramma("OFFERTA MES NOME"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return;
         }
         const RecCliente prima = ClienteCorrente;
@@ -245,7 +245,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
             // database refused is said as such, with its own words.
             const QString testo =
                 esito.esito == EsitoRubrica::NomeEsistente
-                    ? MessaggioProgramma("OFFERTA MES NOME ESISTENTE", "ATTENZIONE!!! Nome Identificativo già esistente ") + ClienteCorrente.Nome
+                    ? MessaggioProgramma("OFFERTA MES NOME ESISTENTE") + ClienteCorrente.Nome
                     : LeggiMessaggio(QStringLiteral("OFFERTA MES RUBRICA"), false) + QStringLiteral(" ") + esito.descrizione;
             MsgBox(testo, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return;
@@ -278,8 +278,8 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
     case 4: {   // Elimina
         if (!Command1[4]->isEnabled() || ClienteCorrente.Identificativo.isEmpty())
             return;
-        if (MsgBox(MessaggioProgramma("OFFERTA MES ELIMINA CLIENTE", "Vuoi eliminare il seguente cliente ?") + QStringLiteral("\n\n") + ClienteCorrente.Identificativo,
-                   Pulsanti::SiNo, MessaggioProgramma("TITOLO ATTENZIONE", "ATTENZIONE"), IconaMessaggio::Domanda) != Risposta::Si)
+        if (MsgBox(MessaggioProgramma("OFFERTA MES ELIMINA CLIENTE") + QStringLiteral("\n\n") + ClienteCorrente.Identificativo,
+                   Pulsanti::SiNo, MessaggioProgramma("TITOLO ATTENZIONE"), IconaMessaggio::Domanda) != Risposta::Si)
             return;
         const RisultatoRubrica esito = EliminaCliente(ClienteCorrente.Identificativo);
         if (esito.esito == EsitoRubrica::NonTrovato) {
@@ -287,7 +287,7 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
             return;
         }
         if (!esito.Riuscito()) {
-            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
             return;
         }
         AzzeraDatiInfo();

@@ -65,7 +65,7 @@ void AutocomposizioneOfferta::Combo10_Click()
     }
     const std::optional<RecNotaIniziale> nota = LeggiNota(nome);
     if (!nota) {
-        MsgBox(MessaggioProgramma("OFFERTA MES NON TROVATO", "ATTENZIONE!!! Record non trovato"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        MsgBox(MessaggioProgramma("OFFERTA MES NON TROVATO"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         return;
     }
     FileNota = nota->NomeFile;
@@ -78,7 +78,7 @@ void AutocomposizioneOfferta::VisualizzaNoteIniziali()
 {
     QString testo, errore;
     if (!LeggiTestoNota(FileNota, testo, errore)) {
-        MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + errore, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        MsgBox(MessaggioProgramma("OFFERTA MES ERRORE") + errore, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         return;
     }
     RichTextBox1->setPlainText(testo);
@@ -90,7 +90,7 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
     switch (indice) {
     case Nuovo:
         Combo10->hide();
-        Text14->setText(dalMenu ? QString() : DidascaliaProgramma("OFFERTA FR2 NOME NUOVO", "Nome Testo"));
+        Text14->setText(dalMenu ? QString() : DidascaliaProgramma("OFFERTA FR2 NOME NUOVO"));
         RichTextBox1->clear();
         BloccaNota(false);
         AbilitaVociNote({Off, Off, On, On, Off, Off});
@@ -114,17 +114,17 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
         const QString nome = Text14->text().trimmed();
         if (nome.isEmpty()) {
             // From the button and from the menu alike: the typed text stays.
-            MsgBox(MessaggioProgramma("OFFERTA MES NOME", "Inserire un nome Identificativo "), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            MsgBox(MessaggioProgramma("OFFERTA MES NOME"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return;
         }
         const RisultatoNota esito = SalvaNota(nome, RichTextBox1->toPlainText(), NuovaNota == -1, notaInModifica_);
         if (esito.esito == EsitoNota::NomeEsistente || esito.esito == EsitoNota::NomeVuoto) {
-            MsgBox(MessaggioProgramma("OFFERTA MES NOME ESISTENTE", "ATTENZIONE!!! Nome Identificativo già esistente ") + nome, Pulsanti::Ok, {},
+            MsgBox(MessaggioProgramma("OFFERTA MES NOME ESISTENTE") + nome, Pulsanti::Ok, {},
                    IconaMessaggio::Avviso);
             return;
         }
         if (!esito.Riuscito()) {
-            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
             return;
         }
         NomeNota = esito.nota.Identificativo;
@@ -146,16 +146,16 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
     case Elimina: {
         if (NomeNota.isEmpty())
             return;
-        if (MsgBox(MessaggioProgramma("OFFERTA MES ELIMINA NOTA", "Vuoi eliminare la seguente nota ?") + QStringLiteral("\n\n") + NomeNota, Pulsanti::SiNo,
-                   MessaggioProgramma("TITOLO ATTENZIONE", "ATTENZIONE"), IconaMessaggio::Domanda) != Risposta::Si)
+        if (MsgBox(MessaggioProgramma("OFFERTA MES ELIMINA NOTA") + QStringLiteral("\n\n") + NomeNota, Pulsanti::SiNo,
+                   MessaggioProgramma("TITOLO ATTENZIONE"), IconaMessaggio::Domanda) != Risposta::Si)
             return;
         const RisultatoNota esito = EliminaNota(NomeNota);
         if (esito.esito == EsitoNota::NonTrovato) {
-            MsgBox(MessaggioProgramma("OFFERTA MES NON TROVATO", "ATTENZIONE!!! Record non trovato"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES NON TROVATO"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
             return;
         }
         if (!esito.Riuscito()) {
-            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE ELIMINA", "Errore di elimina ") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE ELIMINA") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
             return;
         }
         // The note deleted is no longer the quotation's.
@@ -172,7 +172,7 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
             return;
         const QString percorso = PercorsoNota(FileNota);
         if (!Servizi().ApriUrl(QUrl::fromLocalFile(percorso)))
-            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + percorso, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE") + percorso, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         return;
     }
     default:

@@ -103,7 +103,7 @@ void AnteprimaStampaOfferta::Stampa()
         esito.errore = LeggiMessaggio(QStringLiteral("OFFERTA MES STAMPANTE"), false);
     }
     if (!esito.riuscito) {
-        MsgBox(MessaggioProgramma("OFFERTA MES ERRORE STAMPANTE", "Errore stampante: ") + esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("OFFERTA MES ERRORE STAMPANTE") + esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
         return;
     }
     accept();

@@ -293,7 +293,7 @@ void AutocomposizioneOfferta::Label42_Click()
         esito = EsportaBitmapOfferta(doc, cartella);
     }
     if (esito.riuscito)
-        MsgBox(MessaggioProgramma("OFFERTA MES SALVATAGGIO", "salvataggio avvenuto"));
+        MsgBox(MessaggioProgramma("OFFERTA MES SALVATAGGIO"));
     else
-        MsgBox(MessaggioProgramma("OFFERTA MES ERRORE EMAIL", "Errore Email ") + esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("OFFERTA MES ERRORE EMAIL") + esito.errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
 }

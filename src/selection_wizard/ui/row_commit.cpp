@@ -15,7 +15,7 @@ bool Riduttore(const QString& tipoIngresso)
 
 QString ColonnaMancante(const QString& colonna)
 {
-    return MessaggioProgramma("FORM1 AVV 5", "ATTENZIONE!!! La lista non ha la colonna ", "WARNING!!! The list has no column ") + colonna;
+    return MessaggioProgramma("FORM1 AVV 5") + colonna;
 }
 
 // Cells of one row of the grid, found by column name.
@@ -109,7 +109,7 @@ LetturaRiga LeggiInformazioni(const ModelloGriglia& griglia, int riga, const Rec
                               const RecStatoSelezione& stato)
 {
     if (riga < 1 || riga > griglia.Righe())
-        return Errore(MessaggioProgramma("FORM1 AVV 6", "ATTENZIONE!!! Nessuna riga scelta nella lista", "WARNING!!! No row chosen in the list"));
+        return Errore(MessaggioProgramma("FORM1 AVV 6"));
     const bool riduttori = Riduttore(stato.TipoIngresso);
     const Celle celle(griglia, riga, riduttori);
     LetturaRiga l;
@@ -135,11 +135,9 @@ LetturaRiga LeggiInformazioni(const ModelloGriglia& griglia, int riga, const Rec
             !m.isEmpty())
             return Errore(ColonnaMancante(m));
         if (celle.Vuota(n2))
-            return Errore(MessaggioProgramma("FORM1 AVV 7", "ATTENZIONE!!! La riga non ha la velocità n2", "WARNING!!! The row has no output speed n2"));
+            return Errore(MessaggioProgramma("FORM1 AVV 7"));
         if (celle.Vuota(motore))
-            return Errore(MessaggioProgramma("FORM1 AVV 8",
-                                      "ATTENZIONE!!! La riga non ha un motore di questo tipo",
-                                      "WARNING!!! The row has no motor of this kind"));
+            return Errore(MessaggioProgramma("FORM1 AVV 8"));
         r.N2 = celle.Numero(n2);
         r.M2 = celle.Numero(m2);
         r.Fs = celle.Numero(fs);
@@ -167,7 +165,7 @@ LetturaRiga LeggiInformazioni(const ModelloGriglia& griglia, int riga, const Rec
         if (const QString m = PrimaMancante(celle, {QStringLiteral("n2"), QStringLiteral("i"), colonnaTipo}); !m.isEmpty())
             return Errore(ColonnaMancante(m));
         if (celle.Vuota(QStringLiteral("n2")))
-            return Errore(MessaggioProgramma("FORM1 AVV 7", "ATTENZIONE!!! La riga non ha la velocità n2", "WARNING!!! The row has no output speed n2"));
+            return Errore(MessaggioProgramma("FORM1 AVV 7"));
         const float valore = NumeroCampo(stato.ValoreCoppiaPotenza);
         r.N2 = celle.Numero(QStringLiteral("n2"));
         r.M2 = celle.Esiste(QStringLiteral("M2")) ? celle.Numero(QStringLiteral("M2")) : valore;
@@ -182,9 +180,7 @@ LetturaRiga LeggiInformazioni(const ModelloGriglia& griglia, int riga, const Rec
 
     const QString tipo = celle.Testo(colonnaTipo);
     if (tipo.isEmpty())
-        return Errore(MessaggioProgramma("FORM1 AVV 9",
-                                  "ATTENZIONE!!! La riga non ha il tipo del riduttore",
-                                  "WARNING!!! The row has no gear unit type"));
+        return Errore(MessaggioProgramma("FORM1 AVV 9"));
     r.Tipo = tipo;
     r.TipoForma = TipoConForma(tipo, stato.FormaUscita);
     l.valida = true;

@@ -76,10 +76,10 @@ void Form1::Commit(bool riduttori, int riga)
     try {
         riuscito = riduttori ? CommitRiduttore(riga, errore) : CommitMotoriduttore(riga, errore);
     } catch (const ErroreRuntime& e) {
-        errore = MessaggioProgramma("FORM1 AVV 10", "ATTENZIONE!!! La riga non può essere scelta: ", "WARNING!!! The row cannot be chosen: ")
+        errore = MessaggioProgramma("FORM1 AVV 10")
                  + e.Descrizione();
     } catch (const std::exception& e) {
-        errore = MessaggioProgramma("FORM1 AVV 10", "ATTENZIONE!!! La riga non può essere scelta: ", "WARNING!!! The row cannot be chosen: ")
+        errore = MessaggioProgramma("FORM1 AVV 10")
                  + QString::fromLocal8Bit(e.what());
     }
     if (!riuscito) {

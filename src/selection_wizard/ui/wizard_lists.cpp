@@ -278,8 +278,8 @@ void Form1::ImpostaGridBaner(int riga)
     if (riga <= 0)
         return;
     if (riga > procedura_.GrigliaMotoriduttori().Righe()) {
-        MsgBox(MessaggioProgramma("FORM1 AVV TABELLA", "Errore posizionamento su rabella ")
-                   + MessaggioProgramma("FORM1 AVV 12", "la riga non esiste", "the row does not exist"),
+        MsgBox(MessaggioProgramma("FORM1 AVV TABELLA")
+                   + MessaggioProgramma("FORM1 AVV 12"),
                Pulsanti::Ok);
         return;
     }

@@ -45,12 +45,12 @@ bool Abbandonare()
 
 // A requirement of the gearmotor inputs must be a number above 0; a text that is no
 // number is left to the inputs' own check, which names it.
-bool Positivo(const QLineEdit& box, const char* chiave, const char* italiano, const char* inglese)
+bool Positivo(const QLineEdit& box, const char* chiave)
 {
     const QString testo = box.text();
     const std::optional<float> v = LeggiNumeroDigitato(testo);
     if (testo.trimmed().isEmpty() || (v && !(*v > 0))) {
-        MsgBox(MessaggioProgramma(chiave, italiano, inglese), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma(chiave), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     return true;
@@ -61,10 +61,7 @@ bool Positivo(const QLineEdit& box, const char* chiave, const char* italiano, co
 bool Form1::ConfermaIngressi()
 {
     if (!procedura_.GrigliaRiduttoriCorrente()) {
-        if (!Positivo(*Text_FA, "FORM1 AVV 15", "ATTENZIONE!!! Scrivere un fattore di servizio maggiore di 0",
-                      "WARNING!!! Type a service factor above 0")
-            || !Positivo(*Text_n2, "FORM1 AVV 16", "ATTENZIONE!!! Scrivere una velocità di uscita n2 maggiore di 0",
-                         "WARNING!!! Type an output speed n2 above 0"))
+        if (!Positivo(*Text_FA, "FORM1 AVV 15") || !Positivo(*Text_n2, "FORM1 AVV 16"))
             return false;
         if (!procedura_.ConfermaIngressiMotoriduttore(Text_FA->text(), Text_n2->text()))
             return false;

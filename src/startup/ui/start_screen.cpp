@@ -86,18 +86,18 @@ void AvviaProgrammaCompagno(const QString& italiano, const QString& inglese, boo
         // A missing presentation is passed over in silence; the handbook says so,
         // naming the file looked for.
         if (!presentazione)
-            MsgBox(MessaggioProgramma("INIZIO MES 1", "File not found: ") + QDir::toNativeSeparators(PathDati + relativo));
+            MsgBox(MessaggioProgramma("INIZIO MES 1") + QDir::toNativeSeparators(PathDati + relativo));
         return;
     }
     if (!Servizi().ApriUrl(QUrl::fromLocalFile(QFileInfo(programma).absoluteFilePath()))) {
-        MsgBox(MessaggioProgramma("INIZIO MES 2", "Il programma non può essere avviato su questo sistema: ") + programma);
+        MsgBox(MessaggioProgramma("INIZIO MES 2") + programma);
     }
 }
 
 void ApriCollegamento(const QString& indirizzo)
 {
     if (!Servizi().ApriUrl(QUrl(indirizzo)))
-        MsgBox(MessaggioProgramma("INIZIO MES 3", "Errore nessun programma apre ") + indirizzo);
+        MsgBox(MessaggioProgramma("INIZIO MES 3") + indirizzo);
 }
 
 QFont FontVoce(qreal punti)

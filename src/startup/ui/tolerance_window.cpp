@@ -212,7 +212,7 @@ void Form_installazioone::Drive1_Change(int indice)
     const QString radice = Drive1->itemText(indice);
     const QStorageInfo volume(radice);
     if (!volume.isReady() || !QFileInfo(radice).isReadable()) {
-        MsgBox(MessaggioProgramma("INSTALLAZIONE MES 5", "Periferica non disponibile"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+        MsgBox(MessaggioProgramma("INSTALLAZIONE MES 5"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         Drive1->setCurrentIndex(driveCorrente_);
         return;
     }
@@ -235,11 +235,11 @@ bool Form_installazioone::Command1_Click()
 {
     const QString cartella = NormalizzaCartella(Text1->text());
     if (cartella.isEmpty()) {
-        MsgBox(MessaggioProgramma("INSTALLAZIONE MES 1", "Indicare la cartella dei dati."));
+        MsgBox(MessaggioProgramma("INSTALLAZIONE MES 1"));
         return false;
     }
     if (!QFileInfo(cartella).isDir()) {
-        MsgBox(MessaggioProgramma("INSTALLAZIONE MES 2", "La cartella \"%1\" non esiste.").arg(cartella));
+        MsgBox(MessaggioProgramma("INSTALLAZIONE MES 2").arg(cartella));
         return false;
     }
     if (!CartellaConCatalogo(cartella)) {
@@ -247,9 +247,9 @@ bool Form_installazioone::Command1_Click()
         const QString perche = PercheCartellaIlleggibile(cartella);
         const QString domanda =
             !perche.isEmpty()
-                ? MessaggioProgramma("INSTALLAZIONE MES 3", "La cartella \"%1\" non si può leggere (%2). Memorizzarla comunque ?")
+                ? MessaggioProgramma("INSTALLAZIONE MES 3")
                       .arg(cartella, perche)
-                : MessaggioProgramma("INSTALLAZIONE MES 4", "La cartella \"%1\" non contiene il catalogo. Memorizzarla comunque ?")
+                : MessaggioProgramma("INSTALLAZIONE MES 4")
                       .arg(cartella);
         if (MsgBox(domanda, Pulsanti::SiNo, {}, IconaMessaggio::Domanda) != Risposta::Si)
             return false;

@@ -58,8 +58,8 @@ void Form_Riassunto::Archivio_Click(bool suDidascalia)
     if (suDidascalia && LinguaCorrente != LinguaItaliano && LinguaCorrente != LinguaInglese
         && LinguaCorrente != LinguaFrancese && LinguaCorrente != LinguaTedesco)
         return;
-    const QString domanda = MessaggioProgramma("RIASS MES SALVA LISTA", "Salvare la lista prima di caricarne una nuova ?");
-    switch (MsgBox(domanda, Pulsanti::SiNoAnnulla, MessaggioProgramma("TITOLO ATTENZIONE", "ATTENZIONE"),
+    const QString domanda = MessaggioProgramma("RIASS MES SALVA LISTA");
+    switch (MsgBox(domanda, Pulsanti::SiNoAnnulla, MessaggioProgramma("TITOLO ATTENZIONE"),
                    IconaMessaggio::Domanda)) {
     case Risposta::Si:
         // A list that was not saved is not replaced.

@@ -128,7 +128,7 @@ void Form_Riassunto::ResizeCheck()
 void Form_Riassunto::CaricaListaSalvataGrid()
 {
     if (!Lista().CaricaListaSalvataGrid())
-        MsgBox(MessaggioProgramma("LISTA MES ILLEGGIBILE", "ATTENZIONE!!! La lista non si può leggere per intero"));
+        MsgBox(MessaggioProgramma("LISTA MES ILLEGGIBILE"));
 }
 
 void Form_Riassunto::AggiungiSelezioneCorrenteLista()
@@ -224,8 +224,7 @@ bool Form_Riassunto::OffertaDisponibile() const
 {
     if (ComandoDisponibile(ComandiRiassunto::ApriOfferta()))
         return true;
-    MsgBox(MessaggioProgramma("OFFERTA MES NON DISPONIBILE",
-                              "La composizione dell'offerta non è disponibile in questa versione del programma."),
+    MsgBox(MessaggioProgramma("OFFERTA MES NON DISPONIBILE"),
            Pulsanti::Ok, {}, IconaMessaggio::Informazione);
     return false;
 }
@@ -247,7 +246,7 @@ void Form_Riassunto::Comando_Click(int indice)
         if (riga < 1 || riga > lista.NumeroRighe())
             return;
         if (!LeggiRigaLista(NomeListaLavoro(), lista.TextMatrix(riga, 0).toInt())) {
-            MsgBox(MessaggioProgramma("LISTA MES SELEZIONE ILLEGGIBILE", "ATTENZIONE!!! La selezione %1 della lista non si può leggere").arg(riga));
+            MsgBox(MessaggioProgramma("LISTA MES SELEZIONE ILLEGGIBILE").arg(riga));
             return;
         }
         if (!ModificabileNellaSelezioneGuidata(IstantaneaSelezione)) {
@@ -284,7 +283,7 @@ void Form_Riassunto::Comando_Click(int indice)
         if (numero.isEmpty())
             return;
         if (!LeggiRigaLista(NomeListaLavoro(), numero.toInt())) {
-            MsgBox(MessaggioProgramma("LISTA MES SELEZIONE ILLEGGIBILE", "ATTENZIONE!!! La selezione %1 della lista non si può leggere")
+            MsgBox(MessaggioProgramma("LISTA MES SELEZIONE ILLEGGIBILE")
                        .arg(numero));
             return;
         }
@@ -310,7 +309,7 @@ bool Form_Riassunto::RiprisitnaSelezione()
     // A quick selection cannot be replayed in the wizard: refused before anything of
     // the working selection or the series connection changes.
     if (!ModificabileNellaSelezioneGuidata(IstantaneaSelezione)) {
-        MsgBox(MessaggioProgramma("RIASS MES VELOCE", "Selezione veloce. Non modificabile"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("RIASS MES VELOCE"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     {

@@ -154,12 +154,10 @@ void ConfigurazioneUnita::VisualizzaCorniciPam()
             f_.Image32->show();
         }
         if (lista.empty())
-            MsgBox(MessaggioProgramma("FORM1 AVV 17",
-                               "ATTENZIONE!!! Il catalogo non offre adattatori per questo riduttore",
-                               "WARNING!!! The catalogue offers no adapter for this gear unit"),
+            MsgBox(MessaggioProgramma("FORM1 AVV 17"),
                    Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     } catch (const ErroreRuntime& e) {
-        MsgBox(MessaggioProgramma("FORM1 AVV PAM", "Errore Durante la visualizzazione dei PAM ") + QString::number(e.Numero()), Pulsanti::Ok,
+        MsgBox(MessaggioProgramma("FORM1 AVV PAM") + QString::number(e.Numero()), Pulsanti::Ok,
                {}, IconaMessaggio::Informazione);
     }
 }

@@ -86,7 +86,7 @@ void ConfigurazioneUnita::VisualizzaDatiTecMotore()
     }
     Frame13->show();
     if (Estensioni().CalcolaDurataFreno && Estensioni().CalcolaDurataFreno(f_, 1) == 0)
-        MsgBox(MessaggioProgramma("FORM1 AVV CALCOLO FRENO", "Errore calcolo dati freno"), Pulsanti::Ok);
+        MsgBox(MessaggioProgramma("FORM1 AVV CALCOLO FRENO"), Pulsanti::Ok);
     const std::vector<RigaDatiTecnici> righe = RigheDatiTecnici(ConfigMotore, StatoSelezione.Polarita, DurataFreno,
                                                                 PercentualeFattoreKd, AvviamentiOraAmmessi);
     constexpr int MaxRighe = 17;

@@ -549,8 +549,8 @@ bool ConfigurazioneUnita::AlimentazioneCompleta()
     const int indice = Option6[1]->isChecked() ? 1 : 0;
     if (!TensioneDiAlimentazione(ConfigMotore.Alimentazione, indice).isEmpty())
         return true;
-    MsgBox(DidascaliaProgramma("FORM1 STAB L53 0", "Alimentazione freno") + QStringLiteral(" - ")
-               + DidascaliaProgramma("VELOCE CK1", "Separata") + QLatin1Char('\n') + MessaggioTensioneFreno(),
+    MsgBox(DidascaliaProgramma("FORM1 STAB L53 0") + QStringLiteral(" - ")
+               + DidascaliaProgramma("VELOCE CK1") + QLatin1Char('\n') + MessaggioTensioneFreno(),
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     Text13[static_cast<size_t>(indice)]->setFocus();
     return false;

@@ -279,8 +279,8 @@ void ConfigurazioneUnita::MostraVariantePosizione(const QString& percorso, const
     if (configurazione_ui::MostraDisegnoWmf(Image2, percorso))
         return;
     Image2->clear();
-    MsgBox(MessaggioProgramma("FORM1 AVV DISEGNO", "Errore Disegno %1 in %2")
-               .arg(MessaggioProgramma("FORM1 AVV 18", "disegno non leggibile", "drawing cannot be read"), percorso),
+    MsgBox(MessaggioProgramma("FORM1 AVV DISEGNO")
+               .arg(MessaggioProgramma("FORM1 AVV 18"), percorso),
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
@@ -314,7 +314,7 @@ void ConfigurazioneUnita::Label39_Click(int indice)
         if (QFileInfo::exists(percorso))
             MostraVariantePosizione(percorso, NomeDisegnoPosizione + QString::number(indice) + QStringLiteral(".WMF"));
         else
-            MsgBox(MessaggioProgramma("FORM1 AVV WMF", "File WMF isesistente"), Pulsanti::Ok);
+            MsgBox(MessaggioProgramma("FORM1 AVV WMF"), Pulsanti::Ok);
     }
     f_.VisualizzaDesignazioneMotore();
 }
@@ -439,7 +439,7 @@ void ConfigurazioneUnita::CreazioneLubrificante()
                                              : PathProgramma + QStringLiteral("Disegni/TMP/Tappi") + PosizioneMontaggio
                                                    + QStringLiteral(".wmf");
         if (PosizioneMontaggio.isEmpty() || !configurazione_ui::MostraDisegnoWmf(Image5, percorso)) {
-            MsgBox(MessaggioProgramma("FORM1 AVV WMF", "File WMF isesistente"), Pulsanti::Ok);
+            MsgBox(MessaggioProgramma("FORM1 AVV WMF"), Pulsanti::Ok);
             return;
         }
         Image5->show();

@@ -595,5 +595,5 @@ void ConfigurazioneUnita::Label69_Click()
     const QString testo = PamDefOltreGamma == 0
                               ? LeggiMessaggio(QStringLiteral("FORM1 MES PAM 3"), false) + u' ' + AdattatorePamUltimo
                               : LeggiMessaggio(QStringLiteral("FORM1 MES PAM 4"), false) + u' ' + AdattatorePamPrimo;
-    MsgBox(testo, Pulsanti::Ok, MessaggioProgramma("TITOLO ATTENZIONE", "ATTENZIONE"), IconaMessaggio::Avviso);
+    MsgBox(testo, Pulsanti::Ok, MessaggioProgramma("TITOLO ATTENZIONE"), IconaMessaggio::Avviso);
 }
