@@ -120,6 +120,16 @@ short CLasseDataBase::Collega(const QString& connect)
     }
 }
 
+short CLasseDataBase::AperturaFallita(int numero, const QString& descrizione)
+{
+    db_.reset();
+    numeroApertura_ = numero;
+    erroreApertura_ = descrizione;
+    ultimoErrore_ = descrizione;
+    RegistraGuastoDatabase({numero, dataBaseName_, descrizione, true, numero});
+    return static_cast<short>(numero);
+}
+
 short CLasseDataBase::Scollega()
 {
     if (!db_)
@@ -144,6 +154,11 @@ short CLasseDataBase::IniziaTransazione()
     // another writer (SQLite would deadlock) and fails at once: writers take the
     // write lock up front and wait their turn.
     return Transazione(soloLettura_ ? "BEGIN" : "BEGIN IMMEDIATE");
+}
+
+bool CLasseDataBase::InTransazione() const
+{
+    return db_ && sqlite3_get_autocommit(db_->db) == 0;
 }
 
 short CLasseDataBase::ConfermaTransazione()

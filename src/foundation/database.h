@@ -86,6 +86,10 @@ public:
     // was never connected, 3420 when it is already closed.
     short Scollega();
     bool Collegato() const;
+    // The file could not be made where it was to be opened (the user's copy of a file of
+    // the catalogue, on a full disk): the opening fails for that reason, error `numero`
+    // with the words `descrizione`, as a failed Collega does, and so do the calls after it.
+    short AperturaFallita(int numero, const QString& descrizione);
 
     // --- transactions: several writes that must happen together or not at all ---
     // (record sets read before a rollback still show the rolled-back rows). A
@@ -94,6 +98,10 @@ public:
     short IniziaTransazione();
     short ConfermaTransazione();
     short AnnullaTransazione();
+    // Whether a transaction is open. After a failed statement the engine may have undone
+    // the whole transaction itself (a full disk, an I/O error): the statements after it
+    // would then run and stay one by one, and a rollback would fail.
+    bool InTransazione() const;
 
     // --- statements (in the catalogue engine's dialect, translated by jet_sql.h) ---
     // Runs SQL into SQLResult. SQLRows is then 0 for an empty result and 1 for any

@@ -187,7 +187,7 @@ void SalvataggioNonRiuscito(qint32 riga, const ErroreRuntime& e)
     guasto.descrizione = e.Descrizione();
     if (e.Numero() == NumeroErrore::DiscoPieno && !DaSegnalare(guasto))
         return;
-    const QString causa = CausaScrittura(guasto.file, e.Numero(), TestoMessaggio(QStringLiteral("LISTA MES RIFIUTATA")));
+    const QString causa = CausaGuastoLista(static_cast<short>(e.Numero()));
     MsgBox(TestoMessaggio(QStringLiteral("LISTA MES SALVATAGGIO"))
                .arg(QString::number(riga), QDir::toNativeSeparators(guasto.file), causa));
 }
@@ -197,6 +197,79 @@ void RigaSalvata()
 {
     DimenticaGuastiFile(DBSaveSelezioni.DataBaseName());
     SegnaListaDiLavoroModificata();
+}
+
+} // namespace
+
+namespace {
+
+// Writes the working selection as row `numero`, in place of the rows with its key;
+// throws ErroreRuntime. `piena` is set when the list cannot take a new row.
+void ScriviRiga(CLasseDataBase& db, const QString& nomeLista, qint32 numero, const TestiDellaRiga& t, bool& piena)
+{
+    Richiedi(db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ")
+                            + Chiave(nomeLista, numero)), db);
+    // A list of more rows than a load takes would be set aside at the next start.
+    if (RigheTabella(db) >= RigheListaMassime) {
+        piena = true;
+        throw ErroreRuntime(NumeroErrore::ErroreGenerico, QStringLiteral("lista piena"));
+    }
+    const RecordsetPtr rs = CercaRiga(db, nomeLista, numero);
+    rs->AddNew();
+    CreaIstantaneaSelezione();
+    const RecIstantaneaSelezione& s = IstantaneaSelezione;
+
+    const std::pair<int, QVariant> testa[] = {
+        {0, nomeLista}, {1, numero}, {2, t.designazione}, {3, t.quantita}, {4, t.prezzo}, {5, t.sconto},
+        {ColonnaTipo, s.TipoSelezione}, {7, t.codice}, {8, QStringLiteral("Estra3")}, {9, QStringLiteral("V2.0")},
+    };
+    for (const auto& [p, valore] : testa)
+        rs->SetValue(p, valore);
+    for (const auto& [p, campo] : ColonneSelezione)
+        rs->SetValue(p, s.*campo);
+    rs->SetValue(ColonnaPerCoppia, static_cast<int>(s.SelezionePerCoppia));
+    if (SelezioneDaApplicazione == -1) {
+        for (const auto& [p, campo] : ColonneApplicazione)
+            rs->SetValue(p, s.*campo);
+        rs->SetValue(ColonnaNumeroApplicazione, static_cast<int>(s.NumeroApplicazione));
+        ScriviListe(*rs, s);
+    }
+    rs->Update();
+    db.SQLClose();
+}
+
+// Writes the list texts of row `numero`; throws ErroreRuntime (3021 when there is no
+// such row).
+void ScriviTesti(CLasseDataBase& db, const QString& nomeLista, qint32 numero, const TestiDellaRiga& t)
+{
+    const RecordsetPtr rs = CercaRiga(db, nomeLista, numero);
+    if (rs->Eof())
+        throw ErroreRuntime(NumeroErrore::NessunRecordCorrente, QStringLiteral("riga assente"));
+    rs->MoveFirst();
+    rs->Edit();
+    const std::pair<int, QString> testi[] = {
+        {2, t.designazione}, {3, t.quantita}, {4, t.prezzo}, {5, t.sconto}, {7, t.codice},
+    };
+    for (const auto& [p, testo] : testi)
+        rs->SetValue(p, testo);
+    rs->Update();
+    db.SQLClose();
+}
+
+// A step of a caller's transaction: -1, or the error number with the database's words
+// kept as its last failure.
+template <class Passo>
+short Esito(CLasseDataBase& db, Passo&& passo)
+{
+    try {
+        passo();
+        SegnaListaDiLavoroModificata();
+        return -1;
+    } catch (const ErroreRuntime& e) {
+        db.SQLClose();
+        RegistraGuastoDatabase({e.Numero(), db.DataBaseName(), e.Descrizione()});
+        return static_cast<short>(e.Numero());
+    }
 }
 
 } // namespace
@@ -213,38 +286,12 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
         // both back.
         Richiedi(db.IniziaTransazione(), db);
         inTransazione = true;
-        Richiedi(db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ")
-                                + Chiave(nomeLista, numero)), db);
-        // A list of more rows than a load takes would be set aside at the next start.
-        if (RigheTabella(db) >= RigheListaMassime) {
-            piena = true;
-            throw ErroreRuntime(NumeroErrore::ErroreGenerico, QStringLiteral("lista piena"));
-        }
-        const RecordsetPtr rs = CercaRiga(db, nomeLista, numero);
-        rs->AddNew();
-        CreaIstantaneaSelezione();
-        const RecIstantaneaSelezione& s = IstantaneaSelezione;
-
-        const std::pair<int, QVariant> testa[] = {
-            {0, nomeLista}, {1, numero}, {2, designazione}, {3, quantita}, {4, prezzo}, {5, sconto},
-            {ColonnaTipo, s.TipoSelezione}, {7, codice}, {8, QStringLiteral("Estra3")}, {9, QStringLiteral("V2.0")},
-        };
-        for (const auto& [p, valore] : testa)
-            rs->SetValue(p, valore);
-        for (const auto& [p, campo] : ColonneSelezione)
-            rs->SetValue(p, s.*campo);
-        rs->SetValue(ColonnaPerCoppia, static_cast<int>(s.SelezionePerCoppia));
-        if (SelezioneDaApplicazione == -1) {
-            for (const auto& [p, campo] : ColonneApplicazione)
-                rs->SetValue(p, s.*campo);
-            rs->SetValue(ColonnaNumeroApplicazione, static_cast<int>(s.NumeroApplicazione));
-            ScriviListe(*rs, s);
-        }
-        rs->Update();
+        ScriviRiga(db, nomeLista, numero, {designazione, quantita, prezzo, sconto, codice}, piena);
         Richiedi(db.ConfermaTransazione(), db);
         inTransazione = false;
     } catch (const ErroreRuntime& e) {
-        if (inTransazione)
+        // The engine may have undone the whole transaction itself (a full disk).
+        if (inTransazione && db.InTransazione())
             db.AnnullaTransazione();
         db.SQLClose();
         if (piena)
@@ -253,7 +300,6 @@ bool SalvaRigaLista(const QString& nomeLista, qint32 numero, const QString& desi
             SalvataggioNonRiuscito(numero, e);
         return false;
     }
-    db.SQLClose();
     RigaSalvata();
     return true;
 }
@@ -264,27 +310,57 @@ bool SalvaTestiRigaLista(const QString& nomeLista, qint32 numero, const QString&
 {
     CLasseDataBase& db = DBSaveSelezioni;
     try {
-        const RecordsetPtr rs = CercaRiga(db, nomeLista, numero);
-        if (rs->Eof()) {
-            db.SQLClose();
-            return false;
-        }
-        rs->MoveFirst();
-        rs->Edit();
-        const std::pair<int, QString> testi[] = {
-            {2, designazione}, {3, quantita}, {4, prezzo}, {5, sconto}, {7, codice},
-        };
-        for (const auto& [p, testo] : testi)
-            rs->SetValue(p, testo);
-        rs->Update();
+        ScriviTesti(db, nomeLista, numero, {designazione, quantita, prezzo, sconto, codice});
     } catch (const ErroreRuntime& e) {
         db.SQLClose();
-        SalvataggioNonRiuscito(numero, e);
+        if (e.Numero() != NumeroErrore::NessunRecordCorrente)
+            SalvataggioNonRiuscito(numero, e);
         return false;
     }
-    db.SQLClose();
     RigaSalvata();
     return true;
+}
+
+short PassoScriviRigaLista(const QString& nomeLista, qint32 numero, const TestiDellaRiga& testi, bool& piena)
+{
+    piena = false;
+    CLasseDataBase& db = DBSaveSelezioni;
+    return Esito(db, [&] { ScriviRiga(db, nomeLista, numero, testi, piena); });
+}
+
+short PassoScriviTestiRigaLista(const QString& nomeLista, qint32 numero, const TestiDellaRiga& testi)
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    return Esito(db, [&] { ScriviTesti(db, nomeLista, numero, testi); });
+}
+
+short PassoEliminaRigaLista(const QString& nomeLista, qint32 numero)
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    return Esito(db, [&] {
+        Richiedi(db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ")
+                                + Chiave(nomeLista, numero)), db);
+    });
+}
+
+short PassoRinumeraRigaLista(const QString& nomeLista, qint32 vecchio, qint32 nuovo)
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    return Esito(db, [&] {
+        Richiedi(db.TabellaASQL(QStringLiteral("UPDATE ") + Tabella + QStringLiteral(" SET NumSelezione = ")
+                                + QString::number(nuovo) + QStringLiteral(" WHERE ") + Chiave(nomeLista, vecchio)),
+                 db);
+    });
+}
+
+QString CausaGuastoLista(short numero)
+{
+    // A list whose opening failed fails for the opening's reason (a full disk where it
+    // was to be made at first use), not as a database that is not open.
+    const GuastoDatabase g = GuastoPerEsito(numero);
+    if (g.apertura && g.file == DBSaveSelezioni.DataBaseName())
+        return CausaGuasto(g);
+    return CausaScrittura(DBSaveSelezioni.DataBaseName(), numero, TestoMessaggio(QStringLiteral("LISTA MES RIFIUTATA")));
 }
 
 std::optional<RecIstantaneaSelezione> RigaListaMemorizzata(const QString& nomeLista, qint32 numero)
@@ -320,21 +396,16 @@ bool LeggiRigaLista(const QString& nomeLista, qint32 numero)
 
 void EliminaRigaLista(const QString& nomeLista, qint16 numero)
 {
-    CLasseDataBase& db = DBSaveSelezioni;
-    if (db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE ") + Chiave(nomeLista, numero)) != -1)
-        MsgBox(MessaggioProgramma("LISTA MES ELIMINAZIONE", "Errore durante l'eliminazione dalla lista ") + db.UltimoErrore());
-    else
-        SegnaListaDiLavoroModificata();
+    if (const short esito = PassoEliminaRigaLista(nomeLista, numero); esito != -1)
+        MsgBox(MessaggioProgramma("LISTA MES ELIMINAZIONE")
+               + CausaGuastoLista(esito));
 }
 
 void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo)
 {
-    CLasseDataBase& db = DBSaveSelezioni;
-    if (db.TabellaASQL(QStringLiteral("UPDATE ") + Tabella + QStringLiteral(" SET NumSelezione = ")
-                       + QString::number(nuovo) + QStringLiteral(" WHERE ") + Chiave(nomeLista, vecchio)) != -1)
-        MsgBox(MessaggioProgramma("LISTA MES RINUMERA", "Errore durante la modifica della posizione dalla lista ") + db.UltimoErrore());
-    else
-        SegnaListaDiLavoroModificata();
+    if (const short esito = PassoRinumeraRigaLista(nomeLista, vecchio, nuovo); esito != -1)
+        MsgBox(MessaggioProgramma("LISTA MES RINUMERA")
+               + CausaGuastoLista(esito));
 }
 
 void SvuotaLista(const QString& nomeLista)

@@ -39,6 +39,23 @@ std::optional<RecIstantaneaSelezione> RigaListaMemorizzata(const QString& nomeLi
 void EliminaRigaLista(const QString& nomeLista, qint16 numero);
 // Gives row `vecchio` the number `nuovo`.
 void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo);
+
+// The steps of a change of the list that the caller runs in a transaction of its own,
+// as one user action: no message and no transaction of theirs; -1 when done, else the
+// error number, its words kept as the database's last failure. The caller tells the
+// user once, in words (CausaGuastoLista).
+struct TestiDellaRiga {
+    QString designazione, quantita, prezzo, sconto, codice;
+};
+// SalvaRigaLista's write; `piena` is set when the list already holds RigheListaMassime rows.
+short PassoScriviRigaLista(const QString& nomeLista, qint32 numero, const TestiDellaRiga& testi, bool& piena);
+// SalvaTestiRigaLista's write: 3021 when the row is not there.
+short PassoScriviTestiRigaLista(const QString& nomeLista, qint32 numero, const TestiDellaRiga& testi);
+short PassoEliminaRigaLista(const QString& nomeLista, qint32 numero);
+short PassoRinumeraRigaLista(const QString& nomeLista, qint32 vecchio, qint32 nuovo);
+// Why a write of the list failed with `numero`, in the user's words: what the user can
+// act on (a full disk, a file that cannot be written...), else that the list refused it.
+QString CausaGuastoLista(short numero);
 // Deletes every row of the list.
 void SvuotaLista(const QString& nomeLista);
 

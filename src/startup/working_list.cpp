@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -71,8 +72,7 @@ bool IntestazioneSQLite(const QByteArray& inizio)
 // whenever it is open, and they keep the name it had then: the copy that is checked
 // and renamed over the working list would leave them behind. The copy is marked for
 // an ordinary rollback journal (header bytes 18 and 19: 1 instead of 2), which is what
-// switching the journal mode writes; the log of the chosen file is never copied, so
-// the copy holds what the file held at its last checkpoint either way.
+// switching the journal mode writes.
 void GiornaleOrdinario(QByteArray& inizio)
 {
     if (IntestazioneSQLite(inizio) && inizio[18] == 2 && inizio[19] == 2) {
@@ -83,7 +83,7 @@ void GiornaleOrdinario(QByteArray& inizio)
 
 // Copies `origine` to `destinazione` (replaced) and flushes it to the disk; on
 // failure `errore` says why and the partial copy is removed.
-bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& errore, bool conPassi)
+bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& errore)
 {
     QFile da(origine);
     QFile a(destinazione);
@@ -95,30 +95,12 @@ bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& 
     };
     if (!da.open(QIODevice::ReadOnly))
         return fallita(TestoSistemaInLingua(da.errorString()));
-    if (da.size() > LimiteListaMB * 1024 * 1024) {
-        errore = TestoMessaggio(QStringLiteral("LISTA MES GRANDE")).arg(LimiteListaMB);
-        return false;
-    }
     if (!a.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fallita(TestoSistemaInLingua(a.errorString()));
-    qint64 scritti = 0;
     QByteArray blocco;
     while (!(blocco = da.read(64 * 1024)).isEmpty()) {
-        if (scritti == 0)
-            GiornaleOrdinario(blocco);
         if (a.write(blocco) != blocco.size())
             return fallita(TestoSistemaInLingua(a.errorString()));
-        scritti += blocco.size();
-        if (scritti > LimiteListaMB * 1024 * 1024) {
-            a.close();
-            QFile::remove(destinazione);
-            errore = TestoMessaggio(QStringLiteral("LISTA MES GRANDE")).arg(LimiteListaMB);
-            return false;
-        }
-        if (conPassi && scritti == blocco.size()) {
-            a.flush();
-            Passo(PassoCaricaLista::InCopia);
-        }
     }
     if (da.error() != QFileDevice::NoError)
         return fallita(TestoSistemaInLingua(da.errorString()));
@@ -126,6 +108,99 @@ bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& 
         return fallita(TestoSistemaInLingua(a.errorString()));
     a.close();
     return true;
+}
+
+// Why the engine could not read or write a list it copies, in the user's words.
+QString CausaCopia(const QString& file, int rc, const char* parole)
+{
+    using namespace NumeroErrore;
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return CausaErrore(file, FormatoNonRiconosciuto, {});
+    case SQLITE_FULL:
+        return TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(CausaErrore(file, DiscoPieno, {}));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(CausaErrore(file, DatabaseInUso, {}));
+    default:
+        return TestoMessaggio(QStringLiteral("LISTA MES COPIA"))
+            .arg(TestoSistemaInLingua(QString::fromUtf8(parole ? parole : sqlite3_errstr(rc))));
+    }
+}
+
+// Copies the list file `origine` to `destinazione` (replaced) through the engine, which
+// reads it as any reader does: with the rows still in its write-ahead log where another
+// program holds it open in that mode, rows its own bytes lack. A file with no log or
+// journal beside it is read as it lies, so that nothing is made beside the user's file.
+// The copy is a database of its own, with an ordinary rollback journal, flushed to the
+// disk; on failure `errore` says why and nothing of it is left.
+bool CopiaListaSuDisco(const QString& origine, const QString& destinazione, QString& errore)
+{
+    {
+        QFile da(origine);
+        if (!da.open(QIODevice::ReadOnly)) {
+            errore = TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(TestoSistemaInLingua(da.errorString()));
+            return false;
+        }
+        if (da.size() + QFileInfo(origine + QStringLiteral("-wal")).size() > LimiteListaMB * 1024 * 1024) {
+            errore = TestoMessaggio(QStringLiteral("LISTA MES GRANDE")).arg(LimiteListaMB);
+            return false;
+        }
+    }
+    QFile::remove(destinazione);
+    const bool giornale = QFileInfo::exists(origine + QStringLiteral("-wal"))
+        || QFileInfo::exists(origine + QStringLiteral("-journal"));
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(origine).absoluteFilePath()).toEncoded()
+        + (giornale ? QByteArray("?mode=ro") : QByteArray("?immutable=1"));
+    sqlite3* sorgente = nullptr;
+    sqlite3* copia = nullptr;
+    int rc = sqlite3_open_v2(uri.constData(), &sorgente, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    QString perche;
+    if (rc != SQLITE_OK) {
+        perche = CausaCopia(origine, rc, sqlite3_errmsg(sorgente));
+    } else {
+        // A writer of the other program holds the file for a moment only.
+        sqlite3_busy_timeout(sorgente, 5000);
+        rc = sqlite3_open_v2(QFile::encodeName(destinazione).constData(), &copia,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // The copy is discarded whole on any failure: no journal of its own is needed.
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(copia, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        sqlite3_backup* b = rc == SQLITE_OK ? sqlite3_backup_init(copia, "main", sorgente, "main") : nullptr;
+        if (!b) {
+            perche = CausaCopia(destinazione, rc == SQLITE_OK ? sqlite3_errcode(copia) : rc, sqlite3_errmsg(copia));
+        } else {
+            rc = sqlite3_backup_step(b, 1);
+            if (rc == SQLITE_OK) {
+                Passo(PassoCaricaLista::InCopia);
+                rc = sqlite3_backup_step(b, -1);
+            }
+            sqlite3_backup_finish(b);
+            if (rc != SQLITE_DONE)
+                perche = CausaCopia(origine, rc, nullptr);
+        }
+    }
+    sqlite3_close(sorgente);
+    if (sqlite3_close(copia) != SQLITE_OK && perche.isEmpty())
+        perche = CausaCopia(destinazione, sqlite3_errcode(copia), nullptr);
+    if (perche.isEmpty()) {
+        // The log mode of the chosen file is not the working list's; then to the disk.
+        QFile a(destinazione);
+        QByteArray testa;
+        bool scritta = a.open(QIODevice::ReadWrite) && (testa = a.read(20)).size() == 20;
+        QByteArray ordinaria = testa;
+        GiornaleOrdinario(ordinaria);
+        if (scritta && ordinaria != testa)
+            scritta = a.seek(18) && a.write(ordinaria.mid(18, 2)) == 2;
+        if (!scritta || !a.flush() || ::fsync(a.handle()) != 0)
+            perche = TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(TestoSistemaInLingua(a.errorString()));
+    }
+    if (perche.isEmpty())
+        return true;
+    errore = perche;
+    QFile::remove(destinazione);
+    return false;
 }
 
 // Why a database file cannot be the working list: empty when it reads whole as one.
@@ -364,7 +439,7 @@ bool CaricaFileLista(const QString& file)
     const QString nome = QFileInfo(file).fileName();
     for (const QString& sistema : NomiFileDiSistema()) {
         if (nome.compare(sistema, Qt::CaseInsensitive) == 0) {
-            MsgBox(MessaggioProgramma("LISTA MES SISTEMA APRI", "File di sistema, non aprire!"));
+            MsgBox(MessaggioProgramma("LISTA MES SISTEMA APRI"));
             return false;
         }
     }
@@ -377,7 +452,7 @@ bool CaricaFileLista(const QString& file)
     const QString lavoro = FileListaDiLavoro();
     const QString nuovo = Nuovo(lavoro);
     QString errore;
-    if (!CopiaSuDisco(file, nuovo, errore, true)) {
+    if (!CopiaListaSuDisco(file, nuovo, errore)) {
         ListaNonCaricata(file, errore);
         return false;
     }
@@ -405,7 +480,7 @@ bool CaricaFileLista(const QString& file)
     QFile::remove(precedente);
     if (QFileInfo::exists(lavoro)) {
         const bool collegata = ::link(QFile::encodeName(lavoro).constData(), QFile::encodeName(precedente).constData()) == 0;
-        if (!collegata && !CopiaSuDisco(lavoro, precedente, errore, false))
+        if (!collegata && !CopiaSuDisco(lavoro, precedente, errore))
             return rinuncia(errore);
         SincronizzaCartella(precedente);
     }
@@ -438,8 +513,10 @@ ListaMessaDaParte ControllaListaDiLavoro()
     messa.file = lavoro;
     // A load cut short before its rename left only its copy: the working list is whole.
     QFile::remove(Nuovo(lavoro));
-    // Left by a list in write-ahead-log mode that an earlier release loaded.
+    // Left by a list in write-ahead-log mode that an earlier release loaded, or by a
+    // copy cut short.
     QFile::remove(Nuovo(lavoro) + QStringLiteral("-wal"));
+    QFile::remove(Nuovo(lavoro) + QStringLiteral("-journal"));
     QFile::remove(Nuovo(lavoro) + QStringLiteral("-shm"));
     // A link to a drive that is not there would fail every start and every save: the
     // link goes aside (kept, with where it led) and the catalogue's empty list serves.

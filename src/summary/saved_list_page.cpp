@@ -3,6 +3,7 @@
 #include "foundation/connections.h"
 #include "foundation/failure_report.h"
 #include "foundation/language.h"
+#include "foundation/list_changes.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
@@ -10,6 +11,8 @@
 #include "selection_state/snapshot.h"
 #include "selection_state/text_forms.h"
 #include "summary/summary_state.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <optional>
@@ -19,25 +22,144 @@ namespace {
 const QString Tabella = QStringLiteral("SaveSelezioni");
 constexpr int LunghezzaCella = 20;
 
-// Runs `passi` in one transaction of the working list, then checks the stored
-// numbers are 1 to `attese`; commits only then. False (rolled back) otherwise.
-template <class Passi>
-bool InTransazione(Passi&& passi, int attese, bool (*controllo)(std::vector<int>&))
+// A failure the database class met inside a step: -1 or its error number, its words
+// kept as the database's last failure.
+short Fallito(const ErroreRuntime& e)
+{
+    DBSaveSelezioni.SQLClose();
+    RegistraGuastoDatabase({e.Numero(), DBSaveSelezioni.DataBaseName(), e.Descrizione()});
+    return static_cast<short>(e.Numero());
+}
+
+// The stored numbers, ascending. -1 or the error number.
+short NumeriMemorizzati(std::vector<int>& numeri)
 {
     CLasseDataBase& db = DBSaveSelezioni;
-    if (db.IniziaTransazione() != -1)
-        return false;
-    bool riuscito = passi();
-    if (riuscito && attese >= 0) {
-        std::vector<int> numeri;
-        riuscito = controllo(numeri) && static_cast<int>(numeri.size()) == attese;
-        for (int i = 0; riuscito && i < attese; ++i)
-            riuscito = numeri[static_cast<size_t>(i)] == i + 1;
+    db.SetSQL(CLasseDataBase::CreaSQLOrderNODISTINCT(Tabella, QStringLiteral("NumSelezione"),
+                                                     QStringLiteral("NumSelezione ASC")));
+    if (const short esito = db.SQLEsegui(); esito != -1)
+        return esito;
+    numeri.clear();
+    try {
+        const RecordsetPtr rs = db.SQLResult();
+        if (db.SQLRows() > 0)
+            for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+                numeri.push_back(rs->Value(0).toInt());
+    } catch (const ErroreRuntime& e) {
+        return Fallito(e);
     }
-    if (riuscito && db.ConfermaTransazione() == -1)
-        return true;
-    db.AnnullaTransazione();
-    return false;
+    db.SQLClose();
+    return -1;
+}
+
+// Every stored row in number order, with its number as stored; `inOrdine` is false
+// when the numbers are not 1 to n or a row is under another list's name (a list file
+// from elsewhere). -1 or the error number; the whole list, never part of it.
+short LeggiRighe(std::vector<RigaLista>& righe, bool& inOrdine)
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    db.SetSQL(CLasseDataBase::CreaSQLOrderNODISTINCT(Tabella, QStringLiteral("*"), QStringLiteral("NumSelezione ASC")));
+    if (const short esito = db.SQLEsegui(); esito != -1)
+        return esito;
+    std::vector<RigaLista> lette;
+    inOrdine = true;
+    try {
+        const RecordsetPtr rs = db.SQLResult();
+        if (db.SQLRows() > 0) {
+            for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+                RigaLista r;
+                r.numero = QString::number(rs->Value(1).toInt());
+                r.designazione = rs->Text(u"Designazione");
+                r.quantita = rs->Text(u"Quantita");
+                r.prezzo = rs->Text(u"Prezzo");
+                r.sconto = rs->Text(u"Sconto");
+                r.codice = rs->Text(u"Estra2");
+                r.tipo = rs->Text(6);
+                inOrdine = inOrdine && rs->Value(1).toInt() == static_cast<int>(lette.size()) + 1
+                           && rs->Text(0) == NomeListaLavoro();
+                lette.push_back(std::move(r));
+            }
+        }
+    } catch (const ErroreRuntime& e) {
+        return Fallito(e);
+    }
+    db.SQLClose();
+    righe = std::move(lette);
+    return -1;
+}
+
+// Numbers the stored rows 1 to n in their order, all under the working list's name,
+// so that every grid position names its row. A step of an action: -1 or the error number.
+short NumeraInOrdine()
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    db.SetSQL(CLasseDataBase::CreaSQLOrderNODISTINCT(Tabella, QStringLiteral("*"), QStringLiteral("NumSelezione ASC")));
+    if (const short esito = db.SQLEsegui(); esito != -1)
+        return esito;
+    try {
+        const RecordsetPtr rs = db.SQLResult();
+        int n = 0;
+        if (db.SQLRows() > 0) {
+            for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+                ++n;
+                if (rs->Value(1).toInt() != n || rs->Text(0) != NomeListaLavoro()) {
+                    rs->Edit();
+                    rs->SetValue(0, NomeListaLavoro());
+                    rs->SetValue(1, n);
+                    rs->Update();
+                }
+            }
+        }
+    } catch (const ErroreRuntime& e) {
+        return Fallito(e);
+    }
+    db.SQLClose();
+    SegnaListaDiLavoroModificata();
+    return -1;
+}
+
+// How one list action ended.
+struct EsitoAzione {
+    short numero = -1;       // -1: done and kept; else the error number of what failed
+    bool rileggere = false;  // the file may not be what the grid shows: read it again
+};
+
+// One user action on the stored list: `passi` runs its steps in one transaction and
+// stops at the first that fails (returning its error number, -1 when every step was
+// done); the stored rows must then be numbered 1 to `attese`, and only then is the
+// action kept. A failed action leaves the file as it was: rolled back, or, where the
+// engine has left the transaction itself (it undoes the whole of it on a full disk,
+// and a step after that would run and stay on its own), with no step run after it.
+template <class Passi>
+EsitoAzione InTransazione(Passi&& passi, int attese)
+{
+    CLasseDataBase& db = DBSaveSelezioni;
+    EsitoAzione esito;
+    esito.numero = db.IniziaTransazione();
+    if (esito.numero != -1)
+        return esito;
+    esito.numero = passi();
+    if (esito.numero == -1) {
+        std::vector<int> numeri;
+        esito.numero = NumeriMemorizzati(numeri);
+        bool daUno = esito.numero == -1 && static_cast<int>(numeri.size()) == attese;
+        for (int i = 0; daUno && i < attese; ++i)
+            daUno = numeri[static_cast<size_t>(i)] == i + 1;
+        if (esito.numero == -1 && !daUno) {
+            // Someone else's change: the grid no longer shows the file.
+            esito.numero = NumeroErrore::ErroreGenerico;
+            esito.rileggere = true;
+        }
+    }
+    if (esito.numero == -1)
+        esito.numero = db.ConfermaTransazione();
+    if (esito.numero == -1) {
+        DimenticaGuastiFile(db.DataBaseName());
+        return esito;
+    }
+    if (!db.InTransazione() || db.AnnullaTransazione() != -1)
+        esito.rileggere = true;
+    return esito;
 }
 
 // A typed quantity: a whole number of pieces from 1 to 99999 (the width the
@@ -53,10 +175,16 @@ std::optional<int> QuantitaDigitata(const QString& testo)
     return n;
 }
 
-void ListaNonAggiornata()
+void ListaNonAggiornata(short numero)
 {
-    MsgBox(MessaggioProgramma("LISTA MES NON MODIFICATA", "ATTENZIONE!!! La lista non è stata modificata: ")
-           + DBSaveSelezioni.UltimoErrore());
+    MsgBox(MessaggioProgramma("LISTA MES NON MODIFICATA")
+           + CausaGuastoLista(numero) + u'.');
+}
+
+void RigaNonSalvata(int riga, short numero)
+{
+    MsgBox(TestoMessaggio(QStringLiteral("LISTA MES SALVATAGGIO"))
+               .arg(QString::number(riga), QDir::toNativeSeparators(DBSaveSelezioni.DataBaseName()), CausaGuastoLista(numero)));
 }
 
 } // namespace
@@ -141,78 +269,75 @@ QString ListaRiassunto::DesignazioneSelezioneCorrente()
 void ListaRiassunto::CreaNuovaLista()
 {
     righe_.clear();
+    inOrdine_ = true;
     ordineSpunte_.clear();
     SeguiUltimaSpunta();
     RigaListaCorrente = 0;
     Notifica();
 }
 
-bool ListaRiassunto::NumeriMemorizzati(std::vector<int>& numeri)
-{
-    CLasseDataBase& db = DBSaveSelezioni;
-    db.SetSQL(CLasseDataBase::CreaSQLOrderNODISTINCT(Tabella, QStringLiteral("NumSelezione"),
-                                                     QStringLiteral("NumSelezione ASC")));
-    if (db.SQLEsegui() != -1)
-        return false;
-    numeri.clear();
-    try {
-        const RecordsetPtr rs = db.SQLResult();
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-            numeri.push_back(rs->Value(0).toInt());
-    } catch (const ErroreRuntime&) {
-        // An empty set has no first row.
-    }
-    db.SQLClose();
-    return true;
-}
-
 bool ListaRiassunto::CaricaListaSalvataGrid()
 {
-    CLasseDataBase& db = DBSaveSelezioni;
     std::vector<RigaLista> lette;
-    // Stored rows numbered 1 to n in their order, all under the working list's name,
-    // so that every later operation finds the row its grid position names.
-    const bool letta = InTransazione(
-        [&db, &lette] {
-            db.SetSQL(CLasseDataBase::CreaSQLOrderNODISTINCT(Tabella, QStringLiteral("*"), QStringLiteral("NumSelezione ASC")));
-            if (db.SQLEsegui() != -1)
-                return false;
-            try {
-                const RecordsetPtr rs = db.SQLResult();
-                int n = 0;
-                if (db.SQLRows() > 0) {
-                    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-                        ++n;
-                        if (rs->Value(1).toInt() != n || rs->Text(0) != NomeListaLavoro()) {
-                            rs->Edit();
-                            rs->SetValue(0, NomeListaLavoro());
-                            rs->SetValue(1, n);
-                            rs->Update();
-                        }
-                        RigaLista r;
-                        r.designazione = rs->Text(u"Designazione");
-                        r.quantita = rs->Text(u"Quantita");
-                        r.prezzo = rs->Text(u"Prezzo");
-                        r.sconto = rs->Text(u"Sconto");
-                        r.codice = rs->Text(u"Estra2");
-                        r.tipo = rs->Text(6);
-                        lette.push_back(std::move(r));
-                    }
-                }
-            } catch (const ErroreRuntime&) {
-                db.SQLClose();
-                return false;
-            }
-            db.SQLClose();
-            return true;
-        },
-        -1, nullptr);
+    bool inOrdine = true;
+    const bool letta = LeggiRighe(lette, inOrdine) == -1;
+    // A list that cannot be read shows no row: never a part of it, which later changes
+    // would address by the wrong numbers.
     righe_ = std::move(lette);
+    inOrdine_ = inOrdine;
     ordineSpunte_.clear();
     SeguiUltimaSpunta();
-    Rinumera();
+    // Numbered 1 to n in their order (a list file may bring gaps, repeats, another
+    // list's name), so that each position names its row. Where that cannot be written
+    // now (a full disk) the rows show their stored numbers, by which they are read, and
+    // the next change numbers them first, in its own transaction.
+    if (letta && !inOrdine_ && InTransazione(NumeraInOrdine, NumeroRighe()).numero == -1) {
+        inOrdine_ = true;
+        Rinumera();
+    }
     Notifica();
     return letta;
+}
+
+void ListaRiassunto::Rileggi()
+{
+    std::vector<RigaLista> lette;
+    bool inOrdine = true;
+    const bool letta = LeggiRighe(lette, inOrdine) == -1;
+    const auto stesse = [](const RigaLista& a, const RigaLista& b) {
+        return a.numero == b.numero && a.designazione == b.designazione && a.quantita == b.quantita
+            && a.codice == b.codice && a.sconto == b.sconto && a.prezzo == b.prezzo;
+    };
+    if (letta && inOrdine == inOrdine_ && std::equal(lette.begin(), lette.end(), righe_.begin(), righe_.end(), stesse))
+        return;
+    // What the grid showed is gone: ticks and the current row named rows of it.
+    righe_ = letta ? std::move(lette) : std::vector<RigaLista>{};
+    inOrdine_ = inOrdine;
+    ordineSpunte_.clear();
+    SeguiUltimaSpunta();
+    RigheSpuntatePerStampa = false;
+    RigaListaCorrente = 0;
+    Notifica();
+}
+
+bool ListaRiassunto::Cambia(const std::function<short()>& passi, int attese, const std::function<void(short)>& avvisa)
+{
+    const EsitoAzione esito = InTransazione(
+        [this, &passi] {
+            const short inOrdine = inOrdine_ ? short(-1) : NumeraInOrdine();
+            return inOrdine != -1 ? inOrdine : passi();
+        },
+        attese);
+    if (esito.numero != -1) {
+        avvisa(esito.numero);
+        if (esito.rileggere)
+            Rileggi();
+        return false;
+    }
+    // The grid's numbers are the positions now.
+    inOrdine_ = true;
+    Rinumera();
+    return true;
 }
 
 // ------------------------------------------------------------------ adding and deleting
@@ -223,8 +348,21 @@ bool ListaRiassunto::AggiungiSelezioneCorrenteLista()
     r.designazione = DesignazioneSelezioneCorrente();
     r.quantita = QStringLiteral("1");
     const int n = NumeroRighe() + 1;
+    bool piena = false;
     // The grid shows the row only once it is stored.
-    if (!SalvaRigaLista(NomeListaLavoro(), n, r.designazione, r.quantita, r.prezzo, r.sconto, r.codice))
+    const bool salvata = Cambia(
+        [&] {
+            return PassoScriviRigaLista(NomeListaLavoro(), n, {r.designazione, r.quantita, r.prezzo, r.sconto, r.codice},
+                                        piena);
+        },
+        n,
+        [&](short e) {
+            if (piena)
+                MsgBox(TestoMessaggio(QStringLiteral("LISTA MES PIENA")).arg(RigheListaMassime));
+            else
+                RigaNonSalvata(n, e);
+        });
+    if (!salvata)
         return false;
     r.tipo = IstantaneaSelezione.TipoSelezione;
     r.numero = QString::number(n);
@@ -233,30 +371,28 @@ bool ListaRiassunto::AggiungiSelezioneCorrenteLista()
     return true;
 }
 
-bool ListaRiassunto::EliminaRighe(int primo, int ultimo)
+namespace {
+
+// The steps that delete stored rows `primo` to `ultimo` of `totale` and move the rows
+// after them up.
+short PassiEliminazione(int primo, int ultimo, int totale)
 {
-    if (primo > ultimo)
-        std::swap(primo, ultimo);
-    primo = std::max(primo, 1);
-    ultimo = std::min(ultimo, NumeroRighe());
-    if (primo > ultimo)
-        return false;
     const int togliere = ultimo - primo + 1;
-    const int totale = NumeroRighe();
-    const bool riuscito = InTransazione(
-        [&] {
-            for (int k = primo; k <= ultimo; ++k)
-                EliminaRigaLista(NomeListaLavoro(), static_cast<qint16>(k));
-            // Ascending: each number is free when the row after it takes it.
-            for (int k = ultimo + 1; k <= totale; ++k)
-                RinumeraRigaLista(NomeListaLavoro(), static_cast<qint16>(k), static_cast<qint16>(k - togliere));
-            return true;
-        },
-        totale - togliere, &ListaRiassunto::NumeriMemorizzati);
-    if (!riuscito) {
-        ListaNonAggiornata();
-        return false;
-    }
+    for (int k = primo; k <= ultimo; ++k)
+        if (const short e = PassoEliminaRigaLista(NomeListaLavoro(), k); e != -1)
+            return e;
+    // Ascending: each number is free when the row after it takes it.
+    for (int k = ultimo + 1; k <= totale; ++k)
+        if (const short e = PassoRinumeraRigaLista(NomeListaLavoro(), k, k - togliere); e != -1)
+            return e;
+    return -1;
+}
+
+} // namespace
+
+void ListaRiassunto::RigheEliminate(int primo, int ultimo)
+{
+    const int togliere = ultimo - primo + 1;
     righe_.erase(righe_.begin() + (primo - 1), righe_.begin() + ultimo);
     Rinumera();
     // The current row and the ticks go with their rows.
@@ -274,6 +410,21 @@ bool ListaRiassunto::EliminaRighe(int primo, int ultimo)
     ordineSpunte_ = std::move(ordine);
     SeguiUltimaSpunta();
     RigheSpuntatePerStampa = QualcheSpunta();
+}
+
+bool ListaRiassunto::EliminaRighe(int primo, int ultimo)
+{
+    if (primo > ultimo)
+        std::swap(primo, ultimo);
+    primo = std::max(primo, 1);
+    ultimo = std::min(ultimo, NumeroRighe());
+    if (primo > ultimo)
+        return false;
+    const int totale = NumeroRighe();
+    if (!Cambia([&] { return PassiEliminazione(primo, ultimo, totale); }, totale - (ultimo - primo + 1),
+                ListaNonAggiornata))
+        return false;
+    RigheEliminate(primo, ultimo);
     Notifica();
     return true;
 }
@@ -281,15 +432,28 @@ bool ListaRiassunto::EliminaRighe(int primo, int ultimo)
 bool ListaRiassunto::SostituisciRigaCorrente()
 {
     const int corrente = RigaListaCorrente;
-    if (corrente < 1 || corrente > NumeroRighe())
+    const int totale = NumeroRighe();
+    if (corrente < 1 || corrente > totale)
         return false;
-    // The new row first: if it cannot be stored, the old one is still there.
-    if (!AggiungiSelezioneCorrenteLista())
+    RigaLista r;
+    r.designazione = DesignazioneSelezioneCorrente();
+    r.quantita = QStringLiteral("1");
+    bool piena = false;
+    // The old row goes and the new one comes last in one step: neither without the other.
+    const auto passi = [&] {
+        const short e = PassiEliminazione(corrente, corrente, totale);
+        return e != -1 ? e
+                       : PassoScriviRigaLista(NomeListaLavoro(), totale,
+                                              {r.designazione, r.quantita, r.prezzo, r.sconto, r.codice}, piena);
+    };
+    if (!Cambia(passi, totale, ListaNonAggiornata))
         return false;
-    if (EliminaRighe(corrente, corrente))
-        return true;
-    // The old row could not go: the list keeps both, as stored.
-    return false;
+    RigheEliminate(corrente, corrente);
+    r.tipo = IstantaneaSelezione.TipoSelezione;
+    r.numero = QString::number(totale);
+    righe_.push_back(std::move(r));
+    Notifica();
+    return true;
 }
 
 // ------------------------------------------------------------------ cells, current row, ticks
@@ -318,8 +482,12 @@ bool ListaRiassunto::ModificaCella(int riga, int colonna, const QString& testo)
         }
         r.codice = testo;
     }
-    if (!SalvaTestiRigaLista(NomeListaLavoro(), riga, r.designazione, r.quantita, r.prezzo, r.sconto, r.codice))
+    const auto passo = [&] {
+        return PassoScriviTestiRigaLista(NomeListaLavoro(), riga, {r.designazione, r.quantita, r.prezzo, r.sconto, r.codice});
+    };
+    if (!Cambia(passo, NumeroRighe(), [riga](short e) { RigaNonSalvata(riga, e); }))
         return false;
+    r.numero = righe_[static_cast<size_t>(riga - 1)].numero;
     righe_[static_cast<size_t>(riga - 1)] = std::move(r);
     Notifica();
     return true;
@@ -329,9 +497,10 @@ bool ListaRiassunto::RendiCorrente(int riga)
 {
     if (riga < 1 || riga > NumeroRighe())
         return false;
-    if (!LeggiRigaLista(NomeListaLavoro(), riga)) {
+    // The row as stored: its number is its position once the list is in order.
+    if (!LeggiRigaLista(NomeListaLavoro(), righe_[static_cast<size_t>(riga - 1)].numero.toInt())) {
         RigaListaCorrente = 0;
-        MsgBox(MessaggioProgramma("LISTA MES SELEZIONE ILLEGGIBILE", "ATTENZIONE!!! La selezione %1 della lista non si può leggere").arg(riga));
+        MsgBox(MessaggioProgramma("LISTA MES SELEZIONE ILLEGGIBILE").arg(riga));
         Notifica();
         return false;
     }

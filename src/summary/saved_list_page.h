@@ -17,11 +17,14 @@
 // 4 price, 5 discount, 6 unused. An empty list still shows one empty row (the
 // placeholder), so Rows() is never below 2.
 //
-// Every operation on stored rows is one transaction: after a failure the stored list
-// is as it was, the grid shows it, and the user was told.
+// Every operation on stored rows is one transaction, to its end: it stops at the first
+// step that fails, and the stored list is then as it was (where the database itself
+// left the transaction, as on a full disk, nothing runs after the failed step, and
+// the grid is read again from the file); the user is told once, in words.
 
 struct RigaLista {
-    QString numero;        // column 0: the position, as text
+    QString numero;        // column 0: the position, as text (the stored number, by which
+                           // the row is read, while a list with gaps cannot be numbered)
     QString designazione;  // 1
     QString codice;        // 2 (Estra2)
     QString quantita;      // 3
@@ -67,8 +70,10 @@ public:
     // --- operations ---
     // Empties the grid: no rows, no ticks, no current row.
     void CreaNuovaLista();
-    // Numbers the stored rows 1 to n in their order (gaps and repeats a list file may
-    // bring), then fills the grid from them. False when the list could not be read.
+    // Fills the grid with every stored row in number order and numbers them 1 to n
+    // (gaps and repeats a list file may bring). Where the numbers cannot be written (a
+    // full disk), every row is still shown, under its stored number, and the next
+    // change numbers them first. False (no row shown) when the list could not be read.
     bool CaricaListaSalvataGrid();
     // Stores the working selection as a new last row and shows it. False (nothing
     // changed) when it could not be stored.
@@ -115,12 +120,22 @@ public:
 private:
     void Notifica() const;
     void Rinumera();
-    // The stored numbers, ascending, for the check after a change.
-    static bool NumeriMemorizzati(std::vector<int>& numeri);
+    // One change of the stored rows: `passi` (stopping at the first failure, -1 when
+    // all were done) in one transaction, after numbering the rows 1 to n where they are
+    // not yet, checked to leave them numbered 1 to `attese`. On failure the user is told
+    // once (`avvisa`, with the error number) and the grid is read again where the file
+    // may differ from it. True when the change is stored.
+    bool Cambia(const std::function<short()>& passi, int attese, const std::function<void(short)>& avvisa);
+    // After a failed change that may have left the file otherwise than the grid shows
+    // it: the grid read again, ticks and current row kept only when nothing differs.
+    void Rileggi();
+    // Rows `primo` to `ultimo` gone from the grid; ticks and current row follow their rows.
+    void RigheEliminate(int primo, int ultimo);
     void RimuoviDaOrdineSpunte(int riga);
     void SeguiUltimaSpunta();
 
     std::vector<RigaLista> righe_;
+    bool inOrdine_ = true;            // stored numbers are the positions
     std::vector<int> ordineSpunte_;   // ticked rows, the last ticked last
 };
 

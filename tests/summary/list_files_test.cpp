@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
@@ -273,7 +275,8 @@ TEST_F(FileListaProva, AFailedSaveIsToldInTheUsersLanguage)
 
 // A full disk: the save is refused and told with its cause, and a list file saved
 // before stays whole (a small list fits the writer's buffer, whose last flush alone
-// meets the full disk); a new name leaves nothing behind.
+// meets the full disk); a new name leaves nothing behind. With a few pages free the
+// disk takes part of the list and then none: the same cause, not an unknown error.
 TEST_F(FileListaProva, AFullDiskKeepsTheOldListFileWholeAndSaysWhy)
 {
     DiscoPieno disco;
@@ -282,22 +285,24 @@ TEST_F(FileListaProva, AFullDiskKeepsTheOldListFileWholeAndSaysWhy)
     const QString file = disco.File(QStringLiteral("offerta.mdb"));
     ASSERT_TRUE(SalvaFileLista(file));
     const QByteArray vecchio = ContenutoFile(file);
-    ASSERT_GT(vecchio.size(), 0);
+    ASSERT_GT(vecchio.size(), 8 * 1024);
     ASSERT_LT(vecchio.size(), 16 * 1024);
     ASSERT_TRUE(lista.ModificaCella(1, 2, QStringLiteral("NUOVA")));
-    disco.Riempi();
-    servizi.messaggi.clear();
-    for (const QString& destinazione : {file, disco.File(QStringLiteral("nuova.mdb"))}) {
-        SCOPED_TRACE(destinazione.toStdString());
-        servizi.messaggi.clear();
-        EXPECT_FALSE(SalvaFileLista(destinazione));
-        ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
-        EXPECT_EQ(servizi.messaggi[0], QStringLiteral("Impossibile salvare la lista \"%1\": %2.")
-                                           .arg(destinazione, TestoErroreSistema(ENOSPC)));
-        EXPECT_TRUE(DBSaveSelezioni.Collegato());
+    for (const qint64 libero : {0, 4 * 1024, 8 * 1024}) {
+        disco.Libera();
+        disco.Riempi(libero);
+        for (const QString& destinazione : {file, disco.File(QStringLiteral("nuova.mdb"))}) {
+            SCOPED_TRACE(destinazione.toStdString() + " " + std::to_string(libero));
+            servizi.messaggi.clear();
+            EXPECT_FALSE(SalvaFileLista(destinazione));
+            ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+            EXPECT_EQ(servizi.messaggi[0], QStringLiteral("Impossibile salvare la lista \"%1\": %2.")
+                                               .arg(destinazione, TestoErroreSistema(ENOSPC)));
+            EXPECT_TRUE(DBSaveSelezioni.Collegato());
+        }
+        EXPECT_EQ(ContenutoFile(file), vecchio);
+        EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("offerta.mdb")});
     }
-    EXPECT_EQ(ContenutoFile(file), vecchio);
-    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("offerta.mdb")});
 }
 
 // A list file in write-ahead-log mode loads as any other and leaves no log files of
@@ -309,6 +314,7 @@ TEST_F(FileListaProva, AListFileInLogModeLeavesNoLogFilesBehind)
     const QByteArray scelta = ContenutoFile(file);
     ASSERT_TRUE(CaricaFileLista(file)) << servizi.messaggi.join(u'\n').toStdString();
     EXPECT_EQ(RigheMemorizzate().size(), 9U);
+    ASSERT_TRUE(lista.CaricaListaSalvataGrid());
     SelezioneDiProva(4);
     EXPECT_TRUE(lista.AggiungiSelezioneCorrenteLista());
     EXPECT_EQ(LeggiSqlite(FileListaDiLavoro(), QStringLiteral("PRAGMA journal_mode")),
@@ -317,6 +323,42 @@ TEST_F(FileListaProva, AListFileInLogModeLeavesNoLogFilesBehind)
     const QFileInfo lavoro(FileListaDiLavoro());
     EXPECT_EQ(lavoro.dir().entryList({lavoro.fileName() + u'*'}, QDir::Files), QStringList{lavoro.fileName()});
     EXPECT_EQ(ContenutoFile(file), scelta);   // the user's file is only read
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("registro.mdb*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("registro.mdb")});   // nor is anything made beside it
+}
+
+// A list file that another program holds open in write-ahead-log mode, its newest rows
+// still in the log: the load reads them too, as any reader of the file would, and the
+// other program's file stays as it was.
+TEST_F(FileListaProva, AListFileHeldInLogModeLoadsWithItsNewestRows)
+{
+    Riempi(9);
+    const QString file = dir.filePath(QStringLiteral("condivisa.mdb"));
+    ASSERT_TRUE(SalvaFileLista(file));
+    sqlite3* altro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &altro), SQLITE_OK);
+    const char* registro =
+        "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+        "INSERT INTO SaveSelezioni SELECT * FROM SaveSelezioni; "
+        "UPDATE SaveSelezioni SET NumSelezione = NumSelezione + 9 WHERE rowid > 9";
+    ASSERT_EQ(sqlite3_exec(altro, registro, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(altro);
+    ASSERT_GT(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
+
+    servizi.messaggi.clear();
+    ASSERT_TRUE(CaricaFileLista(file)) << servizi.messaggi.join(u'\n').toStdString();
+    ASSERT_TRUE(lista.CaricaListaSalvataGrid());
+    EXPECT_EQ(lista.NumeroRighe(), 18);
+    EXPECT_EQ(lista.TextMatrix(18, 1), lista.TextMatrix(9, 1));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    // The working list keeps an ordinary journal, and nothing of the other's log.
+    EXPECT_EQ(LeggiSqlite(FileListaDiLavoro(), QStringLiteral("PRAGMA journal_mode")),
+              std::vector<QStringList>{QStringList{QStringLiteral("delete")}});
+    sqlite3_stmt* conta = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(altro, "SELECT count(*) FROM SaveSelezioni", -1, &conta, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(conta), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(conta, 0), 18);
+    sqlite3_finalize(conta);
+    sqlite3_close(altro);
 }
 
 TEST_F(FileListaProva, ALoadKilledAtAnyStepLeavesTheOldListOrTheNewOne)
@@ -325,11 +367,12 @@ TEST_F(FileListaProva, ALoadKilledAtAnyStepLeavesTheOldListOrTheNewOne)
     const QString nuova = dir.filePath(QStringLiteral("nuova.mdb"));
     ASSERT_TRUE(SalvaFileLista(nuova));
     SvuotaLista(NomeListaLavoro());
+    lista.CreaNuovaLista();
     Riempi(1);
     const QString lavoro = FileListaDiLavoro();
     const QByteArray vecchia = ContenutoFile(lavoro);
-    const QByteArray nuovaBytes = ContenutoFile(nuova);
-    ASSERT_NE(vecchia, nuovaBytes);
+    const QString righe = QStringLiteral("SELECT * FROM SaveSelezioni ORDER BY NumSelezione");
+    ASSERT_NE(LeggiSqlite(lavoro, righe), LeggiSqlite(nuova, righe));
 
     const PassoCaricaLista passi[] = {PassoCaricaLista::InCopia,      PassoCaricaLista::Copiata,
                                       PassoCaricaLista::Controllata,  PassoCaricaLista::Chiusa,
@@ -361,8 +404,13 @@ TEST_F(FileListaProva, ALoadKilledAtAnyStepLeavesTheOldListOrTheNewOne)
         ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
         EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << n;
 
+        // The old list byte for byte, or the new one's rows (read through the engine, its
+        // copy has headers of its own).
         const bool sostituita = passo >= PassoCaricaLista::Sostituita;
-        EXPECT_EQ(ContenutoFile(lavoro), sostituita ? nuovaBytes : vecchia) << n;
+        if (sostituita)
+            EXPECT_EQ(LeggiSqlite(lavoro, righe), LeggiSqlite(nuova, righe)) << n;
+        else
+            EXPECT_EQ(ContenutoFile(lavoro), vecchia) << n;
         // The next start finds a whole list and opens it.
         EXPECT_TRUE(ControllaListaDiLavoro().copia.isEmpty()) << n;
         EXPECT_FALSE(QFileInfo::exists(lavoro + QStringLiteral(".nuovo"))) << n;

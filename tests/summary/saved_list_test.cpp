@@ -1,13 +1,18 @@
 // The list page's rows and operations against the stored rows of the working list.
 #include "fixture.h"
 
+#include "common/full_disk.h"
+#include "common/test_support.h"
 #include "foundation/connections.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
 #include "selection_state/snapshot.h"
+#include "startup/working_list.h"
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"
+
+#include <QFile>
 
 namespace {
 
@@ -292,4 +297,127 @@ TEST_F(ListaProva, LoadingNumbersTheStoredRowsOneToNInTheirOrder)
     ASSERT_TRUE(lista.CaricaListaSalvataGrid());
     EXPECT_EQ(lista.Rows(), 2);
     EXPECT_TRUE(lista.TextMatrix(1, 1).isEmpty());
+}
+
+namespace {
+
+// A working list of 45 rows on a small file system of its own, as the user's list
+// sits on a disk that fills up: the grid read from it, connected on DBSaveSelezioni.
+class ListaSuDiscoPieno : public ListaProva {
+protected:
+    static constexpr int Righe = 45;
+
+    // The list's rows on the small disk, their numbers multiplied by `passo` (2: a list
+    // file with gaps, as another program may write it).
+    void Prepara(int passo = 1)
+    {
+        if (modello_.isEmpty()) {
+            Riempi(Righe);
+            ChiudiDataBase();
+            modello_ = dir.filePath(QStringLiteral("modello.mdb"));
+            ASSERT_TRUE(QFile::copy(FileListaDiLavoro(), modello_));
+        }
+        DBSaveSelezioni.Scollega();
+        disco_.Libera();
+        file_ = disco_.File(QStringLiteral("Lista.mdb"));
+        QFile::remove(file_);
+        ASSERT_TRUE(QFile::copy(modello_, file_));
+        if (passo != 1)
+            EseguiSql(file_, {QStringLiteral("UPDATE SaveSelezioni SET NumSelezione = NumSelezione * %1").arg(passo)});
+        DBSaveSelezioni.SetDataBaseName(file_);
+        ASSERT_EQ(DBSaveSelezioni.Collega(), -1);
+        lista.CreaNuovaLista();
+    }
+    // The unit each stored row was made from (its M2 less 100), in number order, and
+    // whether every designation still belongs to its row's unit.
+    static std::vector<int> Unita(bool* coerenti = nullptr)
+    {
+        std::vector<int> unita;
+        bool tutte = true;
+        for (const QStringList& r : RigheMemorizzate()) {
+            const int n = qRound(r[ColonnaM2].toDouble()) - 100;
+            unita.push_back(n);
+            tutte = tutte && r[2].startsWith(QStringLiteral("C41 %1  ").arg(n));
+        }
+        if (coerenti)
+            *coerenti = tutte;
+        return unita;
+    }
+    static std::vector<int> DaUnoA(int n, int salta = 0)
+    {
+        std::vector<int> v;
+        for (int i = 1; i <= n; ++i)
+            if (i != salta)
+                v.push_back(i);
+        return v;
+    }
+
+    DiscoPieno disco_;
+    QString modello_, file_;
+};
+
+} // namespace
+
+// A delete on a disk that fills up midway (the database then undoes the whole change
+// and would run the steps after it one by one): the list stays as it was, on the file
+// and in the grid, and the user reads one message in words; once there is room again,
+// a cell edit and a delete reach the rows the grid shows.
+TEST_F(ListaSuDiscoPieno, UnaModificaCheNonTrovaPostoLasciaLaListaComEra)
+{
+    RICHIEDI_DISCO_PIENO(disco_);
+    for (const qint64 libero : {0, 4 * 1024, 16 * 1024}) {
+        SCOPED_TRACE(libero);
+        Prepara();
+        ASSERT_TRUE(lista.CaricaListaSalvataGrid());
+        const std::vector<QStringList> prima = RigheMemorizzate();
+        disco_.Riempi(libero);
+        servizi.messaggi.clear();
+        EXPECT_FALSE(lista.EliminaSelezioneNum(10));
+        EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("ATTENZIONE!!! La lista non è stata modificata: il disco è pieno.")});
+        EXPECT_EQ(RigheMemorizzate(), prima);
+        EXPECT_EQ(Selezioni(), DaUnoA(Righe));
+
+        disco_.Libera();
+        ASSERT_TRUE(lista.ModificaCella(40, 2, QStringLiteral("NASTRO-40")));
+        bool coerenti = false;
+        EXPECT_EQ(Unita(&coerenti), DaUnoA(Righe));
+        EXPECT_TRUE(coerenti);
+        EXPECT_EQ(RigheMemorizzate().at(39).at(7), QStringLiteral("NASTRO-40"));
+        ASSERT_TRUE(lista.EliminaSelezioneNum(10));
+        EXPECT_EQ(Selezioni(), DaUnoA(Righe, 10));
+        EXPECT_EQ(servizi.messaggi.size(), 1);
+    }
+}
+
+// A list whose numbers have gaps, read on a full disk (its numbers cannot be written
+// as positions): every row is shown and read as it is stored, a new row is refused
+// without touching any, and once there is room the next add comes after all of them.
+TEST_F(ListaSuDiscoPieno, UnaListaConBuchiSiLeggeInteraEUnaRigaNuovaNonNeCopreAltre)
+{
+    RICHIEDI_DISCO_PIENO(disco_);
+    for (const qint64 libero : {0, 4 * 1024, 16 * 1024}) {
+        SCOPED_TRACE(libero);
+        Prepara(2);
+        disco_.Riempi(libero);
+        servizi.messaggi.clear();
+        ASSERT_TRUE(lista.CaricaListaSalvataGrid());
+        ASSERT_EQ(lista.NumeroRighe(), Righe);
+        for (int riga : {1, 12, Righe}) {
+            EXPECT_EQ(lista.TextMatrix(riga, 1), RigheMemorizzate().at(static_cast<size_t>(riga - 1)).at(2));
+            ASSERT_TRUE(lista.RendiCorrente(riga));
+            EXPECT_EQ(ConvertiNumero(IstantaneaSelezione.M2), static_cast<float>(100 + riga));
+        }
+        SelezioneDiProva(99);
+        if (!lista.AggiungiSelezioneCorrenteLista()) {
+            EXPECT_EQ(servizi.messaggi.size(), 1);
+            EXPECT_TRUE(servizi.messaggi.value(0).endsWith(QStringLiteral(": il disco è pieno.")))
+                << servizi.messaggi.value(0).toStdString();
+            EXPECT_EQ(Unita(), DaUnoA(Righe));
+            disco_.Libera();
+            ASSERT_TRUE(lista.AggiungiSelezioneCorrenteLista());
+        }
+        std::vector<int> attese = DaUnoA(Righe);
+        attese.push_back(99);
+        EXPECT_EQ(Selezioni(), attese);
+    }
 }
