@@ -208,14 +208,21 @@ bool Crea(DisegnoAccessorio d)
 
     const QVariant nomeModello = Campo(rs, def.colonnaModello);
     const QString percorso = PathDati + QStringLiteral("Disegni/WMF/") + TestoValoreCatalogo(nomeModello);
-    QString daAprire = nomeModello.isNull() ? QString() : CercaFileWmf(percorso);
+    const FileCercato cercato = nomeModello.isNull() ? FileCercato{} : TrovaFileWmf(percorso);
+    // In the archive, but the temporary folder could not take it (a full disk): that
+    // is the cause, not a missing template.
+    if (!cercato.causa.isEmpty()) {
+        MsgBox(cercato.causa, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return false;
+    }
+    QString daAprire = cercato.percorso;
     if (daAprire.isEmpty())
         daAprire = percorso;
     // The template is checked before the lever steps, so a missing one is named as such.
     const auto apribile = [](const QString& file) {
         qint32 prova = 0;
         if (GestoreWmf.MTFOpen(file, prova) != 0) {
-            MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE", "Modifica Wmf File assente %1").arg(file), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE").arg(file), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
             return false;
         }
         GestoreWmf.MTFClose(prova);
@@ -234,11 +241,11 @@ bool Crea(DisegnoAccessorio d)
     if (!QFile::copy(daAprire, tmp))
         return false;
     if (GestoreWmf.MTFOpen(tmp, lavoro.Sorgente()) != 0) {
-        MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE", "Modifica Wmf File assente %1").arg(QStringLiteral("TMP.WMF")), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE").arg(QStringLiteral("TMP.WMF")), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     if (GestoreWmf.MTFNew(modifica, lavoro.Modifica(), lavoro.Sorgente()) != 0) {
-        MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(modifica), Pulsanti::Ok, {}, IconaMessaggio::Critico);
+        MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO").arg(modifica), Pulsanti::Ok, {}, IconaMessaggio::Critico);
         return false;
     }
 
@@ -265,7 +272,7 @@ bool Crea(DisegnoAccessorio d)
         QString testo = TestoValoreCatalogo(valore);
         if (valore.isNull() || GestoreWmf.IN_OUT_Testi(lavoro.Modifica(), testo, ClasseWMF::TestoSostituisci) != 0) {
             if (!valore.isNull())
-                MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE", "Errore durante la scrittura della variabile %1 in disegno %2").arg(segnaposto, daAprire));
+                MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE").arg(segnaposto, daAprire));
             lavoro.Chiudi();
             QFile::remove(modifica);
             return false;
@@ -311,10 +318,10 @@ void CreaDisegniAccessori()
     for (const QString& accessorio : DescrizioniAccessori) {
         if (accessorio == QLatin1String("Braccio di reazione")) {
             if (!CreaDisegnoBraccioReazione())
-                MsgBox(MessaggioProgramma("DISEGNI MES BRACCIO", "Errore durante la creazione del disegno braccio di reazione"));
+                MsgBox(MessaggioProgramma("DISEGNI MES BRACCIO"));
         } else if (accessorio == QLatin1String("Kit antivibrante")) {
             if (!CreaDisegnoKitAntivibrante())
-                MsgBox(MessaggioProgramma("DISEGNI MES KIT", "Errore durante la creazione del disegno kit antivibrante"));
+                MsgBox(MessaggioProgramma("DISEGNI MES KIT"));
         }
     }
     // Only an FL the designation shows (slots 0 to 9): the one slot 10 holds for the
@@ -323,7 +330,7 @@ void CreaDisegniAccessori()
     for (size_t k = 0; k < 10; ++k)
         fl = fl || OpzioniRiduttore[k] == QLatin1String("FL");
     if (fl && !CreaDisegnoOpzioneFL())
-        MsgBox(MessaggioProgramma("DISEGNI MES FL", "Errore durante la creazione del disegno opzione FL"));
+        MsgBox(MessaggioProgramma("DISEGNI MES FL"));
 }
 
 QString DescrizioneAccessorio(const QString& codice)

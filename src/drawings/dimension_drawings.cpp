@@ -182,7 +182,7 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
     QString lista = TrovaFileWmf();
     FiltraListaParti(lista);
     if (lista.isEmpty()) {
-        MsgBox(MessaggioProgramma("DISEGNI MES DATABASE", "WMF Database assente"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DISEGNI MES DATABASE"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return Fallito(CausaTabellaWmf());
     }
     if (!variabiliPerParte && !CaricaRelazioniQuote(esecuzione, freno))
@@ -203,14 +203,20 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
         QFile::remove(disegno);
         QFile::remove(biancoNero);
 
-        const QString trovato = CercaFileWmf(voce, StatoSelezione.Serie);
+        const FileCercato cercato = TrovaFileWmf(voce, StatoSelezione.Serie);
+        const QString& trovato = cercato.percorso;
+        if (!cercato.causa.isEmpty()) {
+            // The catalogue has it; the temporary folder could not take it (a full disk).
+            MsgBox(cercato.causa, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+            return Fallito(cercato.causa);
+        }
         if (trovato.isEmpty() || !QFileInfo(trovato).isFile()) {
-            MsgBox(MessaggioProgramma("DISEGNI MES NON TROVATO", "disegno non trovato, file %1 Inesistente").arg(voce));
+            MsgBox(MessaggioProgramma("DISEGNI MES NON TROVATO").arg(voce));
             return Fallito(TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO MANCANTE")).arg(QFileInfo(voce).fileName()));
         }
         // Always a copy: the readers and the fill never work on a template of the catalogue.
         if (!Copia(trovato, copia.Percorso())) {
-            MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(copia.Percorso()), Pulsanti::Ok, {},
+            MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO").arg(copia.Percorso()), Pulsanti::Ok, {},
                    IconaMessaggio::Critico);
             return Fallito();
         }
@@ -226,7 +232,7 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
             return Fallito(CausaModello(trovato, voce));
         const QString tmpBn = Temporaneo("TMPBN.wmf");
         if (!Copia(disegno, tmpBn)) {
-            MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(tmpBn), Pulsanti::Ok, {},
+            MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO").arg(tmpBn), Pulsanti::Ok, {},
                    IconaMessaggio::Critico);
             return Fallito();
         }

@@ -340,17 +340,22 @@ bool CreaFileDXF(const QString& vista, QString* disegno)
     if (disegno)
         *disegno = c.file;
     if (!c.righeFile) {
-        MsgBox(MessaggioProgramma("DXF MES NON TROVATO", "File DXF non trovato"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DXF MES NON TROVATO"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
-    const QString nonDisponibile = MessaggioProgramma("DXF MES NON DISPONIBILE", "Disegno non disponibile");
+    const QString nonDisponibile = MessaggioProgramma("DXF MES NON DISPONIBILE");
     if (c.file.isEmpty()) {
         MsgBox(nonDisponibile);
         return false;
     }
     MAIN_dxf filtro;
     filtro.SetInsLayer(c.layer.join(QLatin1Char(',')));
-    const QString trovato = CercaFileDxf(c.file);
+    const FileCercato cercato = TrovaFileDxf(c.file);
+    if (!cercato.causa.isEmpty()) {
+        MsgBox(nonDisponibile + QStringLiteral("\n") + cercato.causa, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return false;
+    }
+    const QString& trovato = cercato.percorso;
     filtro.SetDxfName(trovato);
     QDir().mkpath(CartellaDisegniTemporanei());
     const qint16 esito = filtro.DxfOut(lavoro);
@@ -362,6 +367,12 @@ bool CreaFileDXF(const QString& vista, QString* disegno)
     if (esito == MAIN_dxf::kTroppoGrande || esito == MAIN_dxf::kRigaTroppoLunga) {
         AvvisaLetturaDxf(esito == MAIN_dxf::kTroppoGrande ? EsitoLetturaDxf::TroppoGrande : EsitoLetturaDxf::Illeggibile,
                          c.file);
+        return false;
+    }
+    if (esito == MAIN_dxf::kScritturaFallita) {
+        // The drawing is there: the user's folder could not take its working copy.
+        MsgBox(MessaggioProgramma("DXF MES LAVORO").arg(QDir::toNativeSeparators(lavoro), filtro.ErroreScrittura()),
+               Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     if (esito != 0) {
@@ -397,7 +408,7 @@ bool EsportaFileDxf(const QString& destinazione, QString* errore)
     };
     QFile lavoro(FileDxfLavoro());
     if (!lavoro.open(QIODevice::ReadOnly))
-        return fallito(MessaggioProgramma("DXF MES NIENTE", "Nessun disegno da salvare"));
+        return fallito(MessaggioProgramma("DXF MES NIENTE"));
     if (QFileInfo(destinazione).canonicalFilePath() == QFileInfo(lavoro.fileName()).canonicalFilePath())
         return true;
     const QByteArray dati = lavoro.readAll();

@@ -1,4 +1,5 @@
 #include "drawings/dxf_filter.h"
+#include "foundation/system_error.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -157,17 +158,28 @@ qint16 MAIN_dxf::DxfOut(const QString& destinazione)
     const QString origine = QFileInfo(dxfName_).canonicalFilePath();
     if (!origine.isEmpty() && origine == QFileInfo(destinazione).canonicalFilePath())
         return 1;
+    erroreScrittura_.clear();
     QFile sorgente(dxfName_);
     QSaveFile uscita(destinazione);
-    if (dxfName_.isEmpty() || !sorgente.open(QIODevice::ReadOnly) || !uscita.open(QIODevice::WriteOnly)) {
+    if (dxfName_.isEmpty() || !sorgente.open(QIODevice::ReadOnly)) {
         QFile::remove(destinazione);
         return 1;
     }
+    if (!uscita.open(QIODevice::WriteOnly)) {
+        QFile::remove(destinazione);
+        erroreScrittura_ = TestoSistemaInLingua(uscita.errorString());
+        return kScritturaFallita;
+    }
     Filtro f(sorgente, uscita, limite_);
     // Neither a part of this drawing nor an earlier one may stand under the target's name.
-    const auto fallito = [&uscita, &destinazione, &f] {
+    const auto fallito = [this, &uscita, &destinazione, &f] {
+        const bool scrittura = uscita.error() != QFileDevice::NoError;
+        if (scrittura)
+            erroreScrittura_ = CausaScritturaMancata(uscita);
         uscita.cancelWriting();
         QFile::remove(destinazione);
+        if (scrittura)
+            return kScritturaFallita;
         switch (f.Fermato()) {
         case Filtro::Rifiuto::RigaLunga:
             return kRigaTroppoLunga;
@@ -263,10 +275,9 @@ qint16 MAIN_dxf::DxfOut(const QString& destinazione)
     if (sorgente.error() != QFileDevice::NoError || f.Fermato() != Filtro::Rifiuto::Nessuno)
         return fallito();
     // The reader must not take a copy cut short by a full disk for the whole drawing.
-    QString motivo;
-    if (!ConfermaFileSalvato(uscita, motivo)) {
+    if (!ConfermaFileSalvato(uscita, erroreScrittura_)) {
         QFile::remove(destinazione);
-        return 1;
+        return kScritturaFallita;
     }
     return 0;
 }

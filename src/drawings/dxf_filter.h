@@ -42,9 +42,13 @@ public:
     // as what it wrote is more than the reader admits (its declared counts, or more
     // drawn entities than kDimensioneMassimaDxf). A failed copy leaves no target file
     // behind.
+    // kScritturaFallita when the target could not take the copy (its disk is full, it
+    // cannot be written), with why in ErroreScrittura().
     qint16 DxfOut(const QString& destinazione);
     static constexpr qint16 kTroppoGrande = 2;
     static constexpr qint16 kRigaTroppoLunga = 3;
+    static constexpr qint16 kScritturaFallita = 4;
+    const QString& ErroreScrittura() const { return erroreScrittura_; }
 
     // The reader's bound the copy is held to: kDimensioneMassimaDxf, unless a test
     // sets a smaller one to stay small.
@@ -61,4 +65,5 @@ private:
     QStringList elenco_;
     QList<QByteArray> elencoByte_;   // the names in the file's single-byte code page
     std::uint64_t limite_ = kDimensioneMassimaDxf;
+    QString erroreScrittura_;
 };

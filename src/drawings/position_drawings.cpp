@@ -2,15 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 
 #include "drawings/accessory_drawings.h"
 #include "drawings/metafile_class.h"
 #include "drawings/template_fill.h"
+#include "drawings/wmf_file.h"
 #include "drawings/wmf_records.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "foundation/failure_report.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
@@ -127,19 +130,37 @@ std::vector<RigaTappo> LeggiTappi(const QString& posizione)
 }
 
 // A template of the documents, located in the catalogue; worked on as a copy in the
-// temporary folder when the catalogue lies elsewhere. A missing one is told.
-QString Localizza(const QString& percorso, const QString& messaggio)
+// temporary folder when the catalogue lies elsewhere. A missing one is told, as is one
+// its archive holds but the temporary folder could not take (a full disk); `causa`
+// then says why, for the list of the drawings not made.
+QString Localizza(const QString& percorso, const QString& messaggio, QString& causa)
 {
-    const QString trovato = CercaFileWmf(percorso);
+    const FileCercato cercato = TrovaFileWmf(percorso);
+    const QString& trovato = cercato.percorso;
+    if (!cercato.causa.isEmpty()) {
+        causa = cercato.causa;
+        MsgBox(causa, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return {};
+    }
     if (PathDati == PathProgramma)
         return trovato.isEmpty() ? percorso : trovato;
     if (trovato.isEmpty() || !QFile::exists(trovato)) {
         MsgBox(messaggio.arg(percorso), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        causa = TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO MANCANTE")).arg(QFileInfo(percorso).fileName());
         return percorso;
     }
     const QString copia = Cartella() + QStringLiteral("FileTmpWMF.wmf");
     QFile::remove(copia);
     return QFile::copy(trovato, copia) ? copia : trovato;
+}
+
+// A template that is there but does not read as a metafile: its cause, naming it as the
+// catalogue does; "" for one that reads (or none at all).
+QString CausaModelloGuasto(const QString& file, const QString& nome)
+{
+    if (file.isEmpty() || !QFileInfo(file).isFile() || LeggiFileWmf(file))
+        return {};
+    return TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO GUASTO")).arg(QFileInfo(nome).fileName());
 }
 
 } // namespace
@@ -259,11 +280,12 @@ bool CreaDisegnoTappiLubrificazione(const QString& sorgente, const QString& posi
     return true;
 }
 
-void CreaDisegniMontaggioTappi(QString& filePosizione, QString& fileTappi)
+void CreaDisegniMontaggioTappi(QString& filePosizione, QString& fileTappi, CauseDisegniMontaggio* cause)
 {
     // Only drawings made now are handed on: never another selection's.
     filePosizione.clear();
     fileTappi.clear();
+    CauseDisegniMontaggio perche;
     const RecSelezioneCorrente& s = SelezioneCorrente;
     const QString ingresso = StatoSelezione.TipoIngresso;
 
@@ -297,17 +319,23 @@ void CreaDisegniMontaggioTappi(QString& filePosizione, QString& fileTappi)
     if (trovato) {
         const QString base = file.section(QLatin1Char('.'), 0, 0).replace(QLatin1String("XX"), PosizioneMontaggio);
         const QString modello = Localizza(PathDati + QStringLiteral("Disegni/WMF/") + base + QStringLiteral(".WMF"),
-                                          MessaggioProgramma("FORM1 AVV FILE POSIZIONE", "File pos montaggio %1 assente"));
+                                          MessaggioProgramma("FORM1 AVV FILE POSIZIONE"), perche.posizione);
         if (CreaVariantiPosMon(modello, base))
             filePosizione = NomeVariantePosMon(base, VarianteMorsettiera(PosizioneMorsettiera));
+        else if (perche.posizione.isEmpty())
+            perche.posizione = CausaModelloGuasto(modello, base + QStringLiteral(".WMF"));
         if (!modelloTappi.isEmpty()) {
             const QString tappi = Localizza(PathDati + QStringLiteral("Disegni/WMF/") + modelloTappi,
-                                            MessaggioProgramma("FORM1 AVV FILE TAPPI", "File tappi %1 assente"));
+                                            MessaggioProgramma("FORM1 AVV FILE TAPPI"), perche.tappi);
             if (CreaDisegnoTappiLubrificazione(tappi, PosizioneMontaggio))
                 fileTappi = NomeDisegnoTappi(PosizioneMontaggio);
+            else if (perche.tappi.isEmpty())
+                perche.tappi = CausaModelloGuasto(tappi, modelloTappi);
         }
     }
     QuantitaLubrificante = LeggiQuantitaLubrificante();
+    if (cause)
+        *cause = perche;
 }
 
 QString ModelloTappiSelezione()

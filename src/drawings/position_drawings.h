@@ -48,11 +48,20 @@ bool CreaVariantiPosMon(const QString& sorgente, const QString& base);
 // rows there is no drawing and no legend.
 bool CreaDisegnoTappiLubrificazione(const QString& sorgente, const QString& posizione);
 
+// Why a drawing of CreaDisegniMontaggioTappi was not made, where its template is the
+// cause (missing, damaged, or held in its archive but not taken out into the temporary
+// folder, say for a full disk), in the user's words naming the template; "" for a
+// drawing made, or one the selection has none of.
+struct CauseDisegniMontaggio {
+    QString posizione;
+    QString tappi;
+};
+
 // For the documents: finds both templates of the current selection, builds both
 // drawings and hands back their bare names ("" for a drawing not built in this call);
 // refreshes QuantitaLubrificante. The callers pass FileDisegnoPosizione and
-// FileDisegnoLubrificante.
-void CreaDisegniMontaggioTappi(QString& filePosizione, QString& fileTappi);
+// FileDisegnoLubrificante. A drawing that fails leaves the other as it is made.
+void CreaDisegniMontaggioTappi(QString& filePosizione, QString& fileTappi, CauseDisegniMontaggio* cause = nullptr);
 
 // The oil quantity text of the current selection: the caption of message
 // "FORM1 MES OL 1", two blanks, the litres of the mounting position and " [l]"; ""

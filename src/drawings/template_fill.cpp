@@ -22,7 +22,9 @@ bool StessoFile(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-enum class Messaggi { Nessuno, Apertura, BiancoNero };
+// A source that cannot be opened is told by the caller, which names the template:
+// the copy says nothing of it (and never asks to close the program).
+enum class Messaggi { Nessuno, BiancoNero };
 
 // Open the source, start the copy, change it, write it, release the source.
 bool Copia(const QString& sorgente, const QString& destinazione, const std::function<qint16(qint32)>& cambia,
@@ -35,24 +37,20 @@ bool Copia(const QString& sorgente, const QString& destinazione, const std::func
     if (GestoreWmf.MTFOpen(sorgente, origine) != 0) {
         // Without a source no copy can be started: said as the copy's own failure.
         if (messaggi == Messaggi::BiancoNero)
-            MsgBox(MessaggioProgramma("DISEGNI MES COLORE TEMPORANEO", "Errore durante la creazione del file temporaneo per la modificazione del colore ")
+            MsgBox(MessaggioProgramma("DISEGNI MES COLORE TEMPORANEO")
                    + QString::number(1));
-        if (messaggi == Messaggi::Apertura
-            && MsgBox(MessaggioProgramma("DISEGNI MES COLORE APERTURA", "Errore durante la apertura del file originale in calcella colore,chiudere il programma"),
-                      Pulsanti::SiNo) == Risposta::Si)
-            Servizi().TerminaProgramma(0);
         return false;
     }
     qint32 copia = 0;
     if (GestoreWmf.MTFNew(destinazione, copia, origine) != 0) {
         if (messaggi == Messaggi::BiancoNero)
-            MsgBox(MessaggioProgramma("DISEGNI MES COLORE TEMPORANEO", "Errore durante la creazione del file temporaneo per la modificazione del colore ")
+            MsgBox(MessaggioProgramma("DISEGNI MES COLORE TEMPORANEO")
                    + QString::number(1));
         GestoreWmf.MTFClose(origine);
         return false;
     }
     if (cambia(copia) != 0 && messaggi == Messaggi::BiancoNero)
-        MsgBox(MessaggioProgramma("DISEGNI MES COLORE MODIFICA", "errore durante la modifica del colore nel WMF ") + QString::number(1));
+        MsgBox(MessaggioProgramma("DISEGNI MES COLORE MODIFICA") + QString::number(1));
     const bool scritto = GestoreWmf.MTFClose(copia) == 0;
     GestoreWmf.MTFClose(origine);
     return scritto;
@@ -102,7 +100,7 @@ bool ScalaEdEtichette(const QString& percorso, const QString& modello)
 bool CopiaWmfSenzaColore(const QString& sorgente, const QString& destinazione, qint32 colore)
 {
     return Copia(sorgente, destinazione, [colore](qint32 h) { return GestoreWmf.WMFEliminaColore(colore, h); },
-                 Messaggi::Apertura);
+                 Messaggi::Nessuno);
 }
 
 bool CopiaWmfAccendiColore(const QString& sorgente, const QString& destinazione, qint32 colore)
@@ -138,12 +136,12 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
         QFile::remove(destinazione);
     qint32 prova = 0;
     if (GestoreWmf.MTFOpen(modello, prova) != 0) {
-        MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE", "Modifica Wmf File assente %1").arg(modello), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE").arg(modello), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     GestoreWmf.MTFClose(prova);
     if (sopraIlModello) {   // the template itself would be overwritten
-        MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(destinazione), Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO").arg(destinazione), Pulsanti::Ok, {},
                IconaMessaggio::Critico);
         return false;
     }
@@ -163,12 +161,12 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
 
     qint32 origine = 0;
     if (GestoreWmf.MTFOpen(tmp, origine) != 0) {
-        MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE", "Modifica Wmf File assente %1").arg(QStringLiteral("TMP.WMF")), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE").arg(QStringLiteral("TMP.WMF")), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
     qint32 copia = 0;
     if (GestoreWmf.MTFNew(destinazione, copia, origine) != 0) {
-        MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(destinazione), Pulsanti::Ok, {},
+        MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO").arg(destinazione), Pulsanti::Ok, {},
                IconaMessaggio::Critico);
         GestoreWmf.MTFClose(origine);
         return false;
@@ -190,11 +188,11 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
                 scritto = valore.isEmpty() ? QStringLiteral(" ") : valore;
             } else {
                 if (!testo.isEmpty())
-                    MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE SCONOSCIUTA", "Variabile WMF #%1# Sconosciutanel disegno%2").arg(testo, modello));
+                    MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE SCONOSCIUTA").arg(testo, modello));
                 scritto = testo;
             }
             if (GestoreWmf.IN_OUT_Testi(copia, scritto, ClasseWMF::TestoSostituisci) != 0) {
-                MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE", "Errore durante la scrittura della variabile %1 in disegno %2").arg(scritto, destinazione));
+                MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE").arg(scritto, destinazione));
                 completo = false;
                 break;
             }
@@ -202,15 +200,15 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
     }
 
     if (GestoreWmf.MTFClose(origine) != 0)
-        MsgBox(MessaggioProgramma("DISEGNI MES CHIUSURA", "Errore durante la chiusura del file %1").arg(1));
+        MsgBox(MessaggioProgramma("DISEGNI MES CHIUSURA").arg(1));
     if (GestoreWmf.MTFClose(copia) != 0) {
-        MsgBox(MessaggioProgramma("DISEGNI MES CHIUSURA", "Errore durante la chiusura del file %1").arg(2));
+        MsgBox(MessaggioProgramma("DISEGNI MES CHIUSURA").arg(2));
         completo = false;
     }
     // The drawing is brought to one scale for this unit's values, then each value is
     // placed for the width it prints.
     if (completo && !ScalaEdEtichette(destinazione, catalogo.isEmpty() ? modello : catalogo)) {
-        MsgBox(MessaggioProgramma("DISEGNI MES SCRITTURA", "Errore durante la scrittura del disegno ") + destinazione);
+        MsgBox(MessaggioProgramma("DISEGNI MES SCRITTURA") + destinazione);
         completo = false;
     }
     if (!completo)

@@ -98,7 +98,7 @@ qint64 DimensioneAmmessa(qint64 compresso)
 }
 
 short EstraiFileArchivio(const QString& archivio, const QString& cartella, const QString& membro,
-                         QString& percorsoEstratto)
+                         QString& percorsoEstratto, QString* causa)
 {
     percorsoEstratto.clear();
     const QString nomeMembro = ConBarre(membro);
@@ -137,14 +137,21 @@ short EstraiFileArchivio(const QString& archivio, const QString& cartella, const
         return EsitoEstrazione::ScritturaFallita;
     const QString destinazione = cartellaFinale + base;
     FileDiLavoro file(destinazione);
-    if (!file.Apri())
+    const auto nonScritto = [&file, causa] {
+        if (causa)
+            *causa = file.Errore();
         return EsitoEstrazione::ScritturaFallita;
+    };
+    if (!file.Apri())
+        return nonScritto();
     const short esito = Scorri(zip.get(), indice, ammessa,
                                [&file](const char* dati, qint64 n) { return file.Scrivi(dati, n); });
+    if (esito == EsitoEstrazione::ScritturaFallita)
+        return nonScritto();
     if (esito != EsitoEstrazione::Riuscita)
         return esito;
     if (!file.Conferma())
-        return EsitoEstrazione::ScritturaFallita;
+        return nonScritto();
     percorsoEstratto = destinazione;
     return EsitoEstrazione::Riuscita;
 }

@@ -35,6 +35,7 @@ qint64 DimensioneAmmessa(qint64 compresso);
 // such as "../x" or "/x" lands as "x" inside the folder. A member past
 // DimensioneAmmessa is refused before a byte is written (MembroTroppoGrande); the
 // file appears whole or not at all. On success `percorsoEstratto` is the extracted
-// file's path; on failure it is "".
+// file's path; on failure it is "". After ScritturaFallita, `causa` (when given) says
+// in the user's words why the folder could not take the file (its disk is full...).
 short EstraiFileArchivio(const QString& archivio, const QString& cartella, const QString& membro,
-                         QString& percorsoEstratto);
+                         QString& percorsoEstratto, QString* causa = nullptr);

@@ -71,20 +71,25 @@ QString CartellaTemporanea()
     return PathProgramma.isEmpty() ? QString() : ConBarra(PathProgramma) + QStringLiteral("Disegni/TMP/");
 }
 
-QString Estrai(const QString& archivioRelativo, const QString& nome)
+FileCercato Estrai(const QString& archivioRelativo, const QString& nome)
 {
     const QString archivio = CercaFileInCartella(PathDati, archivioRelativo);
     const QString cartella = CartellaTemporanea();
     if (archivio.isEmpty() || cartella.isEmpty())
         return {};
-    QString estratto;
-    const short esito = EstraiFileArchivio(archivio, cartella, nome, estratto);
+    FileCercato f;
+    QString perche;
+    const short esito = EstraiFileArchivio(archivio, cartella, nome, f.percorso, &perche);
     if (esito == EsitoEstrazione::MembroTroppoGrande) {
         MsgBox(LeggiMessaggio(QStringLiteral("ARCHIVIO MES TROPPO GRANDE"), false) + QStringLiteral("\n") + nome
                    + QStringLiteral(" (") + QDir::toNativeSeparators(archivio) + QLatin1Char(')'),
                Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     }
-    return esito == EsitoEstrazione::Riuscita ? estratto : QString();
+    // The catalogue has the file: what keeps it from the user is the folder (a full disk).
+    if (esito == EsitoEstrazione::ScritturaFallita)
+        f.causa = LeggiMessaggio(QStringLiteral("ARCHIVIO MES NON ESTRATTO"), false)
+                      .arg(nome, QDir::toNativeSeparators(cartella), perche);
+    return f;
 }
 
 // Tries each (folder, relative path) in order.
@@ -135,6 +140,16 @@ QString CercaFileWmf(const QString& nome)
 
 QString CercaFileWmf(const QString& nome, const QString& serie)
 {
+    return TrovaFileWmf(nome, serie).percorso;
+}
+
+FileCercato TrovaFileWmf(const QString& nome)
+{
+    return TrovaFileWmf(nome, SerieCorrente());
+}
+
+FileCercato TrovaFileWmf(const QString& nome, const QString& serie)
+{
     const QString n = NomeNudo(nome);
     if (n.isEmpty())
         return {};
@@ -142,7 +157,7 @@ QString CercaFileWmf(const QString& nome, const QString& serie)
                                           {PathProgramma, n},
                                           {CartellaTemporanea(), n}});
     if (!trovato.isEmpty() || !SerieValida(serie))
-        return trovato;
+        return {trovato, {}};
     return Estrai(QStringLiteral("Disegni/WMF/W") + serie + QStringLiteral(".DAT"), n);
 }
 
@@ -153,16 +168,31 @@ QString CercaFileDxf(const QString& nome)
 
 QString CercaFileDxf(const QString& nome, const QString& serie)
 {
+    return TrovaFileDxf(nome, serie).percorso;
+}
+
+FileCercato TrovaFileDxf(const QString& nome)
+{
+    return TrovaFileDxf(nome, SerieCorrente());
+}
+
+FileCercato TrovaFileDxf(const QString& nome, const QString& serie)
+{
     const QString n = NomeNudo(nome);
     if (n.isEmpty())
         return {};
     const QString trovato = PrimoTrovato({{PathDati, QStringLiteral("Disegni/DXF/") + n}, {PathProgramma, n}});
     if (!trovato.isEmpty() || !SerieValida(serie))
-        return trovato;
+        return {trovato, {}};
     return Estrai(QStringLiteral("Disegni/DXF/D") + serie + QStringLiteral(".DAT"), n);
 }
 
 QString CercaFileBmpGif(const QString& nome)
+{
+    return TrovaFileBmpGif(nome).percorso;
+}
+
+FileCercato TrovaFileBmpGif(const QString& nome)
 {
     const QString n = NomeNudo(nome);
     if (n.isEmpty())
@@ -171,7 +201,7 @@ QString CercaFileBmpGif(const QString& nome)
                                           {PathDati, QStringLiteral("Disegni/BMP_GIF/") + n},
                                           {CartellaTemporanea(), n}});
     if (!trovato.isEmpty())
-        return trovato;
+        return {trovato, {}};
     return Estrai(QStringLiteral("Disegni/BMP_GIF/BMP_GIF.DAT"), n);
 }
 
@@ -183,7 +213,7 @@ QString CercaFileHelp(const QString& nome)
     const QString trovato = PrimoTrovato({{PathDati, n}, {PathProgramma, n}, {CartellaTemporanea(), n}});
     if (!trovato.isEmpty())
         return trovato;
-    return Estrai(QStringLiteral("HELP.DAT"), n);
+    return Estrai(QStringLiteral("HELP.DAT"), n).percorso;
 }
 
 QString SostituisciTesto(QString& testo, const QString& cerca, const QString& sostituto)
@@ -199,18 +229,18 @@ void ApriHelp()
                                                                             : QStringLiteral("Hlpindex3.pdf");
     const QString percorso = CercaFileHelp(nome);
     if (percorso.isEmpty()) {
-        Avvisa(MessaggioProgramma("APERTURA MES AIUTO", "ATTENZIONE!!! Documento di aiuto non trovato: %1").arg(nome));
+        Avvisa(MessaggioProgramma("APERTURA MES AIUTO").arg(nome));
         return;
     }
     const QString assoluto = QFileInfo(percorso).absoluteFilePath();
     if (!Servizi().ApriUrl(QUrl::fromLocalFile(assoluto))) {
-        Avvisa(MessaggioProgramma("APERTURA MES DOCUMENTO", "ATTENZIONE!!! Nessun programma può aprire il documento %1").arg(assoluto));
+        Avvisa(MessaggioProgramma("APERTURA MES DOCUMENTO").arg(assoluto));
     }
 }
 
 void ApriEmail(const QString& indirizzo)
 {
     if (!Servizi().ApriUrl(QUrl(QStringLiteral("mailto:") + indirizzo))) {
-        Avvisa(MessaggioProgramma("APERTURA MES POSTA", "ATTENZIONE!!! Nessun programma di posta per scrivere a %1").arg(indirizzo));
+        Avvisa(MessaggioProgramma("APERTURA MES POSTA").arg(indirizzo));
     }
 }

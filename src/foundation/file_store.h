@@ -31,6 +31,18 @@
 
 QString CercaFileWmf(const QString& nome);
 QString CercaFileWmf(const QString& nome, const QString& serie);
+// The same, telling why a file its archive holds could not be had: the temporary
+// folder could not take it (its disk full, say), in the user's words naming the file
+// and the folder; "" for a file found, or for one that is nowhere.
+struct FileCercato {
+    QString percorso;
+    QString causa;
+};
+FileCercato TrovaFileWmf(const QString& nome);
+FileCercato TrovaFileWmf(const QString& nome, const QString& serie);
+FileCercato TrovaFileDxf(const QString& nome);
+FileCercato TrovaFileDxf(const QString& nome, const QString& serie);
+FileCercato TrovaFileBmpGif(const QString& nome);
 QString CercaFileDxf(const QString& nome);
 QString CercaFileDxf(const QString& nome, const QString& serie);
 QString CercaFileBmpGif(const QString& nome);

@@ -28,7 +28,7 @@ bool ConfermaFileSalvato(QSaveFile& file, QString& errore)
     }
     // The error of any earlier write stays on the device; a failed flush sets its own.
     if (!file.flush() || file.error() != QFileDevice::NoError)
-        return Annullato(file, errore, TestoSistemaInLingua(file.errorString()));
+        return Annullato(file, errore, CausaScritturaMancata(file));
     // Some file systems (network ones, those that allocate late) tell "no space" only here.
     if (::fsync(file.handle()) != 0)
         return Annullato(file, errore, TestoErroreSistema(errno));
@@ -48,8 +48,6 @@ bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString& e
     }
     // A write cut short by a full disk may come back short without an error.
     if (file.write(dati) != dati.size())
-        return Annullato(file, errore,
-                         file.error() != QFileDevice::NoError ? TestoSistemaInLingua(file.errorString())
-                                                              : TestoErroreSistema(ENOSPC));
+        return Annullato(file, errore, CausaScritturaMancata(file));
     return ConfermaFileSalvato(file, errore);
 }

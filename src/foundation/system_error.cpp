@@ -3,9 +3,11 @@
 #include "foundation/environment.h"
 
 #include <QCoreApplication>
+#include <QFileDevice>
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -87,4 +89,15 @@ QString TestoSistemaInLingua(const QString& testo)
                 risultato.replace(forma, proprio);
     }
     return risultato;
+}
+
+QString CausaScritturaMancata(QFileDevice& file)
+{
+    // A write the disk took only in part (it had less room than the block) comes back
+    // from Qt without the system's reason, as an "unknown error": the system tells it
+    // at a further write of the file, which its writer drops anyway.
+    const char zero = 0;
+    if (file.handle() >= 0 && ::write(file.handle(), &zero, 1) < 0)
+        return TestoErroreSistema(errno);
+    return TestoSistemaInLingua(file.errorString());
 }

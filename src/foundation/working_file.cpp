@@ -24,14 +24,14 @@ bool FileDiLavoro::Scrivi(const char* dati, qint64 n)
 {
     if (passaggio_.write(dati, n) == n)
         return true;
-    errore_ = TestoSistemaInLingua(passaggio_.errorString());
+    errore_ = CausaScritturaMancata(passaggio_);
     return false;
 }
 
 bool FileDiLavoro::Conferma()
 {
     if (!passaggio_.flush()) {
-        errore_ = TestoSistemaInLingua(passaggio_.errorString());
+        errore_ = CausaScritturaMancata(passaggio_);
         return false;
     }
     // Readable by others like any file the user writes (a passing file is the owner's only).

@@ -71,15 +71,19 @@ public:
         return scelta;
     }
 
-    // A picture file; an empty picture when it was skipped or the run stopped.
-    ImmagineOfferta Immagine(const QString& percorso, const QString& nome)
+    // A picture file; an empty picture when it was skipped or the run stopped. A
+    // picture its archive holds that the temporary folder could not take is told by
+    // that cause (a full disk), not as a picture that cannot be read.
+    ImmagineOfferta Immagine(const QString& percorso, const QString& nome, const QString& causa = {})
     {
         while (!Interrotta()) {
             QString errore;
             if (std::optional<ImmagineOfferta> immagine = ImmagineOfferta::DaFile(percorso, &errore))
                 return *immagine;
-            const QString cosa = LeggiMessaggio(QStringLiteral("OFFERTA MES IMMAGINE"), false) + QLatin1Char(' ') +
-                                 (percorso.isEmpty() ? nome : errore);
+            const QString cosa = percorso.isEmpty() && !causa.isEmpty()
+                                     ? causa
+                                     : LeggiMessaggio(QStringLiteral("OFFERTA MES IMMAGINE"), false) + QLatin1Char(' ')
+                                           + (percorso.isEmpty() ? nome : errore);
             if (Problema(cosa) != SceltaProblema::Riprova)
                 break;
         }
@@ -122,11 +126,11 @@ void ParametriElemento(PaginaOfferta& p, qint32 numero, int elemento)
 
 // The drawing, accessory and shrink-disc pages of the current item.
 void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOfferta& dati, const QString& pie,
-                   const PaginaOfferta& base)
+                   const PaginaOfferta& base, const QStringList& altriNonCreati)
 {
     // What the drawing makers tell of a failure is said once, on this item's page and
     // at the end (drawing_failures.h).
-    QStringList nonCreati;
+    QStringList nonCreati = altriNonCreati;
     QStringList fuoriScala;
     DisegniAccessoriElemento accessori;
     {
@@ -196,8 +200,10 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
             qint16 indice = 0;
             const QString file = FileBmpAggiuntivo(indice, SelezioneCorrente.Uscita);
             // An output without additional picture has nothing to show there.
-            if (!file.isEmpty() && file.compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0)
-                foglio.aggiuntiva = prep.Immagine(CercaFileBmpGif(file), file);
+            if (!file.isEmpty() && file.compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0) {
+                const FileCercato f = TrovaFileBmpGif(file);
+                foglio.aggiuntiva = prep.Immagine(f.percorso, file, f.causa);
+            }
         }
         doc.pagine.push_back(std::move(foglio));
     }
@@ -230,17 +236,18 @@ void PagineDati(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOffer
     if (!p)
         return;
     scheda.pagina = ImmagineOfferta::DaPagina(*p);
-    // A drawing the item has none of is left out without asking.
+    // A drawing the item has none of (or that could not be made, listed with the
+    // drawings not made) is left out without asking; each leaves only its own place empty.
     const QString posizione = FileDisegnoPosizione.isEmpty() ? QString() : FileTemporaneo(FileDisegnoPosizione);
-    if (!posizione.isEmpty()) {
+    if (!posizione.isEmpty())
         scheda.posizione = prep.Immagine(posizione, FileDisegnoPosizione);
-        const QString tappi = FileDisegnoLubrificante.isEmpty() ? QString() : FileTemporaneo(FileDisegnoLubrificante);
-        if (!tappi.isEmpty() && !scheda.posizione.Vuota())
-            scheda.lubrificazione = prep.Immagine(tappi, FileDisegnoLubrificante);
-    }
+    const QString tappi = FileDisegnoLubrificante.isEmpty() ? QString() : FileTemporaneo(FileDisegnoLubrificante);
+    if (!tappi.isEmpty() && !prep.Interrotta())
+        scheda.lubrificazione = prep.Immagine(tappi, FileDisegnoLubrificante);
     if (!ConfigMotore.Leva.isEmpty()) {
         const QString nome = QStringLiteral("Freno") + ConfigMotore.Leva + QStringLiteral(".BMP");
-        scheda.leva = prep.Immagine(CercaFileBmpGif(nome), nome);
+        const FileCercato f = TrovaFileBmpGif(nome);
+        scheda.leva = prep.Immagine(f.percorso, nome, f.causa);
     }
     doc.pagine.push_back(std::move(scheda));
 
@@ -253,7 +260,8 @@ void PagineDati(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOffer
     if (!a)
         return;
     applicazione.pagina = ImmagineOfferta::DaPagina(*a);
-    applicazione.schema = prep.Immagine(CercaFileBmpGif(FileSchemaApplicazione), FileSchemaApplicazione);
+    const FileCercato schema = TrovaFileBmpGif(FileSchemaApplicazione);
+    applicazione.schema = prep.Immagine(schema.percorso, FileSchemaApplicazione, schema.causa);
     const QString& codice = CodiceApplicazione;
     if (codice.contains(QLatin1String("TG")) || codice.contains(QLatin1String("SP")) || codice.contains(QLatin1String("TR"))) {
         // The chart tells its own failure and is then left out.
@@ -340,7 +348,7 @@ double Vicino(double valore)
 
 SceltaProblema ChiediProblemaStampa(const QString& problema)
 {
-    const Risposta r = MsgBox(MessaggioProgramma("OFFERTA MES ERRORE STAMPANTE", "Errore stampante: ") + problema + QStringLiteral("\n\n") +
+    const Risposta r = MsgBox(MessaggioProgramma("OFFERTA MES ERRORE STAMPANTE") + problema + QStringLiteral("\n\n") +
                                   LeggiMessaggio(QStringLiteral("OFFERTA MES SCELTA"), false),
                               Pulsanti::SiNoAnnulla, {}, IconaMessaggio::Avviso);
     switch (r) {
@@ -401,8 +409,9 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
         const qint32 numero = elementi[static_cast<size_t>(i)];
         prep.ImpostaElemento({});
         bool letto = false;
+        CauseDisegniMontaggio montaggio;
         while (!letto && !prep.Interrotta()) {
-            letto = RipristinaSelezioneCaricata(numero);
+            letto = RipristinaSelezioneCaricata(numero, &montaggio);
             if (!letto && prep.Problema(LeggiMessaggio(QStringLiteral("OFFERTA MES ELEMENTO"), false) + QLatin1Char(' ') +
                                         QString::number(numero)) != SceltaProblema::Riprova)
                 break;
@@ -415,8 +424,18 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
         datiElemento.AccessoriDati = datiElemento.AccessoriDisegni;
         PaginaOfferta base;
         ParametriElemento(base, numero, i + 1);
+        // A mounting-position or plug drawing not made is listed like the others.
+        QStringList montaggioNonCreati;
+        if (!montaggio.posizione.isEmpty())
+            montaggioNonCreati << DisegnoNonCreato("FORM1 STAB F9") + QStringLiteral(" (") + montaggio.posizione + u')';
+        if (!montaggio.tappi.isEmpty())
+            montaggioNonCreati << DisegnoNonCreato("FORM1 STAB CK3") + QStringLiteral(" (") + montaggio.tappi + u')';
         if (sezioni.disegni)
-            PagineDisegni(prep, doc, datiElemento, piePagina, base);
+            PagineDisegni(prep, doc, datiElemento, piePagina, base, montaggioNonCreati);
+        else
+            for (const QString& d : montaggioNonCreati)
+                doc.disegniNonCreati << QString::number(numero) + QStringLiteral(" - ") + base.designazione
+                                            + QStringLiteral(": ") + d;
         if (sezioni.datiTecnici && !prep.Interrotta())
             PagineDati(prep, doc, datiElemento, piePagina, base);
     }

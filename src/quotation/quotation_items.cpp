@@ -32,19 +32,19 @@ const QString KitAntivibrante = QStringLiteral("Kit antivibrante");
 QString MessaggioErrore(DisegnoAccessorio disegno)
 {
     switch (disegno) {
-    case DisegnoAccessorio::BraccioReazione: return DisegnoNonCreato("OFFERTA DISEGNO BRACCIO", "braccio di reazione");
+    case DisegnoAccessorio::BraccioReazione: return DisegnoNonCreato("OFFERTA DISEGNO BRACCIO");
     case DisegnoAccessorio::AlberoLentoSemplice:
-        return DisegnoNonCreato("OFFERTA DISEGNO ALBERO SEMPLICE", "albero lento semplice");
-    case DisegnoAccessorio::AlberoLentoDoppio: return DisegnoNonCreato("OFFERTA DISEGNO ALBERO DOPPIO", "albero lento doppio");
-    case DisegnoAccessorio::KitAntiOpzFL: return DisegnoNonCreato("OFFERTA DISEGNO KIT FL", "opzione FL +KIt antivibrante");
-    case DisegnoAccessorio::KitAntivibrante: return DisegnoNonCreato("OFFERTA DISEGNO KIT", "kit antivibrante");
-    case DisegnoAccessorio::OpzioneFL: return DisegnoNonCreato("OFFERTA DISEGNO FL", "opzione FL");
-    case DisegnoAccessorio::VitiFissaggio: return DisegnoNonCreato("OFFERTA DISEGNO VITI", "viti di fissaggio");
-    case DisegnoAccessorio::LimitatoreCoppia: return DisegnoNonCreato("OFFERTA DISEGNO LIMITATORE", "limitatore di coppia");
-    case DisegnoAccessorio::OpzioneRB: return DisegnoNonCreato("OFFERTA DISEGNO RB", "opzione RB");
-    case DisegnoAccessorio::DoppiaEstr: return DisegnoNonCreato("OFFERTA DISEGNO PS", "doppia estremità albero");
-    case DisegnoAccessorio::Tettuccio: return DisegnoNonCreato("OFFERTA DISEGNO RC", "tettuccio parapioggia del motore");
-    case DisegnoAccessorio::Servoventilazione: return DisegnoNonCreato("OFFERTA DISEGNO U1", "servoventilazione");
+        return DisegnoNonCreato("OFFERTA DISEGNO ALBERO SEMPLICE");
+    case DisegnoAccessorio::AlberoLentoDoppio: return DisegnoNonCreato("OFFERTA DISEGNO ALBERO DOPPIO");
+    case DisegnoAccessorio::KitAntiOpzFL: return DisegnoNonCreato("OFFERTA DISEGNO KIT FL");
+    case DisegnoAccessorio::KitAntivibrante: return DisegnoNonCreato("OFFERTA DISEGNO KIT");
+    case DisegnoAccessorio::OpzioneFL: return DisegnoNonCreato("OFFERTA DISEGNO FL");
+    case DisegnoAccessorio::VitiFissaggio: return DisegnoNonCreato("OFFERTA DISEGNO VITI");
+    case DisegnoAccessorio::LimitatoreCoppia: return DisegnoNonCreato("OFFERTA DISEGNO LIMITATORE");
+    case DisegnoAccessorio::OpzioneRB: return DisegnoNonCreato("OFFERTA DISEGNO RB");
+    case DisegnoAccessorio::DoppiaEstr: return DisegnoNonCreato("OFFERTA DISEGNO PS");
+    case DisegnoAccessorio::Tettuccio: return DisegnoNonCreato("OFFERTA DISEGNO RC");
+    case DisegnoAccessorio::Servoventilazione: return DisegnoNonCreato("OFFERTA DISEGNO U1");
     }
     return {};
 }
@@ -124,15 +124,15 @@ std::vector<qint32> ElementiOfferta()
     return numeri;
 }
 
-bool RipristinaSelezioneCaricata(qint32 numero)
+bool RipristinaSelezioneCaricata(qint32 numero, CauseDisegniMontaggio* montaggio)
 {
     if (!LeggiRigaLista(NomeListaLavoro(), numero)) {
-        MsgBox(MessaggioProgramma("OFFERTA MES LISTA", "Errore Record Lista dati salvati"));
+        MsgBox(MessaggioProgramma("OFFERTA MES LISTA"));
         return false;
     }
     RicostruisciSelezioneStampa();
     CaricaBmpUscita(QStringLiteral("Bmp_KZ"), 1);
-    CreaDisegniMontaggioTappi(FileDisegnoPosizione, FileDisegnoLubrificante);
+    CreaDisegniMontaggioTappi(FileDisegnoPosizione, FileDisegnoLubrificante, montaggio);
     return true;
 }
 

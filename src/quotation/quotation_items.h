@@ -9,6 +9,8 @@
 
 #include "drawings/accessory_drawings.h"
 
+struct CauseDisegniMontaggio;
+
 // The items of a quotation: rows of the working list of saved selections, every row
 // or the ticked ones as the summary's print commands left ModoStampaLista and
 // RigheDaStampare (summary/summary_state.h). Before the composer makes an item's
@@ -29,9 +31,10 @@ std::vector<qint32> ElementiOfferta();
 // Makes saved-list row `numero` of the working list the current selection: the
 // saved selection unpacked and rebuilt for printing (series connected, motor data,
 // designations), the output-side pictures, and the mounting-position and plug
-// drawings. False, after "Errore Record Lista dati salvati", when the row cannot be
-// read; then nothing of the current selection has changed.
-bool RipristinaSelezioneCaricata(qint32 numero);
+// drawings (`montaggio`, when given, receives why either of those was not made).
+// False, after "Errore Record Lista dati salvati", when the row cannot be read; then
+// nothing of the current selection has changed.
+bool RipristinaSelezioneCaricata(qint32 numero, CauseDisegniMontaggio* montaggio = nullptr);
 
 // The accessory, option, torque-limiter, fixing-screw and motor-option drawings of
 // the current selection by the composer's rules: each part the item orders is drawn

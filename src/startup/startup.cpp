@@ -202,9 +202,57 @@ bool SegnalaDatabaseMancanti()
     return true;
 }
 
-void RendiScrivibile(const QString& file)
+void RendiScrivibile(const QString& file, QFileDevice::Permissions permessi)
 {
-    QFile(file).setPermissions(QFile(file).permissions() | QFile::ReadOwner | QFile::WriteOwner);
+    QFile(file).setPermissions(permessi | QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The user's own copy of a database of the catalogue (the working list, the address
+// book), made at first use whole or not at all, never over a copy another start made
+// meanwhile (that one is used): -1, or why the user's folder could not take it, as the
+// database class numbers its failures (61 a full disk), with the system's words.
+short CopiaPrimoUso(const QString& origine, const QString& file, QString& perche)
+{
+    QFile da(origine);
+    if (!da.open(QIODevice::ReadOnly)) {
+        perche = TestoSistemaInLingua(da.errorString());
+        return NumeroErrore::FileNonTrovato;
+    }
+    const QByteArray dati = da.readAll();
+    const QByteArray nome = QFile::encodeName(file);
+    // A passing name of its own: another start may be making its copy at this moment.
+    QByteArray passaggio = nome + ".XXXXXX";
+    const int fd = ::mkostemp(passaggio.data(), O_CLOEXEC);
+    bool scritto = fd >= 0;
+    for (qint64 fatti = 0; scritto && fatti < dati.size();) {
+        const ssize_t n = ::write(fd, dati.constData() + fatti, static_cast<size_t>(dati.size() - fatti));
+        scritto = n > 0;
+        fatti += scritto ? n : 0;
+    }
+    scritto = scritto && ::fsync(fd) == 0;
+    int errore = scritto ? 0 : errno;
+    if (fd >= 0 && ::close(fd) != 0 && scritto) {
+        scritto = false;
+        errore = errno;
+    }
+    const bool fatta = scritto && ::link(passaggio.constData(), nome.constData()) == 0;
+    if (scritto && !fatta && errno != EEXIST) {
+        scritto = false;
+        errore = errno;
+    }
+    if (fd >= 0)
+        ::unlink(passaggio.constData());
+    // The catalogue's own access, and the user may write it.
+    if (fatta)
+        RendiScrivibile(file, da.permissions());
+    if (scritto)
+        return -1;
+    perche = TestoErroreSistema(errore);
+    if (errore == ENOSPC || errore == EDQUOT)
+        return NumeroErrore::DiscoPieno;
+    if (errore == EACCES || errore == EPERM || errore == EROFS)
+        return NumeroErrore::SoloLettura;
+    return NumeroErrore::ErroreGenerico;
 }
 
 // A notice before the start goes on, in the language of the user's settings: the
@@ -389,11 +437,7 @@ bool ScriviImpostazione(const QString& chiave, const QString& valore, QString* e
     s.sync();
     const bool scritto = s.status() == QSettings::NoError;
     if (!scritto && errore)
-        *errore = MessaggioProgramma("IMPOSTAZIONI MES NON SALVATE",
-                                     "Impossibile salvare le impostazioni in \"%1\": il file non si può scrivere o il "
-                                     "disco è pieno.",
-                                     "The settings cannot be stored in \"%1\": the file cannot be written or the disk "
-                                     "is full.")
+        *errore = MessaggioProgramma("IMPOSTAZIONI MES NON SALVATE")
                       .arg(QDir::toNativeSeparators(s.fileName()));
     return scritto;
 }
@@ -739,8 +783,14 @@ void ApriDBSaveSelezioni()
     const QString lavoro = FileListaDiLavoro();
     if (!QFileInfo::exists(lavoro) && !PathDataBase.isEmpty()) {
         const QString origine = CercaFileInCartella(PathDataBase, QStringLiteral("SaveSelezioni.mdb"));
-        if (!origine.isEmpty() && QFile::copy(origine, lavoro))
-            RendiScrivibile(lavoro);
+        QString perche;
+        if (const short esito = origine.isEmpty() ? short(-1) : CopiaPrimoUso(origine, lavoro, perche); esito != -1) {
+            // Told by its cause (a full disk), not as a list that is not there.
+            DBSaveSelezioni.SetSoloLettura(false);
+            DBSaveSelezioni.SetDataBaseName(lavoro);
+            ControllaEsitoDB(DBSaveSelezioni.AperturaFallita(esito, perche));
+            return;
+        }
     }
     Apri(DBSaveSelezioni, PathProgramma, QStringLiteral("SaveSelezioni.mdb"), false, false);
 }
@@ -790,8 +840,11 @@ void ApriRubrica(bool inUso)
         // Users of one catalogue may start at the same moment: the copy that loses
         // the race finds the winner's book and opens that one.
         const QString origine = CercaFileInCartella(PathDataBase, QStringLiteral("DataClienti.mdb"));
-        if (!origine.isEmpty() && QFile::copy(origine, rubrica))
-            RendiScrivibile(rubrica);
+        QString perche;
+        if (const short esito = origine.isEmpty() ? short(-1) : CopiaPrimoUso(origine, rubrica, perche); esito != -1) {
+            ControllaEsitoDB(DBClienti.AperturaFallita(esito, perche));
+            return;
+        }
         if (!QFileInfo::exists(rubrica))
             return;
     }

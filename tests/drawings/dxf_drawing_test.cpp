@@ -24,6 +24,7 @@
 #include "drawings/dxf_drawing.h"
 #include "drawings/dxf_filter.h"
 #include "drawings/dxf_model.h"
+#include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/system_error.h"
 #include "selection_fixture.h"
@@ -278,6 +279,41 @@ TEST_F(DisegnoDxf, SaveAsOntoAFullDiskKeepsTheOldFileWhole)
     }
     EXPECT_EQ(ContenutoFile(salvato), QByteArray("the drawing saved before"));
     EXPECT_EQ(QDir(QFileInfo(salvato).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("scelto.dxf")});
+}
+
+// The temporary drawing folder on a full disk: the view is not shown, and the user is
+// told that the disk is full, where the drawing could not be taken out of its archive
+// and where its working copy could not be written, never only "not available".
+TEST_F(DisegnoDxf, AFullDiskIsToldAsSuchForTheWorkingCopy)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    Seleziona(kMotoriduttoreC);
+    const ComposizioneDxf d = ComponiDisegnoDxf(QStringLiteral("R"));
+    const QString sorgente = CercaFileDxf(d.file);
+    ASSERT_FALSE(sorgente.isEmpty());
+    const QString programma = PathProgramma;
+    PathProgramma = disco.File(QStringLiteral("sessione/"));
+    const QString tmp = PathProgramma + QStringLiteral("Disegni/TMP/");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QString pieno = TestoErroreSistema(ENOSPC);
+    disco.Riempi();
+    servizi_.messaggi.clear();
+    EXPECT_FALSE(CreaFileDXF(QStringLiteral("R")));
+    EXPECT_EQ(servizi_.messaggi, QStringList{QStringLiteral("Disegno non disponibile\n\"%1\" non si può estrarre nella "
+                                                            "cartella \"%2\": %3")
+                                                 .arg(d.file, tmp, pieno)});
+    // The drawing at hand, loose in the folder: its working copy finds no room.
+    disco.Libera();
+    ASSERT_TRUE(QFile::copy(sorgente, PathProgramma + d.file));
+    disco.Riempi();
+    servizi_.messaggi.clear();
+    EXPECT_FALSE(CreaFileDXF(QStringLiteral("R")));
+    EXPECT_EQ(servizi_.messaggi, QStringList{QStringLiteral("Disegno non disponibile: la copia di lavoro \"%1\" non si "
+                                                            "può scrivere (%2).")
+                                                 .arg(FileDxfLavoro(), pieno)});
+    EXPECT_FALSE(QFile::exists(FileDxfLavoro()));
+    PathProgramma = programma;
 }
 
 TEST_F(DisegnoDxf, FailedViewsLeaveNoWorkingFile)

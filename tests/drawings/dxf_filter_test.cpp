@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "common/full_disk.h"
+#include "foundation/system_error.h"
 #include "drawings/dxf_filter.h"
 #include "foundation/file_store.h"
 #include "selection_fixture.h"
@@ -156,8 +159,8 @@ TEST_F(FiltroDxf, DamagedDrawingsFailAndLeaveNoFile)
     EXPECT_EQ(mancante.DxfOut(Uscita()), 1);
 }
 
-// A working copy cut short by a full disk is no drawing: the filter fails and leaves
-// no copy that the reader would take for the whole drawing.
+// A working copy cut short by a full disk is no drawing: the filter fails, says the
+// disk's cause, and leaves no copy that the reader would take for the whole drawing.
 TEST_F(FiltroDxf, AFullDiskFailsTheFilterAndLeavesNoCopy)
 {
     DiscoPieno disco;
@@ -167,7 +170,8 @@ TEST_F(FiltroDxf, AFullDiskFailsTheFilterAndLeavesNoCopy)
     filtro.SetInsLayer(QStringLiteral("A,B,C"));
     const QString uscita = disco.File(QStringLiteral("MYDXF.DXF"));
     disco.Riempi();
-    EXPECT_EQ(filtro.DxfOut(uscita), 1);
+    EXPECT_EQ(filtro.DxfOut(uscita), MAIN_dxf::kScritturaFallita);
+    EXPECT_EQ(filtro.ErroreScrittura(), TestoErroreSistema(ENOSPC));
     EXPECT_FALSE(QFile::exists(uscita));
 }
 

@@ -143,18 +143,18 @@ TEST_F(RiempimentoTest, ACopyFromAMissingSourceLeavesNoOlderFileBehind)
         ASSERT_TRUE(CopiaWmfCambiaColore(modello_, Tmp("TMP1.WMF"), 0, 1));
         EXPECT_FALSE(CopiaWmfSenzaColore(manca, Tmp("TMP1.WMF"), 0));
         EXPECT_FALSE(QFile::exists(Tmp("TMP1.WMF")));
-        EXPECT_EQ(servizi.messaggi.size(), 1);
-        EXPECT_EQ(servizi.terminazioni, 0);
         EXPECT_FALSE(CopiaWmfAccendiColore(manca, Tmp("TMP1.WMF"), 0));
         EXPECT_FALSE(CopiaWmfCambiaColore(manca, Tmp("TMP1.WMF"), 0, 1));
-        EXPECT_EQ(servizi.messaggi.size(), 1);   // these two report nothing
+        // These three report nothing: their callers name the template that failed.
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
         EXPECT_FALSE(CopiaWmfBN(manca, Tmp("TMPBN.wmf")));
-        EXPECT_EQ(servizi.messaggi.last(),
-                  QStringLiteral("Errore durante la creazione del file temporaneo per la modificazione del colore 1"));
+        EXPECT_EQ(servizi.messaggi,
+                  QStringList{QStringLiteral("Errore durante la creazione del file temporaneo per la modificazione del colore 1")});
     }
+    // Nothing asks to close the program.
     ServiziRegistrati fine(Risposta::Si);
     EXPECT_FALSE(CopiaWmfSenzaColore(manca, Tmp("TMP1.WMF"), 0));
-    EXPECT_EQ(fine.terminazioni, 1);
+    EXPECT_EQ(fine.terminazioni, 0);
 }
 
 TEST(VariabiliWmf, LookupScansFromTheFirstEntryToTheEndEntry)

@@ -413,3 +413,90 @@ TEST_F(OffertaDellaLista, DisegnoNonPortatoInScalaDettoNelRegistroENellOfferta)
     soloDati.datiTecnici = true;
     EXPECT_TRUE(Prepara(soloDati).disegniFuoriScala.isEmpty());
 }
+
+// A mounting-position or plug template that does not read: that drawing alone is left
+// out of the data sheet, and it is listed with the drawings not made, naming the
+// template, as a damaged dimension template is; no message asks to close the program.
+TEST_F(OffertaDellaLista, ModelloDiPosizioneOTappiGuastoSoloLaSuaImmagineMancaEDetta)
+{
+    const QString serie = PathDati + QStringLiteral("LunardestroC.mdb");
+    for (const char* nome : {"GUASTO_PM.WMF", "GUASTO_TAPPI.WMF"}) {
+        QFile f(PathDati + QStringLiteral("Disegni/WMF/") + QLatin1String(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("not a metafile at all").repeated(10));
+    }
+    const struct {
+        const char* sql;      // nullptr: the catalogue as it is
+        const char* nonCreato;
+        bool posizione, tappi;   // the pictures the data sheet keeps
+    } casi[] = {
+        {nullptr, nullptr, true, true},
+        {"UPDATE Posizioni_Montaggio SET File = 'GUASTO_PM.WMF'",
+         "Errore durante la creazione del disegno Posizione di montaggio (il modello \"GUASTO_PM.WMF\" è danneggiato e "
+         "non si può leggere)",
+         false, true},
+        {"UPDATE LubrificanteNomeFile SET Nomefile = 'GUASTO_TAPPI.WMF', Nomefile2 = 'GUASTO_TAPPI.WMF'",
+         "Errore durante la creazione del disegno Posizione tappi olio e lubrificazione (il modello \"GUASTO_TAPPI.WMF\" "
+         "è danneggiato e non si può leggere)",
+         true, false},
+    };
+    ListaSalvata().Spunta(1, true);
+    RigheDaStampare = QStringLiteral("1");
+    SezioniOfferta sezioni;
+    sezioni.disegni = sezioni.datiTecnici = true;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.sql ? c.sql : "intact");
+        const QString copia = serie + QStringLiteral(".intera");
+        DBSerie.Scollega();
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(serie, copia));
+        if (c.sql)
+            EseguiSql(serie, {QString::fromUtf8(c.sql)});
+        servizi.messaggi.clear();
+        const DocumentoOfferta doc = Prepara(sezioni);
+        const auto scheda = std::find_if(doc.pagine.begin(), doc.pagine.end(),
+                                         [](const PaginaOfferta& p) { return p.tipo == TipoPaginaOfferta::SchedaDati; });
+        ASSERT_NE(scheda, doc.pagine.end());
+        EXPECT_EQ(!scheda->posizione.Vuota(), c.posizione);
+        EXPECT_EQ(!scheda->lubrificazione.Vuota(), c.tappi);
+        QStringList attesi;
+        if (c.nonCreato)
+            attesi << QString::number(scheda->rigaLista) + QStringLiteral(" - ") + scheda->designazione
+                          + QStringLiteral(": ") + QString::fromUtf8(c.nonCreato);
+        EXPECT_EQ(doc.disegniNonCreati, attesi);
+        for (const QString& m : servizi.messaggi)
+            EXPECT_FALSE(m.contains(QStringLiteral("chiudere il programma"))) << m.toStdString();
+        EXPECT_EQ(servizi.terminazioni, 0);
+        DBSerie.Scollega();
+        ASSERT_TRUE(QFile::remove(serie) && QFile::rename(copia, serie));
+    }
+}
+
+// The temporary folder on a full disk: the drawings and pictures the quotation takes
+// out of the catalogue's archives are not made, and each says so by that cause, the
+// disk's, naming the file; none is told as a template or picture that is missing or
+// cannot be read.
+TEST_F(OffertaDellaLista, UnDiscoPienoNellaCartellaDiLavoroSiDiceComeTale)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    const QString programma = PathProgramma;
+    PathProgramma = disco.File(QStringLiteral("sessione/"));
+    ASSERT_TRUE(QDir().mkpath(PathProgramma + QStringLiteral("Disegni/TMP")));
+    disco.Riempi();
+    ListaSalvata().Spunta(1, true);
+    RigheDaStampare = QStringLiteral("1");
+    SezioniOfferta sezioni;
+    sezioni.disegni = sezioni.datiTecnici = true;
+    const DocumentoOfferta doc = Prepara(sezioni);
+    PathProgramma = programma;
+    const QString pieno = TestoErroreSistema(ENOSPC);
+    // The dimension drawing first, by the disk's cause.
+    ASSERT_FALSE(doc.disegniNonCreati.isEmpty());
+    EXPECT_TRUE(doc.disegniNonCreati.front().contains(pieno)) << doc.disegniNonCreati.front().toStdString();
+    for (const QString& detto : servizi.messaggi + problemi + doc.disegniNonCreati) {
+        EXPECT_FALSE(detto.contains(QStringLiteral("manca il modello"))) << detto.toStdString();
+        EXPECT_FALSE(detto.contains(QStringLiteral("assente"))) << detto.toStdString();
+        EXPECT_FALSE(detto.contains(QStringLiteral("Immagine non leggibile"))) << detto.toStdString();
+    }
+}

@@ -4,6 +4,7 @@
 #include "foundation/failure_report.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"
+#include "foundation/program_texts.h"
 #include "startup/session_folder.h"
 #include "startup/tolerance_steps.h"
 #include "startup/working_list.h"
@@ -173,6 +174,29 @@ TEST_F(AmbienteAvvio, ASettingOntoAFullDiskIsRefusedAndTheStoredOnesStay)
                           .arg(file));
     EXPECT_EQ(ContenutoFile(file), prima);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+}
+
+// A first start with the user's data folder on a full disk: the working list and the
+// address book, copied from the catalogue at first use, cannot be made there, and the
+// user is told so by that cause, once each, not as files that do not exist or
+// databases that are not open, then or at a later use.
+TEST_F(AmbienteAvvio, AFirstStartOnAFullDiskSaysTheDiskIsFull)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    ASSERT_TRUE(QDir().mkpath(disco.File(QStringLiteral("xdg"))));
+    qputenv("XDG_DATA_HOME", disco.File(QStringLiteral("xdg")).toUtf8());
+    disco.Riempi();
+    Avvia();
+    const QString pieno = TestoMessaggio(QStringLiteral("DATABASE MES 61"));
+    const QString detti = servizi.messaggi.join(u'|');
+    EXPECT_TRUE(detti.contains(QStringLiteral("SaveSelezioni.mdb\": ") + pieno)) << detti.toStdString();
+    SalvaRigaLista(QStringLiteral("NomeLista"), 1, QStringLiteral("C41"), QStringLiteral("1"), {}, {}, {});
+    for (const QString& m : servizi.messaggi) {
+        EXPECT_FALSE(m.contains(QStringLiteral("il file non esiste"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("il database non è aperto"))) << m.toStdString();
+    }
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("xdg")).toUtf8());
 }
 
 TEST_F(AmbienteAvvio, AStoredLanguageThatIsNoLanguageReadsItalian)
@@ -1031,6 +1055,52 @@ TEST_F(AmbienteAvvio, EveryBuiltInFailureTextIsTheLanguageDatabasesOwnInEveryLan
     }
     LinguaCorrente = LinguaItaliano;
     EXPECT_TRUE(servizi.messaggi.isEmpty());
+}
+
+// A real catalogue brings its own language database, older than the program: without
+// the program's rows (and with a cell of one left empty) every message, caption and
+// phrase of the program's own still reads a text in the user's language, English where
+// that language has none written, never empty, never its key, never Italian to a
+// German user.
+TEST_F(AmbienteAvvio, AnOlderLanguageDatabaseLeavesNoTextOfTheProgramEmpty)
+{
+    const QString dati = CopiaCatalogo(QStringLiteral("Cat/Dati"));
+    const char* const tabelle[] = {"Testi_Brevi", "Messaggi", "Frasi"};
+    QStringList istruzioni;
+    for (const TestoProgramma& t : TestiDelProgramma())
+        istruzioni << QStringLiteral("DELETE FROM %1 WHERE KEY = '%2'")
+                          .arg(QLatin1String(tabelle[static_cast<int>(t.tabella)]), QLatin1String(t.chiave));
+    // One row kept with its German text gone: a Null cell reads as a missing row.
+    istruzioni.removeAll(QStringLiteral("DELETE FROM Messaggi WHERE KEY = 'LISTA MES CODICE'"));
+    istruzioni << QStringLiteral("UPDATE Messaggi SET [Testo TEDESCO] = NULL WHERE KEY = 'LISTA MES CODICE'");
+    EseguiSql(dati + QStringLiteral("Lingue.mdb"), istruzioni);
+    ScriviImpostazione(ChiavePathData(), dati);
+    ASSERT_TRUE(Avvia());
+    ASSERT_EQ(DBLingue.DataBaseName(), dati + QStringLiteral("Lingue.mdb"));
+
+    LinguaCorrente = LinguaTedesco;
+    EXPECT_TRUE(LeggiMessaggio(QStringLiteral("OFFERTA MES RUBRICA NON SALVATA"), false).startsWith(QStringLiteral("Der")));
+    EXPECT_EQ(LeggiMessaggio(QStringLiteral("DISEGNI MES MODELLO ASSENTE"), false), QStringLiteral("Zeichnungsvorlage fehlt: %1"));
+    EXPECT_TRUE(TestoMessaggio(QStringLiteral("LISTA MES CODICE")).startsWith(QStringLiteral("Code zu lang")))
+        << TestoMessaggio(QStringLiteral("LISTA MES CODICE")).toStdString();
+    EXPECT_EQ(MessaggioProgramma("DXF MES ILLEGGIBILE"),
+              QStringLiteral("Die Zeichnung kann nicht gelesen werden: Die Datei ist beschädigt oder keine DXF-Zeichnung."));
+    for (const TestoProgramma& t : TestiDelProgramma()) {
+        const QString chiave = QLatin1String(t.chiave);
+        for (const qint32 lingua : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+            LinguaCorrente = lingua;
+            const QString letto = t.tabella == TabellaTesti::Didascalia ? LeggiTestoBreve(chiave, false)
+                                  : t.tabella == TabellaTesti::Messaggio ? LeggiMessaggio(chiave, false)
+                                                                         : LeggiFrase(chiave, false);
+            EXPECT_FALSE(letto.isEmpty()) << t.chiave << " " << lingua;
+            EXPECT_NE(letto, chiave) << lingua;
+            if (lingua != LinguaItaliano && QString::fromUtf8(t.testi[0]) != QString::fromUtf8(t.testi[1])) {
+                EXPECT_NE(letto, QString::fromUtf8(t.testi[0])) << t.chiave << " " << lingua;
+            }
+        }
+    }
+    LinguaCorrente = LinguaItaliano;
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 
 // Missing font files are told once, at the start, in a window, naming their package.
