@@ -31,13 +31,13 @@ QString Temporaneo(const char* nome)
 }
 
 // A drawing that could not be finished: its count must not make the viewers take
-// the parts already overwritten, or older ones, for a whole drawing.
-QString causaNonCreati;
-
-qint16 Fallito(const QString& causa = {})
+// the parts already overwritten, or older ones, for a whole drawing. `perche` goes to
+// the caller's `causa`, when it asked for one.
+qint16 Fallito(QString* causa, const QString& perche = {})
 {
     UltimaParteDisegno = 0;
-    causaNonCreati = causa;
+    if (causa)
+        *causa = perche;
     return 0;
 }
 
@@ -170,23 +170,20 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
         codici.ripiego.clear();
 }
 
-QString CausaDisegniQuotatiNonCreati()
+qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno, QString* causa)
 {
-    return causaNonCreati;
-}
-
-qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
-{
-    causaNonCreati.clear();
+    if (causa)
+        causa->clear();
     const bool variabiliPerParte = Serie("C") || Serie("A") || Serie("F");
-    QString lista = TrovaFileWmf();
+    QString causaTabella;
+    QString lista = TrovaFileWmf(&causaTabella);
     FiltraListaParti(lista);
     if (lista.isEmpty()) {
         MsgBox(MessaggioProgramma("DISEGNI MES DATABASE", "WMF Database assente"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-        return Fallito(CausaTabellaWmf());
+        return Fallito(causa, causaTabella);
     }
     if (!variabiliPerParte && !CaricaRelazioniQuote(esecuzione, freno))
-        return Fallito();
+        return Fallito(causa);
 
     QDir().mkpath(CartellaDisegniTemporanei());
     const CopiaDiLavoro copia;
@@ -206,31 +203,31 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
         const QString trovato = CercaFileWmf(voce, StatoSelezione.Serie);
         if (trovato.isEmpty() || !QFileInfo(trovato).isFile()) {
             MsgBox(MessaggioProgramma("DISEGNI MES NON TROVATO", "disegno non trovato, file %1 Inesistente").arg(voce));
-            return Fallito(TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO MANCANTE")).arg(QFileInfo(voce).fileName()));
+            return Fallito(causa, TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO MANCANTE")).arg(QFileInfo(voce).fileName()));
         }
         // Always a copy: the readers and the fill never work on a template of the catalogue.
         if (!Copia(trovato, copia.Percorso())) {
             MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(copia.Percorso()), Pulsanti::Ok, {},
                    IconaMessaggio::Critico);
-            return Fallito();
+            return Fallito(causa);
         }
         CodiciUscitaParte(n, voce, codici);
         if (variabiliPerParte) {
             QString uscita = SelezioneCorrente.Uscita;
             if (!CaricaAssociazioniWmf(esecuzione, freno, uscita, n))
-                return Fallito();
+                return Fallito(causa);
         }
         if (!LeggiParte(n, copia.Percorso(), esecuzione, freno, codici))
-            return Fallito(CausaModello(trovato, voce));
+            return Fallito(causa, CausaModello(trovato, voce));
         if (!ModificaWmf(copia.Percorso(), disegno, ConfigMotore.Leva, trovato))
-            return Fallito(CausaModello(trovato, voce));
+            return Fallito(causa, CausaModello(trovato, voce));
         const QString tmpBn = Temporaneo("TMPBN.wmf");
         if (!Copia(disegno, tmpBn)) {
             MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO", "Impossibile creare file temporaneo %1").arg(tmpBn), Pulsanti::Ok, {},
                    IconaMessaggio::Critico);
-            return Fallito();
+            return Fallito(causa);
         }
         if (!CopiaWmfBN(tmpBn, biancoNero))
-            return Fallito();
+            return Fallito(causa);
     }
 }

@@ -132,12 +132,12 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
     {
         const MessaggiTrattenuti trattenuti;
         const RifiutiScala rifiuti;
-        const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
+        QString causa;
+        const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno, &causa);
         NumeroDisegnoOfferta = parti;
         if (parti == 0) {
             // The catalogue's cause, when it is one, said with it: held back, the
             // maker's own message would reach the log only.
-            const QString causa = CausaDisegniQuotatiNonCreati();
             nonCreati << DisegnoQuotatoNonCreato() + (causa.isEmpty() ? QString() : QStringLiteral(" (") + causa + u')');
         }
         const qsizetype prima = trattenuti.Testi().size();
