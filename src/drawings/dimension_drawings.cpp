@@ -14,6 +14,7 @@
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
+#include "foundation/working_file.h"
 #include "selection_state/records.h"
 
 qint16 UltimaParteDisegno = 0;
@@ -49,14 +50,11 @@ QString CausaModello(const QString& trovato, const QString& voce)
                                  : TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO GUASTO")).arg(QFileInfo(voce).fileName());
 }
 
-// A file copied over whatever had that name, writable whatever the source was.
+// A file copied over whatever had that name, writable whatever the source was; a
+// working file, remade whenever it is needed, so not forced to the disk.
 bool Copia(const QString& sorgente, const QString& destinazione)
 {
-    QFile::remove(destinazione);
-    if (!QFile::copy(sorgente, destinazione))
-        return false;
-    QFile(destinazione).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return CopiaFileDiLavoro(sorgente, destinazione);
 }
 
 // The work copy of the part's template lives only while its part is made.

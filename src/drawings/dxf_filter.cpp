@@ -2,11 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "drawings/cp1252.h"
 #include "drawings/dxf_stream.h"
-#include "foundation/saved_file.h"
+#include "foundation/working_file.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ public:
     // Why the copy stopped short of its end, when the reader's bounds stopped it.
     enum class Rifiuto { Nessuno, RigaLunga, TroppoGrande };
 
-    Filtro(QFile& sorgente, QSaveFile& destinazione, std::uint64_t limite)
+    Filtro(QFile& sorgente, FileDiLavoro& destinazione, std::uint64_t limite)
         : in_(sorgente), out_(destinazione), esame_(limite), limite_(limite)
     {
     }
@@ -73,7 +72,7 @@ public:
             rifiuto_ = Rifiuto::TroppoGrande;
             return false;
         }
-        return out_.write(riga) == riga.size() && out_.write("\r\n", 2) == 2;
+        return out_.Scrivi(riga) && out_.Scrivi("\r\n", 2);
     }
     Rifiuto Fermato() const { return rifiuto_; }
     // Copies lines up to and including `marca`; false when it never comes.
@@ -118,7 +117,7 @@ public:
 
 private:
     QFile& in_;
-    QSaveFile& out_;
+    FileDiLavoro& out_;
     QList<QByteArray> sospese_;
     EsameDxf esame_;
     std::uint64_t limite_;
@@ -158,15 +157,16 @@ qint16 MAIN_dxf::DxfOut(const QString& destinazione)
     if (!origine.isEmpty() && origine == QFileInfo(destinazione).canonicalFilePath())
         return 1;
     QFile sorgente(dxfName_);
-    QSaveFile uscita(destinazione);
-    if (dxfName_.isEmpty() || !sorgente.open(QIODevice::ReadOnly) || !uscita.open(QIODevice::WriteOnly)) {
+    // A working file: remade from the catalogue whenever it is needed, not forced to the disk.
+    FileDiLavoro uscita(destinazione);
+    if (dxfName_.isEmpty() || !sorgente.open(QIODevice::ReadOnly) || !uscita.Apri()) {
         QFile::remove(destinazione);
         return 1;
     }
     Filtro f(sorgente, uscita, limite_);
     // Neither a part of this drawing nor an earlier one may stand under the target's name.
-    const auto fallito = [&uscita, &destinazione, &f] {
-        uscita.cancelWriting();
+    // The passing copy goes with `uscita`.
+    const auto fallito = [&destinazione, &f] {
         QFile::remove(destinazione);
         switch (f.Fermato()) {
         case Filtro::Rifiuto::RigaLunga:
@@ -263,8 +263,7 @@ qint16 MAIN_dxf::DxfOut(const QString& destinazione)
     if (sorgente.error() != QFileDevice::NoError || f.Fermato() != Filtro::Rifiuto::Nessuno)
         return fallito();
     // The reader must not take a copy cut short by a full disk for the whole drawing.
-    QString motivo;
-    if (!ConfermaFileSalvato(uscita, motivo)) {
+    if (!uscita.Conferma()) {
         QFile::remove(destinazione);
         return 1;
     }

@@ -15,6 +15,7 @@
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
+#include "foundation/working_file.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
 
@@ -138,8 +139,7 @@ QString Localizza(const QString& percorso, const QString& messaggio)
         return percorso;
     }
     const QString copia = Cartella() + QStringLiteral("FileTmpWMF.wmf");
-    QFile::remove(copia);
-    return QFile::copy(trovato, copia) ? copia : trovato;
+    return CopiaFileDiLavoro(trovato, copia) ? copia : trovato;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "drawings/dimension_drawings.h"
 #include "drawings/position_drawings.h"
 #include "drawings/template_fill.h"
+#include "foundation/archive.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
@@ -354,6 +355,8 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
                                 const std::vector<qint32>& elementi, const std::vector<RigaProdotto>& prodotti,
                                 const OpzioniPreparazione& opzioni)
 {
+    // Each drawing archive opened once for the whole quotation (it collects them: not const).
+    ArchiviAperti archivi;
     DocumentoOfferta doc;
     doc.lingua = LinguaCorrente;
     doc.piePagina = piePagina;
