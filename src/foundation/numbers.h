@@ -22,6 +22,9 @@
 // gives it (read a column with Recordset::Text to take Null as "").
 // The result does not depend on SeparatoreDecimale: the mark is read internally.
 float ConvertiNumero(const QVariant& valore);
+// The same in double precision, for what is summed or multiplied before it is shown:
+// "310,8" and "44,7" add up to 355,5, where single precision gives 355,49998.
+double ConvertiNumeroDoppio(const QVariant& valore);
 
 // A typed number as the plain text that a query condition needs, with "." as the
 // decimal mark ("12,5" -> "12.5"). Stricter than ConvertiNumero: a blank, a "-"
