@@ -96,9 +96,6 @@ QString GrandezzaMotore(const QString& tipoMotore);
 // Gear-unit size: "KZ 49UH" -> "49" (the number after the first blank), "C412UH" ->
 // "41" (the number after the first letter, less its last digit, the stages).
 QString GrandezzaRiduttore(const QString& designazione);
-// The stages of a catalogue type: the digit before its "_" ("A703_" 3, "C414_" 4);
-// series KZ's types carry none and have two, as has a type without a digit there.
-qint16 StadiRiga(const QString& tipoCatalogo);
 // The unit of speeds, min⁻¹, as an engineer writes it (the catalogue's own texts carry a
 // damaged superscript in its place).
 QString UnitaGiri();
