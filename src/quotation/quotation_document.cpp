@@ -131,8 +131,9 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
     QStringList fuoriScala;
     DisegniAccessoriElemento accessori;
     {
-        const MessaggiTrattenuti trattenuti;
-        const RifiutiScala rifiuti;
+        // Both collect while they live: never const.
+        MessaggiTrattenuti trattenuti;
+        RifiutiScala rifiuti;
         QString causa;
         const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno, &causa);
         NumeroDisegnoOfferta = parti;
