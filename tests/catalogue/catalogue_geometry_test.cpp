@@ -1,8 +1,8 @@
 // The sample catalogue as a fitter reads it, each rule over every row and drawing of the
 // generated files (tables, WMF templates, DXF drawings): foot bolts that reach their
-// holes beside the housing, no input part below the feet, and no part of the input side
-// passing through one of the output side. Each rule says how many rows it tried and its
-// worst case.
+// holes beside the housing, no input part below the feet, no part of the input side
+// passing through one of the output side, and KZR's pre-stage inside the envelope its
+// pages print. Each rule says how many rows it tried and its worst case.
 #include <QMap>
 #include <QSet>
 #include <QRegularExpression>
@@ -285,6 +285,125 @@ Esito IngressoLiberoDallUscita()
     return e;
 }
 
+// --- series KZ: each page prints its unit's envelope ----------------------------------------
+
+// What a side view of series KZ prints for a placeholder of its unit: the column its
+// relation table names, read as the program reads the rows (the size's TabComune row,
+// then the type's input row, whose values win); nothing for a type without input rows,
+// which has no page.
+std::optional<double> StampatoKz(const QString& relazioni, const QString& segnaposto, const QString& taglia,
+                                 const QString& tipo, const QString& tabellaIngresso)
+{
+    const QString file = FileSerie(QStringLiteral("KZ"));
+    const TabellaLetta rel = LeggiTabella(file, relazioni);
+    QString colonna;
+    for (size_t r = 0; r < rel.righe.size() && colonna.isEmpty(); ++r)
+        if (rel.righe[r].at(1).toString() == segnaposto)
+            colonna = rel.righe[r].at(0).toString();
+    const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune")), ingresso = LeggiTabella(file, tabellaIngresso);
+    std::optional<double> valore;
+    for (size_t r = 0; r < comune.righe.size() && comune.Colonna(colonna) >= 0; ++r)
+        if (comune.Valore(r, QStringLiteral("Grandezza")).toString() == taglia)
+            valore = Num(comune.Valore(r, colonna));
+    for (size_t r = 0; r < ingresso.righe.size(); ++r)
+        if (ingresso.Valore(r, QStringLiteral("Tipo")).toString() == tipo)
+            return ingresso.Colonna(colonna) >= 0 && !ingresso.Valore(r, colonna).isNull() ? std::optional(Num(ingresso.Valore(r, colonna))) : valore;
+    return std::nullopt;
+}
+
+// Every KZ and KZR gear unit's page prints the unit's height A and length B: up to the
+// top of its housing and pre-stage (the housing's layer of its side view) and from the
+// housing's free end to the face its adapter stands on (where the adapter's lantern
+// starts), within a millimetre.
+Esito InvolucroKzStampato()
+{
+    Esito e;
+    for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("KZ"))) {
+        if (d.vista != QLatin1Char('R') || !d.variante.isEmpty())
+            continue;
+        const std::map<QString, Riquadro> layer = RiquadriLayer(d.modello);
+        double faccia = 1e18;
+        for (const auto& [nome, r] : layer)
+            if (nome.startsWith(QLatin1String("PAM")) && nome.endsWith(QLatin1String("_LANTERNA")))
+                faccia = std::min(faccia, r.u0);
+        const auto cassa = layer.find(QStringLiteral("CARCASSA"));
+        if (cassa == layer.end() || faccia > 1e17) {
+            e.NonProvata(d.nome + QStringLiteral(": no housing or adapter"));
+            continue;
+        }
+        const QString taglia = ChiaveComune(QStringLiteral("KZ"), d.taglia), tipo = d.famiglia + QString::number(d.taglia);
+        for (const auto& [relazioni, ingresso] : {std::pair{"DimRelazioniPam", "TabPam"}, std::pair{"DimRelazioniHS", "TabHs"}}) {
+            const auto a = StampatoKz(QString::fromLatin1(relazioni), QStringLiteral("A"), taglia, tipo, QString::fromLatin1(ingresso));
+            const auto b = StampatoKz(QString::fromLatin1(relazioni), QStringLiteral("B"), taglia, tipo, QString::fromLatin1(ingresso));
+            if (!a || !b)
+                continue;
+            const double altezza = cassa->second.v1 - cassa->second.v0, lunghezza = faccia - cassa->second.u0;
+            e.Riga(std::max(std::abs(*a - altezza), std::abs(*b - lunghezza)) - 1,
+                   QStringLiteral("%1 with %2: prints A %3, B %4; drawn %5 high, %6 long")
+                       .arg(tipo, QString::fromLatin1(ingresso)).arg(*a).arg(*b).arg(altezza).arg(lunghezza));
+        }
+    }
+    return e;
+}
+
+// The output end views of series KZ's forms without a flange (P, V) stand as high as
+// their unit: the outline's top over the foot plane, at the scale of the output axis's
+// height E, is the height of the housing and pre-stage of the row's type (its drawing
+// from the side) within 2 %.
+Esito VistaUscitaKzAltaComeLUnita()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("KZ"));
+    const QMap<QString, FileWmf> modelli = ModelliWmf(QStringLiteral("KZ"));
+    QMap<QString, double> altezze;   // type -> drawn height from the side
+    for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("KZ")))
+        if (d.vista == QLatin1Char('R') && d.variante.isEmpty())
+            if (const auto r = RiquadriLayer(d.modello); r.count(QStringLiteral("CARCASSA")))
+                altezze.insert(d.famiglia + QString::number(d.taglia), r.at(QStringLiteral("CARCASSA")).v1 - r.at(QStringLiteral("CARCASSA")).v0);
+    QMap<QString, double> assi;   // "KZ44|P" -> E
+    const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r)
+        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString() + QLatin1Char('|') + forme.Valore(r, QStringLiteral("Forma")).toString(),
+                    Num(forme.Valore(r, QStringLiteral("E"))));
+    QSet<QString> tipi;   // the types the program draws: those with adapter rows
+    const TabellaLetta pam = LeggiTabella(file, QStringLiteral("TabPam"));
+    for (size_t r = 0; r < pam.righe.size(); ++r)
+        tipi.insert(pam.Valore(r, QStringLiteral("Tipo")).toString());
+    const TabellaLetta wmf = LeggiTabella(file, QStringLiteral("TabellaWmf"));
+    for (size_t r = 0; r < wmf.righe.size(); ++r) {
+        const QString forma = wmf.Valore(r, QStringLiteral("Uscita")).toString();
+        const QString taglia = wmf.Valore(r, QStringLiteral("Size")).toString().remove(QLatin1Char('/'));
+        if ((forma != QLatin1String("P") && forma != QLatin1String("V")) || taglia.isEmpty())
+            continue;
+        const QString tipo = (wmf.Valore(r, QStringLiteral("SottoTipo")).toString() == QLatin1String("KR") ? QStringLiteral("KZR") : QStringLiteral("KZ")) + taglia;
+        if (!tipi.contains(tipo))
+            continue;   // a variant the size is not built in
+        const QString nome = wmf.Valore(r, QStringLiteral("Nomefile3")).toString().toUpper();
+        const double altezza = altezze.value(tipo), asse = assi.value(QStringLiteral("KZ") + taglia + QLatin1Char('|') + forma);
+        if (!modelli.contains(nome) || altezza <= 0 || asse <= 0) {
+            e.NonProvata(QStringLiteral("%1 %2: end view %3").arg(tipo, forma, nome));
+            continue;
+        }
+        std::optional<QLineF> quotaE;
+        for (const ValoreSuQuota& v : ValoriSuQuota(modelli.value(nome)))
+            if (v.testo == QLatin1String("E"))
+                quotaE = v.linea;
+        double cima = 1e18;
+        for (const RecordWmf& x : modelli.value(nome).record)
+            if ((x.funzione == wmf::Rectangle || x.funzione == wmf::RoundRect) && x.parametri.size() >= 8)
+                cima = std::min(cima, RettangoloParametri(x.parametri, x.funzione == wmf::RoundRect ? 4 : 0).normalized().top());
+        if (!quotaE) {
+            e.NonProvata(nome + QStringLiteral(": no E"));
+            continue;
+        }
+        const double base = std::max(quotaE->y1(), quotaE->y2()), scala = quotaE->length() / asse;
+        const double disegnata = (base - cima) / scala;
+        e.Riga(std::abs(disegnata / altezza - 1) - 0.02, QStringLiteral("%1 %2 (%3): drawn %4 high, the unit %5")
+                                                             .arg(tipo, forma, nome).arg(disegnata, 0, 'f', 1).arg(altezza));
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"FootHolesClearTheHousingWallInTheDrawings", ForiPiediDxf, 200},
     {"FootHolesClearTheHousingWallInTheTables", ForiPiediTabelle, 40},
@@ -292,6 +411,8 @@ const Regola kRegole[] = {
     {"InputStandsAboveTheFeetInTheTables", IngressoSopraPiediTabelle, 600},
     {"InputStandsAboveTheFeetInTheDrawings", IngressoSopraPiediDxf, 2500},
     {"InputSideClearsTheOutputSide", IngressoLiberoDallUscita, 30000},
+    {"KzPagesPrintTheirUnitsEnvelope", InvolucroKzStampato, 30},
+    {"KzEndViewsStandAsHighAsTheUnit", VistaUscitaKzAltaComeLUnita, 50},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};

@@ -406,17 +406,31 @@ void ControllaPreStadi(const DatiSerie& s)
         throw std::runtime_error(guasti.join(u'\n').toStdString());
 }
 
+namespace {
+
+// Series KZ's input rows carry the envelope of their type, which its pages print (A, B):
+// the housing's height and length, with KZR's pre-stage on its input face.
+ColonneQuote ConInvolucroKz(const DatiSerie& s, const CorpoRiduttore& c, const PreStadio& p, ColonneQuote q)
+{
+    if (s.Kz())
+        q << qMakePair(QStringLiteral("HT"), std::max(c.altezza, p.alto)) << qMakePair(QStringLiteral("LT"), p.Faccia(c) - c.xh0);
+    return q;
+}
+
+} // namespace
+
 ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14, bool preStadio)
 {
     const CorpoRiduttore c = Calcola(s, t);
     const fisica::FlangiaIec f = b14 ? fisica::FlangiaB14(telaio) : fisica::FlangiaB5(telaio);
     const PreStadio p = preStadio ? PreStadioKzr(s, t) : PreStadio{};
-    return {{QStringLiteral("LA"), p.Faccia(c) + R(0.25 * telaio + 12)},
-            {QStringLiteral("P1"), f.p},
-            {QStringLiteral("N1"), f.n},
-            {QStringLiteral("M1"), f.m},
-            {QStringLiteral("S1"), f.s},
-            {QStringLiteral("NS1"), f.fori}};
+    return ConInvolucroKz(s, c, p,
+                          {{QStringLiteral("LA"), p.Faccia(c) + R(0.25 * telaio + 12)},
+                           {QStringLiteral("P1"), f.p},
+                           {QStringLiteral("N1"), f.n},
+                           {QStringLiteral("M1"), f.m},
+                           {QStringLiteral("S1"), f.s},
+                           {QStringLiteral("NS1"), f.fori}});
 }
 
 ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadio)
@@ -425,10 +439,11 @@ ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadi
     const PreStadio p = preStadio ? PreStadioKzr(s, t) : PreStadio{};
     const double d = p.albero > 0 ? p.albero : R(0.25 * t.grandezza + 9);
     const double l = R(2.0 * d + 10);
-    return {{QStringLiteral("LH"), p.Faccia(c) + R(0.05 * t.grandezza + 8) + l},
-            {QStringLiteral("D2"), d},
-            {QStringLiteral("L2"), l},
-            {QStringLiteral("E2"), p.Asse(c)}};
+    return ConInvolucroKz(s, c, p,
+                          {{QStringLiteral("LH"), p.Faccia(c) + R(0.05 * t.grandezza + 8) + l},
+                           {QStringLiteral("D2"), d},
+                           {QStringLiteral("L2"), l},
+                           {QStringLiteral("E2"), p.Asse(c)}});
 }
 
 ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno)
