@@ -260,11 +260,20 @@ Esito IngressoLiberoDallUscita()
         if (serie == QLatin1String("C"))
             continue;
         const std::vector<DisegnoDxfLetto> disegni = DisegniDxf(serie);
-        for (const auto& [unita, viste] : PerUnita(disegni)) {
+        const auto perUnita = PerUnita(disegni);
+        for (const auto& [unita, viste] : perUnita) {
             if (!viste.count(QLatin1Char('R')) || !viste.count(QLatin1Char('U')))
                 continue;
-            const std::map<QString, Riquadro> lato = RiquadriLayer(viste.at(QLatin1Char('R'))->modello);
-            const std::map<QString, Riquadro> alto = RiquadriLayer(viste.at(QLatin1Char('U'))->modello);
+            std::map<QString, Riquadro> lato = RiquadriLayer(viste.at(QLatin1Char('R'))->modello);
+            std::map<QString, Riquadro> alto = RiquadriLayer(viste.at(QLatin1Char('U'))->modello);
+            // Series S's output flange, drawn with the housing in the drawing of its letter.
+            const DisegnoDxfLetto& d = *viste.at(QLatin1Char('R'));
+            if (serie == QLatin1String("S") && !d.variante.isEmpty()) {
+                const auto& base = perUnita.at(d.famiglia + QString::number(d.taglia));
+                const QString flangia = QStringLiteral("USC_FLANGIA_") + d.variante.mid(1);
+                lato[flangia] = RiquadroInPiu(d.modello, base.at(QLatin1Char('R'))->modello, QStringLiteral("CARCASSA"));
+                alto[flangia] = RiquadroInPiu(viste.at(QLatin1Char('U'))->modello, base.at(QLatin1Char('U'))->modello, QStringLiteral("CARCASSA"));
+            }
             for (const auto& [u, ru] : lato) {
                 if (!LatoUscita(u) || !alto.count(u))
                     continue;

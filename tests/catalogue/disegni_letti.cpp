@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace {
 
 void Aggiungi(std::vector<DisegnoDxfLetto>& disegni, const QString& nome, const QByteArray& dati)
 {
-    static const QRegularExpression forma(QStringLiteral(R"(^(KZR|KZ|[ACFS])(\d+)(V|FC)?_([RLFBUD])\.DXF$)"));
+    static const QRegularExpression forma(QStringLiteral(R"(^(KZR|KZ|[ACFS])(\d+)(V|FC|F[ABC])?_([RLFBUD])\.DXF$)"));
     const auto m = forma.match(nome.toUpper());
     if (!m.hasMatch())
         return;   // the special drawings of data/dxf/dxf.txt
@@ -63,20 +64,52 @@ std::map<QString, std::map<QChar, const DisegnoDxfLetto*>> PerUnita(const std::v
     return r;
 }
 
+namespace {
+
+bool Disegnato(const ElementoDxf& e)
+{
+    return e.colore != 2 && e.tipo != ElementoDxf::Tipo::Testo;
+}
+
+void AggiungiElemento(Riquadro& q, const ElementoDxf& e)
+{
+    for (const QPointF& p : e.punti)
+        q.Aggiungi(p);
+    if (e.tipo == ElementoDxf::Tipo::Cerchio || e.tipo == ElementoDxf::Tipo::Arco) {
+        q.Aggiungi(e.centro - QPointF(e.raggio, e.raggio));
+        q.Aggiungi(e.centro + QPointF(e.raggio, e.raggio));
+    }
+}
+
+QString Chiave(const ElementoDxf& e)
+{
+    QString k = QStringLiteral("%1|%2|%3|%4").arg(static_cast<int>(e.tipo)).arg(e.centro.x()).arg(e.centro.y()).arg(e.raggio);
+    for (const QPointF& p : e.punti)
+        k += QStringLiteral("|%1,%2").arg(p.x()).arg(p.y());
+    return k;
+}
+
+} // namespace
+
 std::map<QString, Riquadro> RiquadriLayer(const ModelloDxf& m)
 {
     std::map<QString, Riquadro> r;
-    for (const ElementoDxf& e : m.elementi) {
-        if (e.colore == 2 || e.tipo == ElementoDxf::Tipo::Testo)
-            continue;
-        Riquadro& q = r[e.layer];
-        for (const QPointF& p : e.punti)
-            q.Aggiungi(p);
-        if (e.tipo == ElementoDxf::Tipo::Cerchio || e.tipo == ElementoDxf::Tipo::Arco) {
-            q.Aggiungi(e.centro - QPointF(e.raggio, e.raggio));
-            q.Aggiungi(e.centro + QPointF(e.raggio, e.raggio));
-        }
-    }
+    for (const ElementoDxf& e : m.elementi)
+        if (Disegnato(e))
+            AggiungiElemento(r[e.layer], e);
+    return r;
+}
+
+Riquadro RiquadroInPiu(const ModelloDxf& m, const ModelloDxf& senza, const QString& layer)
+{
+    QSet<QString> presenti;
+    for (const ElementoDxf& e : senza.elementi)
+        if (e.layer == layer)
+            presenti.insert(Chiave(e));
+    Riquadro r;
+    for (const ElementoDxf& e : m.elementi)
+        if (e.layer == layer && Disegnato(e) && !presenti.contains(Chiave(e)))
+            AggiungiElemento(r, e);
     return r;
 }
 

@@ -23,7 +23,8 @@ struct Riquadro {
 };
 
 // One DXF drawing of a series: "KZR44_U.DXF" is family KZR, size 44, view U; "KZ44V_U.DXF"
-// and "KZ44FC_U.DXF" are KZ's variants V (the unit stood up) and FC.
+// and "KZ44FC_U.DXF" are KZ's variants V (the unit stood up) and FC, "S40FB_U.DXF" series
+// S's size 40 with its output flange B.
 struct DisegnoDxfLetto {
     QString nome;
     QString famiglia;
@@ -44,6 +45,9 @@ std::map<QString, std::map<QChar, const DisegnoDxfLetto*>> PerUnita(const std::v
 
 // The outline of each layer: what it draws, without its dimensions (yellow) and texts.
 std::map<QString, Riquadro> RiquadriLayer(const ModelloDxf& m);
+// The outline of what a drawing draws on a layer that another drawing of its unit does not
+// (series S's output flange, drawn with the housing where the unit has one).
+Riquadro RiquadroInPiu(const ModelloDxf& m, const ModelloDxf& senza, const QString& layer);
 
 // The parts on either side of a unit: those of the output (shafts, bores, shrink disc,
 // flanges, torque arm and limiter) and those of the input (adapter, motor, input shaft).

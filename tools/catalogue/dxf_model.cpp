@@ -152,6 +152,11 @@ private:
             u_.verso[0] = 1;
             u_.verso[1] = -1;
         }
+        // Series S's drawing of a hollow shaft with an output flange: the flange bolted to
+        // the housing's side, shown with it (the drawing's only layers are those of the
+        // form without one).
+        if (!d_.flangia.isEmpty())
+            Flangia(carcassa_, 0, u_.flangia[d_.flangia.at(0).unicode() - u'A'], false, false);
         if (d_.flangiaC)   // series KZ machined for the C flange: square pads on both sides
             for (const double y : {-w / 2, w / 2})
                 Scatola(carcassa_, P(u_.uscita[0] - 0.3 * c.lunghezza, y - 2, 0.15 * h),
