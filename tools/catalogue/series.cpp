@@ -2,6 +2,7 @@
 // source in data/series and the motors of data/motors.
 #include "context.h"
 #include "series_parts.h"
+#include "unit_clearance.h"
 #include "unit_dimensions.h"
 
 void GeneraSerie(const Contesto& c)
@@ -13,6 +14,7 @@ void GeneraSerie(const Contesto& c)
         ControllaAlberiCavi(*s);
         ControllaPreStadi(*s);
         ControllaInvolucri(*s);
+        ControllaIngombri(*s);
         const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
         ScrittoreDb db(c.uscita.filePath(s->database));
         ScriviImmagini(db, *s);

@@ -59,6 +59,12 @@ void ControllaAlberiCavi(const DatiSerie& s);
 // standard one); 0 for a solid shaft. The output's D of that code.
 double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
 
+// The shrink disc of a hollow bore: its radius and its length out of the housing's face.
+struct DiscoCalettatore {
+    double raggio = 0, lunghezza = 0;
+};
+DiscoCalettatore CalettatoreDelForo(double foro);
+
 // Series KZ's variant KZR: a parallel-shaft helical stage before the worm, in a housing of
 // its own on the worm housing's input face. Its wheel sits on the worm shaft, its pinion on
 // the input shaft above it; the input (adapter, motor, solid shaft) stands on its face,
