@@ -585,13 +585,13 @@ FileWmf Laterale(const ModelloQuote& m)
     f.Forma(Angoli(QPoint(p.X(c.xh0), p.Y(c.larghezza / 2)), QPoint(p.X(c.xh1), p.Y(-c.larghezza / 2))), f.cassa, true);
     if (preStadio)
         f.Forma(Angoli(QPoint(p.X(c.xh1), p.Y(pre.larghezza / 2)), QPoint(p.X(xi), p.Y(-pre.larghezza / 2))), f.cassa);
-    const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.piede - 2 * c.e;
+    const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.fori;
     double foro1 = c.xh0 + c.e, foro2 = c.xh1 - c.e;
     if (coassiale) {
         foro1 = c.G;
         foro2 = c.G + c.H;
     }
-    const int rForo = std::max(5, static_cast<int>(std::lround(k * 0.15 * c.e)));
+    const int rForo = std::max(5, static_cast<int>(std::lround(k * c.foroPiede / 2)));
     for (const double x : {foro1, foro2})
         for (const double y : {n / 2, -n / 2})
             if (m.piedi)   // the feet's holes

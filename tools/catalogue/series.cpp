@@ -4,6 +4,7 @@
 #include "series_parts.h"
 #include "unit_clearance.h"
 #include "unit_dimensions.h"
+#include "unit_feet.h"
 
 void GeneraSerie(const Contesto& c)
 {
@@ -14,6 +15,7 @@ void GeneraSerie(const Contesto& c)
         ControllaAlberiCavi(*s);
         ControllaPreStadi(*s);
         ControllaInvolucri(*s);
+        ControllaPiedi(*s);
         ControllaIngombri(*s);
         const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
         ScrittoreDb db(c.uscita.filePath(s->database));

@@ -37,6 +37,8 @@ struct CorpoRiduttore {
     double altezza = 0;            // housing top
     double lunghezza = 0, larghezza = 0;
     double piede = 0;              // foot width across
+    double foroPiede = 0;          // the feet's bolt holes
+    double fori = 0;               // and their spacing across (N)
     double e = 0;                  // foot-hole inset from the foot's ends
     double xh0 = 0, xh1 = 0;       // output and input faces of the housing
     double G = 0, H = 0, I = 0, M = 0;
