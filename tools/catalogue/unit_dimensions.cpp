@@ -51,7 +51,7 @@ double DiametroCalettatore(const DatiSerie& s, const TagliaRiduttore& t)
 {
     for (const FormaUscita& f : s.FormeDi(t.grandezza))
         if ((f.calettatore || f.descrizione.contains(QLatin1String("shrink disc"))) && !t.alberi.isEmpty())
-            return 2.5 * t.alberi.front().toDouble();
+            return 2 * CalettatoreDelForo(t.alberi.front().toDouble()).raggio;
     return 0;
 }
 
