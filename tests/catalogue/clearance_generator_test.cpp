@@ -1,11 +1,12 @@
 // The generator's check that nothing on the motor axis passes through what comes out of
-// series C's input face round the output axis, fed models and lines that break it.
+// the input face round the output axis (series C and F), fed models and lines that break it.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -60,6 +61,24 @@ TEST(IngombriGeneratore, TheModelsOutputClearsTheInputAndAnyOtherIsRefused)
         EXPECT_EQ(r.contains(u"C.txt:"), rifiutata) << sopra << ": " << r.toStdString();
         EXPECT_EQ(r.contains(u"adapter 160 (P1 350) meets the shrink disc of bore 70 (175 across)"), rifiutata) << r.toStdString();
     }
+}
+
+// Series F's output runs below its motor as series C's: its motor axis as the landed
+// catalogue set it (the largest flange clear of the output shaft by 45 mm) put the shrink
+// disc of F 90's bore 70 into the flanges of its frames 160 and 180; the housing model's
+// axis clears them.
+TEST(IngombriGeneratore, SeriesFsShrinkDiscClearsTheFlanges)
+{
+    const std::unique_ptr<DatiSerie> f = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("F"));
+    EXPECT_NO_THROW(ControllaIngombri(*f));
+    const TagliaRiduttore& f90 = *f->Taglia(90);
+    CorpoRiduttore c = Corpo(*f, f90);
+    c.ya = c.yo + std::max(std::round(0.9 * 90 + 30), std::ceil(350.0 / 2 + c.d / 2 + 45));
+    const QString r = Tutti(ScontriTaglia(*f, f90, c));
+    for (const char* telaio : {"160", "180"})
+        EXPECT_TRUE(r.contains(QStringLiteral("series F size 90: adapter %1 (P1 350) meets the shrink disc of bore 70 (175 across)")
+                                   .arg(QLatin1String(telaio))))
+            << r.toStdString();
 }
 
 // A size line whose compact motor's terminal box reaches below the motor axis further than

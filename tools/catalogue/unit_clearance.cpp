@@ -13,11 +13,11 @@
 
 namespace {
 
-// Series whose output comes out of the input face too (series C: the output shaft
-// out of the far face, a second end, a hollow bore and its shrink disc out of this one).
+// Series whose output runs along the motor axis below it (C and F: the output shaft out
+// of the far face, a second end, a hollow bore and its shrink disc out of the input face).
 bool UscitaSullIngresso(const QString& serie)
 {
-    return serie == QLatin1String("C");
+    return serie == QLatin1String("C") || serie == QLatin1String("F");
 }
 
 bool CalettatoreDi(const FormaUscita& f)

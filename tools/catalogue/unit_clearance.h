@@ -11,9 +11,9 @@ struct TagliaRiduttore;
 
 // The parts of a unit that stand on the housing's input face: on the motor axis the
 // adapter (bell and flange), the motor with its terminal box, the compact motor, the
-// solid input shaft; round the output axis, where it comes out of that face (series C),
-// the hollow bore's mouth, its shrink disc and a second shaft end. No part of one side
-// may pass through a part of the other.
+// solid input shaft; round the output axis, where it comes out of that face (series C
+// and F), the hollow bore's mouth, its shrink disc and a second shaft end. No part of one
+// side may pass through a part of the other.
 
 // A part as the box it fills [mm]: x along the motor axis from the output reference,
 // y across from the unit's middle plane, z up from the foot base. Seen from the side
@@ -32,7 +32,7 @@ Ingombro IngombroTondo(const QString& nome, double x0, double x1, double z, doub
 // the size of the overlap from the side.
 QStringList Scontri(const QList<Ingombro>& motore, const QList<Ingombro>& uscita);
 
-// What comes out of the input face round the output axis of a series C size, on the
+// What comes out of the input face round the output axis of a series C or F size, on the
 // housing `c` (its output axis height, input face, shaft): a second shaft end (a double
 // shaft form), the mouth of each hollow bore (a hollow form), each bore's shrink disc (a
 // form for a shrink disc). None in the other series.
@@ -55,6 +55,7 @@ void ControllaIngombri(const DatiSerie& s);
 
 // The same of a DXF drawing of series `serie` as built (every layer of its size at once):
 // the parts of the motor and adapter layers against those of the second shaft end, the
-// hollow bores and the shrink disc, each solid as the box it fills; none outside series C.
+// hollow bores and the shrink disc, each solid as the box it fills; none outside series C
+// and F.
 // `nome` names the drawing.
 QStringList ScontriDxf(const ModelloDxf& m, const QString& nome, const QString& serie);

@@ -15,14 +15,15 @@ struct TelaioMotore;
 // computes (V(7) - V(G) - ... + VV + LL/2) land on the features they name.
 //
 // The side view of part 1 measures x along the motor axis from the output reference
-// (the output shaft end of the coaxial series C, the output axis of A, F, S and KZ)
+// (the output shaft end of series C, the output axis of A, F, S and KZ)
 // and y up from the foot base. The letters, by series:
 //   G, H, I, M   chain of the feet along x: G to a foot hole, H and I on to the
 //                input face of the housing (C below size 70: I, then L), M from G+H
 //                to the foot's input end; in series A H is the axis height (vertical)
 //                and in series F I is the height of the motor axis over the output axis
 //   A, B, C      housing height, length, width;  N  foot-hole spacing across
-//   R (E)        output axis height;  T  foot edge to axis across;  D, L  output shaft
+//   R (E)        output axis height (series C: R the motor axis, E the output axis
+//                below it);  T  foot edge to axis across;  D, L  output shaft
 //   7 (LA)       output reference to the motor flange or adapter face
 //   8 (LH)       output reference to the input shaft end (solid input shaft)
 // Motor (DIMENSIOI_*): LB length, AC diameter, VV flange to terminal box, LL box
