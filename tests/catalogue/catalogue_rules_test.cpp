@@ -262,6 +262,27 @@ Esito PotenzaColRapporto()
     return e;
 }
 
+// At one ratio a unit carries no more output torque at a faster input speed than at a
+// slower one: its gears' strength and heat do not grow with the speed.
+Esito CoppiaColGiri()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie())
+        for (const char* tabella : {"TabellaPam", "TabellaHs"}) {
+            const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
+            for (size_t r = 0; r < t.righe.size(); ++r)
+                for (size_t k = 0; k + 1 < std::size(kGiri); ++k) {
+                    const double veloce = Num(t.Valore(r, QStringLiteral("M2_") + QLatin1String(kGiri[k])));
+                    const double lenta = Num(t.Valore(r, QStringLiteral("M2_") + QLatin1String(kGiri[k + 1])));
+                    e.Riga(veloce - lenta, QStringLiteral("%1 %2 i %3: %4 Nm at %5, %6 at %7")
+                                               .arg(QString::fromLatin1(tabella), t.Valore(r, QStringLiteral("size")).toString(),
+                                                    t.Valore(r, QStringLiteral("i")).toString())
+                                               .arg(veloce).arg(QLatin1String(kGiri[k])).arg(lenta).arg(QLatin1String(kGiri[k + 1])));
+                }
+        }
+    return e;
+}
+
 // --- output flanges -----------------------------------------------------------------------
 
 // The bolt holes of an output flange (a dimension row of the flange alone: a row whose P
@@ -548,6 +569,7 @@ const Regola kRegole[] = {
     {"SeriesSWormsCanBeCut", VitiTagliabili, 150},
     {"BrakesFitTheMotorTheyBrake", FreniInProporzione, 200},
     {"InputPowerDoesNotRiseWithTheRatio", PotenzaColRapporto, 3000},
+    {"OutputTorqueDoesNotRiseWithTheInputSpeed", CoppiaColGiri, 3000},
     {"OutputFlangeHolesAreTheIecFfFlangesHoles", ForiFlangeUscita, 30},
     {"HousingsHoldTheirMass", MassaNellInvolucro, 600},
     {"HousingsHoldTheirOil", OlioNellInvolucro, 110},

@@ -201,3 +201,59 @@ TEST(RegoleGeneratore, OfferedRatiosAreRated)
         f.close();
     }
 }
+
+namespace {
+
+// A copy of the series sources with one line of a series replaced: the series as the
+// generator reads it, or the message it stops with.
+struct SorgentiProva {
+    QTemporaryDir dir;
+    QString dati;
+    SorgentiProva() { dati = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/series")); }
+    // Replaces the line of `serie` that starts with `inizio` by `riga`.
+    bool Sostituisci(const char* serie, const char* inizio, const char* riga)
+    {
+        QFile f(dati + QStringLiteral("/%1.txt").arg(QLatin1String(serie)));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        QList<QByteArray> righe = f.readAll().split('\n');
+        f.close();
+        bool trovata = false;
+        for (QByteArray& r : righe)
+            if (!trovata && r.startsWith(inizio)) {
+                r = riga;
+                trovata = true;
+            }
+        if (!trovata || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        f.write(righe.join('\n'));
+        return true;
+    }
+    std::string Leggi(const char* serie)
+    {
+        return Rifiuto([&] { DatiSerie::Leggi(QDir(dir.path()), QString::fromLatin1(serie)); });
+    }
+};
+
+} // namespace
+
+// At one ratio M2 does not rise with the input speed: a unit rated so is refused, naming
+// its speeds (KZR 49 i 37.5 at 92 Nm at 900 min-1 against 90 at 500), and so is a series
+// whose torque factors rise with the speed, naming its line.
+TEST(RegoleGeneratore, OutputTorqueDoesNotRiseWithTheInputSpeed)
+{
+    const std::array<double, 4> eta = {0.6, 0.55, 0.5, 0.45};
+    UnitaProva u(QStringLiteral("KZ"), 49, QStringLiteral("KZR"), 37.5, eta, eta, {70, 85, 90, 90});
+    EXPECT_EQ(Rifiuto([&] { ControllaCoppiaColGiri(u.u); }), "");
+    u.u.m2 = {70, 85, 92, 90};
+    EXPECT_EQ(Rifiuto([&] { ControllaCoppiaColGiri(u.u); }), "KZR 49_ i 37.5: 92 Nm at 900 min-1, more than the 90 Nm at 500 min-1");
+    u.u.m2 = {86, 85, 90, 90};
+    EXPECT_NE(Rifiuto([&] { ControllaCoppiaColGiri(u.u); }).find("86 Nm at 2800 min-1"), std::string::npos);
+
+    SorgentiProva sorgenti;
+    EXPECT_EQ(sorgenti.Leggi("A"), "");
+    ASSERT_TRUE(sorgenti.Sostituisci("A", "speeds", "speeds 0.8 1 1.2 1.1"));
+    const std::string r = sorgenti.Leggi("A");
+    EXPECT_NE(r.find("A.txt:"), std::string::npos) << r;
+    EXPECT_NE(r.find("the torque factor at 900 min-1 is above the one at 500 min-1"), std::string::npos) << r;
+}

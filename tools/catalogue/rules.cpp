@@ -78,6 +78,19 @@ void ControllaPotenzaColRapporto(const Riduttore& prima, const Riduttore& dopo)
                         .arg(prima.i));
 }
 
+void ControllaCoppiaColGiri(const Riduttore& u)
+{
+    for (size_t k = 0; k + 1 < 4; ++k)
+        if (u.m2[k] > u.m2[k + 1])
+            Rifiuta(QStringLiteral("%1 i %2: %3 Nm at %4 min-1, more than the %5 Nm at %6 min-1")
+                        .arg(u.Tipo())
+                        .arg(u.i)
+                        .arg(u.m2[k])
+                        .arg(fisica::kGiriIngresso[k])
+                        .arg(u.m2[k + 1])
+                        .arg(fisica::kGiriIngresso[k + 1]));
+}
+
 void ControllaForiFlangia(double p, double foro, const QString& dove)
 {
     const fisica::FlangiaIec ff = fisica::FlangiaFF(p);

@@ -29,6 +29,10 @@ void ControllaVelocitaMotoriduttore(const Riduttore& u, const DatiVelocita& d, d
 // below it.
 void ControllaPotenzaColRapporto(const Riduttore& prima, const Riduttore& dopo);
 
+// At one ratio a faster input takes no more output torque than a slower one: M2 does not
+// rise with the input speed.
+void ControllaCoppiaColGiri(const Riduttore& u);
+
 // The bolt holes of an output flange of outer diameter p are those of the IEC 60072-1 FF
 // flange of that diameter (of the nearest, where none has it).
 void ControllaForiFlangia(double p, double foro, const QString& dove);
