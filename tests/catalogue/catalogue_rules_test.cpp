@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -531,6 +532,59 @@ Esito AlberiIso775()
     return e;
 }
 
+// ISO 775 shaft-end lengths, long and short series, of the diameters up to the first.
+constexpr std::array<double, 3> kLunghezzeIso775[] = {{7, 16, 0},     {10, 20, 15},    {14, 30, 18},    {19, 40, 28},
+                                                       {24, 50, 36},   {28, 60, 42},    {38, 80, 58},    {56, 110, 82},
+                                                       {75, 140, 105}, {95, 170, 130},  {125, 210, 165}, {150, 250, 200}};
+
+// The solid input shafts (TabHs D2, L2) are ISO 775 shaft ends: a standard diameter and
+// the long or the short series' length for it (couplings and pulleys come so).
+Esito AlberiIngressoIso775()
+{
+    Esito e;
+    const auto normale = [](double d) { return std::find(std::begin(kIso775), std::end(kIso775), d) != std::end(kIso775); };
+    for (const QString& serie : CodiciSerie()) {
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabHs"));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const double d = Num(t.Valore(r, QStringLiteral("D2"))), l = Num(t.Valore(r, QStringLiteral("L2")));
+            const auto serieL = std::find_if(std::begin(kLunghezzeIso775), std::end(kLunghezzeIso775), [&](const auto& s) { return d <= s[0]; });
+            const bool lunghezza = serieL != std::end(kLunghezzeIso775) && (l == (*serieL)[1] || l == (*serieL)[2]);
+            e.Riga(normale(d) && lunghezza ? 0 : 1, QStringLiteral("TabHs %1: D2 %2 x L2 %3").arg(t.Valore(r, QStringLiteral("Tipo")).toString()).arg(d).arg(l));
+        }
+    }
+    return e;
+}
+
+// A solid input shaft carries the input torque of every unit of its type (9550 kW1 / n1,
+// TabellaHs) at every rating speed within 60 MPa of torsion, 16 T / (pi d^3), keyed.
+Esito AlberiIngressoEntro60MPa()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const TabellaLetta hs = LeggiTabella(FileSerie(serie), QStringLiteral("TabHs"));
+        QMap<QString, double> diametri;
+        for (size_t r = 0; r < hs.righe.size(); ++r)
+            diametri.insert(hs.Valore(r, QStringLiteral("Tipo")).toString(), Num(hs.Valore(r, QStringLiteral("D2"))));
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaHs"));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const QString tipo = t.Valore(r, QStringLiteral("size")).toString().remove(u' ').chopped(1);
+            const double d = diametri.value(tipo);
+            if (d <= 0) {
+                e.NonProvata(QStringLiteral("TabellaHs %1: no input shaft in TabHs").arg(tipo));
+                continue;
+            }
+            for (const char* g : kGiri) {
+                const double coppia = 9550 * Num(t.Valore(r, QStringLiteral("kW1_") + QLatin1String(g))) / QString::fromLatin1(g).toDouble();
+                const double mpa = 16 * coppia * 1000 / (std::numbers::pi * d * d * d);
+                e.Riga(mpa - 60, QStringLiteral("%1 i %2 at %3: %4 MPa on D2 %5 (%6 Nm)")
+                                     .arg(tipo, t.Valore(r, QStringLiteral("i")).toString(), QLatin1String(g))
+                                     .arg(mpa, 0, 'f', 1).arg(d).arg(coppia, 0, 'f', 1));
+            }
+        }
+    }
+    return e;
+}
+
 // A solid output shaft carries its unit's rated torque with the rated radial load at half
 // its shaft end within 150 MPa (von Mises: bending 32 F LD/2 / (pi d^3), torsion
 // 16 M2 / (pi d^3)), at every rating speed.
@@ -577,6 +631,8 @@ const Regola kRegole[] = {
     {"EveryOfferedRatioIsRated", RapportiOffertiValutati, 50000},
     {"OutputShaftsAtIso775Diameters", AlberiIso775, 1000},
     {"OutputShaftsWithin150MPa", AlberiUscitaEntro150MPa, 3000},
+    {"InputShaftsAreIso775ShaftEnds", AlberiIngressoIso775, 90},
+    {"InputShaftsWithin60MPa", AlberiIngressoEntro60MPa, 3000},
 };
 
 class RegoleCatalogo : public ::testing::TestWithParam<Regola> {};

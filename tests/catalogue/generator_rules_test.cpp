@@ -257,3 +257,22 @@ TEST(RegoleGeneratore, OutputTorqueDoesNotRiseWithTheInputSpeed)
     EXPECT_NE(r.find("A.txt:"), std::string::npos) << r;
     EXPECT_NE(r.find("the torque factor at 900 min-1 is above the one at 500 min-1"), std::string::npos) << r;
 }
+
+// A solid input shaft is an ISO 775 shaft end (a standard diameter with the long or the
+// short series' length) carrying its units' input torque within 60 MPa: the old C 32's
+// 17 x 44 is refused, 18 x 40 and 18 x 28 pass; 18 mm under 4 kW at 500 min-1 (76 Nm,
+// 67 MPa) is refused.
+TEST(RegoleGeneratore, InputShaftsAreIso775ShaftEndsWithinTheirStress)
+{
+    const std::array<double, 4> eta = {0.95, 0.95, 0.95, 0.95};
+    UnitaProva c(QStringLiteral("C"), 32, QStringLiteral("2"), 10, eta, eta, {40, 50, 55, 60});
+    const QList<const Riduttore*> unita = {&c.u};
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(18, 40, unita, QStringLiteral("C322")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(18, 28, unita, QStringLiteral("C322")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(17, 44, unita, QStringLiteral("C322")); }),
+              "C322: input shaft D2 17 x L2 44 is no ISO 775 shaft end (18 x 40 or 28)");
+    EXPECT_NE(Rifiuto([&] { ControllaAlberoIngresso(18, 46, unita, QStringLiteral("C322")); }), "");
+    c.u.kw1[3] = 4;
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(18, 40, unita, QStringLiteral("C322")); }),
+              "C322: input shaft D2 18 at 66.7 MPa under C322_ i 10 at 500 min-1 (4 kW)");
+}

@@ -122,6 +122,31 @@ void ControllaAlberoUscita(double d, double ld, const QList<Riduttore>& unita, i
                             .arg(ld));
 }
 
+void ControllaAlberoIngresso(double d, double l, const QList<const Riduttore*>& unita, const QString& dove)
+{
+    if (fisica::AlberoNormale(d) != d || (l != fisica::LunghezzaAlberoNormale(d) && l != fisica::LunghezzaAlberoNormale(d, true)))
+        Rifiuta(QStringLiteral("%1: input shaft D2 %2 x L2 %3 is no ISO 775 shaft end (%4 x %5 or %6)")
+                    .arg(dove)
+                    .arg(d)
+                    .arg(l)
+                    .arg(fisica::AlberoNormale(d))
+                    .arg(fisica::LunghezzaAlberoNormale(fisica::AlberoNormale(d)))
+                    .arg(fisica::LunghezzaAlberoNormale(fisica::AlberoNormale(d), true)));
+    for (const Riduttore* u : unita)
+        for (size_t k = 0; k < 4; ++k) {
+            const double coppia = fisica::kCostanteCoppia * u->kw1[k] / fisica::kGiriIngresso[k];
+            if (const double mpa = fisica::TensioneTorsione(coppia, d); mpa > fisica::kTorsioneAmmessa)
+                Rifiuta(QStringLiteral("%1: input shaft D2 %2 at %3 MPa under %4 i %5 at %6 min-1 (%7 kW)")
+                            .arg(dove)
+                            .arg(d)
+                            .arg(mpa, 0, 'f', 1)
+                            .arg(u->Tipo())
+                            .arg(u->i)
+                            .arg(fisica::kGiriIngresso[k])
+                            .arg(u->kw1[k]));
+        }
+}
+
 void ControllaOffertaVeloce(const OffertaVeloce& o, bool kz, const QList<Riduttore>& unita, const QString& dove)
 {
     if (o.rapporti.isEmpty())

@@ -42,6 +42,11 @@ void ControllaForiFlangia(double p, double foro, const QString& dove);
 // its shaft end within fisica::kTensioneAlberoUscita, at every rating speed.
 void ControllaAlberoUscita(double d, double ld, const QList<Riduttore>& unita, int grandezza, const QString& dove);
 
+// A solid input shaft of diameter d and length l [mm] is an ISO 775 shaft end, of the
+// standard's long or short series, that carries each of its units' input torque at every
+// rating speed within fisica::kTorsioneAmmessa.
+void ControllaAlberoIngresso(double d, double l, const QList<const Riduttore*>& unita, const QString& dove);
+
 // What one row of the quick selection offers: its type ("C412_", "KZR 185_"), the ratios
 // its ratio list reads (TabellaHs, else in series KZ RapportiEstra) and its inputs
 // ("P+MOT. IEC", "P", "HS" ...).
