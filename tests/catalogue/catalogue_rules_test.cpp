@@ -233,6 +233,45 @@ Esito FreniInProporzione()
     return e;
 }
 
+// --- flywheels -----------------------------------------------------------------------------
+
+// The frame code the program looks a motor's flywheel up by: a compact type's first two
+// characters ("M1"), else "HT" and the number read from the text after its first two
+// characters, letters before it skipped ("HT71B4" -> "HT71", "T7GD6" -> "HT6").
+QString CodiceVolano(const QString& testo)
+{
+    if (testo.startsWith(u'M'))
+        return testo.left(2);
+    static const QRegularExpression numero(QStringLiteral(R"(^[^0-9]*(\d+))"));
+    return QStringLiteral("HT") + numero.match(testo.mid(2)).captured(1);
+}
+
+// Every motor the motor tab offers the flywheel F1 on (all but frames 160 and 280) has
+// its flywheel's inertia and mass in DatiVolano: else its sheet prints the motor's own
+// unchanged with F1 ordered.
+Esito VolaniDeiMotori()
+{
+    Esito e;
+    const TabellaLetta v = LeggiTabella(FileMotori(), QStringLiteral("DatiVolano"));
+    QMap<QString, std::pair<double, double>> volani;
+    for (size_t r = 0; r < v.righe.size(); ++r)
+        volani.insert(v.Valore(r, QStringLiteral("Motore")).toString(),
+                      {Num(v.Valore(r, QStringLiteral("Inerzia"))), Num(v.Valore(r, QStringLiteral("PesoVolano")))});
+    for (const char* tabella : {"Motori_Singoli", "Motori_Doppia_Polarita"}) {
+        const TabellaLetta m = LeggiTabella(FileMotori(), QString::fromLatin1(tabella));
+        for (size_t r = 0; r < m.righe.size(); ++r) {
+            const QString testo = m.Valore(r, QStringLiteral("Tipo")).toString() + m.Valore(r, QStringLiteral("Poli")).toString();
+            if (testo.contains(QLatin1String("HT160")) || testo.contains(QLatin1String("HT280")))
+                continue;
+            const QString codice = CodiceVolano(testo);
+            const auto f = volani.value(codice);
+            e.Riga(f.first > 0 && f.second > 0 ? 0 : 1,
+                   QStringLiteral("%1 (%2): flywheel %3 kg m2, %4 kg").arg(testo, codice).arg(f.first).arg(f.second));
+        }
+    }
+    return e;
+}
+
 // --- ratings ----------------------------------------------------------------------------
 
 // At one input speed a unit type's input power does not rise with the ratio: the larger
@@ -622,6 +661,7 @@ const Regola kRegole[] = {
     {"SeriesSGearmotorsUseThePrintedEfficiency", RendimentoDeiMotoriduttoriS, 6000},
     {"SeriesSWormsCanBeCut", VitiTagliabili, 150},
     {"BrakesFitTheMotorTheyBrake", FreniInProporzione, 200},
+    {"EveryMotorOfferedTheFlywheelHasItsData", VolaniDeiMotori, 100},
     {"InputPowerDoesNotRiseWithTheRatio", PotenzaColRapporto, 3000},
     {"OutputTorqueDoesNotRiseWithTheInputSpeed", CoppiaColGiri, 3000},
     {"OutputFlangeHolesAreTheIecFfFlangesHoles", ForiFlangeUscita, 30},

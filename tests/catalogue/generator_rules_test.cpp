@@ -258,6 +258,42 @@ TEST(RegoleGeneratore, OutputTorqueDoesNotRiseWithTheInputSpeed)
     EXPECT_NE(r.find("the torque factor at 900 min-1 is above the one at 500 min-1"), std::string::npos) << r;
 }
 
+// Every motor the motor tab offers the flywheel F1 on has its flywheel's row, under the
+// frame code the program looks it up by (the special compact motor T7GD's texts read
+// "HT4" and "HT6"): a motor file without the line that serves a motor is refused, naming
+// the motor, and so is a line that serves none.
+TEST(RegoleGeneratore, EveryMotorOfferedTheFlywheelHasItsData)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString motori = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/motors"));
+    QFile f(motori + QStringLiteral("/motors.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray testo = f.readAll();
+    f.close();
+    const auto leggi = [&](const QByteArray& contenuto) {
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenuto);
+        f.close();
+        return Rifiuto([&] { CatalogoMotori::Leggi(QDir(dir.path())); });
+    };
+    ASSERT_EQ(leggi(testo), "");
+    const CatalogoMotori c = CatalogoMotori::Leggi(QDir(dir.path()));
+    QStringList codici;
+    for (const VolanoMotore& v : c.volani)
+        codici << v.motore;
+    EXPECT_TRUE(codici.contains(QStringLiteral("HT4")) && codici.contains(QStringLiteral("HT6")) && codici.contains(QStringLiteral("HT71")))
+        << codici.join(u' ').toStdString();
+    EXPECT_FALSE(codici.contains(QStringLiteral("HT160")));
+
+    QByteArray senzaT7 = testo;
+    senzaT7.replace("flywheel T7GD", "# flywheel T7GD");
+    const std::string r = leggi(senzaT7);
+    EXPECT_NE(r.find("motor T7GD4 is offered the flywheel F1 and no flywheel line serves it (HT4)"), std::string::npos) << r;
+    const std::string nessuno = leggi(testo + "flywheel HT99 inertia=0.001 kg=1\n");
+    EXPECT_NE(nessuno.find("flywheel HT99 serves no motor"), std::string::npos) << nessuno;
+}
+
 // A solid input shaft is an ISO 775 shaft end (a standard diameter with the long or the
 // short series' length) carrying its units' input torque within 60 MPa: the old C 32's
 // 17 x 44 is refused, 18 x 40 and 18 x 28 pass; 18 mm under 4 kW at 500 min-1 (76 Nm,
