@@ -16,6 +16,7 @@
 #include <map>
 #include <numbers>
 
+#include "accessory_rules.h"
 #include "regole_righe.h"
 #include "series_support.h"
 
@@ -673,6 +674,8 @@ const Regola kRegole[] = {
     {"OutputShaftsWithin150MPa", AlberiUscitaEntro150MPa, 3000},
     {"InputShaftsAreIso775ShaftEnds", AlberiIngressoIso775, 90},
     {"InputShaftsWithin60MPa", AlberiIngressoEntro60MPa, 3000},
+    // The parts a unit is shipped with.
+    {"AccessorySheetsDescribeThePartDrawnOnTheUnit", SchedeDellePartiDisegnate, 400},
 };
 
 class RegoleCatalogo : public ::testing::TestWithParam<Regola> {};

@@ -312,3 +312,17 @@ TEST(RegoleGeneratore, InputShaftsAreIso775ShaftEndsWithinTheirStress)
     EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(18, 40, unita, QStringLiteral("C322")); }),
               "C322: input shaft D2 18 at 66.7 MPa under C322_ i 10 at 500 min-1 (4 kW)");
 }
+
+// A sheet of a part the unit carries is refused when one of its texts is none of the
+// measures of the part its DXF drawings draw (F 110's torque arm: 189 mm on the sheet
+// the size number gave, 435 mm drawn on the unit).
+TEST(RegoleGeneratore, AccessorySheetsDescribeThePartDrawnOnTheUnit)
+{
+    const QList<double> disegnate = {435, 95, 53, 20, 64, 64, 361, 64, 64};
+    EXPECT_EQ(Rifiuto([&] { ControllaSchedaParte({435, 95, 361, 64}, disegnate, QStringLiteral("F1103 BraccioReazione")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaSchedaParte({435.4, 94.6}, disegnate, QStringLiteral("F1103 BraccioReazione")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaSchedaParte({189, 95, 361, 64}, disegnate, QStringLiteral("F1103 BraccioReazione")); }),
+              "F1103 BraccioReazione: text 1 of the sheet is 189 mm, the part drawn on the unit measures none such (nearest 95.0)");
+    EXPECT_NE(Rifiuto([&] { ControllaSchedaParte({435, 95, 361, 32}, disegnate, QStringLiteral("F1103 BraccioReazione")); }).find("text 4"),
+              std::string::npos);
+}

@@ -147,6 +147,22 @@ void ControllaAlberoIngresso(double d, double l, const QList<const Riduttore*>& 
         }
 }
 
+void ControllaSchedaParte(const QList<double>& testi, const QList<double>& disegnate, const QString& dove)
+{
+    for (qsizetype k = 0; k < testi.size(); ++k) {
+        double vicina = 0;
+        for (const double d : disegnate)
+            if (vicina == 0 || std::abs(d - testi.at(k)) < std::abs(vicina - testi.at(k)))
+                vicina = d;
+        if (std::abs(vicina - testi.at(k)) > 1)
+            Rifiuta(QStringLiteral("%1: text %2 of the sheet is %3 mm, the part drawn on the unit measures none such (nearest %4)")
+                        .arg(dove)
+                        .arg(k + 1)
+                        .arg(testi.at(k))
+                        .arg(vicina, 0, 'f', 1));
+    }
+}
+
 void ControllaOffertaVeloce(const OffertaVeloce& o, bool kz, const QList<Riduttore>& unita, const QString& dove)
 {
     if (o.rapporti.isEmpty())

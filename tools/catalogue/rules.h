@@ -47,6 +47,10 @@ void ControllaAlberoUscita(double d, double ld, const QList<Riduttore>& unita, i
 // rating speed within fisica::kTorsioneAmmessa.
 void ControllaAlberoIngresso(double d, double l, const QList<const Riduttore*>& unita, const QString& dove);
 
+// A sheet of a part the unit carries describes the part its DXF drawings draw on it:
+// each of its texts is, within 1 mm, one of the measures of that part (`disegnate`).
+void ControllaSchedaParte(const QList<double>& testi, const QList<double>& disegnate, const QString& dove);
+
 // What one row of the quick selection offers: its type ("C412_", "KZR 185_"), the ratios
 // its ratio list reads (TabellaHs, else in series KZ RapportiEstra) and its inputs
 // ("P+MOT. IEC", "P", "HS" ...).
