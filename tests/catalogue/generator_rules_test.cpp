@@ -15,6 +15,8 @@
 #include "rules.h"
 #include "series_data.h"
 #include "series_parts.h"
+#include "unit_dimensions.h"
+#include "unit_feet.h"
 
 namespace {
 
@@ -325,4 +327,49 @@ TEST(RegoleGeneratore, AccessorySheetsDescribeThePartDrawnOnTheUnit)
               "F1103 BraccioReazione: text 1 of the sheet is 189 mm, the part drawn on the unit measures none such (nearest 95.0)");
     EXPECT_NE(Rifiuto([&] { ControllaSchedaParte({435, 95, 361, 32}, disegnate, QStringLiteral("F1103 BraccioReazione")); }).find("text 4"),
               std::string::npos);
+
+// The feet of a housing: A 100's as the model draws them, and the same with its holes on
+// the housing's wall (N = B, as its feet were drawn before) or its feet as narrow as the
+// holes' spacing: each refused, naming the size.
+TEST(RegoleGeneratore, FootHolesStandClearOfTheHousingWall)
+{
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("A"));
+    CorpoRiduttore c = Corpo(*a, *a->Taglia(100));
+    EXPECT_EQ(GuastiPiedi(c, QStringLiteral("A.txt:23")), QStringList());
+    CorpoRiduttore parete = c;
+    parete.fori = c.larghezza;
+    EXPECT_EQ(GuastiPiedi(parete, QStringLiteral("A.txt:23")),
+              QStringList{QStringLiteral("A.txt:23: foot holes of 26 mm, 255 mm apart across a housing 255 wide: -13 mm from its wall")});
+    CorpoRiduttore stretto = c;
+    stretto.piede = c.fori + c.foroPiede;
+    ASSERT_EQ(GuastiPiedi(stretto, QStringLiteral("A.txt:23")).size(), 1);
+    EXPECT_TRUE(GuastiPiedi(stretto, QStringLiteral("A.txt:23")).front().contains(QStringLiteral("13 mm from their foot's edge")));
+}
+
+// No adapter flange, motor body or compact motor of a size below its feet: A 100 on the
+// axis the model raises for frame 180 keeps them all above; on its old axis height of
+// 135 mm frames 132 to 180 (flanges of 300 and 350 mm, bodies of 298 and 334) reach below.
+TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
+{
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("A"));
+    const TagliaRiduttore& t = *a->Taglia(100);
+    CorpoRiduttore c = Corpo(*a, t);
+    EXPECT_EQ(SottoIPiedi(*a, t, c), QStringList());
+    c.ya = c.yo = 135;
+    EXPECT_EQ(SottoIPiedi(*a, t, c),
+              (QStringList{QStringLiteral("series A size 100: adapter 132 B5 of 300 mm on the axis at 135 mm reaches 15 mm below the feet"),
+                           QStringLiteral("series A size 100: adapter 160 B5 of 350 mm on the axis at 135 mm reaches 40 mm below the feet"),
+                           QStringLiteral("series A size 100: motor 160 of 298 mm on the axis at 135 mm reaches 14 mm below the feet"),
+                           QStringLiteral("series A size 100: adapter 180 B5 of 350 mm on the axis at 135 mm reaches 40 mm below the feet"),
+                           QStringLiteral("series A size 100: motor 180 of 334 mm on the axis at 135 mm reaches 32 mm below the feet")}));
+    // Series KZ's adapters on KZR's pre-stage stand higher than on the worm.
+    const std::unique_ptr<DatiSerie> kz = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("KZ"));
+    const TagliaRiduttore& k = *kz->Taglia(150);
+    CorpoRiduttore basso = Corpo(*kz, k);
+    EXPECT_EQ(SottoIPiedi(*kz, k, basso), QStringList());
+    basso.ya = 150;
+    const QStringList guasti = SottoIPiedi(*kz, k, basso);
+    EXPECT_TRUE(guasti.contains(QStringLiteral("series KZ size 150: adapter 160 B5 of 350 mm on the axis at 150 mm reaches 25 mm below the feet")))
+        << guasti.join(u'\n').toStdString();
+    EXPECT_TRUE(std::none_of(guasti.begin(), guasti.end(), [](const QString& g) { return g.contains(QStringLiteral("axis at 2")); }));
 }

@@ -36,8 +36,14 @@ Variabili V(std::initializer_list<std::pair<const char*, const char*>> coppie, c
     return v;
 }
 
-// Variables by the table their column belongs to.
-Variabili VariabiliCorpo() { return V({{"H", "A"}, {"L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"}, {"N", "N"}}); }
+// Variables by the table their column belongs to. Series KZ prints its type's envelope
+// for A and B (its input rows' HT, LT: KZR's holds the pre-stage), the others their
+// housing's.
+Variabili VariabiliCorpo(const QString& serie)
+{
+    const bool kz = serie == QLatin1String("KZ");
+    return V({{kz ? "HT" : "H", "A"}, {kz ? "LT" : "L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"}, {"N", "N"}});
+}
 Variabili AlberoUscita() { return V({{"D", "D"}, {"LD", "L"}, {"E", "R"}, {"T", "T"}}); }
 Variabili Adattatore() { return V({{"LA", "7"}, {"P1", "P1"}, {"N1", "N1"}, {"M1", "M1"}, {"S1", "S1"}}); }
 Variabili AlberoEntrata() { return V({{"LH", "8"}, {"D2", "D2"}, {"L2", "L2"}, {"E2", "E2"}}); }
@@ -106,7 +112,7 @@ struct Parte {
 Parte Parte1(const QString& serie, const QString& ingresso)
 {
     const bool conForma = serie != QLatin1String("A") && serie != QLatin1String("F");
-    Variabili v = VariabiliCorpo();
+    Variabili v = VariabiliCorpo(serie);
     v += conForma ? AlberoUscita() : serie == QLatin1String("A") ? V({{"T1", "T"}}) : V({{"E1", "R"}});
     const bool iec = Iec(serie, ingresso);
     if (iec)
@@ -755,9 +761,14 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
             for (const TagliaRiduttore& t : s.taglie) {
                 if (!f.Esiste(t.grandezza))
                     continue;
-                // The output end on, as every series draws it: shaft (hollow where hollow) and flange.
-                const QString p3 = modelli.Aggiungi(QStringLiteral("KZ_OUT_%1_%2.WMF").arg(f.codice).arg(t.grandezza),
-                                                    VistaDiUscita(s, t, f, Placeholders(VistaUscita()), Letto(f)));
+                // The output end on, as every series draws it: shaft (hollow where hollow) and
+                // flange; KZR's with its pre-stage behind.
+                const auto uscita = [&](bool kzr) {
+                    ModelloQuote m = VistaDiUscita(s, t, f, Placeholders(VistaUscita()), Letto(f));
+                    if (kzr)
+                        m.preStadio = PreStadioKzr(s, t);
+                    return modelli.Aggiungi(QStringLiteral("%1_OUT_%2_%3.WMF").arg(kzr ? QStringLiteral("KZR") : QStringLiteral("KZ"), f.codice).arg(t.grandezza), m);
+                };
                 // The variants a size is written for: P is always "KR", S always "KZ";
                 // a gear unit takes the variant of its ratio group.
                 QStringList varianti;
@@ -771,6 +782,7 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
                 for (const QString& v : varianti) {
                     const bool kzr = v == QLatin1String("KR");
                     const QString p2 = seconda(t, ingresso, Piedi(f), kzr);
+                    const QString p3 = uscita(kzr);
                     if (ripiego && !kzr) {
                         RigaWmf(db, ingresso, f.codice, Nullo(), Nullo(), {prima(QStringLiteral("KZ"), t, ingresso, f, false), p2, p3});
                         continue;

@@ -585,13 +585,13 @@ FileWmf Laterale(const ModelloQuote& m)
     f.Forma(Angoli(QPoint(p.X(c.xh0), p.Y(c.larghezza / 2)), QPoint(p.X(c.xh1), p.Y(-c.larghezza / 2))), f.cassa, true);
     if (preStadio)
         f.Forma(Angoli(QPoint(p.X(c.xh1), p.Y(pre.larghezza / 2)), QPoint(p.X(xi), p.Y(-pre.larghezza / 2))), f.cassa);
-    const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.piede - 2 * c.e;
+    const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.fori;
     double foro1 = c.xh0 + c.e, foro2 = c.xh1 - c.e;
     if (coassiale) {
         foro1 = c.G;
         foro2 = c.G + c.H;
     }
-    const int rForo = std::max(5, static_cast<int>(std::lround(k * 0.15 * c.e)));
+    const int rForo = std::max(5, static_cast<int>(std::lround(k * c.foroPiede / 2)));
     for (const double x : {foro1, foro2})
         for (const double y : {n / 2, -n / 2})
             if (m.piedi)   // the feet's holes
@@ -634,7 +634,11 @@ FileWmf Laterale(const ModelloQuote& m)
     const auto x = [&](double v) { return s.X(v); };
     const int hCassa = yCima;
     const Quote quote = {
-        {QStringLiteral("A"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "A")), s.X(c.xh0), colSx(1), QStringLiteral("A")); }},
+        // KZR's height and length reach its pre-stage's top and face where they stand out.
+        {QStringLiteral("A"), [&] {
+             const double xA = preStadio && pre.alto > c.altezza ? c.xh1 : c.xh0;
+             f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "A")), s.X(xA), colSx(1), QStringLiteral("A"));
+         }},
         {QStringLiteral("R"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "R")), x(0), colSx(0), QStringLiteral("R")); }},
         {QStringLiteral("H"), [&] {
              if (m.disposizione == Disposizione::Angolare)   // the axis height
@@ -653,7 +657,9 @@ FileWmf Laterale(const ModelloQuote& m)
         {QStringLiteral("G"), [&] { f.QuotaO(x(0), yUscita, x(Valore(m, "G")), yBase, rigaMezzo(0), QStringLiteral("G")); }},
         // From G+H (series A: G and the axis height) to the foot's input end.
         {QStringLiteral("M"), [&] { f.QuotaO(x(c.G + c.H), yBase, x(c.G + c.H + Valore(m, "M")), yBase, rigaMezzo(rigaM), QStringLiteral("M")); }},
-        {QStringLiteral("B"), [&] { f.QuotaO(x(c.xh0), hCassa, x(c.xh0 + Valore(m, "B")), hCassa, rigaSopra(0), QStringLiteral("B")); }},
+        {QStringLiteral("B"), [&] {
+             f.QuotaO(x(c.xh0), hCassa, x(c.xh0 + Valore(m, "B")), preStadio ? s.Y(pre.alto) : hCassa, rigaSopra(0), QStringLiteral("B"));
+         }},
         {QStringLiteral("C"), [&] { f.QuotaV(p.Y(Valore(m, "C") / 2), p.X(c.xh0), p.Y(-Valore(m, "C") / 2), p.X(c.xh0), colSx(1), QStringLiteral("C")); }},
         {QStringLiteral("N"), [&] { f.QuotaV(p.Y(n / 2), p.X(foro1), p.Y(n / 2 - Valore(m, "N")), p.X(foro1), colSx(2), QStringLiteral("N")); }},
         {QStringLiteral("T"), [&] {
@@ -762,8 +768,10 @@ FileWmf UscitaKZ(const ModelloQuote& m)
     const double esterno = m.cava ? fisica::DiametroManicotto(d) : d;
     const double hPiede = m.piedi ? std::round(0.12 * e) : 0.0;
     const double xFine = -w / 2 - l;   // the shaft's end
-    const double xMin = std::min({xFine, -t, -w / 2 - disco}), xMax = std::max(q - t, w / 2);
-    const double alto = std::max(altezza, e + pFlangia / 2), basso = std::min(0.0, e - pFlangia / 2);
+    // KZR's pre-stage behind the housing, on its input face.
+    const PreStadio& pre = m.preStadio;
+    const double xMin = std::min({xFine, -t, -w / 2 - disco, -pre.larghezza / 2}), xMax = std::max({q - t, w / 2, pre.larghezza / 2});
+    const double alto = std::max({altezza, e + pFlangia / 2, pre.alto}), basso = std::min(0.0, e - pFlangia / 2);
     const int sopra = 1, sotto = 3, sx = 2, dx = 3;
     const double k = Adatta(xMax - xMin, alto - basso, sx + dx, sopra + sotto + 2);
     Scala s;
@@ -778,6 +786,8 @@ FileWmf UscitaKZ(const ModelloQuote& m)
     auto colDx = [&](int n) { return s.X(xMax) + kRiga * (n + 1); };
     auto colSx = [&](int n) { return s.X(xMin) - kRiga * (n + 1); };
 
+    if (pre.lunghezza > 0)   // drawn first: the housing before it hides what it covers
+        f.Forma(Angoli(QPoint(s.X(-pre.larghezza / 2), s.Y(pre.alto)), QPoint(s.X(pre.larghezza / 2), s.Y(pre.basso))), f.cassa);
     if (m.piedi)
         f.Forma(Angoli(QPoint(s.X(-t), s.Y(hPiede)), QPoint(s.X(q - t), s.Y(0))), f.cassa);
     f.Forma(Angoli(QPoint(s.X(-w / 2), s.Y(altezza)), QPoint(s.X(w / 2), s.Y(hPiede))), f.cassa, true);

@@ -151,6 +151,11 @@ private:
             u_.verso[0] = 1;
             u_.verso[1] = -1;
         }
+        // Series S's drawing of a hollow shaft with an output flange: the flange bolted to
+        // the housing's side, shown with it (the drawing's only layers are those of the
+        // form without one).
+        if (!d_.flangia.isEmpty())
+            Flangia(carcassa_, 0, u_.flangia[d_.flangia.at(0).unicode() - u'A'], false, false);
         if (d_.flangiaC)   // series KZ machined for the C flange: square pads on both sides
             for (const double y : {-w / 2, w / 2})
                 Scatola(carcassa_, P(u_.uscita[0] - 0.3 * c.lunghezza, y - 2, 0.15 * h),
@@ -248,9 +253,10 @@ private:
     }
 
     // The foot plate at the base of the housing, as wide across as the feet (TabComuniforme
-    // Q), its holes N apart across (TabComune) and inset e from its ends along the axis.
-    Punto3 PiedeMin() const { return P(u_.min[0], -corpo_.piede / 2, u_.min[2]); }
-    Punto3 PiedeMax() const { return P(u_.max[0], corpo_.piede / 2, u_.min[2] + Spessore()); }
+    // Q), its holes N apart across (TabComune) and inset e from the housing's ends along
+    // the axis; it reaches e past each end, as the side views draw it (M ends there).
+    Punto3 PiedeMin() const { return P(corpo_.xh0 - corpo_.e, -corpo_.piede / 2, u_.min[2]); }
+    Punto3 PiedeMax() const { return P(corpo_.xh1 + corpo_.e, corpo_.piede / 2, u_.min[2] + Spessore()); }
     double Spessore() const { return SpessorePiede(corpo_); }
 
     void Piedi(int s)
@@ -259,14 +265,14 @@ private:
         for (const Punto3& c : AngoliPiede())
             Foro(s, Z, Sposta(c, Z, Spessore()), ForoPiede(corpo_) / 2);
         const int q = m_.Stile(m_.stili.at(s).layer, Giallo);
-        const double x = u_.min[0], n = corpo_.piede - 2 * corpo_.e;
+        const double x = PiedeMin()[0], n = corpo_.fori;
         Misura(q, P(x, -corpo_.piede / 2, 0), P(x, corpo_.piede / 2, 0));
-        Misura(q, P(x + corpo_.e, -n / 2, 0), P(x + corpo_.e, n / 2, 0));
+        Misura(q, P(corpo_.xh0 + corpo_.e, -n / 2, 0), P(corpo_.xh0 + corpo_.e, n / 2, 0));
     }
     QList<Punto3> AngoliPiede() const
     {
-        const double x0 = u_.min[0] + corpo_.e, x1 = u_.max[0] - corpo_.e;
-        const double y = corpo_.piede / 2 - corpo_.e, z = u_.min[2];
+        const double x0 = corpo_.xh0 + corpo_.e, x1 = corpo_.xh1 - corpo_.e;
+        const double y = corpo_.fori / 2, z = u_.min[2];
         return {P(x0, -y, z), P(x1, -y, z), P(x0, y, z), P(x1, y, z)};
     }
 

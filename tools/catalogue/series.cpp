@@ -3,6 +3,7 @@
 #include "context.h"
 #include "series_parts.h"
 #include "unit_dimensions.h"
+#include "unit_feet.h"
 
 void GeneraSerie(const Contesto& c)
 {
@@ -13,6 +14,7 @@ void GeneraSerie(const Contesto& c)
         ControllaAlberiCavi(*s);
         ControllaPreStadi(*s);
         ControllaInvolucri(*s);
+        ControllaPiedi(*s);
         const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
         ScrittoreDb db(c.uscita.filePath(s->database));
         ScriviImmagini(db, *s);

@@ -31,7 +31,7 @@ double AltezzaSupporto(const CorpoRiduttore& c) { return R(0.1 * c.altezza + 4);
 
 double SpessorePiede(const CorpoRiduttore& c) { return R(0.07 * c.altezza + 4); }
 
-double ForoPiede(const CorpoRiduttore& c) { return 2 * R(0.025 * c.lunghezza + 4); }
+double ForoPiede(const CorpoRiduttore& c) { return c.foroPiede; }
 
 VitePiede ViteFissaggio(const CorpoRiduttore& c)
 {

@@ -37,6 +37,8 @@ struct CorpoRiduttore {
     double altezza = 0;            // housing top
     double lunghezza = 0, larghezza = 0;
     double piede = 0;              // foot width across
+    double foroPiede = 0;          // the feet's bolt holes
+    double fori = 0;               // and their spacing across (N)
     double e = 0;                  // foot-hole inset from the foot's ends
     double xh0 = 0, xh1 = 0;       // output and input faces of the housing
     double G = 0, H = 0, I = 0, M = 0;
@@ -102,9 +104,11 @@ FlangiaUscitaFF FlangiaDiUscita(double p);
 // TabComuniforme: one row per size and output or form code.
 ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
 // TabPam: adapter (or IEC motor frame) `telaio`, flange form B5 or B14; `preStadio` that
-// of KZR, on its pre-stage.
+// of KZR, on its pre-stage. Series KZ's rows end with the type's envelope: HT its height,
+// LT its length from the housing's free end to the face its input stands on (KZR's
+// pre-stage included), which its pages print for A and B.
 ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14, bool preStadio = false);
-// TabHs: solid input shaft (KZR's the pre-stage's pinion shaft).
+// TabHs: solid input shaft (KZR's the pre-stage's pinion shaft); series KZ's with the envelope.
 ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadio = false);
 // TabCompatti_HT*: compact motor of size `numero`, with or without brake.
 ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno);
