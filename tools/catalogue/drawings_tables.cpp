@@ -45,6 +45,9 @@ Variabili VariabiliCorpo(const QString& serie)
     return V({{kz ? "HT" : "H", "A"}, {kz ? "LT" : "L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"}, {"N", "N"}});
 }
 Variabili AlberoUscita() { return V({{"D", "D"}, {"LD", "L"}, {"E", "R"}, {"T", "T"}}); }
+// Series C's output shaft runs below its motor: the output axis E, and the motor axis
+// (TabComune E2) as R, the height its overall height (R + AC/2) reads.
+Variabili AlberoUscitaC() { return V({{"D", "D"}, {"LD", "L"}, {"E2", "R"}, {"E", "E"}, {"T", "T"}}); }
 Variabili Adattatore() { return V({{"LA", "7"}, {"P1", "P1"}, {"N1", "N1"}, {"M1", "M1"}, {"S1", "S1"}}); }
 Variabili AlberoEntrata() { return V({{"LH", "8"}, {"D2", "D2"}, {"L2", "L2"}, {"E2", "E2"}}); }
 Variabili Compatto() { return V({{"LC", "LC"}, {"AC", "AC"}, {"HC", "HC"}, {"LF", "<"}}); }
@@ -113,7 +116,10 @@ Parte Parte1(const QString& serie, const QString& ingresso)
 {
     const bool conForma = serie != QLatin1String("A") && serie != QLatin1String("F");
     Variabili v = VariabiliCorpo(serie);
-    v += conForma ? AlberoUscita() : serie == QLatin1String("A") ? V({{"T1", "T"}}) : V({{"E1", "R"}});
+    v += serie == QLatin1String("C") ? AlberoUscitaC()
+         : conForma                  ? AlberoUscita()
+         : serie == QLatin1String("A") ? V({{"T1", "T"}})
+                                       : V({{"E1", "R"}});
     const bool iec = Iec(serie, ingresso);
     if (iec)
         v += MotoreIec(serie);

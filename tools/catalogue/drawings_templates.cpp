@@ -639,7 +639,11 @@ FileWmf Laterale(const ModelloQuote& m)
              const double xA = preStadio && pre.alto > c.altezza ? c.xh1 : c.xh0;
              f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "A")), s.X(xA), colSx(1), QStringLiteral("A"));
          }},
-        {QStringLiteral("R"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "R")), x(0), colSx(0), QStringLiteral("R")); }},
+        // Series C's R is its motor axis, taken on the housing's output face; the others'
+        // the output axis.
+        {QStringLiteral("R"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "R")), x(coassiale ? c.xh0 : 0), colSx(0), QStringLiteral("R")); }},
+        // Series C's output axis, under its motor axis.
+        {QStringLiteral("E"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "E")), x(0), colSx(3), QStringLiteral("E")); }},
         {QStringLiteral("H"), [&] {
              if (m.disposizione == Disposizione::Angolare)   // the axis height
                  f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "H")), x(0), colSx(0), QStringLiteral("H"));

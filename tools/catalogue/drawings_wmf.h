@@ -28,7 +28,7 @@ struct VariabileDisegno {
 
 // How a series is built, which decides the outline of its dimension drawings.
 enum class Disposizione {
-    Coassiale,   // C: motor and output shaft on one axis
+    Coassiale,   // C: in line, the output shaft out of the far face, its axis below the motor's
     Parallelo,   // F: output hollow shaft beside the motor axis
     Angolare,    // A: bevel, output shaft across the motor axis
     Vite,        // S: worm, round wheel housing

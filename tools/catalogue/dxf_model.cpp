@@ -325,8 +325,10 @@ private:
     void Calettatore(int s)
     {
         const int a = u_.asseUscita;
-        const double d = u_.cavo[0], v = u_.verso[1], l = std::round(0.45 * d + 4);
-        Cilindro(s, a, u_.Faccia(1), v * l, 1.25 * d);
+        const double d = u_.cavo[0], v = u_.verso[1];
+        const DiscoCalettatore k = CalettatoreDelForo(d);
+        Cilindro(s, a, u_.Faccia(1), v * k.lunghezza, k.raggio);
+        const double l = k.lunghezza;
         Cerchio(s, a, Sposta(u_.Faccia(1), a, v * l), 0.95 * d);
         Cerchio(s, a, Sposta(u_.Faccia(1), a, v * l), 0.6 * d);
     }

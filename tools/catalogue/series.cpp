@@ -2,6 +2,7 @@
 // source in data/series and the motors of data/motors.
 #include "context.h"
 #include "series_parts.h"
+#include "unit_clearance.h"
 #include "unit_dimensions.h"
 #include "unit_feet.h"
 
@@ -15,6 +16,7 @@ void GeneraSerie(const Contesto& c)
         ControllaPreStadi(*s);
         ControllaInvolucri(*s);
         ControllaPiedi(*s);
+        ControllaIngombri(*s);
         const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
         ScrittoreDb db(c.uscita.filePath(s->database));
         ScriviImmagini(db, *s);

@@ -9,6 +9,7 @@
 #include "motors_data.h"
 #include "physics.h"
 #include "series_data.h"
+#include "unit_clearance.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ double DiametroCalettatore(const DatiSerie& s, const TagliaRiduttore& t)
 {
     for (const FormaUscita& f : s.FormeDi(t.grandezza))
         if ((f.calettatore || f.descrizione.contains(QLatin1String("shrink disc"))) && !t.alberi.isEmpty())
-            return 2.5 * t.alberi.front().toDouble();
+            return 2 * CalettatoreDelForo(t.alberi.front().toDouble()).raggio;
     return 0;
 }
 
@@ -160,13 +161,21 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.I = c.e - c.H;
         c.M = 2 * c.e - c.H;
     } else {
-        // Coaxial (C): the output shaft stands out of the housing on the motor axis.
-        c.ya = c.yo = AsseCoassiale(t);
+        // Series C: the motor stands on the input face, the output shaft out of the far
+        // face; its axis runs below the motor's by the last stage's centre distance, as
+        // series F's does, far enough that what comes out of the input face round the
+        // output axis (a hollow bore, its shrink disc, a second shaft end) passes under
+        // the largest adapter flange with the room series F leaves under its flange (the
+        // generator checks every adapter, motor and terminal box: ControllaIngombri). The
+        // output axis keeps the height that lifts the largest flange over the feet.
+        c.yo = AsseCoassiale(t);
         c.larghezza = R(1.95 * g + 35);
-        c.altezza = c.yo + R(1.15 * g + 25);
         c.lunghezza = R(3.1 * g + 60);
         c.xh0 = c.ld;
         c.xh1 = c.xh0 + c.lunghezza;
+        const double interasse = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + RaggioLatoUscita(s, t, c) + 45));
+        c.ya = c.yo + interasse;
+        c.altezza = c.ya + R(0.6 * g + 25);
         c.G = c.xh0 + c.e;
         // Series C below size 70 counts the shaft length in its chain (overall "3").
         const bool conAlbero = k == QLatin1String("C") && t.grandezza < 70;
@@ -295,6 +304,12 @@ double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& c
     return Calcola(s, t).d;
 }
 
+DiscoCalettatore CalettatoreDelForo(double foro)
+{
+    // 2.5 bores across, as long as its clamping rings take.
+    return {1.25 * foro, R(0.45 * foro + 4)};
+}
+
 double AsseMotoreS(int grandezza)
 {
     // The drawings compute series S's overall height from this size term.
@@ -322,6 +337,10 @@ ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t)
         q.push_back({QStringLiteral("T1"), c.xh1});
     if (s.codice == QLatin1String("F"))
         q.push_back({QStringLiteral("E1"), c.yo});
+    // Series C's motor axis height, what its overall height (R + AC/2) reads as R: the
+    // output axis below it is the size-and-form row's E.
+    if (s.codice == QLatin1String("C"))
+        q.push_back({QStringLiteral("E2"), c.ya});
     return q;
 }
 

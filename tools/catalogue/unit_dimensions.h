@@ -15,14 +15,15 @@ struct TelaioMotore;
 // computes (V(7) - V(G) - ... + VV + LL/2) land on the features they name.
 //
 // The side view of part 1 measures x along the motor axis from the output reference
-// (the output shaft end of the coaxial series C, the output axis of A, F, S and KZ)
+// (the output shaft end of series C, the output axis of A, F, S and KZ)
 // and y up from the foot base. The letters, by series:
 //   G, H, I, M   chain of the feet along x: G to a foot hole, H and I on to the
 //                input face of the housing (C below size 70: I, then L), M from G+H
 //                to the foot's input end; in series A H is the axis height (vertical)
 //                and in series F I is the height of the motor axis over the output axis
 //   A, B, C      housing height, length, width;  N  foot-hole spacing across
-//   R (E)        output axis height;  T  foot edge to axis across;  D, L  output shaft
+//   R (E)        output axis height (series C: R the motor axis, E the output axis
+//                below it);  T  foot edge to axis across;  D, L  output shaft
 //   7 (LA)       output reference to the motor flange or adapter face
 //   8 (LH)       output reference to the input shaft end (solid input shaft)
 // Motor (DIMENSIOI_*): LB length, AC diameter, VV flange to terminal box, LL box
@@ -60,6 +61,12 @@ void ControllaAlberiCavi(const DatiSerie& s);
 // The bore of the hollow output shaft a form code names (its own, "H30", or the size's
 // standard one); 0 for a solid shaft. The output's D of that code.
 double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
+
+// The shrink disc of a hollow bore: its radius and its length out of the housing's face.
+struct DiscoCalettatore {
+    double raggio = 0, lunghezza = 0;
+};
+DiscoCalettatore CalettatoreDelForo(double foro);
 
 // Series KZ's variant KZR: a parallel-shaft helical stage before the worm, in a housing of
 // its own on the worm housing's input face. Its wheel sits on the worm shaft, its pinion on
