@@ -204,6 +204,130 @@ TEST(RegoleGeneratore, OfferedRatiosAreRated)
     }
 }
 
+namespace {
+
+// A copy of the series sources with one line of a series replaced: the series as the
+// generator reads it, or the message it stops with.
+struct SorgentiProva {
+    QTemporaryDir dir;
+    QString dati;
+    SorgentiProva() { dati = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/series")); }
+    // Replaces the line of `serie` that starts with `inizio` by `riga`.
+    bool Sostituisci(const char* serie, const char* inizio, const char* riga)
+    {
+        QFile f(dati + QStringLiteral("/%1.txt").arg(QLatin1String(serie)));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        QList<QByteArray> righe = f.readAll().split('\n');
+        f.close();
+        bool trovata = false;
+        for (QByteArray& r : righe)
+            if (!trovata && r.startsWith(inizio)) {
+                r = riga;
+                trovata = true;
+            }
+        if (!trovata || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        f.write(righe.join('\n'));
+        return true;
+    }
+    std::string Leggi(const char* serie)
+    {
+        return Rifiuto([&] { DatiSerie::Leggi(QDir(dir.path()), QString::fromLatin1(serie)); });
+    }
+};
+
+} // namespace
+
+// At one ratio M2 does not rise with the input speed: a unit rated so is refused, naming
+// its speeds (KZR 49 i 37.5 at 92 Nm at 900 min-1 against 90 at 500), and so is a series
+// whose torque factors rise with the speed, naming its line.
+TEST(RegoleGeneratore, OutputTorqueDoesNotRiseWithTheInputSpeed)
+{
+    const std::array<double, 4> eta = {0.6, 0.55, 0.5, 0.45};
+    UnitaProva u(QStringLiteral("KZ"), 49, QStringLiteral("KZR"), 37.5, eta, eta, {70, 85, 90, 90});
+    EXPECT_EQ(Rifiuto([&] { ControllaCoppiaColGiri(u.u); }), "");
+    u.u.m2 = {70, 85, 92, 90};
+    EXPECT_EQ(Rifiuto([&] { ControllaCoppiaColGiri(u.u); }), "KZR 49_ i 37.5: 92 Nm at 900 min-1, more than the 90 Nm at 500 min-1");
+    u.u.m2 = {86, 85, 90, 90};
+    EXPECT_NE(Rifiuto([&] { ControllaCoppiaColGiri(u.u); }).find("86 Nm at 2800 min-1"), std::string::npos);
+
+    SorgentiProva sorgenti;
+    EXPECT_EQ(sorgenti.Leggi("A"), "");
+    ASSERT_TRUE(sorgenti.Sostituisci("A", "speeds", "speeds 0.8 1 1.2 1.1"));
+    const std::string r = sorgenti.Leggi("A");
+    EXPECT_NE(r.find("A.txt:"), std::string::npos) << r;
+    EXPECT_NE(r.find("the torque factor at 900 min-1 is above the one at 500 min-1"), std::string::npos) << r;
+}
+
+// Every motor the motor tab offers the flywheel F1 on has its flywheel's row, under the
+// frame code the program looks it up by (the special compact motor T7GD's texts read
+// "HT4" and "HT6"): a motor file without the line that serves a motor is refused, naming
+// the motor, and so is a line that serves none.
+TEST(RegoleGeneratore, EveryMotorOfferedTheFlywheelHasItsData)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString motori = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/motors"));
+    QFile f(motori + QStringLiteral("/motors.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray testo = f.readAll();
+    f.close();
+    const auto leggi = [&](const QByteArray& contenuto) {
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenuto);
+        f.close();
+        return Rifiuto([&] { CatalogoMotori::Leggi(QDir(dir.path())); });
+    };
+    ASSERT_EQ(leggi(testo), "");
+    const CatalogoMotori c = CatalogoMotori::Leggi(QDir(dir.path()));
+    QStringList codici;
+    for (const VolanoMotore& v : c.volani)
+        codici << v.motore;
+    EXPECT_TRUE(codici.contains(QStringLiteral("HT4")) && codici.contains(QStringLiteral("HT6")) && codici.contains(QStringLiteral("HT71")))
+        << codici.join(u' ').toStdString();
+    EXPECT_FALSE(codici.contains(QStringLiteral("HT160")));
+
+    QByteArray senzaT7 = testo;
+    senzaT7.replace("flywheel T7GD", "# flywheel T7GD");
+    const std::string r = leggi(senzaT7);
+    EXPECT_NE(r.find("motor T7GD4 is offered the flywheel F1 and no flywheel line serves it (HT4)"), std::string::npos) << r;
+    const std::string nessuno = leggi(testo + "flywheel HT99 inertia=0.001 kg=1\n");
+    EXPECT_NE(nessuno.find("flywheel HT99 serves no motor"), std::string::npos) << nessuno;
+}
+
+// A solid input shaft is an ISO 775 shaft end (a standard diameter with the long or the
+// short series' length) carrying its units' input torque within 60 MPa: the old C 32's
+// 17 x 44 is refused, 18 x 40 and 18 x 28 pass; 18 mm under 4 kW at 500 min-1 (76 Nm,
+// 67 MPa) is refused.
+TEST(RegoleGeneratore, InputShaftsAreIso775ShaftEndsWithinTheirStress)
+{
+    const std::array<double, 4> eta = {0.95, 0.95, 0.95, 0.95};
+    UnitaProva c(QStringLiteral("C"), 32, QStringLiteral("2"), 10, eta, eta, {40, 50, 55, 60});
+    const QList<const Riduttore*> unita = {&c.u};
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(18, 40, unita, QStringLiteral("C322")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(18, 28, unita, QStringLiteral("C322")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(17, 44, unita, QStringLiteral("C322")); }),
+              "C322: input shaft D2 17 x L2 44 is no ISO 775 shaft end (18 x 40 or 28)");
+    EXPECT_NE(Rifiuto([&] { ControllaAlberoIngresso(18, 46, unita, QStringLiteral("C322")); }), "");
+    c.u.kw1[3] = 4;
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(18, 40, unita, QStringLiteral("C322")); }),
+              "C322: input shaft D2 18 at 66.7 MPa under C322_ i 10 at 500 min-1 (4 kW)");
+}
+
+// A sheet of a part the unit carries is refused when one of its texts is none of the
+// measures of the part its DXF drawings draw (F 110's torque arm: 189 mm on the sheet
+// the size number gave, 435 mm drawn on the unit).
+TEST(RegoleGeneratore, AccessorySheetsDescribeThePartDrawnOnTheUnit)
+{
+    const QList<double> disegnate = {435, 95, 53, 20, 64, 64, 361, 64, 64};
+    EXPECT_EQ(Rifiuto([&] { ControllaSchedaParte({435, 95, 361, 64}, disegnate, QStringLiteral("F1103 BraccioReazione")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaSchedaParte({435.4, 94.6}, disegnate, QStringLiteral("F1103 BraccioReazione")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaSchedaParte({189, 95, 361, 64}, disegnate, QStringLiteral("F1103 BraccioReazione")); }),
+              "F1103 BraccioReazione: text 1 of the sheet is 189 mm, the part drawn on the unit measures none such (nearest 95.0)");
+    EXPECT_NE(Rifiuto([&] { ControllaSchedaParte({435, 95, 361, 32}, disegnate, QStringLiteral("F1103 BraccioReazione")); }).find("text 4"),
+              std::string::npos);
+
 // The feet of a housing: A 100's as the model draws them, and the same with its holes on
 // the housing's wall (N = B, as its feet were drawn before) or its feet as narrow as the
 // holes' spacing: each refused, naming the size.

@@ -130,7 +130,9 @@ void ScriviHs(ScrittoreDb& db, const DatiSerie& s)
     for (const TipoSerie& t : TipiSerie(s)) {
         std::vector<QVariant> v = {t.tipoRiduttore};
         AggiungiPesi(v, s, t, kMassaAlberoVeloce);
-        AggiungiQuote(v, QuoteHs(s, *t.taglia, t.gruppo->Kzr()));
+        const ColonneQuote quote = QuoteHs(s, *t.taglia, t.gruppo->Kzr());
+        ControllaAlberoIngresso(Quota(quote, QStringLiteral("D2")), Quota(quote, QStringLiteral("L2")), t.riduttori, t.tipoRiduttore);
+        AggiungiQuote(v, quote);
         db.Riga(nome, v);
     }
 }

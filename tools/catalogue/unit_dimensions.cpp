@@ -456,8 +456,10 @@ ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadi
 {
     const CorpoRiduttore c = Calcola(s, t);
     const PreStadio p = preStadio ? PreStadioKzr(s, t) : PreStadio{};
-    const double d = p.albero > 0 ? p.albero : R(0.25 * t.grandezza + 9);
-    const double l = R(2.0 * d + 10);
+    // An ISO 775 shaft end, of the standard's long series: couplings and pulleys come
+    // bored and keyed to its sizes.
+    const double d = p.albero > 0 ? p.albero : fisica::AlberoNormale(R(0.25 * t.grandezza + 9));
+    const double l = fisica::LunghezzaAlberoNormale(d);
     return ConInvolucroKz(s, c, p,
                           {{QStringLiteral("LH"), p.Faccia(c) + R(0.05 * t.grandezza + 8) + l},
                            {QStringLiteral("D2"), d},
