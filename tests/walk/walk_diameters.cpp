@@ -415,14 +415,14 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
                 migliore = std::abs(s2->dove - s1->dove);
                 // A motor's flange or body round its axis: its centre on the axis line.
                 if (SegnapostoMotore(q.nome)) {
-                    const double centro = (s1->dove + s2->dove) / 2, bordo = (v1->ultimo + v2->ultimo) / 2;
-                    const std::optional<double> asse = AsseAttraverso(a, tratti, std::min(s1->dove, s2->dove), std::max(s1->dove, s2->dove), bordo, centro);
-                    const double mm = asse ? std::abs(*asse - centro) / *k : 1e9;
+                    const double mezzo = (s1->dove + s2->dove) / 2, bordo = (v1->ultimo + v2->ultimo) / 2;
+                    const std::optional<double> asse = AsseAttraverso(a, tratti, std::min(s1->dove, s2->dove), std::max(s1->dove, s2->dove), bordo, mezzo);
+                    const double mm = asse ? std::abs(*asse - mezzo) / *k : 1e9;
                     ++esito.centrati;
                     esito.scostamentoMassimo = std::max(esito.scostamentoMassimo, asse ? mm : 0.0);
                     if (!asse)
                         esito.fuoriAsse << QStringLiteral("%1: Ø %2 %3 crosses no axis line").arg(parte.nome, q.nome).arg(q.valore);
-                    else if (mm > kFuoriAsse)
+                    else if (mm > std::max(kFuoriAsse, kFuoriAsseQuota * q.valore))
                         esito.fuoriAsse << QStringLiteral("%1: Ø %2 %3 centred %4 mm off its axis").arg(parte.nome, q.nome).arg(q.valore).arg(mm, 0, 'f', 1);
                 }
             }

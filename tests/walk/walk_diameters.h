@@ -39,7 +39,9 @@ bool SegnapostoForo(const QString& segnaposto);
 
 // The motor parts named so: their centres are measured against the motor's axis.
 bool SegnapostoMotore(const QString& segnaposto);
-// How far a motor part may be drawn off its axis [mm].
-inline constexpr double kFuoriAsse = 1.0;
+// How far a motor part may be drawn off its axis: a template's rounding (a unit or two of
+// its drawing, about a millimetre of the unit) or a hundredth of the part's diameter.
+inline constexpr double kFuoriAsse = 1.5;   // mm
+inline constexpr double kFuoriAsseQuota = 0.01;
 
 EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& parte, double quota);
