@@ -80,6 +80,14 @@ struct Vincolo {
     double a, b, lunghezza;
 };
 
+// A dimension from a to b whose middle lies on a centre line, at c: a diameter of a part
+// round that axis (a motor's body and flange, a shaft). Its middle stays on the line,
+// however far each end moves: else a motor grown from the template's size would stand
+// off its own axis, its growth all on one side.
+struct Centrato {
+    double a, b, c;
+};
+
 // Least squares on the points' new places: each dimension its length (strongly), each
 // piece between neighbouring points its old length (weakly, so what no dimension
 // measures keeps its size), the first point where it was.
@@ -94,6 +102,15 @@ public:
         m_[j * n_ + i] -= peso;
         b_[j] += peso * d;
         b_[i] -= peso * d;
+    }
+    // x_i + x_j = 2 x_c: c halfway between i and j.
+    void Mezzo(size_t i, size_t j, size_t c, double peso)
+    {
+        const size_t k[3] = {i, j, c};
+        const double g[3] = {1, 1, -2};
+        for (size_t r = 0; r < 3; ++r)
+            for (size_t q = 0; q < 3; ++q)
+                m_[k[r] * n_ + k[q]] += peso * g[r] * g[q];
     }
     void Fisso(size_t i, double x, double peso)
     {
@@ -155,11 +172,14 @@ constexpr double kPezzoVicino = 40;
 // nor turns over, but for a short one by kIncrocioMassimo as above: more would fold the
 // shape onto its neighbour, so the stretch fails.
 using Estensioni = std::vector<std::pair<double, double>>;
-std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli, const std::vector<double>& occupati, const Estensioni& interi)
+std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli, const std::vector<Centrato>& centrati, const std::vector<double>& occupati,
+                           const Estensioni& interi)
 {
     std::vector<double> punti;
     for (const Vincolo& v : vincoli)
         punti.insert(punti.end(), {v.a, v.b});
+    for (const Centrato& c : centrati)
+        punti.push_back(c.c);
     std::sort(punti.begin(), punti.end());
     std::vector<double> da;
     for (const double p : punti)
@@ -194,6 +214,9 @@ std::optional<Mappa> Stira(const std::vector<Vincolo>& vincoli, const std::vecto
         for (const Vincolo& v : vincoli)
             if (const size_t i = indice(v.a), j = indice(v.b); i != j)
                 s.Distanza(i, j, v.lunghezza, 1e4);
+        for (const Centrato& c : centrati)
+            if (const size_t i = indice(c.a), j = indice(c.b), m = indice(c.c); i != j && m != i && m != j)
+                s.Mezzo(i, j, m, 1e4);
         const std::optional<std::vector<double>> a = s.Risolvi();
         if (!a)
             return std::nullopt;
@@ -637,6 +660,66 @@ ForiStirati StiraFori(const FileWmf& file, const std::vector<ForoRichiamato>& fo
     return stirati;
 }
 
+// The drawing's centre lines (dash-dot), as the pen selected draws them: axes of motors,
+// shafts and flanges.
+std::vector<QLineF> LineeDiCentro(const FileWmf& file)
+{
+    std::vector<QLineF> linee;
+    TabellaOggetti oggetti;
+    int penna = -1;
+    std::vector<int> salvate;
+    QPointF posizione;
+    for (size_t i = 0; i < file.record.size(); ++i) {
+        const RecordWmf& r = file.record[i];
+        const QByteArray& p = r.parametri;
+        if (wmf::CreaOggetto(r.funzione)) {
+            oggetti.Crea(static_cast<int>(i));
+        } else if (r.funzione == wmf::DeleteObject && p.size() >= 2) {
+            oggetti.Elimina(static_cast<quint16>(ParametroI16(p, 0)));
+        } else if (r.funzione == wmf::SelectObject && p.size() >= 2) {
+            const int creatore = oggetti.Valore(static_cast<quint16>(ParametroI16(p, 0)));
+            if (creatore >= 0 && file.record[static_cast<size_t>(creatore)].funzione == wmf::CreatePenIndirect)
+                penna = creatore;
+        } else if (r.funzione == wmf::SaveDC) {
+            salvate.push_back(penna);
+        } else if (r.funzione == wmf::RestoreDC && !salvate.empty()) {
+            penna = salvate.back();
+            salvate.pop_back();
+        } else if ((r.funzione == wmf::MoveTo || r.funzione == wmf::LineTo) && p.size() >= 4) {
+            const QPointF q = Punto(p, 0);
+            const std::optional<PennaWmf> stile = penna >= 0 ? LeggiPenna(file.record[static_cast<size_t>(penna)]) : std::nullopt;
+            if (r.funzione == wmf::LineTo && !r.nascosto && stile && (stile->stile & 0x0F) == 3)
+                linee.emplace_back(posizione, q);
+            posizione = q;
+        }
+    }
+    return linee;
+}
+
+// The dimensions whose middle lies on a centre line across them (within a template's
+// rounding): a horizontal centre line for a vertical dimension, a vertical one for a
+// horizontal dimension.
+void Centrati(const std::vector<QuotaNumerica>& quote, const std::vector<QLineF>& centri, std::vector<Centrato>& lungoX,
+              std::vector<Centrato>& lungoY)
+{
+    for (const QuotaNumerica& q : quote) {
+        const QLineF& l = q.linea;
+        const bool verticale = q.verticale;
+        if (!verticale && l.y1() != l.y2())
+            continue;
+        const double a = verticale ? std::min(l.y1(), l.y2()) : std::min(l.x1(), l.x2());
+        const double b = verticale ? std::max(l.y1(), l.y2()) : std::max(l.x1(), l.x2());
+        for (const QLineF& c : centri) {
+            const bool attraverso = verticale ? c.y1() == c.y2() : c.x1() == c.x2();
+            const double dove = verticale ? c.y1() : c.x1();
+            if (attraverso && std::abs(dove - (a + b) / 2) <= kArrotondamento && b - a > 2 * kArrotondamento) {
+                (verticale ? lungoY : lungoX).push_back({a, b, dove});
+                break;
+            }
+        }
+    }
+}
+
 std::vector<QuotaNumerica> Numeriche(const std::vector<ValoreSuQuota>& valori)
 {
     std::vector<QuotaNumerica> q;
@@ -754,7 +837,9 @@ bool PortaInScala(FileWmf& file)
         interiX.emplace_back(std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2()));
         interiY.emplace_back(std::min(l.y1(), l.y2()), std::max(l.y1(), l.y2()));
     }
-    const std::optional<Mappa> x = Stira(lungoX, occupatiX, interiX), y = Stira(lungoY, occupatiY, interiY);
+    std::vector<Centrato> centratiX, centratiY;
+    Centrati(quote, LineeDiCentro(file), centratiX, centratiY);
+    const std::optional<Mappa> x = Stira(lungoX, centratiX, occupatiX, interiX), y = Stira(lungoY, centratiY, occupatiY, interiY);
     if (!x || !y)
         return false;
     Stiratura stiratura(*x, *y);

@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <numbers>
 
+#include "accessory_rules.h"
 #include "regole_righe.h"
 #include "series_support.h"
 
@@ -232,6 +234,45 @@ Esito FreniInProporzione()
     return e;
 }
 
+// --- flywheels -----------------------------------------------------------------------------
+
+// The frame code the program looks a motor's flywheel up by: a compact type's first two
+// characters ("M1"), else "HT" and the number read from the text after its first two
+// characters, letters before it skipped ("HT71B4" -> "HT71", "T7GD6" -> "HT6").
+QString CodiceVolano(const QString& testo)
+{
+    if (testo.startsWith(u'M'))
+        return testo.left(2);
+    static const QRegularExpression numero(QStringLiteral(R"(^[^0-9]*(\d+))"));
+    return QStringLiteral("HT") + numero.match(testo.mid(2)).captured(1);
+}
+
+// Every motor the motor tab offers the flywheel F1 on (all but frames 160 and 280) has
+// its flywheel's inertia and mass in DatiVolano: else its sheet prints the motor's own
+// unchanged with F1 ordered.
+Esito VolaniDeiMotori()
+{
+    Esito e;
+    const TabellaLetta v = LeggiTabella(FileMotori(), QStringLiteral("DatiVolano"));
+    QMap<QString, std::pair<double, double>> volani;
+    for (size_t r = 0; r < v.righe.size(); ++r)
+        volani.insert(v.Valore(r, QStringLiteral("Motore")).toString(),
+                      {Num(v.Valore(r, QStringLiteral("Inerzia"))), Num(v.Valore(r, QStringLiteral("PesoVolano")))});
+    for (const char* tabella : {"Motori_Singoli", "Motori_Doppia_Polarita"}) {
+        const TabellaLetta m = LeggiTabella(FileMotori(), QString::fromLatin1(tabella));
+        for (size_t r = 0; r < m.righe.size(); ++r) {
+            const QString testo = m.Valore(r, QStringLiteral("Tipo")).toString() + m.Valore(r, QStringLiteral("Poli")).toString();
+            if (testo.contains(QLatin1String("HT160")) || testo.contains(QLatin1String("HT280")))
+                continue;
+            const QString codice = CodiceVolano(testo);
+            const auto f = volani.value(codice);
+            e.Riga(f.first > 0 && f.second > 0 ? 0 : 1,
+                   QStringLiteral("%1 (%2): flywheel %3 kg m2, %4 kg").arg(testo, codice).arg(f.first).arg(f.second));
+        }
+    }
+    return e;
+}
+
 // --- ratings ----------------------------------------------------------------------------
 
 // At one input speed a unit type's input power does not rise with the ratio: the larger
@@ -257,6 +298,27 @@ Esito PotenzaColRapporto()
                                             .arg(QString::fromLatin1(tabella), tipo, QLatin1String(g))
                                             .arg(pa).arg(a->first).arg(pb).arg(b->first));
                     }
+                }
+        }
+    return e;
+}
+
+// At one ratio a unit carries no more output torque at a faster input speed than at a
+// slower one: its gears' strength and heat do not grow with the speed.
+Esito CoppiaColGiri()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie())
+        for (const char* tabella : {"TabellaPam", "TabellaHs"}) {
+            const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
+            for (size_t r = 0; r < t.righe.size(); ++r)
+                for (size_t k = 0; k + 1 < std::size(kGiri); ++k) {
+                    const double veloce = Num(t.Valore(r, QStringLiteral("M2_") + QLatin1String(kGiri[k])));
+                    const double lenta = Num(t.Valore(r, QStringLiteral("M2_") + QLatin1String(kGiri[k + 1])));
+                    e.Riga(veloce - lenta, QStringLiteral("%1 %2 i %3: %4 Nm at %5, %6 at %7")
+                                               .arg(QString::fromLatin1(tabella), t.Valore(r, QStringLiteral("size")).toString(),
+                                                    t.Valore(r, QStringLiteral("i")).toString())
+                                               .arg(veloce).arg(QLatin1String(kGiri[k])).arg(lenta).arg(QLatin1String(kGiri[k + 1])));
                 }
         }
     return e;
@@ -510,6 +572,59 @@ Esito AlberiIso775()
     return e;
 }
 
+// ISO 775 shaft-end lengths, long and short series, of the diameters up to the first.
+constexpr std::array<double, 3> kLunghezzeIso775[] = {{7, 16, 0},     {10, 20, 15},    {14, 30, 18},    {19, 40, 28},
+                                                       {24, 50, 36},   {28, 60, 42},    {38, 80, 58},    {56, 110, 82},
+                                                       {75, 140, 105}, {95, 170, 130},  {125, 210, 165}, {150, 250, 200}};
+
+// The solid input shafts (TabHs D2, L2) are ISO 775 shaft ends: a standard diameter and
+// the long or the short series' length for it (couplings and pulleys come so).
+Esito AlberiIngressoIso775()
+{
+    Esito e;
+    const auto normale = [](double d) { return std::find(std::begin(kIso775), std::end(kIso775), d) != std::end(kIso775); };
+    for (const QString& serie : CodiciSerie()) {
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabHs"));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const double d = Num(t.Valore(r, QStringLiteral("D2"))), l = Num(t.Valore(r, QStringLiteral("L2")));
+            const auto serieL = std::find_if(std::begin(kLunghezzeIso775), std::end(kLunghezzeIso775), [&](const auto& s) { return d <= s[0]; });
+            const bool lunghezza = serieL != std::end(kLunghezzeIso775) && (l == (*serieL)[1] || l == (*serieL)[2]);
+            e.Riga(normale(d) && lunghezza ? 0 : 1, QStringLiteral("TabHs %1: D2 %2 x L2 %3").arg(t.Valore(r, QStringLiteral("Tipo")).toString()).arg(d).arg(l));
+        }
+    }
+    return e;
+}
+
+// A solid input shaft carries the input torque of every unit of its type (9550 kW1 / n1,
+// TabellaHs) at every rating speed within 60 MPa of torsion, 16 T / (pi d^3), keyed.
+Esito AlberiIngressoEntro60MPa()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const TabellaLetta hs = LeggiTabella(FileSerie(serie), QStringLiteral("TabHs"));
+        QMap<QString, double> diametri;
+        for (size_t r = 0; r < hs.righe.size(); ++r)
+            diametri.insert(hs.Valore(r, QStringLiteral("Tipo")).toString(), Num(hs.Valore(r, QStringLiteral("D2"))));
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabellaHs"));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const QString tipo = t.Valore(r, QStringLiteral("size")).toString().remove(u' ').chopped(1);
+            const double d = diametri.value(tipo);
+            if (d <= 0) {
+                e.NonProvata(QStringLiteral("TabellaHs %1: no input shaft in TabHs").arg(tipo));
+                continue;
+            }
+            for (const char* g : kGiri) {
+                const double coppia = 9550 * Num(t.Valore(r, QStringLiteral("kW1_") + QLatin1String(g))) / QString::fromLatin1(g).toDouble();
+                const double mpa = 16 * coppia * 1000 / (std::numbers::pi * d * d * d);
+                e.Riga(mpa - 60, QStringLiteral("%1 i %2 at %3: %4 MPa on D2 %5 (%6 Nm)")
+                                     .arg(tipo, t.Valore(r, QStringLiteral("i")).toString(), QLatin1String(g))
+                                     .arg(mpa, 0, 'f', 1).arg(d).arg(coppia, 0, 'f', 1));
+            }
+        }
+    }
+    return e;
+}
+
 // A solid output shaft carries its unit's rated torque with the rated radial load at half
 // its shaft end within 150 MPa (von Mises: bending 32 F LD/2 / (pi d^3), torsion
 // 16 M2 / (pi d^3)), at every rating speed.
@@ -547,7 +662,9 @@ const Regola kRegole[] = {
     {"SeriesSGearmotorsUseThePrintedEfficiency", RendimentoDeiMotoriduttoriS, 6000},
     {"SeriesSWormsCanBeCut", VitiTagliabili, 150},
     {"BrakesFitTheMotorTheyBrake", FreniInProporzione, 200},
+    {"EveryMotorOfferedTheFlywheelHasItsData", VolaniDeiMotori, 100},
     {"InputPowerDoesNotRiseWithTheRatio", PotenzaColRapporto, 3000},
+    {"OutputTorqueDoesNotRiseWithTheInputSpeed", CoppiaColGiri, 3000},
     {"OutputFlangeHolesAreTheIecFfFlangesHoles", ForiFlangeUscita, 30},
     {"HousingsHoldTheirMass", MassaNellInvolucro, 600},
     {"HousingsHoldTheirOil", OlioNellInvolucro, 110},
@@ -555,6 +672,10 @@ const Regola kRegole[] = {
     {"EveryOfferedRatioIsRated", RapportiOffertiValutati, 50000},
     {"OutputShaftsAtIso775Diameters", AlberiIso775, 1000},
     {"OutputShaftsWithin150MPa", AlberiUscitaEntro150MPa, 3000},
+    {"InputShaftsAreIso775ShaftEnds", AlberiIngressoIso775, 90},
+    {"InputShaftsWithin60MPa", AlberiIngressoEntro60MPa, 3000},
+    // The parts a unit is shipped with.
+    {"AccessorySheetsDescribeThePartDrawnOnTheUnit", SchedeDellePartiDisegnate, 400},
 };
 
 class RegoleCatalogo : public ::testing::TestWithParam<Regola> {};

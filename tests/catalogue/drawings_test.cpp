@@ -378,7 +378,7 @@ TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
     for (int y = 0; y < immagine.height(); y += 2)
         for (int x = 0; x < immagine.width(); x += 2)
             segni += immagine.pixel(x, y) != QColor(Qt::white).rgb();
-    EXPECT_GT(segni, 4500);
+    EXPECT_GT(segni, 3500);   // a tall unit (series C's output axis under its motor) fills less of the frame
     TabellaVariabiliWmf.clear();
     PathProgramma = precedente;
 }

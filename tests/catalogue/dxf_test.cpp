@@ -317,6 +317,17 @@ TEST(CatalogoDxf, EveryTypeHasARowPerViewAndInputFamily)
         QMap<QString, int> righe;   // "tipo|famiglia|vista" -> rows
         for (const Dxf_File& r : RigheDxf(s))
             ++righe[r.tipo + QLatin1Char('|') + r.famiglia + QLatin1Char('|') + r.vista];
+        // Series S: each form's row, and one per form and flange letter of the type.
+        QMap<QString, int> lettere;
+        const TabellaLetta flange = LeggiTabella(FileSerie(s), QStringLiteral("Flangie"));
+        for (size_t r = 0; r < flange.righe.size() && s == QLatin1String("S"); ++r) {
+            int n = 0;
+            for (const char* c : {"FA", "FB", "FC"})
+                n += flange.Valore(r, QString::fromLatin1(c)).isNull() ? 0 : 1;
+            int& l = lettere[Testo(flange.Valore(r, QStringLiteral("Tipo"))).chopped(1)];
+            l = std::max(l, n);
+        }
+        const int forme = s == QLatin1String("S") ? static_cast<int>(LeggiTabella(FileSerie(s), QStringLiteral("BMP_OUT")).righe.size()) : 1;
         for (auto it = offerta.begin(); it != offerta.end(); ++it) {
             const QString& tipo = it.key();
             QStringList famiglie;
@@ -330,7 +341,8 @@ TEST(CatalogoDxf, EveryTypeHasARowPerViewAndInputFamily)
                 for (const QString& v : Viste()) {
                     const int n = righe.value(tipo + QLatin1Char('|') + f + QLatin1Char('|') + v);
                     // KZ: one row per output form of the series; the others one row per view.
-                    EXPECT_EQ(n, s == QLatin1String("KZ") ? 7 : 1) << (tipo + QLatin1Char(' ') + f + QLatin1Char(' ') + v).toStdString();
+                    EXPECT_EQ(n, s == QLatin1String("KZ") ? 7 : forme * (1 + lettere.value(tipo)))
+                        << (tipo + QLatin1Char(' ') + f + QLatin1Char(' ') + v).toStdString();
                 }
         }
     }
@@ -379,6 +391,8 @@ QString FileScelto(const std::vector<Dxf_File>& righe, const QString& serie, con
     QString nome;
     for (const Dxf_File& r : scelte) {
         bool va = false;
+        if (serie == QLatin1String("A") || serie == QLatin1String("F") || serie == QLatin1String("S"))
+            va = r.forma == (l.isEmpty() ? f : f + QLatin1Char('F') + l);
         if (serie == QLatin1String("KZ"))
             va = l.isEmpty() ? r.forma == f
                              : r.forma == f || (r.forma == QLatin1String("FC") && (f.contains(QLatin1String("FCR")) || f.contains(QLatin1String("FR"))));
@@ -408,7 +422,16 @@ TEST(CatalogoDxf, SeveralRowsPerViewPickTheDrawingOfTheForm)
                              QLatin1String(c.vista), QLatin1String(c.forma), QLatin1String(c.flangia)),
                   QLatin1String(c.file))
             << c.tipo << " " << c.vista << " " << c.forma << c.flangia;
-    // The other series: one row, whatever the form.
+    // Series S: a row per form, and a hollow shaft with an output flange the drawing that
+    // shows its flange; the other series one row, whatever the form.
+    const std::vector<Dxf_File> s = RigheDxf(QStringLiteral("S"));
+    for (const Caso& c : {Caso{"S402", "I", "R", "H", "B", "S40FB_R.DXF"}, Caso{"S503", "C", "U", "H", "A", "S50FA_U.DXF"},
+                          Caso{"S402", "I", "R", "H", "", "S40_R.DXF"}, Caso{"S203", "I", "F", "HF", "", "S20_F.DXF"},
+                          Caso{"S102", "C", "R", "P", "", "S10_R.DXF"}})
+        EXPECT_EQ(FileScelto(s, QStringLiteral("S"), QLatin1String(c.tipo), QLatin1String(c.famiglia), QLatin1String(c.vista),
+                             QLatin1String(c.forma), QLatin1String(c.flangia)),
+                  QLatin1String(c.file))
+            << c.tipo << " " << c.vista << " " << c.forma << c.flangia;
     EXPECT_EQ(FileScelto(RigheDxf(QStringLiteral("C")), QStringLiteral("C"), QStringLiteral("C412"), QStringLiteral("I"),
                          QStringLiteral("R"), QStringLiteral("UF"), QStringLiteral("A")),
               QStringLiteral("C41_R.DXF"));

@@ -15,6 +15,8 @@
 #include "rules.h"
 #include "series_data.h"
 #include "series_parts.h"
+#include "unit_dimensions.h"
+#include "unit_feet.h"
 
 namespace {
 
@@ -200,4 +202,174 @@ TEST(RegoleGeneratore, OfferedRatiosAreRated)
         f.write(testo);
         f.close();
     }
+}
+
+namespace {
+
+// A copy of the series sources with one line of a series replaced: the series as the
+// generator reads it, or the message it stops with.
+struct SorgentiProva {
+    QTemporaryDir dir;
+    QString dati;
+    SorgentiProva() { dati = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/series")); }
+    // Replaces the line of `serie` that starts with `inizio` by `riga`.
+    bool Sostituisci(const char* serie, const char* inizio, const char* riga)
+    {
+        QFile f(dati + QStringLiteral("/%1.txt").arg(QLatin1String(serie)));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        QList<QByteArray> righe = f.readAll().split('\n');
+        f.close();
+        bool trovata = false;
+        for (QByteArray& r : righe)
+            if (!trovata && r.startsWith(inizio)) {
+                r = riga;
+                trovata = true;
+            }
+        if (!trovata || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        f.write(righe.join('\n'));
+        return true;
+    }
+    std::string Leggi(const char* serie)
+    {
+        return Rifiuto([&] { DatiSerie::Leggi(QDir(dir.path()), QString::fromLatin1(serie)); });
+    }
+};
+
+} // namespace
+
+// At one ratio M2 does not rise with the input speed: a unit rated so is refused, naming
+// its speeds (KZR 49 i 37.5 at 92 Nm at 900 min-1 against 90 at 500), and so is a series
+// whose torque factors rise with the speed, naming its line.
+TEST(RegoleGeneratore, OutputTorqueDoesNotRiseWithTheInputSpeed)
+{
+    const std::array<double, 4> eta = {0.6, 0.55, 0.5, 0.45};
+    UnitaProva u(QStringLiteral("KZ"), 49, QStringLiteral("KZR"), 37.5, eta, eta, {70, 85, 90, 90});
+    EXPECT_EQ(Rifiuto([&] { ControllaCoppiaColGiri(u.u); }), "");
+    u.u.m2 = {70, 85, 92, 90};
+    EXPECT_EQ(Rifiuto([&] { ControllaCoppiaColGiri(u.u); }), "KZR 49_ i 37.5: 92 Nm at 900 min-1, more than the 90 Nm at 500 min-1");
+    u.u.m2 = {86, 85, 90, 90};
+    EXPECT_NE(Rifiuto([&] { ControllaCoppiaColGiri(u.u); }).find("86 Nm at 2800 min-1"), std::string::npos);
+
+    SorgentiProva sorgenti;
+    EXPECT_EQ(sorgenti.Leggi("A"), "");
+    ASSERT_TRUE(sorgenti.Sostituisci("A", "speeds", "speeds 0.8 1 1.2 1.1"));
+    const std::string r = sorgenti.Leggi("A");
+    EXPECT_NE(r.find("A.txt:"), std::string::npos) << r;
+    EXPECT_NE(r.find("the torque factor at 900 min-1 is above the one at 500 min-1"), std::string::npos) << r;
+}
+
+// Every motor the motor tab offers the flywheel F1 on has its flywheel's row, under the
+// frame code the program looks it up by (the special compact motor T7GD's texts read
+// "HT4" and "HT6"): a motor file without the line that serves a motor is refused, naming
+// the motor, and so is a line that serves none.
+TEST(RegoleGeneratore, EveryMotorOfferedTheFlywheelHasItsData)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString motori = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/motors"));
+    QFile f(motori + QStringLiteral("/motors.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray testo = f.readAll();
+    f.close();
+    const auto leggi = [&](const QByteArray& contenuto) {
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenuto);
+        f.close();
+        return Rifiuto([&] { CatalogoMotori::Leggi(QDir(dir.path())); });
+    };
+    ASSERT_EQ(leggi(testo), "");
+    const CatalogoMotori c = CatalogoMotori::Leggi(QDir(dir.path()));
+    QStringList codici;
+    for (const VolanoMotore& v : c.volani)
+        codici << v.motore;
+    EXPECT_TRUE(codici.contains(QStringLiteral("HT4")) && codici.contains(QStringLiteral("HT6")) && codici.contains(QStringLiteral("HT71")))
+        << codici.join(u' ').toStdString();
+    EXPECT_FALSE(codici.contains(QStringLiteral("HT160")));
+
+    QByteArray senzaT7 = testo;
+    senzaT7.replace("flywheel T7GD", "# flywheel T7GD");
+    const std::string r = leggi(senzaT7);
+    EXPECT_NE(r.find("motor T7GD4 is offered the flywheel F1 and no flywheel line serves it (HT4)"), std::string::npos) << r;
+    const std::string nessuno = leggi(testo + "flywheel HT99 inertia=0.001 kg=1\n");
+    EXPECT_NE(nessuno.find("flywheel HT99 serves no motor"), std::string::npos) << nessuno;
+}
+
+// A solid input shaft is an ISO 775 shaft end (a standard diameter with the long or the
+// short series' length) carrying its units' input torque within 60 MPa: the old C 32's
+// 17 x 44 is refused, 18 x 40 and 18 x 28 pass; 18 mm under 4 kW at 500 min-1 (76 Nm,
+// 67 MPa) is refused.
+TEST(RegoleGeneratore, InputShaftsAreIso775ShaftEndsWithinTheirStress)
+{
+    const std::array<double, 4> eta = {0.95, 0.95, 0.95, 0.95};
+    UnitaProva c(QStringLiteral("C"), 32, QStringLiteral("2"), 10, eta, eta, {40, 50, 55, 60});
+    const QList<const Riduttore*> unita = {&c.u};
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(18, 40, unita, QStringLiteral("C322")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(18, 28, unita, QStringLiteral("C322")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(17, 44, unita, QStringLiteral("C322")); }),
+              "C322: input shaft D2 17 x L2 44 is no ISO 775 shaft end (18 x 40 or 28)");
+    EXPECT_NE(Rifiuto([&] { ControllaAlberoIngresso(18, 46, unita, QStringLiteral("C322")); }), "");
+    c.u.kw1[3] = 4;
+    EXPECT_EQ(Rifiuto([&] { ControllaAlberoIngresso(18, 40, unita, QStringLiteral("C322")); }),
+              "C322: input shaft D2 18 at 66.7 MPa under C322_ i 10 at 500 min-1 (4 kW)");
+}
+
+// A sheet of a part the unit carries is refused when one of its texts is none of the
+// measures of the part its DXF drawings draw (F 110's torque arm: 189 mm on the sheet
+// the size number gave, 435 mm drawn on the unit).
+TEST(RegoleGeneratore, AccessorySheetsDescribeThePartDrawnOnTheUnit)
+{
+    const QList<double> disegnate = {435, 95, 53, 20, 64, 64, 361, 64, 64};
+    EXPECT_EQ(Rifiuto([&] { ControllaSchedaParte({435, 95, 361, 64}, disegnate, QStringLiteral("F1103 BraccioReazione")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaSchedaParte({435.4, 94.6}, disegnate, QStringLiteral("F1103 BraccioReazione")); }), "");
+    EXPECT_EQ(Rifiuto([&] { ControllaSchedaParte({189, 95, 361, 64}, disegnate, QStringLiteral("F1103 BraccioReazione")); }),
+              "F1103 BraccioReazione: text 1 of the sheet is 189 mm, the part drawn on the unit measures none such (nearest 95.0)");
+    EXPECT_NE(Rifiuto([&] { ControllaSchedaParte({435, 95, 361, 32}, disegnate, QStringLiteral("F1103 BraccioReazione")); }).find("text 4"),
+              std::string::npos);
+
+// The feet of a housing: A 100's as the model draws them, and the same with its holes on
+// the housing's wall (N = B, as its feet were drawn before) or its feet as narrow as the
+// holes' spacing: each refused, naming the size.
+TEST(RegoleGeneratore, FootHolesStandClearOfTheHousingWall)
+{
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("A"));
+    CorpoRiduttore c = Corpo(*a, *a->Taglia(100));
+    EXPECT_EQ(GuastiPiedi(c, QStringLiteral("A.txt:23")), QStringList());
+    CorpoRiduttore parete = c;
+    parete.fori = c.larghezza;
+    EXPECT_EQ(GuastiPiedi(parete, QStringLiteral("A.txt:23")),
+              QStringList{QStringLiteral("A.txt:23: foot holes of 26 mm, 255 mm apart across a housing 255 wide: -13 mm from its wall")});
+    CorpoRiduttore stretto = c;
+    stretto.piede = c.fori + c.foroPiede;
+    ASSERT_EQ(GuastiPiedi(stretto, QStringLiteral("A.txt:23")).size(), 1);
+    EXPECT_TRUE(GuastiPiedi(stretto, QStringLiteral("A.txt:23")).front().contains(QStringLiteral("13 mm from their foot's edge")));
+}
+
+// No adapter flange, motor body or compact motor of a size below its feet: A 100 on the
+// axis the model raises for frame 180 keeps them all above; on its old axis height of
+// 135 mm frames 132 to 180 (flanges of 300 and 350 mm, bodies of 298 and 334) reach below.
+TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
+{
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("A"));
+    const TagliaRiduttore& t = *a->Taglia(100);
+    CorpoRiduttore c = Corpo(*a, t);
+    EXPECT_EQ(SottoIPiedi(*a, t, c), QStringList());
+    c.ya = c.yo = 135;
+    EXPECT_EQ(SottoIPiedi(*a, t, c),
+              (QStringList{QStringLiteral("series A size 100: adapter 132 B5 of 300 mm on the axis at 135 mm reaches 15 mm below the feet"),
+                           QStringLiteral("series A size 100: adapter 160 B5 of 350 mm on the axis at 135 mm reaches 40 mm below the feet"),
+                           QStringLiteral("series A size 100: motor 160 of 298 mm on the axis at 135 mm reaches 14 mm below the feet"),
+                           QStringLiteral("series A size 100: adapter 180 B5 of 350 mm on the axis at 135 mm reaches 40 mm below the feet"),
+                           QStringLiteral("series A size 100: motor 180 of 334 mm on the axis at 135 mm reaches 32 mm below the feet")}));
+    // Series KZ's adapters on KZR's pre-stage stand higher than on the worm.
+    const std::unique_ptr<DatiSerie> kz = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("KZ"));
+    const TagliaRiduttore& k = *kz->Taglia(150);
+    CorpoRiduttore basso = Corpo(*kz, k);
+    EXPECT_EQ(SottoIPiedi(*kz, k, basso), QStringList());
+    basso.ya = 150;
+    const QStringList guasti = SottoIPiedi(*kz, k, basso);
+    EXPECT_TRUE(guasti.contains(QStringLiteral("series KZ size 150: adapter 160 B5 of 350 mm on the axis at 150 mm reaches 25 mm below the feet")))
+        << guasti.join(u'\n').toStdString();
+    EXPECT_TRUE(std::none_of(guasti.begin(), guasti.end(), [](const QString& g) { return g.contains(QStringLiteral("axis at 2")); }));
 }

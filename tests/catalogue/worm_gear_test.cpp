@@ -480,7 +480,8 @@ Esito ScalaDelleCoppie()
 // rated as the plain KZ unit of that size would be at the worm's speed and ratio (read off
 // the KZ rows between their ratios and speeds; below the slowest rating speed, as at it),
 // within 1 % and the rounding; or less, where its input power is held to that of the next
-// smaller ratio (a larger ratio takes no more power). Size 185 is sold plain from the
+// smaller ratio (a larger ratio takes no more power) or its torque to that of the next
+// slower speed (a faster input carries no more torque). Size 185 is sold plain from the
 // quick selection only: no KZ rows to compare it with.
 Esito UnaViteDueVarianti()
 {
@@ -516,7 +517,9 @@ Esito UnaViteDueVarianti()
                     const double atteso = LogLog(perRapporto, i / 2.5);
                     const std::map<double, double>& p = potenze[g][n];
                     const auto questa = p.find(i);
-                    const bool trattenuta = questa != p.end() && questa != p.begin() && std::prev(questa)->second == questa->second;
+                    const auto lenta = giri.find(n == 2800 ? 1400 : n == 1400 ? 900 : 500);
+                    const bool trattenuta = (questa != p.end() && questa != p.begin() && std::prev(questa)->second == questa->second)
+                                            || (n != 500 && lenta != giri.end() && lenta->second.count(g) && lenta->second.at(g) == m2);
                     const double scarto = trattenuta ? m2 - atteso : std::abs(m2 - atteso);
                     esito.Riga(scarto - (0.01 * atteso + 0.5), caso + QStringLiteral(", KZ %1 Nm").arg(atteso, 0, 'f', 1));
                 }

@@ -95,7 +95,7 @@ private:
         const QPen& penna = state->pen();
         const double scala = std::sqrt(std::abs(t.determinant()));
         const double spessore = penna.isCosmetic() || penna.widthF() <= 0 ? std::max(penna.widthF(), 1.0) : penna.widthF() * scala;
-        foglio_.penne.push_back({spessore, penna.style() == Qt::SolidLine});
+        foglio_.penne.push_back({spessore, penna.style() == Qt::SolidLine, penna.style()});
     }
     void Immagine(const QRectF& r) { foglio_.immagini.push_back(state->transform().mapRect(r)); }
     // A closed outline (device dots) of many points all as far from their middle

@@ -43,6 +43,7 @@ struct CerchioStampato {
 struct PennaStampata {
     double spessore = 1;
     bool continua = true;
+    Qt::PenStyle stile = Qt::SolidLine;   // a centre line's dash-dot among the others
 };
 
 struct FoglioStampato {

@@ -423,3 +423,42 @@ TEST(ScalaDisegno, ADimensionsValueDoesNotHoldTheDrawingUnderIt)
     EXPECT_NEAR(Lunghezza(f, 155, true), 310, 1);
     EXPECT_NEAR(Lunghezza(f, 75, true), 150, 1);
 }
+
+// A motor's diameter dimensioned round its axis (a dash-dot centre line through the
+// dimension's middle) grows on both sides of the axis when filled for a larger motor,
+// whatever stands above and below it (the housing reaches higher over the axis than
+// under it): the motor stays on its axis, which stays at its height over the base.
+TEST(ScalaDisegno, AGrownMotorStaysOnItsAxis)
+{
+    // At 2 units a millimetre: housing 0..200 across and 140..400 up and down (its base
+    // at 400), the motor 200..400 across drawn 60 mm round the axis at 300, 50 mm over
+    // the base; filled for a motor of 100 mm.
+    CostruttoreWmf c = Foglio(QRect(-200, 0, 800, 600));
+    c.Rettangolo(QRect(0, 140, 200, 260));
+    c.Rettangolo(QRect(200, 240, 200, 120));
+    c.Seleziona(c.Penna(0, 2, 3));
+    c.Linea(-20, 300, 420, 300);
+    c.Seleziona(c.Penna(0, 2));
+    const int turnato = c.Carattere(-42, QStringLiteral("Arial"), 400, 900);
+    c.Seleziona(turnato);
+    QuotaV(c, 240, 360, 460, QStringLiteral("100"));
+    QuotaV(c, 140, 400, -40, QStringLiteral("130"));
+    QuotaV(c, 300, 400, -120, QStringLiteral("50"));
+    FileWmf f = c.File();
+    ASSERT_TRUE(PortaInScala(f));
+    EXPECT_NEAR(Lunghezza(f, 100, true), 200, 1);
+    EXPECT_NEAR(Lunghezza(f, 50, true), 100, 1);
+    std::optional<double> asse;
+    for (const QLineF& l : TrattiDisegno(f))
+        if (l.y1() == l.y2() && l.length() > 400)
+            asse = l.y1();
+    std::optional<QRectF> motore;
+    for (const RecordWmf& r : f.record)
+        if (r.funzione == wmf::Rectangle) {
+            const auto v = [&](int i) { return static_cast<qint16>(static_cast<quint8>(r.parametri[2 * i]) | (static_cast<quint8>(r.parametri[2 * i + 1]) << 8)); };
+            motore = QRectF(QPointF(v(3), v(2)), QPointF(v(1), v(0)));   // the last one drawn
+        }
+    ASSERT_TRUE(asse && motore);
+    EXPECT_NEAR(motore->height(), 200, 1);
+    EXPECT_NEAR(motore->center().y(), *asse, 1);
+}

@@ -275,7 +275,32 @@ std::optional<QLineF> Richiamo(const std::vector<QLineF>& tratti, const QPointF&
     return std::nullopt;
 }
 
+// The centre line (a dash-dot stroke) that crosses the part at its outline, `bordo`
+// across the dimension line, running along the extension lines within the part's
+// extent [u0, u1] along the dimension line: where it stands along the line, the
+// nearest to `centro`.
+std::optional<double> AsseAttraverso(const Assi& a, const std::vector<Tratto>& tratti, double u0, double u1, double bordo, double centro)
+{
+    std::optional<double> asse;
+    for (const Tratto& t : tratti) {
+        const double du = std::abs(a.U(t.linea.p2()) - a.U(t.linea.p1()));
+        const double v1 = a.V(t.linea.p1()), v2 = a.V(t.linea.p2()), u = a.U(t.linea.center());
+        if (t.penna.continua || t.penna.stile != Qt::DashDotLine || du > kVicino || std::abs(v2 - v1) < 1)
+            continue;
+        if (std::min(v1, v2) > bordo + kSalto || std::max(v1, v2) < bordo - kSalto || u < u0 || u > u1)
+            continue;
+        if (!asse || std::abs(u - centro) < std::abs(*asse - centro))
+            asse = u;
+    }
+    return asse;
+}
+
 } // namespace
+
+bool SegnapostoMotore(const QString& s)
+{
+    return s == QLatin1String("AC") || s == QLatin1String("P1");
+}
 
 bool SegnapostoForo(const QString& s)
 {
@@ -386,8 +411,21 @@ EsitoDiametri MisuraDiametri(const FoglioStampato& foglio, const ParteStampata& 
                 const std::optional<double> c = CerchioIncontrato(a, foglio.cerchi, dove, e.ultimo < 0 ? -1 : 1, std::abs(e.ultimo), banda, tolleranza);
                 return !c || s.inizio <= *c + kVicino;
             };
-            if (s1 && s2 && prima(*s1, *v1, 0) && prima(*s2, *v2, a.lunghezza))
+            if (s1 && s2 && prima(*s1, *v1, 0) && prima(*s2, *v2, a.lunghezza)) {
                 migliore = std::abs(s2->dove - s1->dove);
+                // A motor's flange or body round its axis: its centre on the axis line.
+                if (SegnapostoMotore(q.nome)) {
+                    const double mezzo = (s1->dove + s2->dove) / 2, bordo = (v1->ultimo + v2->ultimo) / 2;
+                    const std::optional<double> asse = AsseAttraverso(a, tratti, std::min(s1->dove, s2->dove), std::max(s1->dove, s2->dove), bordo, mezzo);
+                    const double mm = asse ? std::abs(*asse - mezzo) / *k : 1e9;
+                    ++esito.centrati;
+                    esito.scostamentoMassimo = std::max(esito.scostamentoMassimo, asse ? mm : 0.0);
+                    if (!asse)
+                        esito.fuoriAsse << QStringLiteral("%1: Ø %2 %3 crosses no axis line").arg(parte.nome, q.nome).arg(q.valore);
+                    else if (mm > std::max(kFuoriAsse, kFuoriAsseQuota * q.valore))
+                        esito.fuoriAsse << QStringLiteral("%1: Ø %2 %3 centred %4 mm off its axis").arg(parte.nome, q.nome).arg(q.valore).arg(mm, 0, 'f', 1);
+                }
+            }
         }
         const bool spigoli = migliore.has_value();
         const double vicina = std::min(std::abs(e1->primo), std::abs(e2->primo)), gap = 20 * kFile;

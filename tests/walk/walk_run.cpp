@@ -70,6 +70,14 @@ public:
     {
         esito_.guasti.push_back({u_.classe, controllo, designazione_, lingua_.isEmpty() ? dettaglio : QStringLiteral("in %1: %2").arg(lingua_, dettaglio)});
     }
+    // How far a motor part was drawn off its axis [mm], kept where it is the farthest.
+    void FuoriAsse(double mm, const QString& dove)
+    {
+        if (mm > esito_.fuoriAsseMassimo) {
+            esito_.fuoriAsseMassimo = mm;
+            esito_.doveFuoriAsse = designazione_ + QStringLiteral(", ") + dove;
+        }
+    }
     const UnitaGiro& u_;
 
 private:
@@ -496,6 +504,9 @@ void ControllaDiametri(Unita& c, const DocumentoOfferta& doc, const PaginaOffert
         const EsitoDiametri d = MisuraDiametri(f, parte, kScarto);
         for (int k = 0; k < d.misurati; ++k)
             c.Esito(controllo::Diametro, k == 0 && !d.fuori.isEmpty() ? sul + d.fuori.join(QStringLiteral(", ")) : QString());
+        for (int k = 0; k < d.centrati; ++k)
+            c.Esito(controllo::AsseMotore, k == 0 && !d.fuoriAsse.isEmpty() ? sul + d.fuoriAsse.join(QStringLiteral(", ")) : QString());
+        c.FuoriAsse(d.scostamentoMassimo, sul + parte.nome);
         // A diameter named with nothing drawn to measure it by is a check not made: a failure.
         for (const QString& senza : d.nonMisurati)
             c.Guasto(controllo::DiametroNonMisurato, sul + senza);
@@ -773,6 +784,8 @@ QString EsitoGiro::Riepilogo() const
     for (const auto& [controllo, n] : perControllo)
         fatti << QStringLiteral("%1 %2").arg(controllo).arg(n);
     t += QStringLiteral("  checks by kind: ") + fatti.join(QStringLiteral(", ")) + u'\n';
+    if (perControllo.count(controllo::AsseMotore))
+        t += QStringLiteral("  motor parts off their axis at most %1 mm (%2)\n").arg(fuoriAsseMassimo, 0, 'f', 1).arg(doveFuoriAsse);
     for (const auto& [controllo, n] : guastiPer)
         t += QStringLiteral("  %1: %2 units in %3 classes\n").arg(controllo).arg(n.second).arg(n.first);
     for (const auto& [chiave, gr] : g) {

@@ -33,6 +33,7 @@ inline const QString Designazione = QStringLiteral("c designation"); // a page w
 inline const QString Scala = QStringLiteral("d scale");           // a drawn size more than 5 % off its value
 inline const QString Diametro = QStringLiteral("d diameter");     // a circle drawn more than 5 % off the diameter that sizes it
 inline const QString DiametroNonMisurato = QStringLiteral("d diameter unmeasured"); // a diameter with no circle or edges drawn to measure it by
+inline const QString AsseMotore = QStringLiteral("d motor axis");  // a motor's flange or body drawn off the motor's axis
 inline const QString Corpo = QStringLiteral("e size");            // a value under 5 pt
 inline const QString Riempimento = QStringLiteral("e fill");      // views fill less than 80 % of the width and of the height
 inline const QString Sovrapposti = QStringLiteral("e overlap");   // a value's ink overlaps or touches another value's
@@ -60,6 +61,9 @@ struct EsitoGiro {
     std::map<QString, int> perClasse;      // units made and printed, by class (every class walked, 0 too)
     std::map<QString, int> perLingua;      // quotations printed, by language code ("it")
     std::vector<GuastoGiro> guasti;
+    // The farthest a motor's flange or body was drawn off its axis [mm], and where.
+    double fuoriAsseMassimo = 0;
+    QString doveFuoriAsse;
 
     // Failures by (class, check): how many units, and a few of them.
     struct Gruppo {

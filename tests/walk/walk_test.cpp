@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <set>
@@ -122,6 +123,61 @@ TEST_P(GiroCatalogo, EveryClassOfTheSeriesIsExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Serie, GiroCatalogo, ::testing::Values("A", "C", "F", "S", "KZ"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// The motor drawn on its own axis: in every series, the gearmotors of each size with the
+// smallest and the largest motor its tables offer (IEC motors, and compact ones where the
+// size has them), on one output form, quoted and checked as the walk checks them; the
+// flange and body of each drawn with their centres on the motor's axis line.
+class MotoriSulLoroAsse : public AmbienteOfferta, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MotoriSulLoroAsse, SmallestAndLargestMotorOfEverySizeOnItsAxis)
+{
+    const QString serie = QString::fromLatin1(GetParam());
+    static const QRegularExpression classe(QStringLiteral(R"(^\S+ (\S+) ([PS])( motore)?$)"));
+    static const QRegularExpression telaio(QStringLiteral(R"(^[A-Z]+(\d+))"));
+    // Per size and input kind: the units of each motor, on the first form met.
+    std::map<std::pair<int, QString>, std::vector<UnitaGiro>> perTaglia;
+    std::map<QString, QString> forma;   // input kind -> the form taken
+    for (const UnitaGiro& u : UnitaSerie(QDir(PathDati), serie)) {
+        const QRegularExpressionMatch m = classe.match(u.classe);
+        if (!m.hasMatch() || u.candidati.isEmpty())
+            continue;
+        const QString& f = forma.try_emplace(m.captured(2), m.captured(1)).first->second;
+        if (f == m.captured(1))
+            perTaglia[{u.grandezza, m.captured(2)}].push_back(u);
+    }
+    std::vector<UnitaGiro> scelte;
+    for (auto& [chiave, unita] : perTaglia) {
+        const auto numero = [](const UnitaGiro& u) {
+            const QString motore = u.candidati.front().value(QStringLiteral("motore"));
+            return std::pair(telaio.match(motore).captured(1).toInt(), motore);
+        };
+        const auto [piccolo, grande] = std::minmax_element(unita.begin(), unita.end(),
+                                                           [&](const UnitaGiro& a, const UnitaGiro& b) { return numero(a) < numero(b); });
+        scelte.push_back(*piccolo);
+        if (grande != piccolo)
+            scelte.push_back(*grande);
+    }
+    EsitoGiro esito;
+    Gira(scelte, servizi, esito);
+    const int provati = esito.perControllo[controllo::AsseMotore];
+    int fuori = 0;
+    QStringList guasti;
+    for (const GuastoGiro& g : esito.guasti)
+        if (g.controllo == controllo::AsseMotore) {
+            ++fuori;
+            guasti << g.unita + QStringLiteral(": ") + g.dettaglio;
+        }
+    std::cout << serie.toStdString() << ": " << scelte.size() << " units, motor parts measured " << provati << ", off their axis " << fuori
+              << ", the farthest " << esito.fuoriAsseMassimo << " mm (" << esito.doveFuoriAsse.toStdString() << ")\n";
+    EXPECT_GE(provati, static_cast<int>(scelte.size()));
+    EXPECT_EQ(fuori, 0) << guasti.join(u'\n').toStdString();
+    const QStringList verdetto = esito.Verdetto();
+    EXPECT_TRUE(verdetto.isEmpty()) << verdetto.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Serie, MotoriSulLoroAsse, ::testing::Values("A", "C", "F", "S", "KZ"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // The mixed list quoted together, in list order and in reverse: each unit's sheets read

@@ -117,7 +117,7 @@ void GeneraDisegniWmf(const Contesto& c)
             a.Aggiungi(m.nome, disegno);
         }
         for (const ModelloAccessorio& m : modelli.accessori)
-            a.Aggiungi(m.nome, DisegnaAccessorio(m.tipo, m.segnaposti));
+            a.Aggiungi(m.nome, DisegnaAccessorio(m.tipo, m.segnaposti, m.misure));
         ModelliNominatiAltrove(c, *s, a);
         // Archive look-ups ignore letter case: one member is stored in another case.
         if (codice == QLatin1String("C"))

@@ -12,7 +12,11 @@
 #include <tuple>
 
 #include "drawings_wmf.h"
+#include "dxf.h"
+#include "dxf_model.h"
 #include "motors_data.h"
+#include "rules.h"
+#include "unit_accessories.h"
 #include "unit_dimensions.h"
 #include "series_data.h"
 #include "series_parts.h"
@@ -32,9 +36,18 @@ Variabili V(std::initializer_list<std::pair<const char*, const char*>> coppie, c
     return v;
 }
 
-// Variables by the table their column belongs to.
-Variabili VariabiliCorpo() { return V({{"H", "A"}, {"L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"}, {"N", "N"}}); }
+// Variables by the table their column belongs to. Series KZ prints its type's envelope
+// for A and B (its input rows' HT, LT: KZR's holds the pre-stage), the others their
+// housing's.
+Variabili VariabiliCorpo(const QString& serie)
+{
+    const bool kz = serie == QLatin1String("KZ");
+    return V({{kz ? "HT" : "H", "A"}, {kz ? "LT" : "L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"}, {"N", "N"}});
+}
 Variabili AlberoUscita() { return V({{"D", "D"}, {"LD", "L"}, {"E", "R"}, {"T", "T"}}); }
+// Series C's output shaft runs below its motor: the output axis E, and the motor axis
+// (TabComune E2) as R, the height its overall height (R + AC/2) reads.
+Variabili AlberoUscitaC() { return V({{"D", "D"}, {"LD", "L"}, {"E2", "R"}, {"E", "E"}, {"T", "T"}}); }
 Variabili Adattatore() { return V({{"LA", "7"}, {"P1", "P1"}, {"N1", "N1"}, {"M1", "M1"}, {"S1", "S1"}}); }
 Variabili AlberoEntrata() { return V({{"LH", "8"}, {"D2", "D2"}, {"L2", "L2"}, {"E2", "E2"}}); }
 Variabili Compatto() { return V({{"LC", "LC"}, {"AC", "AC"}, {"HC", "HC"}, {"LF", "<"}}); }
@@ -102,8 +115,11 @@ struct Parte {
 Parte Parte1(const QString& serie, const QString& ingresso)
 {
     const bool conForma = serie != QLatin1String("A") && serie != QLatin1String("F");
-    Variabili v = VariabiliCorpo();
-    v += conForma ? AlberoUscita() : serie == QLatin1String("A") ? V({{"T1", "T"}}) : V({{"E1", "R"}});
+    Variabili v = VariabiliCorpo(serie);
+    v += serie == QLatin1String("C") ? AlberoUscitaC()
+         : conForma                  ? AlberoUscita()
+         : serie == QLatin1String("A") ? V({{"T1", "T"}})
+                                       : V({{"E1", "R"}});
     const bool iec = Iec(serie, ingresso);
     if (iec)
         v += MotoreIec(serie);
@@ -751,9 +767,14 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
             for (const TagliaRiduttore& t : s.taglie) {
                 if (!f.Esiste(t.grandezza))
                     continue;
-                // The output end on, as every series draws it: shaft (hollow where hollow) and flange.
-                const QString p3 = modelli.Aggiungi(QStringLiteral("KZ_OUT_%1_%2.WMF").arg(f.codice).arg(t.grandezza),
-                                                    VistaDiUscita(s, t, f, Placeholders(VistaUscita()), Letto(f)));
+                // The output end on, as every series draws it: shaft (hollow where hollow) and
+                // flange; KZR's with its pre-stage behind.
+                const auto uscita = [&](bool kzr) {
+                    ModelloQuote m = VistaDiUscita(s, t, f, Placeholders(VistaUscita()), Letto(f));
+                    if (kzr)
+                        m.preStadio = PreStadioKzr(s, t);
+                    return modelli.Aggiungi(QStringLiteral("%1_OUT_%2_%3.WMF").arg(kzr ? QStringLiteral("KZR") : QStringLiteral("KZ"), f.codice).arg(t.grandezza), m);
+                };
                 // The variants a size is written for: P is always "KR", S always "KZ";
                 // a gear unit takes the variant of its ratio group.
                 QStringList varianti;
@@ -767,6 +788,7 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
                 for (const QString& v : varianti) {
                     const bool kzr = v == QLatin1String("KR");
                     const QString p2 = seconda(t, ingresso, Piedi(f), kzr);
+                    const QString p3 = uscita(kzr);
                     if (ripiego && !kzr) {
                         RigaWmf(db, ingresso, f.codice, Nullo(), Nullo(), {prima(QStringLiteral("KZ"), t, ingresso, f, false), p2, p3});
                         continue;
@@ -824,8 +846,11 @@ void ScriviAccessorio(ScrittoreDb& db, const Accessorio& a, const QStringList& c
             v.push_back(valori.isEmpty() ? std::round(primo * proporzioni.at(k)) : valori.at(i).at(k));
         db.Riga(a.tabella, v);
     }
+    // A part with the unit's measures is drawn in those of a middle row: the program
+    // stretches it to each row's.
+    const QList<double> disegnata = valori.isEmpty() ? QList<double>() : valori.at(valori.size() / 2);
     for (const QString& m : a.modelli)
-        uscita.accessori.push_back({m, a.tipo, Numeri(a.testi)});
+        uscita.accessori.push_back({m, a.tipo, Numeri(a.testi), disegnata});
 }
 
 // An output shaft sold as an accessory is a real part: the unit's shaft (the size's
@@ -843,18 +868,70 @@ QList<double> AlberoAccessorio(const DatiSerie& s, const TagliaRiduttore& t, dou
     return {l, diametro, std::round(l / 2)};
 }
 
+// The texts of the sheets of the parts the unit carries, from its housing's model
+// (unit_accessories.h): what the unit's DXF drawings draw.
+QList<double> TestiBraccio(const CorpoRiduttore& c)
+{
+    const BraccioReazione b = Braccio(c);
+    return {b.lunghezza, b.mozzo, b.interasse, b.bussola};
+}
+
+QList<double> TestiKit(const DatiSerie& s, const TagliaRiduttore& t, bool conFL)
+{
+    const KitAntivibrante k = Antivibranti(Corpo(s, t));
+    QList<double> v = {k.diametro, k.altezza, k.vite.d};
+    if (conFL)
+        v << OpzioneFL(s, t).diametro;
+    return v;
+}
+
+// A sheet's texts checked against the part the size's DXF drawings draw on its layers.
+void ControllaScheda(const DatiSerie& s, const TagliaRiduttore& t, const QList<double>& testi, const QStringList& layer,
+                     const QString& dove)
+{
+    DisegnoDxf d;
+    d.nome = dove;
+    d.serie = s.codice;
+    d.grandezza = t.grandezza;
+    d.vista = QLatin1Char('R');
+    d.Aggiungi(QStringLiteral("CARCASSA"));
+    d.Aggiungi(layer);
+    ControllaSchedaParte(testi, MisureParte(CostruisciModello(d, s), layer), dove);
+}
+
 void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
 {
+    const QStringList braccio = {QStringLiteral("ACC_BRACCIO")}, fl = {QStringLiteral("USC_FLANGIA_LUNGA")};
+    const QStringList antivibranti = {QStringLiteral("ACC_KIT_ANTIVIBRANTE"), QStringLiteral("ACC_KIT_VITI")};
     QStringList tipi, grandezze, grandezzeAlbero;
-    QList<double> misureTipi, misureGrandezze;
-    QList<QList<double>> alberiSemplici, alberiDoppi;
+    QList<double> misureGrandezze;
+    QList<QList<double>> alberiSemplici, alberiDoppi, bracciTipi, bracciGrandezze, kit, kitFL, flange, viti, limitatori;
     for (const TipoSerie& t : TipiSerie(s)) {
         tipi << t.tipoRiduttore;
-        misureTipi << 0.8 * t.taglia->grandezza + 30;
+        const CorpoRiduttore c = Corpo(s, *t.taglia);
+        bracciTipi << TestiBraccio(c);
+        kit << TestiKit(s, *t.taglia, false);
+        kitFL << TestiKit(s, *t.taglia, true);
+        const FlangiaLunga flangia = OpzioneFL(s, *t.taglia);
+        flange << QList<double>{flangia.diametro, flangia.foratura};
+        const VitePiede v = ViteFissaggio(c);
+        viti << QList<double>{v.lunghezza, v.d};
+        const QString dove = t.tipoRiduttore + QLatin1Char(' ');
+        ControllaScheda(s, *t.taglia, bracciTipi.back(), braccio, dove + QStringLiteral("BraccioReazione"));
+        ControllaScheda(s, *t.taglia, kit.back(), antivibranti, dove + QStringLiteral("KitAntivibrante"));
+        ControllaScheda(s, *t.taglia, kitFL.back().mid(3), fl, dove + QStringLiteral("KitAnti_OpzFL"));
+        ControllaScheda(s, *t.taglia, flange.back(), fl, dove + QStringLiteral("OpzioneFL"));
+        ControllaScheda(s, *t.taglia, viti.back(), antivibranti, dove + QStringLiteral("VitiFissaggio"));
     }
     for (const TagliaRiduttore& t : s.taglie) {
         grandezze << QString::number(t.grandezza);
         misureGrandezze << 0.8 * t.grandezza + 30;
+        const CorpoRiduttore c = Corpo(s, t);
+        bracciGrandezze << TestiBraccio(c);
+        const LimitatoreCoppia l = Limitatore(c);
+        limitatori << QList<double>{l.Totale(), l.diametro, l.codolo};
+        if (s.Kz())
+            ControllaScheda(s, t, limitatori.back(), {QStringLiteral("LIMITATORE")}, QStringLiteral("KZ%1 LimitatoreCoppia").arg(t.grandezza));
         const QList<FormaUscita> forme = s.FormeDi(t.grandezza);
         const bool cava = std::any_of(forme.begin(), forme.end(), [](const FormaUscita& f) { return f.cava; });
         const double albero = cava && !t.alberi.isEmpty() ? t.alberi.constFirst().toDouble() : Corpo(s, t).d;
@@ -875,23 +952,23 @@ void Accessori(ScrittoreDb& db, const DatiSerie& s, ModelliSerie& uscita)
     const QString tipo = QStringLiteral("Tipo"), grandezza = QStringLiteral("Grandezza"), wmf = QStringLiteral("WMF");
     const QString p = s.codice + QLatin1Char('_');
     ScriviAccessorio(db, {QStringLiteral("BraccioReazione"), s.Kz() ? grandezza : tipo, {wmf}, {p + QStringLiteral("BRACCIO.WMF")}, TipoAccessorio::Braccio, 4},
-                     s.Kz() ? grandezze : tipi, s.Kz() ? misureGrandezze : misureTipi, uscita);
+                     s.Kz() ? grandezze : tipi, {}, uscita, s.Kz() ? bracciGrandezze : bracciTipi);
     ScriviAccessorio(db, {QStringLiteral("AlberoLentoSemplice"), grandezza, {wmf}, {p + QStringLiteral("ALBERO1.WMF")}, TipoAccessorio::Albero, 3},
                      grandezzeAlbero, {}, uscita, alberiSemplici);
     ScriviAccessorio(db, {QStringLiteral("AlberoLentoDoppio"), grandezza, {wmf}, {p + QStringLiteral("ALBERO2.WMF")}, TipoAccessorio::AlberoDoppio, 3},
                      grandezzeAlbero, {}, uscita, alberiDoppi);
     ScriviAccessorio(db, {QStringLiteral("KitAntivibrante"), tipo, {wmf}, {p + QStringLiteral("KITANTI.WMF")}, TipoAccessorio::Kit, 3},
-                     tipi, misureTipi, uscita);
+                     tipi, {}, uscita, kit);
     ScriviAccessorio(db, {QStringLiteral("KitAnti_OpzFL"), tipo, {wmf}, {p + QStringLiteral("KITANTIFL.WMF")}, TipoAccessorio::Kit, 4},
-                     tipi, misureTipi, uscita);
+                     tipi, {}, uscita, kitFL);
     ScriviAccessorio(db, {QStringLiteral("OpzioneFL"), tipo, {wmf}, {p + QStringLiteral("OPZFL.WMF")}, TipoAccessorio::Flangia, 2},
-                     tipi, misureTipi, uscita);
+                     tipi, {}, uscita, flange);
     if (s.codice == QLatin1String("A"))
         ScriviAccessorio(db, {QStringLiteral("VitiFissaggio"), tipo, {wmf}, {p + QStringLiteral("VITI.WMF")}, TipoAccessorio::Viti, 2},
-                         tipi, misureTipi, uscita);
+                         tipi, {}, uscita, viti);
     if (s.Kz()) {
         ScriviAccessorio(db, {QStringLiteral("LimitatoreCoppia"), grandezza, {wmf}, {QStringLiteral("KZ_LIMITATORE.WMF")}, TipoAccessorio::Limitatore, 3},
-                         grandezze, misureGrandezze, uscita);
+                         grandezze, {}, uscita, limitatori);
         ScriviAccessorio(db, {QStringLiteral("OpzioneRB"), grandezza,
                               {QStringLiteral("WMF_HS_KZR"), QStringLiteral("WMF_HS_KZ"), QStringLiteral("WMF_PAM_KZR"), QStringLiteral("WMF_PAM_KZ")},
                               {QStringLiteral("KZ_RB_HS_KZR.WMF"), QStringLiteral("KZ_RB_HS_KZ.WMF"), QStringLiteral("KZ_RB_PAM_KZR.WMF"), QStringLiteral("KZ_RB_PAM_KZ.WMF")},

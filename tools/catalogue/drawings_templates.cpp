@@ -585,13 +585,13 @@ FileWmf Laterale(const ModelloQuote& m)
     f.Forma(Angoli(QPoint(p.X(c.xh0), p.Y(c.larghezza / 2)), QPoint(p.X(c.xh1), p.Y(-c.larghezza / 2))), f.cassa, true);
     if (preStadio)
         f.Forma(Angoli(QPoint(p.X(c.xh1), p.Y(pre.larghezza / 2)), QPoint(p.X(xi), p.Y(-pre.larghezza / 2))), f.cassa);
-    const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.piede - 2 * c.e;
+    const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.fori;
     double foro1 = c.xh0 + c.e, foro2 = c.xh1 - c.e;
     if (coassiale) {
         foro1 = c.G;
         foro2 = c.G + c.H;
     }
-    const int rForo = std::max(5, static_cast<int>(std::lround(k * 0.15 * c.e)));
+    const int rForo = std::max(5, static_cast<int>(std::lround(k * c.foroPiede / 2)));
     for (const double x : {foro1, foro2})
         for (const double y : {n / 2, -n / 2})
             if (m.piedi)   // the feet's holes
@@ -634,8 +634,16 @@ FileWmf Laterale(const ModelloQuote& m)
     const auto x = [&](double v) { return s.X(v); };
     const int hCassa = yCima;
     const Quote quote = {
-        {QStringLiteral("A"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "A")), s.X(c.xh0), colSx(1), QStringLiteral("A")); }},
-        {QStringLiteral("R"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "R")), x(0), colSx(0), QStringLiteral("R")); }},
+        // KZR's height and length reach its pre-stage's top and face where they stand out.
+        {QStringLiteral("A"), [&] {
+             const double xA = preStadio && pre.alto > c.altezza ? c.xh1 : c.xh0;
+             f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "A")), s.X(xA), colSx(1), QStringLiteral("A"));
+         }},
+        // Series C's R is its motor axis, taken on the housing's output face; the others'
+        // the output axis.
+        {QStringLiteral("R"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "R")), x(coassiale ? c.xh0 : 0), colSx(0), QStringLiteral("R")); }},
+        // Series C's output axis, under its motor axis.
+        {QStringLiteral("E"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "E")), x(0), colSx(3), QStringLiteral("E")); }},
         {QStringLiteral("H"), [&] {
              if (m.disposizione == Disposizione::Angolare)   // the axis height
                  f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "H")), x(0), colSx(0), QStringLiteral("H"));
@@ -653,7 +661,9 @@ FileWmf Laterale(const ModelloQuote& m)
         {QStringLiteral("G"), [&] { f.QuotaO(x(0), yUscita, x(Valore(m, "G")), yBase, rigaMezzo(0), QStringLiteral("G")); }},
         // From G+H (series A: G and the axis height) to the foot's input end.
         {QStringLiteral("M"), [&] { f.QuotaO(x(c.G + c.H), yBase, x(c.G + c.H + Valore(m, "M")), yBase, rigaMezzo(rigaM), QStringLiteral("M")); }},
-        {QStringLiteral("B"), [&] { f.QuotaO(x(c.xh0), hCassa, x(c.xh0 + Valore(m, "B")), hCassa, rigaSopra(0), QStringLiteral("B")); }},
+        {QStringLiteral("B"), [&] {
+             f.QuotaO(x(c.xh0), hCassa, x(c.xh0 + Valore(m, "B")), preStadio ? s.Y(pre.alto) : hCassa, rigaSopra(0), QStringLiteral("B"));
+         }},
         {QStringLiteral("C"), [&] { f.QuotaV(p.Y(Valore(m, "C") / 2), p.X(c.xh0), p.Y(-Valore(m, "C") / 2), p.X(c.xh0), colSx(1), QStringLiteral("C")); }},
         {QStringLiteral("N"), [&] { f.QuotaV(p.Y(n / 2), p.X(foro1), p.Y(n / 2 - Valore(m, "N")), p.X(foro1), colSx(2), QStringLiteral("N")); }},
         {QStringLiteral("T"), [&] {
@@ -762,8 +772,10 @@ FileWmf UscitaKZ(const ModelloQuote& m)
     const double esterno = m.cava ? fisica::DiametroManicotto(d) : d;
     const double hPiede = m.piedi ? std::round(0.12 * e) : 0.0;
     const double xFine = -w / 2 - l;   // the shaft's end
-    const double xMin = std::min({xFine, -t, -w / 2 - disco}), xMax = std::max(q - t, w / 2);
-    const double alto = std::max(altezza, e + pFlangia / 2), basso = std::min(0.0, e - pFlangia / 2);
+    // KZR's pre-stage behind the housing, on its input face.
+    const PreStadio& pre = m.preStadio;
+    const double xMin = std::min({xFine, -t, -w / 2 - disco, -pre.larghezza / 2}), xMax = std::max({q - t, w / 2, pre.larghezza / 2});
+    const double alto = std::max({altezza, e + pFlangia / 2, pre.alto}), basso = std::min(0.0, e - pFlangia / 2);
     const int sopra = 1, sotto = 3, sx = 2, dx = 3;
     const double k = Adatta(xMax - xMin, alto - basso, sx + dx, sopra + sotto + 2);
     Scala s;
@@ -778,6 +790,8 @@ FileWmf UscitaKZ(const ModelloQuote& m)
     auto colDx = [&](int n) { return s.X(xMax) + kRiga * (n + 1); };
     auto colSx = [&](int n) { return s.X(xMin) - kRiga * (n + 1); };
 
+    if (pre.lunghezza > 0)   // drawn first: the housing before it hides what it covers
+        f.Forma(Angoli(QPoint(s.X(-pre.larghezza / 2), s.Y(pre.alto)), QPoint(s.X(pre.larghezza / 2), s.Y(pre.basso))), f.cassa);
     if (m.piedi)
         f.Forma(Angoli(QPoint(s.X(-t), s.Y(hPiede)), QPoint(s.X(q - t), s.Y(0))), f.cassa);
     f.Forma(Angoli(QPoint(s.X(-w / 2), s.Y(altezza)), QPoint(s.X(w / 2), s.Y(hPiede))), f.cassa, true);
@@ -1137,9 +1151,115 @@ QList<double> ProporzioniAccessorio(TipoAccessorio tipo, int testi)
     return r;
 }
 
-FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti)
+namespace {
+
+// The parts the unit's model gives (unit_accessories.h), drawn in the proportions of
+// `v`, the values of one row of their table in the order of the texts: each text
+// measures what its column holds. False for a part drawn otherwise.
+bool DisegnaParte(Foglio& f, TipoAccessorio tipo, const QStringList& t, const QList<double>& v)
+{
+    if (v.size() != t.size() || std::any_of(v.begin(), v.end(), [](double x) { return x <= 0; }))
+        return false;
+    const auto I = [](double x) { return static_cast<int>(std::lround(x)); };
+    const auto testo = [&t](int k) { return t.at(k); };
+    switch (tipo) {
+    case TipoAccessorio::Braccio: {
+        // 1 overall length, 2 hub diameter, 3 output axis to the bush's centre, 4 bush
+        // diameter; the bar three quarters of the hub across.
+        if (v.size() < 4)
+            return false;
+        const double k = std::min(1000 / v[0], 420 / v[1]);
+        const int rh = I(k * v[1] / 2), rb = I(k * v[3] / 2), w = I(0.375 * k * v[1]);
+        const int x0 = 300 + rh, yc = 560, fine = x0 - rh + I(k * v[0]), xb = x0 + I(k * v[2]);
+        f.Forma(Angoli(QPoint(x0 - rh, yc - w), QPoint(fine, yc + w)), f.acciaio);
+        f.Cerchio(QPoint(x0, yc), rh, f.contorno, f.acciaio);
+        f.Cerchio(QPoint(x0, yc), I(0.55 * rh), f.contorno, f.vuoto);
+        f.Cerchio(QPoint(xb, yc), rb, f.contorno, f.acciaio);
+        f.Cerchio(QPoint(xb, yc), I(0.5 * rb), f.contorno, f.vuoto);
+        f.Linea(f.asse, x0 - rh - 40, yc, fine + 40, yc);
+        for (const int x : {x0, xb})
+            f.Linea(f.asse, x, yc - std::max(rh, w) - 40, x, yc + std::max(rh, w) + 40);
+        f.QuotaO(x0 - rh, yc, fine, yc - w, yc - rh - 110, testo(0));
+        f.QuotaV(yc - rh, x0, yc + rh, x0, x0 - rh - 120, testo(1));
+        f.QuotaO(x0, yc + rh, xb, yc + rb, yc + std::max(rh, w) + 110, testo(2));
+        f.QuotaV(yc - rb, xb, yc + rb, xb, fine + 120, testo(3));
+        return true;
+    }
+    case TipoAccessorio::Kit: {
+        // A mount under a piece of the foot, its bolt through both: 1 the mount's
+        // diameter, 2 its height, 3 the bolt's diameter; with a fourth text the FL
+        // flange beside it, face on, 4 its diameter.
+        const bool flangia = v.size() >= 4;
+        const double dm = v[0], hm = v[1], d = v[2], piastra = 0.7 * hm, testa = 0.65 * d, chiave = 1.6 * d;
+        const double alto = testa + piastra + hm + d;
+        double k = std::min((flangia ? 600 : 800) / (2.2 * dm), 560 / alto);
+        if (flangia)
+            k = std::min(k, 560 / v[3]);
+        const int xc = flangia ? 1060 : 780, ytop = 300 + I(k * testa);   // the foot's top face
+        const int yp = ytop + I(k * piastra), ym = yp + I(k * hm), yfine = ym + I(k * d);
+        const int rp = I(1.1 * k * dm), rm = I(k * dm / 2), rd = I(k * d / 2), rc = I(k * chiave / 2);
+        f.Forma(Angoli(QPoint(xc - rp, ytop), QPoint(xc + rp, yp)), f.cassa);
+        f.Forma(Angoli(QPoint(xc - rm, yp), QPoint(xc + rm, ym)), f.motore);
+        f.Forma(Angoli(QPoint(xc - rc, ytop - I(k * testa)), QPoint(xc + rc, ytop)), f.acciaio);
+        f.Forma(Angoli(QPoint(xc - rd, ym), QPoint(xc + rd, yfine)), f.acciaio);
+        for (const int x : {xc - rd, xc + rd})
+            f.Linea(f.nascosta, x, ytop, x, ym);
+        f.Linea(f.asse, xc, ytop - I(k * testa) - 40, xc, yfine + 40);
+        f.QuotaV(yp, xc + rp, ym, xc + rm, xc + rp + 120, testo(1));
+        f.QuotaO(xc - rd, yfine, xc + rd, yfine, yfine + 100, testo(2));
+        f.QuotaO(xc - rm, ym, xc + rm, ym, yfine + 200, testo(0));
+        if (flangia) {
+            const int rf = I(k * v[3] / 2), xf = 150 + rf, yf = 320 + rf;
+            f.Cerchio(QPoint(xf, yf), rf, f.contorno, f.cassa);
+            f.Cerchio(QPoint(xf, yf), I(0.32 * rf), f.contorno, f.vuoto);
+            f.Linea(f.asse, xf - rf - 40, yf, xf + rf + 40, yf);
+            f.Linea(f.asse, xf, yf - rf - 40, xf, yf + rf + 40);
+            f.QuotaO(xf - rf, yf, xf + rf, yf, yf - rf - 100, testo(3));
+        }
+        return true;
+    }
+    case TipoAccessorio::Viti: {
+        // A hexagon-head bolt: 1 its length under the head, 2 its diameter.
+        const double l = v[0], d = v[1], testa = 0.65 * d, chiave = 1.6 * d;
+        const double k = std::min(1000 / (l + testa), 420 / chiave);
+        const int yc = 560, x0 = 300, xt = x0 + I(k * testa), fine = xt + I(k * l), rd = I(k * d / 2), rc = I(k * chiave / 2);
+        f.Forma(Angoli(QPoint(x0, yc - rc), QPoint(xt, yc + rc)), f.acciaio);
+        f.Forma(Angoli(QPoint(xt, yc - rd), QPoint(fine, yc + rd)), f.acciaio);
+        f.Linea(f.asse, x0 - 40, yc, fine + 40, yc);
+        f.QuotaO(xt, yc - rc, fine, yc - rd, yc - rc - 110, testo(0));
+        f.QuotaV(yc - rd, fine, yc + rd, fine, fine + 120, testo(1));
+        return true;
+    }
+    case TipoAccessorio::Limitatore: {
+        // The hub with its disc springs, the spigot beyond: 1 overall length, 2 the hub's
+        // diameter, 3 the spigot's.
+        if (v.size() < 3)
+            return false;
+        const double l = v[0], dh = v[1], dc = v[2], mozzo = 0.67 * l;
+        const double k = std::min(900 / l, 560 / dh);
+        const int yc = 560, x0 = 380, xm = x0 + I(k * mozzo), fine = x0 + I(k * l), rh = I(k * dh / 2), rc = I(k * dc / 2);
+        f.Forma(Angoli(QPoint(x0, yc - rh), QPoint(xm, yc + rh)), f.acciaio);
+        for (const double q : {0.3, 0.5, 0.7})
+            f.Linea(f.sottile, x0 + I(q * (xm - x0)), yc - I(0.85 * rh), x0 + I(q * (xm - x0)), yc + I(0.85 * rh));
+        f.Forma(Angoli(QPoint(xm, yc - rc), QPoint(fine, yc + rc)), f.acciaio);
+        f.Linea(f.asse, x0 - 40, yc, fine + 40, yc);
+        f.QuotaO(x0, yc - rh, fine, yc - rc, yc - rh - 110, testo(0));
+        f.QuotaV(yc - rh, x0, yc + rh, x0, x0 - 120, testo(1));
+        f.QuotaV(yc - rc, fine, yc + rc, fine, fine + 120, testo(2));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti, const QList<double>& misure)
 {
     Foglio f(QRect(0, 0, 1600, 1100));
+    if (DisegnaParte(f, tipo, segnaposti, misure))
+        return f.File();
     const SagomaAccessorio sagoma = DisegnaSagoma(f, tipo);
     const QRect& corpo = sagoma.corpo;
     const QRect& foratura = sagoma.foratura;

@@ -28,7 +28,7 @@ struct VariabileDisegno {
 
 // How a series is built, which decides the outline of its dimension drawings.
 enum class Disposizione {
-    Coassiale,   // C: motor and output shaft on one axis
+    Coassiale,   // C: in line, the output shaft out of the far face, its axis below the motor's
     Parallelo,   // F: output hollow shaft beside the motor axis
     Angolare,    // A: bevel, output shaft across the motor axis
     Vite,        // S: worm, round wheel housing
@@ -68,10 +68,13 @@ struct ModelloNominato {
 };
 
 FileWmf DisegnaModelloQuote(const ModelloQuote& m);
-// Accessory and motor-option drawings: a simple part with one dimension per text.
+// Accessory and motor-option drawings: a simple part with one dimension per text. The
+// parts the unit's model gives (torque arm, anti-vibration kit, fixing screws, torque
+// limiter) are drawn in the proportions of `misure`, one row's values in the order of
+// the texts; the others in the template's own.
 enum class TipoAccessorio { Braccio, Albero, AlberoDoppio, Kit, Flangia, Viti, Limitatore, Rb, Tettuccio,
                             DoppiaEstremita, Servoventilazione };
-FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti);
+FileWmf DisegnaAccessorio(TipoAccessorio tipo, const QStringList& segnaposti, const QList<double>& misure = {});
 // Each text's dimension line on that drawing over the first text's (0 for a leader):
 // a row whose values keep these proportions prints at one scale.
 QList<double> ProporzioniAccessorio(TipoAccessorio tipo, int testi);
@@ -89,6 +92,7 @@ struct ModelloAccessorio {
     QString nome;
     TipoAccessorio tipo;
     QStringList segnaposti;
+    QList<double> misure;   // the row it is drawn for, where its part has the unit's measures
 };
 
 // Writes the drawing tables of a series into its database (TabellaWmf, the variable

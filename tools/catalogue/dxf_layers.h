@@ -16,6 +16,7 @@
 inline bool SerieA(const DatiSerie& s) { return s.codice == QLatin1String("A"); }
 inline bool SerieC(const DatiSerie& s) { return s.codice == QLatin1String("C"); }
 inline bool SerieF(const DatiSerie& s) { return s.codice == QLatin1String("F"); }
+inline bool SerieS(const DatiSerie& s) { return s.codice == QLatin1String("S"); }
 
 // Stops the generation: throws std::runtime_error with the text.
 [[noreturn]] void Errore(const QString& testo);

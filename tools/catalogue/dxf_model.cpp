@@ -3,6 +3,7 @@
 // accessory, motor, adapter, terminal box) where it belongs on that housing.
 #include "dxf_model.h"
 #include "physics.h"
+#include "unit_accessories.h"
 #include "unit_dimensions.h"
 
 #include <QRegularExpression>
@@ -100,10 +101,8 @@ private:
         righeIngresso_ = !s_.Kz() || t->gruppi.contains(d_.preStadio ? QStringLiteral("KZR") : QStringLiteral("KZ"));
         u_.rIngresso = Quota(hs, QStringLiteral("D2")) / 2;
         u_.lunghezzaIngresso = Quota(hs, QStringLiteral("L2"));
-        for (int k = 0; k < 3; ++k) {
-            const double f = t->flange[static_cast<size_t>(k)];
-            u_.flangia[k] = f > 0 ? f : std::round((2.1 * m + 80) * (1 + 0.15 * k));
-        }
+        for (int k = 0; k < 3; ++k)
+            u_.flangia[k] = DiametroFlangiaDisegno(s_, *t, k);
         u_.cavo[0] = t->alberi.size() > 0 ? t->alberi.at(0).toDouble() : std::round(0.45 * m + 10);
         u_.cavo[1] = t->alberi.size() > 1 ? t->alberi.at(1).toDouble() : u_.cavo[0] + 5;
 
@@ -152,6 +151,11 @@ private:
             u_.verso[0] = 1;
             u_.verso[1] = -1;
         }
+        // Series S's drawing of a hollow shaft with an output flange: the flange bolted to
+        // the housing's side, shown with it (the drawing's only layers are those of the
+        // form without one).
+        if (!d_.flangia.isEmpty())
+            Flangia(carcassa_, 0, u_.flangia[d_.flangia.at(0).unicode() - u'A'], false, false);
         if (d_.flangiaC)   // series KZ machined for the C flange: square pads on both sides
             for (const double y : {-w / 2, w / 2})
                 Scatola(carcassa_, P(u_.uscita[0] - 0.3 * c.lunghezza, y - 2, 0.15 * h),
@@ -249,25 +253,26 @@ private:
     }
 
     // The foot plate at the base of the housing, as wide across as the feet (TabComuniforme
-    // Q), its holes N apart across (TabComune) and inset e from its ends along the axis.
-    Punto3 PiedeMin() const { return P(u_.min[0], -corpo_.piede / 2, u_.min[2]); }
-    Punto3 PiedeMax() const { return P(u_.max[0], corpo_.piede / 2, u_.min[2] + Spessore()); }
-    double Spessore() const { return std::round(0.07 * u_.H() + 4); }
+    // Q), its holes N apart across (TabComune) and inset e from the housing's ends along
+    // the axis; it reaches e past each end, as the side views draw it (M ends there).
+    Punto3 PiedeMin() const { return P(corpo_.xh0 - corpo_.e, -corpo_.piede / 2, u_.min[2]); }
+    Punto3 PiedeMax() const { return P(corpo_.xh1 + corpo_.e, corpo_.piede / 2, u_.min[2] + Spessore()); }
+    double Spessore() const { return SpessorePiede(corpo_); }
 
     void Piedi(int s)
     {
         Scatola(s, PiedeMin(), PiedeMax());
         for (const Punto3& c : AngoliPiede())
-            Foro(s, Z, Sposta(c, Z, Spessore()), std::round(0.025 * u_.L() + 4));
+            Foro(s, Z, Sposta(c, Z, Spessore()), ForoPiede(corpo_) / 2);
         const int q = m_.Stile(m_.stili.at(s).layer, Giallo);
-        const double x = u_.min[0], n = corpo_.piede - 2 * corpo_.e;
+        const double x = PiedeMin()[0], n = corpo_.fori;
         Misura(q, P(x, -corpo_.piede / 2, 0), P(x, corpo_.piede / 2, 0));
-        Misura(q, P(x + corpo_.e, -n / 2, 0), P(x + corpo_.e, n / 2, 0));
+        Misura(q, P(corpo_.xh0 + corpo_.e, -n / 2, 0), P(corpo_.xh0 + corpo_.e, n / 2, 0));
     }
     QList<Punto3> AngoliPiede() const
     {
-        const double x0 = u_.min[0] + corpo_.e, x1 = u_.max[0] - corpo_.e;
-        const double y = corpo_.piede / 2 - corpo_.e, z = u_.min[2];
+        const double x0 = corpo_.xh0 + corpo_.e, x1 = corpo_.xh1 - corpo_.e;
+        const double y = corpo_.fori / 2, z = u_.min[2];
         return {P(x0, -y, z), P(x1, -y, z), P(x0, y, z), P(x1, y, z)};
     }
 
@@ -320,8 +325,10 @@ private:
     void Calettatore(int s)
     {
         const int a = u_.asseUscita;
-        const double d = u_.cavo[0], v = u_.verso[1], l = std::round(0.45 * d + 4);
-        Cilindro(s, a, u_.Faccia(1), v * l, 1.25 * d);
+        const double d = u_.cavo[0], v = u_.verso[1];
+        const DiscoCalettatore k = CalettatoreDelForo(d);
+        Cilindro(s, a, u_.Faccia(1), v * k.lunghezza, k.raggio);
+        const double l = k.lunghezza;
         Cerchio(s, a, Sposta(u_.Faccia(1), a, v * l), 0.95 * d);
         Cerchio(s, a, Sposta(u_.Faccia(1), a, v * l), 0.6 * d);
     }
@@ -401,15 +408,18 @@ private:
     // Series S's form FA: the small flange of its row (TabComuniforme P).
     void FlangiaPiccola(int s) { Flangia(s, 0, FlangiaCodice(s_, *taglia_, QStringLiteral("FA")), false, false, true); }
 
-    // Series F, option FL: the output flange on a long spigot.
+    // Series F, option FL: the output flange on a long spigot, its bolt circle a centre line.
     void FlangiaLunga(int s)
     {
         const int a = u_.asseUscita;
-        const double d = u_.flangia[0], v = u_.verso[0], l = std::round(0.9 * u_.albero + 10);
-        Cilindro(s, a, u_.Faccia(0), v * l, 0.32 * d);
-        const Punto3 fine = Sposta(u_.Faccia(0), a, v * l);
-        Cilindro(s, a, fine, v * std::round(0.06 * d + 6), d / 2);
-        ForiFlangia(s, a, Sposta(fine, a, v * std::round(0.06 * d + 6)), d);
+        const ::FlangiaLunga f = OpzioneFL(s_, *taglia_);
+        const double v = u_.verso[0];
+        Cilindro(s, a, u_.Faccia(0), v * f.lunghezzaCodolo, f.codolo / 2);
+        const Punto3 fine = Sposta(u_.Faccia(0), a, v * f.lunghezzaCodolo);
+        Cilindro(s, a, fine, v * f.spessore, f.diametro / 2);
+        const Punto3 faccia = Sposta(fine, a, v * f.spessore);
+        ForiFlangia(s, a, faccia, f.diametro);
+        Cerchio(m_.Stile(m_.stili.at(s).layer, Verde, QStringLiteral("CENTER")), a, faccia, f.foratura / 2, true);
     }
 
     // Series F without option FL: the plain cover of the flange seat.
@@ -432,30 +442,31 @@ private:
     void Limitatore(int s)
     {
         const int a = u_.asseUscita;
-        const double d = u_.albero, v = u_.verso[1], l = std::round(0.8 * d + 6);
-        Cilindro(s, a, u_.Faccia(1), v * l, d);
+        const LimitatoreCoppia l = ::Limitatore(corpo_);
+        const double v = u_.verso[1];
+        Cilindro(s, a, u_.Faccia(1), v * l.lunghezza, l.diametro / 2);
         for (const double k : {0.3, 0.5, 0.7})
-            Cerchio(s, a, Sposta(u_.Faccia(1), a, v * k * l), 0.85 * d);
-        Cilindro(s, a, Sposta(u_.Faccia(1), a, v * l), v * std::round(0.4 * d + 2), 0.45 * d);
+            Cerchio(s, a, Sposta(u_.Faccia(1), a, v * k * l.lunghezza), 0.425 * l.diametro);
+        Cilindro(s, a, Sposta(u_.Faccia(1), a, v * l.lunghezza), v * l.lunghezzaCodolo, l.codolo / 2);
     }
 
-    // The torque arm: a bar from the output down past the feet, with its bush.
+    // The torque arm: a bar from its hub round the output down past the feet, with its bush.
     void Braccio(int s)
     {
         const int a = u_.asseUscita, t = u_.Traverso();
-        const double d = u_.albero, v = u_.verso[0];
-        const Punto3 f = Sposta(u_.Faccia(0), a, v * std::round(0.1 * d + 2));
-        const double spessore = std::round(0.3 * d + 4);
-        Punto3 p = f, q = Sposta(f, a, v * spessore);
-        C(p, t) -= 0.45 * d;
-        C(q, t) += 0.45 * d;
-        p[2] += 0.6 * d;
-        q[2] = u_.min[2] - 0.5 * u_.H();
+        const BraccioReazione b = ::Braccio(corpo_);
+        const double v = u_.verso[0];
+        const Punto3 f = Sposta(u_.Faccia(0), a, v * b.scosta);
+        Punto3 p = f, q = Sposta(f, a, v * b.spessore);
+        C(p, t) -= b.larghezza / 2;
+        C(q, t) += b.larghezza / 2;
+        p[2] += b.mozzo / 2;
+        q[2] = p[2] - b.lunghezza;
         Scatola(s, p, q);
         Punto3 bussola = f;
-        bussola[2] = q[2] + 0.45 * d;
-        Cilindro(s, a, bussola, v * spessore, 0.4 * d);
-        Cerchio(s, a, f, 0.6 * d);
+        bussola[2] -= b.interasse;
+        Cilindro(s, a, bussola, v * b.spessore, b.bussola / 2);
+        Cilindro(s, a, f, v * b.spessore, b.mozzo / 2);
     }
 
     // The output shaft slid into the hollow shaft, on side 1 (DX) or side 2 (SX).
@@ -471,19 +482,22 @@ private:
     void AlberoLentoDx(int s) { AlberoLento(s, 0); }
     void AlberoLentoSx(int s) { AlberoLento(s, 1); }
 
-    // Rubber mounts under the four corners of the base, and their bolts.
+    // Rubber mounts under the four foot holes, and their bolts through the holes: each
+    // head on the foot, its shank down through foot and mount into the base.
     void Antivibranti(int s)
     {
+        const KitAntivibrante k = ::Antivibranti(corpo_);
         for (const Punto3& c : AngoliPiede())
-            Cilindro(s, Z, c, -std::round(0.1 * u_.H() + 4), std::round(0.06 * u_.L() + 4));
+            Cilindro(s, Z, c, -k.altezza, k.diametro / 2);
     }
     void Viti(int s)
     {
+        const VitePiede v = ViteFissaggio(corpo_);
         for (const Punto3& c : AngoliPiede()) {
-            const double giu = std::round(0.1 * u_.H() + 4) + 6;
-            Cilindro(s, Z, Sposta(c, Z, -giu), giu + Spessore() + 6, std::round(0.012 * u_.L() + 2));
-            Scatola(s, Sposta(Sposta(Sposta(c, X, -0.03 * u_.L() - 3), Y, -0.03 * u_.L() - 3), Z, Spessore() + 6),
-                    Sposta(Sposta(Sposta(c, X, 0.03 * u_.L() + 3), Y, 0.03 * u_.L() + 3), Z, Spessore() + 10));
+            const Punto3 sopra = Sposta(c, Z, Spessore());
+            Cilindro(s, Z, sopra, -v.lunghezza, v.d / 2);
+            Scatola(s, Sposta(Sposta(sopra, X, -v.chiave / 2), Y, -v.chiave / 2),
+                    Sposta(Sposta(Sposta(sopra, X, v.chiave / 2), Y, v.chiave / 2), Z, v.testa));
         }
     }
 
@@ -528,6 +542,40 @@ ModelloDxf CostruisciModello(const DisegnoDxf& d, const DatiSerie& s)
     ModelloDxf m;
     Costruttore(d, s, m).Costruisci();
     return m;
+}
+
+QList<double> MisureParte(const ModelloDxf& m, const QStringList& layer)
+{
+    QList<double> misure;
+    QList<Punto3> centri;
+    const auto distanza = [](const Punto3& a, const Punto3& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); };
+    const auto centro = [&](const Punto3& c) {
+        for (const Punto3& altro : centri)
+            misure << distanza(altro, c);
+        centri << c;
+    };
+    for (const Primitiva& p : m.primitive) {
+        if (p.stile < 0 || p.stile >= m.stili.size() || !layer.contains(m.stili.at(p.stile).layer))
+            continue;
+        switch (p.tipo) {
+        case Primitiva::Scatola:
+            for (size_t k = 0; k < 3; ++k)
+                misure << std::abs(p.b[k] - p.a[k]);
+            break;
+        case Primitiva::Cilindro:
+            misure << distanza(p.a, p.b) << 2 * p.r;
+            centro(p.a);
+            centro(p.b);
+            break;
+        case Primitiva::Cerchio:
+            misure << 2 * p.r;
+            centro(p.a);
+            break;
+        default:
+            break;
+        }
+    }
+    return misure;
 }
 
 Punto3 Tracciatore::Sposta(Punto3 p, int asse, double d)

@@ -84,6 +84,11 @@ protected:
 // Builds the unit of a drawing from its layers; throws on a layer that names no part.
 ModelloDxf CostruisciModello(const DisegnoDxf& d, const DatiSerie& s);
 
+// What the solids drawn on some layers measure: each box's sides, each cylinder's length
+// and diameter, each circle's diameter, and the distances between the centres of the
+// cylinders' ends and of the circles.
+QList<double> MisureParte(const ModelloDxf& m, const QStringList& layer);
+
 // Draws the motor or adapter part a layer names ("IEC71_CASSA", "COMP_M1_MORS_N",
 // "PAM80_FLANGIA_B14") from the centre of the input face along +x, with the flanges and
 // motor diameters of the size's dimension tables (KZR's on its pre-stage). False when the

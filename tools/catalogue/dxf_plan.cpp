@@ -141,7 +141,6 @@ private:
             for (const QString& fam : famiglie)
                 for (const QChar v : VisteDxf()) {
                     const QString nome = QStringLiteral("%1%2_%3.DXF").arg(s_.codice).arg(g).arg(QString(v));
-                    file.righe.push_back({t.tipoRiduttore, fam, QString(v), nome, QStringLiteral("")});
                     DisegnoDxf& d = Disegno(nome, g);
                     d.vista = v;
                     for (const FormaUscita& f : s_.forme)
@@ -151,7 +150,36 @@ private:
                             d.Aggiungi(ValoriCompatto(*c) + ValoriMorsettiera(PrefissoCompatto(*c), QString()));
                     else
                         LayerIngressoIec(d, t, m);
+                    if (SerieS(s_))
+                        FileFlangeS(file, t, fam, v, nome);
+                    else
+                        file.righe.push_back({t.tipoRiduttore, fam, QString(v), nome, QStringLiteral("")});
                 }
+        }
+    }
+
+    // Series S: no key of its output layers tells a hollow shaft with an output flange
+    // from one without (both "HSTD"), so each form has a row of its own, and a form that
+    // takes a flange a row per flange letter of the size ("HFB": form, "F", letter),
+    // whose drawing draws that flange with the housing. Another form with a flange keeps
+    // the drawing of its size.
+    void FileFlangeS(TabellaDxf& file, const TipoSerie& t, const QString& fam, QChar v, const QString& nome)
+    {
+        const QStringList layer = Disegno(nome, t.taglia->grandezza).layer;
+        for (const FormaUscita& f : s_.forme)
+            file.righe.push_back({t.tipoRiduttore, fam, QString(v), nome, f.codice});
+        for (int k = 0; k < 3; ++k) {
+            if (t.taglia->flange[static_cast<size_t>(k)] <= 0)
+                continue;
+            const QString lettera(QChar(u'A' + k));
+            const QString flangiato = QStringLiteral("S%1F%2_%3.DXF").arg(t.taglia->grandezza).arg(lettera, QString(v));
+            DisegnoDxf& d = Disegno(flangiato, t.taglia->grandezza);
+            d.vista = v;
+            d.flangia = lettera;
+            d.Aggiungi(layer);
+            for (const FormaUscita& f : s_.forme)
+                file.righe.push_back({t.tipoRiduttore, fam, QString(v), f.flangia.isEmpty() ? nome : flangiato,
+                                      f.codice + QLatin1Char('F') + lettera});
         }
     }
 

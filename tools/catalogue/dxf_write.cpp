@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "dxf_model.h"
+#include "unit_clearance.h"
 
 namespace {
 
@@ -373,6 +374,10 @@ void ScriviEntita(DL_Dxf& dxf, DL_WriterA& w, const ModelloDxf& m, const Foglio&
 void ScriviDisegnoDxf(const DisegnoDxf& d, const DatiSerie& s, const QString& percorso)
 {
     ModelloDxf m = CostruisciModello(d, s);
+    // Every view projects the one unit: its parts are checked once.
+    if (d.vista == QLatin1Char('R'))
+        if (const QStringList scontri = ScontriDxf(m, d.nome, s.codice); !scontri.isEmpty())
+            throw std::runtime_error(scontri.join(u'\n').toStdString());
     const Foglio f = Proietta(m, d.vista);
     DL_Dxf dxf;
     {

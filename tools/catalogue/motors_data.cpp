@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "foundation/numbers.h"
 #include "physics.h"
 
 namespace {
@@ -47,6 +48,50 @@ double FattorePoli(int poli)
     case 6: return 1.22;
     default: return 1.45;
     }
+}
+
+// Whether the motor tab offers the flywheel F1 on a motor: on every one but frames 160
+// and 280.
+bool OffreVolano(const Motore& m)
+{
+    return !m.Testo().contains(QLatin1String("HT160")) && !m.Testo().contains(QLatin1String("HT280"));
+}
+
+// The rows of DatiVolano. A flywheel line names the frame code the program looks it up
+// by ("HT71", "M1"), or a motor type whose texts read otherwise (the special compact
+// motor T7GD: "T7GD4" reads "HT4"); it then serves the code of each of its motors. A
+// motor offered the flywheel with no row would print its inertia and mass unchanged with
+// F1 ordered, and a line that serves no motor is a slip: both stop the generator.
+void LeggiVolani(CatalogoMotori& c, const SorgenteTesto& s)
+{
+    QList<const Motore*> motori;
+    for (const QList<Motore>* l : {&c.singoli, &c.doppi})
+        for (const Motore& m : *l)
+            motori << &m;
+    const auto haRiga = [&](const QString& codice) {
+        return std::any_of(c.volani.cbegin(), c.volani.cend(), [&](const VolanoMotore& v) { return v.motore == codice; });
+    };
+    QString ultima = QStringLiteral("motors.txt");
+    for (const DirettivaSorgente& d : s.Tutte(QStringLiteral("flywheel"))) {
+        const QString nome = d.Campo(0);
+        QStringList codici;
+        for (const Motore* m : motori)
+            if (const QString codice = GrandezzaMotore(m->Testo()); (m->tipo == nome || codice == nome) && !codici.contains(codice))
+                codici << codice;
+        if (codici.isEmpty())
+            d.Errore(QStringLiteral("flywheel %1 serves no motor").arg(nome));
+        for (const QString& codice : codici) {
+            if (haRiga(codice))
+                d.Errore(QStringLiteral("a second flywheel for %1").arg(codice));
+            c.volani << VolanoMotore{codice, d.Numero(QStringLiteral("inertia")), d.Numero(QStringLiteral("kg"))};
+        }
+        ultima = d.origine;
+    }
+    for (const Motore* m : motori)
+        if (OffreVolano(*m) && !haRiga(GrandezzaMotore(m->Testo())))
+            throw std::runtime_error(QStringLiteral("%1: motor %2 is offered the flywheel F1 and no flywheel line serves it (%3)")
+                                         .arg(ultima.section(u':', 0, 0), m->Testo(), GrandezzaMotore(m->Testo()))
+                                         .toStdString());
 }
 
 } // namespace
@@ -178,8 +223,6 @@ CatalogoMotori CatalogoMotori::Leggi(const QDir& sorgenti)
         f.w = d.Numero(QStringLiteral("w"));
         c.freni << f;
     }
-    for (const DirettivaSorgente& d : s.Tutte(QStringLiteral("flywheel")))
-        c.volani << VolanoMotore{d.Campo(0), d.Numero(QStringLiteral("inertia")), d.Numero(QStringLiteral("kg"))};
 
     // Single-speed motors; a compact motor without data takes those of the first IEC
     // motor of the same power and poles.
@@ -239,6 +282,7 @@ CatalogoMotori CatalogoMotori::Leggi(const QDir& sorgenti)
         }
         c.doppi << m;
     }
+    LeggiVolani(c, s);
     return c;
 }
 

@@ -56,6 +56,8 @@ struct FrenoMotore {
     double t2c = 0, t2 = 0, w = 0;
 };
 
+// A row of DatiVolano: the frame code the program looks the flywheel up by (the motor
+// text's GrandezzaMotore: "HT71", "M1"), its inertia [kg m2] and mass [kg].
 struct VolanoMotore {
     QString motore;
     double inerzia = 0, kg = 0;

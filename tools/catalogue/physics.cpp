@@ -171,7 +171,24 @@ namespace {
 constexpr double kAlberiNormali[] = {11, 14, 16, 18, 19, 20, 22, 24, 25, 28, 30, 32, 35, 38, 40, 42, 45, 48, 50, 55,
                                      60, 65, 70, 75, 80, 85, 90, 95, 100, 110, 120, 130, 140, 150, 160};
 
+// ISO 775 shaft-end lengths, long and short series, of the diameters up to `fino`.
+struct LunghezzeIso {
+    double fino, lunga, corta;
+};
+constexpr LunghezzeIso kLunghezzeNormali[] = {{7, 16, 0},     {10, 20, 15},    {14, 30, 18},   {19, 40, 28},
+                                              {24, 50, 36},   {28, 60, 42},    {38, 80, 58},   {56, 110, 82},
+                                              {75, 140, 105}, {95, 170, 130},  {125, 210, 165}, {150, 250, 200},
+                                              {180, 300, 240}, {220, 350, 280}, {260, 410, 330}};
+
 } // namespace
+
+double LunghezzaAlberoNormale(double diametro, bool corta)
+{
+    for (const LunghezzeIso& l : kLunghezzeNormali)
+        if (diametro <= l.fino)
+            return corta && l.corta > 0 ? l.corta : l.lunga;
+    return 0;
+}
 
 double AlberoNormale(double diametro)
 {

@@ -63,6 +63,9 @@ double DiametroAlbero(double coppia);
 // nearest (the smaller of two as near).
 double AlberoNormale(double diametro);
 double AlberoNormaleVicino(double diametro);
+// The length of the ISO 775 shaft end of diameter d [mm], of the long series or the short
+// one (where it has one); 0 past the standard.
+double LunghezzaAlberoNormale(double diametro, bool corta = false);
 // A solid output shaft carries the rated torque T [Nm] with the rated radial load F [N]
 // at half its shaft end of length l [mm] within kTensioneAlberoUscita: the von Mises
 // stress of bending 32 F l/2 / (pi d^3) and torsion 16 T / (pi d^3) [MPa].

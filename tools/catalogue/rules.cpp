@@ -78,6 +78,19 @@ void ControllaPotenzaColRapporto(const Riduttore& prima, const Riduttore& dopo)
                         .arg(prima.i));
 }
 
+void ControllaCoppiaColGiri(const Riduttore& u)
+{
+    for (size_t k = 0; k + 1 < 4; ++k)
+        if (u.m2[k] > u.m2[k + 1])
+            Rifiuta(QStringLiteral("%1 i %2: %3 Nm at %4 min-1, more than the %5 Nm at %6 min-1")
+                        .arg(u.Tipo())
+                        .arg(u.i)
+                        .arg(u.m2[k])
+                        .arg(fisica::kGiriIngresso[k])
+                        .arg(u.m2[k + 1])
+                        .arg(fisica::kGiriIngresso[k + 1]));
+}
+
 void ControllaForiFlangia(double p, double foro, const QString& dove)
 {
     const fisica::FlangiaIec ff = fisica::FlangiaFF(p);
@@ -107,6 +120,47 @@ void ControllaAlberoUscita(double d, double ld, const QList<Riduttore>& unita, i
                             .arg(u.m2[k])
                             .arg(u.rn2[k])
                             .arg(ld));
+}
+
+void ControllaAlberoIngresso(double d, double l, const QList<const Riduttore*>& unita, const QString& dove)
+{
+    if (fisica::AlberoNormale(d) != d || (l != fisica::LunghezzaAlberoNormale(d) && l != fisica::LunghezzaAlberoNormale(d, true)))
+        Rifiuta(QStringLiteral("%1: input shaft D2 %2 x L2 %3 is no ISO 775 shaft end (%4 x %5 or %6)")
+                    .arg(dove)
+                    .arg(d)
+                    .arg(l)
+                    .arg(fisica::AlberoNormale(d))
+                    .arg(fisica::LunghezzaAlberoNormale(fisica::AlberoNormale(d)))
+                    .arg(fisica::LunghezzaAlberoNormale(fisica::AlberoNormale(d), true)));
+    for (const Riduttore* u : unita)
+        for (size_t k = 0; k < 4; ++k) {
+            const double coppia = fisica::kCostanteCoppia * u->kw1[k] / fisica::kGiriIngresso[k];
+            if (const double mpa = fisica::TensioneTorsione(coppia, d); mpa > fisica::kTorsioneAmmessa)
+                Rifiuta(QStringLiteral("%1: input shaft D2 %2 at %3 MPa under %4 i %5 at %6 min-1 (%7 kW)")
+                            .arg(dove)
+                            .arg(d)
+                            .arg(mpa, 0, 'f', 1)
+                            .arg(u->Tipo())
+                            .arg(u->i)
+                            .arg(fisica::kGiriIngresso[k])
+                            .arg(u->kw1[k]));
+        }
+}
+
+void ControllaSchedaParte(const QList<double>& testi, const QList<double>& disegnate, const QString& dove)
+{
+    for (qsizetype k = 0; k < testi.size(); ++k) {
+        double vicina = 0;
+        for (const double d : disegnate)
+            if (vicina == 0 || std::abs(d - testi.at(k)) < std::abs(vicina - testi.at(k)))
+                vicina = d;
+        if (std::abs(vicina - testi.at(k)) > 1)
+            Rifiuta(QStringLiteral("%1: text %2 of the sheet is %3 mm, the part drawn on the unit measures none such (nearest %4)")
+                        .arg(dove)
+                        .arg(k + 1)
+                        .arg(testi.at(k))
+                        .arg(vicina, 0, 'f', 1));
+    }
 }
 
 void ControllaOffertaVeloce(const OffertaVeloce& o, bool kz, const QList<Riduttore>& unita, const QString& dove)

@@ -29,6 +29,10 @@ void ControllaVelocitaMotoriduttore(const Riduttore& u, const DatiVelocita& d, d
 // below it.
 void ControllaPotenzaColRapporto(const Riduttore& prima, const Riduttore& dopo);
 
+// At one ratio a faster input takes no more output torque than a slower one: M2 does not
+// rise with the input speed.
+void ControllaCoppiaColGiri(const Riduttore& u);
+
 // The bolt holes of an output flange of outer diameter p are those of the IEC 60072-1 FF
 // flange of that diameter (of the nearest, where none has it).
 void ControllaForiFlangia(double p, double foro, const QString& dove);
@@ -37,6 +41,15 @@ void ControllaForiFlangia(double p, double foro, const QString& dove);
 // carries each unit of its size at the rated torque with the rated radial load at half
 // its shaft end within fisica::kTensioneAlberoUscita, at every rating speed.
 void ControllaAlberoUscita(double d, double ld, const QList<Riduttore>& unita, int grandezza, const QString& dove);
+
+// A solid input shaft of diameter d and length l [mm] is an ISO 775 shaft end, of the
+// standard's long or short series, that carries each of its units' input torque at every
+// rating speed within fisica::kTorsioneAmmessa.
+void ControllaAlberoIngresso(double d, double l, const QList<const Riduttore*>& unita, const QString& dove);
+
+// A sheet of a part the unit carries describes the part its DXF drawings draw on it:
+// each of its texts is, within 1 mm, one of the measures of that part (`disegnate`).
+void ControllaSchedaParte(const QList<double>& testi, const QList<double>& disegnate, const QString& dove);
 
 // What one row of the quick selection offers: its type ("C412_", "KZR 185_"), the ratios
 // its ratio list reads (TabellaHs, else in series KZ RapportiEstra) and its inputs

@@ -2,7 +2,9 @@
 // source in data/series and the motors of data/motors.
 #include "context.h"
 #include "series_parts.h"
+#include "unit_clearance.h"
 #include "unit_dimensions.h"
+#include "unit_feet.h"
 
 void GeneraSerie(const Contesto& c)
 {
@@ -13,6 +15,8 @@ void GeneraSerie(const Contesto& c)
         ControllaAlberiCavi(*s);
         ControllaPreStadi(*s);
         ControllaInvolucri(*s);
+        ControllaPiedi(*s);
+        ControllaIngombri(*s);
         const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
         ScrittoreDb db(c.uscita.filePath(s->database));
         ScriviImmagini(db, *s);

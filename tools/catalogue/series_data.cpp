@@ -185,6 +185,7 @@ void Valuta(Riduttore& r, const DatiSerie& s, std::array<double, 4>& potenze)
     const GruppoRapporti& g = *r.gruppo;
     const TagliaRiduttore& t = *r.taglia;
     const std::array<double, 4> rendimenti = RendimentiStampati(r, s);
+    std::array<double, 4> coppie{};
     for (size_t k = 0; k < 4; ++k) {
         const double n1 = fisica::kGiriIngresso[k];
         const double n2 = fisica::GiriUscita(n1, r.i);
@@ -193,6 +194,18 @@ void Valuta(Riduttore& r, const DatiSerie& s, std::array<double, 4>& potenze)
                               : std::min(CoppiaAmmessa(s, t, g, r.i, k), fisica::CoppiaUscita(PotenzaTermica(t, g, n1), eta, n2));
         if (potenze[k] > 0)
             m2 = std::min(m2, fisica::CoppiaUscita(potenze[k], eta, n2));
+        coppie[k] = m2;
+    }
+    // A faster input takes no more output torque than a slower one: where a KZR worm turns
+    // below the slowest rating speed at both 900 and 500 min-1, rated as at it, the power
+    // held from the ratio below would otherwise let the faster one carry more.
+    for (size_t k = 3; k-- > 0;)
+        coppie[k] = std::min(coppie[k], coppie[k + 1]);
+    for (size_t k = 0; k < 4; ++k) {
+        const double n1 = fisica::kGiriIngresso[k];
+        const double n2 = fisica::GiriUscita(n1, r.i);
+        const double eta = rendimenti[k];
+        const double m2 = coppie[k];
         potenze[k] = fisica::PotenzaIngresso(m2, n2, eta);
         r.n2[k] = fisica::ArrotondaGiri(n2);
         r.m2[k] = fisica::ArrotondaCoppia(m2);
@@ -387,6 +400,12 @@ std::unique_ptr<DatiSerie> DatiSerie::Leggi(const QDir& sorgenti, const QString&
     const DirettivaSorgente& giri = s->sorgente.Unica(QStringLiteral("speeds"));
     for (size_t k = 0; k < 4; ++k)
         s->fattoreGiri[k] = giri.NumeroCampo(static_cast<int>(k));
+    // A faster input carries no more torque than a slower one.
+    for (size_t k = 0; k + 1 < 4; ++k)
+        if (s->fattoreGiri[k] > s->fattoreGiri[k + 1])
+            giri.Errore(QStringLiteral("the torque factor at %1 min-1 is above the one at %2 min-1")
+                            .arg(fisica::kGiriIngresso[k])
+                            .arg(fisica::kGiriIngresso[k + 1]));
     const DirettivaSorgente& fs = s->sorgente.Unica(QStringLiteral("fs"));
     s->fsMin = fs.NumeroCampo(0);
     s->fsMax = fs.NumeroCampo(1);
@@ -436,6 +455,7 @@ std::unique_ptr<DatiSerie> DatiSerie::Leggi(const QDir& sorgenti, const QString&
                 r.senzaHs = s->Caso(QStringLiteral("no-hs"), {r.Tipo()});
                 Valuta(r, *s, potenze);
                 ControllaRendimentoStampato(r, !s->Kz());
+                ControllaCoppiaColGiri(r);
                 if (i != gruppo.rapporti.front())
                     ControllaPotenzaColRapporto(s->riduttori.back(), r);
                 s->riduttori << r;

@@ -83,6 +83,14 @@ void ScriviCompatti(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& m
     }
 }
 
+// Series KZ's input rows end with the envelope of their type (QuotePam, QuoteHs).
+void AggiungiInvolucroKz(const DatiSerie& s, std::vector<Colonna>& colonne)
+{
+    if (s.Kz())
+        for (const char* c : {"HT", "LT"})
+            colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
+}
+
 void ScriviPam(ScrittoreDb& db, const DatiSerie& s)
 {
     const QString nome = QStringLiteral("TabPam");
@@ -90,6 +98,7 @@ void ScriviPam(ScrittoreDb& db, const DatiSerie& s)
                                                ColonnaTesto(QStringLiteral("FormaCostruttiva"))});
     for (const char* c : {"LA", "P1", "N1", "M1", "S1", "NS1"})
         colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
+    AggiungiInvolucroKz(s, colonne);
     db.Tabella(nome, colonne);
     for (const TipoSerie& t : TipiSerie(s)) {
         QList<int> b14;
@@ -116,11 +125,14 @@ void ScriviHs(ScrittoreDb& db, const DatiSerie& s)
     std::vector<Colonna> colonne = ConPesi(s, {ColonnaTesto(QStringLiteral("Tipo"))});
     for (const char* c : {"LH", "D2", "L2", "E2"})
         colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
+    AggiungiInvolucroKz(s, colonne);
     db.Tabella(nome, colonne);
     for (const TipoSerie& t : TipiSerie(s)) {
         std::vector<QVariant> v = {t.tipoRiduttore};
         AggiungiPesi(v, s, t, kMassaAlberoVeloce);
-        AggiungiQuote(v, QuoteHs(s, *t.taglia, t.gruppo->Kzr()));
+        const ColonneQuote quote = QuoteHs(s, *t.taglia, t.gruppo->Kzr());
+        ControllaAlberoIngresso(Quota(quote, QStringLiteral("D2")), Quota(quote, QStringLiteral("L2")), t.riduttori, t.tipoRiduttore);
+        AggiungiQuote(v, quote);
         db.Riga(nome, v);
     }
 }

@@ -9,6 +9,7 @@
 #include "motors_data.h"
 #include "physics.h"
 #include "series_data.h"
+#include "unit_clearance.h"
 
 namespace {
 
@@ -23,15 +24,36 @@ double FlangiaMassima(const TagliaRiduttore& t)
     return flangia;
 }
 
-// The output axis height of series C and KZ: high enough that the largest input flange
-// of the size stays above its feet (0.12 of the axis height) with 5 mm to spare.
+// The lowest input axis that keeps the largest input flange of the size (and so every
+// adapter and motor body, narrower than their flanges) above its feet (0.12 of the axis
+// height) with 5 mm to spare.
+double AsseSopraPiedi(const TagliaRiduttore& t)
+{
+    return std::ceil((FlangiaMassima(t) / 2 + 5) / 0.88);
+}
+
+// The output axis height of series C and KZ: their input axis is never lower.
 double AsseCoassiale(const TagliaRiduttore& t)
 {
-    return std::max(R(0.8 * t.grandezza + 45), std::ceil((FlangiaMassima(t) / 2 + 5) / 0.88));
+    return std::max(R(0.8 * t.grandezza + 45), AsseSopraPiedi(t));
 }
 
 
 double LunghezzaAlbero(double d) { return R(2.2 * d + 10); }
+
+// The output flange a form carries of its own where the size offers none (series S's
+// flange forms, series KZ's): it grows with the housing's width.
+double FlangiaPropria(double larghezza) { return R(1.25 * larghezza + 20); }
+
+// The shrink disc of a size whose forms take one (the form's description names it): 2.5
+// times the size's first bore across, as the drawings draw it; 0 without.
+double DiametroCalettatore(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    for (const FormaUscita& f : s.FormeDi(t.grandezza))
+        if ((f.calettatore || f.descrizione.contains(QLatin1String("shrink disc"))) && !t.alberi.isEmpty())
+            return 2 * CalettatoreDelForo(t.alberi.front().toDouble()).raggio;
+    return 0;
+}
 
 // The solid output shaft: the ISO 775 diameter from `minimo` up (the size's proportion at
 // the nearest, its torsion's at the next larger) whose shaft end carries every unit of the
@@ -62,10 +84,11 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
     // per dm3 of its envelope (height x length x width) and its oil within half of it
     // (the generator checks both: ControllaInvolucri).
     if (k == QLatin1String("A")) {
-        // Bevel: the output axis across the motor axis, at the same height; the housing
-        // reaches 0.65 of its length past the output axis towards the motor.
+        // Bevel: the output axis across the motor axis, at the same height, high enough
+        // for the largest adapter and motor of the size; the housing reaches 0.65 of its
+        // length past the output axis towards the motor.
         c.larghezza = R(2.3 * g + 25);
-        c.ya = c.yo = R(1.1 * g + 25);
+        c.ya = c.yo = std::max(R(1.1 * g + 25), AsseSopraPiedi(t));
         c.altezza = c.ya + R(1.2 * g + 20);
         c.lunghezza = R(3.2 * g + 40);
         c.xh1 = R(0.65 * c.lunghezza);
@@ -77,12 +100,14 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.I = c.lunghezza - 2 * c.e;               // hole spacing along the axis
     } else if (k == QLatin1String("F")) {
         // Parallel shafts: the motor axis I above the output axis, far enough that the
-        // largest input flange of the size clears the output shaft by 45 mm (room for a
+        // largest input flange of the size clears the output shaft, and the shrink disc
+        // a hollow shaft of the size may carry on the motor side, by 45 mm (room for a
         // wrench on its lower bolts, and for the flange's form under it in the
         // drawings), so that no adapter's rim, bolt circle or spigot meets the output
-        // axis or a second shaft end.
+        // axis, a second shaft end or the disc.
         c.yo = R(0.7 * g + 40);
-        c.I = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + c.d / 2 + 45));
+        const double sotto = std::max(c.d, DiametroCalettatore(s, t)) / 2;
+        c.I = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + sotto + 45));
         c.ya = c.yo + c.I;
         c.larghezza = R(2.6 * g + 20);
         c.altezza = c.ya + R(0.88 * g + 7);
@@ -100,7 +125,15 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.altezza = c.ya + R(0.7 * g + 30);
         c.lunghezza = R(2.0 * g + 70);
         c.xh0 = -R(0.45 * c.lunghezza);
-        c.xh1 = c.xh0 + c.lunghezza;
+        // The output flanges on the housing's sides stand round the output axis: the
+        // housing reaches far enough towards the motor that the largest the size takes
+        // (an option, or a flange form's own) stays 5 mm short of the input face, which
+        // the adapter's lantern and the motor's flange stand on.
+        double flangia = FlangiaPropria(c.larghezza);
+        for (const double f : t.flange)
+            flangia = std::max(flangia, f);
+        c.xh1 = std::max(c.xh0 + c.lunghezza, flangia / 2 + 5);
+        c.lunghezza = c.xh1 - c.xh0;
         c.G = c.xh1 - c.e;
         c.H = R(c.e / 2);
         c.I = c.e - c.H;
@@ -128,13 +161,21 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.I = c.e - c.H;
         c.M = 2 * c.e - c.H;
     } else {
-        // Coaxial (C): the output shaft stands out of the housing on the motor axis.
-        c.ya = c.yo = AsseCoassiale(t);
+        // Series C: the motor stands on the input face, the output shaft out of the far
+        // face; its axis runs below the motor's by the last stage's centre distance, as
+        // series F's does, far enough that what comes out of the input face round the
+        // output axis (a hollow bore, its shrink disc, a second shaft end) passes under
+        // the largest adapter flange with the room series F leaves under its flange (the
+        // generator checks every adapter, motor and terminal box: ControllaIngombri). The
+        // output axis keeps the height that lifts the largest flange over the feet.
+        c.yo = AsseCoassiale(t);
         c.larghezza = R(1.95 * g + 35);
-        c.altezza = c.yo + R(1.15 * g + 25);
         c.lunghezza = R(3.1 * g + 60);
         c.xh0 = c.ld;
         c.xh1 = c.xh0 + c.lunghezza;
+        const double interasse = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + RaggioLatoUscita(s, t, c) + 45));
+        c.ya = c.yo + interasse;
+        c.altezza = c.ya + R(0.6 * g + 25);
         c.G = c.xh0 + c.e;
         // Series C below size 70 counts the shaft length in its chain (overall "3").
         const bool conAlbero = k == QLatin1String("C") && t.grandezza < 70;
@@ -142,7 +183,12 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.H = c.xh1 - c.e - (conAlbero ? c.ld : 0) - c.G;
         c.M = c.xh1 + c.e - c.G - c.H;
     }
-    c.piede = c.larghezza + 2 * R(0.1 * g + 12);
+    // The feet's bolt holes stand beside the housing, each one hole diameter clear of its
+    // wall at the hole's edge (room for the bolt's head, its washer and a socket), and the
+    // foot reaches one hole diameter past each hole's centre: a washer's seat.
+    c.foroPiede = 2 * R(0.025 * c.lunghezza + 4);
+    c.fori = c.larghezza + 3 * c.foroPiede;
+    c.piede = c.fori + 2 * c.foroPiede;
     for (const double v : {c.G, c.H, c.I, c.M, c.yo})
         if (v <= 0)
             throw std::runtime_error(QStringLiteral("series %1 size %2: a dimension of the model is not positive")
@@ -167,7 +213,7 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
         if (!f || f->flangia.isEmpty())
             return 0;
         const double larghezza = Calcola(s, t).larghezza;
-        return forma.startsWith(QLatin1String("FC")) ? R(1.1 * larghezza + 10) : R(1.25 * larghezza + 20);
+        return forma.startsWith(QLatin1String("FC")) ? R(1.1 * larghezza + 10) : FlangiaPropria(larghezza);
     }
     // Series C's own row of a unit names the bore between the form and the letter ("UH60A").
     while (!forma.isEmpty() && !resto.isEmpty() && resto.front().isDigit())
@@ -186,7 +232,7 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
         for (int k = 0; k < 3; ++k)
             if (diametro(k) > 0)
                 return diametro(k);
-        return R(1.25 * larghezza + 20);
+        return FlangiaPropria(larghezza);
     }
     if (resto.size() == 1 && resto.at(0) >= QLatin1Char('A') && resto.at(0) <= QLatin1Char('C'))
         return diametro(resto.at(0).unicode() - u'A');
@@ -258,6 +304,12 @@ double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& c
     return Calcola(s, t).d;
 }
 
+DiscoCalettatore CalettatoreDelForo(double foro)
+{
+    // 2.5 bores across, as long as its clamping rings take.
+    return {1.25 * foro, R(0.45 * foro + 4)};
+}
+
 double AsseMotoreS(int grandezza)
 {
     // The drawings compute series S's overall height from this size term.
@@ -278,13 +330,17 @@ ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t)
     ColonneQuote q = {{QStringLiteral("H"), c.altezza},   {QStringLiteral("H1"), c.G},
                       {QStringLiteral("L"), c.lunghezza}, {QStringLiteral("L1"), c.H},
                       {QStringLiteral("B"), c.larghezza}, {QStringLiteral("B1"), c.I},
-                      {QStringLiteral("M"), c.M},         {QStringLiteral("N"), c.piede - 2 * c.e}};
+                      {QStringLiteral("M"), c.M},         {QStringLiteral("N"), c.fori}};
     // Series A and F read no size-and-form row for part 1: what their overall
     // dimensions need besides stands here.
     if (s.codice == QLatin1String("A"))
         q.push_back({QStringLiteral("T1"), c.xh1});
     if (s.codice == QLatin1String("F"))
         q.push_back({QStringLiteral("E1"), c.yo});
+    // Series C's motor axis height, what its overall height (R + AC/2) reads as R: the
+    // output axis below it is the size-and-form row's E.
+    if (s.codice == QLatin1String("C"))
+        q.push_back({QStringLiteral("E2"), c.ya});
     return q;
 }
 
@@ -369,29 +425,46 @@ void ControllaPreStadi(const DatiSerie& s)
         throw std::runtime_error(guasti.join(u'\n').toStdString());
 }
 
+namespace {
+
+// Series KZ's input rows carry the envelope of their type, which its pages print (A, B):
+// the housing's height and length, with KZR's pre-stage on its input face.
+ColonneQuote ConInvolucroKz(const DatiSerie& s, const CorpoRiduttore& c, const PreStadio& p, ColonneQuote q)
+{
+    if (s.Kz())
+        q << qMakePair(QStringLiteral("HT"), std::max(c.altezza, p.alto)) << qMakePair(QStringLiteral("LT"), p.Faccia(c) - c.xh0);
+    return q;
+}
+
+} // namespace
+
 ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14, bool preStadio)
 {
     const CorpoRiduttore c = Calcola(s, t);
     const fisica::FlangiaIec f = b14 ? fisica::FlangiaB14(telaio) : fisica::FlangiaB5(telaio);
     const PreStadio p = preStadio ? PreStadioKzr(s, t) : PreStadio{};
-    return {{QStringLiteral("LA"), p.Faccia(c) + R(0.25 * telaio + 12)},
-            {QStringLiteral("P1"), f.p},
-            {QStringLiteral("N1"), f.n},
-            {QStringLiteral("M1"), f.m},
-            {QStringLiteral("S1"), f.s},
-            {QStringLiteral("NS1"), f.fori}};
+    return ConInvolucroKz(s, c, p,
+                          {{QStringLiteral("LA"), p.Faccia(c) + R(0.25 * telaio + 12)},
+                           {QStringLiteral("P1"), f.p},
+                           {QStringLiteral("N1"), f.n},
+                           {QStringLiteral("M1"), f.m},
+                           {QStringLiteral("S1"), f.s},
+                           {QStringLiteral("NS1"), f.fori}});
 }
 
 ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadio)
 {
     const CorpoRiduttore c = Calcola(s, t);
     const PreStadio p = preStadio ? PreStadioKzr(s, t) : PreStadio{};
-    const double d = p.albero > 0 ? p.albero : R(0.25 * t.grandezza + 9);
-    const double l = R(2.0 * d + 10);
-    return {{QStringLiteral("LH"), p.Faccia(c) + R(0.05 * t.grandezza + 8) + l},
-            {QStringLiteral("D2"), d},
-            {QStringLiteral("L2"), l},
-            {QStringLiteral("E2"), p.Asse(c)}};
+    // An ISO 775 shaft end, of the standard's long series: couplings and pulleys come
+    // bored and keyed to its sizes.
+    const double d = p.albero > 0 ? p.albero : fisica::AlberoNormale(R(0.25 * t.grandezza + 9));
+    const double l = fisica::LunghezzaAlberoNormale(d);
+    return ConInvolucroKz(s, c, p,
+                          {{QStringLiteral("LH"), p.Faccia(c) + R(0.05 * t.grandezza + 8) + l},
+                           {QStringLiteral("D2"), d},
+                           {QStringLiteral("L2"), l},
+                           {QStringLiteral("E2"), p.Asse(c)}});
 }
 
 ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno)

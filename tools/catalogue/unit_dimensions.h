@@ -15,14 +15,15 @@ struct TelaioMotore;
 // computes (V(7) - V(G) - ... + VV + LL/2) land on the features they name.
 //
 // The side view of part 1 measures x along the motor axis from the output reference
-// (the output shaft end of the coaxial series C, the output axis of A, F, S and KZ)
+// (the output shaft end of series C, the output axis of A, F, S and KZ)
 // and y up from the foot base. The letters, by series:
 //   G, H, I, M   chain of the feet along x: G to a foot hole, H and I on to the
 //                input face of the housing (C below size 70: I, then L), M from G+H
 //                to the foot's input end; in series A H is the axis height (vertical)
 //                and in series F I is the height of the motor axis over the output axis
 //   A, B, C      housing height, length, width;  N  foot-hole spacing across
-//   R (E)        output axis height;  T  foot edge to axis across;  D, L  output shaft
+//   R (E)        output axis height (series C: R the motor axis, E the output axis
+//                below it);  T  foot edge to axis across;  D, L  output shaft
 //   7 (LA)       output reference to the motor flange or adapter face
 //   8 (LH)       output reference to the input shaft end (solid input shaft)
 // Motor (DIMENSIOI_*): LB length, AC diameter, VV flange to terminal box, LL box
@@ -37,6 +38,8 @@ struct CorpoRiduttore {
     double altezza = 0;            // housing top
     double lunghezza = 0, larghezza = 0;
     double piede = 0;              // foot width across
+    double foroPiede = 0;          // the feet's bolt holes
+    double fori = 0;               // and their spacing across (N)
     double e = 0;                  // foot-hole inset from the foot's ends
     double xh0 = 0, xh1 = 0;       // output and input faces of the housing
     double G = 0, H = 0, I = 0, M = 0;
@@ -58,6 +61,12 @@ void ControllaAlberiCavi(const DatiSerie& s);
 // The bore of the hollow output shaft a form code names (its own, "H30", or the size's
 // standard one); 0 for a solid shaft. The output's D of that code.
 double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
+
+// The shrink disc of a hollow bore: its radius and its length out of the housing's face.
+struct DiscoCalettatore {
+    double raggio = 0, lunghezza = 0;
+};
+DiscoCalettatore CalettatoreDelForo(double foro);
 
 // Series KZ's variant KZR: a parallel-shaft helical stage before the worm, in a housing of
 // its own on the worm housing's input face. Its wheel sits on the worm shaft, its pinion on
@@ -102,9 +111,11 @@ FlangiaUscitaFF FlangiaDiUscita(double p);
 // TabComuniforme: one row per size and output or form code.
 ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
 // TabPam: adapter (or IEC motor frame) `telaio`, flange form B5 or B14; `preStadio` that
-// of KZR, on its pre-stage.
+// of KZR, on its pre-stage. Series KZ's rows end with the type's envelope: HT its height,
+// LT its length from the housing's free end to the face its input stands on (KZR's
+// pre-stage included), which its pages print for A and B.
 ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14, bool preStadio = false);
-// TabHs: solid input shaft (KZR's the pre-stage's pinion shaft).
+// TabHs: solid input shaft (KZR's the pre-stage's pinion shaft); series KZ's with the envelope.
 ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadio = false);
 // TabCompatti_HT*: compact motor of size `numero`, with or without brake.
 ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno);

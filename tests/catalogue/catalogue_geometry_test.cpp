@@ -1,0 +1,437 @@
+// The sample catalogue as a fitter reads it, each rule over every row and drawing of the
+// generated files (tables, WMF templates, DXF drawings): foot bolts that reach their
+// holes beside the housing, no input part below the feet, no part of the input side
+// passing through one of the output side, and KZR's pre-stage inside the envelope its
+// pages print. Each rule says how many rows it tried and its worst case.
+#include <QMap>
+#include <QSet>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "disegni_letti.h"
+#include "drawings/label_layout.h"
+#include "regole_righe.h"
+#include "series_support.h"
+
+namespace {
+
+double Num(const QVariant& v) { return v.toDouble(); }
+
+// The TabComune key of a unit's size: KZR shares KZ's housing.
+QString ChiaveComune(const QString& serie, int taglia)
+{
+    return serie + QString::number(taglia);
+}
+
+// --- feet ----------------------------------------------------------------------------
+
+// The foot holes of a top view (the hole marks of the feet's layer), centre and radius.
+struct Foro {
+    QPointF c;
+    double r;
+};
+std::vector<Foro> ForiPiedi(const ModelloDxf& m)
+{
+    std::vector<Foro> f;
+    for (const ElementoDxf& e : m.elementi)
+        if (e.layer == QLatin1String("USC_PIEDI") && e.colore != 2 && e.tipo == ElementoDxf::Tipo::Cerchio)
+            f.push_back({e.centro, e.raggio});
+    return f;
+}
+
+// The housing from above: the rectangle between its two sides as long as the housing
+// (TabComune L), the walls the feet stand beside.
+std::optional<Riquadro> Cassa(const ModelloDxf& m, double lunghezza)
+{
+    Riquadro r;
+    for (const ElementoDxf& e : m.elementi)
+        if (e.layer == QLatin1String("CARCASSA") && e.colore != 2 && e.tipo == ElementoDxf::Tipo::Linea
+            && e.punti[0].y() == e.punti[1].y() && std::abs(std::abs(e.punti[1].x() - e.punti[0].x()) - lunghezza) <= 0.5) {
+            r.Aggiungi(e.punti[0]);
+            r.Aggiungi(e.punti[1]);
+        }
+    return r.Valido() && r.v1 > r.v0 ? std::optional(r) : std::nullopt;
+}
+
+// The foot plate from above: the lines of the feet's layer but the holes' centre crosses.
+Riquadro Piede(const ModelloDxf& m, const std::vector<Foro>& fori)
+{
+    Riquadro r;
+    for (const ElementoDxf& e : m.elementi) {
+        if (e.layer != QLatin1String("USC_PIEDI") || e.colore == 2 || e.tipo != ElementoDxf::Tipo::Linea)
+            continue;
+        const QPointF mezzo = (e.punti[0] + e.punti[1]) / 2;
+        if (std::none_of(fori.begin(), fori.end(), [&](const Foro& f) { return QLineF(mezzo, f.c).length() < 0.5; }))
+            for (const QPointF& p : e.punti)
+                r.Aggiungi(p);
+    }
+    return r;
+}
+
+double Distanza(const QPointF& p, const Riquadro& r)
+{
+    const double du = std::max({r.u0 - p.x(), 0.0, p.x() - r.u1}), dv = std::max({r.v0 - p.y(), 0.0, p.y() - r.v1});
+    return std::hypot(du, dv);
+}
+
+QMap<QString, double> RigheComune(const QString& serie, const char* colonna)
+{
+    QMap<QString, double> v;
+    const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabComune"));
+    for (size_t r = 0; r < t.righe.size(); ++r)
+        v.insert(t.Valore(r, QStringLiteral("Grandezza")).toString(), Num(t.Valore(r, QString::fromLatin1(colonna))));
+    return v;
+}
+
+// Seen from above, every hole of the feet stands one hole diameter clear of the housing's
+// walls at its edge (room for a bolt's head, its washer and a socket) and one diameter
+// inside every edge of its foot at its centre (a washer's seat). The unit stood up (KZ's
+// V) has no top view of its feet.
+Esito ForiPiediDxf()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const QMap<QString, double> lunghezze = RigheComune(serie, "L");
+        for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
+            if (d.vista != QLatin1Char('U') || d.variante == QLatin1String("V"))
+                continue;
+            const std::vector<Foro> fori = ForiPiedi(d.modello);
+            if (fori.empty())
+                continue;
+            const std::optional<Riquadro> cassa = Cassa(d.modello, lunghezze.value(ChiaveComune(serie, d.taglia)));
+            if (!cassa) {
+                e.NonProvata(d.nome + QStringLiteral(": no housing as long as its TabComune L"));
+                continue;
+            }
+            const Riquadro piede = Piede(d.modello, fori);
+            for (const Foro& f : fori) {
+                const double parete = Distanza(f.c, *cassa) - f.r;
+                const double bordo = std::min({f.c.x() - piede.u0, piede.u1 - f.c.x(), f.c.y() - piede.v0, piede.v1 - f.c.y()});
+                e.Riga(std::max(2 * f.r - parete, 2 * f.r - bordo),
+                       QStringLiteral("%1: hole %2 at (%3, %4), %5 mm from the wall, %6 from the foot's edge")
+                           .arg(d.nome).arg(2 * f.r).arg(f.c.x()).arg(f.c.y()).arg(parete).arg(bordo));
+            }
+        }
+    }
+    return e;
+}
+
+// The feet's rows: the holes N apart across stand clear of the housing's width B by one
+// hole diameter (of the size's top view) at their edges, and the feet (Q across,
+// TabComuniforme) reach one diameter past them.
+Esito ForiPiediTabelle()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        QMap<QString, double> diametri;
+        for (const DisegnoDxfLetto& d : DisegniDxf(serie))
+            if (d.vista == QLatin1Char('U') && d.variante.isEmpty())
+                for (const Foro& f : ForiPiedi(d.modello))
+                    diametri.insert(ChiaveComune(serie, d.taglia), 2 * f.r);
+        QMap<QString, double> piedi;
+        const TabellaLetta forme = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
+        for (size_t r = 0; r < forme.righe.size(); ++r)
+            piedi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString(), Num(forme.Valore(r, QStringLiteral("Q"))));
+        const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("TabComune"));
+        for (size_t r = 0; r < t.righe.size(); ++r) {
+            const QString taglia = t.Valore(r, QStringLiteral("Grandezza")).toString();
+            const double n = Num(t.Valore(r, QStringLiteral("N"))), b = Num(t.Valore(r, QStringLiteral("B"))), q = piedi.value(taglia);
+            if (!diametri.contains(taglia)) {
+                e.NonProvata(taglia + QStringLiteral(": no top view with the feet's holes"));
+                continue;
+            }
+            const double d = diametri.value(taglia);
+            e.Riga(std::max(1.5 * d - (n - b) / 2, d - (q - n) / 2),
+                   QStringLiteral("%1: N %2 across B %3 and Q %4, holes %5").arg(taglia).arg(n).arg(b).arg(q).arg(d));
+        }
+    }
+    return e;
+}
+
+// The templates' views from above draw the feet's holes (each centred where N's
+// extension lines end) clear of the housing's width C by one hole diameter at their
+// edges, as the rows their values come from.
+Esito ForiPiediModelli()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const QMap<QString, FileWmf> modelli = ModelliWmf(serie);
+        for (auto it = modelli.cbegin(); it != modelli.cend(); ++it) {
+            std::optional<QLineF> n, c;
+            for (const ValoreSuQuota& v : ValoriSuQuota(it.value())) {
+                if (v.testo == QLatin1String("N"))
+                    n = v.linea;
+                if (v.testo == QLatin1String("C"))
+                    c = v.linea;
+            }
+            if (!n || !c)
+                continue;
+            double raggio = 0;
+            for (const RecordWmf& r : it.value().record)
+                if (r.funzione == wmf::Ellipse && r.parametri.size() >= 8) {
+                    const QRectF q = RettangoloParametri(r.parametri, 0).normalized();
+                    for (const double y : {n->y1(), n->y2()})
+                        if (std::abs(q.center().y() - y) <= 1 && q.width() < n->length() / 4)
+                            raggio = q.width() / 2;
+                }
+            if (raggio <= 0) {
+                e.NonProvata(it.key() + QStringLiteral(": shows N with no hole at its ends"));
+                continue;
+            }
+            // Within the two logical units a drawing in whole units rounds a line and a circle to.
+            const double parete = (n->length() - c->length()) / 2 - raggio;
+            e.Riga(2 * raggio - parete - 2, QStringLiteral("%1: N drawn %2, C %3, holes %4 across")
+                                            .arg(it.key()).arg(n->length()).arg(c->length()).arg(2 * raggio));
+        }
+    }
+    return e;
+}
+
+// --- the input side against the feet and the output side -------------------------------
+
+// The axis of each type's input (TabHs E2): no adapter flange (TabPam P1) nor compact
+// motor (TabCompatti_HT AC) it takes reaches below the foot plane.
+Esito IngressoSopraPiediTabelle()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        QMap<QString, double> assi;
+        const TabellaLetta hs = LeggiTabella(FileSerie(serie), QStringLiteral("TabHs"));
+        for (size_t r = 0; r < hs.righe.size(); ++r)
+            assi.insert(hs.Valore(r, QStringLiteral("Tipo")).toString(), Num(hs.Valore(r, QStringLiteral("E2"))));
+        for (const auto& [tabella, colonna] : {std::pair{"TabPam", "P1"}, std::pair{"TabCompatti_HT", "AC"}}) {
+            const TabellaLetta t = LeggiTabella(FileSerie(serie), QString::fromLatin1(tabella));
+            for (size_t r = 0; r < t.righe.size(); ++r) {
+                const QString tipo = t.Valore(r, QStringLiteral("Tipo")).toString();
+                const double diametro = Num(t.Valore(r, QString::fromLatin1(colonna)));
+                const QString parte = t.Valore(r, t.Colonna(QStringLiteral("Flangia")) >= 0 ? QStringLiteral("Flangia") : QStringLiteral("Motore")).toString();
+                if (!assi.contains(tipo)) {
+                    e.NonProvata(QStringLiteral("%1 %2: no TabHs row").arg(QString::fromLatin1(tabella), tipo));
+                    continue;
+                }
+                e.Riga(diametro / 2 - assi.value(tipo), QStringLiteral("%1 %2 %3: %4 %5 on the axis at %6")
+                                                            .arg(QString::fromLatin1(tabella), tipo, parte, QString::fromLatin1(colonna))
+                                                            .arg(diametro).arg(assi.value(tipo)));
+            }
+        }
+    }
+    return e;
+}
+
+// Every drawing from the side: no part of the input (adapter, motor, input shaft) below
+// the foot plane the housing stands on. The unit stood up has none. A terminal box the
+// user puts under the motor (position S) is left to the user's mounting.
+Esito IngressoSopraPiediDxf()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie())
+        for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
+            if (d.vista != QLatin1Char('R') || d.variante == QLatin1String("V"))
+                continue;
+            const std::map<QString, Riquadro> layer = RiquadriLayer(d.modello);
+            const auto cassa = layer.find(QStringLiteral("CARCASSA"));
+            if (cassa == layer.end()) {
+                e.NonProvata(d.nome + QStringLiteral(": no housing"));
+                continue;
+            }
+            for (const auto& [nome, r] : layer)
+                if (LatoIngresso(nome) && !nome.contains(QLatin1String("_MORS_")))
+                    e.Riga(cassa->second.v0 - r.v0 - 0.25, QStringLiteral("%1 %2: down to %3, the base at %4")
+                                                               .arg(d.nome, nome).arg(r.v0).arg(cassa->second.v0));
+        }
+    return e;
+}
+
+// Each part of the input side against each of the output side, in every unit's side and
+// top views (R, U): the box each takes (along the axis and up from the side view, across
+// from the top view) meets the other's by no more than the quarter millimetre a drawing
+// rounds to. Series C, whose output comes out of the input face too, has rules of its own.
+Esito IngressoLiberoDallUscita()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        if (serie == QLatin1String("C"))
+            continue;
+        const std::vector<DisegnoDxfLetto> disegni = DisegniDxf(serie);
+        const auto perUnita = PerUnita(disegni);
+        for (const auto& [unita, viste] : perUnita) {
+            if (!viste.count(QLatin1Char('R')) || !viste.count(QLatin1Char('U')))
+                continue;
+            std::map<QString, Riquadro> lato = RiquadriLayer(viste.at(QLatin1Char('R'))->modello);
+            std::map<QString, Riquadro> alto = RiquadriLayer(viste.at(QLatin1Char('U'))->modello);
+            // Series S's output flange, drawn with the housing in the drawing of its letter.
+            const DisegnoDxfLetto& d = *viste.at(QLatin1Char('R'));
+            if (serie == QLatin1String("S") && !d.variante.isEmpty()) {
+                const auto& base = perUnita.at(d.famiglia + QString::number(d.taglia));
+                const QString flangia = QStringLiteral("USC_FLANGIA_") + d.variante.mid(1);
+                lato[flangia] = RiquadroInPiu(d.modello, base.at(QLatin1Char('R'))->modello, QStringLiteral("CARCASSA"));
+                alto[flangia] = RiquadroInPiu(viste.at(QLatin1Char('U'))->modello, base.at(QLatin1Char('U'))->modello, QStringLiteral("CARCASSA"));
+            }
+            for (const auto& [u, ru] : lato) {
+                if (!LatoUscita(u) || !alto.count(u))
+                    continue;
+                for (const auto& [i, ri] : lato) {
+                    if (!LatoIngresso(i) || !alto.count(i))
+                        continue;
+                    const Riquadro& au = alto.at(u);
+                    const Riquadro& ai = alto.at(i);
+                    const double x = std::min(ru.u1, ri.u1) - std::max(ru.u0, ri.u0);
+                    const double z = std::min(ru.v1, ri.v1) - std::max(ru.v0, ri.v0);
+                    const double y = std::min(au.v1, ai.v1) - std::max(au.v0, ai.v0);
+                    e.Riga(std::min({x, y, z}) - 0.25, QStringLiteral("%1: %2 and %3 meet by %4 along, %5 across, %6 up")
+                                                           .arg(unita, u, i).arg(x).arg(y).arg(z));
+                }
+            }
+        }
+    }
+    return e;
+}
+
+// --- series KZ: each page prints its unit's envelope ----------------------------------------
+
+// What a side view of series KZ prints for a placeholder of its unit: the column its
+// relation table names, read as the program reads the rows (the size's TabComune row,
+// then the type's input row, whose values win); nothing for a type without input rows,
+// which has no page.
+std::optional<double> StampatoKz(const QString& relazioni, const QString& segnaposto, const QString& taglia,
+                                 const QString& tipo, const QString& tabellaIngresso)
+{
+    const QString file = FileSerie(QStringLiteral("KZ"));
+    const TabellaLetta rel = LeggiTabella(file, relazioni);
+    QString colonna;
+    for (size_t r = 0; r < rel.righe.size() && colonna.isEmpty(); ++r)
+        if (rel.righe[r].at(1).toString() == segnaposto)
+            colonna = rel.righe[r].at(0).toString();
+    const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune")), ingresso = LeggiTabella(file, tabellaIngresso);
+    std::optional<double> valore;
+    for (size_t r = 0; r < comune.righe.size() && comune.Colonna(colonna) >= 0; ++r)
+        if (comune.Valore(r, QStringLiteral("Grandezza")).toString() == taglia)
+            valore = Num(comune.Valore(r, colonna));
+    for (size_t r = 0; r < ingresso.righe.size(); ++r)
+        if (ingresso.Valore(r, QStringLiteral("Tipo")).toString() == tipo)
+            return ingresso.Colonna(colonna) >= 0 && !ingresso.Valore(r, colonna).isNull() ? std::optional(Num(ingresso.Valore(r, colonna))) : valore;
+    return std::nullopt;
+}
+
+// Every KZ and KZR gear unit's page prints the unit's height A and length B: up to the
+// top of its housing and pre-stage (the housing's layer of its side view) and from the
+// housing's free end to the face its adapter stands on (where the adapter's lantern
+// starts), within a millimetre.
+Esito InvolucroKzStampato()
+{
+    Esito e;
+    for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("KZ"))) {
+        if (d.vista != QLatin1Char('R') || !d.variante.isEmpty())
+            continue;
+        const std::map<QString, Riquadro> layer = RiquadriLayer(d.modello);
+        double faccia = 1e18;
+        for (const auto& [nome, r] : layer)
+            if (nome.startsWith(QLatin1String("PAM")) && nome.endsWith(QLatin1String("_LANTERNA")))
+                faccia = std::min(faccia, r.u0);
+        const auto cassa = layer.find(QStringLiteral("CARCASSA"));
+        if (cassa == layer.end() || faccia > 1e17) {
+            e.NonProvata(d.nome + QStringLiteral(": no housing or adapter"));
+            continue;
+        }
+        const QString taglia = ChiaveComune(QStringLiteral("KZ"), d.taglia), tipo = d.famiglia + QString::number(d.taglia);
+        for (const auto& [relazioni, ingresso] : {std::pair{"DimRelazioniPam", "TabPam"}, std::pair{"DimRelazioniHS", "TabHs"}}) {
+            const auto a = StampatoKz(QString::fromLatin1(relazioni), QStringLiteral("A"), taglia, tipo, QString::fromLatin1(ingresso));
+            const auto b = StampatoKz(QString::fromLatin1(relazioni), QStringLiteral("B"), taglia, tipo, QString::fromLatin1(ingresso));
+            if (!a || !b)
+                continue;
+            const double altezza = cassa->second.v1 - cassa->second.v0, lunghezza = faccia - cassa->second.u0;
+            e.Riga(std::max(std::abs(*a - altezza), std::abs(*b - lunghezza)) - 1,
+                   QStringLiteral("%1 with %2: prints A %3, B %4; drawn %5 high, %6 long")
+                       .arg(tipo, QString::fromLatin1(ingresso)).arg(*a).arg(*b).arg(altezza).arg(lunghezza));
+        }
+    }
+    return e;
+}
+
+// The output end views of series KZ's forms without a flange (P, V) stand as high as
+// their unit: the outline's top over the foot plane, at the scale of the output axis's
+// height E, is the height of the housing and pre-stage of the row's type (its drawing
+// from the side) within 2 %.
+Esito VistaUscitaKzAltaComeLUnita()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("KZ"));
+    const QMap<QString, FileWmf> modelli = ModelliWmf(QStringLiteral("KZ"));
+    QMap<QString, double> altezze;   // type -> drawn height from the side
+    for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("KZ")))
+        if (d.vista == QLatin1Char('R') && d.variante.isEmpty())
+            if (const auto r = RiquadriLayer(d.modello); r.count(QStringLiteral("CARCASSA")))
+                altezze.insert(d.famiglia + QString::number(d.taglia), r.at(QStringLiteral("CARCASSA")).v1 - r.at(QStringLiteral("CARCASSA")).v0);
+    QMap<QString, double> assi;   // "KZ44|P" -> E
+    const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r)
+        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString() + QLatin1Char('|') + forme.Valore(r, QStringLiteral("Forma")).toString(),
+                    Num(forme.Valore(r, QStringLiteral("E"))));
+    QSet<QString> tipi;   // the types the program draws: those with adapter rows
+    const TabellaLetta pam = LeggiTabella(file, QStringLiteral("TabPam"));
+    for (size_t r = 0; r < pam.righe.size(); ++r)
+        tipi.insert(pam.Valore(r, QStringLiteral("Tipo")).toString());
+    const TabellaLetta wmf = LeggiTabella(file, QStringLiteral("TabellaWmf"));
+    for (size_t r = 0; r < wmf.righe.size(); ++r) {
+        const QString forma = wmf.Valore(r, QStringLiteral("Uscita")).toString();
+        const QString taglia = wmf.Valore(r, QStringLiteral("Size")).toString().remove(QLatin1Char('/'));
+        if ((forma != QLatin1String("P") && forma != QLatin1String("V")) || taglia.isEmpty())
+            continue;
+        const QString tipo = (wmf.Valore(r, QStringLiteral("SottoTipo")).toString() == QLatin1String("KR") ? QStringLiteral("KZR") : QStringLiteral("KZ")) + taglia;
+        if (!tipi.contains(tipo))
+            continue;   // a variant the size is not built in
+        const QString nome = wmf.Valore(r, QStringLiteral("Nomefile3")).toString().toUpper();
+        const double altezza = altezze.value(tipo), asse = assi.value(QStringLiteral("KZ") + taglia + QLatin1Char('|') + forma);
+        if (!modelli.contains(nome) || altezza <= 0 || asse <= 0) {
+            e.NonProvata(QStringLiteral("%1 %2: end view %3").arg(tipo, forma, nome));
+            continue;
+        }
+        std::optional<QLineF> quotaE;
+        for (const ValoreSuQuota& v : ValoriSuQuota(modelli.value(nome)))
+            if (v.testo == QLatin1String("E"))
+                quotaE = v.linea;
+        double cima = 1e18;
+        for (const RecordWmf& x : modelli.value(nome).record)
+            if ((x.funzione == wmf::Rectangle || x.funzione == wmf::RoundRect) && x.parametri.size() >= 8)
+                cima = std::min(cima, RettangoloParametri(x.parametri, x.funzione == wmf::RoundRect ? 4 : 0).normalized().top());
+        if (!quotaE) {
+            e.NonProvata(nome + QStringLiteral(": no E"));
+            continue;
+        }
+        const double base = std::max(quotaE->y1(), quotaE->y2()), scala = quotaE->length() / asse;
+        const double disegnata = (base - cima) / scala;
+        e.Riga(std::abs(disegnata / altezza - 1) - 0.02, QStringLiteral("%1 %2 (%3): drawn %4 high, the unit %5")
+                                                             .arg(tipo, forma, nome).arg(disegnata, 0, 'f', 1).arg(altezza));
+    }
+    return e;
+}
+
+const Regola kRegole[] = {
+    {"FootHolesClearTheHousingWallInTheDrawings", ForiPiediDxf, 200},
+    {"FootHolesClearTheHousingWallInTheTables", ForiPiediTabelle, 40},
+    {"FootHolesClearTheHousingWallInTheTemplates", ForiPiediModelli, 200},
+    {"InputStandsAboveTheFeetInTheTables", IngressoSopraPiediTabelle, 600},
+    {"InputStandsAboveTheFeetInTheDrawings", IngressoSopraPiediDxf, 2500},
+    {"InputSideClearsTheOutputSide", IngressoLiberoDallUscita, 30000},
+    {"KzPagesPrintTheirUnitsEnvelope", InvolucroKzStampato, 30},
+    {"KzEndViewsStandAsHighAsTheUnit", VistaUscitaKzAltaComeLUnita, 50},
+};
+
+class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};
+
+} // namespace
+
+TEST_P(GeometriaCatalogo, HoldsOnEveryRow)
+{
+    ProvaRegola(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogo, GeometriaCatalogo, ::testing::ValuesIn(kRegole),
+                         [](const ::testing::TestParamInfo<Regola>& i) { return std::string(i.param.nome); });

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "unit_dimensions.h"
+
+// The parts a unit is shipped with, as its DXF drawings draw them on the unit and their
+// sheets (the accessory tables) dimension them: one model, taken from the size's housing
+// (CorpoRiduttore), so that a sheet describes the part the unit carries. Whole
+// millimetres, as the sheets print them.
+
+// The foot plate under the housing as the DXF drawings draw it: its thickness and the
+// diameter of its four bolt holes.
+double SpessorePiede(const CorpoRiduttore& c);
+double ForoPiede(const CorpoRiduttore& c);
+
+// A hexagon-head bolt (ISO 4017) through a foot hole, the largest whose clearance hole
+// (ISO 273, medium) the hole is, through the foot and what stands under it (`sotto`,
+// an anti-vibration mount) into the base by a diameter, of the standard length that does.
+struct VitePiede {
+    double d = 0;          // thread
+    double chiave = 0;     // the head across its flats
+    double testa = 0;      // the head's height
+    double lunghezza = 0;  // under the head
+};
+VitePiede ViteFissaggio(const CorpoRiduttore& c);
+
+// The anti-vibration kit: a rubber mount under each foot hole, its bolt through both.
+struct KitAntivibrante {
+    double diametro = 0, altezza = 0;   // each mount
+    VitePiede vite;
+};
+KitAntivibrante Antivibranti(const CorpoRiduttore& c);
+
+// The torque arm: a bar from a hub round the output, beside the output face of side 1,
+// down past the feet to the bush its anchor bolt takes. Heights from the output axis.
+struct BraccioReazione {
+    double mozzo = 0;       // the hub's diameter, round the output axis
+    double larghezza = 0;   // the bar across
+    double spessore = 0;    // hub and bar, along the output axis
+    double scosta = 0;      // from the output face
+    double bussola = 0;     // the bush's diameter
+    double interasse = 0;   // from the output axis down to the bush's centre
+    double lunghezza = 0;   // overall: the hub's edge to the bar's end
+};
+BraccioReazione Braccio(const CorpoRiduttore& c);
+
+// Series KZ's torque limiter on the output shaft of side 2: a hub with disc springs, a
+// spigot beyond it.
+struct LimitatoreCoppia {
+    double diametro = 0, lunghezza = 0;   // the hub
+    double codolo = 0, lunghezzaCodolo = 0;
+    double Totale() const { return lunghezza + lunghezzaCodolo; }
+};
+LimitatoreCoppia Limitatore(const CorpoRiduttore& c);
+
+// The output flanges of a size as the DXF drawings draw them: the size's flange of type
+// k (A, B, C), or one that grows with the size where it has none.
+double DiametroFlangiaDisegno(const DatiSerie& s, const TagliaRiduttore& t, int k);
+
+// Series F's option FL: the output flange (the size's first) on a long spigot.
+struct FlangiaLunga {
+    double diametro = 0, spessore = 0;
+    double codolo = 0, lunghezzaCodolo = 0;
+    double foratura = 0;   // its bolt circle, the IEC FF flange's
+};
+FlangiaLunga OpzioneFL(const DatiSerie& s, const TagliaRiduttore& t);

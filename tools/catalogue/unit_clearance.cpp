@@ -1,0 +1,202 @@
+#include "unit_clearance.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "dxf_model.h"
+#include "motors_data.h"
+#include "series_data.h"
+#include "unit_dimensions.h"
+
+namespace {
+
+// Series whose output runs along the motor axis below it (C and F: the output shaft out
+// of the far face, a second end, a hollow bore and its shrink disc out of the input face).
+bool UscitaSullIngresso(const QString& serie)
+{
+    return serie == QLatin1String("C") || serie == QLatin1String("F");
+}
+
+bool CalettatoreDi(const FormaUscita& f)
+{
+    return f.calettatore || f.descrizione.contains(QLatin1String("shrink disc"));
+}
+
+QString Mm(double v)
+{
+    return QString::number(std::round(v * 10) / 10);
+}
+
+// The boxes a DXF layer's solids fill: boxes, and cylinders as long as their axis and
+// as wide as their diameter across it.
+QList<Ingombro> Solidi(const ModelloDxf& m, bool (*parte)(const QString&))
+{
+    QList<Ingombro> r;
+    for (const Primitiva& p : m.primitive) {
+        const QString& layer = m.stili.at(p.stile).layer;
+        if (!parte(layer))
+            continue;
+        Punto3 a = p.a, b = p.b;
+        if (p.tipo == Primitiva::Cilindro) {
+            for (size_t k = 0; k < 3; ++k)
+                if (static_cast<int>(k) != p.asse) {
+                    a[k] -= p.r;
+                    b[k] += p.r;
+                }
+        } else if (p.tipo != Primitiva::Scatola) {
+            continue;
+        }
+        r << Ingombro{layer, std::min(a[0], b[0]), std::max(a[0], b[0]), std::min(a[1], b[1]),
+                      std::max(a[1], b[1]),   std::min(a[2], b[2]), std::max(a[2], b[2])};
+    }
+    return r;
+}
+
+bool LayerIngresso(const QString& l)
+{
+    return l.startsWith(QLatin1String("IEC")) || l.startsWith(QLatin1String("PAM")) || l.startsWith(QLatin1String("COMP_"))
+           || l == QLatin1String("ENTRATA_HS");
+}
+
+bool LayerUscitaSullIngresso(const QString& l)
+{
+    return l == QLatin1String("USC_ALBERO_2") || l.startsWith(QLatin1String("USC_CAVO")) || l == QLatin1String("USC_CALETTATORE");
+}
+
+} // namespace
+
+Ingombro IngombroTondo(const QString& nome, double x0, double x1, double z, double r)
+{
+    return {nome, std::min(x0, x1), std::max(x0, x1), -r, r, z - r, z + r};
+}
+
+QStringList Scontri(const QList<Ingombro>& motore, const QList<Ingombro>& uscita)
+{
+    constexpr double kTocco = 1e-6;
+    QStringList r;
+    QSet<QString> detti;
+    for (const Ingombro& m : motore)
+        for (const Ingombro& u : uscita) {
+            const double lungo = std::min(m.x1, u.x1) - std::max(m.x0, u.x0);
+            const double largo = std::min(m.y1, u.y1) - std::max(m.y0, u.y0);
+            const double alto = std::min(m.z1, u.z1) - std::max(m.z0, u.z0);
+            if (lungo < -kTocco || largo <= kTocco || alto <= kTocco)
+                continue;
+            const QString s = QStringLiteral("%1 meets %2").arg(m.nome, u.nome);
+            if (detti.contains(s))
+                continue;
+            detti.insert(s);
+            r << s + QStringLiteral(" (%1 x %2 mm from the side)").arg(Mm(std::max(lungo, 0.0)), Mm(alto));
+        }
+    return r;
+}
+
+QList<Ingombro> IngombriUscita(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c)
+{
+    QList<Ingombro> r;
+    if (!UscitaSullIngresso(s.codice))
+        return r;
+    QSet<QString> nomi;
+    const auto aggiungi = [&](const Ingombro& i) {
+        if (!nomi.contains(i.nome)) {
+            nomi.insert(i.nome);
+            r << i;
+        }
+    };
+    for (const FormaUscita& f : s.forme) {
+        if (!f.Esiste(t.grandezza))
+            continue;
+        if (f.doppio)
+            aggiungi(IngombroTondo(QStringLiteral("the second shaft end D %1").arg(c.d), c.xh1, c.xh1 + c.ld, c.yo, c.d / 2));
+        if (!f.cava && !f.calettatore)
+            continue;
+        // A form for a shrink disc alone takes the size's first bore; a hollow form any.
+        QStringList fori = f.cava ? t.alberi : t.alberi.mid(0, 1);
+        for (const QString& testo : fori) {
+            const double foro = testo.toDouble();
+            aggiungi(IngombroTondo(QStringLiteral("the hollow bore %1").arg(testo), c.xh0, c.xh1, c.yo, foro / 2));
+            if (CalettatoreDi(f)) {
+                const DiscoCalettatore k = CalettatoreDelForo(foro);
+                aggiungi(IngombroTondo(QStringLiteral("the shrink disc of bore %1 (%2 across)").arg(testo).arg(2 * k.raggio),
+                                       c.xh1, c.xh1 + k.lunghezza, c.yo, k.raggio));
+            }
+        }
+    }
+    return r;
+}
+
+double RaggioLatoUscita(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c)
+{
+    double r = 0;
+    for (const Ingombro& i : IngombriUscita(s, t, c))
+        r = std::max(r, (i.z1 - i.z0) / 2);
+    return r;
+}
+
+QList<Ingombro> IngombriIngresso(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c)
+{
+    QList<Ingombro> r;
+    const double z = c.ya;
+    // B5 flanges: a B14 row's flange is the smaller, its face where the B5 row's is.
+    for (const int telaio : t.TelaiIec()) {
+        const ColonneQuote pam = QuotePam(s, t, telaio, false);
+        const double la = Quota(pam, QStringLiteral("LA")), p1 = Quota(pam, QStringLiteral("P1"));
+        r << IngombroTondo(QStringLiteral("adapter %1 (P1 %2)").arg(telaio).arg(p1), c.xh1, la, z, p1 / 2);
+        TelaioMotore m;
+        m.tipo = QString::number(telaio);
+        m.numero = telaio;
+        const ColonneQuote mot = QuoteMotore(m, 1);   // a brake motor's, the longest
+        const auto v = [&](const char* colonna) { return Quota(mot, QString::fromLatin1(colonna)); };
+        r << IngombroTondo(QStringLiteral("IEC %1 motor body (AC %2)").arg(telaio).arg(v("AC")), la, la + v("LB"), z, v("AC") / 2);
+        r << IngombroTondo(QStringLiteral("IEC %1 terminal box (AD %2)").arg(telaio).arg(v("AD")), la + v("VV"),
+                           la + v("VV") + v("LL"), z, v("AD") / 2);
+    }
+    // A compact motor's box reaches as far from its axis as above it (HC over the size's own axis).
+    const double asse = Corpo(s, t).ya;
+    for (const QString& n : t.compatti)
+        for (const bool freno : {false, true}) {
+            const ColonneQuote q = QuoteCompatto(s, t, n.toInt(), freno);
+            const double lc = Quota(q, QStringLiteral("LC")), ac = Quota(q, QStringLiteral("AC"));
+            const QString motore = QStringLiteral("compact motor %1%2").arg(n, freno ? QStringLiteral(" with brake") : QString());
+            r << IngombroTondo(motore + QStringLiteral(" (AC %1)").arg(ac), c.xh1, c.xh1 + lc, z, ac / 2);
+            r << IngombroTondo(motore + QStringLiteral(" terminal box (HC %1)").arg(Quota(q, QStringLiteral("HC"))), c.xh1,
+                               c.xh1 + lc, z, Quota(q, QStringLiteral("HC")) - asse);
+        }
+    const ColonneQuote hs = QuoteHs(s, t);
+    const double lh = Quota(hs, QStringLiteral("LH")), d2 = Quota(hs, QStringLiteral("D2"));
+    r << IngombroTondo(QStringLiteral("input shaft D2 %1").arg(d2), lh - Quota(hs, QStringLiteral("L2")), lh, z, d2 / 2);
+    return r;
+}
+
+QStringList ScontriTaglia(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c)
+{
+    QStringList r;
+    const QList<Ingombro> uscita = IngombriUscita(s, t, c);
+    if (uscita.isEmpty())
+        return r;
+    for (const QString& x : Scontri(IngombriIngresso(s, t, c), uscita))
+        r << QStringLiteral("%1: series %2 size %3: ").arg(t.origine, s.codice).arg(t.grandezza) + x;
+    return r;
+}
+
+void ControllaIngombri(const DatiSerie& s)
+{
+    QStringList guasti;
+    for (const TagliaRiduttore& t : s.taglie)
+        guasti << ScontriTaglia(s, t, Corpo(s, t));
+    if (!guasti.isEmpty())
+        throw std::runtime_error(guasti.join(u'\n').toStdString());
+}
+
+QStringList ScontriDxf(const ModelloDxf& m, const QString& nome, const QString& serie)
+{
+    QStringList r;
+    if (!UscitaSullIngresso(serie))
+        return r;
+    for (const QString& x : Scontri(Solidi(m, LayerIngresso), Solidi(m, LayerUscitaSullIngresso)))
+        r << QStringLiteral("dxf: %1: layer ").arg(nome) + x;
+    return r;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CorpoRiduttore;
+struct DatiSerie;
+struct TagliaRiduttore;
+
+// A unit bolted down on its feet: each foot bolt reaches its hole beside the housing,
+// and nothing of the input side reaches below the plane the feet stand on.
+
+// The feet of a housing model: each hole's edge one hole diameter clear of the housing's
+// wall (room for a bolt's head, its washer and a socket), each hole's centre one diameter
+// inside its foot's edge (a washer's seat), along the axis (e from the housing's end, the
+// foot e past it) and across (N and the foot's width against the housing's). Each fault,
+// worded after `dove`.
+QStringList GuastiPiedi(const CorpoRiduttore& c, const QString& dove);
+
+// The input parts of a size on the housing `c`, each on its axis (KZR's too, on its
+// pre-stage): every adapter flange of its tables (TabPam P1, B5 and B14), every IEC motor
+// body of its frames (AC) and every compact motor (AC), none below the foot plane (a
+// terminal box the user puts under the motor is the mounting's business). Each fault.
+QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
+
+// Every size of the series on its own housing: the generator stops on a fault of either,
+// naming the size line, so that the housing model or the line is mended.
+void ControllaPiedi(const DatiSerie& s);
