@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -172,7 +173,11 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
             return;
         const QString percorso = PercorsoNota(FileNota);
         if (!Servizi().ApriUrl(QUrl::fromLocalFile(percorso)))
-            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + percorso, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES NOTA NON APERTA",
+                                      "Nessun programma di questo sistema può aprire la nota per modificarla: ",
+                                      "No program on this system can open the note for editing: ")
+                       + QDir::toNativeSeparators(percorso),
+                   Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return;
     }
     default:

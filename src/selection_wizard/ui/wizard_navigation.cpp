@@ -40,7 +40,7 @@ public:
 
 bool Abbandonare()
 {
-    return MsgBox(LeggiMessaggio(QStringLiteral("FORM1 MES1"), false), Pulsanti::SiNo, {}, IconaMessaggio::Critico)
+    return MsgBox(LeggiMessaggio(QStringLiteral("FORM1 MES1"), false), Pulsanti::SiNo, {}, IconaMessaggio::Domanda)
            == Risposta::Si;
 }
 

@@ -97,7 +97,9 @@ void AvviaProgrammaCompagno(const QString& italiano, const QString& inglese, boo
 void ApriCollegamento(const QString& indirizzo)
 {
     if (!Servizi().ApriUrl(QUrl(indirizzo)))
-        MsgBox(MessaggioProgramma("INIZIO MES 3", "Errore nessun programma apre ") + indirizzo);
+        MsgBox(MessaggioProgramma("INIZIO MES 3", "Nessun programma di questo sistema può aprire l'indirizzo: ",
+                                  "No program on this system can open the address: ")
+               + indirizzo);
 }
 
 QFont FontVoce(qreal punti)
