@@ -86,6 +86,10 @@ bool LettoreCaselle::Legge(const QString& testo, Campo campo, double& valore)
         Fallisci(campo, ProblemaCampo::Vuoto());
         return false;
     }
+    if (MigliaiaAmbigue(testo)) {
+        Fallisci(campo, MessaggioMigliaia(testo));
+        return false;
+    }
     if (!LeggiNumeroDigitato(testo, valore)) {
         Fallisci(campo, ProblemaCampo::NonNumero());
         return false;

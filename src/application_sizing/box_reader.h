@@ -8,9 +8,10 @@
 
 // Reading the numbers typed into the boxes of the application window. A box is read
 // strictly: blanks around, an optional sign, digits with at most one "," or "." as
-// the decimal mark; anything else (letters, two marks, an empty box where a value is
-// needed) is refused with a message that names the box, so that no computation runs
-// on a value the user did not mean.
+// the decimal mark; anything else (letters, two marks, a thousand written with the
+// language's thousands separator, an empty box where a value is needed) is refused
+// with a message that names the box, so that no computation runs on a value the user
+// did not mean.
 
 // What a value must satisfy.
 enum class Vincolo {

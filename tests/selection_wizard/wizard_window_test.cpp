@@ -462,7 +462,8 @@ TEST_F(FinestraSelezione, AGearUnitServiceFactorOutsideTheRangeShownIsRefused)
 
 // The gearmotor's boxes tell a refusal once, as they are left, never while the user
 // types; a service factor refused shows no output-speed range ("0 < n2 < 0"); an
-// output speed outside the range shown is told with that range whatever it is.
+// output speed outside the range shown, below it as above it, is told with that range
+// and the speed as read, whatever it is.
 TEST_F(FinestraSelezione, TheGearmotorBoxesTellOnceWithTheRangeTheyShow)
 {
     Form1* f = Apri();
@@ -480,13 +481,14 @@ TEST_F(FinestraSelezione, TheGearmotorBoxesTellOnceWithTheRangeTheyShow)
     ASSERT_TRUE(f->Range_n2->isVisibleTo(f));
     const float minimo = GiriUscitaMinimi;
     const float massimo = GiriUscitaMassimi;
-    for (const QString& n2 : {QStringLiteral("-5"), QStringLiteral("999999999"), TestoNumero(massimo + 1)}) {
+    for (const QString& n2 : {QStringLiteral("-5"), QStringLiteral("999999999"), TestoNumero(massimo + 1), TestoNumero(minimo / 2)}) {
         SCOPED_TRACE(n2.toStdString());
         Digita(f->Text_n2, n2);
         servizi.messaggi.clear();
         Q_EMIT f->Text_n2->editingFinished();
         ASSERT_EQ(servizi.messaggi.size(), 1);
-        EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("n2\n"))) << servizi.messaggi[0].toStdString();
+        // The speed as it was read, then the range.
+        EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("n2 = ") + n2 + u'\n')) << servizi.messaggi[0].toStdString();
         EXPECT_TRUE(servizi.messaggi[0].contains(TestoNumero(minimo) + QLatin1Char(' '))) << servizi.messaggi[0].toStdString();
         EXPECT_TRUE(servizi.messaggi[0].endsWith(TestoNumero(massimo))) << servizi.messaggi[0].toStdString();
     }
@@ -713,7 +715,7 @@ TEST_F(FinestraSelezione, NextRefusesAnInputBoxNamingItAndItsRange)
         QString fs, n2;
         const char* detto;   // "" when Next goes on; else the start of its message
     } casi[] = {
-        {QStringLiteral("1.2345"), TestoNumero(massimo + 1), "n2\n"},
+        {QStringLiteral("1.2345"), TestoNumero(massimo + 1), "n2 = "},
         {QStringLiteral("1.2x"), QStringLiteral("40"), "ATTENZIONE!!! Il fattore di servizio scritto"},
         {QStringLiteral("25"), QStringLiteral("40"), "fs\n"},
         {QStringLiteral("1.2345"), QStringLiteral("4o"), "ATTENZIONE!!! La velocità di uscita n2 scritta"},
@@ -733,7 +735,7 @@ TEST_F(FinestraSelezione, NextRefusesAnInputBoxNamingItAndItsRange)
         EXPECT_EQ(f->Scheda(), Form1::SchedaIngresso);
         ASSERT_EQ(servizi.messaggi.size(), 1);
         EXPECT_TRUE(servizi.messaggi[0].startsWith(QString::fromUtf8(c.detto))) << servizi.messaggi[0].toStdString();
-        if (QString::fromUtf8(c.detto) == QLatin1String("n2\n")) {
+        if (QString::fromUtf8(c.detto) == QLatin1String("n2 = ")) {
             EXPECT_TRUE(servizi.messaggi[0].contains(TestoNumero(massimo))) << servizi.messaggi[0].toStdString();
         }
     }
