@@ -35,7 +35,8 @@ struct Campo {
 QString DescrizioneCampo(Campo campo);
 
 // The range the box's label shows ("Raggio del circolo d'attrito (0.3 - 0.8)"), read
-// from its caption in the current language; none when the label shows no range.
+// from its caption in the current language, and 0 to 90 for an inclination in degrees;
+// none when the label shows no range.
 std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo);
 
 // What is wrong with a box's text as the user leaves the box, "<box>: <problem>";

@@ -381,7 +381,7 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
         Digita(f->Text1, QString::fromLatin1(c.valore));
         EXPECT_FALSE(f->Frame15->isVisibleTo(f)) << c.valore;
         EXPECT_TRUE(StatoSelezione.ValoreCoppiaPotenza.isEmpty()) << c.valore;
-        Q_EMIT f->Text1->editingFinished();
+        Q_EMIT f->Text1->returnPressed();
         ASSERT_EQ(servizi.messaggi.size(), 1) << c.valore;
         EXPECT_TRUE(servizi.messaggi[0].contains(QString::fromLatin1(c.messaggio))) << servizi.messaggi[0].toStdString();
         EXPECT_FALSE(f->Image6[0]->isVisibleTo(f));
@@ -389,7 +389,7 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
     // Outside the range shown, the message names that range.
     Digita(f->Text1, QStringLiteral("99999999"));
     servizi.messaggi.clear();
-    Q_EMIT f->Text1->editingFinished();
+    Q_EMIT f->Text1->returnPressed();
     ASSERT_EQ(servizi.messaggi.size(), 1);
     const QStringList estremi = f->Label62->text().split(QStringLiteral(" < M2 < "));
     ASSERT_EQ(estremi.size(), 2) << f->Label62->text().toStdString();
@@ -400,7 +400,7 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
     EXPECT_TRUE(f->Frame15->isVisibleTo(f));
     servizi.messaggi.clear();
     Digita(f->Text2, QStringLiteral("x"));
-    Q_EMIT f->Text2->editingFinished();
+    Q_EMIT f->Text2->returnPressed();
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("non è un numero")));
     EXPECT_EQ(f->Combo1->count(), 0);
@@ -410,7 +410,7 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
     Digita(f->Text2, QStringLiteral("0"));
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_EQ(f->Combo1->count(), 0);
-    Q_EMIT f->Text2->editingFinished();
+    Q_EMIT f->Text2->returnPressed();
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("fs\n"))) << servizi.messaggi[0].toStdString();
     EXPECT_FALSE(f->Image6[0]->isVisibleTo(f));
@@ -442,7 +442,7 @@ TEST_F(FinestraSelezione, AGearUnitServiceFactorOutsideTheRangeShownIsRefused)
         SCOPED_TRACE(fs.toStdString());
         servizi.messaggi.clear();
         Digita(f->Text2, fs);
-        Q_EMIT f->Text2->editingFinished();
+        Q_EMIT f->Text2->returnPressed();
         if (c.preso) {
             for (const QString& m : std::as_const(servizi.messaggi))
                 EXPECT_FALSE(m.startsWith(QStringLiteral("fs\n"))) << m.toStdString();
@@ -473,7 +473,7 @@ TEST_F(FinestraSelezione, TheGearmotorBoxesTellOnceWithTheRangeTheyShow)
     Digita(f->Text_FA, QStringLiteral("999999999"));
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_FALSE(f->Range_n2->isVisibleTo(f)) << f->Range_n2->text().toStdString();
-    Q_EMIT f->Text_FA->editingFinished();
+    Q_EMIT f->Text_FA->returnPressed();
     ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("fs\n"))) << servizi.messaggi[0].toStdString();
 
@@ -485,7 +485,7 @@ TEST_F(FinestraSelezione, TheGearmotorBoxesTellOnceWithTheRangeTheyShow)
         SCOPED_TRACE(n2.toStdString());
         Digita(f->Text_n2, n2);
         servizi.messaggi.clear();
-        Q_EMIT f->Text_n2->editingFinished();
+        Q_EMIT f->Text_n2->returnPressed();
         ASSERT_EQ(servizi.messaggi.size(), 1);
         // The speed as it was read, then the range.
         EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("n2 = ") + n2 + u'\n')) << servizi.messaggi[0].toStdString();
