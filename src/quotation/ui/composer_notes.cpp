@@ -96,6 +96,7 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
         AbilitaVociNote({Off, Off, On, On, Off, Off});
         NuovaNota = -1;
         notaInModifica_.clear();
+        notaIniziale_.clear();
         RichTextBox1->setFocus();
         return;
     case Modifica:
@@ -106,6 +107,7 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
         Combo10->hide();
         Text14->setText(Combo10->currentText());
         notaInModifica_ = Combo10->currentText();
+        notaIniziale_ = RichTextBox1->toPlainText();
         NuovaNota = 0;
         return;
     case Salva: {
