@@ -89,14 +89,17 @@ QString ChiaveMembro(const QString& nome)
 struct ArchiviAperti::Archivio {
     std::unique_ptr<zip_t, ChiudiArchivio> zip;
     int erroreApertura = 0;
-    // By ChiaveMembro, the first member of each name.
+    // By ChiaveMembro, the first member of each name, for an archive kept open: made once,
+    // it saves a pass over its members for each taken out.
     QHash<QString, zip_uint64_t> membri;
+    bool indicizzato = false;
 
-    explicit Archivio(const QString& percorso)
+    Archivio(const QString& percorso, bool indice)
     {
         zip.reset(zip_open(QFile::encodeName(percorso).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erroreApertura));
-        if (!zip)
+        if (!zip || !indice)
             return;
+        indicizzato = true;
         const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
         membri.reserve(static_cast<qsizetype>(std::max<zip_int64_t>(n, 0)));
         for (zip_int64_t i = 0; i < n; ++i)
@@ -105,6 +108,22 @@ struct ArchiviAperti::Archivio {
                 if (!membri.contains(chiave))
                     membri.insert(chiave, static_cast<zip_uint64_t>(i));
             }
+    }
+
+    // The first member whose name, "\" read as "/", equals `nome` ignoring case; -1 for none.
+    zip_int64_t Trova(const QString& nome) const
+    {
+        if (indicizzato) {
+            const auto it = membri.constFind(ChiaveMembro(nome));
+            return it == membri.cend() ? -1 : static_cast<zip_int64_t>(*it);
+        }
+        const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
+        for (zip_int64_t i = 0; i < n; ++i) {
+            const char* memorizzato = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+            if (memorizzato && ConBarre(QString::fromUtf8(memorizzato)).compare(nome, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
     }
 };
 
@@ -143,18 +162,18 @@ short EstraiFileArchivio(const QString& archivio, const QString& cartella, const
     if (attuali) {
         std::shared_ptr<const ArchiviAperti::Archivio>& tenuto = attuali->aperti_[archivio];
         if (!tenuto)
-            tenuto = std::make_shared<const ArchiviAperti::Archivio>(archivio);
+            tenuto = std::make_shared<const ArchiviAperti::Archivio>(archivio, true);
         aperto = tenuto;
     } else {
-        aperto = std::make_shared<const ArchiviAperti::Archivio>(archivio);
+        aperto = std::make_shared<const ArchiviAperti::Archivio>(archivio, false);
     }
     zip_t* const zip = aperto->zip.get();
     if (!zip)
         return EsitoApertura(aperto->erroreApertura);
-    const auto trovato = aperto->membri.constFind(ChiaveMembro(nomeMembro));
-    if (trovato == aperto->membri.cend())
+    const zip_int64_t trovato = aperto->Trova(nomeMembro);
+    if (trovato < 0)
         return EsitoEstrazione::MembroNonTrovato;
-    const zip_uint64_t indice = *trovato;
+    const auto indice = static_cast<zip_uint64_t>(trovato);
 
     // The sizes the archive states first, then the bytes themselves: a member that
     // expands past its bound is refused before anything is written.

@@ -373,21 +373,31 @@ Esito RendimentoDellaVite()
                 const QString tipo = t.Valore(r, QStringLiteral("size")).toString();
                 const double i = t.Valore(r, QStringLiteral("i")).toDouble();
                 const auto it = assi.find(Grandezza(tipo));
-                std::optional<double> a = it == assi.end() ? std::nullopt : InterasseDisegnato(it->second);
                 // A size built only as KZR: its worm's centre distance is its size, as every
-                // other size's tables show (WormCentreDistanceInTheTables).
-                if (kz && it != assi.end() && it->second.e2.empty())
+                // other size's tables show (WormCentreDistanceInTheTables). A plain double,
+                // not an optional: g++ 12 at -O2 takes an optional's value read after its
+                // check for one maybe uninitialised.
+                double a = 0;
+                bool conInterasse = false;
+                if (it != assi.end() && kz && it->second.e2.empty()) {
                     a = Grandezza(tipo);
+                    conInterasse = true;
+                } else if (it != assi.end()) {
+                    if (const std::optional<double> disegnato = InterasseDisegnato(it->second)) {
+                        a = *disegnato;
+                        conInterasse = true;
+                    }
+                }
                 for (const int n : {2800, 1400, 900, 500}) {
                     if (!kz && n != 500)
                         continue;
                     const QString caso = QStringLiteral("%1 i %2 at %3").arg(tipo).arg(i).arg(n);
-                    if (!a) {
+                    if (!conInterasse) {
                         esito.NonProvata(caso + QStringLiteral(": no centre distance in the tables"));
                         continue;
                     }
                     const Variante v = VarianteDi(tipo);
-                    const double d1 = DiametroVite(*a), tanGamma = (2 * *a - d1) / (i / v.pre * d1), gamma = std::atan(tanGamma);
+                    const double d1 = DiametroVite(a), tanGamma = (2 * a - d1) / (i / v.pre * d1), gamma = std::atan(tanGamma);
                     const double vs = std::numbers::pi * d1 / 1000 * n / v.pre / 60 / std::cos(gamma);
                     const auto ingranaggio = [&](double attrito) {
                         return std::pow(0.98, v.elicoidali) * tanGamma / std::tan(gamma + std::atan(attrito * LogLog(CurvaAttrito(), vs) / coseno20));
