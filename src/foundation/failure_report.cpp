@@ -189,6 +189,10 @@ QString CausaGuasto(const GuastoDatabase& g)
 
 QString CausaErrore(const QString& file, int numero, const QString& descrizione)
 {
+    // A call on a database whose opening failed fails for the opening's reason (a full
+    // disk where the user's copy was to be made), not as a database that is not open.
+    if (const GuastoDatabase apertura = GuastoPerEsito(numero); apertura.apertura && !file.isEmpty() && apertura.file == file)
+        return CausaGuasto(apertura);
     GuastoDatabase g;
     g.numero = numero;
     g.file = file;

@@ -37,7 +37,8 @@ GuastoDatabase GuastoPerEsito(int numero);
 // What happened, in words of the user's language ("il file non esiste").
 QString CausaGuasto(const GuastoDatabase& guasto);
 // The cause of an error a call on `file` raised (number and engine's words), for a
-// message of the caller's own.
+// message of the caller's own; a call on a database whose opening failed has the
+// opening's cause.
 QString CausaErrore(const QString& file, int numero, const QString& descrizione);
 // Why a write into `file` failed, as the user can act on it (the file cannot be
 // written, is in use, has gone, is no database, the disk is full), else `rifiuto` (the file refused

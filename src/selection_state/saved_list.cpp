@@ -355,11 +355,6 @@ short PassoRinumeraRigaLista(const QString& nomeLista, qint32 vecchio, qint32 nu
 
 QString CausaGuastoLista(short numero)
 {
-    // A list whose opening failed fails for the opening's reason (a full disk where it
-    // was to be made at first use), not as a database that is not open.
-    const GuastoDatabase g = GuastoPerEsito(numero);
-    if (g.apertura && g.file == DBSaveSelezioni.DataBaseName())
-        return CausaGuasto(g);
     return CausaScrittura(DBSaveSelezioni.DataBaseName(), numero, TestoMessaggio(QStringLiteral("LISTA MES RIFIUTATA")));
 }
 

@@ -191,7 +191,12 @@ TEST_F(AmbienteAvvio, AFirstStartOnAFullDiskSaysTheDiskIsFull)
     const QString pieno = TestoMessaggio(QStringLiteral("DATABASE MES 61"));
     const QString detti = servizi.messaggi.join(u'|');
     EXPECT_TRUE(detti.contains(QStringLiteral("SaveSelezioni.mdb\": ") + pieno)) << detti.toStdString();
+    EXPECT_TRUE(detti.contains(QStringLiteral("DataClienti.mdb\": ") + pieno)) << detti.toStdString();
     SalvaRigaLista(QStringLiteral("NomeLista"), 1, QStringLiteral("C41"), QStringLiteral("1"), {}, {}, {});
+    // The address book's own message names the cause of a later call (a customer added).
+    const short esito = DBClienti.CollegaTabella(QStringLiteral("Informazioni"));
+    ASSERT_NE(esito, -1);
+    EXPECT_EQ(CausaErrore(DBClienti.DataBaseName(), esito, DBClienti.UltimoErrore()).toStdString(), pieno.toStdString());
     for (const QString& m : servizi.messaggi) {
         EXPECT_FALSE(m.contains(QStringLiteral("il file non esiste"))) << m.toStdString();
         EXPECT_FALSE(m.contains(QStringLiteral("il database non è aperto"))) << m.toStdString();
