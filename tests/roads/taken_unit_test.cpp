@@ -55,19 +55,21 @@ QString Valore(const BloccoRiassunto& b, int slot)
     return {};
 }
 
-// Every text of the data sheet of working-list row `numero`, as printed.
-QString SchedaStampata(qint32 numero)
+// Every text of the data sheet (or of the drawing page) of working-list row `numero`,
+// as printed.
+QString SchedaStampata(qint32 numero, bool disegno = false)
 {
     OpzioniPreparazione opzioni;
     opzioni.problema = [](const QString&) { return SceltaProblema::Salta; };
     SezioniOfferta sezioni;
-    sezioni.datiTecnici = true;
+    sezioni.datiTecnici = !disegno;
+    sezioni.disegni = disegno;
     DatiPagineOfferta dati;
     dati.Oggetto = QStringLiteral("Offerta");
     const DocumentoOfferta doc = PreparaOfferta(sezioni, dati, QStringLiteral("05/06/2024"), {numero}, {}, opzioni);
     QStringList parole;
     for (const FoglioStampato& f : RegistraStampa(doc))
-        if (f.tipo == QLatin1String("SchedaDati"))
+        if (f.tipo == (disegno ? QLatin1String("Disegni") : QLatin1String("SchedaDati")))
             for (const ParolaStampata& p : f.parole)
                 parole << p.testo;
     return parole.join(u' ');
@@ -76,7 +78,8 @@ QString SchedaStampata(qint32 numero)
 struct Confronto {
     const char* nome;
     int serie;        // picture of the series choice: 0 KZ, 1 C, 2 S, 3 A, 4 F
-    int ingresso;     // 2 P, 3 PAM, 4 HS
+    int ingresso;     // 1 S (compact motor), 2 P, 3 PAM, 4 HS
+    bool cambioSerie = false;   // to another series by the comparison and back first
 };
 
 void PrintTo(const Confronto& c, std::ostream* os)
@@ -125,20 +128,29 @@ TEST_P(UnitaDopoConfronto, ThePrimaryUnitIsTheOneTakenOnEverywhere)
     const bool riduttori = c.ingresso >= 3;
     Form1* f = nullptr;
     if (!riduttori)
-        f = Motoriduttore(c.serie);
+        f = Motoriduttore(c.serie, c.ingresso);
     else if (c.ingresso == 4)
         f = Riduttore(c.serie, c.ingresso, true, QStringLiteral("2"), QStringLiteral("1.5"), 100);
     else
         f = Riduttore(c.serie, c.ingresso, true, QStringLiteral("4"), QStringLiteral("1"), 30);
     ASSERT_NE(f, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    PannelloDati& p = PannelloDati::Di(*f);
+    if (c.cambioSerie) {
+        const QString serie = StatoSelezione.Serie;
+        Clic(p.Image11);
+        Clic(p.LabelConfronto[0]);
+        ASSERT_NE(StatoSelezione.Serie, serie) << servizi.messaggi.join(u'\n').toStdString();
+        Clic(p.LabelConfronto[0]);
+        ASSERT_EQ(StatoSelezione.Serie, serie) << servizi.messaggi.join(u'\n').toStdString();
+    }
     servizi.messaggi.clear();
     const RecSelezione primaria = RigheSelezione[1];
-    const QString designazione = SelezioneCorrente.DesignazioneRiduttore;
+    // Blanks aside: the motor tab may add the motor's flange to it (KZ).
+    const QString designazione = SelezioneCorrente.DesignazioneRiduttore.simplified();
     // The motor's family, frame and poles: the rest of its designation is the motor tab's.
     const QString motore = SelezioneCorrente.DesignazioneMotore.simplified().section(u' ', 0, 2);
     ASSERT_FALSE(designazione.isEmpty());
 
-    PannelloDati& p = PannelloDati::Di(*f);
     Clic(riduttori ? p.Image21 : p.Image9);
     QTableView* griglia = riduttori ? f->MSFlexGrid2 : f->MSFlexGrid1;
     const ModelloGriglia& g = riduttori ? f->Procedura().GrigliaRiduttori() : f->Procedura().GrigliaMotoriduttori();
@@ -155,11 +167,11 @@ TEST_P(UnitaDopoConfronto, ThePrimaryUnitIsTheOneTakenOnEverywhere)
     // Forward: options tab (and motor tab), then the summary.
     Clic(f->Image6[static_cast<size_t>(f->Scheda())]);
     ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
-    EXPECT_TRUE(f->Label14->text().startsWith(designazione)) << f->Label14->text().toStdString();
+    EXPECT_TRUE(f->Label14->text().simplified().startsWith(designazione)) << f->Label14->text().toStdString();
     AvantiFinoAllaFine(f);
     Form_Riassunto* r = FormRiassunto();
     ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'\n').toStdString();
-    EXPECT_TRUE(r->Label14->text().startsWith(designazione)) << r->Label14->text().toStdString();
+    EXPECT_TRUE(r->Label14->text().simplified().startsWith(designazione)) << r->Label14->text().toStdString();
     if (!riduttori) {
         EXPECT_TRUE(r->Label15->text().startsWith(motore)) << r->Label15->text().toStdString();
     }
@@ -181,15 +193,20 @@ TEST_P(UnitaDopoConfronto, ThePrimaryUnitIsTheOneTakenOnEverywhere)
     r->Image6_Click(1);
     r->Comando_Click(ComandoLista::Aggiungi);
     ASSERT_EQ(ListaSalvata().NumeroRighe(), 1) << servizi.messaggi.join(u'\n').toStdString();
-    EXPECT_TRUE(ListaSalvata().Riga(1).designazione.startsWith(designazione)) << ListaSalvata().Riga(1).designazione.toStdString();
+    EXPECT_TRUE(ListaSalvata().Riga(1).designazione.simplified().startsWith(designazione)) << ListaSalvata().Riga(1).designazione.toStdString();
     const QString scheda = SchedaStampata(1);
-    EXPECT_TRUE(scheda.contains(designazione.simplified())) << scheda.toStdString();
+    EXPECT_TRUE(scheda.contains(designazione)) << scheda.toStdString();
     EXPECT_TRUE(scheda.contains(QStringLiteral("= ") + TestoNumero(primaria.M2) + QStringLiteral(" Nm"))) << scheda.toStdString();
     EXPECT_TRUE(scheda.contains(QStringLiteral("= ") + TestoNumero(primaria.Rn2) + QStringLiteral(" N"))) << scheda.toStdString();
+    const QString disegno = SchedaStampata(1, true);
+    EXPECT_TRUE(disegno.contains(designazione)) << disegno.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Serie, UnitaDopoConfronto,
-                         ::testing::Values(Confronto{"S_HS", 2, 4}, Confronto{"KZ_PAM", 0, 3}, Confronto{"C_IEC", 1, 2}),
+                         ::testing::Values(Confronto{"S_HS", 2, 4}, Confronto{"KZ_PAM", 0, 3}, Confronto{"C_IEC", 1, 2},
+                                           Confronto{"A_PAM", 3, 3}, Confronto{"F_compact", 4, 1},
+                                           Confronto{"C_HS", 1, 4}, Confronto{"KZ_IEC", 0, 2},
+                                           Confronto{"C_after_a_series_switch", 1, 2, true}),
                          [](const ::testing::TestParamInfo<Confronto>& i) { return std::string(i.param.nome); });
 
 struct RigaSalvata {
