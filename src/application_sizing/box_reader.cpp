@@ -47,8 +47,8 @@ std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo)
         const QRegularExpressionMatch m = intervallo.match(testo);
         if (!m.hasMatch())
             return std::nullopt;
-        const double minimo = LeggiNumeroScritto(m.captured(1)).value_or(0);
-        const double massimo = LeggiNumeroScritto(m.captured(2)).value_or(0);
+        const double minimo = LeggiNumeroMostrato(m.captured(1)).value_or(0);
+        const double massimo = LeggiNumeroMostrato(m.captured(2)).value_or(0);
         if (!(minimo < massimo))
             return std::nullopt;
         return std::pair{minimo, massimo};

@@ -42,9 +42,16 @@ QString MessaggioMigliaia(const QString& testo)
 
 std::optional<double> LeggiNumeroScritto(const QString& testo)
 {
+    if (MigliaiaAmbigue(testo))
+        return std::nullopt;
+    return LeggiNumeroMostrato(testo);
+}
+
+std::optional<double> LeggiNumeroMostrato(const QString& testo)
+{
     static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     QString t = testo.trimmed();
-    if (!forma.match(t).hasMatch() || MigliaiaAmbigue(t))
+    if (!forma.match(t).hasMatch())
         return std::nullopt;
     t.replace(u',', u'.');
     bool ok = false;

@@ -13,6 +13,9 @@
 // Strict reading: nothing for anything that is not a finite number so written, nor
 // for a number the user may have meant otherwise (MigliaiaAmbigue).
 std::optional<double> LeggiNumeroScritto(const QString& testo);
+// The same for a number the program wrote itself (a range it shows, a caption): its
+// mark is a decimal mark whatever the language, as the program writes no thousands.
+std::optional<double> LeggiNumeroMostrato(const QString& testo);
 
 // A number written as a thousand with the thousands separator of the user's language
 // ("1,000" in English, "12.500" in Italian, French and German): a thousand to whoever

@@ -88,7 +88,7 @@ QString ProblemaGiriUscita(const QString& testo)
     const QString minimo = TestoNumero(GiriUscitaMinimi);
     const QString massimo = TestoNumero(GiriUscitaMassimi);
     const NumeroDigitato n = VerificaNumeroDigitato(
-        testo, {LeggiNumeroScritto(minimo).value_or(0), LeggiNumeroScritto(massimo).value_or(GiriUscitaMassimi)});
+        testo, {LeggiNumeroMostrato(minimo).value_or(0), LeggiNumeroMostrato(massimo).value_or(GiriUscitaMassimi)});
     if (n.esito == EsitoDigitato::Vuoto || n.Valido())
         return {};
     if (n.esito == EsitoDigitato::NonNumero)

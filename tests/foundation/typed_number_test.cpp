@@ -80,6 +80,11 @@ TEST(NumeroDigitato, AThousandWithTheLanguagesSeparatorIsRefusedAsAmbiguous)
         EXPECT_DOUBLE_EQ(n.valore, c.valore) << c.lingua << " " << c.testo;
         EXPECT_EQ(LeggiNumeroScritto(QString::fromLatin1(c.testo)).has_value(), c.esito == E::Valido) << c.testo;
     }
+    // What the program wrote itself (a range shown with a "." as decimal mark in an
+    // Italian session) is read as it was written.
+    LinguaCorrente = LinguaItaliano;
+    EXPECT_DOUBLE_EQ(LeggiNumeroMostrato(QStringLiteral("1.125")).value_or(0), 1.125);
+    EXPECT_FALSE(LeggiNumeroScritto(QStringLiteral("1.125")));
     // The message names both ways of writing it (the Italian text without the language database).
     LinguaCorrente = LinguaInglese;
     EXPECT_EQ(MessaggioMigliaia(QStringLiteral(" 1,000")),

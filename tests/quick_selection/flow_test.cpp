@@ -117,6 +117,16 @@ TEST_F(CascataProva, TheDesignationHoldsOnlyWhatIsStillChosen)
     Scegli(5, "HS");
     Scegli(4, "14");
     EXPECT_EQ(c_.designazioneRiduttore.simplified(), QStringLiteral("F 60 2 US 14.0"));
+    // An output flange chosen, then none: each fills the ratio list afresh, no ratio chosen.
+    c_.ScegliOpzione(CascataVeloce::FlangiaSiNo, 0);
+    ASSERT_FALSE(c_.combo[3].voci.isEmpty());
+    c_.Scegli(3, 0);
+    EXPECT_EQ(c_.designazioneRiduttore, QString());
+    Scegli(4, "14");
+    ASSERT_FALSE(c_.designazioneRiduttore.isEmpty());
+    c_.ScegliOpzione(CascataVeloce::FlangiaSiNo, 1);
+    EXPECT_EQ(c_.combo[4].indice, -1);
+    EXPECT_EQ(c_.designazioneRiduttore, QString());
 }
 
 TEST_F(CascataProva, IlTipoDiMotoreRiempieIDettagliConLePrimeVoci)
