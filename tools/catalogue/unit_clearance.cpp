@@ -20,11 +20,6 @@ bool UscitaSullIngresso(const QString& serie)
     return serie == QLatin1String("C") || serie == QLatin1String("F");
 }
 
-bool CalettatoreDi(const FormaUscita& f)
-{
-    return f.calettatore || f.descrizione.contains(QLatin1String("shrink disc"));
-}
-
 QString Mm(double v)
 {
     return QString::number(std::round(v * 10) / 10);
@@ -118,7 +113,7 @@ QList<Ingombro> IngombriUscita(const DatiSerie& s, const TagliaRiduttore& t, con
         for (const QString& testo : fori) {
             const double foro = testo.toDouble();
             aggiungi(IngombroTondo(QStringLiteral("the hollow bore %1").arg(testo), c.xh0, c.xh1, c.yo, foro / 2));
-            if (CalettatoreDi(f)) {
+            if (ConCalettatore(f)) {
                 const DiscoCalettatore k = CalettatoreDelForo(foro);
                 aggiungi(IngombroTondo(QStringLiteral("the shrink disc of bore %1 (%2 across)").arg(testo).arg(2 * k.raggio),
                                        c.xh1, c.xh1 + k.lunghezza, c.yo, k.raggio));
