@@ -294,6 +294,67 @@ Esito IngressoLiberoDallUscita()
     return e;
 }
 
+// Across the motor axis (series A, S, KZ) the output flanges stand round the output axis
+// on the housing's sides: none reaches past the input face the adapters stand on (TabComune:
+// series A's T1, the others' chain G + H + I to that face), each flange a row of the size's
+// forms (TabComuniforme P, the housing's width where the form has none).
+Esito FlangeUscitaDentroLaFaccia()
+{
+    Esito e;
+    for (const char* serie : {"A", "S", "KZ"}) {
+        const QString file = FileSerie(QString::fromLatin1(serie));
+        QMap<QString, double> facce;
+        const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
+        for (size_t r = 0; r < comune.righe.size(); ++r) {
+            const auto v = [&](const char* c) { return Num(comune.Valore(r, QString::fromLatin1(c))); };
+            facce.insert(comune.Valore(r, QStringLiteral("Grandezza")).toString(),
+                         QLatin1String(serie) == QLatin1String("A") ? v("T1") : v("H1") + v("L1") + v("B1"));
+        }
+        const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
+        for (size_t r = 0; r < forme.righe.size(); ++r) {
+            const QString taglia = forme.Valore(r, QStringLiteral("Grandezza")).toString();
+            const double p = Num(forme.Valore(r, QStringLiteral("P")));
+            e.Riga(p / 2 - facce.value(taglia), QStringLiteral("%1 %2: P %3, the input face %4 from the output axis")
+                                                     .arg(taglia, forme.Valore(r, QStringLiteral("Forma")).toString()).arg(p).arg(facce.value(taglia)));
+        }
+    }
+    return e;
+}
+
+// Series F's shrink disc (2.5 times the standard bore of its hollow shaft, AlberiCavo D1)
+// stands round the output axis on the motor side: the motor axis I above it (TabComune
+// B1) clears the disc and the largest adapter flange of each type (TabPam P1).
+Esito CalettatoreSottoLeFlange()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("F"));
+    QMap<QString, double> assi, flange;
+    const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
+    for (size_t r = 0; r < comune.righe.size(); ++r)
+        assi.insert(comune.Valore(r, QStringLiteral("Grandezza")).toString(), Num(comune.Valore(r, QStringLiteral("B1"))));
+    const TabellaLetta pam = LeggiTabella(file, QStringLiteral("TabPam"));
+    for (size_t r = 0; r < pam.righe.size(); ++r) {
+        double& f = flange[pam.Valore(r, QStringLiteral("Tipo")).toString()];
+        f = std::max(f, Num(pam.Valore(r, QStringLiteral("P1"))));
+    }
+    static const QRegularExpression tipoUs(QStringLiteral(R"(^(F(\d+)\d)US$)"));
+    const TabellaLetta alberi = LeggiTabella(file, QStringLiteral("AlberiCavo"));
+    for (size_t r = 0; r < alberi.righe.size(); ++r) {
+        const auto m = tipoUs.match(alberi.Valore(r, QStringLiteral("Tipo")).toString());
+        if (!m.hasMatch())
+            continue;
+        const double disco = 2.5 * Num(alberi.Valore(r, QStringLiteral("D1")));
+        const QString tipo = m.captured(1), taglia = QStringLiteral("F") + m.captured(2);
+        if (!assi.contains(taglia) || !flange.contains(tipo)) {
+            e.NonProvata(tipo + QStringLiteral(": no TabComune or TabPam row"));
+            continue;
+        }
+        e.Riga(disco / 2 + flange.value(tipo) / 2 - assi.value(taglia),
+               QStringLiteral("%1: disc %2 and flange P1 %3 with the motor axis I %4 above the output's").arg(tipo).arg(disco).arg(flange.value(tipo)).arg(assi.value(taglia)));
+    }
+    return e;
+}
+
 // --- series KZ: each page prints its unit's envelope ----------------------------------------
 
 // What a side view of series KZ prints for a placeholder of its unit: the column its
@@ -420,6 +481,8 @@ const Regola kRegole[] = {
     {"InputStandsAboveTheFeetInTheTables", IngressoSopraPiediTabelle, 600},
     {"InputStandsAboveTheFeetInTheDrawings", IngressoSopraPiediDxf, 2500},
     {"InputSideClearsTheOutputSide", IngressoLiberoDallUscita, 30000},
+    {"OutputFlangesStayShortOfTheInputFace", FlangeUscitaDentroLaFaccia, 200},
+    {"SeriesFShrinkDiscClearsTheAdapterFlanges", CalettatoreSottoLeFlange, 10},
     {"KzPagesPrintTheirUnitsEnvelope", InvolucroKzStampato, 30},
     {"KzEndViewsStandAsHighAsTheUnit", VistaUscitaKzAltaComeLUnita, 50},
 };
