@@ -89,7 +89,7 @@ QList<Ingombro> IngombriTraversi(const DatiSerie& s, const TagliaRiduttore& t, c
         r << Ingombro{QStringLiteral("the output flange P %1").arg(p), -p / 2, p / 2, -fuori, fuori, c.yo - p / 2, c.yo + p / 2};
     }
     for (const FormaUscita& f : s.FormeDi(t.grandezza))
-        if (CalettatoreDi(f) && !t.alberi.isEmpty()) {
+        if (ConCalettatore(f) && !t.alberi.isEmpty()) {
             const DiscoCalettatore k = CalettatoreDelForo(t.alberi.front().toDouble());
             r << Ingombro{QStringLiteral("the shrink disc of bore %1 (%2 across)").arg(t.alberi.front()).arg(2 * k.raggio), -k.raggio,
                           k.raggio, -lato - k.lunghezza, -lato, c.yo - k.raggio, c.yo + k.raggio};
