@@ -32,47 +32,17 @@ QString ChiaveComune(const QString& serie, int taglia)
 
 // --- feet ----------------------------------------------------------------------------
 
-// The foot holes of a top view (the hole marks of the feet's layer), centre and radius.
-struct Foro {
-    QPointF c;
-    double r;
-};
-std::vector<Foro> ForiPiedi(const ModelloDxf& m)
-{
-    std::vector<Foro> f;
-    for (const ElementoDxf& e : m.elementi)
-        if (e.layer == QLatin1String("USC_PIEDI") && e.colore != 2 && e.tipo == ElementoDxf::Tipo::Cerchio)
-            f.push_back({e.centro, e.raggio});
-    return f;
-}
-
 // The housing from above: the rectangle between its two sides as long as the housing
 // (TabComune L), the walls the feet stand beside.
-std::optional<Riquadro> Cassa(const ModelloDxf& m, double lunghezza)
+std::optional<Riquadro> Cassa(const DisegnoDxfLetto& d, double lunghezza)
 {
     Riquadro r;
-    for (const ElementoDxf& e : m.elementi)
-        if (e.layer == QLatin1String("CARCASSA") && e.colore != 2 && e.tipo == ElementoDxf::Tipo::Linea
-            && e.punti[0].y() == e.punti[1].y() && std::abs(std::abs(e.punti[1].x() - e.punti[0].x()) - lunghezza) <= 0.5) {
-            r.Aggiungi(e.punti[0]);
-            r.Aggiungi(e.punti[1]);
+    for (const QLineF& l : d.lineeCarcassa)
+        if (l.y1() == l.y2() && std::abs(std::abs(l.x2() - l.x1()) - lunghezza) <= 0.5) {
+            r.Aggiungi(l.p1());
+            r.Aggiungi(l.p2());
         }
     return r.Valido() && r.v1 > r.v0 ? std::optional(r) : std::nullopt;
-}
-
-// The foot plate from above: the lines of the feet's layer but the holes' centre crosses.
-Riquadro Piede(const ModelloDxf& m, const std::vector<Foro>& fori)
-{
-    Riquadro r;
-    for (const ElementoDxf& e : m.elementi) {
-        if (e.layer != QLatin1String("USC_PIEDI") || e.colore == 2 || e.tipo != ElementoDxf::Tipo::Linea)
-            continue;
-        const QPointF mezzo = (e.punti[0] + e.punti[1]) / 2;
-        if (std::none_of(fori.begin(), fori.end(), [&](const Foro& f) { return QLineF(mezzo, f.c).length() < 0.5; }))
-            for (const QPointF& p : e.punti)
-                r.Aggiungi(p);
-    }
-    return r;
 }
 
 double Distanza(const QPointF& p, const Riquadro& r)
@@ -102,16 +72,15 @@ Esito ForiPiediDxf()
         for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
             if (d.vista != QLatin1Char('U') || d.variante == QLatin1String("V"))
                 continue;
-            const std::vector<Foro> fori = ForiPiedi(d.modello);
-            if (fori.empty())
+            if (d.fori.empty())
                 continue;
-            const std::optional<Riquadro> cassa = Cassa(d.modello, lunghezze.value(ChiaveComune(serie, d.taglia)));
+            const std::optional<Riquadro> cassa = Cassa(d, lunghezze.value(ChiaveComune(serie, d.taglia)));
             if (!cassa) {
                 e.NonProvata(d.nome + QStringLiteral(": no housing as long as its TabComune L"));
                 continue;
             }
-            const Riquadro piede = Piede(d.modello, fori);
-            for (const Foro& f : fori) {
+            const Riquadro& piede = d.piede;
+            for (const ForoPiede& f : d.fori) {
                 const double parete = Distanza(f.c, *cassa) - f.r;
                 const double bordo = std::min({f.c.x() - piede.u0, piede.u1 - f.c.x(), f.c.y() - piede.v0, piede.v1 - f.c.y()});
                 e.Riga(std::max(2 * f.r - parete, 2 * f.r - bordo),
@@ -133,7 +102,7 @@ Esito ForiPiediTabelle()
         QMap<QString, double> diametri;
         for (const DisegnoDxfLetto& d : DisegniDxf(serie))
             if (d.vista == QLatin1Char('U') && d.variante.isEmpty())
-                for (const Foro& f : ForiPiedi(d.modello))
+                for (const ForoPiede& f : d.fori)
                     diametri.insert(ChiaveComune(serie, d.taglia), 2 * f.r);
         QMap<QString, double> piedi;
         const TabellaLetta forme = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
@@ -235,7 +204,7 @@ Esito IngressoSopraPiediDxf()
         for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
             if (d.vista != QLatin1Char('R') || d.variante == QLatin1String("V"))
                 continue;
-            const std::map<QString, Riquadro> layer = RiquadriLayer(d.modello);
+            const std::map<QString, Riquadro>& layer = d.layer;
             const auto cassa = layer.find(QStringLiteral("CARCASSA"));
             if (cassa == layer.end()) {
                 e.NonProvata(d.nome + QStringLiteral(": no housing"));
@@ -259,20 +228,19 @@ Esito IngressoLiberoDallUscita()
     for (const QString& serie : CodiciSerie()) {
         if (serie == QLatin1String("C"))
             continue;
-        const std::vector<DisegnoDxfLetto> disegni = DisegniDxf(serie);
-        const auto perUnita = PerUnita(disegni);
+        const auto perUnita = PerUnita(DisegniDxf(serie));
         for (const auto& [unita, viste] : perUnita) {
             if (!viste.count(QLatin1Char('R')) || !viste.count(QLatin1Char('U')))
                 continue;
-            std::map<QString, Riquadro> lato = RiquadriLayer(viste.at(QLatin1Char('R'))->modello);
-            std::map<QString, Riquadro> alto = RiquadriLayer(viste.at(QLatin1Char('U'))->modello);
+            std::map<QString, Riquadro> lato = viste.at(QLatin1Char('R'))->layer;
+            std::map<QString, Riquadro> alto = viste.at(QLatin1Char('U'))->layer;
             // Series S's output flange, drawn with the housing in the drawing of its letter.
             const DisegnoDxfLetto& d = *viste.at(QLatin1Char('R'));
             if (serie == QLatin1String("S") && !d.variante.isEmpty()) {
                 const auto& base = perUnita.at(d.famiglia + QString::number(d.taglia));
                 const QString flangia = QStringLiteral("USC_FLANGIA_") + d.variante.mid(1);
-                lato[flangia] = RiquadroInPiu(d.modello, base.at(QLatin1Char('R'))->modello, QStringLiteral("CARCASSA"));
-                alto[flangia] = RiquadroInPiu(viste.at(QLatin1Char('U'))->modello, base.at(QLatin1Char('U'))->modello, QStringLiteral("CARCASSA"));
+                lato[flangia] = CarcassaInPiu(d, *base.at(QLatin1Char('R')));
+                alto[flangia] = CarcassaInPiu(*viste.at(QLatin1Char('U')), *base.at(QLatin1Char('U')));
             }
             for (const auto& [u, ru] : lato) {
                 if (!LatoUscita(u) || !alto.count(u))
@@ -294,22 +262,80 @@ Esito IngressoLiberoDallUscita()
     return e;
 }
 
+// Across the motor axis (series A, S, KZ) the output flanges stand round the output axis
+// on the housing's sides: none reaches past the input face the adapters stand on (TabComune:
+// series A's T1, the others' chain G + H + I to that face), each flange a row of the size's
+// forms (TabComuniforme P, the housing's width where the form has none).
+Esito FlangeUscitaDentroLaFaccia()
+{
+    Esito e;
+    for (const char* serie : {"A", "S", "KZ"}) {
+        const QString file = FileSerie(QString::fromLatin1(serie));
+        QMap<QString, double> facce;
+        const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
+        for (size_t r = 0; r < comune.righe.size(); ++r) {
+            const auto v = [&](const char* c) { return Num(comune.Valore(r, QString::fromLatin1(c))); };
+            facce.insert(comune.Valore(r, QStringLiteral("Grandezza")).toString(),
+                         QLatin1String(serie) == QLatin1String("A") ? v("T1") : v("H1") + v("L1") + v("B1"));
+        }
+        const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
+        for (size_t r = 0; r < forme.righe.size(); ++r) {
+            const QString taglia = forme.Valore(r, QStringLiteral("Grandezza")).toString();
+            const double p = Num(forme.Valore(r, QStringLiteral("P")));
+            e.Riga(p / 2 - facce.value(taglia), QStringLiteral("%1 %2: P %3, the input face %4 from the output axis")
+                                                     .arg(taglia, forme.Valore(r, QStringLiteral("Forma")).toString()).arg(p).arg(facce.value(taglia)));
+        }
+    }
+    return e;
+}
+
+// Series F's shrink disc (2.5 times the standard bore of its hollow shaft, AlberiCavo D1)
+// stands round the output axis on the motor side: the motor axis I above it (TabComune
+// B1) clears the disc and the largest adapter flange of each type (TabPam P1).
+Esito CalettatoreSottoLeFlange()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("F"));
+    QMap<QString, double> assi, flange;
+    const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
+    for (size_t r = 0; r < comune.righe.size(); ++r)
+        assi.insert(comune.Valore(r, QStringLiteral("Grandezza")).toString(), Num(comune.Valore(r, QStringLiteral("B1"))));
+    const TabellaLetta pam = LeggiTabella(file, QStringLiteral("TabPam"));
+    for (size_t r = 0; r < pam.righe.size(); ++r) {
+        double& f = flange[pam.Valore(r, QStringLiteral("Tipo")).toString()];
+        f = std::max(f, Num(pam.Valore(r, QStringLiteral("P1"))));
+    }
+    static const QRegularExpression tipoUs(QStringLiteral(R"(^(F(\d+)\d)US$)"));
+    const TabellaLetta alberi = LeggiTabella(file, QStringLiteral("AlberiCavo"));
+    for (size_t r = 0; r < alberi.righe.size(); ++r) {
+        const auto m = tipoUs.match(alberi.Valore(r, QStringLiteral("Tipo")).toString());
+        if (!m.hasMatch())
+            continue;
+        const double disco = 2.5 * Num(alberi.Valore(r, QStringLiteral("D1")));
+        const QString tipo = m.captured(1), taglia = QStringLiteral("F") + m.captured(2);
+        if (!assi.contains(taglia) || !flange.contains(tipo)) {
+            e.NonProvata(tipo + QStringLiteral(": no TabComune or TabPam row"));
+            continue;
+        }
+        e.Riga(disco / 2 + flange.value(tipo) / 2 - assi.value(taglia),
+               QStringLiteral("%1: disc %2 and flange P1 %3 with the motor axis I %4 above the output's").arg(tipo).arg(disco).arg(flange.value(tipo)).arg(assi.value(taglia)));
+    }
+    return e;
+}
+
 // --- series KZ: each page prints its unit's envelope ----------------------------------------
 
 // What a side view of series KZ prints for a placeholder of its unit: the column its
 // relation table names, read as the program reads the rows (the size's TabComune row,
 // then the type's input row, whose values win); nothing for a type without input rows,
 // which has no page.
-std::optional<double> StampatoKz(const QString& relazioni, const QString& segnaposto, const QString& taglia,
-                                 const QString& tipo, const QString& tabellaIngresso)
+std::optional<double> StampatoKz(const TabellaLetta& relazioni, const QString& segnaposto, const TabellaLetta& comune,
+                                 const QString& taglia, const TabellaLetta& ingresso, const QString& tipo)
 {
-    const QString file = FileSerie(QStringLiteral("KZ"));
-    const TabellaLetta rel = LeggiTabella(file, relazioni);
     QString colonna;
-    for (size_t r = 0; r < rel.righe.size() && colonna.isEmpty(); ++r)
-        if (rel.righe[r].at(1).toString() == segnaposto)
-            colonna = rel.righe[r].at(0).toString();
-    const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune")), ingresso = LeggiTabella(file, tabellaIngresso);
+    for (size_t r = 0; r < relazioni.righe.size() && colonna.isEmpty(); ++r)
+        if (relazioni.righe[r].at(1).toString() == segnaposto)
+            colonna = relazioni.righe[r].at(0).toString();
     std::optional<double> valore;
     for (size_t r = 0; r < comune.righe.size() && comune.Colonna(colonna) >= 0; ++r)
         if (comune.Valore(r, QStringLiteral("Grandezza")).toString() == taglia)
@@ -327,29 +353,34 @@ std::optional<double> StampatoKz(const QString& relazioni, const QString& segnap
 Esito InvolucroKzStampato()
 {
     Esito e;
+    const QString file = FileSerie(QStringLiteral("KZ"));
+    const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
+    std::vector<std::pair<TabellaLetta, TabellaLetta>> letture;   // relation table, input table
+    for (const auto& [relazioni, ingresso] : {std::pair{"DimRelazioniPam", "TabPam"}, std::pair{"DimRelazioniHS", "TabHs"}})
+        letture.emplace_back(LeggiTabella(file, QString::fromLatin1(relazioni)), LeggiTabella(file, QString::fromLatin1(ingresso)));
     for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("KZ"))) {
         if (d.vista != QLatin1Char('R') || !d.variante.isEmpty())
             continue;
-        const std::map<QString, Riquadro> layer = RiquadriLayer(d.modello);
         double faccia = 1e18;
-        for (const auto& [nome, r] : layer)
+        for (const auto& [nome, r] : d.layer)
             if (nome.startsWith(QLatin1String("PAM")) && nome.endsWith(QLatin1String("_LANTERNA")))
                 faccia = std::min(faccia, r.u0);
-        const auto cassa = layer.find(QStringLiteral("CARCASSA"));
-        if (cassa == layer.end() || faccia > 1e17) {
+        const auto cassa = d.layer.find(QStringLiteral("CARCASSA"));
+        if (cassa == d.layer.end() || faccia > 1e17) {
             e.NonProvata(d.nome + QStringLiteral(": no housing or adapter"));
             continue;
         }
         const QString taglia = ChiaveComune(QStringLiteral("KZ"), d.taglia), tipo = d.famiglia + QString::number(d.taglia);
-        for (const auto& [relazioni, ingresso] : {std::pair{"DimRelazioniPam", "TabPam"}, std::pair{"DimRelazioniHS", "TabHs"}}) {
-            const auto a = StampatoKz(QString::fromLatin1(relazioni), QStringLiteral("A"), taglia, tipo, QString::fromLatin1(ingresso));
-            const auto b = StampatoKz(QString::fromLatin1(relazioni), QStringLiteral("B"), taglia, tipo, QString::fromLatin1(ingresso));
+        for (const auto& [relazioni, ingresso] : letture) {
+            const auto a = StampatoKz(relazioni, QStringLiteral("A"), comune, taglia, ingresso, tipo);
+            const auto b = StampatoKz(relazioni, QStringLiteral("B"), comune, taglia, ingresso, tipo);
             if (!a || !b)
                 continue;
             const double altezza = cassa->second.v1 - cassa->second.v0, lunghezza = faccia - cassa->second.u0;
             e.Riga(std::max(std::abs(*a - altezza), std::abs(*b - lunghezza)) - 1,
                    QStringLiteral("%1 with %2: prints A %3, B %4; drawn %5 high, %6 long")
-                       .arg(tipo, QString::fromLatin1(ingresso)).arg(*a).arg(*b).arg(altezza).arg(lunghezza));
+                       .arg(tipo, ingresso.Colonna(QStringLiteral("LA")) >= 0 ? QStringLiteral("TabPam") : QStringLiteral("TabHs"))
+                       .arg(*a).arg(*b).arg(altezza).arg(lunghezza));
         }
     }
     return e;
@@ -367,8 +398,8 @@ Esito VistaUscitaKzAltaComeLUnita()
     QMap<QString, double> altezze;   // type -> drawn height from the side
     for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("KZ")))
         if (d.vista == QLatin1Char('R') && d.variante.isEmpty())
-            if (const auto r = RiquadriLayer(d.modello); r.count(QStringLiteral("CARCASSA")))
-                altezze.insert(d.famiglia + QString::number(d.taglia), r.at(QStringLiteral("CARCASSA")).v1 - r.at(QStringLiteral("CARCASSA")).v0);
+            if (d.layer.count(QStringLiteral("CARCASSA")))
+                altezze.insert(d.famiglia + QString::number(d.taglia), d.layer.at(QStringLiteral("CARCASSA")).v1 - d.layer.at(QStringLiteral("CARCASSA")).v0);
     QMap<QString, double> assi;   // "KZ44|P" -> E
     const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
     for (size_t r = 0; r < forme.righe.size(); ++r)
@@ -420,6 +451,8 @@ const Regola kRegole[] = {
     {"InputStandsAboveTheFeetInTheTables", IngressoSopraPiediTabelle, 600},
     {"InputStandsAboveTheFeetInTheDrawings", IngressoSopraPiediDxf, 2500},
     {"InputSideClearsTheOutputSide", IngressoLiberoDallUscita, 30000},
+    {"OutputFlangesStayShortOfTheInputFace", FlangeUscitaDentroLaFaccia, 200},
+    {"SeriesFShrinkDiscClearsTheAdapterFlanges", CalettatoreSottoLeFlange, 10},
     {"KzPagesPrintTheirUnitsEnvelope", InvolucroKzStampato, 30},
     {"KzEndViewsStandAsHighAsTheUnit", VistaUscitaKzAltaComeLUnita, 50},
 };

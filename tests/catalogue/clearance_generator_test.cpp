@@ -1,5 +1,6 @@
 // The generator's check that nothing on the motor axis passes through what comes out of
-// the input face round the output axis (series C and F), fed models and lines that break it.
+// the input face round the output axis (series C and F) or stands round it across the
+// motor axis (A, S, KZ), fed models and lines that break it.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "common/test_support.h"
 #include "dxf_model.h"
@@ -133,5 +135,48 @@ TEST(IngombriGeneratore, DxfPartsMeetWhereTheyOverlapFromTheSideAndFromAbove)
         const QString r = Tutti(ScontriDxf(m, QStringLiteral("C80_R.DXF"), QStringLiteral("C")));
         EXPECT_EQ(r.startsWith(QStringLiteral("dxf: C80_R.DXF: layer PAM160_LANTERNA meets ") + QString::fromLatin1(c.uscita)), c.incontra)
             << c.uscita << " " << c.x1 << ": " << r.toStdString();
+    }
+}
+
+// Series S's output flanges stand on the housing's sides round the output axis: the
+// housing as the landed catalogue drew S 40 and S 50 (its input face 82 and 93 mm from
+// the output axis) put their flange B of 200 and 250 mm into every adapter; the housing
+// model's clears them, and A's and KZ's flanges clear theirs.
+TEST(IngombriGeneratore, SeriesSsOutputFlangesClearTheAdapters)
+{
+    const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("S"));
+    EXPECT_NO_THROW(ControllaIngombri(*s));
+    for (const auto& [grandezza, faccia, flangia] : {std::tuple{40, 82.0, 200}, std::tuple{50, 93.0, 250}}) {
+        const TagliaRiduttore& t = *s->Taglia(grandezza);
+        CorpoRiduttore c = Corpo(*s, t);
+        c.xh1 = faccia;
+        const QString r = Tutti(ScontriTaglia(*s, t, c));
+        for (const int telaio : t.TelaiIec())
+            EXPECT_TRUE(r.contains(QStringLiteral("series S size %1: adapter %2 (P1 ").arg(grandezza).arg(telaio))
+                        && r.contains(QStringLiteral("meets the output flange P %1").arg(flangia)))
+                << grandezza << " " << telaio << ": " << r.toStdString();
+    }
+    for (const char* serie : {"A", "KZ"})
+        EXPECT_NO_THROW(ControllaIngombri(*DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QString::fromLatin1(serie)))) << serie;
+}
+
+// Across the motor axis (series A, S, KZ) every output part of a drawing counts, its
+// flanges too: a flange round the output axis meets a bell it reaches into, not one
+// clear of it along the axis; the feet under both meet nothing.
+TEST(IngombriGeneratore, DxfOutputPartsAcrossTheMotorAxisMeetTheBellTheyReach)
+{
+    struct Caso {
+        const char* uscita;
+        double raggio;   // a flange round the output axis (along y at x 0, z 100)
+        bool incontra;
+    };
+    for (const Caso& c : {Caso{"USC_FLANGIA", 110, true}, Caso{"USC_FLANGIA_B", 99, false}, Caso{"USC_PIEDI", 110, false}}) {
+        ModelloDxf m;
+        m.stili << StileDxf{QStringLiteral("PAM80_LANTERNA"), 5, QString()} << StileDxf{QString::fromLatin1(c.uscita), 3, QString()};
+        m.primitive << Primitiva{.tipo = Primitiva::Cilindro, .a = {100, 0, 150}, .b = {130, 0, 150}, .r = 80, .asse = 0, .stile = 0}
+                    << Primitiva{.tipo = Primitiva::Cilindro, .a = {0, 60, 100}, .b = {0, 75, 100}, .r = c.raggio, .asse = 1, .stile = 1};
+        const QString r = Tutti(ScontriDxf(m, QStringLiteral("S40_R.DXF"), QStringLiteral("S")));
+        EXPECT_EQ(r.startsWith(QStringLiteral("dxf: S40_R.DXF: layer PAM80_LANTERNA meets ") + QString::fromLatin1(c.uscita)), c.incontra)
+            << c.uscita << ": " << r.toStdString();
     }
 }

@@ -23,49 +23,6 @@ void Riquadro::Aggiungi(const QPointF& p)
 
 namespace {
 
-void Aggiungi(std::vector<DisegnoDxfLetto>& disegni, const QString& nome, const QByteArray& dati)
-{
-    static const QRegularExpression forma(QStringLiteral(R"(^(KZR|KZ|[ACFS])(\d+)(V|FC|F[ABC])?_([RLFBUD])\.DXF$)"));
-    const auto m = forma.match(nome.toUpper());
-    if (!m.hasMatch())
-        return;   // the special drawings of data/dxf/dxf.txt
-    QBuffer buffer;
-    buffer.setData(dati);
-    buffer.open(QIODevice::ReadOnly);
-    const auto modello = LeggiModelloDxf(buffer);
-    EXPECT_TRUE(modello) << nome.toStdString() << ": unreadable";
-    if (modello)
-        disegni.push_back({nome.toUpper(), m.captured(1), m.captured(2).toInt(), m.captured(3), m.captured(4).at(0), *modello});
-}
-
-} // namespace
-
-std::vector<DisegnoDxfLetto> DisegniDxf(const QString& serie)
-{
-    std::vector<DisegnoDxfLetto> disegni;
-    const QDir cartella(QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF")));
-    for (const MembroLetto& membro : LeggiArchivio(cartella.filePath(QStringLiteral("D%1.DAT").arg(serie))))
-        Aggiungi(disegni, membro.nome, membro.dati);
-    static const QRegularExpression serieDi(QStringLiteral(R"(^(KZ|[ACFS]))"));
-    for (const QFileInfo& f : cartella.entryInfoList({QStringLiteral("*.DXF"), QStringLiteral("*.dxf")}, QDir::Files)) {
-        QFile file(f.filePath());
-        if (serieDi.match(f.fileName().toUpper()).captured(1) == serie && file.open(QIODevice::ReadOnly))
-            Aggiungi(disegni, f.fileName(), file.readAll());
-    }
-    std::sort(disegni.begin(), disegni.end(), [](const auto& a, const auto& b) { return a.nome < b.nome; });
-    return disegni;
-}
-
-std::map<QString, std::map<QChar, const DisegnoDxfLetto*>> PerUnita(const std::vector<DisegnoDxfLetto>& disegni)
-{
-    std::map<QString, std::map<QChar, const DisegnoDxfLetto*>> r;
-    for (const DisegnoDxfLetto& d : disegni)
-        r[d.Unita()][d.vista] = &d;
-    return r;
-}
-
-namespace {
-
 bool Disegnato(const ElementoDxf& e)
 {
     return e.colore != 2 && e.tipo != ElementoDxf::Tipo::Testo;
@@ -81,6 +38,7 @@ void AggiungiElemento(Riquadro& q, const ElementoDxf& e)
     }
 }
 
+// An element by its kind and place: alike in two drawings where it is drawn alike.
 QString Chiave(const ElementoDxf& e)
 {
     QString k = QStringLiteral("%1|%2|%3|%4").arg(static_cast<int>(e.tipo)).arg(e.centro.x()).arg(e.centro.y()).arg(e.raggio);
@@ -89,27 +47,95 @@ QString Chiave(const ElementoDxf& e)
     return k;
 }
 
+DisegnoDxfLetto Sintesi(const ModelloDxf& m)
+{
+    DisegnoDxfLetto d;
+    for (const ElementoDxf& e : m.elementi) {
+        if (!Disegnato(e))
+            continue;
+        AggiungiElemento(d.layer[e.layer], e);
+        if (e.layer == QLatin1String("USC_PIEDI") && e.tipo == ElementoDxf::Tipo::Cerchio)
+            d.fori.push_back({e.centro, e.raggio});
+        if (e.layer == QLatin1String("CARCASSA")) {
+            AggiungiElemento(d.carcassa[Chiave(e)], e);
+            if (e.tipo == ElementoDxf::Tipo::Linea)
+                d.lineeCarcassa.emplace_back(e.punti[0], e.punti[1]);
+        }
+    }
+    for (const ElementoDxf& e : m.elementi) {
+        if (e.layer != QLatin1String("USC_PIEDI") || !Disegnato(e) || e.tipo != ElementoDxf::Tipo::Linea)
+            continue;
+        const QPointF mezzo = (e.punti[0] + e.punti[1]) / 2;
+        if (std::none_of(d.fori.begin(), d.fori.end(), [&](const ForoPiede& f) { return QLineF(mezzo, f.c).length() < 0.5; }))
+            for (const QPointF& p : e.punti)
+                d.piede.Aggiungi(p);
+    }
+    return d;
+}
+
+void Aggiungi(std::vector<DisegnoDxfLetto>& disegni, const QString& nome, const QByteArray& dati)
+{
+    static const QRegularExpression forma(QStringLiteral(R"(^(KZR|KZ|[ACFS])(\d+)(V|FC|F[ABC])?_([RLFBUD])\.DXF$)"));
+    const auto m = forma.match(nome.toUpper());
+    if (!m.hasMatch())
+        return;   // the special drawings of data/dxf/dxf.txt
+    QBuffer buffer;
+    buffer.setData(dati);
+    buffer.open(QIODevice::ReadOnly);
+    const auto modello = LeggiModelloDxf(buffer);
+    EXPECT_TRUE(modello) << nome.toStdString() << ": unreadable";
+    if (!modello)
+        return;
+    DisegnoDxfLetto d = Sintesi(*modello);
+    d.nome = nome.toUpper();
+    d.famiglia = m.captured(1);
+    d.taglia = m.captured(2).toInt();
+    d.variante = m.captured(3);
+    d.vista = m.captured(4).at(0);
+    disegni.push_back(std::move(d));
+}
+
+std::vector<DisegnoDxfLetto> Leggi(const QString& serie)
+{
+    std::vector<DisegnoDxfLetto> disegni;
+    const QDir cartella(QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF")));
+    for (const MembroLetto& membro : LeggiArchivio(cartella.filePath(QStringLiteral("D%1.DAT").arg(serie))))
+        Aggiungi(disegni, membro.nome, membro.dati);
+    static const QRegularExpression serieDi(QStringLiteral(R"(^(KZ|[ACFS]))"));
+    for (const QFileInfo& f : cartella.entryInfoList({QStringLiteral("*.DXF"), QStringLiteral("*.dxf")}, QDir::Files)) {
+        QFile file(f.filePath());
+        if (serieDi.match(f.fileName().toUpper()).captured(1) == serie && file.open(QIODevice::ReadOnly))
+            Aggiungi(disegni, f.fileName(), file.readAll());
+    }
+    std::sort(disegni.begin(), disegni.end(), [](const auto& a, const auto& b) { return a.nome < b.nome; });
+    return disegni;
+}
+
 } // namespace
 
-std::map<QString, Riquadro> RiquadriLayer(const ModelloDxf& m)
+const std::vector<DisegnoDxfLetto>& DisegniDxf(const QString& serie)
 {
-    std::map<QString, Riquadro> r;
-    for (const ElementoDxf& e : m.elementi)
-        if (Disegnato(e))
-            AggiungiElemento(r[e.layer], e);
+    static std::map<QString, std::vector<DisegnoDxfLetto>> letti;
+    const auto it = letti.find(serie);
+    return it != letti.end() ? it->second : letti.emplace(serie, Leggi(serie)).first->second;
+}
+
+std::map<QString, std::map<QChar, const DisegnoDxfLetto*>> PerUnita(const std::vector<DisegnoDxfLetto>& disegni)
+{
+    std::map<QString, std::map<QChar, const DisegnoDxfLetto*>> r;
+    for (const DisegnoDxfLetto& d : disegni)
+        r[d.Unita()][d.vista] = &d;
     return r;
 }
 
-Riquadro RiquadroInPiu(const ModelloDxf& m, const ModelloDxf& senza, const QString& layer)
+Riquadro CarcassaInPiu(const DisegnoDxfLetto& d, const DisegnoDxfLetto& senza)
 {
-    QSet<QString> presenti;
-    for (const ElementoDxf& e : senza.elementi)
-        if (e.layer == layer)
-            presenti.insert(Chiave(e));
     Riquadro r;
-    for (const ElementoDxf& e : m.elementi)
-        if (e.layer == layer && Disegnato(e) && !presenti.contains(Chiave(e)))
-            AggiungiElemento(r, e);
+    for (auto it = d.carcassa.cbegin(); it != d.carcassa.cend(); ++it)
+        if (!senza.carcassa.contains(it.key())) {
+            r.Aggiungi(QPointF(it->u0, it->v0));
+            r.Aggiungi(QPointF(it->u1, it->v1));
+        }
     return r;
 }
 

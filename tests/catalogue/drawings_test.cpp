@@ -378,7 +378,9 @@ TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
     for (int y = 0; y < immagine.height(); y += 2)
         for (int x = 0; x < immagine.width(); x += 2)
             segni += immagine.pixel(x, y) != QColor(Qt::white).rgb();
-    EXPECT_GT(segni, 3500);   // a tall unit (series C's output axis under its motor) fills less of the frame
+    // A tall unit (series C's output axis under its motor) on feet wider than its
+    // housing fills less of the frame: about 3,400 of its 100,000 points.
+    EXPECT_GT(segni, 3000);
     TabellaVariabiliWmf.clear();
     PathProgramma = precedente;
 }

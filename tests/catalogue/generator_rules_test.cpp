@@ -327,6 +327,7 @@ TEST(RegoleGeneratore, AccessorySheetsDescribeThePartDrawnOnTheUnit)
               "F1103 BraccioReazione: text 1 of the sheet is 189 mm, the part drawn on the unit measures none such (nearest 95.0)");
     EXPECT_NE(Rifiuto([&] { ControllaSchedaParte({435, 95, 361, 32}, disegnate, QStringLiteral("F1103 BraccioReazione")); }).find("text 4"),
               std::string::npos);
+}
 
 // The feet of a housing: A 100's as the model draws them, and the same with its holes on
 // the housing's wall (N = B, as its feet were drawn before) or its feet as narrow as the

@@ -1205,9 +1205,9 @@ bool DisegnaParte(Foglio& f, TipoAccessorio tipo, const QStringList& t, const QL
         for (const int x : {xc - rd, xc + rd})
             f.Linea(f.nascosta, x, ytop, x, ym);
         f.Linea(f.asse, xc, ytop - I(k * testa) - 40, xc, yfine + 40);
+        f.QuotaO(xc - rm, ym, xc + rm, ym, yfine + 200, testo(0));
         f.QuotaV(yp, xc + rp, ym, xc + rm, xc + rp + 120, testo(1));
         f.QuotaO(xc - rd, yfine, xc + rd, yfine, yfine + 100, testo(2));
-        f.QuotaO(xc - rm, ym, xc + rm, ym, yfine + 200, testo(0));
         if (flangia) {
             const int rf = I(k * v[3] / 2), xf = 150 + rf, yf = 320 + rf;
             f.Cerchio(QPoint(xf, yf), rf, f.contorno, f.cassa);

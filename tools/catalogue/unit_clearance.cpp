@@ -20,11 +20,6 @@ bool UscitaSullIngresso(const QString& serie)
     return serie == QLatin1String("C") || serie == QLatin1String("F");
 }
 
-bool CalettatoreDi(const FormaUscita& f)
-{
-    return f.calettatore || f.descrizione.contains(QLatin1String("shrink disc"));
-}
-
 QString Mm(double v)
 {
     return QString::number(std::round(v * 10) / 10);
@@ -66,6 +61,43 @@ bool LayerUscitaSullIngresso(const QString& l)
     return l == QLatin1String("USC_ALBERO_2") || l.startsWith(QLatin1String("USC_CAVO")) || l == QLatin1String("USC_CALETTATORE");
 }
 
+// Series A, S and KZ: every part of the output, across the motor axis (shafts, bores,
+// shrink disc, flanges, the torque arm's lug, KZ's limiter), but the feet and pads.
+bool LayerUscitaTraversa(const QString& l)
+{
+    return (l.startsWith(QLatin1String("USC_")) && l != QLatin1String("USC_PIEDI") && l != QLatin1String("USC_FORI_U"))
+           || l == QLatin1String("LIMITATORE");
+}
+
+// Series A, S and KZ: round the output axis, across the motor axis at the output
+// reference, the output flanges the size takes (each letter, and a flange form's own) on
+// both sides of the housing beyond its bosses, as thick as a reinforced one with its
+// spigot; and series A's shrink disc on side 2.
+QList<Ingombro> IngombriTraversi(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c)
+{
+    QList<Ingombro> r;
+    const double lato = c.larghezza / 2 + SporgenzaBossUscita(c);
+    QList<double> flange;
+    for (const double f : t.flange)
+        if (f > 0 && !flange.contains(f))
+            flange << f;
+    for (const FormaUscita& f : s.FormeDi(t.grandezza))
+        if (const double p = FlangiaCodice(s, t, f.codice); p > 0 && !flange.contains(p))
+            flange << p;
+    for (const double p : flange) {
+        const double fuori = lato + std::round(1.7 * (0.06 * p + 6)) * 1.3 + 1;
+        r << Ingombro{QStringLiteral("the output flange P %1").arg(p), -p / 2, p / 2, -fuori, fuori, c.yo - p / 2, c.yo + p / 2};
+    }
+    for (const FormaUscita& f : s.FormeDi(t.grandezza))
+        if (ConCalettatore(f) && !t.alberi.isEmpty()) {
+            const DiscoCalettatore k = CalettatoreDelForo(t.alberi.front().toDouble());
+            r << Ingombro{QStringLiteral("the shrink disc of bore %1 (%2 across)").arg(t.alberi.front()).arg(2 * k.raggio), -k.raggio,
+                          k.raggio, -lato - k.lunghezza, -lato, c.yo - k.raggio, c.yo + k.raggio};
+            break;
+        }
+    return r;
+}
+
 } // namespace
 
 Ingombro IngombroTondo(const QString& nome, double x0, double x1, double z, double r)
@@ -98,7 +130,7 @@ QList<Ingombro> IngombriUscita(const DatiSerie& s, const TagliaRiduttore& t, con
 {
     QList<Ingombro> r;
     if (!UscitaSullIngresso(s.codice))
-        return r;
+        return IngombriTraversi(s, t, c);
     QSet<QString> nomi;
     const auto aggiungi = [&](const Ingombro& i) {
         if (!nomi.contains(i.nome)) {
@@ -118,7 +150,7 @@ QList<Ingombro> IngombriUscita(const DatiSerie& s, const TagliaRiduttore& t, con
         for (const QString& testo : fori) {
             const double foro = testo.toDouble();
             aggiungi(IngombroTondo(QStringLiteral("the hollow bore %1").arg(testo), c.xh0, c.xh1, c.yo, foro / 2));
-            if (CalettatoreDi(f)) {
+            if (ConCalettatore(f)) {
                 const DiscoCalettatore k = CalettatoreDelForo(foro);
                 aggiungi(IngombroTondo(QStringLiteral("the shrink disc of bore %1 (%2 across)").arg(testo).arg(2 * k.raggio),
                                        c.xh1, c.xh1 + k.lunghezza, c.yo, k.raggio));
@@ -194,9 +226,7 @@ void ControllaIngombri(const DatiSerie& s)
 QStringList ScontriDxf(const ModelloDxf& m, const QString& nome, const QString& serie)
 {
     QStringList r;
-    if (!UscitaSullIngresso(serie))
-        return r;
-    for (const QString& x : Scontri(Solidi(m, LayerIngresso), Solidi(m, LayerUscitaSullIngresso)))
+    for (const QString& x : Scontri(Solidi(m, LayerIngresso), Solidi(m, UscitaSullIngresso(serie) ? LayerUscitaSullIngresso : LayerUscitaTraversa)))
         r << QStringLiteral("dxf: %1: layer ").arg(nome) + x;
     return r;
 }

@@ -35,7 +35,9 @@ QStringList Scontri(const QList<Ingombro>& motore, const QList<Ingombro>& uscita
 // What comes out of the input face round the output axis of a series C or F size, on the
 // housing `c` (its output axis height, input face, shaft): a second shaft end (a double
 // shaft form), the mouth of each hollow bore (a hollow form), each bore's shrink disc (a
-// form for a shrink disc). None in the other series.
+// form for a shrink disc). In series A, S and KZ, whose output runs across the motor
+// axis, what stands round it on the housing's sides: the output flanges the size takes
+// and series A's shrink disc.
 QList<Ingombro> IngombriUscita(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
 // The largest radius of those parts round the output axis, 0 without any.
 double RaggioLatoUscita(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
@@ -55,7 +57,7 @@ void ControllaIngombri(const DatiSerie& s);
 
 // The same of a DXF drawing of series `serie` as built (every layer of its size at once):
 // the parts of the motor and adapter layers against those of the second shaft end, the
-// hollow bores and the shrink disc, each solid as the box it fills; none outside series C
-// and F.
+// hollow bores and the shrink disc (series C and F), or of every output layer but the
+// feet (A, S, KZ), each solid as the box it fills.
 // `nome` names the drawing.
 QStringList ScontriDxf(const ModelloDxf& m, const QString& nome, const QString& serie);

@@ -50,7 +50,7 @@ double FlangiaPropria(double larghezza) { return R(1.25 * larghezza + 20); }
 double DiametroCalettatore(const DatiSerie& s, const TagliaRiduttore& t)
 {
     for (const FormaUscita& f : s.FormeDi(t.grandezza))
-        if ((f.calettatore || f.descrizione.contains(QLatin1String("shrink disc"))) && !t.alberi.isEmpty())
+        if (ConCalettatore(f) && !t.alberi.isEmpty())
             return 2 * CalettatoreDelForo(t.alberi.front().toDouble()).raggio;
     return 0;
 }
@@ -302,6 +302,11 @@ double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& c
     if (!t.alberi.isEmpty())
         return t.alberi.front().toDouble();
     return Calcola(s, t).d;
+}
+
+bool ConCalettatore(const FormaUscita& f)
+{
+    return f.calettatore || f.descrizione.contains(QLatin1String("shrink disc"));
 }
 
 DiscoCalettatore CalettatoreDelForo(double foro)

@@ -5,6 +5,7 @@
 #include <QString>
 
 struct DatiSerie;
+struct FormaUscita;
 struct TagliaRiduttore;
 struct TelaioMotore;
 
@@ -62,6 +63,8 @@ void ControllaAlberiCavi(const DatiSerie& s);
 // standard one); 0 for a solid shaft. The output's D of that code.
 double AlberoCavo(const DatiSerie& s, const TagliaRiduttore& t, const QString& codice);
 
+// Whether a form's hollow shaft takes a shrink disc: its flag, or its description names one.
+bool ConCalettatore(const FormaUscita& f);
 // The shrink disc of a hollow bore: its radius and its length out of the housing's face.
 struct DiscoCalettatore {
     double raggio = 0, lunghezza = 0;
