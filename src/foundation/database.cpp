@@ -120,6 +120,16 @@ short CLasseDataBase::Collega(const QString& connect)
     }
 }
 
+short CLasseDataBase::RifiutaApertura(const QString& motivo)
+{
+    db_.reset();
+    numeroApertura_ = NumeroErrore::AperturaRifiutata;
+    erroreApertura_ = motivo;
+    ultimoErrore_ = motivo;
+    RegistraGuastoDatabase({numeroApertura_, dataBaseName_, motivo, true, numeroApertura_});
+    return static_cast<short>(numeroApertura_);
+}
+
 short CLasseDataBase::Scollega()
 {
     if (!db_)

@@ -281,6 +281,9 @@ QString CausaGuasto(const GuastoDatabase& g)
     case OggettoNonValido:
         causa = TestoMessaggio(QStringLiteral("DATABASE MES 3420"));
         break;
+    case AperturaRifiutata:
+        causa = g.descrizione;
+        break;
     default:
         break;
     }
@@ -292,6 +295,9 @@ QString CausaGuasto(const GuastoDatabase& g)
 
 QString CausaErrore(const QString& file, int numero, const QString& descrizione)
 {
+    // A call on a connection whose opening failed failed for the opening's reason.
+    if (ultimo.apertura && ultimo.numero == numero && ultimo.file == file && !file.isEmpty())
+        return CausaGuasto(ultimo);
     GuastoDatabase g;
     g.numero = numero;
     g.file = file;

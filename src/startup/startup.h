@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "foundation/folder_path.h"
 #include "foundation/ui_services.h"
 
 class CLasseDataBase;
@@ -44,8 +45,6 @@ bool ImpostazionePresente(const QString& chiave);
 bool ScriviImpostazione(const QString& chiave, const QString& valore, QString* errore = nullptr);
 
 // --- folders ---
-// A folder text as the program keeps it: "/" separators, ending with "/" ("" stays "").
-QString NormalizzaCartella(const QString& cartella);
 // The folder where the program writes its working files (temporary drawings, the
 // working list, saved selections): the user's data folder of the program.
 QString CartellaProgrammaUtente();
@@ -53,8 +52,6 @@ QString CartellaProgrammaUtente();
 // "catalogue" folder beside the executable, then the shared data folder of an
 // installation, then the catalogue of the build.
 QString CartellaCatalogoInstallato();
-// Replaces the look-up above (tests); an empty text restores it.
-void ImpostaCatalogoInstallato(const QString& cartella);
 // True when the folder holds at least one of the catalogue's databases.
 bool CartellaConCatalogo(const QString& cartella);
 // Why a folder cannot be looked into, in the system's words of the user's language
