@@ -8,6 +8,7 @@
 #include "foundation/failure_report.h"
 #include "foundation/jet_functions.h"
 #include "foundation/jet_sql.h"
+#include "foundation/recordset_reader.h"
 #include "foundation/sqlite_connection.h"
 #include "foundation/ui_services.h"
 

@@ -5,6 +5,7 @@
 #include "foundation/language.h"
 #include "foundation/runtime_error.h"
 #include "foundation/system_error.h"
+#include "foundation/ui_services.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -350,6 +351,21 @@ bool DaSegnalare(const GuastoDatabase& guasto)
     }
     segnalatoNellAzione = true;
     return true;
+}
+
+// Declared with the connections it serves (connections.h).
+void ControllaEsitoDB(short esito)
+{
+    if (esito == -1)
+        return;
+    const GuastoDatabase guasto = GuastoPerEsito(esito);
+    if (!DaSegnalare(guasto))
+        return;
+    const QString testo = DescriviGuasto(guasto) + QStringLiteral("\n\n") + DomandaInterruzione();
+    if (MsgBox(testo, Pulsanti::SiNo, {}, IconaMessaggio::Critico) == Risposta::Si) {
+        RichiediChiusura();
+        Servizi().TerminaProgramma(1);
+    }
 }
 
 bool GuastoGiaDetto(int numero)

@@ -52,6 +52,10 @@ private:
     int errno_ = 0;
 };
 
+// Every byte written to the open `file` is on the disk: the buffer flushed, no write
+// failed, the data forced. False, with `errore` in the user's language, otherwise.
+bool ScrittoSulDisco(QFileDevice& file, QString& errore);
+
 // Flushes the open `file`, checks that no write failed, forces the data to the disk and
 // only then commits. On any failure the old file (if any) is as it was, the passing
 // copy is removed and `errore` says why in the user's language.

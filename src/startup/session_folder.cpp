@@ -12,6 +12,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -208,6 +210,28 @@ Ostacolo PrendiNomeFisso(const QString& fissa, Regole regole, QString& messaDaPa
     return Ostacolo::Errore;
 }
 
+// The user's private group (Debian makes one for each user): the user's primary group,
+// of the user's name, with no other member. What it may write no one else may.
+bool GruppoPrivato(gid_t gruppo)
+{
+    if (gruppo != ::getgid())
+        return false;
+    struct passwd utente {};
+    struct passwd* u = nullptr;
+    struct group voce {};
+    struct group* g = nullptr;
+    char spazioUtente[4096];
+    char spazioGruppo[16384];
+    if (::getpwuid_r(::getuid(), &utente, spazioUtente, sizeof spazioUtente, &u) != 0 || !u
+        || ::getgrgid_r(gruppo, &voce, spazioGruppo, sizeof spazioGruppo, &g) != 0 || !g
+        || std::strcmp(g->gr_name, u->pw_name) != 0)
+        return false;
+    for (char** membro = g->gr_mem; membro && *membro; ++membro)
+        if (std::strcmp(*membro, u->pw_name) != 0)
+            return false;
+    return true;
+}
+
 QString Canonica(const QString& cartella)
 {
     return cartella.isEmpty() ? QString() : QDir(cartella).canonicalPath();
@@ -220,7 +244,7 @@ QString Unisci(const QString& cartella, const QString& nome)
 
 } // namespace
 
-bool PercorsoDiFiducia(const QString& cartella)
+bool PercorsoDiFiducia(const QString& cartella, bool gruppoPrivato)
 {
     QString percorso;
     const QStringList parti = cartella.split(u'/', Qt::SkipEmptyParts);
@@ -231,8 +255,10 @@ bool PercorsoDiFiducia(const QString& cartella)
             return false;
         if (info.st_uid != 0 && info.st_uid != ::getuid())
             return false;
-        // The group may hold other users, whatever group it is.
-        if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
+        // The group may hold other users, whatever group it is, unless it is the user's own.
+        const bool soloDelGruppo = !(info.st_mode & S_IWOTH) && info.st_uid == ::getuid() && gruppoPrivato
+            && GruppoPrivato(info.st_gid);
+        if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX) && !soloDelGruppo)
             return false;
     }
     return true;
@@ -250,7 +276,7 @@ CartellaSessione::Ostacolo PrendiCartellaPropria(const QString& cartella, QStrin
         errore = ENOENT;
         return Ostacolo::Errore;
     }
-    if (!PercorsoDiFiducia(genitore))
+    if (!PercorsoDiFiducia(genitore, true))
         return Ostacolo::TemporaneaInsicura;
     return PrendiNomeFisso(Unisci(genitore, info.fileName()), Regole::Propria, messaDaParte, errore);
 }

@@ -47,7 +47,10 @@ CartellaSessione::Ostacolo PrendiCartellaPropria(const QString& cartella, QStrin
 // True when no other user can rename or replace any folder on the way to `cartella`
 // (a canonical path): each is root's or the user's, and one that its group or others
 // may write keeps their entries apart (sticky, as /tmp is).
-bool PercorsoDiFiducia(const QString& cartella);
+// With `gruppoPrivato` (a path in the user's home) a folder of the user's that only the
+// user's private group may write counts as the user's alone: Debian gives each user a
+// group of their own and a mask that lets it write.
+bool PercorsoDiFiducia(const QString& cartella, bool gruppoPrivato = false);
 
 // Empties `programma` + "Disegni/TMP/" of the files extracted there (hidden files and
 // folders stay), making the folders when missing. A link in place of either folder

@@ -1,5 +1,4 @@
 #include "startup/settings_store.h"
-#include "startup/startup.h"
 
 #include "foundation/language.h"
 #include "foundation/saved_file.h"

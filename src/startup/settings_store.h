@@ -4,8 +4,20 @@
 
 #include "startup/session_folder.h"
 
-// The user's settings (startup.h: LeggiImpostazione, ScriviImpostazione) as start-up
-// finds them, before any of them is read.
+// The user's settings: an INI file of group "Settings", read with QSettings, stored
+// whole through the program's own writer; and how start-up finds them, before any of
+// them is read.
+
+// Keys of group "Settings".
+inline QString ChiavePathData() { return QStringLiteral("PathData"); }
+inline QString ChiaveLingua() { return QStringLiteral("Lingua"); }
+inline QString ChiaveTipoInstallazione() { return QStringLiteral("TipoInstallazione"); }
+// The stored text of a key, or `predefinito` when it is not stored.
+QString LeggiImpostazione(const QString& chiave, const QString& predefinito = {});
+bool ImpostazionePresente(const QString& chiave);
+// Stores a key; true once the settings file on the disk holds it. Otherwise the file is
+// as it was and `errore` (when given) says so in the user's language.
+bool ScriviImpostazione(const QString& chiave, const QString& valore, QString* errore = nullptr);
 
 // The settings file: "Lunardestro/Lunardestro.conf" in the user's configuration folder.
 QString FileImpostazioni();

@@ -427,25 +427,23 @@ bool PreparaCartellaProgramma()
     return true;
 }
 
-// The settings as the start found them, before any was read: set aside, or not used,
+// The settings as the start found them, before any was read (set aside, or not used),
 // told once the language texts can be read.
-EsameImpostazioni esameImpostazioni;
-
-void AvvisaImpostazioni()
+void AvvisaImpostazioni(const EsameImpostazioni& esame)
 {
-    if (esameImpostazioni.nonUsate)
+    if (esame.nonUsate)
         avvisiAvvio.push_back(
             {QStringLiteral("IMPOSTAZIONI MES NON USATE"),
-             {QDir::toNativeSeparators(esameImpostazioni.cartella)},
+             {QDir::toNativeSeparators(esame.cartella)},
              QStringLiteral("Le impostazioni in \"%1\" non si usano: %2. Il programma parte con le impostazioni "
                             "iniziali e non potrà ricordare la cartella dati né la lingua scelte."),
              QStringLiteral("The settings in \"%1\" are not used: %2. The program starts with the initial "
                             "settings and will not remember the data folder and language chosen."),
-             {PercheNonPropria(esameImpostazioni.ostacolo, esameImpostazioni.cartella)}});
-    else if (!esameImpostazioni.messa.isEmpty())
+             {PercheNonPropria(esame.ostacolo, esame.cartella)}});
+    else if (!esame.messa.isEmpty())
         avvisiAvvio.push_back(
             {QStringLiteral("IMPOSTAZIONI MES DA PARTE"),
-             {QDir::toNativeSeparators(esameImpostazioni.cartella), QDir::toNativeSeparators(esameImpostazioni.messa)},
+             {QDir::toNativeSeparators(esame.cartella), QDir::toNativeSeparators(esame.messa)},
              QStringLiteral("Le impostazioni in \"%1\" potevano essere scritte da altri utenti o non erano un file "
                             "normale: sono state messe da parte come \"%2\", senza aprirle, e il programma parte "
                             "con le impostazioni iniziali."),
@@ -651,8 +649,7 @@ bool Main()
     PathDataBase.clear();
     avvisiAvvio.clear();
     // Before any setting is read: a pipe in the settings' place would stop the start.
-    esameImpostazioni = ControllaCartellaImpostazioni();
-    AvvisaImpostazioni();
+    AvvisaImpostazioni(ControllaCartellaImpostazioni());
     if (!pacchettiCaratteriMancanti.isEmpty()) {
         avvisiAvvio.push_back(
             {QStringLiteral("AVVIO MES CARATTERI"),

@@ -6,6 +6,8 @@
 
 #include "foundation/folder_path.h"
 #include "foundation/ui_services.h"
+#include "startup/settings_store.h"
+#include "startup/working_list.h"
 
 class CLasseDataBase;
 
@@ -33,16 +35,7 @@ void AvvisaInLingua(const QString& italiano, const QString& inglese, IconaMessag
 // language, by the next start, once the language texts can be read.
 void SegnalaCaratteriMancanti(const QStringList& pacchetti);
 
-// --- settings: QSettings("Lunardestro", "Lunardestro"), group "Settings" ---
-inline QString ChiavePathData() { return QStringLiteral("PathData"); }
-inline QString ChiaveLingua() { return QStringLiteral("Lingua"); }
-inline QString ChiaveTipoInstallazione() { return QStringLiteral("TipoInstallazione"); }
-// The stored text of a key, or `predefinito` when it is not stored.
-QString LeggiImpostazione(const QString& chiave, const QString& predefinito = {});
-bool ImpostazionePresente(const QString& chiave);
-// Stores a key; true once the settings file on the disk holds it. Otherwise the file is
-// as it was and `errore` (when given) says so in the user's language.
-bool ScriviImpostazione(const QString& chiave, const QString& valore, QString* errore = nullptr);
+// --- settings: see settings_store.h ---
 
 // --- folders ---
 // The folder where the program writes its working files (temporary drawings, the
@@ -102,7 +95,6 @@ void TornaInizio();
 void ApriDBRelazioniForme();
 void ApriDBApplicazioni();
 void ApriDBMotori();
-void ApriDBSaveSelezioni();
 void ApriDBGenerale();
 void ApriDBLingue();
 void ApriDBUpgrade();

@@ -8,7 +8,6 @@
 #include "foundation/set_aside.h"
 #include "foundation/shared_entries.h"
 #include "foundation/test_hooks.h"
-#include "startup/startup.h"
 #include "foundation/ui_services.h"
 
 #include <QDateTime>

@@ -10,6 +10,9 @@
 
 // The working list file ("SaveSelezioni.mdb" in the program's folder).
 QString FileListaDiLavoro();
+// Opens the working list on DBSaveSelezioni (start-up's connections, startup.h): the
+// catalogue's empty list is copied there on first use.
+void ApriDBSaveSelezioni();
 // Loads a list file (a saved copy of the working list) in place of the working list.
 // Refuses the program's own databases ("System file, do not open!"), unread what is no
 // ordinary file (a folder, a named pipe, a device), and any file that does not read

@@ -57,7 +57,7 @@ void Scrivi(const QString& file, const QByteArray& testo)
 TEST_F(AmbienteAvvio, TheUsersDataFolderIsTakenOnlyWhenNoOneElseCouldHaveWrittenIt)
 {
     RICHIEDI_ALTRO_UTENTE();
-    enum class Posto { AltruiInCartellaDelGruppo, Altrui, CollegamentoAltrui, VoceAltrui, DelGruppo };
+    enum class Posto { AltruiInCartellaDelGruppo, Altrui, CollegamentoAltrui, VoceAltrui, DelGruppo, GruppoPrivato };
     enum class Esito { Sessione, MessaDaParte, Presa };
     const char* const presoDaAltri = "il nome è preso da un altro utente";
     const struct {
@@ -73,6 +73,8 @@ TEST_F(AmbienteAvvio, TheUsersDataFolderIsTakenOnlyWhenNoOneElseCouldHaveWritten
          "al suo posto c'è un collegamento, che il programma non segue"},
         {"the user's folder holding another user's file", Posto::VoceAltrui, Esito::MessaDaParte, "diversa"},
         {"the user's folder open to the group, holding the user's files", Posto::DelGruppo, Esito::Presa, ""},
+        // Debian's usual mask leaves the user's folders open to the user's own group.
+        {"a path the user's private group may write", Posto::GruppoPrivato, Esito::Presa, ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -89,6 +91,8 @@ TEST_F(AmbienteAvvio, TheUsersDataFolderIsTakenOnlyWhenNoOneElseCouldHaveWritten
         QString altrui;
         switch (c.posto) {
         case Posto::AltruiInCartellaDelGruppo:
+            // A group of several users.
+            ASSERT_TRUE(DaiA(xdg, ::getuid(), 100));
             ASSERT_EQ(::chmod(Nome(xdg).constData(), 0775), 0);
             [[fallthrough]];
         case Posto::Altrui:
@@ -109,6 +113,9 @@ TEST_F(AmbienteAvvio, TheUsersDataFolderIsTakenOnlyWhenNoOneElseCouldHaveWritten
             ASSERT_TRUE(DaiA(altrui, AltroUtente, AltroUtente));
             ASSERT_EQ(::chmod(Nome(propria).constData(), 0700), 0);
             break;
+        case Posto::GruppoPrivato:
+            ASSERT_EQ(::chmod(Nome(xdg).constData(), 0775), 0);
+            [[fallthrough]];
         case Posto::DelGruppo:
             Scrivi(propria + QStringLiteral("/SaveSelezioni/offerta.mdb"), "the user's list");
             for (const QString& cartella : {propria, propria + QStringLiteral("/SaveSelezioni")})
@@ -127,7 +134,8 @@ TEST_F(AmbienteAvvio, TheUsersDataFolderIsTakenOnlyWhenNoOneElseCouldHaveWritten
         case Esito::Sessione: {
             EXPECT_EQ(PathProgramma, tmp + QStringLiteral("/Lunardestro-%1/").arg(::getuid()));
             EXPECT_EQ(ContenutoFile(altrui), primaAltrui);
-            const QString causa = QString::fromUtf8(c.perche).arg(xdg);
+            const QString causa = c.posto == Posto::AltruiInCartellaDelGruppo ? QString::fromUtf8(c.perche).arg(xdg)
+                                                                               : QString::fromUtf8(c.perche);
             ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
             EXPECT_EQ(servizi.messaggi[0],
                       QStringLiteral("La cartella dei dati dell'utente \"%1\" non si può usare: %2. Questa sessione "
@@ -219,28 +227,29 @@ TEST_F(AmbienteAvvio, TheSettingsAreReadOnlyFromAnOrdinaryFileOfTheUsersOwn)
         ChiudiDataBase();
         EXPECT_FALSE(sblocco.Sbloccato()) << "the start waited on the pipe";
         EXPECT_EQ(LinguaCorrente, LinguaItaliano);
-        ASSERT_FALSE(servizi.messaggi.isEmpty());
-        const QStringList messe = QDir(QFileInfo(cartella).path()).entryList({QStringLiteral("Lunardestro*-2*")},
-                                                                              QDir::AllEntries | QDir::System);
-        if (c.posto == Posto::Tubo) {
-            ASSERT_EQ(messe.size(), 0);
-            const QStringList tubi = QDir(cartella).entryList({QStringLiteral("Lunardestro-non-file-*")}, QDir::System);
-            ASSERT_EQ(tubi.size(), 1);
-            EXPECT_EQ(servizi.messaggi[0], QString::fromUtf8(c.detto).arg(cartella, cartella + u'/' + tubi[0]));
-        } else if (c.posto == Posto::CollegamentoAltrui) {
-            ASSERT_EQ(messe.size(), 1);
-            EXPECT_TRUE(messe[0].startsWith(QStringLiteral("Lunardestro-aperta-")));
-            EXPECT_EQ(servizi.messaggi[0],
-                      QString::fromUtf8(c.detto).arg(cartella, QFileInfo(cartella).path() + u'/' + messe[0]));
-        } else {
-            EXPECT_EQ(servizi.messaggi[0], QString::fromUtf8(c.detto).arg(cartella));
-        }
         // A setting chosen now never reaches the other user's file, nor through it one of the user's.
         const bool usate = c.posto != Posto::CartellaAltrui;
         EXPECT_EQ(ScriviImpostazione(ChiavePathData(), QStringLiteral("/nuovi/dati/")), usate);
         EXPECT_EQ(ContenutoFile(privato), testoPrivato);
         if (!usate) {
             EXPECT_EQ(ContenutoFile(FileImpostazioni()), QByteArray("[Settings]\nLingua=40\n"));
+        }
+        // Told, with where what was in the way went.
+        const QString detto = servizi.messaggi.value(0);
+        const QString impostazioni = QFileInfo(cartella).path();
+        const QStringList messe = QDir(impostazioni).entryList({QStringLiteral("Lunardestro*-2*")},
+                                                               QDir::AllEntries | QDir::System);
+        const QStringList tubi = QDir(cartella).entryList({QStringLiteral("Lunardestro-non-file-*")}, QDir::System);
+        if (c.posto == Posto::Tubo) {
+            EXPECT_TRUE(messe.isEmpty());
+            EXPECT_EQ(tubi.size(), 1);
+            EXPECT_EQ(detto, QString::fromUtf8(c.detto).arg(cartella, cartella + u'/' + tubi.value(0)));
+        } else if (c.posto == Posto::CollegamentoAltrui) {
+            EXPECT_EQ(messe.size(), 1);
+            EXPECT_TRUE(messe.value(0).startsWith(QStringLiteral("Lunardestro-aperta-")));
+            EXPECT_EQ(detto, QString::fromUtf8(c.detto).arg(cartella, impostazioni + u'/' + messe.value(0)));
+        } else {
+            EXPECT_EQ(detto, QString::fromUtf8(c.detto).arg(cartella));
         }
         DaiA(cartella, ::getuid(), ::getgid());
     }
