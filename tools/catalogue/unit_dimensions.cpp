@@ -512,5 +512,10 @@ ColonneQuote QuoteMotore(const TelaioMotore& m, double allunga)
             {QStringLiteral("FN"), flangia.n},
             {QStringLiteral("FS"), flangia.s},
             {QStringLiteral("NFS"), flangia.fori},
-            {QStringLiteral("LF"), f + 20}};
+            // The brake release lever's knob, over the motor axis: always above the
+            // flange's rim (P1 / 2, 5 mm at least at every frame) and below the terminal
+            // box. At f + 20 it stood level with a frame 80's flange rim, and a template
+            // drawn for that motor could not draw another motor's lever and flange each at
+            // its length: both dimensions ended on one line.
+            {QStringLiteral("LF"), f + 30}};
 }
