@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "drawings/dxf_model.h"
@@ -100,20 +101,25 @@ BENCHMARK(PitturaAlLimite)
 
 // The worst drawings the bound admits, fitted and zoomed in: short lines, circles
 // and arcs larger than the spread of their centres (on screen 40 to 85 % of the view's
-// height across, eight times that zoomed in), texts. Each paint must stay within a
-// tenth of a second.
-enum Grande { Linee, Cerchi, Archi, Testi };
+// height across, eight times that zoomed in), texts, and texts stacked at one place
+// as tall as the view (each glyph outlined, every one over the others). Each paint
+// must stay within a tenth of a second.
+enum Grande { Linee, Cerchi, Archi, Testi, TestiImpilati };
 
 ModelloDxf ModelloGrande(Grande g)
 {
-    const ElementoDxf::Tipo tipo[] = {ElementoDxf::Tipo::Linea, ElementoDxf::Tipo::Cerchio,
-                                      ElementoDxf::Tipo::Arco, ElementoDxf::Tipo::Testo};
+    const ElementoDxf::Tipo tipo[] = {ElementoDxf::Tipo::Linea, ElementoDxf::Tipo::Cerchio, ElementoDxf::Tipo::Arco,
+                                      ElementoDxf::Tipo::Testo, ElementoDxf::Tipo::Testo};
     ModelloDxf m = ModelloAlLimite(tipo[g]);
     for (size_t k = 0; k < m.elementi.size(); ++k) {
         ElementoDxf& e = m.elementi[k];
         e.raggio = 1000 + static_cast<double>(k % 1000);
         e.angoloInizio = static_cast<double>(k % 360);
         e.angoloFine = e.angoloInizio + 200;
+        if (g == TestiImpilati) {
+            e.punti = {QPointF(static_cast<double>(k % 3), static_cast<double>(k % 2))};
+            e.altezza = 100;
+        }
     }
     return m;
 }
@@ -131,8 +137,31 @@ void PitturaGrande(benchmark::State& stato)
     Pittura(stato, m, static_cast<int>(stato.range(2)), cornice);
 }
 BENCHMARK(PitturaGrande)
-    ->ArgsProduct({{Linee, Cerchi, Archi, Testi}, {1, 8}, kPixel})
+    ->ArgsProduct({{Linee, Cerchi, Archi, Testi, TestiImpilati}, {1, 8}, kPixel})
     ->ArgNames({"tipo", "zoom", "pixel"})
+    ->Unit(benchmark::kMillisecond);
+
+// The drawings of texts 250 units tall the view was slow on: 200 of 5 characters
+// spread over a drawing of the view's proportions, and the same stacked at one place
+// (texts 100 tall): the painter outlines each glyph of such a height.
+void PitturaTestiAlti(benchmark::State& stato)
+{
+    static std::map<int, ModelloDxf> modelli;
+    const int impilati = static_cast<int>(stato.range(0));
+    if (!modelli.contains(impilati)) {
+        const char* file = impilati ? "dxf_200_tall_texts_stacked.dxf" : "dxf_200_tall_texts.dxf";
+        std::optional<ModelloDxf> m = LeggiModelloDxf(QStringLiteral(LUNAR_BENCH_FIXTURES "/") + QLatin1String(file));
+        if (!m) {
+            stato.SkipWithError("the drawing could not be read");
+            return;
+        }
+        modelli[impilati] = std::move(*m);
+    }
+    Pittura(stato, modelli[impilati], static_cast<int>(stato.range(1)));
+}
+BENCHMARK(PitturaTestiAlti)
+    ->ArgsProduct({{0, 1}, kPixel})
+    ->ArgNames({"impilati", "pixel"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

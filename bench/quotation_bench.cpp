@@ -1,6 +1,8 @@
 // The full quotation of the sample's 45-row list, as the print command makes it:
 // cover, drawings, data sheets and product list prepared from the working list,
-// then written to a PDF file. Prepared and written once per iteration.
+// then written to a PDF file. Prepared and written once per iteration; the counters
+// say how many files a preparation forced to the disk (its working files need not be)
+// and how many times the first opened an archive.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -11,8 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "common/disk_calls.h"
 #include "foundation/environment.h"
 #include "foundation/system_font.h"
 #include "startup/startup.h"
@@ -96,9 +100,16 @@ void OffertaCompleta(benchmark::State& stato)
     OpzioniPreparazione opzioni;
     opzioni.problema = [](const QString&) { return SceltaProblema::Salta; };
     int pagine = 0;
+    int forzati = 0;
+    int aperture = 0;
     for (auto _ : stato) {
+        const ChiamateDisco disco;
         const DocumentoOfferta doc = PreparaOfferta(sezioni, programma.Dati(), programma.Dati().Data, ElementiOfferta(),
                                                     ProdottiOfferta(), opzioni);
+        // The first quotation takes the members out of the archives; later ones find
+        // them in the temporary folder: the most of any is the first's.
+        forzati = std::max(forzati, static_cast<int>(disco.Forzati().size()));
+        aperture = std::max(aperture, disco.Aperture());
         const EsitoUscita esito = SalvaOffertaPdf(doc, programma.Pdf());
         if (!esito.riuscito) {
             stato.SkipWithError(qPrintable(esito.errore));
@@ -107,6 +118,8 @@ void OffertaCompleta(benchmark::State& stato)
         pagine = esito.fogli;
     }
     stato.counters["sheets"] = pagine;
+    stato.counters["flushes"] = forzati;
+    stato.counters["archive_opens"] = aperture;
 }
 BENCHMARK(OffertaCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -135,9 +135,10 @@ void RigheRiduttore(Colonna& c, bool motoriduttore, bool dueVelocita)
     if (!m.Jm.isEmpty())
         c.Riga(Messaggio("RIASS FR1 LRID 5"), Valore(m.Jm, QStringLiteral(" kg m² *10")), QStringLiteral("-4"), 16);
     if (!s.Peso.isEmpty()) {
-        double peso = ConvertiNumero(s.Peso);
+        // In double precision, as the sheet rounds it: 310,8 + 44,7 is 355,5 and prints 356.
+        double peso = ConvertiNumeroDoppio(s.Peso);
         if (motoriduttore)
-            peso += ConvertiNumero(m.Kg);
+            peso += ConvertiNumeroDoppio(m.Kg);
         c.Riga(Messaggio("RIASS E MORE MES 78"), Valore(TestoNumeroPagina(Arrotonda(peso)), QStringLiteral(" kg")));
     }
     if (!m.AvviamentiOra.isEmpty() && m.AvviamentiOra != QLatin1String("0"))

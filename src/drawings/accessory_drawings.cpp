@@ -12,6 +12,7 @@
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
+#include "foundation/working_file.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
 
@@ -237,8 +238,7 @@ bool Crea(DisegnoAccessorio d)
             return false;
     }
     const QString tmp = cartella + QStringLiteral("TMP.WMF");
-    QFile::remove(tmp);
-    if (!QFile::copy(daAprire, tmp))
+    if (!CopiaFileDiLavoro(daAprire, tmp))
         return false;
     if (GestoreWmf.MTFOpen(tmp, lavoro.Sorgente()) != 0) {
         MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE").arg(QStringLiteral("TMP.WMF")), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
@@ -286,8 +286,7 @@ bool Crea(DisegnoAccessorio d)
     }
 
     const QString tmpBN = cartella + QStringLiteral("TMPBN.wmf");
-    QFile::remove(tmpBN);
-    return QFile::copy(modifica, tmpBN) && CopiaWmfBN(tmpBN, bn);
+    return CopiaFileDiLavoro(modifica, tmpBN) && CopiaWmfBN(tmpBN, bn);
 }
 
 } // namespace

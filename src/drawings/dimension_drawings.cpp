@@ -14,6 +14,7 @@
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
+#include "foundation/working_file.h"
 #include "selection_state/records.h"
 
 qint16 UltimaParteDisegno = 0;
@@ -31,13 +32,13 @@ QString Temporaneo(const char* nome)
 }
 
 // A drawing that could not be finished: its count must not make the viewers take
-// the parts already overwritten, or older ones, for a whole drawing.
-QString causaNonCreati;
-
-qint16 Fallito(const QString& causa = {})
+// the parts already overwritten, or older ones, for a whole drawing. `perche` goes to
+// the caller's `causa`, when it asked for one.
+qint16 Fallito(QString* causa, const QString& perche = {})
 {
     UltimaParteDisegno = 0;
-    causaNonCreati = causa;
+    if (causa)
+        *causa = perche;
     return 0;
 }
 
@@ -49,14 +50,11 @@ QString CausaModello(const QString& trovato, const QString& voce)
                                  : TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO GUASTO")).arg(QFileInfo(voce).fileName());
 }
 
-// A file copied over whatever had that name, writable whatever the source was.
+// A file copied over whatever had that name, writable whatever the source was; a
+// working file, remade whenever it is needed, so not forced to the disk.
 bool Copia(const QString& sorgente, const QString& destinazione)
 {
-    QFile::remove(destinazione);
-    if (!QFile::copy(sorgente, destinazione))
-        return false;
-    QFile(destinazione).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return CopiaFileDiLavoro(sorgente, destinazione);
 }
 
 // The work copy of the part's template lives only while its part is made.
@@ -170,23 +168,20 @@ void CodiciUscitaParte(int parte, const QString& voce, CodiciParteDisegno& codic
         codici.ripiego.clear();
 }
 
-QString CausaDisegniQuotatiNonCreati()
+qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno, QString* causa)
 {
-    return causaNonCreati;
-}
-
-qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
-{
-    causaNonCreati.clear();
+    if (causa)
+        causa->clear();
     const bool variabiliPerParte = Serie("C") || Serie("A") || Serie("F");
-    QString lista = TrovaFileWmf();
+    QString causaTabella;
+    QString lista = TrovaFileWmf(&causaTabella);
     FiltraListaParti(lista);
     if (lista.isEmpty()) {
         MsgBox(MessaggioProgramma("DISEGNI MES DATABASE"), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-        return Fallito(CausaTabellaWmf());
+        return Fallito(causa, causaTabella);
     }
     if (!variabiliPerParte && !CaricaRelazioniQuote(esecuzione, freno))
-        return Fallito();
+        return Fallito(causa);
 
     QDir().mkpath(CartellaDisegniTemporanei());
     const CopiaDiLavoro copia;
@@ -208,35 +203,35 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno)
         if (!cercato.causa.isEmpty()) {
             // The catalogue has it; the temporary folder could not take it (a full disk).
             MsgBox(cercato.causa, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-            return Fallito(cercato.causa);
+            return Fallito(causa, cercato.causa);
         }
         if (trovato.isEmpty() || !QFileInfo(trovato).isFile()) {
             MsgBox(MessaggioProgramma("DISEGNI MES NON TROVATO").arg(voce));
-            return Fallito(TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO MANCANTE")).arg(QFileInfo(voce).fileName()));
+            return Fallito(causa, TestoMessaggio(QStringLiteral("DISEGNO MES MODELLO MANCANTE")).arg(QFileInfo(voce).fileName()));
         }
         // Always a copy: the readers and the fill never work on a template of the catalogue.
         if (!Copia(trovato, copia.Percorso())) {
             MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO").arg(copia.Percorso()), Pulsanti::Ok, {},
                    IconaMessaggio::Critico);
-            return Fallito();
+            return Fallito(causa);
         }
         CodiciUscitaParte(n, voce, codici);
         if (variabiliPerParte) {
             QString uscita = SelezioneCorrente.Uscita;
             if (!CaricaAssociazioniWmf(esecuzione, freno, uscita, n))
-                return Fallito();
+                return Fallito(causa);
         }
         if (!LeggiParte(n, copia.Percorso(), esecuzione, freno, codici))
-            return Fallito(CausaModello(trovato, voce));
+            return Fallito(causa, CausaModello(trovato, voce));
         if (!ModificaWmf(copia.Percorso(), disegno, ConfigMotore.Leva, trovato))
-            return Fallito(CausaModello(trovato, voce));
+            return Fallito(causa, CausaModello(trovato, voce));
         const QString tmpBn = Temporaneo("TMPBN.wmf");
         if (!Copia(disegno, tmpBn)) {
             MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO").arg(tmpBn), Pulsanti::Ok, {},
                    IconaMessaggio::Critico);
-            return Fallito();
+            return Fallito(causa);
         }
         if (!CopiaWmfBN(tmpBn, biancoNero))
-            return Fallito();
+            return Fallito(causa);
     }
 }

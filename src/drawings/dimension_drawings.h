@@ -16,11 +16,10 @@ extern qint16 UltimaParteDisegno;
 // and its black-and-white twin. execution "Normale" or "Autofrenante", brake "FA",
 // "FD" or "". Returns the number of parts made; 0, with UltimaParteDisegno 0, when the
 // selection has no drawing or any step fails (each failing step has told the user).
-qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno);
-// Why the last CreaDisegniQuotati made nothing, in the user's words, where the cause
+// `causa`, when given, says why nothing was made, in the user's words, where the cause
 // is the catalogue's (its table of templates cannot be read, a template is missing or
 // cannot be read and filled); "" otherwise.
-QString CausaDisegniQuotatiNonCreati();
+qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno, QString* causa = nullptr);
 
 // Where part n of the last drawing is: "Disegno<n>.wmf", or "DisegnoBN<n>.wmf" for the
 // black-and-white twin, in the temporary drawing folder.

@@ -72,13 +72,12 @@ QString Condizione(const QString& ingresso, const QString& uscita)
     return QStringLiteral("Ingresso = ") + SqlTesto(ingresso) + QStringLiteral(" AND Uscita = ") + SqlTesto(uscita);
 }
 
-QString causaTabellaWmf;
-
-RecordsetPtr Cerca(const QString& condizione)
+// `causa` takes why the table could not be read, "" when it could.
+RecordsetPtr Cerca(const QString& condizione, QString& causa)
 {
     DBSerie.SetSQL(CLasseDataBase::CreaSQLWhere(QStringLiteral("TabellaWmf"), QStringLiteral("*"), condizione));
     const short esito = DBSerie.SQLEsegui();
-    causaTabellaWmf = esito == -1 ? QString() : CausaErrore(DBSerie.DataBaseName(), esito, DBSerie.UltimoErrore());
+    causa = esito == -1 ? QString() : CausaErrore(DBSerie.DataBaseName(), esito, DBSerie.UltimoErrore());
     ControllaEsitoDB(esito);
     return DBSerie.SQLRows() == 0 ? nullptr : DBSerie.SQLResult();
 }
@@ -134,13 +133,9 @@ bool CaricaAssociazioniWmf(const QString& esecuzione, const QString& freno, QStr
     });
 }
 
-QString CausaTabellaWmf()
+QString TrovaFileWmf(QString* causa)
 {
-    return causaTabellaWmf;
-}
-
-QString TrovaFileWmf()
-{
+    QString perche;
     const QString& serie = StatoSelezione.Serie;
     const QString& tipo = StatoSelezione.TipoIngresso;
     const RecSelezioneCorrente& s = SelezioneCorrente;
@@ -178,16 +173,16 @@ QString TrovaFileWmf()
     } else {
         condizione += QStringLiteral(" AND Size = ") + SqlTesto(grandezza);
     }
-    RecordsetPtr rs = Cerca(condizione);
+    RecordsetPtr rs = Cerca(condizione, perche);
     if (!rs && uscita != senzaFlangia) {
         // A catalogue without rows by flange letter: the form's own row.
         ControllaEsitoDB(DBSerie.SQLClose());
         uscita = senzaFlangia;
-        rs = Cerca(Condizione(ingresso, uscita) + QStringLiteral(" AND Size = ") + SqlTesto(grandezza));
+        rs = Cerca(Condizione(ingresso, uscita) + QStringLiteral(" AND Size = ") + SqlTesto(grandezza), perche);
     }
     if (!rs) {
         ControllaEsitoDB(DBSerie.SQLClose());
-        rs = Cerca(Condizione(ingresso, uscita) + QStringLiteral(" AND Size IS NULL"));
+        rs = Cerca(Condizione(ingresso, uscita) + QStringLiteral(" AND Size IS NULL"), perche);
     }
     QString lista;
     try {
@@ -228,6 +223,8 @@ QString TrovaFileWmf()
         lista.clear();
     }
     ControllaEsitoDB(DBSerie.SQLClose());
+    if (causa)
+        *causa = perche;
     return lista;
 }
 

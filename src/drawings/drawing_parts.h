@@ -22,11 +22,10 @@ bool CaricaRelazioniQuote(const QString& esecuzione, const QString& freno);
 bool CaricaAssociazioniWmf(const QString& esecuzione, const QString& freno, QString& codiceUscita, qint16 parte);
 
 // The part list of the current selection: full paths of the part templates joined by
-// "|", part 1 first; "" when TabellaWmf has no row for it.
-QString TrovaFileWmf();
-// Why the last look-up of TrovaFileWmf could not read table "TabellaWmf", in the
-// user's words ("manca la tabella ..."); "" when it read (with or without a row).
-QString CausaTabellaWmf();
+// "|", part 1 first; "" when TabellaWmf has no row for it. `causa`, when given, says why
+// table "TabellaWmf" could not be read, in the user's words ("manca la tabella ...");
+// "" when it read (with or without a row).
+QString TrovaFileWmf(QString* causa = nullptr);
 
 // Narrows a part list in place: series A keeps part 1, the view of its output flange
 // and parts 6 onwards; the other series (series KZ with a torque limiter too) keep

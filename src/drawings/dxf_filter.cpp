@@ -3,11 +3,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "drawings/cp1252.h"
 #include "drawings/dxf_stream.h"
-#include "foundation/saved_file.h"
+#include "foundation/working_file.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ public:
     // Why the copy stopped short of its end, when the reader's bounds stopped it.
     enum class Rifiuto { Nessuno, RigaLunga, TroppoGrande };
 
-    Filtro(QFile& sorgente, QSaveFile& destinazione, std::uint64_t limite)
+    Filtro(QFile& sorgente, FileDiLavoro& destinazione, std::uint64_t limite)
         : in_(sorgente), out_(destinazione), esame_(limite), limite_(limite)
     {
     }
@@ -74,7 +73,7 @@ public:
             rifiuto_ = Rifiuto::TroppoGrande;
             return false;
         }
-        return out_.write(riga) == riga.size() && out_.write("\r\n", 2) == 2;
+        return out_.Scrivi(riga) && out_.Scrivi("\r\n", 2);
     }
     Rifiuto Fermato() const { return rifiuto_; }
     // Copies lines up to and including `marca`; false when it never comes.
@@ -119,7 +118,7 @@ public:
 
 private:
     QFile& in_;
-    QSaveFile& out_;
+    FileDiLavoro& out_;
     QList<QByteArray> sospese_;
     EsameDxf esame_;
     std::uint64_t limite_;
@@ -160,23 +159,24 @@ qint16 MAIN_dxf::DxfOut(const QString& destinazione)
         return 1;
     erroreScrittura_.clear();
     QFile sorgente(dxfName_);
-    QSaveFile uscita(destinazione);
+    // A working file: remade from the catalogue whenever it is needed, not forced to the disk.
+    FileDiLavoro uscita(destinazione);
     if (dxfName_.isEmpty() || !sorgente.open(QIODevice::ReadOnly)) {
         QFile::remove(destinazione);
         return 1;
     }
-    if (!uscita.open(QIODevice::WriteOnly)) {
+    if (!uscita.Apri()) {
         QFile::remove(destinazione);
-        erroreScrittura_ = TestoSistemaInLingua(uscita.errorString());
+        erroreScrittura_ = uscita.Errore();
         return kScritturaFallita;
     }
     Filtro f(sorgente, uscita, limite_);
     // Neither a part of this drawing nor an earlier one may stand under the target's name.
+    // The passing copy goes with `uscita`.
     const auto fallito = [this, &uscita, &destinazione, &f] {
-        const bool scrittura = uscita.error() != QFileDevice::NoError;
+        const bool scrittura = !uscita.Errore().isEmpty();
         if (scrittura)
-            erroreScrittura_ = CausaScritturaMancata(uscita);
-        uscita.cancelWriting();
+            erroreScrittura_ = uscita.Errore();
         QFile::remove(destinazione);
         if (scrittura)
             return kScritturaFallita;
@@ -275,7 +275,8 @@ qint16 MAIN_dxf::DxfOut(const QString& destinazione)
     if (sorgente.error() != QFileDevice::NoError || f.Fermato() != Filtro::Rifiuto::Nessuno)
         return fallito();
     // The reader must not take a copy cut short by a full disk for the whole drawing.
-    if (!ConfermaFileSalvato(uscita, erroreScrittura_)) {
+    if (!uscita.Conferma()) {
+        erroreScrittura_ = uscita.Errore();
         QFile::remove(destinazione);
         return kScritturaFallita;
     }

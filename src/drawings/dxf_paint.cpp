@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "drawings/dxf_geometry.h"
+#include "drawings/dxf_glyphs.h"
 
 namespace {
 
@@ -190,12 +191,23 @@ constexpr double kInchiostroLiscio = 1e6;
 // pixel to a pixel and shown enlarged: it then costs what it costs on a plain screen
 // (the work grows with the device pixels stroked and filled), and a drawing this dense
 // shows no finer detail there. Dense: more strokes shown than a tenth of the reader's
-// bound (a catalogue drawing has a few thousand), too much ink to smooth, or more
-// characters than kCaratteriContorno too tall for the painter's glyph cache (from
-// kAltezzaContorno device pixels it outlines every glyph).
+// bound (a catalogue drawing has a few thousand), too much ink to smooth, or texts that
+// cost more than a quarter of kCostoTesti to fill (enlarged, they cost a quarter of
+// that, and texts that tall read as well).
 constexpr std::uint64_t kPesoDenso = kDimensioneMassimaDxf / 10;
-constexpr double kAltezzaContorno = 64;
-constexpr qsizetype kCaratteriContorno = 1000;
+
+// What filling the glyphs of texts from kAltezzaContornoDxf device pixels up costs, in
+// device pixels filled: a character fills about its nominal box (0.6 of its height wide)
+// of the part of the screen it covers, and each glyph costs as much again as
+// kCostoGlifo pixels to place (measured: 1.5 ns a pixel, 12 us a glyph, on a busy
+// machine). kCostoTesti is what a paint fills in some 60 ms there (bench/dxf_bench.cpp:
+// 200 texts 250 units tall, the same stacked at one place, and texts at the reader's
+// bound stacked as tall as the view). Past it, on a screen of one device pixel to a
+// pixel too, those texts are filled at the fraction of the resolution that keeps to it
+// and shown enlarged over the rest: texts that tall and that many stay legible so, and
+// the view shows nothing else the less sharp.
+constexpr double kCostoGlifo = 8000;
+constexpr double kCostoTesti = 40e6;
 
 // Device pixels to a pixel of the painter (a widget or an image on a screen scaled
 // twice: 2), and the device's size in pixels of the painter: an image's width counts
@@ -277,6 +289,70 @@ void DisegnaRidotto(QPainter& painter, const ModelloDxf& modello, const QRectF& 
     painter.restore();
 }
 
+// A text placed on the painter: `posto` maps its units (baseline's left end at the
+// origin) to the painter's untransformed coordinates, `pixel` its height in them,
+// `perPixel` device pixels to one of them, `schermo` what the device shows of them.
+// Tall ones are filled from the kept glyph outlines (dxf_glyphs.h), the others through
+// the painter's glyph cache (as glyphs alone on a layer shown `ingrandito`); `font` is
+// the one set on the painter.
+void Testo(QPainter& painter, QFont& font, const QTransform& posto, const QString& testo, double pixel, double perPixel,
+           const QColor& colore, const QRectF& schermo, bool ingrandito = false)
+{
+    if (pixel * perPixel >= kAltezzaContornoDxf && DipingiTestoContornato(painter, posto, testo, pixel, colore, schermo))
+        return;
+    if (ingrandito && DipingiTestoGlifi(painter, posto, testo, std::max(1, qRound(pixel)), colore))
+        return;
+    // One font for the texts of a height: setting a font costs more than drawing.
+    if (const int p = std::max(1, qRound(pixel)); p != font.pixelSize()) {
+        font.setPixelSize(p);
+        painter.setFont(font);
+    }
+    painter.setTransform(posto);
+    painter.drawText(QPointF(0, 0), testo);
+}
+
+// Too small to read, or taller than any screen: not drawn.
+bool TestoDisegnato(const ElementoDxf& e, double scala)
+{
+    return !e.punti.empty() && e.altezza * scala >= 1.0 && e.altezza * scala < 20000;
+}
+
+// What filling the glyphs of the texts a paint outlines costs (see kCostoTesti): the
+// texts the painter's glyph cache takes cost nothing here.
+struct CostoTesti {
+    double area = 0;            // device pixels filled
+    double glifi = 0;           // glyphs outlined
+    double altezzaMassima = 0;  // device pixels, of the tallest
+
+    // `vista` the part of the text's box the view shows.
+    void Aggiungi(const ElementoDxf& e, double scala, double perPixel, QSizeF vista)
+    {
+        const double altezza = e.altezza * scala * perPixel;
+        if (!TestoDisegnato(e, scala) || altezza < kAltezzaContornoDxf)
+            return;
+        const auto caratteri = static_cast<double>(e.testo.size());
+        area += std::min(caratteri * 0.6 * altezza * altezza,
+                         vista.width() * vista.height() * scala * scala * perPixel * perPixel);
+        glifi += caratteri;
+        altezzaMassima = std::max(altezzaMassima, altezza);
+    }
+    double Totale() const { return area + glifi * kCostoGlifo; }
+
+    // The fraction of the device's resolution the texts are filled at so that the paint
+    // keeps to kCostoTesti; 1 within it. Past it by their number more than by their
+    // size, they are set small enough for the painter's glyph cache, which places a
+    // glyph at a fraction of the cost of filling its outline.
+    double Riduzione() const
+    {
+        if (Totale() <= kCostoTesti)
+            return 1;
+        double r = std::sqrt(kCostoTesti / Totale());
+        if (glifi * kCostoGlifo > kCostoTesti / 2)
+            r = std::min(r, (kAltezzaContornoDxf - 1) / altezzaMassima);
+        return std::max(r, 1.0 / 64);
+    }
+};
+
 // The drawing painted into `rettangolo`, its background filled, given its boxes and
 // its extent (Estendi): those cost as much as the test of what the view shows.
 void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo,
@@ -295,8 +371,11 @@ void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettang
     painter.setClipRect(rettangolo);
     // The part of the drawing the device shows, two pixels wider for the pen.
     QRectF schermo = rettangolo;
-    if (const QPaintDevice* d = painter.device())
-        schermo &= painter.transform().inverted().mapRect(QRectF(QPointF(0, 0), Dimensione(*d)));
+    QRectF dispositivo;   // the device, in the painter's untransformed coordinates
+    if (const QPaintDevice* d = painter.device()) {
+        dispositivo = QRectF(QPointF(0, 0), Dimensione(*d));
+        schermo &= painter.transform().inverted().mapRect(dispositivo);
+    }
     bool invertibile = false;
     const QTransform inversa = t.inverted(&invertibile);
     const Visibile visibile{inversa.mapRect(schermo.adjusted(-2, -2, 2, 2)), !invertibile};
@@ -305,23 +384,29 @@ void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettang
     mostrati.reserve(modello.elementi.size());
     double inchiostro = 0;
     std::uint64_t peso = 0;
-    qsizetype contornati = 0;   // characters too tall for the glyph cache
+    CostoTesti costoTesti;
     for (size_t k = 0; k < modello.elementi.size(); ++k) {
         const ElementoDxf& e = modello.elementi[k];
         if (const std::optional<QRectF> b = visibile.Mostra(e, riquadri[k])) {
             mostrati.push_back(&e);
-            inchiostro += Inchiostro(e, scala, visibile.Dentro(*b).size() * scala);
+            const QSizeF vista = visibile.Dentro(*b).size();
+            inchiostro += Inchiostro(e, scala, vista * scala);
             peso += PesoPitturaDxf(e);
-            if (e.tipo == ElementoDxf::Tipo::Testo && e.altezza * scala * perPixel >= kAltezzaContorno)
-                contornati += e.testo.size();
+            if (e.tipo == ElementoDxf::Tipo::Testo)
+                costoTesti.Aggiungi(e, scala, perPixel, vista);
         }
     }
-    if (perPixel > 1 && painter.transform().type() <= QTransform::TxTranslate
-        && (peso > kPesoDenso || inchiostro > kInchiostroLiscio || contornati > kCaratteriContorno)) {
+    const bool traslato = painter.transform().type() <= QTransform::TxTranslate;
+    if (perPixel > 1 && traslato
+        && (peso > kPesoDenso || inchiostro > kInchiostroLiscio || costoTesti.Totale() > kCostoTesti / 4)) {
         DisegnaRidotto(painter, modello, rettangolo, sfondo, riquadri, estensione,
                        painter.transform().mapRect(schermo).toAlignedRect());
         return;
     }
+    // Texts past what a paint fills in time: on a layer of their own, at the fraction
+    // of the resolution that keeps to it, over the rest.
+    const double riduzione = traslato ? costoTesti.Riduzione() : 1.0;
+    std::vector<const ElementoDxf*> strato;
     const bool liscio = !(inchiostro > kInchiostroLiscio);
     painter.setRenderHint(QPainter::Antialiasing, liscio);
     std::vector<QPen> penne(257, QPen(Qt::NoPen));   // by colour index; 256 any other
@@ -421,24 +506,52 @@ void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettang
             break;
         }
         case ElementoDxf::Tipo::Testo: {
-            // Too small to read, or taller than any screen: not drawn.
-            if (e.punti.empty() || !(e.altezza * scala >= 1.0 && e.altezza * scala < 20000))
+            if (!TestoDisegnato(e, scala))
                 break;
-            // One font for the texts of a height: setting a font costs more than drawing.
-            if (const int pixel = std::max(1, qRound(e.altezza * scala)); pixel != font.pixelSize()) {
-                font.setPixelSize(pixel);
-                painter.setFont(font);
+            if (riduzione < 1 && e.altezza * scala * perPixel >= kAltezzaContornoDxf) {
+                strato.push_back(&e);
+                break;
             }
             QTransform posto = base;
             posto.translate(t.map(e.punti[0]).x(), t.map(e.punti[0]).y());
             posto.rotate(-e.rotazione);
-            painter.setTransform(posto);
-            painter.drawText(QPointF(0, 0), e.testo);
+            Testo(painter, font, posto, e.testo, e.altezza * scala, perPixel, penna.color(), dispositivo);
             painter.setTransform(base);
             break;
         }
         }
     }
+    if (strato.empty())
+        return;
+
+    // The layer covers what the device shows, `fattore` of its pixels to one of the
+    // painter's, transparent but for the texts.
+    const QRect area = base.mapRect(schermo).toAlignedRect();
+    const double fattore = perPixel * riduzione;
+    QImage livello(std::max(1, static_cast<int>(std::ceil(area.width() * fattore))),
+                   std::max(1, static_cast<int>(std::ceil(area.height() * fattore))), QImage::Format_ARGB32_Premultiplied);
+    livello.fill(Qt::transparent);
+    {
+        QPainter p(&livello);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QTransform aLivello = base * QTransform::fromTranslate(-area.x(), -area.y()) * QTransform::fromScale(fattore, fattore);
+        const QRectF tutto(QPointF(0, 0), QSizeF(livello.size()));
+        QFont f(QStringLiteral("Sans Serif"));
+        f.setPixelSize(1);
+        p.setFont(f);
+        for (const ElementoDxf* e : strato) {
+            QColor c = ColoreDxf(e->colore, sfondo);
+            p.setPen(c);
+            QTransform posto = QTransform::fromTranslate(aLivello.map(t.map(e->punti[0])).x(), aLivello.map(t.map(e->punti[0])).y());
+            posto.rotate(-e->rotazione);
+            Testo(p, f, posto, e->testo, e->altezza * scala * fattore, 1.0, c, tutto, true);
+        }
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(area), livello);
+    painter.restore();
 }
 
 } // namespace

@@ -131,7 +131,7 @@ FlussoDxf::int_type FlussoDxf::underflow()
         return traits_type::eof();
     if (!esame_.Esamina(riga_)) {
         // dxflib would allocate for the count as soon as it reads it.
-        riga_ = "0";
+        riga_.assign(1, '0');
         Ferma(true);
     }
     riga_ += '\n';

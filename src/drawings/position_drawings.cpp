@@ -18,6 +18,7 @@
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui_services.h"
+#include "foundation/working_file.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
 
@@ -150,8 +151,7 @@ QString Localizza(const QString& percorso, const QString& messaggio, QString& ca
         return percorso;
     }
     const QString copia = Cartella() + QStringLiteral("FileTmpWMF.wmf");
-    QFile::remove(copia);
-    return QFile::copy(trovato, copia) ? copia : trovato;
+    return CopiaFileDiLavoro(trovato, copia) ? copia : trovato;
 }
 
 // A template that is there but does not read as a metafile: its cause, naming it as the

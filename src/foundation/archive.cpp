@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include <zip.h>
 
@@ -52,18 +53,6 @@ QString ConBarre(QString nome)
     return nome.replace(u'\\', u'/');
 }
 
-// The first member whose name, "\" read as "/", equals `nome` ignoring case; -1 for none.
-zip_int64_t TrovaMembro(zip_t* zip, const QString& nome)
-{
-    const zip_int64_t n = zip_get_num_entries(zip, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        const char* memorizzato = zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        if (memorizzato && ConBarre(QString::fromUtf8(memorizzato)).compare(nome, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
 // Reads the member through, handing each block to `blocco`; stops with
 // MembroTroppoGrande as soon as it passes `ammessa` bytes.
 short Scorri(zip_t* zip, zip_uint64_t indice, qint64 ammessa, const std::function<bool(const char*, qint64)>& blocco)
@@ -87,7 +76,69 @@ short Scorri(zip_t* zip, zip_uint64_t indice, qint64 ammessa, const std::functio
     }
 }
 
+ArchiviAperti* attuali = nullptr;
+
+// A member's name as it is looked up: "\" read as "/", letter case folded.
+QString ChiaveMembro(const QString& nome)
+{
+    return ConBarre(nome).toCaseFolded();
+}
+
 } // namespace
+
+struct ArchiviAperti::Archivio {
+    std::unique_ptr<zip_t, ChiudiArchivio> zip;
+    int erroreApertura = 0;
+    // By ChiaveMembro, the first member of each name, for an archive kept open: made once,
+    // it saves a pass over its members for each taken out.
+    QHash<QString, zip_uint64_t> membri;
+    bool indicizzato = false;
+
+    Archivio(const QString& percorso, bool indice)
+    {
+        zip.reset(zip_open(QFile::encodeName(percorso).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erroreApertura));
+        if (!zip || !indice)
+            return;
+        indicizzato = true;
+        const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
+        membri.reserve(static_cast<qsizetype>(std::max<zip_int64_t>(n, 0)));
+        for (zip_int64_t i = 0; i < n; ++i)
+            if (const char* nome = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS)) {
+                const QString chiave = ChiaveMembro(QString::fromUtf8(nome));
+                if (!membri.contains(chiave))
+                    membri.insert(chiave, static_cast<zip_uint64_t>(i));
+            }
+    }
+
+    // The first member whose name, "\" read as "/", equals `nome` ignoring case; -1 for none.
+    zip_int64_t Trova(const QString& nome) const
+    {
+        if (indicizzato) {
+            const auto it = membri.constFind(ChiaveMembro(nome));
+            return it == membri.cend() ? -1 : static_cast<zip_int64_t>(*it);
+        }
+        const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
+        for (zip_int64_t i = 0; i < n; ++i) {
+            const char* memorizzato = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+            if (memorizzato && ConBarre(QString::fromUtf8(memorizzato)).compare(nome, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+};
+
+ArchiviAperti::ArchiviAperti()
+    : esterno_(attuali == nullptr)
+{
+    if (esterno_)
+        attuali = this;
+}
+
+ArchiviAperti::~ArchiviAperti()
+{
+    if (esterno_)
+        attuali = nullptr;
+}
 
 qint64 DimensioneAmmessa(qint64 compresso)
 {
@@ -106,12 +157,20 @@ short EstraiFileArchivio(const QString& archivio, const QString& cartella, const
     if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
         return EsitoEstrazione::MembroNonTrovato;
 
-    int erroreApertura = 0;
-    std::unique_ptr<zip_t, ChiudiArchivio> zip(
-        zip_open(QFile::encodeName(archivio).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erroreApertura));
+    // The archive as a quotation keeps it open, or opened for this member alone.
+    std::shared_ptr<const ArchiviAperti::Archivio> aperto;
+    if (attuali) {
+        std::shared_ptr<const ArchiviAperti::Archivio>& tenuto = attuali->aperti_[archivio];
+        if (!tenuto)
+            tenuto = std::make_shared<const ArchiviAperti::Archivio>(archivio, true);
+        aperto = tenuto;
+    } else {
+        aperto = std::make_shared<const ArchiviAperti::Archivio>(archivio, false);
+    }
+    zip_t* const zip = aperto->zip.get();
     if (!zip)
-        return EsitoApertura(erroreApertura);
-    const zip_int64_t trovato = TrovaMembro(zip.get(), nomeMembro);
+        return EsitoApertura(aperto->erroreApertura);
+    const zip_int64_t trovato = aperto->Trova(nomeMembro);
     if (trovato < 0)
         return EsitoEstrazione::MembroNonTrovato;
     const auto indice = static_cast<zip_uint64_t>(trovato);
@@ -120,15 +179,15 @@ short EstraiFileArchivio(const QString& archivio, const QString& cartella, const
     // expands past its bound is refused before anything is written.
     zip_stat_t stato;
     zip_stat_init(&stato);
-    if (zip_stat_index(zip.get(), indice, 0, &stato) != 0)
-        return EsitoLettura(zip_get_error(zip.get()));
+    if (zip_stat_index(zip, indice, 0, &stato) != 0)
+        return EsitoLettura(zip_get_error(zip));
     const qint64 compresso = (stato.valid & ZIP_STAT_COMP_SIZE) && stato.comp_size <= static_cast<zip_uint64_t>(kMembroMassimo)
                                  ? static_cast<qint64>(stato.comp_size)
                                  : kMembroMassimo;
     const qint64 ammessa = DimensioneAmmessa(compresso);
     if ((stato.valid & ZIP_STAT_SIZE) && stato.size > static_cast<zip_uint64_t>(ammessa))
         return EsitoEstrazione::MembroTroppoGrande;
-    const short prova = Scorri(zip.get(), indice, ammessa, [](const char*, qint64) { return true; });
+    const short prova = Scorri(zip, indice, ammessa, [](const char*, qint64) { return true; });
     if (prova != EsitoEstrazione::Riuscita)
         return prova;
 
@@ -144,7 +203,7 @@ short EstraiFileArchivio(const QString& archivio, const QString& cartella, const
     };
     if (!file.Apri())
         return nonScritto();
-    const short esito = Scorri(zip.get(), indice, ammessa,
+    const short esito = Scorri(zip, indice, ammessa,
                                [&file](const char* dati, qint64 n) { return file.Scrivi(dati, n); });
     if (esito == EsitoEstrazione::ScritturaFallita)
         return nonScritto();

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <map>
+#include <memory>
+
 // One member of a catalogue archive (".DAT", a zip archive) extracted into a folder.
 
 // Results of EstraiFileArchivio: 0 for success, otherwise the unzip library's code.
@@ -39,3 +42,25 @@ qint64 DimensioneAmmessa(qint64 compresso);
 // in the user's words why the folder could not take the file (its disk is full...).
 short EstraiFileArchivio(const QString& archivio, const QString& cartella, const QString& membro,
                          QString& percorsoEstratto, QString* causa = nullptr);
+
+// While one lives (a quotation being prepared), each archive is opened once and its
+// members' index kept: every member taken from it after the first comes from the
+// archive already open. Opening an archive reads its whole directory (a catalogue
+// archive holds thousands of members), which a quotation would otherwise do for every
+// drawing, picture and help file. Outside one, each extraction opens its archive, so
+// that an archive replaced meanwhile is read afresh. Nested, the outermost one keeps
+// the archives.
+class ArchiviAperti {
+public:
+    ArchiviAperti();
+    ~ArchiviAperti();
+    ArchiviAperti(const ArchiviAperti&) = delete;
+    ArchiviAperti& operator=(const ArchiviAperti&) = delete;
+
+    struct Archivio;
+
+private:
+    friend short EstraiFileArchivio(const QString&, const QString&, const QString&, QString&, QString*);
+    std::map<QString, std::shared_ptr<const Archivio>> aperti_;
+    bool esterno_;
+};

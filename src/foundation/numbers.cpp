@@ -138,9 +138,9 @@ QString Campo(const QString& testo, qint16 campo, QStringView separatore, FineCa
     return resto.toString();
 }
 
-} // namespace
-
-float ConvertiNumero(const QVariant& valore)
+// The reading of ConvertiNumero, in double precision; a magnitude past `massimo` is an
+// overflow.
+double Converti(const QVariant& valore, double massimo)
 {
     if (valore.isNull())
         return ErroreConversione(UsoNonValidoNull);
@@ -188,9 +188,21 @@ float ConvertiNumero(const QVariant& valore)
     const Numero numero = LeggiDouble(mantissa);
     if (numero.esito != Lettura::Ok)
         return ErroreConversione(numero.esito);
-    if (std::fabs(numero.valore) > static_cast<double>(FLT_MAX))
+    if (std::fabs(numero.valore) > massimo)
         return ErroreConversione(Lettura::Overflow);
-    return static_cast<float>(numero.valore);
+    return numero.valore;
+}
+
+} // namespace
+
+float ConvertiNumero(const QVariant& valore)
+{
+    return static_cast<float>(Converti(valore, static_cast<double>(FLT_MAX)));
+}
+
+double ConvertiNumeroDoppio(const QVariant& valore)
+{
+    return Converti(valore, DBL_MAX);
 }
 
 QString NormalizzaNumero(const QString& testo)
@@ -344,15 +356,6 @@ QString GrandezzaMotore(const QString& tipoMotore)
     if (tipoMotore.size() < 2)
         return {};
     return QStringLiteral("HT") + TestoNumero(ConvertiNumero(tipoMotore.mid(2)));
-}
-
-qint16 StadiRiga(const QString& tipoCatalogo)
-{
-    const QString t = tipoCatalogo.trimmed();
-    if (t.startsWith(QLatin1String("KZ"), Qt::CaseInsensitive) || t.size() < 2 || !t.endsWith(u'_'))
-        return 2;
-    const int cifra = t.at(t.size() - 2).digitValue();
-    return cifra >= 2 ? static_cast<qint16>(cifra) : qint16(2);
 }
 
 QString GrandezzaRiduttore(const QString& designazione)

@@ -22,6 +22,9 @@
 // gives it (read a column with Recordset::Text to take Null as "").
 // The result does not depend on SeparatoreDecimale: the mark is read internally.
 float ConvertiNumero(const QVariant& valore);
+// The same in double precision, for what is summed or multiplied before it is shown:
+// "310,8" and "44,7" add up to 355,5, where single precision gives 355,49998.
+double ConvertiNumeroDoppio(const QVariant& valore);
 
 // A typed number as the plain text that a query condition needs, with "." as the
 // decimal mark ("12,5" -> "12.5"). Stricter than ConvertiNumero: a blank, a "-"
@@ -93,9 +96,6 @@ QString GrandezzaMotore(const QString& tipoMotore);
 // Gear-unit size: "KZ 49UH" -> "49" (the number after the first blank), "C412UH" ->
 // "41" (the number after the first letter, less its last digit, the stages).
 QString GrandezzaRiduttore(const QString& designazione);
-// The stages of a catalogue type: the digit before its "_" ("A703_" 3, "C414_" 4);
-// series KZ's types carry none and have two, as has a type without a digit there.
-qint16 StadiRiga(const QString& tipoCatalogo);
 // The unit of speeds, min⁻¹, as an engineer writes it (the catalogue's own texts carry a
 // damaged superscript in its place).
 QString UnitaGiri();

@@ -46,3 +46,29 @@ bool FileDiLavoro::Conferma()
     passaggio_.setAutoRemove(false);
     return true;
 }
+
+bool CopiaFileDiLavoro(const QString& sorgente, const QString& destinazione, QString* errore)
+{
+    const auto fallito = [errore](const QString& perche) {
+        if (errore)
+            *errore = perche;
+        return false;
+    };
+    QFile da(sorgente);
+    if (!da.open(QIODevice::ReadOnly))
+        return fallito(TestoSistemaInLingua(da.errorString()));
+    FileDiLavoro a(destinazione);
+    if (!a.Apri())
+        return fallito(a.Errore());
+    char blocco[64 * 1024];
+    for (;;) {
+        const qint64 letti = da.read(blocco, sizeof blocco);
+        if (letti < 0)
+            return fallito(TestoSistemaInLingua(da.errorString()));
+        if (letti == 0)
+            break;
+        if (!a.Scrivi(blocco, letti))
+            return fallito(a.Errore());
+    }
+    return a.Conferma() || fallito(a.Errore());
+}

@@ -25,3 +25,9 @@ private:
     QTemporaryFile passaggio_;
     QString errore_;
 };
+
+// Copies the file `sorgente` whole as the working file `destinazione`, replacing any
+// file of that name, the way FileDiLavoro writes it: QFile::copy would force it to the
+// disk. False when the source cannot be read or the copy written (`errore`, when given,
+// says why in the user's language); the old `destinazione` is then as it was.
+bool CopiaFileDiLavoro(const QString& sorgente, const QString& destinazione, QString* errore = nullptr);

@@ -256,53 +256,10 @@ EsitoDatiMotore LeggiDatiTecMotore()
             else
                 campo = TestoValore(riga.Value(k));
         }
-        if (conFreno) {
-            const auto colonna = [&](const char* nome) { return ValoreColonna(riga, QString::fromLatin1(nome)); };
-            if (frenoCA) {
-                m.TipoFreno = colonna("Tipo CA");
-                if (m.Mb.isEmpty())
-                    m.Mb = colonna("Mb CA");
-                m.Z0 = colonna("Z0 CA");
-                if (doppia)
-                    m.Z01 = colonna("Z0 CA1");
-                m.Jm = colonna("Jm CFA");
-                m.Kg = colonna("Kg CFA");
-            } else if (frenoCC) {
-                const bool nb = m.Raddrizzatore == QLatin1String("NB");
-                m.TipoFreno = colonna("Tipo CC");
-                if (m.Mb.isEmpty())
-                    m.Mb = colonna("Mb CC");
-                m.Z0 = colonna(nb ? "Z0 Nb CC" : "Z0 Sb CC");
-                if (doppia)
-                    m.Z01 = colonna(nb ? "Z0 Nb CC1" : "Z0 Sb CC1");
-                m.Jm = colonna("Jm CFD");
-                m.Kg = colonna("Kg CFD");
-            } else {
-                m.Jm = colonna("Jm SF");
-                m.Kg = colonna("Kg SF");
-            }
-        }
     } catch (const ErroreRuntime& e) {
         ControllaEsitoDB(static_cast<short>(e.Numero()));
     }
-    ChiudiInterrogazione(DBMotori);
-
-    // A compact motor's weight is part of the gearmotor's outside series KZ; a KZ's
-    // gear-unit weight takes its motor's, whatever the brake.
-    if (st.TipoIngresso == QLatin1String("S") && st.Serie != QLatin1String("KZ"))
-        m.Kg.clear();
-
-    for (int k = 0; k < OpzionePN; ++k) {
-        if (m.Opzioni[static_cast<size_t>(k)] != QLatin1String("F1"))
-            continue;
-        const QString condizione = QStringLiteral("Motore = ") + SqlTesto(GrandezzaMotore(RigheSelezione[1].Motore));
-        const float inerzia = ConvertiNumero(LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione,
-                                                                QStringLiteral("Inerzia")));
-        const auto peso = static_cast<float>(ArrotondaPari(ConvertiNumero(
-            LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione, QStringLiteral("PesoVolano")))));
-        m.Kg = TestoNumero(peso + ConvertiNumero(m.Kg));
-        m.Jm = TestoNumero(ConvertiNumero(m.Jm) + inerzia * 10000.0f);
-    }
+    LeggiFrenoEPeso(m, conFreno ? rs.get() : nullptr, doppia);
     return esito;
 }
 

@@ -13,6 +13,7 @@
 #include "drawings/dimension_drawings.h"
 #include "drawings/position_drawings.h"
 #include "drawings/template_fill.h"
+#include "foundation/archive.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
@@ -134,14 +135,15 @@ void PagineDisegni(Preparazione& prep, DocumentoOfferta& doc, const DatiPagineOf
     QStringList fuoriScala;
     DisegniAccessoriElemento accessori;
     {
-        const MessaggiTrattenuti trattenuti;
-        const RifiutiScala rifiuti;
-        const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
+        // Both collect while they live: never const.
+        MessaggiTrattenuti trattenuti;
+        RifiutiScala rifiuti;
+        QString causa;
+        const qint16 parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno, &causa);
         NumeroDisegnoOfferta = parti;
         if (parti == 0) {
             // The catalogue's cause, when it is one, said with it: held back, the
             // maker's own message would reach the log only.
-            const QString causa = CausaDisegniQuotatiNonCreati();
             nonCreati << DisegnoQuotatoNonCreato() + (causa.isEmpty() ? QString() : QStringLiteral(" (") + causa + u')');
         }
         const qsizetype prima = trattenuti.Testi().size();
@@ -362,6 +364,8 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
                                 const std::vector<qint32>& elementi, const std::vector<RigaProdotto>& prodotti,
                                 const OpzioniPreparazione& opzioni)
 {
+    // Each drawing archive opened once for the whole quotation (it collects them: not const).
+    ArchiviAperti archivi;
     DocumentoOfferta doc;
     doc.lingua = LinguaCorrente;
     doc.piePagina = piePagina;

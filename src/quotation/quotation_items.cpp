@@ -16,6 +16,7 @@
 #include "foundation/numbers.h"
 #include "startup/series_pictures.h"
 #include "foundation/ui_services.h"
+#include "foundation/working_file.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
 #include "summary/saved_list_page.h"
@@ -149,8 +150,7 @@ bool CreaEConservaDisegnoAccessorio(DisegnoAccessorio d, const QString& nome)
     if (!CreaDisegnoAccessorio(d))
         return false;
     const QString cartella = CartellaDisegniTemporanei();
-    QFile::remove(cartella + nome);
-    return QFile::copy(cartella + FileDisegnoAccessorioBN(d), cartella + nome);
+    return CopiaFileDiLavoro(cartella + FileDisegnoAccessorioBN(d), cartella + nome);
 }
 
 DisegniAccessoriElemento DisegniAccessoriOfferta(const CreatoreDisegnoAccessorio& crea)

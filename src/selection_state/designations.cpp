@@ -239,3 +239,12 @@ QString CreaDesignazioneMotore()
     SelezioneCorrente.DesignazioneMotore = designazione;
     return designazione;
 }
+
+qint16 StadiRiga(const QString& tipoCatalogo)
+{
+    const QString t = tipoCatalogo.trimmed();
+    if (t.startsWith(QLatin1String("KZ"), Qt::CaseInsensitive) || t.size() < 2 || !t.endsWith(u'_'))
+        return 2;
+    const int cifra = t.at(t.size() - 2).digitValue();
+    return cifra >= 2 ? static_cast<qint16>(cifra) : qint16(2);
+}

@@ -18,3 +18,7 @@ QString CreaDesignazioneRiduttore();
 // The motor designation, stored in SelezioneCorrente.DesignazioneMotore; "" for
 // gear units, and "" (nothing stored) while row 1 is not valid.
 QString CreaDesignazioneMotore();
+
+// The stages of a catalogue type: the digit before its "_" ("A703_" 3, "C414_" 4);
+// series KZ's types carry none and have two, as has a type without a digit there.
+qint16 StadiRiga(const QString& tipoCatalogo);

@@ -52,63 +52,17 @@ struct ColonneFreno {
     const char* z01;
     const char* jm;
     const char* kg;
-    bool coppiaScelta; // a brake torque already chosen stays: the designation names it
 };
-const ColonneFreno SenzaFreno = {"", "", "", "", "Jm SF", "Kg SF", false};
-const ColonneFreno FrenoCA = {"Tipo CA", "Mb CA", "Z0 CA", "Z0 CA1", "Jm CFA", "Kg CFA", true};
-const ColonneFreno FrenoCCNB = {"Tipo CC", "Mb CC", "Z0 Nb CC", "Z0 Nb CC1", "Jm CFD", "Kg CFD", true};
-const ColonneFreno FrenoCCSB = {"Tipo CC", "Mb CC", "Z0 Sb CC", "Z0 Sb CC1", "Jm CFD", "Kg CFD", true};
+const ColonneFreno SenzaFreno = {"", "", "", "", "Jm SF", "Kg SF"};
+const ColonneFreno FrenoCA = {"Tipo CA", "Mb CA", "Z0 CA", "Z0 CA1", "Jm CFA", "Kg CFA"};
+const ColonneFreno FrenoCCNB = {"Tipo CC", "Mb CC", "Z0 Nb CC", "Z0 Nb CC1", "Jm CFD", "Kg CFD"};
+const ColonneFreno FrenoCCSB = {"Tipo CC", "Mb CC", "Z0 Sb CC", "Z0 Sb CC1", "Jm CFD", "Kg CFD"};
 
 double Numero(const QVariant& valore)
 {
     bool ok = false;
     const double v = valore.toDouble(&ok);
     return ok ? v : static_cast<double>(ConvertiNumero(valore.toString()));
-}
-
-// A number text read in double precision, whatever its decimal mark.
-double NumeroDoppio(const QString& testo)
-{
-    const QString normale = NormalizzaNumero(testo.trimmed());
-    if (normale.isEmpty())
-        return static_cast<double>(ConvertiNumero(testo));
-    return normale.toDouble();
-}
-
-// Writes the field from its column unless the column is Null (or absent).
-void Copia(QString& campo, const RecordsetPtr& rs, const char* colonna)
-{
-    if (*colonna == '\0') {
-        campo.clear();
-        return;
-    }
-    const QVariant v = Campo(rs, QString::fromLatin1(colonna));
-    if (v.isValid() && !v.isNull())
-        campo = TestoValore(v);
-}
-
-void CopiaDatiFreno(RecConfigMotore& m, const RecordsetPtr& rs, const ColonneFreno& c, bool doppia)
-{
-    Copia(m.TipoFreno, rs, c.tipo);
-    if (!c.coppiaScelta || m.Mb.isEmpty())
-        Copia(m.Mb, rs, c.mb);
-    Copia(m.Z0, rs, c.z0);
-    if (doppia)
-        Copia(m.Z01, rs, c.z01);
-    Copia(m.Jm, rs, c.jm);
-    Copia(m.Kg, rs, c.kg);
-}
-
-void AggiungiVolano(RecConfigMotore& m)
-{
-    const QString frame = GrandezzaMotore(RigheSelezione[1].Motore);
-    const QString condizione = QStringLiteral("Motore = ") + SqlTesto(frame);
-    const QString inerzia = LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione, QStringLiteral("Inerzia"));
-    const QString peso = LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione, QStringLiteral("PesoVolano"));
-    // A compact motor whose weight is the gear unit's has an empty Kg: the flywheel's
-    // weight alone is then added to the gearmotor's.
-    m.Kg = TestoNumero(ConvertiNumero(peso) + ConvertiNumero(m.Kg));
-    m.Jm = TestoNumero(NumeroDoppio(m.Jm) + NumeroDoppio(inerzia) * 1e4);
 }
 
 } // namespace
@@ -118,8 +72,6 @@ short CaricaDatiTecMotore(RecConfigMotore& motore)
     const RecStatoSelezione& st = StatoSelezione;
     const bool doppia = st.Polarita != QLatin1String("2/4/6");
     const bool a60Hz = st.FrequenzaRete == 60;
-    const bool compatto = st.TipoIngresso == QLatin1String("S");
-    const bool serieKZ = st.Serie == QLatin1String("KZ");
 
     // Nothing of the motor read before may survive into this one's data: the torque a
     // DC brake keeps is the one chosen for this motor, which a list row keeps as its
@@ -171,22 +123,45 @@ short CaricaDatiTecMotore(RecConfigMotore& motore)
             campo = TestoValore(v);
     }
 
-    if (motore.Esecuzione == QLatin1String("Normale"))
-        CopiaDatiFreno(motore, rs, SenzaFreno, doppia);
-    else if (motore.Freno == QLatin1String("FA"))
-        CopiaDatiFreno(motore, rs, FrenoCA, doppia);
-    else
-        CopiaDatiFreno(motore, rs, motore.Raddrizzatore == QLatin1String("NB") ? FrenoCCNB : FrenoCCSB, doppia);
+    LeggiFrenoEPeso(motore, rs.get(), doppia);
+    return -1;
+}
+
+void LeggiFrenoEPeso(RecConfigMotore& m, const Recordset* riga, bool doppia)
+{
+    const auto colonna = [riga](const char* nome) {
+        const int k = riga && *nome != '\0' ? riga->FieldIndex(QString::fromLatin1(nome)) : -1;
+        return k < 0 || riga->IsNull(k) ? QString() : TestoValore(riga->Value(k));
+    };
+    const bool freno = m.Esecuzione != QLatin1String("Normale");
+    const ColonneFreno& c = !freno                               ? SenzaFreno
+                            : m.Freno == QLatin1String("FA")      ? FrenoCA
+                            : m.Raddrizzatore == QLatin1String("NB") ? FrenoCCNB
+                                                                  : FrenoCCSB;
+    m.TipoFreno = colonna(c.tipo);
+    m.Mb = freno && !m.CoppiaFreno.isEmpty() ? m.CoppiaFreno : colonna(c.mb);
+    m.Z0 = colonna(c.z0);
+    m.Z01 = doppia ? colonna(c.z01) : QString();
+    m.Jm = colonna(c.jm);
+    m.Kg = colonna(c.kg);
     ChiudiInterrogazione(DBMotori);
+
     // A compact gearmotor's weight outside series KZ is read with its motor (the compact
     // tables); a KZ's is the gear unit's alone, whatever the brake, and takes the motor's.
-    if (compatto && !serieKZ)
-        motore.Kg.clear();
-
-    for (int k = 0; k < OpzionePN; ++k)
-        if (motore.Opzioni[k] == QLatin1String("F1"))
-            AggiungiVolano(motore);
-    return -1;
+    if (StatoSelezione.TipoIngresso == QLatin1String("S") && StatoSelezione.Serie != QLatin1String("KZ"))
+        m.Kg.clear();
+    for (int k = 0; k < OpzionePN; ++k) {
+        if (m.Opzioni[static_cast<size_t>(k)] != QLatin1String("F1"))
+            continue;
+        const QString condizione = QStringLiteral("Motore = ") + SqlTesto(GrandezzaMotore(RigheSelezione[1].Motore));
+        const QString inerzia = LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione, QStringLiteral("Inerzia"));
+        const QString peso = LeggiValoreSingolo(QStringLiteral("DatiVolano"), condizione, QStringLiteral("PesoVolano"));
+        // A compact motor whose weight is the gear unit's has an empty Kg: the flywheel's
+        // weight alone is then added to the gearmotor's. The table's inertia and Jm are
+        // in units 10^4 apart.
+        m.Kg = TestoNumero(ConvertiNumeroDoppio(peso) + ConvertiNumeroDoppio(m.Kg));
+        m.Jm = TestoNumero(ConvertiNumeroDoppio(m.Jm) + ConvertiNumeroDoppio(inerzia) * 1e4);
+    }
 }
 
 void AzzeraDatiMotore()

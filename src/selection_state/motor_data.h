@@ -4,6 +4,7 @@
 
 #include "foundation/typed_number.h"
 
+class Recordset;
 struct RecConfigMotore;
 
 // Technical data of the selection's motor from the motor database (DBMotori).
@@ -15,6 +16,18 @@ struct RecConfigMotore;
 // previous motor never remain: they are cleared first (a brake torque the user
 // chose stays).
 short CaricaDatiTecMotore(RecConfigMotore& motore);
+// The brake, inertia and weight of a gearmotor's motor, one rule for every reader of
+// its data. From `riga`, the motor's catalogue row of its variant (nullptr when the
+// motor has no row of the stored brake kind: those data then stay empty): without a
+// brake (Esecuzione "Normale") Jm and Kg alone; with an AC brake ("FA") or a DC one
+// (any other) its model, torque, Z0 and a two-speed motor's Z01 (`doppia`; a DC brake's
+// by the rectifier, "NB" or not), Jm and Kg. A brake torque the user chose
+// (CoppiaFreno) stays: the designation names it. The open result of DBMotori is then
+// closed and the weight completed: a compact motor's outside series KZ is part of the
+// gear unit's, so Kg is emptied (a KZ's gear unit never holds its motor's); option F1
+// adds its flywheel's weight and inertia (DatiVolano, by the frame of row 1's motor),
+// summed in double precision.
+void LeggiFrenoEPeso(RecConfigMotore& motore, const Recordset* riga, bool doppia);
 // Clears ConfigMotore entirely except its mounting form (gear units without motor).
 void AzzeraDatiMotore();
 // The first field of the first row of `campi` FROM `tabella` WHERE `condizioni` on

@@ -29,9 +29,14 @@
 
 namespace {
 
-// The worm's pitch diameter d1 at centre distance a, the proportion the catalogue's
-// drawings are made to (WormCentreDistanceInTheTables).
-double DiametroVite(double a) { return 0.68 * std::pow(a, 0.875); }
+// The worm's pitch diameter d1 [mm] at centre distance a [mm], as worm gears are
+// proportioned: AGMA's recommended range, C^0.875 / 3 to C^0.875 / 1.6 with C and d1 in
+// inches, taken at its middle (geometric: C^0.875 / 2.19).
+double DiametroVite(double a)
+{
+    constexpr double pollice = 25.4;
+    return pollice * std::pow(a / pollice, 0.875) / std::sqrt(3 * 1.6);
+}
 
 // The helical stages before the worm: their ratio and how many, by catalogue type.
 struct Variante {
@@ -277,20 +282,20 @@ double LogLog(const std::map<double, double>& punti, double x)
 
 // Efficiencies worked by hand from the textbook worm-gear relations, on the catalogue's
 // own geometry: centre distance a (series S: round(0.9 size + 25)), worm pitch diameter
-// d1 = 0.68 a^0.875, wheel d2 = 2a - d1; the helical stages ahead of the worm (KZR 2.5,
+// d1 as DiametroVite, wheel d2 = 2a - d1; the helical stages ahead of the worm (KZR 2.5,
 // S 2-stage 2, S 3-stage 5) divide ratio and speed and take 0.98 each; lead angle
 // tan gamma = d2 / (i d1), sliding speed vs = pi d1 n / cos gamma; friction read off the
 // curve of a case-hardened ground steel worm on a bronze wheel (CurvaAttrito); mesh
 // efficiency tan gamma / tan(gamma + rho'), rho' = atan(mu / cos 20 deg); bearings and
 // seals 0.98 - 0.5/a. Worked as:
-//   KZ 27   i 7   2800: d1 12.2, gamma 26.17 deg, vs 1.99 m/s, mu 0.0361 -> 0.875
-//   KZ 27   i 100  500: d1 12.2, gamma  1.97 deg, vs 0.32 m/s, mu 0.0611 -> 0.332
-//   KZ 63   i 30  1400: d1 25.5, gamma  7.48 deg, vs 1.89 m/s, mu 0.0367 -> 0.745
-//   KZ 150  i 7   2800: d1 54.5, gamma 32.75 deg, vs 9.50 m/s, mu 0.0244 -> 0.923
-//   KZ 150  i 100  500: d1 54.5, gamma  2.58 deg, vs 1.43 m/s, mu 0.0401 -> 0.500
-//   KZR 44  i 100 2800: worm i 40 at 1120, gamma 5.31 deg, vs 1.10 m/s, mu 0.0437 -> 0.630
-//   S102    i 10   500: a 34, worm i 5 at 250, gamma 35.53 deg, vs 0.24 m/s, mu 0.0653 -> 0.819
-//   S503    i 315  500: a 70, worm i 63 at 100, gamma 3.63 deg, vs 0.15 m/s, mu 0.0732 -> 0.418
+//   KZ 27   i 7   2800: d1 12.2, gamma 26.01 deg, vs 2.00 m/s, mu 0.0360 -> 0.875
+//   KZ 27   i 100  500: d1 12.2, gamma  1.96 deg, vs 0.32 m/s, mu 0.0610 -> 0.331
+//   KZ 63   i 30  1400: d1 25.7, gamma  7.42 deg, vs 1.90 m/s, mu 0.0366 -> 0.744
+//   KZ 150  i 7   2800: d1 54.8, gamma 32.57 deg, vs 9.54 m/s, mu 0.0244 -> 0.923
+//   KZ 150  i 100  500: d1 54.8, gamma  2.56 deg, vs 1.44 m/s, mu 0.0400 -> 0.499
+//   KZR 44  i 100 2800: worm i 40 at 1120, gamma 5.28 deg, vs 1.10 m/s, mu 0.0436 -> 0.629
+//   S102    i 10   500: a 34, worm i 5 at 250, gamma 35.33 deg, vs 0.24 m/s, mu 0.0652 -> 0.819
+//   S503    i 315  500: a 70, worm i 63 at 100, gamma 3.61 deg, vs 0.15 m/s, mu 0.0731 -> 0.416
 // Tolerance 0.012: reading the curve to +-0.002 of friction moves these efficiencies by
 // 0.004 (steep leads) to 0.012 (KZ 150 i 100), the catalogue rounds to 0.001. Twice the
 // friction takes 0.05 to 0.17 off every case, a lead angle from 2a in place of d2 adds
@@ -303,9 +308,9 @@ struct RendimentoAMano {
     double rendimento;
 };
 constexpr RendimentoAMano kRendimentiAMano[] = {
-    {"KZ", "KZ 27_", 7, 2800, 0.875},   {"KZ", "KZ 27_", 100, 500, 0.332},  {"KZ", "KZ 63_", 30, 1400, 0.745},
-    {"KZ", "KZ 150_", 7, 2800, 0.923},  {"KZ", "KZ 150_", 100, 500, 0.500}, {"KZ", "KZR 44_", 100, 2800, 0.630},
-    {"S", "S102_", 10, 500, 0.819},     {"S", "S503_", 315, 500, 0.418},
+    {"KZ", "KZ 27_", 7, 2800, 0.875},   {"KZ", "KZ 27_", 100, 500, 0.331},  {"KZ", "KZ 63_", 30, 1400, 0.744},
+    {"KZ", "KZ 150_", 7, 2800, 0.923},  {"KZ", "KZ 150_", 100, 500, 0.499}, {"KZ", "KZR 44_", 100, 2800, 0.629},
+    {"S", "S102_", 10, 500, 0.819},     {"S", "S503_", 315, 500, 0.416},
 };
 constexpr double kToleranzaAMano = 0.012;
 
@@ -368,21 +373,31 @@ Esito RendimentoDellaVite()
                 const QString tipo = t.Valore(r, QStringLiteral("size")).toString();
                 const double i = t.Valore(r, QStringLiteral("i")).toDouble();
                 const auto it = assi.find(Grandezza(tipo));
-                std::optional<double> a = it == assi.end() ? std::nullopt : InterasseDisegnato(it->second);
                 // A size built only as KZR: its worm's centre distance is its size, as every
-                // other size's tables show (WormCentreDistanceInTheTables).
-                if (kz && it != assi.end() && it->second.e2.empty())
+                // other size's tables show (WormCentreDistanceInTheTables). A plain double,
+                // not an optional: g++ 12 at -O2 takes an optional's value read after its
+                // check for one maybe uninitialised.
+                double a = 0;
+                bool conInterasse = false;
+                if (it != assi.end() && kz && it->second.e2.empty()) {
                     a = Grandezza(tipo);
+                    conInterasse = true;
+                } else if (it != assi.end()) {
+                    if (const std::optional<double> disegnato = InterasseDisegnato(it->second)) {
+                        a = *disegnato;
+                        conInterasse = true;
+                    }
+                }
                 for (const int n : {2800, 1400, 900, 500}) {
                     if (!kz && n != 500)
                         continue;
                     const QString caso = QStringLiteral("%1 i %2 at %3").arg(tipo).arg(i).arg(n);
-                    if (!a) {
+                    if (!conInterasse) {
                         esito.NonProvata(caso + QStringLiteral(": no centre distance in the tables"));
                         continue;
                     }
                     const Variante v = VarianteDi(tipo);
-                    const double d1 = DiametroVite(*a), tanGamma = (2 * *a - d1) / (i / v.pre * d1), gamma = std::atan(tanGamma);
+                    const double d1 = DiametroVite(a), tanGamma = (2 * a - d1) / (i / v.pre * d1), gamma = std::atan(tanGamma);
                     const double vs = std::numbers::pi * d1 / 1000 * n / v.pre / 60 / std::cos(gamma);
                     const auto ingranaggio = [&](double attrito) {
                         return std::pow(0.98, v.elicoidali) * tanGamma / std::tan(gamma + std::atan(attrito * LogLog(CurvaAttrito(), vs) / coseno20));

@@ -338,6 +338,22 @@ TEST_F(SchedaSelezione, RiduttoreSenzaMotore)
     EXPECT_EQ(p.Testo(QStringLiteral("= 1.1 kW")), nullptr);
 }
 
+// The gear unit's and the motor's weights summed in double precision and rounded as the
+// sheet rounds, halves to the even kilogram: C 160 4 UH with an HT 112C 4 and its DC
+// brake weighs 310,8 + 44,7 = 355,5 kg (TabPam's KGUH at adapter 112, Motori's Kg CFD).
+TEST_F(SchedaSelezione, IlPesoSiSommaInDoppiaPrecisione)
+{
+    Motoriduttore();
+    for (const char* segno : {".", ","}) {
+        SCOPED_TRACE(segno);
+        SeparatoreDecimale = QLatin1String(segno);
+        RigheSelezione[1].Peso = QStringLiteral("310") + QLatin1String(segno) + QStringLiteral("8");
+        ConfigMotore.Kg = QStringLiteral("44") + QLatin1String(segno) + QStringLiteral("7");
+        const PaginaDocumento p = CreaPaginaSelezione(QStringLiteral(" "), QString(), {});
+        EXPECT_NE(p.Testo(QStringLiteral("= 356 kg")), nullptr) << Elenco(p);
+    }
+}
+
 // Real selections of the sample list, restored as the composer restores them.
 TEST_F(SchedaSelezione, SelezioniDellaListaDiEsempio)
 {

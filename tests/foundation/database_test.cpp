@@ -342,12 +342,12 @@ TEST_F(Database, TextComparesCaseInsensitivelyWithJetWildcards)
 
     // a table the program creates itself: DISTINCT and = still ignore case
     ASSERT_EQ(db.TabellaASQL(QStringLiteral("CREATE TABLE Clienti (Nome TEXT(50), Note MEMO);")), -1);
-    for (const char* nome : {"Rossi", "ROSSI", "rossi"})
+    for (const char* nome : {"Tarvesi", "TARVESI", "tarvesi"})
         ASSERT_EQ(db.TabellaASQL(QStringLiteral("INSERT INTO Clienti (Nome, Note) VALUES (") + SqlTesto(QString::fromUtf8(nome))
                                  + QStringLiteral(", '007');")),
                   -1);
     EXPECT_EQ(Valori(QStringLiteral("SELECT DISTINCT Nome FROM Clienti;")).size(), 1);
-    EXPECT_EQ(Valori(QStringLiteral("SELECT Note FROM Clienti WHERE Nome = 'ROSSI' AND Note = '007';")).size(), 3);
+    EXPECT_EQ(Valori(QStringLiteral("SELECT Note FROM Clienti WHERE Nome = 'TARVESI' AND Note = '007';")).size(), 3);
 }
 
 TEST_F(Database, DivisionByZeroReadsNull)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/test_support.h"
+#include "foundation/archive.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 
@@ -13,6 +14,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -476,21 +478,31 @@ TEST_F(ArchivioFile, ARefusedMemberIsToldOnceWithItsArchive)
 }
 
 // Archives made on Windows may store "\" between folders; either spelling finds the
-// member, whichever the caller uses.
+// member, whichever the caller uses, and of two names that differ only in case the
+// first stored: alike for an archive opened for one member and one a quotation keeps
+// open (looked up through its index).
 TEST_F(ArchivioFile, MembersStoredWithBackslashesAreFound)
 {
     const QString archivio = Percorso(QStringLiteral("finestre.zip"));
-    CreaZip(archivio, {{"DXF\\A40_R.DXF", "rovescia"}, {"WMF/b.wmf", "dritta"}});
+    CreaZip(archivio, {{"DXF\\A40_R.DXF", "rovescia"}, {"WMF/b.wmf", "dritta"}, {"wmf\\B.WMF", "seconda"}});
     const QString cartella = Percorso(QStringLiteral("uscita"));
     struct Caso {
         const char* membro;
         QByteArray contenuto;
     };
-    for (const Caso& c : {Caso{"DXF\\A40_R.DXF", "rovescia"}, Caso{"dxf/a40_r.dxf", "rovescia"},
-                          Caso{"WMF\\B.WMF", "dritta"}}) {
-        QString estratto;
-        EXPECT_EQ(EstraiFileArchivio(archivio, cartella, QString::fromLatin1(c.membro), estratto),
-                  EsitoEstrazione::Riuscita) << c.membro;
-        EXPECT_EQ(Leggi(estratto), c.contenuto) << c.membro;
+    for (const bool tenuto : {false, true}) {
+        std::optional<ArchiviAperti> aperti;
+        if (tenuto)
+            aperti.emplace();
+        for (const Caso& c : {Caso{"DXF\\A40_R.DXF", "rovescia"}, Caso{"dxf/a40_r.dxf", "rovescia"},
+                              Caso{"WMF\\B.WMF", "dritta"}, Caso{"a40_r.dxf", QByteArray()}}) {
+            QString estratto;
+            EXPECT_EQ(EstraiFileArchivio(archivio, cartella, QString::fromLatin1(c.membro), estratto),
+                      c.contenuto.isNull() ? EsitoEstrazione::MembroNonTrovato : EsitoEstrazione::Riuscita)
+                << c.membro << " kept open " << tenuto;
+            if (!c.contenuto.isNull()) {
+                EXPECT_EQ(Leggi(estratto), c.contenuto) << c.membro << " kept open " << tenuto;
+            }
+        }
     }
 }

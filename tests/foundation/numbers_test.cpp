@@ -239,12 +239,6 @@ TEST(Designazioni, MotorAndGearUnitParts)
     };
     for (const auto& [designazione, atteso] : riduttori)
         EXPECT_EQ(GrandezzaRiduttore(QString::fromLatin1(designazione)), QString::fromLatin1(atteso)) << designazione;
-    // The stages as the type has them: four-stage types are not two-stage ones.
-    const std::vector<std::pair<const char*, int>> stadi = {
-        {"A703_", 3}, {"C412_", 2}, {"C414_", 4}, {"C804_", 4}, {" C634_ ", 4}, {"KZ 49_", 2}, {"KZR 72_", 2}, {"C41", 2}, {"", 2},
-    };
-    for (const auto& [tipo, atteso] : stadi)
-        EXPECT_EQ(StadiRiga(QString::fromLatin1(tipo)), atteso) << tipo;
 
     QString sinistra;
     QString destra;

@@ -6,6 +6,7 @@
 #include "foundation/environment.h"
 #include "quick_selection/quick_queries.h"
 #include "quick_selection/technical_data.h"
+#include "selection_state/motor_data.h"
 #include "selection_state/records.h"
 
 #include <QTemporaryDir>
@@ -233,14 +234,63 @@ TEST_F(DatiMotore, VolanoSommatoUnaVoltaSola)
     ConfigMotore.Opzioni[OpzioneVolano] = QStringLiteral("F1");
     for (int volta = 0; volta < 2; ++volta) {
         LeggiDatiTecMotore();
-        EXPECT_EQ(m.Kg, QStringLiteral("12.8"));   // 10.8 and the flywheel's 1.8 rounded to 2
+        EXPECT_EQ(m.Kg, QStringLiteral("12.6"));   // 10.8 and the flywheel's 1.8
         EXPECT_EQ(m.Jm, QStringLiteral("35"));     // 19 and 0.0016 x 10000
     }
     StatoSelezione.TipoIngresso = QStringLiteral("S");
     Motore("M2A", "4");
     ConfigMotore.Opzioni[OpzioneVolano] = QStringLiteral("F1");
     LeggiDatiTecMotore();
-    EXPECT_EQ(m.Kg, QStringLiteral("1"));   // the flywheel alone, 1.1 rounded
+    EXPECT_EQ(m.Kg, QStringLiteral("1.1"));   // the flywheel alone
+}
+
+// The brake, inertia and weight of the motor are read alike by the quick selection and
+// by the selection state (which reads them again when the selection is printed): the
+// figures of the sample catalogue's motor table for HT80B 4 (Jm 19, with an AC brake
+// 21.85, with a DC one 22.8; Kg 10.8, 14 and 14.5; brakes FA04 and FD04 of 10 Nm, Z0
+// 3300 AC, 3800 DC with rectifier NB, 4600 SB) and of its frame's flywheel (1.8 kg,
+// 0.0016 kg m2).
+TEST_F(DatiMotore, FrenoInerziaEPesoUgualiNeiDueLettori)
+{
+    struct Caso {
+        const char* nome;
+        const char* serie;
+        const char* ingresso;
+        const char* freno;
+        const char* raddrizzatore;
+        const char* coppiaScelta;
+        bool volano;
+        QStringList attesi;   // TipoFreno, Mb, Z0, Jm, Kg
+    };
+    const Caso casi[] = {
+        {"IEC, no brake", "C", "P", "", "", "", false, Testi({"", "", "", "19", "10.8"})},
+        {"IEC, DC brake", "C", "P", "FD", "NB", "", false, Testi({"FD04", "10", "3800", "22.8", "14.5"})},
+        {"IEC, DC brake at a chosen torque", "C", "P", "FD", "SB", "7", false, Testi({"FD04", "7", "4600", "22.8", "14.5"})},
+        {"IEC, AC brake at a chosen torque", "C", "P", "FA", "", "8", false, Testi({"FA04", "8", "3300", "21.85", "14"})},
+        // The compact tables' gear-unit weight holds the motor's, but in series KZ.
+        {"compact, DC brake", "C", "S", "FD", "NB", "", false, Testi({"FD04", "10", "3800", "22.8", ""})},
+        {"compact KZ, AC brake", "KZ", "S", "FA", "", "", false, Testi({"FA04", "10", "3300", "21.85", "14"})},
+        {"IEC, flywheel", "C", "P", "", "", "", true, Testi({"", "", "", "35", "12.6"})},
+        {"compact, flywheel", "C", "S", "", "", "", true, Testi({"", "", "", "35", "1.8"})},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        StatoSelezione.Serie = QString::fromLatin1(c.serie);
+        StatoSelezione.TipoIngresso = QString::fromLatin1(c.ingresso);
+        ConfigMotore = {};
+        Motore("HT80B", "4", c.freno);
+        ConfigMotore.Raddrizzatore = QString::fromLatin1(c.raddrizzatore);
+        ConfigMotore.CoppiaFreno = ConfigMotore.Mb = QString::fromLatin1(c.coppiaScelta);
+        if (c.volano)
+            ConfigMotore.Opzioni[OpzioneVolano] = QStringLiteral("F1");
+        const auto letti = [this] { return QStringList{m.TipoFreno, m.Mb, m.Z0, m.Jm, m.Kg}; };
+        ASSERT_TRUE(LeggiDatiTecMotore().trovato);
+        EXPECT_EQ(letti(), c.attesi) << "quick selection";
+        ASSERT_EQ(StatoSelezione.Potenza, QStringLiteral("0.75"));
+        ASSERT_EQ(CaricaDatiTecMotore(ConfigMotore), -1);
+        EXPECT_EQ(letti(), c.attesi) << "selection state";
+    }
+    EXPECT_TRUE(servizi_.messaggi.isEmpty()) << servizi_.messaggi.join(u'|').toStdString();
 }
 
 TEST_F(DatiMotore, MotoreSenzaLaVarianteMemorizzataNonPrendeDatiAltrui)

@@ -5,6 +5,9 @@
 #include "selection_state/designations.h"
 #include "selection_state/records.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Designazioni = StatoPulito;
@@ -241,6 +244,16 @@ TEST_F(Designazioni, UnaRigaSenzaMotoreNonEreditaIlMotorePrecedente)
     EXPECT_TRUE(SelezioneCorrente.TagliaMotore.isEmpty());
     EXPECT_TRUE(SelezioneCorrente.PoliMotore.isEmpty());
     EXPECT_TRUE(SelezioneCorrente.TipoMotore.isEmpty());
+}
+
+// The stages as the type has them: four-stage types are not two-stage ones.
+TEST(StadiRiga, LaCifraPrimaDelTrattino)
+{
+    const std::vector<std::pair<const char*, int>> stadi = {
+        {"A703_", 3}, {"C412_", 2}, {"C414_", 4}, {"C804_", 4}, {" C634_ ", 4}, {"KZ 49_", 2}, {"KZR 72_", 2}, {"C41", 2}, {"", 2},
+    };
+    for (const auto& [tipo, atteso] : stadi)
+        EXPECT_EQ(StadiRiga(QString::fromLatin1(tipo)), atteso) << tipo;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Brake motors ordered at a torque other than their brake's rated one, AC and DC, with
 // compact and IEC motors in every series, quoted together: each data sheet prints the
-// torque its designation names and a weight that holds its motor, in the four
+// torque its designation names and the weight the unit was made with, in the four
 // languages and in both orders of the list. The torques are the ones the catalogue's
 // brake tables offer the motor, read as the motor tab reads them.
 #include <QDir>
@@ -81,21 +81,13 @@ QStringList AltreCoppie(const UnitaGiro& u, QMap<QString, QString>& riga)
     return {};
 }
 
-// The gearmotor's weight as the catalogue gives it: the gear unit's with the brake
-// motor's, unless the gear unit's weight is read with its compact motor (outside KZ).
+// The gearmotor's weight as the unit was made (the list tool reads its motor's data as
+// the program does; the rule that reads them is checked on the catalogue's figures in
+// the quick selection's tests): the gear unit's and its motor's, rounded as the sheet
+// rounds. Quoted with the others, in either order, each sheet must print it.
 QString PesoAtteso()
 {
-    const RecSelezione& s = RigheSelezione[1];
-    double peso = ConvertiNumero(s.Peso);
-    if (!(StatoSelezione.TipoIngresso == QLatin1String("S") && StatoSelezione.Serie != QLatin1String("KZ"))) {
-        const QString tabella = StatoSelezione.Polarita == QLatin1String("2/4/6") ? QStringLiteral("Motori_Singoli")
-                                                                                  : QStringLiteral("Motori_Doppia_Polarita");
-        const QString condizione = QStringLiteral("Poli = ") + SqlTesto(SelezioneCorrente.PoliMotore) + QStringLiteral(" AND Tipo = ")
-                                   + SqlTesto(SelezioneCorrente.TipoMotore);
-        peso += ConvertiNumero(LeggiValoreSingolo(
-            tabella, condizione, ConfigMotore.Freno == QLatin1String("FA") ? QStringLiteral("[Kg CFA]") : QStringLiteral("[Kg CFD]")));
-    }
-    return TestoNumeroPagina(Arrotonda(peso));
+    return TestoNumeroPagina(Arrotonda(ConvertiNumeroDoppio(RigheSelezione[1].Peso) + ConvertiNumeroDoppio(ConfigMotore.Kg)));
 }
 
 // A data sheet's words as one line, each word after one blank.

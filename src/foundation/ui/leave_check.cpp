@@ -9,9 +9,6 @@ namespace {
 
 const char* const ProprietaViaDUscita = "viaDUscita";
 
-// A message of a check open: its focus change must not check again.
-bool controlloInCorso = false;
-
 bool ViaDUscita(const QWidget* w)
 {
     for (; w; w = w->parentWidget())
@@ -24,7 +21,8 @@ bool ViaDUscita(const QWidget* w)
 // Return in the box itself) rather than a way out.
 bool PassoNellaFinestra(const QLineEdit* casella)
 {
-    if (controlloInCorso || MessaggioInCorso() || !casella->isVisible() || !casella->isEnabled())
+    // A message open (a check's own too) takes the focus: that change must not check again.
+    if (MessaggioInCorso() || !casella->isVisible() || !casella->isEnabled())
         return false;
     const QWidget* finestra = casella->window();
     const QWidget* verso = QApplication::focusWidget();
@@ -47,9 +45,7 @@ bool ControllaCasellaAllUscita(QLineEdit* casella, const std::function<QString()
     const QString testo = problema();
     if (testo.isEmpty())
         return true;
-    controlloInCorso = true;
     MsgBox(testo, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-    controlloInCorso = false;
     casella->selectAll();
     casella->setFocus();
     return false;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+enum class PassoCaricaLista;
+
+// The few points where a test steps into the program: a folder it stands in for the
+// system's, a moment it stops the process at or takes a name before the program does.
+// The program asks the installed hooks at each of those points; with none installed it
+// runs as it always does (the defaults below). Tests install their own, derived from
+// this, for as long as an AgganciInUso lives.
+class AgganciProva {
+public:
+    virtual ~AgganciProva() = default;
+    // The temporary folder tried after TMPDIR; "" for the system's ("/tmp").
+    virtual QString TemporaneaDiRiserva() const { return {}; }
+    // The sample catalogue installed with the program; "" to look for it where an
+    // installation puts it.
+    virtual QString CatalogoInstallato() const { return {}; }
+    // Each step of loading a list file, as it is reached.
+    virtual void PassoLista(PassoCaricaLista) {}
+    // Each name a file is about to be set aside under, before it is taken.
+    virtual void NomeMessoDaParte(const QString&) {}
+};
+
+// The hooks in use (never null): the program's own until a test installs others.
+AgganciProva& Agganci();
+
+// Installs `agganci` for as long as it lives, then puts back the ones before.
+class AgganciInUso {
+public:
+    explicit AgganciInUso(AgganciProva& agganci);
+    ~AgganciInUso();
+    AgganciInUso(const AgganciInUso&) = delete;
+    AgganciInUso& operator=(const AgganciInUso&) = delete;
+
+private:
+    AgganciProva* prima_;
+};

@@ -1,0 +1,104 @@
+// Tall texts of a DXF drawing: filled from glyph outlines kept from one paint to the
+// next, they read as the painter writes them; so many stacked that filling them all
+// would take the view past a tenth of a second, they still show, legible, where they
+// are.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "drawings/dxf_model.h"
+
+namespace {
+
+ModelloDxf Testi(const QString& testo, int quanti)
+{
+    ModelloDxf m;
+    for (int k = 0; k < quanti; ++k) {
+        ElementoDxf e;
+        e.tipo = ElementoDxf::Tipo::Testo;
+        e.colore = 7;
+        e.punti = {QPointF(0, 0)};
+        e.testo = testo;
+        e.altezza = 10;
+        m.elementi.push_back(e);
+    }
+    return m;
+}
+
+QImage Dipinto(const ModelloDxf& m, QSize dimensione)
+{
+    QImage immagine(dimensione, QImage::Format_RGB32);
+    QPainter p(&immagine);
+    DisegnaDxf(p, m, QRectF(QPointF(0, 0), QSizeF(dimensione)), Qt::white);
+    return immagine;
+}
+
+// The dark pixels of an image, cut to the box that holds them.
+QImage Inchiostro(const QImage& immagine)
+{
+    QRect box;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            if (qGray(immagine.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    QImage maschera(box.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            maschera.setPixel(x, y, qGray(immagine.pixel(box.x() + x, box.y() + y)) < 128 ? 0 : 255);
+    return maschera;
+}
+
+// How much of two masks' ink is the same (pixels inked in both over those in either),
+// laid over each other by their top-left corners.
+double Coincidenza(const QImage& a, const QImage& b)
+{
+    int entrambi = 0, almenoUno = 0;
+    for (int y = 0; y < std::max(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::max(a.width(), b.width()); ++x) {
+            const bool ia = a.valid(x, y) && qGray(a.pixel(x, y)) < 128;
+            const bool ib = b.valid(x, y) && qGray(b.pixel(x, y)) < 128;
+            entrambi += ia && ib;
+            almenoUno += ia || ib;
+        }
+    return almenoUno ? static_cast<double>(entrambi) / almenoUno : 0;
+}
+
+// A text far taller than the painter's glyph cache takes, painted from the kept
+// outlines: its ink is the painter's own writing of it at that height.
+TEST(TestiDxf, ATallTextReadsAsThePainterWritesIt)
+{
+    const QString testo = QStringLiteral("C41 M30 Ø");
+    const QImage dxf = Inchiostro(Dipinto(Testi(testo, 1), QSize(900, 300)));
+    ASSERT_GT(dxf.height(), 64);
+    // The same text written by the painter at the height the drawing gives it: the
+    // nominal box (0.6 of the height a character) fits 900 pixels with 2 % margins.
+    const int altezza = qRound(900 * 0.96 / (0.6 * testo.size()));
+    QImage scritto(1200, 400, QImage::Format_RGB32);
+    scritto.fill(Qt::white);
+    {
+        QPainter p(&scritto);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setPixelSize(altezza);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(20, 300), testo);
+    }
+    EXPECT_GT(Coincidenza(dxf, Inchiostro(scritto)), 0.9);
+}
+
+// 400 texts stacked at one place, each 250 pixels tall: too many to fill in time, they
+// are filled at a fraction of the resolution and shown enlarged, and read as one of
+// them painted alone, where it stands.
+TEST(TestiDxf, TextsStackedPastTheCostOfAPaintStillShowWhereTheyAre)
+{
+    const QSize vista(809, 532);
+    const QImage uno = Dipinto(Testi(QStringLiteral("C1000"), 1), vista);
+    const QImage tanti = Dipinto(Testi(QStringLiteral("C1000"), 400), vista);
+    EXPECT_GT(Coincidenza(uno, tanti), 0.85);
+    EXPECT_GT(Coincidenza(Inchiostro(uno), Inchiostro(tanti)), 0.85);
+}
+
+} // namespace
