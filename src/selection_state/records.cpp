@@ -64,6 +64,13 @@ void AzzeraConfigurazioneMotore()
     NotaAdattatore.clear();
 }
 
+void AzzeraCondizioniServizio()
+{
+    ConfigMotore.AvviamentiOra.clear();
+    ConfigMotore.ClasseCarico.clear();
+    ConfigMotore.OreGiorno.clear();
+}
+
 void ResetStatoGlobaleSelezione()
 {
     StatoSelezione = {};

@@ -250,6 +250,9 @@ void AzzeraSelezione();
 // ConfigMotore (keeping the 60 Hz mark and the duty), sets "Normale" and clears
 // the gear-unit options, mounting position, accessories and adapter note.
 void AzzeraConfigurazioneMotore();
+// The duty the service-factor help recorded (load class, hours a day, starts an hour):
+// it lives through the motor resets of one selection and ends with it.
+void AzzeraCondizioniServizio();
 
 // Every global above, the snapshot and the application record as at program start.
 void ResetStatoGlobaleSelezione();

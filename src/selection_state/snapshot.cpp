@@ -377,6 +377,8 @@ void RipristinaIstantaneaSelezione()
             break;
         m.Opzioni[k] = codice;
     }
+    // The 60 Hz mark is not packed: it follows the mains frequency, as on the input tab.
+    m.Opzioni[OpzionePN] = st.FrequenzaRete == 60 ? QStringLiteral("PN") : QString();
 
     if (SelezioneDaApplicazione == -1)
         UnpackApplicazione(s);

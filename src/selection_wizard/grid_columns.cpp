@@ -197,7 +197,10 @@ std::vector<CellaIntestazione> CelleIntestazioneInLingua(const QStringList& inte
         const QString nome = intestazioni[c].section(u'_', 0, 0);
         CellaIntestazione cella{x, larghezza, {}, false};
         if (Uguale(nome, QLatin1String("Motcom"))) {
-            cella.chiave = QStringLiteral("FORM1 GRIGLIA MOTCOM");
+            // Series KZ has no compact motor: the column holds the IEC motor of the
+            // worm gear unit without pre-stage.
+            cella.chiave = serie == QLatin1String("KZ") ? QStringLiteral("FORM1 GRIGLIA MOTPAM")
+                                                        : QStringLiteral("FORM1 GRIGLIA MOTCOM");
             cella.spenta = iec;
         } else if (Uguale(nome, QLatin1String("Motpam"))) {
             cella.chiave = QStringLiteral("FORM1 GRIGLIA MOTPAM");

@@ -35,6 +35,7 @@ QString NelCatalogo(const QString& nome)
 
 const QString EsempioLista = QStringLiteral("Liste/Esempio lista.mdb");
 const QString ListaOfferta = QStringLiteral("Liste/Lista offerta.mdb");
+const QString Lista60 = QStringLiteral("Liste/Lista 60 Hz.mdb");
 
 TEST(FileLista, HannoLaStrutturaDellaListaDiLavoroERigheNumerate)
 {
@@ -44,7 +45,7 @@ TEST(FileLista, HannoLaStrutturaDellaListaDiLavoroERigheNumerate)
     const QString lavoro = NelCatalogo(QStringLiteral("SaveSelezioni.mdb"));
     ASSERT_FALSE(schema(lavoro).isEmpty());
     EXPECT_EQ(Scalare(lavoro, QStringLiteral("SELECT count(*) FROM SaveSelezioni")).toInt(), 0);
-    ASSERT_EQ(Sorgenti().liste.size(), 3);
+    ASSERT_EQ(Sorgenti().liste.size(), 4);
     for (const ListaSorgente& lista : Sorgenti().liste) {
         SCOPED_TRACE(lista.file.toStdString());
         const QString file = NelCatalogo(lista.file);
@@ -100,6 +101,8 @@ TEST(FileLista, ContengonoLeRigheCheServonoAlleStampe)
         {"code of more than 21 characters", ListaOfferta, "length(Estra2) > 21", 1},
         {"designation without line feed", ListaOfferta, "instr(Designazione, char(10)) = 0", 1},
         {"designation with its accessory line", ListaOfferta, "Designazione LIKE '%' || char(10, 13) || '_%'", 1},
+        {"60 Hz gearmotor, its motor marked PN", Lista60,
+         "FrequenzaRete = '60' AND TipoIngresso IN ('S', 'P') AND Designazione LIKE '% PN%'", 1},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.cosa);
@@ -142,7 +145,7 @@ protected:
         QDir().mkpath(cartella_.filePath(QStringLiteral("Liste")));
         for (const char* nome : {"Motori.mdb", "Lingue.mdb", "LunardestroA.mdb", "LunardestroC.mdb", "LunardestroF.mdb",
                                  "LunardestroS.mdb", "Lunardestrokz.mdb", "Liste/Esempio lista.mdb",
-                                 "Liste/Lista offerta.mdb", "Liste/Lista lingue.mdb"}) {
+                                 "Liste/Lista offerta.mdb", "Liste/Lista lingue.mdb", "Liste/Lista 60 Hz.mdb"}) {
             const QString copia = cartella_.filePath(QString::fromLatin1(nome));
             ASSERT_TRUE(QFile::copy(NelCatalogo(QString::fromLatin1(nome)), copia)) << nome;
             QFile(copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -245,6 +248,49 @@ TEST_F(RigheDellaLista, UnaRigaCheIlCatalogoNonOffreFermaLaGenerazione)
         {"riga Normale serie=KZ ingresso=HS unita=\"KZR 44_\" i=18 forma=FA", "wizard's grid"},
         {"riga Normale serie=C ingresso=PAM unita=C412_ i=5 coppia=120 fs=1.1 forma=UF adattatore=80 n2=100",
          "n2=100 is not offered"},
+        // Choices no window of the program offers: an output form the unit's labels do
+        // not list, a separate brake supply outside the motor tab's 12 to 1000 V, 60 Hz
+        // for a gear unit or a two-speed motor, a duty the service-factor help does not
+        // record, a service factor or quantity the boxes refuse.
+        {"riga Normale serie=S ingresso=P potenza=0.18 unita=S203_ i=71 motore=HT63C4 forma=FC", "forma=FC is not offered"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=ZZ", "forma=ZZ is not offered"},
+        {"riga Normale serie=A ingresso=PAM unita=A402_ i=7.1 forma=UH", "forma=UH is not offered"},
+        {"riga Normale serie=S ingresso=P potenza=0.37 unita=S402_ i=35.5 motore=HT71B4 forma=FA", "forma=FA is not offered"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP freno=FD "
+         "alimentazione=\"5 SD\"",
+         "alimentazione=5 SD is not a supply"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP freno=FA "
+         "alimentazione=\"2000 SA\"",
+         "alimentazione=2000 SA is not a supply"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP freno=FD "
+         "alimentazione=\"-24 SD\"",
+         "alimentazione=-24 SD is not a supply"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP freno=FD "
+         "alimentazione=\"24.5 SD\"",
+         "alimentazione=24.5 SD is not a supply"},
+        {"riga Normale serie=C ingresso=HS unita=C412_ i=5 forma=UF frequenza=60", "frequenza=60 is not offered"},
+        {"riga Normale serie=S ingresso=S poli=2/4 potenza=\"1.1 / 0.75\" unita=S502_ i=63 motore=M4A2/4 forma=P "
+         "frequenza=60",
+         "pole set 2/4/6 only"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP frequenza=55",
+         "frequenza=55 is not offered"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP carico=2 ore=8",
+         "go together"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP carico=3 ore=8 "
+         "avviamenti=10",
+         "carico=3 is not offered"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP carico=1 ore=12 "
+         "avviamenti=10",
+         "ore=12 is not offered"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP carico=1 ore=8 "
+         "avviamenti=0",
+         "avviamenti=0 is not"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP fs=0", "fs=0 is not"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP fs=25", "fs=25 is not"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP quantita=0",
+         "quantita=0 is not"},
+        {"riga Normale serie=C ingresso=P potenza=0.18 unita=C302_ i=10.7 motore=HT63B4 forma=UP quantita=1.5",
+         "quantita=1.5 is not"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);

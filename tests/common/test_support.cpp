@@ -21,17 +21,18 @@ ServiziRegistrati::~ServiziRegistrati()
     ImpostaServizi(precedenti_);
 }
 
-Risposta ServiziRegistrati::MostraMessaggio(const QString& testo, Pulsanti, const QString& titolo, IconaMessaggio)
+Risposta ServiziRegistrati::MostraMessaggio(const QString& testo, Pulsanti, const QString& titolo, IconaMessaggio icona)
 {
     messaggi << testo;
     titoli << titolo;
+    icone.push_back(icona);
     return risposta;
 }
 
 bool ServiziRegistrati::ApriUrl(const QUrl& url)
 {
     urlAperti << url.toString();
-    return true;
+    return urlApribili;
 }
 
 void ServiziRegistrati::TerminaProgramma(int)

@@ -22,7 +22,9 @@ public:
     Risposta risposta;
     QStringList messaggi;
     QStringList titoli;   // the title each message box had ("" for the application's)
+    std::vector<IconaMessaggio> icone;   // the icon each message box had
     QStringList urlAperti;
+    bool urlApribili = true;   // false: no program of the system opens what is asked
     int terminazioni = 0;
 
 private:

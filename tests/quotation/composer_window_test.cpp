@@ -7,12 +7,14 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QUrl>
 
 #include "common/window_input.h"
 #include "drawings/ui/composed_viewer.h"
@@ -381,6 +383,23 @@ TEST_F(FinestraOfferta, NotaScrittaSceltaEdEliminata)
     EXPECT_FALSE(LeggiNota(QStringLiteral("Nota d'ordine")));
     EXPECT_TRUE(NomeNota.isEmpty());
     EXPECT_TRUE(w->DatiPagine().FileNota.isEmpty());
+}
+
+// "Notepad" opens the chosen note in the system's editor; when no program can, the user
+// is told so, with the note's file.
+TEST_F(FinestraOfferta, UnaNotaCheNessunProgrammaApreEDetta)
+{
+    w->Combo10->setCurrentIndex(w->Combo10->findText(QStringLiteral("Condizioni standard")));
+    w->Combo10_Click();
+    const QString file = PercorsoNota(FileNota);
+    w->Command3_Click(5);
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << Messaggi();
+    EXPECT_EQ(servizi.urlAperti.value(0), QUrl::fromLocalFile(file).toString());
+    servizi.urlApribili = false;
+    w->Command3_Click(5);
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_EQ(servizi.messaggi[0], QStringLiteral("Nessun programma di questo sistema può aprire la nota per modificarla: ")
+                                       + QDir::toNativeSeparators(file));
 }
 
 TEST_F(FinestraOfferta, StampaInPdfEImmagini)

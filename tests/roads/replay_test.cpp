@@ -1,4 +1,4 @@
-// Every row of both sample lists reopened from the list page gives back what was saved:
+// Every row of the sample lists reopened from the list page gives back what was saved:
 // the designation (gear unit, motor, accessories) and, where the row keeps one, the
 // list price. Rows made in the wizard are replayed onto the wizard; quick-selection
 // rows, which the wizard refuses, are rebuilt as printing rebuilds them.
@@ -15,7 +15,7 @@
 #include "summary/ui/summary_registration.h"
 #include "summary/ui/summary_window.h"
 
-// One instance per sample list, so that CTest can run the two lists side by side.
+// One instance per sample list, so that CTest can run the lists side by side.
 class RipresaListe : public StradeProgramma, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RipresaListe, EveryRowReplaysAsSaved)
@@ -25,7 +25,8 @@ TEST_P(RipresaListe, EveryRowReplaysAsSaved)
     Form_Riassunto* r = CaricaListaCampione(QString::fromUtf8(nome));
     ASSERT_NE(r, nullptr);
     const int n = ListaSalvata().NumeroRighe();
-    ASSERT_GT(n, 5);
+    // The 60 Hz list holds two rows, the others many.
+    ASSERT_GE(n, QString::fromUtf8(nome).contains(QLatin1String("60 Hz")) ? 2 : 6);
     for (int i = 1; i <= n; ++i) {
         const RigaLista salvata = ListaSalvata().Riga(i);
         SCOPED_TRACE(salvata.numero.toStdString() + " " + salvata.designazione.toStdString());
@@ -62,4 +63,4 @@ TEST_P(RipresaListe, EveryRowReplaysAsSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(ListeCampione, RipresaListe,
-                         ::testing::Values("Esempio lista.mdb", "Lista offerta.mdb"));
+                         ::testing::Values("Esempio lista.mdb", "Lista offerta.mdb", "Lista 60 Hz.mdb"));

@@ -62,13 +62,13 @@ Selezione* StradeProgramma::SceltaSerie(Selezione::Bottone modo)
     return s;
 }
 
-Form1* StradeProgramma::Motoriduttore(int serie)
+Form1* StradeProgramma::Motoriduttore(int serie, int tipo)
 {
     SceltaSerie(Selezione::Guidata)->Image1_MouseDown(serie);
     Form1* f = FormSelezioneGuidata();
     if (!f)
         return nullptr;
-    ProgrammaAvviato::Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    ProgrammaAvviato::Motoriduttore(f, tipo, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
     return f->Scheda() == Form1::SchedaMotoriduttori ? f : nullptr;
 }
 

@@ -36,10 +36,10 @@ protected:
 
     // The series choice from the start screen, in guided or quick mode.
     Selezione* SceltaSerie(Selezione::Bottone modo);
-    // A gearmotor with IEC motor, 1.1 kW, fs 1.2, n2 30 in a series (picture index:
-    // 0 KZ, 1 C, 2 S, 3 A, 4 F), its first row committed; nullptr when the list was
-    // not reached.
-    Form1* Motoriduttore(int serie);
+    // A gearmotor with IEC motor (or, `tipo` 1, compact motor), 1.1 kW, fs 1.2, n2 30 in
+    // a series (picture index: 0 KZ, 1 C, 2 S, 3 A, 4 F), its first row committed;
+    // nullptr when the list was not reached.
+    Form1* Motoriduttore(int serie, int tipo = 2);
     // A copy of a sample list file loaded from the series choice window ("Archivio"):
     // the summary window on its list page, or nullptr.
     class Form_Riassunto* CaricaListaCampione(const QString& nome);

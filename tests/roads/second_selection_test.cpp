@@ -261,15 +261,8 @@ struct Riporto {
 // Every carry-over the program keeps between two selections on purpose.
 const std::vector<Riporto>& RiportiVoluti()
 {
-    static const std::vector<Riporto> r = {
-        // The duty of the service-factor dialog (starts per hour, hours a day, load
-        // class) outlives the motor configuration's reset, so that it stays with the
-        // selection it was given for; in application mode a key in the service-factor
-        // box sets it to none, which for the starts per hour reads "0" where a
-        // program just started has "".
-        {"ApplicazionePoiC", "Motore.AvviamentiOra", "the duty outlives the motor reset"},
-        {"ApplicazionePoiC", "Riga.AvviamentiOra", "the duty outlives the motor reset"},
-    };
+    // None today: the duty of the service-factor help ends with its selection too.
+    static const std::vector<Riporto> r = {};
     return r;
 }
 

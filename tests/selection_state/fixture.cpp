@@ -90,6 +90,9 @@ void PreparaSelezione(const QString& tipo)
         m.Leva = QStringLiteral("AA");
         m.Opzioni[0] = QStringLiteral("CF");
         m.Opzioni[1] = QStringLiteral("PS");
+        // 60 Hz marks the motor PN, as the input tab does.
+        if (st.FrequenzaRete == 60)
+            m.Opzioni[OpzionePN] = QStringLiteral("PN");
     } else {
         m.Tensione = QStringLiteral("-50");
     }

@@ -112,6 +112,19 @@ TEST_F(Istantanea, OpzioniMotoreCompatteTranneIlSessantaHertz)
     attese[1] = QStringLiteral("E6");
     attese[2] = QStringLiteral("IF");
     EXPECT_EQ(ConfigMotore.Opzioni, attese);
+
+    // The 60 Hz mark follows the frequency the row was saved at, whatever the state before.
+    StatoSelezione.FrequenzaRete = 60;
+    CreaIstantaneaSelezione();
+    StatoSelezione.FrequenzaRete = 50;
+    RipristinaIstantaneaSelezione();
+    attese[OpzionePN] = QStringLiteral("PN");
+    EXPECT_EQ(ConfigMotore.Opzioni, attese);
+    StatoSelezione.FrequenzaRete = 50;
+    CreaIstantaneaSelezione();
+    RipristinaIstantaneaSelezione();
+    attese[OpzionePN].clear();
+    EXPECT_EQ(ConfigMotore.Opzioni, attese);
 }
 
 TEST_F(Istantanea, TipoDiSelezioneEApplicazione)

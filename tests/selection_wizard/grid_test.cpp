@@ -187,6 +187,18 @@ TEST_F(Griglie, HeadingCellsInTheUsersLanguage)
         EXPECT_EQ(celle[k].chiave, QLatin1String(attese[k].chiave)) << k;
         EXPECT_EQ(celle[k].spenta, attese[k].spenta) << k;
     }
+    // Series KZ makes no compact motor: both motor columns hold IEC motors (without and
+    // with pre-stage), and the one of the kind chosen is the one not greyed.
+    const QStringList kz = Lista({"n2", "Campo6", "KZ", "SM", "Motcom", "KZ1", "Motpam", "n1"});
+    for (const char* tipo : {"S", "P"}) {
+        const auto celleKz = CelleIntestazioneInLingua(kz, ImpostaGrid(kz, QStringLiteral("2/4/6"), QStringLiteral("KZ")),
+                                                       QStringLiteral("KZ"), QString::fromLatin1(tipo));
+        ASSERT_EQ(celleKz.size(), 4u) << tipo;
+        EXPECT_EQ(celleKz[1].chiave, QStringLiteral("FORM1 GRIGLIA MOTPAM")) << tipo;
+        EXPECT_EQ(celleKz[3].chiave, QStringLiteral("FORM1 GRIGLIA MOTPAM")) << tipo;
+        EXPECT_EQ(celleKz[1].spenta, qstrcmp(tipo, "P") == 0) << tipo;
+        EXPECT_EQ(celleKz[3].spenta, qstrcmp(tipo, "S") == 0) << tipo;
+    }
     const QStringList gu = Lista({"RD", "n2_1400", "size", "n1"});
     const auto riduttori = CelleIntestazioneInLingua(gu, ImpostaGridPAM_HS(gu), QStringLiteral("C"), QStringLiteral("PAM"));
     ASSERT_EQ(riduttori.size(), 1u);

@@ -562,6 +562,9 @@ TEST_F(FinestraSelezione, BackAsksBeforeLeavingAndExitEmptiesTheWorkingList)
     servizi.risposta = Risposta::No;
     Clic(f->Image7[0]);
     EXPECT_EQ(servizi.messaggi.value(0), LeggiMessaggio(QStringLiteral("FORM1 MES1"), false));
+    // A question, not an error.
+    ASSERT_EQ(servizi.icone.size(), 1u);
+    EXPECT_EQ(servizi.icone[0], IconaMessaggio::Domanda);
     EXPECT_EQ(FormSelezioneGuidata(), f);
     EXPECT_TRUE(frame->FigliaVisibile(f));
 

@@ -165,6 +165,30 @@ TEST_F(Finestre, AnEntryWhoseWindowIsNotInTheProgramLeavesTheStartScreen)
               QStringLiteral("File not found: ") + QDir::toNativeSeparators(PathDati + QStringLiteral("Formulario/Formulario.exe")));
 }
 
+// A link that no program of the system opens is told as what happened, with the
+// address, in the user's language.
+TEST_F(Finestre, ALinkNoProgramOpensIsToldInTheUsersLanguage)
+{
+    const struct {
+        qint32 lingua;
+        const char* testo;
+        const char* pagina;
+    } casi[] = {
+        {LinguaItaliano, "Nessun programma di questo sistema può aprire l'indirizzo: ", "/aggiornamento"},
+        {LinguaInglese, "No program on this system can open the address: ", "/update"},
+        {LinguaFrancese, "Aucun programme de ce système ne peut ouvrir l'adresse : ", "/update"},
+        {LinguaTedesco, "Kein Programm dieses Systems kann die Adresse öffnen: ", "/update"},
+    };
+    servizi.urlApribili = false;
+    for (const auto& c : casi) {
+        LinguaCorrente = c.lingua;
+        servizi.messaggi.clear();
+        inizio->Label6_Click(2);
+        ASSERT_EQ(servizi.messaggi.size(), 1) << c.lingua;
+        EXPECT_EQ(servizi.messaggi[0], QString::fromUtf8(c.testo) + IndirizzoSitoWeb() + QString::fromLatin1(c.pagina));
+    }
+}
+
 TEST_F(Finestre, ACompanionProgramInTheDataFolderIsStartedInTheLanguageOfTheUser)
 {
     struct Caso {

@@ -4,6 +4,7 @@
 
 #include "foundation/connections.h"
 #include "foundation/numbers.h"
+#include "foundation/typed_number.h"
 #include "lists_parts.h"
 #include "selection_state/application_record.h"
 #include "selection_state/catalogue_query.h"
@@ -62,7 +63,9 @@ QStringList Tensioni(bool dueVelocita)
     const QString chiave = ChiaveTaglia(false);
     const QString& motore = RigheSelezione[1].Motore;
     const bool speciale = motore == QLatin1String("T7GD4") || motore == QLatin1String("T7GD6");
-    for (const QStringList& t : TabellaIntera(DBMotori, QStringLiteral("Tensione Motori_50"))) {
+    const QString tabella = StatoSelezione.FrequenzaRete == 60 ? QStringLiteral("Tensione Motori_60")
+                                                               : QStringLiteral("Tensione Motori_50");
+    for (const QStringList& t : TabellaIntera(DBMotori, tabella)) {
         if (dueVelocita && t.value(0) == QLatin1String("DOPPIA")) {
             tensioni << Voci(t.mid(2, 2), 0, QStringLiteral("\\"));
         } else if (!dueVelocita && t.value(0) == chiave && (t.value(1) == QLatin1String("0") || speciale)) {
@@ -144,7 +147,7 @@ void PreparaMotore(const VoceLista& riga)
     if (tensioni.isEmpty())
         riga.Errore(QStringLiteral("no voltages for ") + RigheSelezione[1].Motore);
     const QString tensione = Scelta(riga, QStringLiteral("tensione"), tensioni);
-    m.Tensione = tensione + QStringLiteral("-50");
+    m.Tensione = tensione + u'-' + QString::number(st.FrequenzaRete);
     QStringList protezioni;
     for (const QStringList& p : TabellaIntera(DBMotori, QStringLiteral("Grado Protezione")))
         if (p.value(0) == m.Esecuzione)
@@ -198,12 +201,16 @@ void PreparaMotore(const VoceLista& riga)
     m.Leva = Scelta(riga, QStringLiteral("leva"), leve);
     m.Alimentazione = alimentazione;
     if (riga.Ha(QStringLiteral("alimentazione"))) {
-        // A separate supply: a voltage in AC ("SA") or, for the DC brake, in DC ("SD").
+        // A separate supply as the motor tab takes it: a whole number of volts within the
+        // tab's range, in AC ("SA") or, for the DC brake, in DC ("SD").
         const QString separata = riga.Testo(QStringLiteral("alimentazione"));
         const QString tipo = separata.section(u' ', 1);
-        if (!autofrenante || NormalizzaNumero(separata.section(u' ', 0, 0)).isEmpty()
-            || !(tipo == QLatin1String("SA") || (tipo == QLatin1String("SD") && m.Freno == Freno)))
-            riga.Errore(QStringLiteral("alimentazione=") + separata + QStringLiteral(" is not a supply of this brake"));
+        const int indice = tipo == QLatin1String("SA") ? 0 : tipo == QLatin1String("SD") && m.Freno == Freno ? 1 : -1;
+        if (!autofrenante || indice < 0
+            || AlimentazioneSeparata(separata.section(u' ', 0, 0), indice) != separata)
+            riga.Errore(QStringLiteral("alimentazione=%1 is not a supply of this brake (a whole number of %2 to %3 V, "
+                                       "then SA, or SD for the DC brake)")
+                            .arg(separata, TestoMinimo(IntervalloTensioneFreno()), TestoMassimo(IntervalloTensioneFreno())));
         m.Alimentazione = separata;
     }
 
@@ -235,7 +242,19 @@ void PreparaMotore(const VoceLista& riga)
     for (int k = 0; k < scelte.size(); ++k)
         m.Opzioni[static_cast<std::size_t>(k)] = scelte.at(k);
 
-    m.ClasseCarico = riga.Testo(QStringLiteral("carico"));
-    m.OreGiorno = riga.Testo(QStringLiteral("ore"));
-    m.AvviamentiOra = riga.Testo(QStringLiteral("avviamenti"));
+    // The duty as the service-factor help records it: a load class, hours a day and starts
+    // an hour, the three together, each one the help takes.
+    const bool carico = riga.Ha(QStringLiteral("carico"));
+    const bool ore = riga.Ha(QStringLiteral("ore"));
+    const bool avviamenti = riga.Ha(QStringLiteral("avviamenti"));
+    if (carico || ore || avviamenti) {
+        if (!(carico && ore && avviamenti))
+            riga.Errore(QStringLiteral("carico, ore and avviamenti go together, as the service-factor help records them"));
+        m.ClasseCarico = Scelta(riga, QStringLiteral("carico"), {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+        m.OreGiorno = Scelta(riga, QStringLiteral("ore"), {QStringLiteral("8"), QStringLiteral("16"), QStringLiteral("24")});
+        m.AvviamentiOra = riga.Testo(QStringLiteral("avviamenti"));
+        if (const NumeroDigitato n = VerificaNumeroDigitato(m.AvviamentiOra, {1, 32767, true});
+            !n.Valido() || m.AvviamentiOra != QString::number(static_cast<int>(n.valore)))
+            riga.Errore(QStringLiteral("avviamenti=%1 is not a whole number of starts from 1 to 32767").arg(m.AvviamentiOra));
+    }
 }

@@ -18,7 +18,10 @@
 #include "selection_state/series_availability.h"
 #include "selection_state/text_forms.h"
 #include "selection_state/weight.h"
+#include "selection_wizard/catalogue_sql.h"
+#include "selection_wizard/grid_columns.h"
 #include "selection_wizard/required_ranges.h"
+#include "selection_wizard/typed_input.h"
 #include "unit_configuration/iec_adapter.h"
 
 namespace {
@@ -35,11 +38,10 @@ bool Riduttore(const QString& ingresso)
 // The fields of the first row of a query on DBSerie, by name; none when it has no row.
 using RigaCatalogo = std::map<QString, QVariant>;
 
-RigaCatalogo Leggi(const QString& tabella, const QString& condizione)
+RigaCatalogo Leggi(const QString& tabella, const QString& condizione, const QString& campi = QStringLiteral("*"))
 {
     RigaCatalogo riga;
-    if (const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhereNODISTINCT(
-                                                       tabella, QStringLiteral("*"), condizione))) {
+    if (const RecordsetPtr rs = Interroga(DBSerie, CLasseDataBase::CreaSQLWhereNODISTINCT(tabella, campi, condizione))) {
         rs->MoveFirst();
         for (int i = 0; i < rs->FieldCount(); ++i)
             riga[rs->FieldName(i)] = rs->Value(i);
@@ -81,7 +83,8 @@ void CollegaSerie(const VoceLista& riga, const QDir& catalogo, const QString& se
         riga.Errore(file + QStringLiteral(": ") + DBSerie.UltimoErrore());
 }
 
-// A gearmotor row of the power table, committed as the grid's click copies it (50 Hz).
+// A gearmotor row of the power table, committed as the grid's click copies it: at 60 Hz
+// from the columns the grid computes for that frequency.
 void CommitMotoriduttore(const VoceLista& riga)
 {
     RecStatoSelezione& st = StatoSelezione;
@@ -89,6 +92,10 @@ void CommitMotoriduttore(const VoceLista& riga)
     st.Polarita = riga.Testo(QStringLiteral("poli"), QStringLiteral("2/4/6"));
     st.Potenza = riga.Testo(QStringLiteral("potenza"));
     const bool dueVelocita = st.Polarita != QLatin1String("2/4/6");
+    const bool a60 = st.FrequenzaRete == 60;
+    // The input tab sets the pole set 2/4/6 for 60 Hz and offers no other with it.
+    if (a60 && dueVelocita)
+        riga.Errore(QStringLiteral("frequenza=60 takes the pole set 2/4/6 only, not poli=") + st.Polarita);
     if (dueVelocita)
         DividiCoppia(st.Potenza, st.PotenzaPrimaPolarita, st.PotenzaSecondaPolarita);
     const QString tabella = NomeTabellaPotenze(TabellaPotenzePoli(st.Polarita), st.Potenza, st.Polarita);
@@ -100,19 +107,26 @@ void CommitMotoriduttore(const VoceLista& riga)
     const QString colonnaMotore = compatto ? QStringLiteral("Motcom") : QStringLiteral("Motpam");
     const QString tipo = riga.Testo(QStringLiteral("unita"));
     const QString motore = riga.Testo(QStringLiteral("motore"));
-    const RigaCatalogo c = Leggi(tabella, Uguale(colonnaTipo, tipo) + QStringLiteral(" AND i = ")
-                                              + NormalizzaNumero(riga.Testo(QStringLiteral("i")))
-                                              + QStringLiteral(" AND ") + Uguale(colonnaMotore, motore));
+    const RigaCatalogo c = Leggi(tabella,
+                                 Uguale(colonnaTipo, tipo) + QStringLiteral(" AND i = ")
+                                     + NormalizzaNumero(riga.Testo(QStringLiteral("i"))) + QStringLiteral(" AND ")
+                                     + Uguale(colonnaMotore, motore),
+                                 a60 ? RestituisciColonne60(st.Serie) : QStringLiteral("*"));
     if (c.empty())
         riga.Errore(QStringLiteral("%1 i=%2 %3 is not in %4").arg(tipo, riga.Testo(QStringLiteral("i")), motore, tabella));
 
-    r.N2 = Numero(c, QStringLiteral("n2"), 0);
-    r.M2 = Numero(c, QStringLiteral("M2"), 0);
-    r.Fs = Numero(c, QStringLiteral("Fs"), 0);
+    // The 60 Hz columns are the grid's own computed cells, read as its commit reads them.
+    const auto cella = [&c](const char* colonna) {
+        const auto it = c.find(QString::fromLatin1(colonna));
+        return it == c.end() ? 0.0f : NumeroCampo(it->second);
+    };
+    r.N2 = a60 ? cella("n260") : Numero(c, QStringLiteral("n2"), 0);
+    r.M2 = a60 ? cella("M260") : Numero(c, QStringLiteral("M2"), 0);
+    r.Fs = a60 ? cella("Fs60") : Numero(c, QStringLiteral("Fs"), 0);
     r.Rapporto = Numero(c, QStringLiteral("i"), 0);
     r.Rn2 = Numero(c, QStringLiteral("Rn2"), 0);
     r.Rendimento = Numero(c, QStringLiteral("Rendimento"), 0.9f);
-    r.N1 = Numero(c, QStringLiteral("n1"), 0);
+    r.N1 = a60 ? cella("n160") : Numero(c, QStringLiteral("n1"), 0);
     r.Kw1 = ConvertiNumero(dueVelocita ? st.PotenzaPrimaPolarita : st.Potenza);
     if (dueVelocita) {
         r.N1Bis = Numero(c, QStringLiteral("n1'"), 0);
@@ -221,6 +235,40 @@ void CommitRiduttore(const VoceLista& riga)
             forme << QStringLiteral("B14");
         ConfigMotore.FormaFlangia = Scelta(riga, QStringLiteral("formaflangia"), forme);
     }
+}
+
+// The output forms the list's labels offer for the unit: the series' forms whose sizes
+// take the unit's (outside them a form is greyed and its substitute taken); in series
+// KZ the forms of the unit's size, input kind and variant.
+QStringList FormeOfferte(const RecSelezione& r)
+{
+    const RecStatoSelezione& st = StatoSelezione;
+    const int grandezza = GrandezzaRiduttore(r.TipoForma).toInt();
+    QStringList forme;
+    if (st.Serie != SerieKZ) {
+        for (const QStringList& b : TabellaIntera(DBSerie, QStringLiteral("BMP_OUT"))) {
+            const QStringList campo = b.value(2).split(u'-');
+            if (campo.size() == 2 && grandezza >= campo.at(0).trimmed().toInt() && grandezza <= campo.at(1).trimmed().toInt()
+                && !forme.contains(b.value(1)))
+                forme << b.value(1);
+        }
+        return forme;
+    }
+    const QString sottotipo = st.TipoIngresso == QLatin1String("P")   ? QStringLiteral("KR")
+                              : st.TipoIngresso == QLatin1String("S") ? SerieKZ
+                              : r.Tipo.contains(QLatin1String("KZR")) ? QStringLiteral("KR")
+                                                                      : SerieKZ;
+    QStringList nomi;
+    const QList<QStringList> righe = TabellaIntera(DBSerie, QStringLiteral("Bmp_KZ"), &nomi);
+    const qsizetype uscita = nomi.indexOf(QStringLiteral("Uscita"));
+    const qsizetype grandezze = nomi.indexOf(QStringLiteral("Grandezze"));
+    const qsizetype entrata = nomi.indexOf(QStringLiteral("Entrata"));
+    const qsizetype variante = nomi.indexOf(QStringLiteral("SottoTipo"));
+    for (const QStringList& b : righe)
+        if (b.value(grandezze).contains(QStringLiteral("/%1/").arg(grandezza)) && b.value(entrata) == st.TipoIngresso
+            && b.value(variante) == sottotipo && !forme.contains(b.value(uscita)))
+            forme << b.value(uscita);
+    return forme;
 }
 
 // Hollow shaft, output flange and torque limiter of the output side. Series C fits
@@ -457,10 +505,22 @@ TestiRigaLista PreparaRigaLista(const VoceLista& riga, const SorgentiListe& sorg
     if (!riga.Ha(QStringLiteral("forma")))
         riga.Errore(QStringLiteral("forma= missing"));
     st.FormaUscita = riga.Testo(QStringLiteral("forma"));
-    st.FrequenzaRete = 50;
-    st.FattoreServizio = ConvertiNumero(riga.Testo(QStringLiteral("fs"), QStringLiteral("1")));
-    st.NumeroStadi = 2;
     const bool riduttore = Riduttore(st.TipoIngresso);
+    // The input tab offers 60 Hz for gearmotors only; it adds the motor option "PN".
+    st.FrequenzaRete = static_cast<qint16>(
+        Scelta(riga, QStringLiteral("frequenza"),
+               riduttore ? QStringList{QStringLiteral("50")} : QStringList{QStringLiteral("50"), QStringLiteral("60")})
+            .toInt());
+    if (st.FrequenzaRete == 60)
+        ConfigMotore.Opzioni[OpzionePN] = QStringLiteral("PN");
+    // The service factor as the input tab's box takes it: a number above 0 within its range.
+    const QString fs = riga.Testo(QStringLiteral("fs"), QStringLiteral("1"));
+    const IntervalloDigitato intervalloFs = IntervalloFattoreServizio();
+    if (const NumeroDigitato n = VerificaNumeroDigitato(fs, intervalloFs); !n.Valido() || !(n.valore > 0))
+        riga.Errore(QStringLiteral("fs=%1 is not a service factor the input tab takes (above 0, up to %2)")
+                        .arg(fs, TestoMassimo(intervalloFs)));
+    st.FattoreServizio = ConvertiNumero(fs);
+    st.NumeroStadi = 2;
     if (riduttore)
         CommitRiduttore(riga);
     else
@@ -468,6 +528,10 @@ TestiRigaLista PreparaRigaLista(const VoceLista& riga, const SorgentiListe& sorg
     r.TipoIngresso = st.TipoIngresso;
     r.FormaUscita = st.FormaUscita;
     r.TipoForma = r.Tipo.chopped(1) + st.FormaUscita;
+    // A form the unit's labels do not offer makes a row no window sells, without a drawing.
+    if (const QStringList forme = FormeOfferte(r); !forme.contains(st.FormaUscita))
+        riga.Errore(QStringLiteral("forma=%1 is not offered for %2 %3 (%4)")
+                        .arg(st.FormaUscita, r.Tipo, st.TipoIngresso, forme.join(u' ')));
     r.NumeroStadi = st.NumeroStadi;
     r.Valida = -1;
     PreparaUscita(riga);
@@ -506,7 +570,11 @@ TestiRigaLista PreparaRigaLista(const VoceLista& riga, const SorgentiListe& sorg
         t.designazione = designazione + QStringLiteral("\n\r") + QStringList(CodiciAccessori.begin(), CodiciAccessori.end()).join(QString());
     else
         riga.Errore(QStringLiteral("designazione=riga or nothing"));
+    // The quotation counts the pieces: a whole number, as the list page takes it.
     t.quantita = riga.Testo(QStringLiteral("quantita"), QStringLiteral("1"));
+    if (const NumeroDigitato n = VerificaNumeroDigitato(t.quantita, {1, 99999, true});
+        !n.Valido() || t.quantita != QString::number(static_cast<int>(n.valore)))
+        riga.Errore(QStringLiteral("quantita=%1 is not a whole number from 1 to 99999").arg(t.quantita));
     t.codice = riga.Testo(QStringLiteral("codice"));
     t.sconto = riga.Testo(QStringLiteral("sconto"));
     const QString prezzo = riga.Testo(QStringLiteral("prezzo"));

@@ -50,7 +50,9 @@ int LarghezzaColonna(const QString& nome, bool motoriduttori, bool dueVelocita)
     return 980;
 }
 
-QString Intestazione(const QString& nome)
+// Series KZ has no compact motor: its "Motcom" column holds the IEC motor of the worm
+// gear unit without pre-stage.
+QString Intestazione(const QString& nome, bool kz)
 {
     QString base = nome.section(QLatin1Char('_'), 0, 0);
     const bool primo = base.endsWith(QLatin1Char('\''));
@@ -68,7 +70,7 @@ QString Intestazione(const QString& nome)
     if (base == QLatin1String("Rn1") || base == QLatin1String("Rn2"))
         return base + QStringLiteral("\n[N]");
     if (base == QLatin1String("Motcom"))
-        return QStringLiteral("Motore\ncompatto");
+        return kz ? QStringLiteral("Motore\nIEC") : QStringLiteral("Motore\ncompatto");
     if (base == QLatin1String("Motpam"))
         return QStringLiteral("Motore\nIEC");
     if (base == QLatin1String("size") || CodiceSerie(base) || (base.endsWith(QLatin1Char('1')) && CodiceSerie(base.chopped(1))))
@@ -123,7 +125,7 @@ void IntestazioneGriglia(QPainter& p, const RichiestaImmagine& r, const QRectF& 
         p.fillRect(cella, g);
         p.setPen(QPen(QColor(150, 145, 125), 1));
         p.drawLine(cella.topRight() + QPointF(-0.5, 0), cella.bottomRight() + QPointF(-0.5, 0));
-        Didascalia(p, cella.adjusted(1, 1, -2, -1), Intestazione(nome), 10, true, spento ? QColor(160, 160, 160) : Testo);
+        Didascalia(p, cella.adjusted(1, 1, -2, -1), Intestazione(nome, r.codice.endsWith(QLatin1String("KZ"))), 10, true, spento ? QColor(160, 160, 160) : Testo);
         x += w;
     }
     p.setPen(QPen(QColor(150, 145, 125), 1));

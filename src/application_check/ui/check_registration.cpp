@@ -26,6 +26,9 @@
 namespace {
 
 QPointer<FattApplicazione> dialogo_;
+// The gear selection window the dialog was last opened from: each window is a
+// selection of its own, and the choices answered for another are not this one's.
+QPointer<Form1> finestraDialogo_;
 
 // The wizard calls the report's fill right after the check of a committed row, and
 // alone from its application-data button: only the button shows the window.
@@ -115,6 +118,10 @@ void RegistraVerificaApplicazione()
     };
     e.ScaricaViewApplicazione = [](Form1&) { ScaricaFinestraReport(); };
     e.FattApplicazione = [](Form1& f, bool) {
+        if (finestraDialogo_ != &f) {
+            delete dialogo_;
+            finestraDialogo_ = &f;
+        }
         FattApplicazione* d = DialogoFattoreApplicazione();
         const QPointer<Form1> finestra(&f);
         d->scriviFattore = [finestra](const QString& fattore) {

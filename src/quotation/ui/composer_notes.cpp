@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -172,7 +173,8 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
             return;
         const QString percorso = PercorsoNota(FileNota);
         if (!Servizi().ApriUrl(QUrl::fromLocalFile(percorso)))
-            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE") + percorso, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
+            MsgBox(MessaggioProgramma("OFFERTA MES NOTA NON APERTA") + QDir::toNativeSeparators(percorso),
+                   Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return;
     }
     default:

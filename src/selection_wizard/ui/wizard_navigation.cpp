@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -39,7 +40,7 @@ public:
 
 bool Abbandonare()
 {
-    return MsgBox(LeggiMessaggio(QStringLiteral("FORM1 MES1"), false), Pulsanti::SiNo, {}, IconaMessaggio::Critico)
+    return MsgBox(LeggiMessaggio(QStringLiteral("FORM1 MES1"), false), Pulsanti::SiNo, {}, IconaMessaggio::Domanda)
            == Risposta::Si;
 }
 
@@ -74,6 +75,20 @@ bool Form1::ConfermaIngressi()
     return true;
 }
 
+// A list that still shows a second selection goes on with its primary one (the first
+// row of the data panel): the comparison is put away first, which commits the
+// primary's row again, so that the designation, the tabs after the list, the weight,
+// the summary, the list row and the sheets all describe that one unit.
+void Form1::TerminaConfronto(bool riduttori)
+{
+    if (!(riduttori ? procedura_.ConfrontoPamHs == -1 : procedura_.Confronta))
+        return;
+    // The primary's row was told about when it was taken: not again on the way out.
+    const qint16 messaggi = std::exchange(procedura_.MessaggiAbilitati, qint16(0));
+    Esegui(riduttori ? Estensioni().Image21_Click : Estensioni().Image9_Click, *this);
+    procedura_.MessaggiAbilitati = messaggi;
+}
+
 void Form1::Image6_Click(int k)
 {
     const Clessidra clessidra;
@@ -92,6 +107,7 @@ void Form1::Image6_Click(int k)
         return;
     }
     case SchedaMotoriduttori:
+        TerminaConfronto(false);
         if (SelezioneDaApplicazione == -1)
             Esegui(Estensioni().ScaricaViewApplicazione, *this);
         StatoSelezione.SchedaMassima = 2;
@@ -132,6 +148,7 @@ void Form1::Image6_Click(int k)
         return;
     }
     case SchedaRiduttori:
+        TerminaConfronto(true);
         StatoSelezione.SchedaMassima = 4;
         AbilitaSchermate(4);
         CaricaSchedaRiduttore = -1;

@@ -256,6 +256,7 @@ private:
     void SSTab1_Click(int precedente);
     void EntraSchedaLista(bool riduttori);
     bool ConfermaIngressi();
+    void TerminaConfronto(bool riduttori);
     void LasciaProcedura();
     void Scarica();
 

@@ -293,6 +293,9 @@ void Selezione::Image1_MouseDown(int indice)
         return;
     }
     RiferimentoConfronto.Serie = serie;
+    // A series picked here starts a new selection: the duty answered for the one left
+    // before is not this one's.
+    AzzeraCondizioniServizio();
     CaricaImmaginiSerie();
     bool aperta = false;
     if (StatoSelezione.SelezioneGuidata) {

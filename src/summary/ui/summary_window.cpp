@@ -349,8 +349,11 @@ void Form_Riassunto::Image7_Click(int indice)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Image7[static_cast<size_t>(indice)]->setCursor(Qt::ArrowCursor);
     if (indice == 0) {
-        // Back to the summary page as it was built: not built again.
+        // Back to the summary page, built again: the list page may have made another
+        // selection the current one since (a row printed from it, a list file opened),
+        // and the page describes the selection whose designations it stands under.
         MostraSummaryPage();
+        Crea_Riassunto();
         ImpostaTitolo(QStringLiteral("06 LUNARDESTRO GROUP"));
         return;
     }
