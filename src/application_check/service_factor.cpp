@@ -4,6 +4,7 @@
 #include "foundation/connections.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
+#include "foundation/typed_number.h"
 #include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
@@ -29,6 +30,8 @@ int AvviamentiDigitati(const QString& testo)
     const QString t = testo.trimmed();
     if (t.isEmpty())
         return 0;
+    if (MigliaiaAmbigue(t))
+        return -1;
     QString numero;
     bool segno = false;
     for (const QChar c : t) {
@@ -53,8 +56,10 @@ FattoreApplicazioneDerivato CalcolaFattoreApplicazione(const SceltaFattoreApplic
     FattoreApplicazioneDerivato d;
     const int avviamenti = AvviamentiDigitati(scelta.avviamenti);
     if (avviamenti < 0) {
-        MsgBox(MessaggioProgramma("VERIFICA AVV AVVIAMENTI"), Pulsanti::Ok, {},
-               IconaMessaggio::Informazione);
+        QString testo = MessaggioProgramma("VERIFICA AVV AVVIAMENTI");
+        if (MigliaiaAmbigue(scelta.avviamenti))
+            testo += QLatin1Char('\n') + MessaggioMigliaia(scelta.avviamenti);
+        MsgBox(testo, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         d.stato = FattoreApplicazioneDerivato::AvviamentiNonValidi;
         return d;
     }

@@ -26,7 +26,8 @@ struct FattoreApplicazioneDerivato {
 };
 
 // Starts per hour from the typed text: digits with at most one decimal mark, rounded
-// half to even; empty text is 0. nullopt-like -1 for a text that is no such number.
+// half to even; empty text is 0. nullopt-like -1 for a text that is no such number,
+// and for a thousand written with the language's thousands separator (MigliaiaAmbigue).
 int AvviamentiDigitati(const QString& testo);
 
 // One derivation (Calcola_E_View_Fa): the factor of the first row whose Avv_ore is at

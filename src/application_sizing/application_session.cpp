@@ -61,6 +61,8 @@ EsitoOk SessioneApplicazioni::Ok(int numero, const InputApplicazione& input)
     RecApplicazione rec = Record(RecordDi(numero));
     RisultatiApplicazione ris;
     ris.DiametroMinimoTamburo = DiametroMinimoTamburo;
+    // Whatever was computed before was for other data: only this OK's success counts.
+    calcolate_[static_cast<size_t>(numero)] = 0;
     if (rec.Polarita == PolaritaDaScegliere())
         return ErroreDati(numero, MessaggioScegliPolarita());
     EsitoOk esito = LeggiInput(numero, input, rec, ris);

@@ -36,8 +36,9 @@ public:
     // The OK of application `numero`: reads the frame's texts, sizes the machine and,
     // when all went well, stores the record (both travel records for a travel drive),
     // marks the type computed, makes it the current application, publishes the results
-    // and sets the series flags. A failure changes nothing shared; its message is in
-    // the result.
+    // and sets the series flags. A failure changes nothing shared but the type's mark:
+    // it no longer counts as computed, as its earlier result was for other data. Its
+    // message is in the result.
     EsitoOk Ok(int numero, const InputApplicazione& input);
 
     // A computed type's record and results computed again from what its OK stored;

@@ -33,10 +33,11 @@ QString DescrizioneCampo(Campo campo)
 
 std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo)
 {
-    // The belt conveyors' box holds the friction circle's radius in mm under a caption
-    // that names a coefficient's range: that range is not the box's.
-    if (!campo.chiave || qstrcmp(campo.chiave, "APPLICAZIONE L115 1") == 0 || qstrcmp(campo.chiave, "APPLICAZIONE L15 1") == 0)
+    if (!campo.chiave)
         return std::nullopt;
+    // An inclination is an angle from the level to the upright, whatever its label says.
+    if (qstrcmp(campo.chiave, "APPLICAZIONE L130") == 0 || qstrcmp(campo.chiave, "APPLICAZIONE L136 7") == 0)
+        return std::pair{0.0, 90.0};
     static const QRegularExpression intervallo(
         QStringLiteral(R"([\(\[]\s*(\d+(?:[.,]\d+)?)\s*-\s*(\d+(?:[.,]\d+)?)\s*[\)\]])"));
     const auto leggi = [](const char* chiave) -> std::optional<std::pair<double, double>> {
@@ -46,8 +47,8 @@ std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo)
         const QRegularExpressionMatch m = intervallo.match(testo);
         if (!m.hasMatch())
             return std::nullopt;
-        const double minimo = LeggiNumeroScritto(m.captured(1)).value_or(0);
-        const double massimo = LeggiNumeroScritto(m.captured(2)).value_or(0);
+        const double minimo = LeggiNumeroMostrato(m.captured(1)).value_or(0);
+        const double massimo = LeggiNumeroMostrato(m.captured(2)).value_or(0);
         if (!(minimo < massimo))
             return std::nullopt;
         return std::pair{minimo, massimo};
@@ -83,6 +84,10 @@ bool LettoreCaselle::Legge(const QString& testo, Campo campo, double& valore)
         return false;
     if (testo.trimmed().isEmpty()) {
         Fallisci(campo, ProblemaCampo::Vuoto());
+        return false;
+    }
+    if (MigliaiaAmbigue(testo)) {
+        Fallisci(campo, MessaggioMigliaia(testo));
         return false;
     }
     if (!LeggiNumeroDigitato(testo, valore)) {

@@ -8,9 +8,10 @@
 
 // Reading the numbers typed into the boxes of the application window. A box is read
 // strictly: blanks around, an optional sign, digits with at most one "," or "." as
-// the decimal mark; anything else (letters, two marks, an empty box where a value is
-// needed) is refused with a message that names the box, so that no computation runs
-// on a value the user did not mean.
+// the decimal mark; anything else (letters, two marks, a thousand written with the
+// language's thousands separator, an empty box where a value is needed) is refused
+// with a message that names the box, so that no computation runs on a value the user
+// did not mean.
 
 // What a value must satisfy.
 enum class Vincolo {
@@ -34,7 +35,8 @@ struct Campo {
 QString DescrizioneCampo(Campo campo);
 
 // The range the box's label shows ("Raggio del circolo d'attrito (0.3 - 0.8)"), read
-// from its caption in the current language; none when the label shows no range.
+// from its caption in the current language, and 0 to 90 for an inclination in degrees;
+// none when the label shows no range.
 std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo);
 
 // What is wrong with a box's text as the user leaves the box, "<box>: <problem>";

@@ -9,7 +9,45 @@
 
 #include <cmath>
 
+namespace {
+
+QChar SeparatoreMigliaia()
+{
+    return LinguaEffettiva(LinguaCorrente) == LinguaInglese ? u',' : u'.';
+}
+
+} // namespace
+
+bool MigliaiaAmbigue(const QString& testo)
+{
+    // One to three digits, not a lone 0 ("0,500" is a decimal to anyone), the mark,
+    // then exactly three digits.
+    static const QRegularExpression gruppi(QStringLiteral("^[-+]?[1-9]\\d{0,2}([.,])\\d{3}$"));
+    const QRegularExpressionMatch m = gruppi.match(testo.trimmed());
+    return m.hasMatch() && m.captured(1) == SeparatoreMigliaia();
+}
+
+QString MessaggioMigliaia(const QString& testo)
+{
+    const QString t = testo.trimmed();
+    const QChar migliaia = SeparatoreMigliaia();
+    const QChar decimale = migliaia == u',' ? u'.' : u',';
+    QString intero = t;
+    intero.remove(migliaia);
+    QString decimali = t;
+    decimali.replace(migliaia, decimale);
+    return MessaggioProgramma("VALORE MES MIGLIAIA")
+        .arg(t, intero, decimali);
+}
+
 std::optional<double> LeggiNumeroScritto(const QString& testo)
+{
+    if (MigliaiaAmbigue(testo))
+        return std::nullopt;
+    return LeggiNumeroMostrato(testo);
+}
+
+std::optional<double> LeggiNumeroMostrato(const QString& testo)
 {
     static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     QString t = testo.trimmed();
@@ -28,6 +66,10 @@ NumeroDigitato VerificaNumeroDigitato(const QString& testo, IntervalloDigitato i
     NumeroDigitato n;
     if (testo.trimmed().isEmpty())
         return n;
+    if (MigliaiaAmbigue(testo)) {
+        n.esito = EsitoDigitato::Ambiguo;
+        return n;
+    }
     const std::optional<double> v = LeggiNumeroScritto(testo);
     if (!v || (intervallo.interi && *v != std::trunc(*v))) {
         n.esito = EsitoDigitato::NonNumero;

@@ -174,7 +174,14 @@ void CascataVeloce::ResettaSelezione(int livello)
     for (int l = livello; l <= 23; ++l) {
         switch (l) {
         case 1: Svuota(1); break;
-        case 2: Svuota(2); break;
+        case 2:
+            Svuota(2);
+            StatoSelezione.FormaUscita.clear();
+            r.FormaUscita.clear();
+            r.SecondaForma = QStringLiteral("N");
+            r.Albero.clear();
+            r.SceltaUscita = 0;
+            break;
         case 3:
             Svuota(3);
             Svuota(20);
@@ -185,6 +192,7 @@ void CascataVeloce::ResettaSelezione(int livello)
         case 4:
             Svuota(4);
             dxfVisibile = false;
+            r.Rapporto = 0;
             break;
         case 5:
             ResettaDatiMotore();
@@ -192,6 +200,9 @@ void CascataVeloce::ResettaSelezione(int livello)
             cornicePamHs = false;
             corniceMotore = false;
             r.TipoIngresso.clear();
+            // The input kind as the window (or the worm series' variant) starts it.
+            StatoSelezione.TipoIngresso =
+                StatoSelezione.Serie == QLatin1String("KZ") && !VarianteKZ() ? QStringLiteral("P") : QStringLiteral("S");
             if (!r.TipoForma.isEmpty())
                 CaricaRiga();
             VisualizzaDesignazioneMotore();

@@ -300,6 +300,8 @@ void CascataVeloce::Option3_Click()
 
 void CascataVeloce::CaricaDati_ComboRapportoRiduzione()
 {
+    // The list filled afresh has no ratio chosen: none names the unit any more.
+    RigheSelezione[1].Rapporto = 0;
     const bool kz = SerieKZ();
     Riempi(4, RapportiVeloci(combo[1].Testo(), kz ? PrefissoVarianteKZ(VarianteKZ()) : QString(), kz));
 }

@@ -154,6 +154,10 @@ ValoreRichiesto VerificaValoreCoppiaPotenza(const QString& testo, const RangeCop
     ValoreRichiesto v;
     if (testo.trimmed().isEmpty())
         return v;
+    if (MigliaiaAmbigue(testo)) {
+        v.esito = EsitoValore::Ambiguo;
+        return v;
+    }
     const std::optional<float> numero = LeggiNumeroDigitato(testo);
     if (!numero) {
         // A negative number is a value below zero, not a text that is none.
@@ -172,7 +176,8 @@ ValoreRichiesto VerificaValoreCoppiaPotenza(const QString& testo, const RangeCop
     return v;
 }
 
-QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia, const RangeCoppiaPotenza& range)
+QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia, const RangeCoppiaPotenza& range,
+                                     const QString& testo)
 {
     const QString nome = perCoppia ? QStringLiteral("M2") : QStringLiteral("P1");
     switch (esito) {
@@ -181,7 +186,9 @@ QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia, const Ra
     case EsitoValore::FuoriRange:
         return nome + QLatin1Char('\n')
                + MessaggioIntervallo(EsitoDigitato::FuoriIntervallo,
-                                     {LeggiNumeroScritto(range.minimo).value_or(0), LeggiNumeroScritto(range.massimo).value_or(0)});
+                                     {LeggiNumeroMostrato(range.minimo).value_or(0), LeggiNumeroMostrato(range.massimo).value_or(0)});
+    case EsitoValore::Ambiguo:
+        return nome + QLatin1Char('\n') + MessaggioMigliaia(testo);
     case EsitoValore::NonNumerico:
         return nome + QLatin1Char('\n')
                + MessaggioProgramma("FORM1 AVV 2");
@@ -204,7 +211,7 @@ std::optional<IntervalloDigitato> IntervalloFsPAM_HS(float valore, const RangeCo
     if (basso < 0.9f)
         basso = 0.9f;
     // The ends as the label shows them, so that what it shows is what the box takes.
-    const auto mostrato = [](double v, const char* maschera) { return LeggiNumeroScritto(Formatta(v, maschera)).value_or(v); };
+    const auto mostrato = [](double v, const char* maschera) { return LeggiNumeroMostrato(Formatta(v, maschera)).value_or(v); };
     return IntervalloDigitato{mostrato(basso, "#0.0"), mostrato(alto, "##0.0")};
 }
 

@@ -51,16 +51,18 @@ RangeCoppiaPotenza TrovaRangeM2_PW(bool perCoppia, qint32 giriIngresso, const QS
 QString TestoRangeCoppiaPotenza(const RangeCoppiaPotenza& range, bool perCoppia);
 
 // The typed torque or power against the accepted range. A value that is no number,
-// empty, 0 or outside the range is refused: it is never stored nor divided by.
-enum class EsitoValore { Valido, Vuoto, NonNumerico, Zero, FuoriRange };
+// empty, 0, outside the range or a thousand written with the language's thousands
+// separator (MigliaiaAmbigue) is refused: it is never stored nor divided by.
+enum class EsitoValore { Valido, Vuoto, NonNumerico, Zero, FuoriRange, Ambiguo };
 struct ValoreRichiesto {
     EsitoValore esito = EsitoValore::Vuoto;
     float valore = 0;
 };
 ValoreRichiesto VerificaValoreCoppiaPotenza(const QString& testo, const RangeCoppiaPotenza& range);
 // The message of a refused value, naming the box ("M2" or "P1") and, outside the
-// range, the range it shows.
-QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia, const RangeCoppiaPotenza& range);
+// range, the range it shows; an ambiguous `testo` is told how to write it.
+QString MessaggioValoreCoppiaPotenza(EsitoValore esito, bool perCoppia, const RangeCoppiaPotenza& range,
+                                     const QString& testo = {});
 
 // The service-factor range that a torque or power v allows:
 // Format(max(RangeMinimo / v, 0.9), "#0.0") & " < S < " & Format(min(RangeMassimo / v, 20), "##0.0");

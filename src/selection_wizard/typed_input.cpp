@@ -8,6 +8,8 @@
 
 std::optional<float> LeggiNumeroDigitato(const QString& testo)
 {
+    if (MigliaiaAmbigue(testo))
+        return std::nullopt;
     const QString t = testo.trimmed();
     QString numero;
     bool cifre = false;
@@ -48,8 +50,10 @@ QString ProblemaCasellaFacoltativa(const QString& testo, IntervalloDigitato inte
     const NumeroDigitato n = VerificaNumeroDigitato(testo, intervallo);
     if (n.esito == EsitoDigitato::Vuoto || n.Valido())
         return {};
-    return n.esito == EsitoDigitato::NonNumero ? nonNumero
-                                                : nome + QLatin1Char('\n') + MessaggioIntervallo(n.esito, intervallo);
+    if (n.esito == EsitoDigitato::NonNumero)
+        return nonNumero;
+    return nome + QLatin1Char('\n')
+           + (n.esito == EsitoDigitato::Ambiguo ? MessaggioMigliaia(testo) : MessaggioIntervallo(n.esito, intervallo));
 }
 
 std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDigitato intervallo,
@@ -80,12 +84,20 @@ QString ProblemaGiriUscita(const QString& testo)
     const QString nonNumero = MessaggioProgramma("FORM1 AVV N2 NUMERO");
     if (!(FattoreServizioDigitato > 0) || !(GiriUscitaMassimi > 0))
         return ProblemaCasellaFacoltativa(testo, IntervalloGiriUscita(), nonNumero, QStringLiteral("n2"));
-    const NumeroDigitato n = VerificaNumeroDigitato(testo, {0, GiriUscitaMassimi});
+    // The ends as the range shows them: a speed typed as shown is inside.
+    const QString minimo = TestoNumero(GiriUscitaMinimi);
+    const QString massimo = TestoNumero(GiriUscitaMassimi);
+    const NumeroDigitato n = VerificaNumeroDigitato(
+        testo, {LeggiNumeroMostrato(minimo).value_or(0), LeggiNumeroMostrato(massimo).value_or(GiriUscitaMassimi)});
     if (n.esito == EsitoDigitato::Vuoto || n.Valido())
         return {};
     if (n.esito == EsitoDigitato::NonNumero)
         return nonNumero;
-    return QStringLiteral("n2\n")
+    if (n.esito == EsitoDigitato::Ambiguo)
+        return QStringLiteral("n2\n") + MessaggioMigliaia(testo);
+    // Below the range as above it: the list would offer units for another speed. The
+    // user sees the speed as it was read.
+    return QStringLiteral("n2 = ") + TestoNumero(n.valore) + QLatin1Char('\n')
            + MessaggioProgramma("FORM1 AVV N2 RANGE")
-                 .arg(TestoNumero(GiriUscitaMinimi), TestoNumero(GiriUscitaMassimi));
+                 .arg(minimo, massimo);
 }

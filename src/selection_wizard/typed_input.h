@@ -9,7 +9,8 @@
 // Numbers the user types into the wizard's boxes. The shared converter reads
 // anything ("12-3" as 123, "1 000" as 1); a requirement typed wrongly must not turn
 // silently into another one, so the wizard accepts only blanks around digits with at
-// most one decimal mark, "," or ".". No sign, no exponent.
+// most one decimal mark, "," or ".", and not a thousand written with the language's
+// thousands separator (MigliaiaAmbigue). No sign, no exponent.
 std::optional<float> LeggiNumeroDigitato(const QString& testo);
 
 // What the service-factor and output-speed boxes hold: a service factor up to 20 (the
@@ -33,9 +34,8 @@ std::optional<float> LeggiCasellaFacoltativa(const QString& testo, IntervalloDig
 // that is no number.
 QString ProblemaFattoreServizio(const QString& testo, IntervalloDigitato intervallo = IntervalloFattoreServizio());
 // The output-speed box: within the range the tab shows beside it for the typed service
-// factor (any number outside it, below 0 included, is told with that range), else
-// within IntervalloGiriUscita. Below the range shown the list still offers its nearest
-// rows, so a speed above 0 below it is taken.
+// factor (any number outside it, below its minimum as above its maximum, is told with
+// that range and the speed as read), else within IntervalloGiriUscita.
 QString ProblemaGiriUscita(const QString& testo);
 
 // Tells `problema` (a warning) unless it is empty; true when it is.

@@ -193,7 +193,7 @@ QString ProceduraSelezione::ImpostaValoreCoppiaPotenza(const QString& testo)
 QString ProceduraSelezione::ProblemaValoreCoppiaPotenza(const QString& testo) const
 {
     const ValoreRichiesto v = ::VerificaValoreCoppiaPotenza(testo, RangeRiduttori);
-    return MessaggioValoreCoppiaPotenza(v.esito, StatoSelezione.SelezionePerCoppia != 0, RangeRiduttori);
+    return MessaggioValoreCoppiaPotenza(v.esito, StatoSelezione.SelezionePerCoppia != 0, RangeRiduttori, testo);
 }
 
 bool ProceduraSelezione::VerificaValoreCoppiaPotenza(const QString& testo)

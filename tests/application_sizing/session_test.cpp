@@ -190,12 +190,12 @@ TEST_F(SessioneTest, TrasportatoriFratelliTengonoIlLoroCodice)
     SessioneApplicazioni s;
     InputTrasportatore in;
     in.Lunghezza = QStringLiteral("10");
-    in.Carico = QStringLiteral("36");
+    in.Carico = QStringLiteral("4900");
     in.PesoNastro = QStringLiteral("5");
     in.DiametroRulli = QStringLiteral("100");
     in.DiametroAsse = QStringLiteral("20");
     in.DiametroTamburo = QStringLiteral("200");
-    in.Attrito = QStringLiteral("50");
+    in.Attrito = QStringLiteral("0.5");   // within the range its label shows
     in.Velocita = QStringLiteral("0.5");
     s.ScegliSottotipo(10, QStringLiteral("TC 4"), QStringLiteral("TC4.gif"));
     s.ScegliVelocitaDoppia(5);

@@ -13,6 +13,7 @@
 #include "foundation/list_changes.h"
 #include "foundation/ui_services.h"
 #include "foundation/navigation.h"
+#include "foundation/typed_number.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/main_frame.h"
 #include "startup/ui/series_choice.h"
@@ -49,6 +50,21 @@ protected:
             ASSERT_TRUE(c) << nome;
             c->setText(QString::fromUtf8(testo));
         }
+    }
+
+    // Travel with one drive, the window active, "5" typed into the friction radius
+    // (0.3 - 0.8), which keeps the focus: the radius box.
+    QLineEdit* RaggioRifiutato(Form2*& f)
+    {
+        f = Apri();
+        f->Label35_Click(1);
+        f->Tipo_Click(5);
+        QApplication::setActiveWindow(frame.get());
+        QLineEdit* raggio = f->Casella(QStringLiteral("Text22"));
+        raggio->setFocus();
+        EXPECT_TRUE(raggio->hasFocus());
+        Digita(raggio, QStringLiteral("5"));
+        return raggio;
     }
 
     // Hoisting, winch (its first sub-type "SA 1" chosen by itself), a 2000 kg load.
@@ -434,7 +450,7 @@ TEST_F(FinestraApplicazioni, AValueOutsideTheRangeItsLabelShowsIsRefusedNamingIt
         const QString potenza = PotenzaRichiesta;
         QLineEdit* casella = f->Casella(QString::fromLatin1(c.casella));
         casella->setText(QString::fromLatin1(c.valore));
-        Q_EMIT casella->editingFinished();
+        Q_EMIT casella->returnPressed();
         f->Ok_Click();
         if (*c.didascalia == '\0') {
             EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
@@ -487,14 +503,8 @@ private:
 // again), and the program ends with the user's No.
 TEST_F(FinestraApplicazioni, ARefusedValueNeverKeepsTheUserIn)
 {
-    Form2* f = Apri();
-    f->Label35_Click(1);
-    f->Tipo_Click(5);
-    QApplication::setActiveWindow(frame.get());
-    QLineEdit* raggio = f->Casella(QStringLiteral("Text22"));
-    raggio->setFocus();
-    ASSERT_TRUE(raggio->hasFocus());
-    Digita(raggio, QStringLiteral("5"));
+    Form2* f = nullptr;
+    QLineEdit* raggio = RaggioRifiutato(f);
     f->Casella(QStringLiteral("Text23"))->setFocus();
     EXPECT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_TRUE(raggio->hasFocus());
@@ -527,10 +537,104 @@ TEST_F(FinestraApplicazioni, ARangeIsShownAndToldWithTheUsersDecimalMark)
     ASSERT_NE(didascalia, nullptr);
     const QString testo = didascalia->text();
     raggio->setText(QStringLiteral("5"));
-    Q_EMIT raggio->editingFinished();
+    Q_EMIT raggio->returnPressed();
     SeparatoreDecimale = separatore;
     EXPECT_TRUE(testo.endsWith(QStringLiteral("(0,3 - 0,8)"))) << testo.toStdString();
     ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("(0,3 - 0,8)"))) << servizi.messaggi[0].toStdString();
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("tra 0,3 e 0,8"))) << servizi.messaggi[0].toStdString();
+}
+
+// A refused value is told each time its box is left, also when the text is as it was
+// (a second Tab), and the box takes the focus back each time; EXIT, a way out, leaves
+// on its first click from such a box without a word about it.
+TEST_F(FinestraApplicazioni, ExitLeavesAtOnceAndARefusedValueIsToldOnEveryLeave)
+{
+    Form2* f = nullptr;
+    QLineEdit* raggio = RaggioRifiutato(f);
+    QLineEdit* ruota = f->Casella(QStringLiteral("Text23"));
+    for (int volta = 1; volta <= 2; ++volta) {
+        ruota->setFocus();
+        EXPECT_EQ(servizi.messaggi.size(), volta) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(raggio->hasFocus());
+    }
+
+    // Typed anew, then EXIT.
+    Digita(raggio, QStringLiteral("6"));
+    servizi.messaggi.clear();
+    MessaggiInFinestra finestre;
+    // The press of a user's click first gives the focus to the first control under the
+    // pointer that takes it on a click (Qt does so only for the desktop's own events).
+    QWidget* esci = f->Controllo(QStringLiteral("Label70"));
+    for (QWidget* w = esci; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    Clic(esci);
+    Scarichi();
+    EXPECT_EQ(FormApplicazioni(), nullptr);
+    EXPECT_TRUE(frame->FigliaVisibile(frame->FormInizio()));
+    EXPECT_TRUE(finestre.messaggi.isEmpty()) << finestre.messaggi.join(u'|').toStdString();
+}
+
+// Every box that shows a range is held to it at OK: the belt conveyors' friction
+// coefficient (the chains' was already), and an inclination from 0 to 90 degrees. A
+// refused OK names the box and takes away the result computed before, with its forward
+// button. In English a length of "1,000" is no 1 m conveyor.
+TEST_F(FinestraApplicazioni, ARefusedOkNamesItsBoxAndClearsTheEarlierResult)
+{
+    const qint32 lingua = LinguaCorrente;
+    Form2* f = Apri();
+    f->Label35_Click(2);
+    f->Tipo_Click(8);   // belt conveyor, inclined
+    const auto valido = [&] {
+        Scrivi(f, {{"Text16(0)", "10"}, {"Text25", "36"}, {"Text27", "5"}, {"Text32(0)", "100"}, {"Text32(1)", "20"},
+                   {"Text31(1)", "200"}, {"Text33", "30"}, {"Text16(1)", "0.5"}, {"Text26", "0.5"}});
+    };
+    const struct {
+        qint32 lingua;
+        const char* casella;
+        const char* valore;
+        QString atteso;   // in the message; "" accepted
+    } casi[] = {
+        {LinguaItaliano, "Text16(1)", "0,7", QStringLiteral("Coefficiente di attrito (0.2 - 0.6): il valore deve essere compreso tra 0.2 e 0.6")},
+        {LinguaItaliano, "Text16(1)", "0.1", QStringLiteral("Coefficiente di attrito (0.2 - 0.6): il valore deve essere compreso tra 0.2 e 0.6")},
+        {LinguaItaliano, "Text16(1)", "0.6", {}},
+        {LinguaItaliano, "Text33", "100", QStringLiteral("Angolo di inclinazione")},
+        {LinguaItaliano, "Text33", "90", {}},
+        {LinguaInglese, "Text16(0)", "1,000", QStringLiteral("1000")},
+        {LinguaInglese, "Text16(0)", "1.000", {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.casella) + " " + c.valore);
+        LinguaCorrente = c.lingua;
+        valido();
+        f->Ok_Click();
+        ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        ASSERT_TRUE(f->Frame2->isVisible());
+        ASSERT_TRUE(f->Image6->isVisible());
+        const QString potenza = PotenzaRichiesta;
+        Scrivi(f, {{c.casella, c.valore}});
+        f->Ok_Click();
+        if (c.atteso.isEmpty()) {
+            EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+            EXPECT_TRUE(f->Image6->isVisible());
+            continue;
+        }
+        ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(servizi.messaggi[0].contains(c.atteso)) << servizi.messaggi[0].toStdString();
+        if (c.lingua == LinguaInglese) {
+            EXPECT_TRUE(servizi.messaggi[0].contains(MessaggioMigliaia(QString::fromLatin1(c.valore))))
+                << servizi.messaggi[0].toStdString();
+        }
+        if (QString::fromLatin1(c.casella) == QLatin1String("Text33")) {
+            EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("tra 0 e 90"))) << servizi.messaggi[0].toStdString();
+        }
+        EXPECT_EQ(PotenzaRichiesta, potenza);
+        EXPECT_FALSE(f->Frame2->isVisible());
+        EXPECT_FALSE(f->Image6->isVisible());
+        servizi.messaggi.clear();
+    }
+    LinguaCorrente = lingua;
 }

@@ -51,4 +51,49 @@ TEST(NumeroDigitato, ATableOfTypedTextsAgainstTheirRange)
     SeparatoreDecimale = separatore;
 }
 
+// A thousand written with the language's thousands separator may mean a thousand or a
+// decimal: refused in that language, and told how to write either. Every other mark
+// is a decimal mark in every language, as before.
+TEST(NumeroDigitato, AThousandWithTheLanguagesSeparatorIsRefusedAsAmbiguous)
+{
+    const qint32 lingua = LinguaCorrente;
+    using E = EsitoDigitato;
+    const IntervalloDigitato ampio{-5000, 5000};
+    const struct {
+        qint32 lingua;
+        const char* testo;
+        E esito;
+        double valore;
+    } casi[] = {
+        {LinguaInglese, "1,000", E::Ambiguo, 0},   {LinguaInglese, " 12,500 ", E::Ambiguo, 0},
+        {LinguaInglese, "-1,000", E::Ambiguo, 0},  {LinguaInglese, "1.000", E::Valido, 1},
+        {LinguaInglese, "0,500", E::Valido, 0.5},  {LinguaInglese, "1,5", E::Valido, 1.5},
+        {LinguaInglese, "1,0000", E::Valido, 1},   {LinguaInglese, "1234,567", E::Valido, 1234.567},
+        {LinguaTedesco, "1.000", E::Ambiguo, 0},   {LinguaTedesco, "1,000", E::Valido, 1},
+        {LinguaItaliano, "4.550", E::Ambiguo, 0},  {LinguaItaliano, "4.55", E::Valido, 4.55},
+        {LinguaFrancese, "999.999", E::Ambiguo, 0}, {LinguaFrancese, "0.125", E::Valido, 0.125},
+    };
+    for (const auto& c : casi) {
+        LinguaCorrente = c.lingua;
+        const NumeroDigitato n = VerificaNumeroDigitato(QString::fromLatin1(c.testo), ampio);
+        EXPECT_EQ(n.esito, c.esito) << c.lingua << " " << c.testo;
+        EXPECT_DOUBLE_EQ(n.valore, c.valore) << c.lingua << " " << c.testo;
+        EXPECT_EQ(LeggiNumeroScritto(QString::fromLatin1(c.testo)).has_value(), c.esito == E::Valido) << c.testo;
+    }
+    // What the program wrote itself (a range shown with a "." as decimal mark in an
+    // Italian session) is read as it was written.
+    LinguaCorrente = LinguaItaliano;
+    EXPECT_DOUBLE_EQ(LeggiNumeroMostrato(QStringLiteral("1.125")).value_or(0), 1.125);
+    EXPECT_FALSE(LeggiNumeroScritto(QStringLiteral("1.125")));
+    // The message names both ways of writing it (the Italian text without the language database).
+    LinguaCorrente = LinguaInglese;
+    EXPECT_EQ(MessaggioMigliaia(QStringLiteral(" 1,000")),
+              QStringLiteral("\"1,000\" si può leggere in due modi: scrivere 1000, senza separatore delle migliaia, "
+                             "oppure 1.000 per il numero decimale"));
+    LinguaCorrente = LinguaTedesco;
+    EXPECT_TRUE(MessaggioMigliaia(QStringLiteral("12.500")).contains(QStringLiteral("12500, ")));
+    EXPECT_TRUE(MessaggioMigliaia(QStringLiteral("12.500")).contains(QStringLiteral("12,500 ")));
+    LinguaCorrente = lingua;
+}
+
 } // namespace

@@ -80,6 +80,55 @@ TEST_F(CascataProva, UnaSceltaSvuotaITuttiILivelliSuccessivi)
     EXPECT_TRUE(Vuote(c_, {1, 2, 4}));
 }
 
+// A choice taken back takes its part of the designation with it: after another size,
+// neither the version, the ratio nor the input kind chosen for the old size stays in
+// it (no unit is named before a ratio), and the next ratio names the new size with
+// only what is chosen again. The same after another version or ratio.
+TEST_F(CascataProva, TheDesignationHoldsOnlyWhatIsStillChosen)
+{
+    Apri(QStringLiteral("F"));
+    const auto finoAllaPosizione = [this] {
+        Scegli(2, "UH");
+        Scegli(4, "12.5");
+        Scegli(5, "HS");
+        Scegli(7, "H1");
+    };
+    Scegli(1, "502");
+    finoAllaPosizione();
+    ASSERT_TRUE(c_.designazioneRiduttore.startsWith(QStringLiteral("F 50 2 UH 12.5 HS H1")))
+        << c_.designazioneRiduttore.toStdString();
+
+    Scegli(1, "602");
+    EXPECT_EQ(c_.designazioneRiduttore, QString());
+    EXPECT_EQ(StatoSelezione.FormaUscita, QString());
+    EXPECT_EQ(StatoSelezione.TipoIngresso, QStringLiteral("S"));
+    EXPECT_FLOAT_EQ(RigheSelezione[1].Rapporto, 0);
+    Scegli(2, "UH");
+    EXPECT_EQ(c_.designazioneRiduttore, QString());
+    Scegli(4, "12.5");
+    EXPECT_EQ(c_.designazioneRiduttore.simplified(), QStringLiteral("F 60 2 UH 12.5"));
+
+    // Another version, another ratio: the same.
+    finoAllaPosizione();
+    Scegli(2, "US");
+    EXPECT_EQ(c_.designazioneRiduttore, QString());
+    Scegli(4, "12.5");
+    EXPECT_EQ(c_.designazioneRiduttore.simplified(), QStringLiteral("F 60 2 US 12.5"));
+    Scegli(5, "HS");
+    Scegli(4, "14");
+    EXPECT_EQ(c_.designazioneRiduttore.simplified(), QStringLiteral("F 60 2 US 14.0"));
+    // An output flange chosen, then none: each fills the ratio list afresh, no ratio chosen.
+    c_.ScegliOpzione(CascataVeloce::FlangiaSiNo, 0);
+    ASSERT_FALSE(c_.combo[3].voci.isEmpty());
+    c_.Scegli(3, 0);
+    EXPECT_EQ(c_.designazioneRiduttore, QString());
+    Scegli(4, "14");
+    ASSERT_FALSE(c_.designazioneRiduttore.isEmpty());
+    c_.ScegliOpzione(CascataVeloce::FlangiaSiNo, 1);
+    EXPECT_EQ(c_.combo[4].indice, -1);
+    EXPECT_EQ(c_.designazioneRiduttore, QString());
+}
+
 TEST_F(CascataProva, IlTipoDiMotoreRiempieIDettagliConLePrimeVoci)
 {
     FinoAlMotore("P+MOT. IEC", "4", "HT71B");

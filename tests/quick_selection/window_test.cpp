@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +149,34 @@ TEST_F(FinestraVeloce, MotoriduttoreKZFinoAlRiepilogo)
     EXPECT_FALSE(RigheSelezione[1].Peso.isEmpty());
     EXPECT_GT(RigheSelezione[1].PrezzoTotale, 0);
     EXPECT_EQ(SelezioneCorrente.DesignazioneRiduttore, f_->Label14->text());
+}
+
+// A long motor designation is shown whole in its label, in a smaller size as the
+// summary shows it, never cut at the label's edge.
+TEST_F(FinestraVeloce, ALongMotorDesignationFitsItsLabel)
+{
+    Apri("F");
+    for (const auto& [lista, voce] : {std::pair{1, "602"}, {2, "UH"}, {4, "12.5"}, {5, "P+MOT. IEC"}, {7, "H1"},
+                                     {10, "4"}, {11, "50"}})
+        Utente(Combo(lista), voce);
+    ASSERT_GT(Combo(12)->count(), 0);
+    const int motore = Combo(12)->findText(QStringLiteral("HT80B"), Qt::MatchStartsWith);
+    ASSERT_GE(motore, 0);
+    Combo(12)->setCurrentIndex(motore);
+    Q_EMIT Combo(12)->activated(motore);
+    Opzione(CascataVeloce::TipoMotore, 2)->click();   // brake motor, DC brake
+    Utente(Combo(18), "AB");
+    Utente(Combo(19), "SB");
+    f_->Check1->click();
+    f_->Text1[0]->setText(QStringLiteral("400"));
+    Q_EMIT f_->Text1[0]->textEdited(QStringLiteral("400"));
+    for (const int codice : {0, 4, 12})   // CF, F1, TP
+        Clic(f_->Label57[static_cast<size_t>(codice)]);
+    const QString designazione = SelezioneCorrente.DesignazioneMotore;
+    ASSERT_TRUE(designazione.endsWith(QStringLiteral("CF F1 TP"))) << designazione.toStdString();
+    EXPECT_EQ(f_->Label15->text(), designazione);
+    EXPECT_LE(QFontMetrics(f_->Label15->font()).horizontalAdvance(designazione), f_->Label15->contentsRect().width());
+    EXPECT_LT(f_->Label15->font().pointSizeF(), 12);   // the designed size is 12 points
 }
 
 TEST_F(FinestraVeloce, CodiciDelRiduttoreCliccatiESorvolati)

@@ -21,6 +21,7 @@
 #include "drawings/ui/print_preview.h"
 #include "foundation/connections.h"
 #include "foundation/language.h"
+#include "foundation/list_changes.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/window_pictures.h"
 #include "quotation/address_book.h"
@@ -232,12 +233,14 @@ TEST_F(FinestraOfferta, RubricaSenzaPerdereNulla)
 }
 
 // An entry typed into the address book and not saved is asked about before any way
-// out drops it (the book's close, Escape, the composer's back and exit): Yes saves it,
-// No drops it, Cancel stays with it.
+// out drops it (the book's close and Escape with the book's question, the composer's
+// back and exit with the composer's): Yes saves it, No drops it, Cancel stays with it.
 TEST_F(FinestraOfferta, ATypedEntryIsAskedAboutBeforeItIsDropped)
 {
     const QString domanda = LeggiMessaggio(QStringLiteral("OFFERTA MES RUBRICA NON SALVATA"), false);
+    const QString uscita = LeggiMessaggio(QStringLiteral("OFFERTA MES USCITA PERDITA"), false);
     ASSERT_FALSE(domanda.isEmpty());
+    ASSERT_FALSE(uscita.isEmpty());
     const auto esci = [this](int via) {
         switch (via) {
         case 0: {
@@ -278,7 +281,11 @@ TEST_F(FinestraOfferta, ATypedEntryIsAskedAboutBeforeItIsDropped)
         servizi.risposta = c.risposta;
         esci(c.via);
         ASSERT_EQ(servizi.messaggi.size(), 1) << Messaggi();
-        EXPECT_EQ(servizi.messaggi[0], domanda);
+        if (c.via < 2) {
+            EXPECT_EQ(servizi.messaggi[0], domanda);
+        } else {
+            EXPECT_TRUE(servizi.messaggi[0].startsWith(uscita)) << Messaggi();
+        }
         ASSERT_EQ(FormOfferta(), w);
         EXPECT_EQ(!w->Frame5->isHidden(), c.aperta);
         EXPECT_EQ(LeggiCliente(nome).has_value(), c.salvata);
@@ -294,6 +301,82 @@ TEST_F(FinestraOfferta, ATypedEntryIsAskedAboutBeforeItIsDropped)
     esci(0);
     EXPECT_TRUE(w->Frame5->isHidden());
     EXPECT_EQ(Messaggi(), "");
+}
+
+// The back arrow and the exit ask once before dropping what was typed or chosen in
+// the composer: a note being written, the subject, the sender and the addressee. With a
+// note to keep: Cancel stays with all of it, Yes writes the note's file and leaves.
+// With only what nothing keeps (the list's rows all saved): No stays, Yes leaves.
+TEST_F(FinestraOfferta, BackAndExitAskBeforeDroppingWhatWasTypedOrChosen)
+{
+    const QString uscita = LeggiMessaggio(QStringLiteral("OFFERTA MES USCITA PERDITA"), false);
+    QStringList perso;
+    for (const char* chiave : {"OFFERTA MES PERSO NOTA", "OFFERTA MES PERSO OGGETTO", "OFFERTA MES PERSO MITTENTE",
+                               "OFFERTA MES PERSO DESTINATARIO"})
+        perso << LeggiMessaggio(QString::fromLatin1(chiave), false);
+    const auto scegli = [this](int lato, int voce) {
+        w->Combo2[size_t(lato)]->setCurrentIndex(voce);
+        w->Combo2_Click(lato);
+    };
+    w->Label1_Click();
+    w->Command3_Click(0);   // Nuovo
+    w->Text14->setText(QStringLiteral("Nota di prova"));
+    w->RichTextBox1->setPlainText(QStringLiteral("Resa franco fabbrica"));
+    w->Text13->setText(QStringLiteral("Offerta 9"));
+    scegli(0, 0);
+    scegli(1, 1);
+    const QString mittente = w->Combo2[0]->currentText();
+    ASSERT_FALSE(mittente.isEmpty());
+
+    servizi.messaggi.clear();
+    servizi.risposta = Risposta::Annulla;
+    w->Image_Back_Click();
+    ASSERT_EQ(servizi.messaggi.size(), 1) << Messaggi();
+    EXPECT_TRUE(servizi.messaggi[0].startsWith(uscita + u'\n' + perso.join(u'\n') + u'\n')) << Messaggi();
+    ASSERT_EQ(FormOfferta(), w);
+    EXPECT_EQ(w->RichTextBox1->toPlainText(), QStringLiteral("Resa franco fabbrica"));
+    EXPECT_EQ(w->Text13->text(), QStringLiteral("Offerta 9"));
+    EXPECT_EQ(w->Combo2[0]->currentText(), mittente);
+    EXPECT_FALSE(LeggiNota(QStringLiteral("Nota di prova")));
+
+    servizi.messaggi.clear();
+    servizi.risposta = Risposta::Si;
+    w->Image_Back_Click();
+    EXPECT_EQ(servizi.messaggi.size(), 1) << Messaggi();
+    EXPECT_EQ(FormOfferta(), nullptr);
+    const std::optional<RecNotaIniziale> nota = LeggiNota(QStringLiteral("Nota di prova"));
+    ASSERT_TRUE(nota);
+    QString testo, errore;
+    ASSERT_TRUE(LeggiTestoNota(nota->NomeFile, testo, errore)) << errore.toStdString();
+    EXPECT_EQ(testo, QStringLiteral("Resa franco fabbrica"));
+
+    // Nothing typed or chosen: no question.
+    w = ApriOfferta();
+    ASSERT_NE(w, nullptr);
+    servizi.messaggi.clear();
+    w->Image_Back_Click();
+    EXPECT_EQ(Messaggi(), "");
+    EXPECT_EQ(FormOfferta(), nullptr);
+
+    // Exit with the subject and the sender only; the list has nothing to save.
+    ASSERT_FALSE(ListaDiLavoroNonSalvata());
+    w = ApriOfferta();
+    ASSERT_NE(w, nullptr);
+    w->Text13->setText(QStringLiteral("Offerta 10"));
+    scegli(0, 0);
+    servizi.messaggi.clear();
+    servizi.risposta = Risposta::No;
+    w->Image_Exit_Click();
+    ASSERT_EQ(servizi.messaggi.size(), 1) << Messaggi();
+    EXPECT_TRUE(servizi.messaggi[0].startsWith(uscita + u'\n' + perso[1] + u'\n' + perso[2] + u'\n')) << Messaggi();
+    ASSERT_EQ(FormOfferta(), w);
+    EXPECT_EQ(w->Text13->text(), QStringLiteral("Offerta 10"));
+    EXPECT_EQ(w->Combo2[0]->currentText(), mittente);
+    servizi.messaggi.clear();
+    servizi.risposta = Risposta::Si;
+    w->Image_Exit_Click();
+    EXPECT_EQ(servizi.messaggi.size(), 1) << Messaggi();
+    EXPECT_EQ(FormOfferta(), nullptr);
 }
 
 // A field the book refuses never keeps the user in: its cancel and close take the

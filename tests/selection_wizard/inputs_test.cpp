@@ -14,6 +14,8 @@
 #include "selection_wizard/wizard_globals.h"
 #include "selection_wizard/wizard_logic.h"
 
+#include <cmath>
+
 namespace {
 
 // The worked examples' catalogue: the range row of 30 / 900 Nm at 1400 min^-1 and
@@ -316,6 +318,83 @@ TEST_F(Ingressi, NextRefusesATypedRequirementOutsideItsRange)
     servizi_.messaggi.clear();
     EXPECT_FALSE(p.ConfermaIngressiRiduttore(QStringLiteral("-1"), QStringLiteral("46.7")));
     EXPECT_EQ(servizi_.messaggi, QStringList{QString::fromUtf8(fsNegativo)});
+}
+
+// The output speed is held to the range shown beside it at both ends: below its
+// minimum as above its maximum it is told with that range and the speed as read, and
+// the ends as shown are inside. A thousand written with the language's thousands
+// separator is refused in every box, never read as 1; other marks stay decimal marks.
+TEST_F(Ingressi, TypedRequirementsAreReadAsTheUserMeantThem)
+{
+    const qint32 lingua = LinguaCorrente;
+    CollegaSerie(QStringLiteral("C"));
+    ProceduraSelezione p;
+    p.CaricaProcedura();
+    p.ScegliTipoIngresso(QStringLiteral("P"));
+    ASSERT_TRUE(p.ScegliPotenza(QStringLiteral("1.1")));
+    ASSERT_FALSE(p.ImpostaFattoreServizio(QStringLiteral("1.2")).isEmpty());
+    ASSERT_GT(GiriUscitaMinimi, 1);
+    const QString minimo = TestoNumero(GiriUscitaMinimi);
+    const QString massimo = TestoNumero(GiriUscitaMassimi);
+    const QString sotto = QStringLiteral("1");
+    const QString sopra = TestoNumero(std::ceil(GiriUscitaMassimi) + 1);
+    // What each refusal says: the range with the speed as read, or how to write a thousand.
+    enum class Detto { Niente, Fuori, MigliaiaN2, MigliaiaFs };
+    struct Caso {
+        qint32 lingua;
+        QString fs, n2;
+        Detto detto;
+    };
+    const Caso casi[] = {
+        // The range as the "." of this system writes it, read by a language that writes so.
+        {LinguaInglese, QStringLiteral("1.2"), sotto, Detto::Fuori},
+        {LinguaInglese, QStringLiteral("1.2"), sopra, Detto::Fuori},
+        {LinguaInglese, QStringLiteral("1.2"), minimo, Detto::Niente},
+        {LinguaInglese, QStringLiteral("1.2"), massimo, Detto::Niente},
+        {LinguaInglese, QStringLiteral("1.2"), QStringLiteral("1,000"), Detto::MigliaiaN2},
+        {LinguaInglese, QStringLiteral("1,200"), massimo, Detto::MigliaiaFs},
+        {LinguaTedesco, QStringLiteral("1.2"), QStringLiteral("1.000"), Detto::MigliaiaN2},
+        {LinguaTedesco, QStringLiteral("1,20"), massimo, Detto::Niente},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fs.toStdString() + " " + c.n2.toStdString());
+        LinguaCorrente = c.lingua;
+        QString atteso;
+        switch (c.detto) {
+        case Detto::Niente:
+            break;
+        case Detto::Fuori:
+            atteso = QStringLiteral("n2 = %1\nWARNING!!! The output speed typed lies outside the range shown: "
+                                    "type a value from %2 to %3").arg(c.n2, minimo, massimo);
+            break;
+        case Detto::MigliaiaN2:
+            atteso = QStringLiteral("n2\n") + MessaggioMigliaia(c.n2);
+            break;
+        case Detto::MigliaiaFs:
+            atteso = QStringLiteral("fs\n") + MessaggioMigliaia(c.fs);
+            break;
+        }
+        servizi_.messaggi.clear();
+        RigheSelezione[1].N2 = 30;
+        EXPECT_EQ(p.ConfermaIngressiMotoriduttore(c.fs, c.n2), atteso.isEmpty());
+        EXPECT_EQ(servizi_.messaggi.join(u'|'), atteso);
+        if (!atteso.isEmpty()) {
+            EXPECT_FLOAT_EQ(RigheSelezione[1].N2, 30);
+        }
+    }
+
+    // The gear units' torque or power: "1,000" in English is no power of 1 kW.
+    p.ScegliTipoIngresso(QStringLiteral("PAM"));
+    ASSERT_FALSE(p.ScegliGiriIngresso(1400, false).isEmpty());
+    LinguaCorrente = LinguaInglese;
+    EXPECT_EQ(p.ProblemaValoreCoppiaPotenza(QStringLiteral("1,000")), QStringLiteral("P1\n") + MessaggioMigliaia(QStringLiteral("1,000")));
+    EXPECT_EQ(p.ImpostaValoreCoppiaPotenza(QStringLiteral("1,000")), QString());
+    EXPECT_TRUE(StatoSelezione.ValoreCoppiaPotenza.isEmpty());
+    EXPECT_EQ(p.ProblemaValoreCoppiaPotenza(QStringLiteral("1.000")), QString());
+    LinguaCorrente = LinguaTedesco;
+    EXPECT_EQ(p.ProblemaValoreCoppiaPotenza(QStringLiteral("1,000")), QString());
+    EXPECT_EQ(p.ProblemaValoreCoppiaPotenza(QStringLiteral("1.000")), QStringLiteral("P1\n") + MessaggioMigliaia(QStringLiteral("1.000")));
+    LinguaCorrente = lingua;
 }
 
 // A factor far below or far above the catalogue's is a band without rows, said as

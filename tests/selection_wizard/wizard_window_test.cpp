@@ -381,7 +381,7 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
         Digita(f->Text1, QString::fromLatin1(c.valore));
         EXPECT_FALSE(f->Frame15->isVisibleTo(f)) << c.valore;
         EXPECT_TRUE(StatoSelezione.ValoreCoppiaPotenza.isEmpty()) << c.valore;
-        Q_EMIT f->Text1->editingFinished();
+        Q_EMIT f->Text1->returnPressed();
         ASSERT_EQ(servizi.messaggi.size(), 1) << c.valore;
         EXPECT_TRUE(servizi.messaggi[0].contains(QString::fromLatin1(c.messaggio))) << servizi.messaggi[0].toStdString();
         EXPECT_FALSE(f->Image6[0]->isVisibleTo(f));
@@ -389,7 +389,7 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
     // Outside the range shown, the message names that range.
     Digita(f->Text1, QStringLiteral("99999999"));
     servizi.messaggi.clear();
-    Q_EMIT f->Text1->editingFinished();
+    Q_EMIT f->Text1->returnPressed();
     ASSERT_EQ(servizi.messaggi.size(), 1);
     const QStringList estremi = f->Label62->text().split(QStringLiteral(" < M2 < "));
     ASSERT_EQ(estremi.size(), 2) << f->Label62->text().toStdString();
@@ -400,7 +400,7 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
     EXPECT_TRUE(f->Frame15->isVisibleTo(f));
     servizi.messaggi.clear();
     Digita(f->Text2, QStringLiteral("x"));
-    Q_EMIT f->Text2->editingFinished();
+    Q_EMIT f->Text2->returnPressed();
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("non è un numero")));
     EXPECT_EQ(f->Combo1->count(), 0);
@@ -410,7 +410,7 @@ TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
     Digita(f->Text2, QStringLiteral("0"));
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_EQ(f->Combo1->count(), 0);
-    Q_EMIT f->Text2->editingFinished();
+    Q_EMIT f->Text2->returnPressed();
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("fs\n"))) << servizi.messaggi[0].toStdString();
     EXPECT_FALSE(f->Image6[0]->isVisibleTo(f));
@@ -442,7 +442,7 @@ TEST_F(FinestraSelezione, AGearUnitServiceFactorOutsideTheRangeShownIsRefused)
         SCOPED_TRACE(fs.toStdString());
         servizi.messaggi.clear();
         Digita(f->Text2, fs);
-        Q_EMIT f->Text2->editingFinished();
+        Q_EMIT f->Text2->returnPressed();
         if (c.preso) {
             for (const QString& m : std::as_const(servizi.messaggi))
                 EXPECT_FALSE(m.startsWith(QStringLiteral("fs\n"))) << m.toStdString();
@@ -462,7 +462,8 @@ TEST_F(FinestraSelezione, AGearUnitServiceFactorOutsideTheRangeShownIsRefused)
 
 // The gearmotor's boxes tell a refusal once, as they are left, never while the user
 // types; a service factor refused shows no output-speed range ("0 < n2 < 0"); an
-// output speed outside the range shown is told with that range whatever it is.
+// output speed outside the range shown, below it as above it, is told with that range
+// and the speed as read, whatever it is.
 TEST_F(FinestraSelezione, TheGearmotorBoxesTellOnceWithTheRangeTheyShow)
 {
     Form1* f = Apri();
@@ -472,7 +473,7 @@ TEST_F(FinestraSelezione, TheGearmotorBoxesTellOnceWithTheRangeTheyShow)
     Digita(f->Text_FA, QStringLiteral("999999999"));
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_FALSE(f->Range_n2->isVisibleTo(f)) << f->Range_n2->text().toStdString();
-    Q_EMIT f->Text_FA->editingFinished();
+    Q_EMIT f->Text_FA->returnPressed();
     ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("fs\n"))) << servizi.messaggi[0].toStdString();
 
@@ -480,13 +481,14 @@ TEST_F(FinestraSelezione, TheGearmotorBoxesTellOnceWithTheRangeTheyShow)
     ASSERT_TRUE(f->Range_n2->isVisibleTo(f));
     const float minimo = GiriUscitaMinimi;
     const float massimo = GiriUscitaMassimi;
-    for (const QString& n2 : {QStringLiteral("-5"), QStringLiteral("999999999"), TestoNumero(massimo + 1)}) {
+    for (const QString& n2 : {QStringLiteral("-5"), QStringLiteral("999999999"), TestoNumero(massimo + 1), TestoNumero(minimo / 2)}) {
         SCOPED_TRACE(n2.toStdString());
         Digita(f->Text_n2, n2);
         servizi.messaggi.clear();
-        Q_EMIT f->Text_n2->editingFinished();
+        Q_EMIT f->Text_n2->returnPressed();
         ASSERT_EQ(servizi.messaggi.size(), 1);
-        EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("n2\n"))) << servizi.messaggi[0].toStdString();
+        // The speed as it was read, then the range.
+        EXPECT_TRUE(servizi.messaggi[0].startsWith(QStringLiteral("n2 = ") + n2 + u'\n')) << servizi.messaggi[0].toStdString();
         EXPECT_TRUE(servizi.messaggi[0].contains(TestoNumero(minimo) + QLatin1Char(' '))) << servizi.messaggi[0].toStdString();
         EXPECT_TRUE(servizi.messaggi[0].endsWith(TestoNumero(massimo))) << servizi.messaggi[0].toStdString();
     }
@@ -716,7 +718,7 @@ TEST_F(FinestraSelezione, NextRefusesAnInputBoxNamingItAndItsRange)
         QString fs, n2;
         const char* detto;   // "" when Next goes on; else the start of its message
     } casi[] = {
-        {QStringLiteral("1.2345"), TestoNumero(massimo + 1), "n2\n"},
+        {QStringLiteral("1.2345"), TestoNumero(massimo + 1), "n2 = "},
         {QStringLiteral("1.2x"), QStringLiteral("40"), "ATTENZIONE!!! Il fattore di servizio scritto"},
         {QStringLiteral("25"), QStringLiteral("40"), "fs\n"},
         {QStringLiteral("1.2345"), QStringLiteral("4o"), "ATTENZIONE!!! La velocità di uscita n2 scritta"},
@@ -736,7 +738,7 @@ TEST_F(FinestraSelezione, NextRefusesAnInputBoxNamingItAndItsRange)
         EXPECT_EQ(f->Scheda(), Form1::SchedaIngresso);
         ASSERT_EQ(servizi.messaggi.size(), 1);
         EXPECT_TRUE(servizi.messaggi[0].startsWith(QString::fromUtf8(c.detto))) << servizi.messaggi[0].toStdString();
-        if (QString::fromUtf8(c.detto) == QLatin1String("n2\n")) {
+        if (QString::fromUtf8(c.detto) == QLatin1String("n2 = ")) {
             EXPECT_TRUE(servizi.messaggi[0].contains(TestoNumero(massimo))) << servizi.messaggi[0].toStdString();
         }
     }

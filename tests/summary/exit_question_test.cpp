@@ -1,16 +1,23 @@
 // Every way out of the program asks before rows of the working list not saved to a
 // list file are lost: the start screen's EXIT, the main frame's close, the window
-// manager's close and the desktop's close request at logout.
+// manager's close and the desktop's close request at logout; and, with the composer
+// open, before what was typed there is lost.
 #include "common/program_fixture.h"
 #include "sample_list.h"
 
+#include "foundation/connections.h"
 #include "foundation/language.h"
 #include "foundation/list_changes.h"
+#include "quotation/ui/composer_registration.h"
+#include "quotation/ui/composer_window.h"
 #include "selection_wizard/ui/wizard_registration.h"
 #include "startup/ui/main_frame.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QWindow>
 
 namespace {
@@ -143,5 +150,92 @@ TEST_F(UscitaDalProgramma, AnAnswerAtLogoutDoesNotOutliveTheLogout)
     EXPECT_EQ(servizi.messaggi, QStringList{domanda});
     EXPECT_TRUE(DBSaveSelezioni.Collegato());
 }
+
+// The composer open over the list, an address typed in its book and not saved: the
+// frame's close, the window manager's and a logout ask the composer's one question
+// before the list's. Cancel stays with the address as typed; Yes saves it into the
+// book; No lets it go.
+struct CasoOfferta {
+    const char* nome;
+    Via via;
+    bool modifica;      // the list holds a row not saved too
+    Risposta risposta;  // to both questions
+    bool esce;
+    bool salvata;       // the address is in the book after
+};
+
+void PrintTo(const CasoOfferta& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class UscitaConOfferta : public UscitaDalProgramma, public testing::WithParamInterface<CasoOfferta> {
+protected:
+    bool ConDisegni() const override { return true; }
+    void Registra() override
+    {
+        UscitaDalProgramma::Registra();
+        RegistraOfferta();
+    }
+    void TearDown() override
+    {
+        delete FormOfferta();
+        UscitaDalProgramma::TearDown();
+    }
+};
+
+TEST_P(UscitaConOfferta, AnAddressTypedInTheComposerIsAskedAboutOnEveryWayOut)
+{
+    const CasoOfferta& c = GetParam();
+    Form_Riassunto* r = CaricaListaDiEsempio(*frame, dir.filePath(QStringLiteral("lista.mdb")), c.modifica);
+    ASSERT_NE(r, nullptr);
+    r->Comando_Click(StampaTutto);
+    AutocomposizioneOfferta* w = FormOfferta();
+    ASSERT_NE(w, nullptr);
+    const QString nome = QStringLiteral("Trafileria Borsani");
+    w->Label1_Click();
+    w->Command2_Click();
+    w->Command1_Click(0);   // Nuovo
+    w->CampoCliente[1]->setText(nome);
+    w->CampoCliente[2]->setText(QStringLiteral("Via dei Mille 12"));
+    // Read while the texts are open.
+    const QString offerta = LeggiMessaggio(QStringLiteral("OFFERTA MES USCITA PERDITA"), false);
+    const QString voce = LeggiMessaggio(QStringLiteral("OFFERTA MES PERSO RUBRICA"), false);
+    const QString domandaLista = LeggiMessaggio(QStringLiteral("USCITA MES 1"), false);
+    ASSERT_FALSE(offerta.isEmpty());
+    const QString rubrica = DBClienti.DataBaseName();
+    servizi.messaggi.clear();
+    servizi.risposta = c.risposta;
+
+    EXPECT_EQ(Esci(c.via), c.esce);
+    // One question for the composer, then the list's when it has rows not saved.
+    ASSERT_EQ(servizi.messaggi.size(), c.modifica && c.risposta != Risposta::Annulla ? 2 : 1)
+        << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(servizi.messaggi[0].startsWith(offerta + u'\n' + voce)) << servizi.messaggi[0].toStdString();
+    if (servizi.messaggi.size() > 1) {
+        EXPECT_EQ(servizi.messaggi[1], domandaLista);
+    }
+    // In the book's file, which the program's end closed.
+    const auto voci = LeggiSqlite(rubrica, QStringLiteral("SELECT COUNT(*) FROM Informazioni WHERE Identificativo = '%1'").arg(nome));
+    ASSERT_EQ(voci.size(), 1u);
+    EXPECT_EQ(voci[0][0], c.salvata ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!c.esce) {
+        ASSERT_EQ(FormOfferta(), w);
+        EXPECT_EQ(w->CampoCliente[1]->text(), nome);   // nothing typed is lost
+        EXPECT_FALSE(w->Frame5->isHidden());
+    }
+}
+
+const CasoOfferta casiOfferta[] = {
+    {"FrameCloseStay", Via::ChiudiFrame, false, Risposta::Annulla, false, false},
+    {"FrameCloseDiscard", Via::ChiudiFrame, false, Risposta::No, true, false},
+    {"WindowManagerStay", Via::GestoreFinestre, false, Risposta::Annulla, false, false},
+    {"WindowManagerSave", Via::GestoreFinestre, false, Risposta::Si, true, true},
+    {"LogoutStay", Via::FineSessione, false, Risposta::Annulla, false, false},
+    {"LogoutDiscardBoth", Via::FineSessione, true, Risposta::No, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Uscite, UscitaConOfferta, testing::ValuesIn(casiOfferta),
+                         [](const testing::TestParamInfo<CasoOfferta>& caso) { return std::string(caso.param.nome); });
 
 } // namespace

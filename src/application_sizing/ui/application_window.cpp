@@ -10,6 +10,7 @@
 #include "foundation/navigation.h"
 #include "startup/startup.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/leave_check.h"
 #include "startup/ui/main_frame.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"
@@ -275,6 +276,14 @@ void Form2::CreaComandi()
     esci->setFont(font);
     esci->clic = [this] { Label70_Click(); };
     Image7->clic = esci->clic;
+    // RESET and EXIT take the focus from a box as they are pressed, as ways out: a value
+    // the box refuses is not told then, and the first click acts (RESET empties the box,
+    // EXIT leaves the window).
+    for (QWidget* via : {static_cast<QWidget*>(reset), static_cast<QWidget*>(Image8), static_cast<QWidget*>(esci),
+                         static_cast<QWidget*>(Image7)}) {
+        via->setFocusPolicy(Qt::ClickFocus);
+        SegnaViaDUscita(via);
+    }
 }
 
 // --- groups, types and sub-types ---

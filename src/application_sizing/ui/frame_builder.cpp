@@ -103,7 +103,7 @@ QLineEdit* CostruttoreFrame::Riga(int y, const char* etichetta, const char* chia
     QLineEdit* c = Casella(casella, xCasella_, y);
     ImpostaTag(c, QString::fromLatin1(chiave));
     didascalia->setBuddy(c);
-    QObject::connect(c, &QLineEdit::editingFinished, c, [c, didascalia] { ControllaAllUscita(c, didascalia); });
+    QuandoLasciata(c, [c, didascalia] { ControllaAllUscita(c, didascalia); });
     return c;
 }
 

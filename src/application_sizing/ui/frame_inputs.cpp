@@ -203,6 +203,8 @@ void Form2::Ok_Click()
         Controllo<QCheckBox>(QStringLiteral("Check4"))->setChecked(true);
     }
     if (!esito.Riuscito) {
+        // The result on screen was for other data: it goes, and its forward button with it.
+        NascondiDatiCalcolati();
         MostraEsito(esito);
         return;
     }

@@ -3,6 +3,8 @@
 #include "application_sizing/ui/application_window.h"
 #include "application_sizing/ui/frame_builder.h"
 
+#include "foundation/ui/leave_check.h"
+
 #include "foundation/system_font.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
@@ -208,8 +210,7 @@ void Form2::CreaFrameInput()
                  4530);
     QLineEdit* coefficiente = cv.Casella("Text_Vite4", 4725, 1395);
     ImpostaTag(coefficiente, QStringLiteral("APPLICAZIONE TX VITE"));
-    connect(coefficiente, &QLineEdit::editingFinished, this,
-            [coefficiente, trapezoidale] { ControllaAllUscita(coefficiente, trapezoidale); });
+    QuandoLasciata(coefficiente, [coefficiente, trapezoidale] { ControllaAllUscita(coefficiente, trapezoidale); });
     GruppoVelocita(*this, cv, {3, 1980, 2325, 7, 6, "APPLICAZIONE OP1 7", "APPLICAZIONE OP1 6", "APPLICAZIONE L30 3",
                                "Velocità min sollevamento", "APPLICAZIONE L34 3", "Label92", "mm/s"});
     Trasmissione(cv, "Frame8", 2655,

@@ -77,6 +77,9 @@ void Selezione_Veloce::CreaControlli()
     Frame2 = Cornice(this, "Frame2", R(5895, 60, 5880, 705), QStringLiteral("Designazione Motore"));
     ImpostaTag(Frame2, QStringLiteral("VELOCE F2"));
     Label15 = Designazione(Frame2, "Label15", R(120, 270, 5640, 360));
+    // A long designation is shown whole, in a smaller size, as the summary shows it.
+    ImpostaRiduciAlTesto(Label14, 7);
+    ImpostaRiduciAlTesto(Label15, 7);
 
     CreaColonnaRiduttore();
     CreaIngressoRiduttore();

@@ -276,8 +276,8 @@ void Selezione_Veloce::Aggiorna()
     }
     Image6->setVisible(l.avantiVisibile);
     Image1->setVisible(l.dxfVisibile);
-    Label14->setText(l.designazioneRiduttore);
-    Label15->setText(l.designazioneMotore);
+    MostraRidotto(Label14, l.designazioneRiduttore);
+    MostraRidotto(Label15, l.designazioneMotore);
     AggiornaCodici();
 }
 

@@ -263,7 +263,7 @@ void AutocomposizioneOfferta::CreaEditorRubrica()
         CampoCliente[static_cast<size_t>(c.campo)] = t;
         const int k = c.campo;
         connect(t, &QLineEdit::textEdited, this, [this, k] { CampoCliente_Change(k); });
-        connect(t, &QLineEdit::editingFinished, this, [this, k] { CampoCliente_LostFocus(k); });
+        QuandoLasciata(t, [this, k] { CampoCliente_LostFocus(k); });
         const QRect posto = c.aSinistra ? QRect(c.posto.left() - Px(840), c.posto.top(), Px(810), c.posto.height())
                                         : QRect(0, c.posto.top(), c.posto.left() - Px(45), c.posto.height());
         QLabel* l = Etichetta(Frame5, QString::fromLatin1(c.nome) + QStringLiteral("_didascalia"), posto,

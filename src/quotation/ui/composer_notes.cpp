@@ -97,6 +97,7 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
         AbilitaVociNote({Off, Off, On, On, Off, Off});
         NuovaNota = -1;
         notaInModifica_.clear();
+        notaIniziale_.clear();
         RichTextBox1->setFocus();
         return;
     case Modifica:
@@ -107,6 +108,7 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
         Combo10->hide();
         Text14->setText(Combo10->currentText());
         notaInModifica_ = Combo10->currentText();
+        notaIniziale_ = RichTextBox1->toPlainText();
         NuovaNota = 0;
         return;
     case Salva: {

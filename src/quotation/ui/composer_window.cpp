@@ -57,10 +57,12 @@ AutocomposizioneOfferta::AutocomposizioneOfferta(QWidget* genitore) : QWidget(ge
     AzzeraStatoOfferta();
     DataOfferta = Text15->text();
     OggettoOfferta.clear();
+    RegistraDaPerdere(true);
 }
 
 AutocomposizioneOfferta::~AutocomposizioneOfferta()
 {
+    RegistraDaPerdere(false);
     ScollegaOfferta(this);
 }
 
@@ -97,6 +99,7 @@ void AutocomposizioneOfferta::Scarica()
     if (scaricata_)
         return;
     scaricata_ = true;
+    RegistraDaPerdere(false);
     ScollegaOfferta(this);
     hide();
     if (FramePrincipale())
@@ -228,7 +231,7 @@ void AutocomposizioneOfferta::keyPressEvent(QKeyEvent* evento)
 
 void AutocomposizioneOfferta::Image_Back_Click()
 {
-    if (!RubricaLasciata())
+    if (!OffertaLasciata())
         return;
     EseguiComando(Comandi::MostraRiassunto());
     Scarica();
@@ -236,7 +239,7 @@ void AutocomposizioneOfferta::Image_Back_Click()
 
 void AutocomposizioneOfferta::Image_Exit_Click()
 {
-    if (!RubricaLasciata() || !UscitaConfermata())
+    if (!OffertaLasciata() || !UscitaConfermata())
         return;
     SvuotaLista(NomeListaLavoro());
     TornaInizio();

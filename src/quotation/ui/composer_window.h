@@ -107,10 +107,21 @@ public:
     // as it is left (refused with its caption and rule).
     void CampoCliente_Change(int campo);
     bool CampoCliente_LostFocus(int campo);
-    // Leaving the address book (its close, Escape, the composer's back or exit) with an
-    // entry typed and not saved asks, as leaving with unsaved rows does: Yes saves it
-    // (false, staying, when the save is refused), No drops it, Cancel stays.
+    // Leaving the address book (its close, Escape) with an entry typed and not saved
+    // asks, as leaving with unsaved rows does: Yes saves it (false, staying, when the
+    // save is refused), No drops it, Cancel stays.
     bool RubricaLasciata();
+
+    // ------------------------------------------------------------ leaving
+    // Every way out of the composer (back, exit, the program's end through the main
+    // frame) asks once before dropping what was typed or chosen here: an address-book
+    // entry or a note being written, the subject, sender, addressee and the pages'
+    // texts. With an entry or a note to keep: Yes saves them (false, staying, when a
+    // save is refused) and leaves, No leaves, Cancel stays; with only the rest, which
+    // nothing keeps: Yes leaves, No stays. True to leave; nothing held, no question.
+    bool OffertaLasciata();
+    // The lines naming what leaving now would drop ("" for nothing).
+    QString DaPerdere();
 
     // ------------------------------------------------------------ initial notes
     void CaricaDatiNoteIniziali(const QString& nome);
@@ -214,6 +225,12 @@ private:
     void ImpostaModoRubrica(bool browsing);
     // The editor holds an entry typed (new, or changed) that the book does not have.
     bool VoceRubricaNonSalvata();
+    // A note is being written (new, or changed) and is not in its file.
+    bool NotaNonSalvata();
+    // What leaving would drop, as one text that changes with it ("" for nothing).
+    QString ImprontaDaPerdere();
+    // Offers (or withdraws) the composer's question to the program's own way out.
+    void RegistraDaPerdere(bool registra);
     void AbilitaVociNote(const std::array<int, 6>& stato);
     void BloccaNota(bool bloccata);
     DocumentoOfferta Prepara(const SezioniOfferta& sezioni);
@@ -224,6 +241,7 @@ private:
     bool scaricata_ = false;
     QString chiaveInModifica_;     // the entry being changed, by its name before the change
     QString notaInModifica_;       // the note being changed
+    QString notaIniziale_;         // its text when writing began
     std::array<QPoint, 4> postoSezione_{};
     DocumentoOfferta ultima_;
 };

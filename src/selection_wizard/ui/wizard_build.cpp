@@ -2,6 +2,7 @@
 #include "selection_wizard/ui/wizard_window.h"
 
 #include "foundation/language.h"
+#include "foundation/ui/leave_check.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_kit.h"
@@ -205,7 +206,7 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
         Text_FA_KeyPress();
         Text_FA_Change();
     });
-    connect(Text_FA, &QLineEdit::editingFinished, this, [this] { Text_FA_LostFocus(); });
+    QuandoLasciata(Text_FA, [this] { Text_FA_LostFocus(); });
     Label61 = Collegamento(Frame22, Nome("Label61"), R(1300, 345, 650, 285), QStringLiteral("aiuto"));
     ImpostaTag(Label61, QStringLiteral("FORM1 STAB L61"));
     Label61->clic = [this] { Label61_Click(); };
@@ -214,7 +215,7 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
                      QStringLiteral("FORM1 STAB F7"));
     Text_n2 = Crea<QLineEdit>(Frame7, Nome("Text_n2"), R(150, 330, 1000, 315));
     connect(Text_n2, &QLineEdit::textEdited, this, [this] { Text_n2_Change(); });
-    connect(Text_n2, &QLineEdit::editingFinished, this, [this] { Text_n2_LostFocus(); });
+    QuandoLasciata(Text_n2, [this] { Text_n2_LostFocus(); });
     Range_n2 = Etichetta(Frame7, Nome("Range_n2"), R(150, 690, 1850, 285));
 
     Label30 = Etichetta(Frame_motoriduttori, Nome("Label30"), R(5700, 300, 2600, 285), QStringLiteral("Potenza suggerita"));
@@ -259,13 +260,13 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
         Text1_KeyPress();
         Text1_Change();
     });
-    connect(Text1, &QLineEdit::editingFinished, this, [this] { Text1_LostFocus(); });
+    QuandoLasciata(Text1, [this] { Text1_LostFocus(); });
     Label62 = Etichetta(Frame14, Nome("Label62"), R(150, 1140, 2450, 285));
     Frame15 = Cornice(Frame_PAM_HS, Nome("Frame15"), R(4800, 1950, 2700, 1200), QStringLiteral("fs"),
                       QStringLiteral("FORM1 STAB F15"));
     Text2 = Crea<QLineEdit>(Frame15, Nome("Text2"), R(150, 330, 1000, 315));
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
-    connect(Text2, &QLineEdit::editingFinished, this, [this] { Text2_LostFocus(); });
+    QuandoLasciata(Text2, [this] { Text2_LostFocus(); });
     Label64 = Collegamento(Frame15, Nome("Label64"), R(1300, 345, 700, 285), QStringLiteral("aiuto"));
     ImpostaTag(Label64, QStringLiteral("FORM1 STAB L61"));   // the same link as the gearmotors' "aiuto"
     Label64->clic = [this] { Label64_Click(); };

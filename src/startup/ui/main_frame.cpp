@@ -3,6 +3,7 @@
 #include "foundation/failure_report.h"
 #include "foundation/list_changes.h"
 #include "foundation/navigation.h"
+#include "foundation/unsaved_work.h"
 #include "startup/startup.h"
 #include "startup/ui/series_choice.h"
 #include "startup/ui/start_screen.h"
@@ -201,25 +202,31 @@ void MDIForm1::ScaricaSelezione()
     }
 }
 
+MDIForm1::StatoDiUscita MDIForm1::StatoUscita()
+{
+    return {SegnoListaDiLavoro(), ImprontaLavoroNonSalvato()};
+}
+
 bool MDIForm1::ChiusuraSessione(const std::function<bool()>& permessoDiChiedere)
 {
     // Without leave to ask, the logout goes on: the desktop ends the program anyway.
     uscitaConfermata_.reset();
-    if (!ListaDiLavoroNonSalvata() || !permessoDiChiedere())
+    if ((!ListaDiLavoroNonSalvata() && ImprontaLavoroNonSalvato().isEmpty()) || !permessoDiChiedere())
         return true;
-    if (!UscitaConfermata())
+    if (!LavoroNonSalvatoLasciato() || !UscitaConfermata())
         return false;
-    uscitaConfermata_ = SegnoListaDiLavoro();
+    uscitaConfermata_ = StatoUscita();
     return true;
 }
 
 void MDIForm1::closeEvent(QCloseEvent* evento)
 {
     // Every way out ends here (the start screen's EXIT, the frame's own close, the
-    // window manager's): unsaved rows of the working list are asked about first.
-    const bool confermata = uscitaConfermata_ == SegnoListaDiLavoro();
+    // window manager's, a logout): what a window holds typed and not kept is asked
+    // about first, one question for each such window, then unsaved rows of the working list.
+    const bool confermata = uscitaConfermata_ == StatoUscita();
     uscitaConfermata_.reset();
-    if (!scaricato_ && !confermata && !UscitaConfermata()) {
+    if (!scaricato_ && !confermata && !(LavoroNonSalvatoLasciato() && UscitaConfermata())) {
         evento->ignore();
         return;
     }

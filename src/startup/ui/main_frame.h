@@ -42,10 +42,11 @@ public:
 
     QMdiArea* Area() const { return area_; }
 
-    // The desktop's request to close at logout: with rows of the working list not
-    // saved to a list file, the question every exit asks, when the desktop lets the
-    // program ask (`permessoDiChiedere`, called only then). False when the user stays
-    // and the logout is to be cancelled.
+    // The desktop's request to close at logout: with something typed in a window and
+    // not kept (unsaved_work.h), or rows of the working list not saved to a list file,
+    // the questions every exit asks, when the desktop lets the program ask
+    // (`permessoDiChiedere`, called only then). False when the user stays and the
+    // logout is to be cancelled.
     bool ChiusuraSessione(const std::function<bool()>& permessoDiChiedere);
 
 protected:
@@ -62,9 +63,16 @@ private:
     QPointer<Setup_Percentuali> setup_;
     bool scaricato_ = false;
     // The user let the program go at logout: the close that follows asks no more, as
-    // long as the working list is as it was then (a logout the desktop cancelled
-    // leaves the program running, and rows added later are asked about again).
-    std::optional<unsigned long> uscitaConfermata_;
+    // long as the working list and what the windows hold are as they were then (a
+    // logout the desktop cancelled leaves the program running, and rows added or text
+    // typed later are asked about again).
+    struct StatoDiUscita {
+        unsigned long lista = 0;
+        QString lavoro;
+        bool operator==(const StatoDiUscita&) const = default;
+    };
+    static StatoDiUscita StatoUscita();
+    std::optional<StatoDiUscita> uscitaConfermata_;
 };
 
 // The running main frame (nullptr when there is none).

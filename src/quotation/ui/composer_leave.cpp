@@ -1,0 +1,96 @@
+// Leaving the composer: what would be lost with it, and the one question that asks
+// about it on every way out (back, exit, the program's own end).
+#include "quotation/ui/composer_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "foundation/language.h"
+#include "foundation/ui_services.h"
+#include "foundation/unsaved_work.h"
+
+bool AutocomposizioneOfferta::NotaNonSalvata()
+{
+    // The list of names is hidden while a note is being written (Nuovo, Modifica).
+    if (!Combo10->isHidden())
+        return false;
+    return RichTextBox1->toPlainText() != notaIniziale_ || (NuovaNota != -1 && Text14->text() != notaInModifica_);
+}
+
+QString AutocomposizioneOfferta::DaPerdere()
+{
+    QStringList voci;
+    const auto voce = [&voci](bool perso, const char* chiave, const char* italiano) {
+        if (perso)
+            voci << MessaggioProgramma(chiave, italiano);
+    };
+    voce(VoceRubricaNonSalvata(), "OFFERTA MES PERSO RUBRICA", "- la voce della rubrica in scrittura");
+    voce(NotaNonSalvata(), "OFFERTA MES PERSO NOTA", "- la nota iniziale in scrittura");
+    voce(!Text13->text().trimmed().isEmpty(), "OFFERTA MES PERSO OGGETTO", "- l'oggetto");
+    voce(!Combo2[0]->currentText().isEmpty(), "OFFERTA MES PERSO MITTENTE", "- il mittente (FROM)");
+    voce(!Combo2[1]->currentText().isEmpty(), "OFFERTA MES PERSO DESTINATARIO", "- il destinatario (TO)");
+    voce(!Text1->toPlainText().trimmed().isEmpty() || !Text16->toPlainText().trimmed().isEmpty(),
+         "OFFERTA MES PERSO TESTI", "- i testi delle pagine dei disegni e dei dati");
+    return voci.join(u'\n');
+}
+
+QString AutocomposizioneOfferta::ImprontaDaPerdere()
+{
+    if (scaricata_ || DaPerdere().isEmpty())
+        return {};
+    QStringList parti{Text13->text(), Combo2[0]->currentText(), Combo2[1]->currentText(), Text1->toPlainText(),
+                      Text16->toPlainText(), RichTextBox1->toPlainText(), Text14->text()};
+    for (const QLineEdit* campo : CampoCliente)
+        parti << campo->text();
+    return parti.join(QChar(0x1f));
+}
+
+bool AutocomposizioneOfferta::OffertaLasciata()
+{
+    const QString voci = DaPerdere();
+    if (voci.isEmpty())
+        return true;
+    const bool rubrica = VoceRubricaNonSalvata();
+    const bool nota = NotaNonSalvata();
+    const QString testa =
+        MessaggioProgramma("OFFERTA MES USCITA PERDITA", "Uscendo dalla composizione dell'offerta si perde quanto vi è stato scritto o scelto:");
+    const QString titolo = LeggiMessaggio(QStringLiteral("USCITA MES 2"), false);
+    if (!rubrica && !nota) {
+        // Nothing of it can be kept: leave or stay.
+        const QString domanda = MessaggioProgramma("OFFERTA MES USCITA SCARTA", "Uscire comunque? (Sì: esce e lo scarta; No: resta)");
+        return MsgBox(testa + u'\n' + voci + u'\n' + domanda, Pulsanti::SiNo, titolo, IconaMessaggio::Domanda) == Risposta::Si;
+    }
+    const QString domanda = MessaggioProgramma(
+        "OFFERTA MES USCITA SALVA",
+        "Salvare prima di uscire? (Sì: salva la voce della rubrica e la nota, poi esce; No: esce e scarta tutto; Annulla: resta)");
+    switch (MsgBox(testa + u'\n' + voci + u'\n' + domanda, Pulsanti::SiNoAnnulla, titolo, IconaMessaggio::Domanda)) {
+    case Risposta::Si:
+        // A save refused (told by its command) keeps the user with what was typed.
+        if (rubrica) {
+            Command1_Click(2);
+            if (!Frame5->property("browsing").toBool())
+                return false;
+        }
+        if (nota) {
+            Command3_Click(2);
+            if (Combo10->isHidden())
+                return false;
+        }
+        return true;
+    case Risposta::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AutocomposizioneOfferta::RegistraDaPerdere(bool registra)
+{
+    if (!registra) {
+        RegistraLavoroNonSalvato(this, {});
+        return;
+    }
+    RegistraLavoroNonSalvato(this, {[this] { return ImprontaDaPerdere(); }, [this] { return OffertaLasciata(); }});
+}
