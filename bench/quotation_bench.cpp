@@ -8,7 +8,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +18,7 @@
 #include "common/disk_calls.h"
 #include "foundation/environment.h"
 #include "foundation/system_font.h"
+#include "foundation/test_hooks.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "startup/working_list.h"
@@ -42,6 +42,13 @@ public:
     void TerminaProgramma(int) override {}
 };
 
+// The copy of the sample catalogue stands in for the installed one.
+class AgganciBench final : public AgganciProva {
+public:
+    QString catalogo;
+    QString CatalogoInstallato() const override { return catalogo; }
+};
+
 // A started program on a copy of the sample catalogue in a temporary folder, the
 // 45-row list loaded as the working list.
 class Programma {
@@ -50,7 +57,7 @@ public:
     {
         ImpostaServizi(&servizi_);
         qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("xdg")).toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("settings")));
+        qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("settings")).toUtf8());
         const QString origine = QStringLiteral(LUNAR_SAMPLE_DATA) + QLatin1Char('/');
         const QString catalogo = dir_.filePath(QStringLiteral("catalogue")) + QLatin1Char('/');
         QDirIterator it(origine, QDir::Files, QDirIterator::Subdirectories);
@@ -61,7 +68,7 @@ public:
             QFile::copy(file, copia);
             QFile(copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
-        ImpostaCatalogoInstallato(catalogo);
+        agganci_.catalogo = catalogo;
         LinguaCorrente = LinguaItaliano;
         SeparatoreDecimale = QStringLiteral(".");
         pronto_ = Main();
@@ -83,6 +90,8 @@ public:
 
 private:
     ServiziMuti servizi_;
+    AgganciBench agganci_;
+    AgganciInUso agganciInUso_{agganci_};
     QTemporaryDir dir_;
     DatiPagineOfferta dati_;
     bool pronto_ = false;

@@ -9,7 +9,7 @@
 #include "document_pages/canvas.h"
 #include "document_pages/page_painter.h"
 #include "foundation/language.h"
-#include "foundation/system_error.h"
+#include "foundation/shared_entries.h"
 
 namespace {
 
@@ -208,10 +208,10 @@ std::vector<PaginaDocumento> CreaPaginePresentazione(const QString& titolo, cons
         pagine.push_back(tela.Chiudi());
         return pagine;
     }
-    QFile file(dati.FileNota);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (QString errore; !ApriInLettura(dati.FileNota, file, errore)) {
         pagine.push_back(tela.Chiudi());
-        pagine.front().errore = dati.FileNota + QStringLiteral(": ") + TestoSistemaInLingua(file.errorString());
+        pagine.front().errore = errore;
         return pagine;
     }
     const QStringList pezzi = PezziNota(RigheNota(TestoNota(file.readAll())));

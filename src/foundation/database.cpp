@@ -8,6 +8,7 @@
 #include "foundation/failure_report.h"
 #include "foundation/jet_functions.h"
 #include "foundation/jet_sql.h"
+#include "foundation/recordset_reader.h"
 #include "foundation/sqlite_connection.h"
 #include "foundation/ui_services.h"
 
@@ -128,6 +129,11 @@ short CLasseDataBase::AperturaFallita(int numero, const QString& descrizione)
     ultimoErrore_ = descrizione;
     RegistraGuastoDatabase({numero, dataBaseName_, descrizione, true, numero});
     return static_cast<short>(numero);
+}
+
+short CLasseDataBase::RifiutaApertura(const QString& motivo)
+{
+    return AperturaFallita(NumeroErrore::AperturaRifiutata, motivo);
 }
 
 short CLasseDataBase::Scollega()

@@ -82,6 +82,10 @@ public:
     // connect string's password, if any, is accepted and ignored. Connecting a
     // connected object closes its previous database first.
     short Collega(const QString& connect = {});
+    // The program would not open the database (its reason, in the user's words, is
+    // `motivo`): closed, and every call fails as after a failed opening, for this
+    // reason. Returns AperturaRifiutata.
+    short RifiutaApertura(const QString& motivo);
     // Closes the database; its record sets fail from then on (3420). 91 when the object
     // was never connected, 3420 when it is already closed.
     short Scollega();

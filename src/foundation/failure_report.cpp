@@ -6,6 +6,7 @@
 #include "foundation/program_texts.h"
 #include "foundation/runtime_error.h"
 #include "foundation/system_error.h"
+#include "foundation/ui_services.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -178,6 +179,9 @@ QString CausaGuasto(const GuastoDatabase& g)
     case OggettoNonValido:
         causa = TestoMessaggio(QStringLiteral("DATABASE MES 3420"));
         break;
+    case AperturaRifiutata:
+        causa = g.descrizione;
+        break;
     default:
         break;
     }
@@ -245,6 +249,21 @@ bool DaSegnalare(const GuastoDatabase& guasto)
     }
     segnalatoNellAzione = true;
     return true;
+}
+
+// Declared with the connections it serves (connections.h).
+void ControllaEsitoDB(short esito)
+{
+    if (esito == -1)
+        return;
+    const GuastoDatabase guasto = GuastoPerEsito(esito);
+    if (!DaSegnalare(guasto))
+        return;
+    const QString testo = DescriviGuasto(guasto) + QStringLiteral("\n\n") + DomandaInterruzione();
+    if (MsgBox(testo, Pulsanti::SiNo, {}, IconaMessaggio::Critico) == Risposta::Si) {
+        RichiediChiusura();
+        Servizi().TerminaProgramma(1);
+    }
 }
 
 bool GuastoGiaDetto(int numero)

@@ -47,4 +47,5 @@ inline constexpr int CampoNonAggiornabile = 3164;
 inline constexpr int RecordCancellato = 3167;
 inline constexpr int ColonneUnioneDiverse = 3307;
 inline constexpr int FormatoNonRiconosciuto = 3343; // not a database file
+inline constexpr int AperturaRifiutata = 9051;     // the program would not open the file (its own reason)
 } // namespace NumeroErrore

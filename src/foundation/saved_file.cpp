@@ -20,34 +20,36 @@ bool Annullato(QSaveFile& file, QString& errore, const QString& perche)
 
 } // namespace
 
-bool ConfermaFileSalvato(QSaveFile& file, QString& errore)
+bool ScrittoSulDisco(QFileDevice& file, QString& errore)
 {
     if (!file.isOpen()) {
         errore = TestoSistemaInLingua(file.errorString());
         return false;
     }
     // The error of any earlier write stays on the device; a failed flush sets its own.
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return Annullato(file, errore, CausaScritturaMancata(file));
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        errore = CausaScritturaMancata(file);
+        return false;
+    }
     // Some file systems (network ones, those that allocate late) tell "no space" only here.
-    if (::fsync(file.handle()) != 0)
-        return Annullato(file, errore, TestoErroreSistema(errno));
-    if (!file.commit()) {
-        errore = TestoSistemaInLingua(file.errorString());
+    if (::fsync(file.handle()) != 0) {
+        errore = TestoErroreSistema(errno);
         return false;
     }
     return true;
 }
 
-bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString& errore)
+bool ConfermaFileSalvato(QSaveFile& file, QString& errore)
 {
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.isOpen()) {
         errore = TestoSistemaInLingua(file.errorString());
         return false;
     }
-    // A write cut short by a full disk may come back short without an error.
-    if (file.write(dati) != dati.size())
-        return Annullato(file, errore, CausaScritturaMancata(file));
-    return ConfermaFileSalvato(file, errore);
+    if (!ScrittoSulDisco(file, errore))
+        return Annullato(file, errore, errore);
+    if (!file.commit()) {
+        errore = TestoSistemaInLingua(file.errorString());
+        return false;
+    }
+    return true;
 }

@@ -12,7 +12,6 @@
 
 #include <sqlite3.h>
 
-#include "foundation/recordset.h"
 #include "foundation/runtime_error.h"
 
 struct ConnessioneSqlite {
@@ -65,15 +64,6 @@ QVariant LeggiColonna(sqlite3_stmt* st, int colonna);
 
 // An identifier for SQLite, between double quotes.
 QString IdentificatoreSqlite(const QString& nome);
-
-// A statement read whole into a record set. With conRowid its first column is the
-// rowid, kept hidden; with a table too, the set can write that table's columns.
-struct Lettura {
-    QByteArray sql;
-    bool conRowid = false;
-    QString tabella;
-};
-RecordsetPtr LeggiRecordset(const std::shared_ptr<ConnessioneSqlite>& c, const Lettura& l);
 
 // The run time's errors for a missing object (91) and one that was closed (3420).
 ErroreRuntime ErroreNonImpostato();

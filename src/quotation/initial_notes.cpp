@@ -1,6 +1,7 @@
 #include "quotation/initial_notes.h"
 #include "foundation/failure_report.h"
 #include "foundation/saved_file.h"
+#include "foundation/shared_entries.h"
 #include "foundation/system_error.h"
 
 #include <QDir>
@@ -62,8 +63,12 @@ QString PreparaCartellaNote()
             if (!nota || nota->NomeFile.isEmpty() || QFileInfo::exists(PercorsoNota(nota->NomeFile)))
                 continue;
             const QString origine = CercaFileInCartella(PathDataBase, NomeNudo(nota->NomeFile));
-            if (!origine.isEmpty() && QFile::copy(origine, PercorsoNota(nota->NomeFile)))
-                QFile(PercorsoNota(nota->NomeFile)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            // Read and written as any note: the copy, in a folder its users share, is
+            // theirs to read and change as the folder allows.
+            QFile da;
+            QString errore;
+            if (!origine.isEmpty() && ApriInLettura(origine, da, errore))
+                SalvaFileIntero(PercorsoNota(nota->NomeFile), da.readAll(), errore);
         }
     return CartellaNote;
 }
@@ -103,11 +108,10 @@ QString NomeFileNuovaNota(const QString& nome)
 
 bool LeggiTestoNota(const QString& nomeFile, QString& testo, QString& errore)
 {
-    QFile file(PercorsoNota(nomeFile));
-    if (!file.open(QIODevice::ReadOnly)) {
-        errore = TestoSistemaInLingua(file.errorString());
+    // Another user's link or pipe under a shared note's name is neither followed nor waited on.
+    QFile file;
+    if (!ApriInLettura(PercorsoNota(nomeFile), file, errore))
         return false;
-    }
     const QByteArray byte = file.readAll();
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     testo = utf8.decode(byte);

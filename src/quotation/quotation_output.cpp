@@ -13,10 +13,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTransform>
 
+#include <cerrno>
 #include <cmath>
 #include <set>
 
@@ -154,24 +154,27 @@ QString PdfNonScritto(const QString& percorso, const QString& motivo)
            QStringLiteral("\n") + motivo;
 }
 
-QString MotivoFile(const QString& percorso, const QSaveFile& file)
+QString MotivoFile(const QString& percorso, const FileSalvato& file)
 {
+    // A name refused in a folder others can write says what it is and whose.
+    if (file.Errno() == 0 && !file.Motivo().isEmpty())
+        return file.Motivo();
     const QFileInfo cartella(QFileInfo(percorso).absolutePath());
     QString chiave;
     if (!cartella.isDir())
         chiave = QStringLiteral("OFFERTA MES PDF CARTELLA");
-    else if (file.error() == QFileDevice::PermissionsError || !cartella.isWritable())
+    else if (file.Errno() == EACCES || file.Errno() == EPERM || file.Errno() == EROFS || !cartella.isWritable())
         chiave = QStringLiteral("OFFERTA MES PDF PERMESSO");
-    else if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError)
+    else if (file.Errno() == ENOSPC || file.Errno() == EIO || file.Errno() == EDQUOT)
         chiave = QStringLiteral("OFFERTA MES PDF SCRITTURA");
-    return chiave.isEmpty() ? TestoSistemaInLingua(file.errorString()) : LeggiMessaggio(chiave, false);
+    return chiave.isEmpty() ? file.Motivo() : LeggiMessaggio(chiave, false);
 }
 
 } // namespace
 
 EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso)
 {
-    QSaveFile file(percorso);
+    FileSalvato file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return Fallito(PdfNonScritto(percorso, MotivoFile(percorso, file)));
     EsitoUscita esito;
@@ -252,9 +255,10 @@ EsitoUscita EsportaBitmapOfferta(const DocumentoOfferta& doc, const QString& car
     for (const FoglioOfferta& f : fogli) {
         const QImage immagine = ImmagineFoglioOfferta(doc, f, puntiPerPollice);
         const QString nome = NomeFileBitmap(doc, f);
-        QSaveFile file(dir.filePath(nome));
+        FileSalvato file(dir.filePath(nome));
         if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "BMP")) {
-            esito.errore = dir.filePath(nome) + QStringLiteral(": ") + TestoSistemaInLingua(file.errorString());
+            esito.errore = dir.filePath(nome) + QStringLiteral(": ")
+                + (file.Motivo().isEmpty() ? TestoSistemaInLingua(file.errorString()) : file.Motivo());
             return esito;
         }
         if (QString motivo; !ConfermaFileSalvato(file, motivo)) {

@@ -3,8 +3,12 @@
 #include "foundation/database.h"
 #include "foundation/failure_report.h"
 #include "foundation/runtime_error.h"
+#include "foundation/shared_entries.h"
 #include "selection_state/list_definition.h"
 #include "selection_state/saved_list.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,6 +132,25 @@ EsameRubrica EsaminaRubrica(const QString& file)
     if (const DifettoLista d = DifettoScrittura(file); d.tipo != DifettoLista::Tipo::Nessuno)
         return Diversa(MotivoDifettoLista(d), PercheDaParteDi(d));
     return {Stato::Buona, {}, !note};
+}
+
+QString BloccoRubrica(const QString& file)
+{
+    const VoceRisolta voce = RisolviVoce(file);
+    if (!voce.rifiuto.isEmpty())
+        return voce.rifiuto;
+    // The engine keeps these beside the file a link leads to.
+    const QString rubrica = voce.esiste ? voce.percorso : file;
+    for (const char* coda : {"-journal", "-wal", "-shm"}) {
+        const VoceRisolta compagno = RisolviVoce(rubrica + QLatin1String(coda));
+        if (!compagno.esiste && compagno.rifiuto.isEmpty())
+            continue;
+        if (!compagno.Buona())
+            return compagno.Motivo();
+        if (::faccessat(compagno.cartella, compagno.nome.constData(), R_OK | W_OK, AT_EACCESS) != 0)
+            return RifiutoAccesso(compagno.percorso, compagno.info.st_uid);
+    }
+    return {};
 }
 
 short AggiungiNoteIniziali(CLasseDataBase& db)

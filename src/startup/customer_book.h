@@ -28,6 +28,13 @@ struct EsameRubrica {
 // whole. A link that leads nowhere is no book either (nothing can be written there).
 EsameRubrica EsaminaRubrica(const QString& file);
 
+// What keeps the shared book `file` from being used, in the user's language, naming
+// the file in the way and its owner: another user's link under the book's name in a
+// folder open to others, or beside the book a journal, log or shared-memory file of
+// the engine's that is no ordinary file or that this user can neither read nor write
+// (the engine would fail on it at every start, or write through it). "" when nothing is.
+QString BloccoRubrica(const QString& file);
+
 // Gives the book open on `db` the initial notes' table, as the catalogue's book has it
 // (text columns, names unique). -1 or the error number, for ControllaEsitoDB.
 short AggiungiNoteIniziali(CLasseDataBase& db);

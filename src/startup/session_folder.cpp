@@ -1,23 +1,25 @@
 #include "startup/session_folder.h"
 
-#include "startup/startup.h"
-#include "startup/working_list.h"
+#include "foundation/folder_path.h"
+#include "foundation/set_aside.h"
+#include "foundation/test_hooks.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using Ostacolo = CartellaSessione::Ostacolo;
-
-QString temporaneaDiRiserva;
 
 // A folder's descriptor, closed with the object.
 class Descrittore {
@@ -41,47 +43,96 @@ private:
 constexpr int LivelliMassimi = 16;
 constexpr int VociMassime = 100000;
 
-// True when everything under the folder open on `d` is the user's and of a kind the
-// program makes (folders, ordinary files): walked through descriptors, nothing followed.
-bool SoloDelProgramma(int d, int livello, int& voci)
+// Who may have written in a folder: the session's, in a temporary folder every user
+// knows, holds only what the program makes there; the user's own, in the user's home,
+// holds whatever the user (or root) put there, and the folders the program made open to
+// the user's group (the usual mask of a Debian user) are closed rather than set aside.
+// What the program reads there has checks of its own (a pipe as the working list is set
+// aside by itself).
+enum class Regole { Sessione, Propria };
+
+// What the walk found: everything the user's, something another could have put there
+// or a folder open to others (set aside as "aperta").
+enum class Contenuto { DelProgramma, Diverso, Aperto };
+
+// A folder its group or others may write.
+bool ApertaAdAltri(const struct stat& info)
+{
+    return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Closes the folder open on `d` to others before anything in it is looked at, so that
+// what the walk finds is what stays: the session's folder whole, the user's own only
+// where others could write.
+bool Chiudi(int d, const struct stat& info, Regole regole)
+{
+    if (regole == Regole::Sessione)
+        return ::fchmod(d, 0700) == 0;
+    return !ApertaAdAltri(info) || ::fchmod(d, info.st_mode & 07755) == 0;
+}
+
+bool DelloUtente(const struct stat& info, Regole regole)
+{
+    if (regole == Regole::Propria)
+        return info.st_uid == ::getuid() || info.st_uid == 0;
+    return info.st_uid == ::getuid() && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
+}
+
+// Everything under the folder open on `d`, which is closed to others already: the
+// user's and of a kind the program makes (folders, ordinary files). Walked through
+// descriptors, nothing followed; each folder closed before it is walked.
+Contenuto SoloDelProgramma(int d, int livello, int& voci, Regole regole)
 {
     if (livello > LivelliMassimi)
-        return false;
+        return Contenuto::Diverso;
     const int copia = ::openat(d, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* cartella = copia < 0 ? nullptr : ::fdopendir(copia);
     if (!cartella) {
         if (copia >= 0)
             ::close(copia);
-        return false;
+        return Contenuto::Diverso;
     }
-    bool buona = true;
-    while (buona) {
+    Contenuto contenuto = Contenuto::DelProgramma;
+    while (contenuto == Contenuto::DelProgramma) {
         errno = 0;
         const dirent* voce = ::readdir(cartella);
         if (!voce) {
-            buona = errno == 0;
+            if (errno != 0)
+                contenuto = Contenuto::Diverso;
             break;
         }
         if (std::strcmp(voce->d_name, ".") == 0 || std::strcmp(voce->d_name, "..") == 0)
             continue;
         struct stat info {};
-        buona = ++voci <= VociMassime
-            && ::fstatat(::dirfd(cartella), voce->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
-            && info.st_uid == ::getuid() && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
-        if (buona && S_ISDIR(info.st_mode)) {
-            const Descrittore sotto(
-                ::openat(::dirfd(cartella), voce->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            buona = *sotto >= 0 && SoloDelProgramma(*sotto, livello + 1, voci);
+        if (++voci > VociMassime || ::fstatat(::dirfd(cartella), voce->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !DelloUtente(info, regole)) {
+            contenuto = Contenuto::Diverso;
+            break;
         }
+        if (!S_ISDIR(info.st_mode))
+            continue;
+        const Descrittore sotto(
+            ::openat(::dirfd(cartella), voce->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat aperta {};
+        if (*sotto < 0 || ::fstat(*sotto, &aperta) != 0)
+            contenuto = Contenuto::Diverso;
+        // Others could write into a folder of the session's: set aside with it.
+        else if (regole == Regole::Sessione && ApertaAdAltri(aperta))
+            contenuto = Contenuto::Aperto;
+        else if (!Chiudi(*sotto, aperta, Regole::Propria))
+            contenuto = Contenuto::Diverso;
+        else
+            contenuto = SoloDelProgramma(*sotto, livello + 1, voci, regole);
     }
     ::closedir(cartella);
-    return buona;
+    return contenuto;
 }
 
 // What has the known name, when it is not to be taken as it is.
 enum class Trovata { Buona, Ostacolo, DaMettereDaParte };
 
-Trovata EsaminaNomeFisso(const QByteArray& nome, Ostacolo& ostacolo, PercheDaParte& perche, int& errore)
+Trovata EsaminaNomeFisso(const QByteArray& nome, Regole regole, Ostacolo& ostacolo, PercheDaParte& perche,
+                         int& errore)
 {
     struct stat info {};
     // O_NOFOLLOW: a link in its place does not open.
@@ -102,16 +153,25 @@ Trovata EsaminaNomeFisso(const QByteArray& nome, Ostacolo& ostacolo, PercheDaPar
     perche = PercheDaParte::Diversa;
     if (*d < 0 || !S_ISDIR(info.st_mode))
         return Trovata::DaMettereDaParte;
-    if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+    const bool aperta = ApertaAdAltri(info);
+    if (aperta && regole == Regole::Sessione) {
         perche = PercheDaParte::Aperta;
         return Trovata::DaMettereDaParte;
     }
+    if (!Chiudi(*d, info, regole)) {
+        errore = errno;
+        ostacolo = Ostacolo::Errore;
+        return Trovata::Ostacolo;
+    }
     int voci = 0;
-    if (!SoloDelProgramma(*d, 0, voci))
+    const Contenuto contenuto = SoloDelProgramma(*d, 0, voci, regole);
+    if (contenuto != Contenuto::DelProgramma) {
+        perche = aperta || contenuto == Contenuto::Aperto ? PercheDaParte::Aperta : PercheDaParte::Diversa;
         return Trovata::DaMettereDaParte;
+    }
     // What was checked is what is used: the name still leads to the folder checked.
     struct stat nominata {};
-    errore = ::fchmod(*d, 0700) != 0 || ::lstat(nome.constData(), &nominata) != 0 ? errno : 0;
+    errore = ::lstat(nome.constData(), &nominata) != 0 ? errno : 0;
     if (errore == 0 && (nominata.st_dev != info.st_dev || nominata.st_ino != info.st_ino))
         errore = EEXIST;
     ostacolo = errore == 0 ? Ostacolo::Nessuno : Ostacolo::Errore;
@@ -120,7 +180,7 @@ Trovata EsaminaNomeFisso(const QByteArray& nome, Ostacolo& ostacolo, PercheDaPar
 
 // Takes the known name: made when missing, an unsafe folder of the user's set aside
 // and made afresh once. Ostacolo::Nessuno when it can be used.
-Ostacolo PrendiNomeFisso(const QString& fissa, QString& messaDaParte, int& errore)
+Ostacolo PrendiNomeFisso(const QString& fissa, Regole regole, QString& messaDaParte, int& errore)
 {
     const QByteArray nome = QFile::encodeName(fissa);
     for (int volta = 0; volta < 2; ++volta) {
@@ -130,7 +190,7 @@ Ostacolo PrendiNomeFisso(const QString& fissa, QString& messaDaParte, int& error
         }
         Ostacolo ostacolo = Ostacolo::Nessuno;
         PercheDaParte perche = PercheDaParte::Diversa;
-        const Trovata trovata = EsaminaNomeFisso(nome, ostacolo, perche, errore);
+        const Trovata trovata = EsaminaNomeFisso(nome, regole, ostacolo, perche, errore);
         if (trovata == Trovata::Buona)
             return Ostacolo::Nessuno;
         if (trovata == Trovata::Ostacolo)
@@ -150,6 +210,28 @@ Ostacolo PrendiNomeFisso(const QString& fissa, QString& messaDaParte, int& error
     return Ostacolo::Errore;
 }
 
+// The user's private group (Debian makes one for each user): the user's primary group,
+// of the user's name, with no other member. What it may write no one else may.
+bool GruppoPrivato(gid_t gruppo)
+{
+    if (gruppo != ::getgid())
+        return false;
+    struct passwd utente {};
+    struct passwd* u = nullptr;
+    struct group voce {};
+    struct group* g = nullptr;
+    char spazioUtente[4096];
+    char spazioGruppo[16384];
+    if (::getpwuid_r(::getuid(), &utente, spazioUtente, sizeof spazioUtente, &u) != 0 || !u
+        || ::getgrgid_r(gruppo, &voce, spazioGruppo, sizeof spazioGruppo, &g) != 0 || !g
+        || std::strcmp(g->gr_name, u->pw_name) != 0)
+        return false;
+    for (char** membro = g->gr_mem; membro && *membro; ++membro)
+        if (std::strcmp(*membro, u->pw_name) != 0)
+            return false;
+    return true;
+}
+
 QString Canonica(const QString& cartella)
 {
     return cartella.isEmpty() ? QString() : QDir(cartella).canonicalPath();
@@ -162,12 +244,7 @@ QString Unisci(const QString& cartella, const QString& nome)
 
 } // namespace
 
-void ImpostaTemporaneaDiRiserva(const QString& cartella)
-{
-    temporaneaDiRiserva = cartella;
-}
-
-bool PercorsoDiFiducia(const QString& cartella)
+bool PercorsoDiFiducia(const QString& cartella, bool gruppoPrivato)
 {
     QString percorso;
     const QStringList parti = cartella.split(u'/', Qt::SkipEmptyParts);
@@ -178,11 +255,30 @@ bool PercorsoDiFiducia(const QString& cartella)
             return false;
         if (info.st_uid != 0 && info.st_uid != ::getuid())
             return false;
-        // The group may hold other users, whatever group it is.
-        if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
+        // The group may hold other users, whatever group it is, unless it is the user's own.
+        const bool soloDelGruppo = !(info.st_mode & S_IWOTH) && info.st_uid == ::getuid() && gruppoPrivato
+            && GruppoPrivato(info.st_gid);
+        if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX) && !soloDelGruppo)
             return false;
     }
     return true;
+}
+
+CartellaSessione::Ostacolo PrendiCartellaPropria(const QString& cartella, QString& messaDaParte, int& errore)
+{
+    const QFileInfo info(QDir::cleanPath(cartella));
+    if (!QDir().mkpath(info.path())) {
+        errore = EACCES;
+        return Ostacolo::Errore;
+    }
+    const QString genitore = Canonica(info.path());
+    if (genitore.isEmpty()) {
+        errore = ENOENT;
+        return Ostacolo::Errore;
+    }
+    if (!PercorsoDiFiducia(genitore, true))
+        return Ostacolo::TemporaneaInsicura;
+    return PrendiNomeFisso(Unisci(genitore, info.fileName()), Regole::Propria, messaDaParte, errore);
 }
 
 CartellaSessione PreparaCartellaSessione()
@@ -198,14 +294,15 @@ CartellaSessione PreparaCartellaSessione()
     } else if (!PercorsoDiFiducia(base)) {
         s.ostacolo = Ostacolo::TemporaneaInsicura;
     } else {
-        s.ostacolo = PrendiNomeFisso(s.fissa, s.messaDaParte, s.errore);
+        s.ostacolo = PrendiNomeFisso(s.fissa, Regole::Sessione, s.messaDaParte, s.errore);
         if (s.ostacolo == Ostacolo::Nessuno) {
             s.cartella = NormalizzaCartella(s.fissa);
             return s;
         }
     }
     // A name no one can guess, made by this call alone, private from the start.
-    const QString riserva = Canonica(temporaneaDiRiserva.isEmpty() ? QStringLiteral("/tmp") : temporaneaDiRiserva);
+    const QString impostata = Agganci().TemporaneaDiRiserva();
+    const QString riserva = Canonica(impostata.isEmpty() ? QStringLiteral("/tmp") : impostata);
     for (const QString& cartella : {base, riserva}) {
         if (cartella.isEmpty() || !PercorsoDiFiducia(cartella))
             continue;

@@ -33,13 +33,24 @@ struct CartellaSessione {
 };
 CartellaSessione PreparaCartellaSessione();
 
-// The temporary folder tried after TMPDIR ("/tmp"); tests set their own, "" restores it.
-void ImpostaTemporaneaDiRiserva(const QString& cartella);
+// A folder of the user's own for the program (its data, its settings) as start-up takes
+// it: the check of the session folder's known name, on the user's path. Made when
+// missing; taken when it is the user's real folder holding only the user's files (what
+// its group or others could write is closed first: the user's mask may have left the
+// program's folders open to the group); the user's folder holding what another user
+// could have put there, or a folder open to others, is set aside unopened
+// (`messaDaParte`) and made afresh. Otherwise Ostacolo says why it cannot be had:
+// TemporaneaInsicura for a path others could change, a link, another user's, or the
+// system's refusal (`errore`).
+CartellaSessione::Ostacolo PrendiCartellaPropria(const QString& cartella, QString& messaDaParte, int& errore);
 
 // True when no other user can rename or replace any folder on the way to `cartella`
 // (a canonical path): each is root's or the user's, and one that its group or others
 // may write keeps their entries apart (sticky, as /tmp is).
-bool PercorsoDiFiducia(const QString& cartella);
+// With `gruppoPrivato` (a path in the user's home) a folder of the user's that only the
+// user's private group may write counts as the user's alone: Debian gives each user a
+// group of their own and a mask that lets it write.
+bool PercorsoDiFiducia(const QString& cartella, bool gruppoPrivato = false);
 
 // Empties `programma` + "Disegni/TMP/" of the files extracted there (hidden files and
 // folders stay), making the folders when missing. A link in place of either folder

@@ -7,10 +7,13 @@
 #include "foundation/file_store.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
+#include "foundation/shared_entries.h"
+#include "foundation/test_hooks.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
 #include "startup/customer_book.h"
 #include "startup/session_folder.h"
+#include "startup/settings_store.h"
 #include "startup/working_list.h"
 #include "foundation/navigation.h"
 #include "selection_state/records.h"
@@ -43,7 +46,6 @@ QString cartellaDatiAvvio;
 QString cartellaProgrammaAvvio;
 // Start-up databases found missing and already reported once: their openers skip them.
 QSet<QString> mancantiSegnalati;
-QString catalogoImposto;
 
 const QStringList& DatabaseAvvio()
 {
@@ -255,6 +257,19 @@ short CopiaPrimoUso(const QString& origine, const QString& file, QString& perche
     return NumeroErrore::ErroreGenerico;
 }
 
+// A file the program put into a folder its group shares is the group's to use too.
+void AccessoDelGruppo(const QString& file)
+{
+    const int cartella = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int d = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (cartella >= 0 && d >= 0)
+        DaiAccessoDelGruppo(d, cartella);
+    for (const int aperto : {cartella, d})
+        if (aperto >= 0)
+            ::close(aperto);
+}
+
 // A notice before the start goes on, in the language of the user's settings: the
 // texts are read from the data folder's language database, opened read-only and
 // closed again, so that a copy that is open finds every file as it left it.
@@ -313,17 +328,53 @@ AvvisoAvvio PercheNonSessione(const CartellaSessione& s)
     return {{}, {}, errore, errore};
 }
 
+// Why a folder of the user's own (`cartella`) was not taken, in words to fill in a notice.
+AvvisoAvvio PercheNonPropria(CartellaSessione::Ostacolo ostacolo, const QString& cartella)
+{
+    if (ostacolo != CartellaSessione::Ostacolo::TemporaneaInsicura)
+        return PercheNonSessione({{}, {}, {}, ostacolo, 0, {}});
+    return {QStringLiteral("AVVIO MES PERCORSO APERTO"),
+            {QDir::toNativeSeparators(QFileInfo(QDir::cleanPath(cartella)).path())},
+            QStringLiteral("altri utenti possono rinominare o sostituire ciò che sta nella cartella \"%1\" (aperta "
+                           "senza il bit sticky, o non di root né dell'utente)"),
+            QStringLiteral("other users can rename or replace what is in the folder \"%1\" (open without the "
+                           "sticky bit, or not root's nor the user's)")};
+}
+
+// Another user could have put something into the user's own folder, now set aside.
+AvvisoAvvio PropriaMessaDaParte(const QString& cartella, const QString& messa)
+{
+    return {QStringLiteral("AVVIO MES PROPRIA DA PARTE"),
+            {QDir::toNativeSeparators(cartella), QDir::toNativeSeparators(messa)},
+            QStringLiteral("La cartella \"%1\" poteva essere scritta da altri utenti o conteneva file di altri "
+                           "utenti: è stata messa da parte come \"%2\", senza aprirne il contenuto, e il programma "
+                           "ne usa una nuova."),
+            QStringLiteral("The folder \"%1\" could be written by other users or held other users' files: it was "
+                           "set aside as \"%2\", its contents left unopened, and the program uses a new one.")};
+}
+
 // The folder of the user's working files, made when missing, and the user's lock in
-// it. A folder that cannot be written gives way to a session folder in the temporary
-// folder, and the user is told where and why. False when another copy of the program
+// it. The folder is the user's own real folder or none: another user's, a link or one
+// on a path others can change is not used, and one of the user's that others could
+// have written into is set aside and made afresh (told). A folder that cannot be
+// written, or is not used, gives way to a session folder in the temporary folder, and
+// the user is told where and why. False when another copy of the program
 // is open for this user, or when no folder where this session could save can be had
 // (the user was told).
 bool PreparaCartellaProgramma()
 {
+    using Ostacolo = CartellaSessione::Ostacolo;
     PathProgramma = CartellaProgrammaUtente();
-    QDir().mkpath(PathProgramma);
-    EsitoBloccoUtente esito = PrendiBloccoUtente(PathProgramma);
+    QString messaPropria;
+    int erroreProprio = 0;
+    const Ostacolo ostacoloProprio = PrendiCartellaPropria(PathProgramma, messaPropria, erroreProprio);
+    if (!messaPropria.isEmpty())
+        avvisiAvvio.push_back(PropriaMessaDaParte(PathProgramma, messaPropria));
+    // Not the user's to use (a folder that merely cannot be written is told as such).
+    const bool nonPropria = ostacoloProprio != Ostacolo::Nessuno && ostacoloProprio != Ostacolo::Errore;
+    EsitoBloccoUtente esito = nonPropria ? EsitoBloccoUtente::NonScrivibile : PrendiBloccoUtente(PathProgramma);
     if (esito == EsitoBloccoUtente::NonScrivibile) {
+        const AvvisoAvvio perchePropria = PercheNonPropria(ostacoloProprio, PathProgramma);
         const QString propria = PathProgramma;
         const CartellaSessione sessione = PreparaCartellaSessione();
         if (!sessione.cartella.isEmpty()) {
@@ -336,19 +387,45 @@ bool PreparaCartellaProgramma()
             // A session that could save nothing would lose every selection made in it.
             const bool nessuna = sessione.cartella.isEmpty();
             const QString errore = TestoErroreSistema(EACCES);
-            AvvisaSubito({QStringLiteral("AVVIO MES 5"),
-                          {propria, QDir::toNativeSeparators(nessuna ? sessione.fissa : sessione.cartella)},
-                          QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\", e nessuna "
-                                         "cartella temporanea sicura può tenere i file di lavoro di questa sessione "
-                                         "(\"%2\": %3). Il programma si chiude: non potrebbe salvare nulla."),
-                          QStringLiteral("The user's data folder \"%1\" cannot be written, and no safe temporary "
-                                         "folder can hold this session's working files (\"%2\": %3). The program "
-                                         "ends: it could not save anything."),
-                          {nessuna ? perche : AvvisoAvvio{{}, {}, errore, errore, {}}}},
-                         IconaMessaggio::Critico);
+            const AvvisoAvvio causa = nessuna ? perche : AvvisoAvvio{{}, {}, errore, errore, {}};
+            const QStringList argomenti = {propria,
+                                           QDir::toNativeSeparators(nessuna ? sessione.fissa : sessione.cartella)};
+            if (nonPropria)
+                AvvisaSubito({QStringLiteral("AVVIO MES 5 NON PROPRIA"),
+                              argomenti,
+                              QStringLiteral("La cartella dei dati dell'utente \"%1\" non si può usare (%4), e "
+                                             "nessuna cartella temporanea sicura può tenere i file di lavoro di questa "
+                                             "sessione (\"%2\": %3). Il programma si chiude: non potrebbe salvare "
+                                             "nulla."),
+                              QStringLiteral("The user's data folder \"%1\" cannot be used (%4), and no safe "
+                                             "temporary folder can hold this session's working files (\"%2\": %3). "
+                                             "The program ends: it could not save anything."),
+                              {causa, perchePropria}},
+                             IconaMessaggio::Critico);
+            else
+                AvvisaSubito({QStringLiteral("AVVIO MES 5"),
+                              argomenti,
+                              QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\", e "
+                                             "nessuna cartella temporanea sicura può tenere i file di lavoro di questa "
+                                             "sessione (\"%2\": %3). Il programma si chiude: non potrebbe salvare "
+                                             "nulla."),
+                              QStringLiteral("The user's data folder \"%1\" cannot be written, and no safe "
+                                             "temporary folder can hold this session's working files (\"%2\": %3). "
+                                             "The program ends: it could not save anything."),
+                              {causa}},
+                             IconaMessaggio::Critico);
             return false;
         }
-        if (sessione.ostacolo == CartellaSessione::Ostacolo::Nessuno)
+        if (sessione.ostacolo == CartellaSessione::Ostacolo::Nessuno && nonPropria)
+            avvisiAvvio.push_back(
+                {QStringLiteral("AVVIO MES 3 NON PROPRIA"),
+                 {propria, PathProgramma},
+                 QStringLiteral("La cartella dei dati dell'utente \"%1\" non si può usare: %3. Questa sessione "
+                                "tiene i suoi file di lavoro (lista di lavoro, disegni temporanei) in \"%2\"."),
+                 QStringLiteral("The user's data folder \"%1\" cannot be used: %3. This session keeps its working "
+                                "files (working list, temporary drawings) in \"%2\"."),
+                 {perchePropria}});
+        else if (sessione.ostacolo == CartellaSessione::Ostacolo::Nessuno)
             avvisiAvvio.push_back(
                 {QStringLiteral("AVVIO MES 3"),
                  {propria, PathProgramma},
@@ -357,6 +434,17 @@ bool PreparaCartellaProgramma()
                  QStringLiteral("The user's data folder \"%1\" cannot be written: this session keeps its working "
                                 "files (working list, temporary drawings) in \"%2\"."),
                  {}});
+        else if (nonPropria)
+            avvisiAvvio.push_back(
+                {QStringLiteral("AVVIO MES 4 NON PROPRIA"),
+                 {propria, QDir::toNativeSeparators(sessione.fissa), PathProgramma},
+                 QStringLiteral("La cartella dei dati dell'utente \"%1\" non si può usare (%5), e la cartella di "
+                                "sessione \"%2\" nemmeno: %4. Questa sessione tiene i suoi file di lavoro (lista di "
+                                "lavoro, disegni temporanei) nella cartella privata \"%3\"."),
+                 QStringLiteral("The user's data folder \"%1\" cannot be used (%5), nor can the session folder "
+                                "\"%2\": %4. This session keeps its working files (working list, temporary drawings) "
+                                "in the private folder \"%3\"."),
+                 {perche, perchePropria}});
         else
             avvisiAvvio.push_back(
                 {QStringLiteral("AVVIO MES 4"),
@@ -387,11 +475,38 @@ bool PreparaCartellaProgramma()
     return true;
 }
 
+// The settings as the start found them, before any was read (set aside, or not used),
+// told once the language texts can be read.
+void AvvisaImpostazioni(const EsameImpostazioni& esame)
+{
+    if (esame.nonUsate)
+        avvisiAvvio.push_back(
+            {QStringLiteral("IMPOSTAZIONI MES NON USATE"),
+             {QDir::toNativeSeparators(esame.cartella)},
+             QStringLiteral("Le impostazioni in \"%1\" non si usano: %2. Il programma parte con le impostazioni "
+                            "iniziali e non potrà ricordare la cartella dati né la lingua scelte."),
+             QStringLiteral("The settings in \"%1\" are not used: %2. The program starts with the initial "
+                            "settings and will not remember the data folder and language chosen."),
+             {PercheNonPropria(esame.ostacolo, esame.cartella)}});
+    else if (!esame.messa.isEmpty())
+        avvisiAvvio.push_back(
+            {QStringLiteral("IMPOSTAZIONI MES DA PARTE"),
+             {QDir::toNativeSeparators(esame.cartella), QDir::toNativeSeparators(esame.messa)},
+             QStringLiteral("Le impostazioni in \"%1\" potevano essere scritte da altri utenti o non erano un file "
+                            "normale: sono state messe da parte come \"%2\", senza aprirle, e il programma parte "
+                            "con le impostazioni iniziali."),
+             QStringLiteral("The settings in \"%1\" could be written by other users or were no ordinary file: "
+                            "they were set aside as \"%2\", unopened, and the program starts with the initial "
+                            "settings.")});
+}
+
 // Settings that cannot be stored are told once: the program goes on with the ones
 // it read, but a data folder or language chosen now would be forgotten.
 void ControllaImpostazioniScrivibili()
 {
-    QSettings s(QStringLiteral("Lunardestro"), QStringLiteral("Lunardestro"));
+    if (!ImpostazioniInUso())
+        return;
+    QSettings s(FileImpostazioni(), QSettings::IniFormat);
     if (s.isWritable())
         return;
     avvisiAvvio.push_back(
@@ -410,58 +525,12 @@ void AvvisaInLingua(const QString& italiano, const QString& inglese, IconaMessag
     MsgBox(ItalianoPerMessaggi() ? italiano : inglese, Pulsanti::Ok, {}, icona);
 }
 
-// ---------------------------------------------------------------- settings
-
-QString LeggiImpostazione(const QString& chiave, const QString& predefinito)
-{
-    QSettings s(QStringLiteral("Lunardestro"), QStringLiteral("Lunardestro"));
-    s.beginGroup(QStringLiteral("Settings"));
-    return s.value(chiave, predefinito).toString();
-}
-
-bool ImpostazionePresente(const QString& chiave)
-{
-    QSettings s(QStringLiteral("Lunardestro"), QStringLiteral("Lunardestro"));
-    s.beginGroup(QStringLiteral("Settings"));
-    return s.contains(chiave);
-}
-
-bool ScriviImpostazione(const QString& chiave, const QString& valore, QString* errore)
-{
-    QSettings s(QStringLiteral("Lunardestro"), QStringLiteral("Lunardestro"));
-    s.beginGroup(QStringLiteral("Settings"));
-    s.setValue(chiave, valore);
-    s.endGroup();
-    // Written now, not when the object goes: a file that could not be written (a full
-    // disk, no right) is told while the user can still act on it.
-    s.sync();
-    const bool scritto = s.status() == QSettings::NoError;
-    if (!scritto && errore)
-        *errore = MessaggioProgramma("IMPOSTAZIONI MES NON SALVATE")
-                      .arg(QDir::toNativeSeparators(s.fileName()));
-    return scritto;
-}
-
 // ---------------------------------------------------------------- folders
-
-QString NormalizzaCartella(const QString& cartella)
-{
-    QString c = cartella.trimmed();
-    c.replace(u'\\', u'/');
-    if (!c.isEmpty() && !c.endsWith(u'/'))
-        c += u'/';
-    return c;
-}
 
 QString CartellaProgrammaUtente()
 {
     return NormalizzaCartella(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                               QStringLiteral("/Lunardestro"));
-}
-
-void ImpostaCatalogoInstallato(const QString& cartella)
-{
-    catalogoImposto = cartella;
 }
 
 namespace {
@@ -470,8 +539,8 @@ namespace {
 // are looked at.
 QStringList PostiCatalogoInstallato()
 {
-    if (!catalogoImposto.isEmpty())
-        return {catalogoImposto};
+    if (const QString impostato = Agganci().CatalogoInstallato(); !impostato.isEmpty())
+        return {impostato};
     const QString programma = QCoreApplication::applicationDirPath();
     return {programma + QStringLiteral("/catalogue"),
             programma + QStringLiteral("/") + QStringLiteral(LUNAR_INSTALLED_CATALOGUE),
@@ -627,6 +696,8 @@ bool Main()
     // the folder the program was started from.
     PathDataBase.clear();
     avvisiAvvio.clear();
+    // Before any setting is read: a pipe in the settings' place would stop the start.
+    AvvisaImpostazioni(ControllaCartellaImpostazioni());
     if (!pacchettiCaratteriMancanti.isEmpty()) {
         avvisiAvvio.push_back(
             {QStringLiteral("AVVIO MES CARATTERI"),
@@ -756,7 +827,10 @@ bool ControllaConversioneNumeri()
 void ScaricaFramePrincipale()
 {
     ChiudiDataBase();
-    ScriviImpostazione(ChiaveLingua(), QString::number(LinguaCorrente));
+    // Written only when it changed; a language that could not be stored is told.
+    if (QString errore; !ScriviImpostazione(ChiaveLingua(), QString::number(LinguaCorrente), &errore)
+                        && ImpostazioniInUso())
+        MsgBox(errore, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     // Only the copies extracted into the temporary folder go: a help document found
     // loose in the data folder belongs to the catalogue.
     RimuoviDaDisegniTemporanei(PathProgramma, {QStringLiteral("Hlpindex2.pdf"), QStringLiteral("Hlpindex3.pdf")});
@@ -799,15 +873,42 @@ namespace {
 
 // The address book was held by another user when it was to be opened.
 bool rubricaRinviata = false;
+// The shared book was in another user's way at start: the user chose a book of the
+// user's own for this run.
+bool rubricaPersonaleScelta = false;
+
+// The user's choice when something blocks the shared book `rubrica` (`blocco` says
+// what): true for a book of the user's own, false to go on without a book; both keep
+// the program running. Asked once: while the same thing blocks the book, later uses
+// fail for that reason without asking again.
+bool UsaRubricaPersonale(const QString& rubrica, const QString& blocco)
+{
+    const GuastoDatabase guasto{NumeroErrore::AperturaRifiutata, rubrica, blocco, true,
+                                NumeroErrore::AperturaRifiutata};
+    if (DaSegnalare(guasto)
+        && MsgBox(MessaggioProgramma("RUBRICA MES BLOCCATA")
+                      .arg(QDir::toNativeSeparators(rubrica), blocco, QDir::toNativeSeparators(SupportoPersonale())),
+                  Pulsanti::SiNo, {}, IconaMessaggio::Avviso)
+               == Risposta::Si) {
+        rubricaPersonaleScelta = true;
+        return true;
+    }
+    // Every use of the book fails for this reason, already told.
+    DBClienti.RifiutaApertura(blocco);
+    return false;
+}
 
 // Opens the address book; `inUso`: for a use of it rather than the start.
 void ApriRubrica(bool inUso)
 {
     rubricaRinviata = false;
+    if (!inUso)
+        rubricaPersonaleScelta = false;
     if (DBClienti.Collegato())
         DBClienti.Scollega();
     QString bloccata;
-    QString supporto = SupportoCondiviso(bloccata);
+    QString supporto = rubricaPersonaleScelta ? QString() : SupportoCondiviso(bloccata);
+    const bool condivisa = !supporto.isEmpty();
     if (supporto.isEmpty())
         supporto = SupportoPersonale();
     // The catalogue's users would look for each other's addresses in vain.
@@ -817,9 +918,22 @@ void ApriRubrica(bool inUso)
                Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     if (!QDir().mkpath(supporto))
         return;
-    const QString rubrica = supporto + QStringLiteral("DataClienti.mdb");
+    QString rubrica = supporto + QStringLiteral("DataClienti.mdb");
     DBClienti.SetSoloLettura(false);
     DBClienti.SetDataBaseName(rubrica);
+    // What another user left in the shared folder (a journal only that user can read, a
+    // folder or a link in the book's place) is named, with whose it is; the user goes on
+    // with a book of the user's own, or without one until it is free.
+    if (const QString blocco = condivisa ? BloccoRubrica(rubrica) : QString(); !blocco.isEmpty()) {
+        if (!UsaRubricaPersonale(rubrica, blocco)) {
+            rubricaRinviata = true;
+            return;
+        }
+        rubrica = SupportoPersonale() + QStringLiteral("DataClienti.mdb");
+        if (!QDir().mkpath(SupportoPersonale()))
+            return;
+        DBClienti.SetDataBaseName(rubrica);
+    }
     const EsameRubrica esame = QFileInfo::exists(rubrica) || QFileInfo(rubrica).isSymLink() ? EsaminaRubrica(rubrica)
                                                                                              : EsameRubrica{};
     // A colleague holds the book: the start does not wait longer nor ask, its next use
@@ -845,6 +959,8 @@ void ApriRubrica(bool inUso)
             ControllaEsitoDB(DBClienti.AperturaFallita(esito, perche));
             return;
         }
+        if (!origine.isEmpty())
+            AccessoDelGruppo(rubrica);
         if (!QFileInfo::exists(rubrica))
             return;
     }

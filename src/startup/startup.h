@@ -4,7 +4,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "foundation/folder_path.h"
 #include "foundation/ui_services.h"
+#include "startup/settings_store.h"
+#include "startup/working_list.h"
 
 class CLasseDataBase;
 
@@ -32,20 +35,9 @@ void AvvisaInLingua(const QString& italiano, const QString& inglese, IconaMessag
 // language, by the next start, once the language texts can be read.
 void SegnalaCaratteriMancanti(const QStringList& pacchetti);
 
-// --- settings: QSettings("Lunardestro", "Lunardestro"), group "Settings" ---
-inline QString ChiavePathData() { return QStringLiteral("PathData"); }
-inline QString ChiaveLingua() { return QStringLiteral("Lingua"); }
-inline QString ChiaveTipoInstallazione() { return QStringLiteral("TipoInstallazione"); }
-// The stored text of a key, or `predefinito` when it is not stored.
-QString LeggiImpostazione(const QString& chiave, const QString& predefinito = {});
-bool ImpostazionePresente(const QString& chiave);
-// Stores a key; true once the settings file on the disk holds it. Otherwise the file is
-// as it was and `errore` (when given) says so in the user's language.
-bool ScriviImpostazione(const QString& chiave, const QString& valore, QString* errore = nullptr);
+// --- settings: see settings_store.h ---
 
 // --- folders ---
-// A folder text as the program keeps it: "/" separators, ending with "/" ("" stays "").
-QString NormalizzaCartella(const QString& cartella);
 // The folder where the program writes its working files (temporary drawings, the
 // working list, saved selections): the user's data folder of the program.
 QString CartellaProgrammaUtente();
@@ -53,8 +45,6 @@ QString CartellaProgrammaUtente();
 // "catalogue" folder beside the executable, then the shared data folder of an
 // installation, then the catalogue of the build.
 QString CartellaCatalogoInstallato();
-// Replaces the look-up above (tests); an empty text restores it.
-void ImpostaCatalogoInstallato(const QString& cartella);
 // True when the folder holds at least one of the catalogue's databases.
 bool CartellaConCatalogo(const QString& cartella);
 // Why a folder cannot be looked into, in the system's words of the user's language
@@ -105,7 +95,6 @@ void TornaInizio();
 void ApriDBRelazioniForme();
 void ApriDBApplicazioni();
 void ApriDBMotori();
-void ApriDBSaveSelezioni();
 void ApriDBGenerale();
 void ApriDBLingue();
 void ApriDBUpgrade();

@@ -5,7 +5,9 @@
 #include "foundation/failure_report.h"
 #include "foundation/language.h"
 #include "foundation/list_changes.h"
-#include "startup/startup.h"
+#include "foundation/set_aside.h"
+#include "foundation/shared_entries.h"
+#include "foundation/test_hooks.h"
 #include "foundation/ui_services.h"
 
 #include <QDateTime>
@@ -29,12 +31,9 @@ namespace {
 // list, and copying it could fill the disk.
 constexpr qint64 LimiteListaMB = 256;
 
-std::function<void(PassoCaricaLista)> osservatore;
-
 void Passo(PassoCaricaLista passo)
 {
-    if (osservatore)
-        osservatore(passo);
+    Agganci().PassoLista(passo);
 }
 
 QString Precedente(const QString& lavoro)
@@ -50,16 +49,6 @@ QString Nuovo(const QString& lavoro)
 QString Errno()
 {
     return TestoErroreSistema(errno);
-}
-
-// The folder's entry changes reach the disk (a rename is kept after a power cut).
-void SincronizzaCartella(const QString& file)
-{
-    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // The start of an SQLite 3 file, as far as its header's versions (bytes 18 and 19).
@@ -230,46 +219,6 @@ void ListaNonCaricata(const QString& file, const QString& motivo)
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
-// The `n`th name beside `file` saying why it was set aside, with the date and time
-// `quando`: "<name>-<why>-<date>-<time>", then "-2", "-3"... before the extension.
-QString NomeDatato(const QString& file, PercheDaParte perche, const QString& quando, int n)
-{
-    static const char* const parole[] = {"danneggiata", "diversa", "troppe-righe", "sola-lettura", "non-file",
-                                         "collegamento-interrotto", "aperta"};
-    const QFileInfo info(file);
-    QString nome = info.absolutePath() + u'/' + info.completeBaseName() + u'-'
-        + QLatin1String(parole[static_cast<int>(perche)]) + u'-' + quando;
-    if (n > 1)
-        nome += u'-' + QString::number(n);
-    return info.suffix().isEmpty() ? nome : nome + u'.' + info.suffix();
-}
-
-std::function<void(const QString&)> osservatoreMessaDaParte;
-
-// Moves `da` to the name `a` only while nothing has that name (errno EEXIST or
-// ENOTEMPTY otherwise). Where the file system has no exclusive rename, a file (or a
-// link itself) gets its second name made exclusively and loses the first; a folder
-// takes the place of an empty folder made for it, which only an empty folder allows.
-bool SpostaSenzaSostituire(const QByteArray& da, const QByteArray& a)
-{
-    if (::renameat2(AT_FDCWD, da.constData(), AT_FDCWD, a.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    struct stat info {};
-    if (::lstat(da.constData(), &info) != 0)
-        return false;
-    const bool cartella = S_ISDIR(info.st_mode);
-    if (cartella ? ::mkdir(a.constData(), 0700) != 0 : ::linkat(AT_FDCWD, da.constData(), AT_FDCWD, a.constData(), 0) != 0)
-        return false;
-    if (cartella ? ::rename(da.constData(), a.constData()) == 0 : ::unlink(da.constData()) == 0)
-        return true;
-    const int errore = errno;
-    cartella ? ::rmdir(a.constData()) : ::unlink(a.constData());
-    errno = errore;
-    return false;
-}
-
 } // namespace
 
 bool FileOrdinario(const QString& file)
@@ -289,10 +238,6 @@ const QStringList& NomiFileDiSistema()
     return nomi;
 }
 
-void ImpostaOsservatorePassiLista(std::function<void(PassoCaricaLista)> nuovo)
-{
-    osservatore = std::move(nuovo);
-}
 
 QString MotivoDifettoLista(const DifettoLista& d)
 {
@@ -447,6 +392,11 @@ bool CaricaFileLista(const QString& file)
         ListaNonCaricata(file, TestoMessaggio(QStringLiteral("LISTA MES NON FILE")));
         return false;
     }
+    // Another user's link in a folder others can write is not followed, not even to read.
+    if (const QString rifiuto = RifiutoVoce(file); !rifiuto.isEmpty()) {
+        ListaNonCaricata(file, rifiuto);
+        return false;
+    }
     // The chosen file is copied beside the working list and checked there, so that
     // what is checked is what replaces the list, and the user's file is only read.
     const QString lavoro = FileListaDiLavoro();
@@ -549,32 +499,6 @@ ListaMessaDaParte ControllaListaDiLavoro()
     messa.copia = copia;
     messa.difetto = std::move(d);
     return messa;
-}
-
-QString MettiDaParte(const QString& file, PercheDaParte perche)
-{
-    const QByteArray da = QFile::encodeName(file);
-    const QString quando = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    // Each name is taken only while it is free: another start setting a file aside in
-    // the same second never has its copy replaced, it gets the next name.
-    for (int n = 1; n <= 1000; ++n) {
-        const QString copia = NomeDatato(file, perche, quando, n);
-        if (osservatoreMessaDaParte)
-            osservatoreMessaDaParte(copia);
-        // The entry itself moves: a link, even one that leads nowhere, is not followed.
-        if (SpostaSenzaSostituire(da, QFile::encodeName(copia))) {
-            SincronizzaCartella(copia);
-            return copia;
-        }
-        if (errno != EEXIST && errno != ENOTEMPTY)
-            return {};
-    }
-    return {};
-}
-
-void ImpostaOsservatoreMessaDaParte(std::function<void(const QString&)> osservatore)
-{
-    osservatoreMessaDaParte = std::move(osservatore);
 }
 
 void AvvisaListaMessaDaParte(const ListaMessaDaParte& messa)

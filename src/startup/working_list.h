@@ -3,14 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
+#include "foundation/set_aside.h"
 #include "selection_state/saved_list.h"
 
 // The working list of saved selections and the list files the user loads into it.
 
 // The working list file ("SaveSelezioni.mdb" in the program's folder).
 QString FileListaDiLavoro();
+// Opens the working list on DBSaveSelezioni (start-up's connections, startup.h): the
+// catalogue's empty list is copied there on first use.
+void ApriDBSaveSelezioni();
 // Loads a list file (a saved copy of the working list) in place of the working list.
 // Refuses the program's own databases ("System file, do not open!"), unread what is no
 // ordinary file (a folder, a named pipe, a device), and any file that does not read
@@ -42,8 +44,6 @@ enum class PassoCaricaLista {
 // What is wrong with a list, in words of the user's language.
 QString MotivoDifettoLista(const DifettoLista& difetto);
 
-// Called at each step (tests stop the process there); nullptr for none.
-void ImpostaOsservatorePassiLista(std::function<void(PassoCaricaLista)> osservatore);
 
 // The working list as start-up finds it, before it opens: a copy left by a load that
 // was cut short goes; a missing working list gets back the one the last load set
@@ -57,20 +57,8 @@ struct ListaMessaDaParte {
     DifettoLista difetto;
 };
 ListaMessaDaParte ControllaListaDiLavoro();
-// Why a file is set aside, as the name it gets says it: damaged ("danneggiata"), made
-// otherwise than the program makes it ("diversa"), more rows than a load takes
-// ("troppe-righe"), marked read-only ("sola-lettura"), no ordinary file ("non-file"),
-// a link to nothing ("collegamento-interrotto"), a folder others could write into ("aperta").
-enum class PercheDaParte { Danneggiata, Diversa, TroppeRighe, SolaLettura, NonFile, Collegamento, Aperta };
+// The reason a list with `difetto` is set aside under.
 PercheDaParte PercheDaParteDi(const DifettoLista& difetto);
-// Sets a file or folder (a link: the link itself) aside under a dated name in its
-// folder ("<name>-<why>-<date>-<time>", then "-2", "-3"... while a name is taken),
-// never replacing anything that has the name; returns that name, "" when it could not
-// be renamed.
-QString MettiDaParte(const QString& file, PercheDaParte perche);
-// Called with each name MettiDaParte is about to take (tests make it taken there, as
-// another copy setting a file aside at the same moment would); nullptr for none.
-void ImpostaOsservatoreMessaDaParte(std::function<void(const QString&)> osservatore);
 void AvvisaListaMessaDaParte(const ListaMessaDaParte& messa);
 
 // What keeps a database file from taking every write: its header allows reading only

@@ -11,7 +11,56 @@
 #include "common/test_support.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
+#include "foundation/test_hooks.h"
 #include "startup/startup.h"
+#include "startup/working_list.h"
+
+#include <functional>
+
+// What a start-up test puts in the program's way (foundation/test_hooks.h): the
+// installed catalogue, the temporary folder after TMPDIR, a step of a list load or a
+// name a file is set aside under.
+class AgganciAvvio : public AgganciProva {
+public:
+    QString catalogo;
+    QString riserva;
+    std::function<void(PassoCaricaLista)> passo;
+    std::function<void(const QString&)> messoDaParte;
+
+    QString TemporaneaDiRiserva() const override { return riserva; }
+    QString CatalogoInstallato() const override { return catalogo; }
+    void PassoLista(PassoCaricaLista p) override
+    {
+        if (passo)
+            passo(p);
+    }
+    void NomeMessoDaParte(const QString& nome) override
+    {
+        if (messoDaParte)
+            messoDaParte(nome);
+    }
+};
+
+// TMPDIR set to a folder of the test's for the life of the object.
+class TemporaneaProvvisoria {
+public:
+    explicit TemporaneaProvvisoria(const QString& cartella) : prima_(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(cartella));
+    }
+    ~TemporaneaProvvisoria()
+    {
+        if (prima_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", prima_);
+    }
+    TemporaneaProvvisoria(const TemporaneaProvvisoria&) = delete;
+    TemporaneaProvvisoria& operator=(const TemporaneaProvvisoria&) = delete;
+
+private:
+    QByteArray prima_;
+};
 
 // A start-up in a sandbox: settings, the program's writable folder (XDG) and a copy
 // of the sample catalogue all live in one temporary folder.
@@ -21,10 +70,12 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("xdg")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("settings")).toUtf8());
+        // Where Qt looks by default too, for anything that asks it.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
         QDir().mkpath(dir.filePath(QStringLiteral("installato")));
         catalogo = CopiaCatalogo(QStringLiteral("installato/catalogue"), ConImmagini(), ConDisegni());
-        ImpostaCatalogoInstallato(catalogo);
+        agganci.catalogo = catalogo;
         ChiudiDataBase();
         PathDataBase.clear();
         PathProgramma.clear();
@@ -37,7 +88,7 @@ protected:
     void TearDown() override
     {
         ChiudiDataBase();
-        ImpostaCatalogoInstallato({});
+        agganci = AgganciAvvio();
     }
 
     // A copy of the sample catalogue's databases (and, when asked, its pictures and its
@@ -80,5 +131,7 @@ protected:
 
     QTemporaryDir dir;
     ServiziRegistrati servizi{Risposta::No};
+    AgganciAvvio agganci;
+    AgganciInUso agganciInUso{agganci};
     QString catalogo;
 };

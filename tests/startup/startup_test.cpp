@@ -6,6 +6,7 @@
 #include "foundation/navigation.h"
 #include "foundation/program_texts.h"
 #include "startup/session_folder.h"
+#include "startup/settings_store.h"
 #include "startup/tolerance_steps.h"
 #include "startup/working_list.h"
 #include "foundation/tolerances.h"
@@ -32,25 +33,6 @@ QString Impostazione(const QString& chiave)
 
 CLasseDataBase* const Avvio[] = {&DBRelazioniForme, &DBApplicazioni, &DBMotori, &DBSaveSelezioni,
                                  &DBGenerale,       &DBLingue,       &DBUpgrade};
-
-// TMPDIR for one test.
-class TemporaneaProvvisoria {
-public:
-    explicit TemporaneaProvvisoria(const QString& cartella) : prima_(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", QFile::encodeName(cartella));
-    }
-    ~TemporaneaProvvisoria()
-    {
-        if (prima_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", prima_);
-    }
-
-private:
-    QByteArray prima_;
-};
 
 } // namespace
 
@@ -160,10 +142,10 @@ TEST_F(AmbienteAvvio, ASettingOntoAFullDiskIsRefusedAndTheStoredOnesStay)
 {
     DiscoPieno disco;
     RICHIEDI_DISCO_PIENO(disco);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disco.File(QStringLiteral("settings")));
+    qputenv("XDG_CONFIG_HOME", disco.File(QStringLiteral("settings")).toUtf8());
     ASSERT_TRUE(ScriviImpostazione(ChiavePathData(), QStringLiteral("/dati/catalogo/")));
     ASSERT_TRUE(ScriviImpostazione(ChiaveLingua(), QStringLiteral("1")));
-    const QString file = QSettings(QStringLiteral("Lunardestro"), QStringLiteral("Lunardestro")).fileName();
+    const QString file = FileImpostazioni();
     const QByteArray prima = ContenutoFile(file);
     ASSERT_FALSE(prima.isEmpty());
     disco.Riempi();
@@ -173,7 +155,6 @@ TEST_F(AmbienteAvvio, ASettingOntoAFullDiskIsRefusedAndTheStoredOnesStay)
                                      "disco è pieno.")
                           .arg(file));
     EXPECT_EQ(ContenutoFile(file), prima);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
 }
 
 // A first start with the user's data folder on a full disk: the working list and the
@@ -232,7 +213,7 @@ TEST_F(AmbienteAvvio, AMissingDataFolderIsReportedOnceAndTheInstalledCatalogueSe
 TEST_F(AmbienteAvvio, NoCatalogueAnywhereEndsTheStartWithAClearMessage)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("vuota")));
-    ImpostaCatalogoInstallato(dir.filePath(QStringLiteral("vuota")));
+    agganci.catalogo = dir.filePath(QStringLiteral("vuota"));
     EXPECT_FALSE(Main());
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi.front().startsWith(QStringLiteral("Catalogo non trovato")));
@@ -752,7 +733,8 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrAPrivateOne)
     xdg.close();
     const QString propria = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
     const uid_t altro = 65534; // another local user
-    enum class Posto { Nulla, Precedente, CartellaAperta, CartellaDelGruppo, VoceAltrui, LinkDentro, LinkAPropria,
+    enum class Posto { Nulla, Precedente, CartellaAperta, CartellaDelGruppo, SottocartellaAperta, VoceAltrui,
+                       LinkDentro, LinkAPropria,
                        LinkAdAltrui, CartellaAltrui, TemporaneaAperta, TemporaneaDelGruppo, TemporaneaSticky,
                        TemporaneaPerLink };
     enum class Esito { Presa, MessaDaParte, Privata };
@@ -769,6 +751,7 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrAPrivateOne)
         {"the user's folder of an earlier run", Posto::Precedente, Esito::Presa, ""},
         {"the user's folder, open to all", Posto::CartellaAperta, Esito::MessaDaParte, "aperta"},
         {"the user's folder, open to its group", Posto::CartellaDelGruppo, Esito::MessaDaParte, "aperta"},
+        {"the user's folder, a folder in it open to all", Posto::SottocartellaAperta, Esito::MessaDaParte, "aperta"},
         {"the user's folder holding another user's file", Posto::VoceAltrui, Esito::MessaDaParte, "diversa"},
         {"the user's folder holding a link", Posto::LinkDentro, Esito::MessaDaParte, "diversa"},
         {"a link to a folder of the user's", Posto::LinkAPropria, Esito::Privata, collegamento},
@@ -787,7 +770,7 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrAPrivateOne)
         const QString riserva = QFileInfo(caso.filePath(QStringLiteral("riserva"))).absoluteFilePath();
         ASSERT_TRUE(QDir().mkpath(tmp));
         ASSERT_TRUE(QDir().mkpath(riserva));
-        ImpostaTemporaneaDiRiserva(riserva);
+        agganci.riserva = riserva;
         const QString nome = QStringLiteral("Lunardestro-%1").arg(::getuid());
         const QString sessione = tmp + u'/' + nome;
         const QByteArray sessioneC = QFile::encodeName(sessione);
@@ -823,6 +806,12 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrAPrivateOne)
         case Posto::CartellaDelGruppo:
             Pianta(QStringLiteral("Disegni/TMP"), true);
             ASSERT_EQ(::chmod(sessioneC.constData(), c.posto == Posto::CartellaAperta ? 0777 : 0770), 0);
+            break;
+        case Posto::SottocartellaAperta:
+            Pianta(QStringLiteral("SaveSelezioni.mdb"), false);
+            Pianta(QStringLiteral("Disegni/TMP/Disegno1.wmf"), false);
+            ASSERT_EQ(::chmod(QFile::encodeName(sessione + QStringLiteral("/Disegni")).constData(), 0777), 0);
+            ASSERT_EQ(::chmod(sessioneC.constData(), 0700), 0);
             break;
         case Posto::VoceAltrui:
             Pianta(QStringLiteral("SaveSelezioni.mdb"), false);
@@ -867,7 +856,7 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsTheUsersOwnRealFolderOrAPrivateOne)
         ASSERT_TRUE(Main());
         CaricaFramePrincipale();
         ChiudiDataBase();
-        ImpostaTemporaneaDiRiserva({});
+        agganci.riserva.clear();
 
         // Wherever the session went, it is a private folder of the user's that saves.
         struct stat info {};
@@ -946,13 +935,13 @@ TEST_F(AmbienteAvvio, WithNoSafeTemporaryFolderTheProgramSaysWhyAndDoesNotStart)
         ASSERT_TRUE(QDir().mkpath(cartella));
         ASSERT_EQ(::chmod(QFile::encodeName(cartella).constData(), 0777), 0);
     }
-    ImpostaTemporaneaDiRiserva(riserva);
+    agganci.riserva = riserva;
     bool avviato = true;
     {
         const TemporaneaProvvisoria temporanea(tmp);
         avviato = Main();
     }
-    ImpostaTemporaneaDiRiserva({});
+    agganci.riserva.clear();
     EXPECT_FALSE(avviato);
     EXPECT_EQ(servizi.messaggi,
               QStringList{QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\", e nessuna "
@@ -1019,7 +1008,7 @@ TEST_F(AmbienteAvvio, SettingAsideNeverReplacesWhatHasTheName)
             f.write("nuova");
         }
         QStringList nomi;
-        ImpostaOsservatoreMessaDaParte([&nomi](const QString& nome) {
+        agganci.messoDaParte = [&nomi](const QString& nome) {
             // The other start's copy takes the first name just now.
             if (nomi.isEmpty()) {
                 QFile f(nome);
@@ -1027,9 +1016,9 @@ TEST_F(AmbienteAvvio, SettingAsideNeverReplacesWhatHasTheName)
                 f.write("prima");
             }
             nomi << nome;
-        });
+        };
         const QString messa = MettiDaParte(file, PercheDaParte::Diversa);
-        ImpostaOsservatoreMessaDaParte(nullptr);
+        agganci.messoDaParte = nullptr;
         ASSERT_FALSE(nomi.isEmpty());
         EXPECT_TRUE(nomi[0].startsWith(cartella + QStringLiteral("DataClienti-diversa-2"))) << nomi[0].toStdString();
         EXPECT_EQ(ContenutoFile(nomi[0]), QByteArray("prima"));

@@ -393,10 +393,10 @@ TEST_F(FileListaProva, ALoadKilledAtAnyStepLeavesTheOldListOrTheNewOne)
         if (figlio == 0) {
             // The program, stopped dead at this step: nothing after it runs.
             ApriDBSaveSelezioni();
-            ImpostaOsservatorePassiLista([passo](PassoCaricaLista p) {
+            agganci.passo = [passo](PassoCaricaLista p) {
                 if (p == passo)
                     ::raise(SIGKILL);
-            });
+            };
             CaricaFileLista(nuova);
             ::_exit(3);
         }

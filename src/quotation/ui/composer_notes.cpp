@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "foundation/language.h"
+#include "foundation/shared_entries.h"
 #include "foundation/ui_services.h"
 #include "quotation/initial_notes.h"
 #include "quotation/quotation_state.h"
@@ -174,6 +175,12 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
         if (FileNota.isEmpty())
             return;
         const QString percorso = PercorsoNota(FileNota);
+        // The editor would follow another user's link or wait on a pipe as the program would.
+        if (const QString rifiuto = RifiutoVoce(percorso); !rifiuto.isEmpty()) {
+            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + rifiuto, Pulsanti::Ok, {},
+                   IconaMessaggio::Informazione);
+            return;
+        }
         if (!Servizi().ApriUrl(QUrl::fromLocalFile(percorso)))
             MsgBox(MessaggioProgramma("OFFERTA MES NOTA NON APERTA") + QDir::toNativeSeparators(percorso),
                    Pulsanti::Ok, {}, IconaMessaggio::Avviso);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+class QFile;
+
+// Names in folders that other local users can write: the catalogue's shared support
+// folder, a folder the user picks for a list, a PDF or a drawing. Another user may
+// have put there a link to one of the user's own files, or a named pipe that never
+// answers. As the system does in sticky folders such as /tmp, a link there is
+// followed only when it is the user's (or root's), and what is no ordinary file is
+// never opened: the name is refused, and the message names it and its owner.
+
+// The login name of a user, for messages ("uid 1234" when the system knows none).
+QString NomeUtente(uid_t uid);
+
+// A name refused, in words of the user's language naming it and its owner: a link
+// that is not followed, what is no ordinary file, an ordinary file this user may
+// neither read nor write.
+QString RifiutoCollegamento(const QString& percorso, uid_t proprietario);
+QString RifiutoNonFile(const QString& percorso, uid_t proprietario);
+QString RifiutoAccesso(const QString& percorso, uid_t proprietario);
+
+// True when a user other than this one and root can add, rename or remove entries of
+// the folder open on the descriptor `cartella`: its group or others may write it, or it
+// is another user's.
+bool CartellaApertaAdAltri(int cartella);
+
+// A name resolved as the program may follow it: every folder on the way reached
+// without following a link that another user put in a folder open to others.
+class VoceRisolta {
+public:
+    VoceRisolta() = default;
+    ~VoceRisolta();
+    VoceRisolta(VoceRisolta&& altra) noexcept;
+    VoceRisolta& operator=(VoceRisolta&& altra) noexcept;
+    VoceRisolta(const VoceRisolta&) = delete;
+    VoceRisolta& operator=(const VoceRisolta&) = delete;
+
+    int cartella = -1;   // the folder holding the entry (a descriptor of this object's)
+    QByteArray nome;     // the entry's name in it
+    QString percorso;    // the entry's path, for messages
+    bool esiste = false; // something has the name
+    struct stat info {}; // what has it, not followed
+    QString rifiuto;     // why it may not be used, in the user's language ("" when it may)
+    int errore = 0;      // the system's error number when the way could not be walked
+
+    // Usable: an ordinary file, or nothing yet, and no refusal or error.
+    bool Buona() const { return rifiuto.isEmpty() && errore == 0 && (!esiste || S_ISREG(info.st_mode)); }
+    // Why it is not usable, naming the file, in the user's language ("" when it is).
+    QString Motivo() const;
+};
+VoceRisolta RisolviVoce(const QString& percorso);
+
+// Opens the ordinary file `percorso` for reading into `file`, without following a link
+// another user put in a folder open to others and without waiting on a pipe. False with
+// `errore` (naming the file) otherwise; `assente` is set when nothing has the name.
+bool ApriInLettura(const QString& percorso, QFile& file, QString& errore, bool* assente = nullptr);
+
+// Why a name may not be handed to code that follows links and opens whatever it finds
+// (a database engine, the desktop): "" when it may, else the refusal naming the file.
+// Nothing there yet is fine.
+QString RifiutoVoce(const QString& percorso);
+
+// Gives the file open on `file`, just made in the folder open on `cartella`, the
+// folder's group access when the folder's group may write it: the folder's group, and
+// the group's reading and writing as the folder grants them, so that the other users
+// of a shared folder can use what one of them put there.
+void DaiAccessoDelGruppo(int file, int cartella);

@@ -1,0 +1,337 @@
+// The user's own folders of the program (its data, its settings) and the session
+// folder, as a start finds them: taken only when no one else could have written into
+// them, what another user could have put there set aside unopened or left alone, told;
+// and a setting is stored whole or refused.
+#include "startup_fixture.h"
+
+#include "common/full_disk.h"
+#include "common/other_user.h"
+
+#include "foundation/connections.h"
+#include "startup/session_folder.h"
+#include "startup/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Nome(const QString& percorso)
+{
+    return QFile::encodeName(percorso);
+}
+
+mode_t Modo(const QString& percorso)
+{
+    struct stat info {};
+    return ::lstat(Nome(percorso).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
+uid_t Proprietario(const QString& percorso)
+{
+    struct stat info {};
+    return ::lstat(Nome(percorso).constData(), &info) == 0 ? info.st_uid : static_cast<uid_t>(-1);
+}
+
+void Scrivi(const QString& file, const QByteArray& testo)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+}
+
+} // namespace
+
+// The user's data folder: another user's folder (in a folder its group may write, or
+// not), or another user's link, is never the folder of the user's working files: the
+// session works in the temporary folder and says why. The user's own folder holding
+// another user's file is set aside unopened; the user's own folder that the user's mask
+// left open to the group, holding only the user's files, is closed and kept.
+TEST_F(AmbienteAvvio, TheUsersDataFolderIsTakenOnlyWhenNoOneElseCouldHaveWrittenIt)
+{
+    RICHIEDI_ALTRO_UTENTE();
+    enum class Posto { AltruiInCartellaDelGruppo, Altrui, CollegamentoAltrui, VoceAltrui, DelGruppo, GruppoPrivato };
+    enum class Esito { Sessione, MessaDaParte, Presa };
+    const char* const presoDaAltri = "il nome è preso da un altro utente";
+    const struct {
+        const char* nome;
+        Posto posto;
+        Esito esito;
+        const char* perche; // the cause told, or the word of the set-aside name
+    } casi[] = {
+        {"another user's folder open to all, in a folder its group may write", Posto::AltruiInCartellaDelGruppo,
+         Esito::Sessione, "altri utenti possono rinominare o sostituire ciò che sta nella cartella \"%1\""},
+        {"another user's folder open to all", Posto::Altrui, Esito::Sessione, presoDaAltri},
+        {"another user's link to a folder of the user's", Posto::CollegamentoAltrui, Esito::Sessione,
+         "al suo posto c'è un collegamento, che il programma non segue"},
+        {"the user's folder holding another user's file", Posto::VoceAltrui, Esito::MessaDaParte, "diversa"},
+        {"the user's folder open to the group, holding the user's files", Posto::DelGruppo, Esito::Presa, ""},
+        // Debian's usual mask leaves the user's folders open to the user's own group.
+        {"a path the user's private group may write", Posto::GruppoPrivato, Esito::Presa, ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir caso(dir.filePath(QStringLiteral("caso-XXXXXX")));
+        ASSERT_TRUE(caso.isValid());
+        const QString xdg = caso.filePath(QStringLiteral("xdg"));
+        const QString propria = xdg + QStringLiteral("/Lunardestro");
+        const QString tmp = caso.filePath(QStringLiteral("tmp"));
+        ASSERT_TRUE(QDir().mkpath(xdg) && QDir().mkpath(tmp));
+        qputenv("XDG_DATA_HOME", Nome(xdg));
+        const TemporaneaProvvisoria temporanea(tmp);
+        agganci.riserva = tmp;
+        // What another user left, which must stay as it is.
+        QString altrui;
+        switch (c.posto) {
+        case Posto::AltruiInCartellaDelGruppo:
+            // A group of several users.
+            ASSERT_TRUE(DaiA(xdg, ::getuid(), 100));
+            ASSERT_EQ(::chmod(Nome(xdg).constData(), 0775), 0);
+            [[fallthrough]];
+        case Posto::Altrui:
+            altrui = propria + QStringLiteral("/SaveSelezioni.mdb");
+            Scrivi(altrui, "the other user's");
+            ASSERT_EQ(::chmod(Nome(propria).constData(), 0777), 0);
+            ASSERT_TRUE(DaiA(propria, AltroUtente, AltroUtente) && DaiA(altrui, AltroUtente, AltroUtente));
+            break;
+        case Posto::CollegamentoAltrui:
+            altrui = caso.filePath(QStringLiteral("mia/SaveSelezioni.mdb"));
+            Scrivi(altrui, "the user's own");
+            ASSERT_TRUE(CollegamentoAltrui(QFileInfo(altrui).path(), propria));
+            break;
+        case Posto::VoceAltrui:
+            Scrivi(propria + QStringLiteral("/SaveSelezioni/offerta.mdb"), "the user's list");
+            altrui = propria + QStringLiteral("/SaveSelezioni/lista.mdb");
+            Scrivi(altrui, "the other user's");
+            ASSERT_TRUE(DaiA(altrui, AltroUtente, AltroUtente));
+            ASSERT_EQ(::chmod(Nome(propria).constData(), 0700), 0);
+            break;
+        case Posto::GruppoPrivato:
+            ASSERT_EQ(::chmod(Nome(xdg).constData(), 0775), 0);
+            [[fallthrough]];
+        case Posto::DelGruppo:
+            Scrivi(propria + QStringLiteral("/SaveSelezioni/offerta.mdb"), "the user's list");
+            for (const QString& cartella : {propria, propria + QStringLiteral("/SaveSelezioni")})
+                ASSERT_EQ(::chmod(Nome(cartella).constData(), 0775), 0);
+            break;
+        }
+        const QByteArray primaAltrui = altrui.isEmpty() ? QByteArray() : ContenutoFile(altrui);
+        servizi.messaggi.clear();
+        ASSERT_TRUE(Main());
+        ChiudiDataBase();
+
+        // Wherever the working files went, no one else can write there.
+        EXPECT_EQ(Proprietario(PathProgramma), ::getuid()) << PathProgramma.toStdString();
+        EXPECT_EQ(Modo(PathProgramma) & 022, 0u);
+        switch (c.esito) {
+        case Esito::Sessione: {
+            EXPECT_EQ(PathProgramma, tmp + QStringLiteral("/Lunardestro-%1/").arg(::getuid()));
+            EXPECT_EQ(ContenutoFile(altrui), primaAltrui);
+            const QString causa = c.posto == Posto::AltruiInCartellaDelGruppo ? QString::fromUtf8(c.perche).arg(xdg)
+                                                                               : QString::fromUtf8(c.perche);
+            ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+            EXPECT_EQ(servizi.messaggi[0],
+                      QStringLiteral("La cartella dei dati dell'utente \"%1\" non si può usare: %2. Questa sessione "
+                                     "tiene i suoi file di lavoro (lista di lavoro, disegni temporanei) in \"%3\".")
+                          .arg(propria + u'/', c.posto == Posto::AltruiInCartellaDelGruppo
+                                                   ? causa + QStringLiteral(" (aperta senza il bit sticky, o non "
+                                                                            "di root né dell'utente)")
+                                                   : causa,
+                               PathProgramma));
+            break;
+        }
+        case Esito::MessaDaParte: {
+            EXPECT_EQ(PathProgramma, propria + u'/');
+            const QStringList messe =
+                QDir(xdg).entryList({QStringLiteral("Lunardestro-%1-2*").arg(QLatin1String(c.perche))}, QDir::Dirs);
+            ASSERT_EQ(messe.size(), 1);
+            // Set aside whole and unopened, with the user's own lists.
+            EXPECT_TRUE(QFileInfo::exists(xdg + u'/' + messe[0] + QStringLiteral("/SaveSelezioni/offerta.mdb")));
+            EXPECT_EQ(ContenutoFile(xdg + u'/' + messe[0] + QStringLiteral("/SaveSelezioni/lista.mdb")), primaAltrui);
+            EXPECT_EQ(servizi.messaggi,
+                      QStringList{QStringLiteral("La cartella \"%1\" poteva essere scritta da altri utenti o conteneva "
+                                                 "file di altri utenti: è stata messa da parte come \"%2\", senza "
+                                                 "aprirne il contenuto, e il programma ne usa una nuova.")
+                                      .arg(propria + u'/', xdg + u'/' + messe[0])});
+            break;
+        }
+        case Esito::Presa:
+            EXPECT_EQ(PathProgramma, propria + u'/');
+            EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+            EXPECT_TRUE(QFileInfo::exists(propria + QStringLiteral("/SaveSelezioni/offerta.mdb")));
+            EXPECT_EQ(Modo(propria + QStringLiteral("/SaveSelezioni")) & 022, 0u);
+            break;
+        }
+    }
+    qputenv("XDG_DATA_HOME", Nome(dir.filePath(QStringLiteral("xdg"))));
+}
+
+// The settings are read only from an ordinary file of the user's, in a folder of the
+// user's: a named pipe in the file's place is set aside, not waited on; another user's
+// link there never leads a setting into a file of the user's; another user's folder in
+// the settings' place leaves this run with the initial settings. Each is told.
+TEST_F(AmbienteAvvio, TheSettingsAreReadOnlyFromAnOrdinaryFileOfTheUsersOwn)
+{
+    RICHIEDI_ALTRO_UTENTE();
+    const QString cartella = QFileInfo(FileImpostazioni()).path();
+    const QString privato = dir.filePath(QStringLiteral("casa/privato.conf"));
+    const QByteArray testoPrivato("[Settings]\nPathData=/the/user/s/own/\n");
+    enum class Posto { Tubo, CollegamentoAltrui, CartellaAltrui };
+    const struct {
+        const char* nome;
+        Posto posto;
+        const char* detto;
+    } casi[] = {
+        {"a pipe as the settings file", Posto::Tubo,
+         "Le impostazioni in \"%1\" potevano essere scritte da altri utenti o non erano un file normale: sono state "
+         "messe da parte come \"%2\", senza aprirle, e il programma parte con le impostazioni iniziali."},
+        {"another user's link to a file of the user's, in the user's folder open to the group",
+         Posto::CollegamentoAltrui,
+         "Le impostazioni in \"%1\" potevano essere scritte da altri utenti o non erano un file normale: sono state "
+         "messe da parte come \"%2\", senza aprirle, e il programma parte con le impostazioni iniziali."},
+        {"another user's folder", Posto::CartellaAltrui,
+         "Le impostazioni in \"%1\" non si usano: il nome è preso da un altro utente. Il programma parte con le "
+         "impostazioni iniziali e non potrà ricordare la cartella dati né la lingua scelte."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QDir(cartella).removeRecursively();
+        for (const QString& messa : QDir(QFileInfo(cartella).path()).entryList({QStringLiteral("Lunardestro-*")}))
+            QDir(QFileInfo(cartella).path() + u'/' + messa).removeRecursively();
+        Scrivi(privato, testoPrivato);
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        switch (c.posto) {
+        case Posto::Tubo:
+            ASSERT_TRUE(TuboAltrui(FileImpostazioni(), ::getuid()));
+            break;
+        case Posto::CollegamentoAltrui:
+            ASSERT_EQ(::chmod(Nome(cartella).constData(), 0775), 0);
+            ASSERT_TRUE(CollegamentoAltrui(privato, FileImpostazioni()));
+            break;
+        case Posto::CartellaAltrui:
+            Scrivi(FileImpostazioni(), "[Settings]\nLingua=40\n");
+            ASSERT_EQ(::chmod(Nome(cartella).constData(), 0777), 0);
+            ASSERT_TRUE(DaiA(cartella, AltroUtente, AltroUtente));
+            break;
+        }
+        const SbloccoTubo sblocco(c.posto == Posto::Tubo ? FileImpostazioni() : QString());
+        servizi.messaggi.clear();
+        ASSERT_TRUE(Main());
+        ChiudiDataBase();
+        EXPECT_FALSE(sblocco.Sbloccato()) << "the start waited on the pipe";
+        EXPECT_EQ(LinguaCorrente, LinguaItaliano);
+        // A setting chosen now never reaches the other user's file, nor through it one of the user's.
+        const bool usate = c.posto != Posto::CartellaAltrui;
+        EXPECT_EQ(ScriviImpostazione(ChiavePathData(), QStringLiteral("/nuovi/dati/")), usate);
+        EXPECT_EQ(ContenutoFile(privato), testoPrivato);
+        if (!usate) {
+            EXPECT_EQ(ContenutoFile(FileImpostazioni()), QByteArray("[Settings]\nLingua=40\n"));
+        }
+        // Told, with where what was in the way went.
+        const QString detto = servizi.messaggi.value(0);
+        const QString impostazioni = QFileInfo(cartella).path();
+        const QStringList messe = QDir(impostazioni).entryList({QStringLiteral("Lunardestro*-2*")},
+                                                               QDir::AllEntries | QDir::System);
+        const QStringList tubi = QDir(cartella).entryList({QStringLiteral("Lunardestro-non-file-*")}, QDir::System);
+        if (c.posto == Posto::Tubo) {
+            EXPECT_TRUE(messe.isEmpty());
+            EXPECT_EQ(tubi.size(), 1);
+            EXPECT_EQ(detto, QString::fromUtf8(c.detto).arg(cartella, cartella + u'/' + tubi.value(0)));
+        } else if (c.posto == Posto::CollegamentoAltrui) {
+            EXPECT_EQ(messe.size(), 1);
+            EXPECT_TRUE(messe.value(0).startsWith(QStringLiteral("Lunardestro-aperta-")));
+            EXPECT_EQ(detto, QString::fromUtf8(c.detto).arg(cartella, impostazioni + u'/' + messe.value(0)));
+        } else {
+            EXPECT_EQ(detto, QString::fromUtf8(c.detto).arg(cartella));
+        }
+        DaiA(cartella, ::getuid(), ::getgid());
+    }
+    // The next test finds the settings usable, as a start would.
+    QDir(cartella).removeRecursively();
+    ControllaCartellaImpostazioni();
+}
+
+// A setting longer than the room the disk has left: refused and told, the settings
+// file whole as it was (Qt's own writing reported it stored and cut the file). The
+// language, stored at every exit, is written only when it changed, and a language
+// that cannot be stored is told.
+TEST_F(AmbienteAvvio, ASettingLongerThanTheRoomLeftIsRefusedAndTheStoredOnesStay)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    qputenv("XDG_CONFIG_HOME", Nome(disco.File(QStringLiteral("settings"))));
+    const QString dati = QStringLiteral("/dati/") + QString(3000, u'a') + u'/';
+    ASSERT_TRUE(ScriviImpostazione(ChiavePathData(), dati));
+    ASSERT_TRUE(ScriviImpostazione(ChiaveLingua(), QStringLiteral("20")));
+    const QString file = FileImpostazioni();
+    const QByteArray prima = ContenutoFile(file);
+    ASSERT_GT(prima.size(), 3000);
+    // One free page: room for a small file, not for the longer settings.
+    const QString pagina = disco.File(QStringLiteral("pagina"));
+    Scrivi(pagina, QByteArray(4096, 'x'));
+    disco.Riempi();
+    ASSERT_TRUE(QFile::remove(pagina));
+    const QString nonSalvate = QStringLiteral("Impossibile salvare le impostazioni in \"%1\": il file non si può "
+                                              "scrivere o il disco è pieno.")
+                                   .arg(file);
+    QString errore;
+    EXPECT_FALSE(ScriviImpostazione(ChiavePathData(), QStringLiteral("/dati/") + QString(6000, u'b') + u'/', &errore));
+    EXPECT_EQ(errore, nonSalvate);
+    EXPECT_EQ(ContenutoFile(file), prima);
+    EXPECT_EQ(LeggiImpostazione(ChiavePathData()), dati);
+
+    disco.Riempi();
+    servizi.messaggi.clear();
+    LinguaCorrente = LinguaInglese;
+    ScaricaFramePrincipale();
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    LinguaCorrente = LinguaTedesco;
+    ScaricaFramePrincipale();
+    // In German, whose text the language database (not open here) would give.
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("The settings cannot be stored in \"%1\": the file cannot "
+                                                           "be written or the disk is full.")
+                                                .arg(file)});
+    EXPECT_EQ(ContenutoFile(file), prima);
+    LinguaCorrente = LinguaItaliano;
+    qputenv("XDG_CONFIG_HOME", Nome(dir.filePath(QStringLiteral("settings"))));
+}
+
+// The session folder is closed to others before anything in it is looked at: what
+// another user could still write there while it is walked would not be seen. The
+// system's own record of the folder shows the closing before the first look inside.
+TEST_F(AmbienteAvvio, TheSessionFolderIsClosedBeforeItIsWalked)
+{
+    const QString tmp = dir.filePath(QStringLiteral("tmp"));
+    const QString sessione = tmp + QStringLiteral("/Lunardestro-%1").arg(::getuid());
+    ASSERT_TRUE(QDir().mkpath(sessione + QStringLiteral("/Disegni/TMP")));
+    ASSERT_EQ(::chmod(Nome(sessione).constData(), 0755), 0);
+    const TemporaneaProvvisoria temporanea(tmp);
+    const int avvisi = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(avvisi, 0);
+    ASSERT_GE(::inotify_add_watch(avvisi, Nome(sessione).constData(), IN_ATTRIB | IN_OPEN), 0);
+    const CartellaSessione presa = PreparaCartellaSessione();
+    EXPECT_EQ(presa.cartella, sessione + u'/');
+    EXPECT_EQ(Modo(sessione) & 0777, 0700u);
+    // The events in their order: the folder's own change of mode, the opening of what is in it.
+    QStringList ordine;
+    alignas(struct inotify_event) char buffer[16384];
+    for (ssize_t n; (n = ::read(avvisi, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* e = reinterpret_cast<const struct inotify_event*>(p);
+            if (e->mask & IN_ATTRIB && e->len == 0)
+                ordine << QStringLiteral("closed");
+            if (e->mask & IN_OPEN && e->len > 0)
+                ordine << QString::fromUtf8(e->name);
+            p += sizeof(struct inotify_event) + e->len;
+        }
+    ::close(avvisi);
+    ASSERT_TRUE(ordine.contains(QStringLiteral("Disegni"))) << ordine.join(u' ').toStdString();
+    EXPECT_EQ(ordine.value(0), QStringLiteral("closed")) << ordine.join(u' ').toStdString();
+}
