@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QSaveFile>
 #include <QTransform>
 
 #include <cmath>
@@ -181,8 +180,9 @@ QImage ImmaginePagina(const PaginaDocumento& pagina, double puntiPerPollice)
 
 bool SalvaPaginaPdf(const PaginaDocumento& pagina, const QString& percorso)
 {
-    // Written whole beside the old file, which it replaces only once it is on the disk.
-    QSaveFile file(percorso);
+    // Written whole beside the old file, which it replaces only once it is on the disk
+    // (never through a link another user put in its place).
+    FileSalvato file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     {

@@ -116,8 +116,7 @@ bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString& e
     }
     // A write cut short by a full disk may come back short without an error.
     if (file.write(dati) != dati.size()) {
-        errore = file.error() != QFileDevice::NoError ? TestoSistemaInLingua(file.errorString())
-                                                      : TestoErroreSistema(ENOSPC);
+        errore = CausaScritturaMancata(file);
         return false;
     }
     return ConfermaFileSalvato(file, errore);

@@ -67,30 +67,17 @@ QString NomeUtente(uid_t uid)
 
 QString RifiutoCollegamento(const QString& percorso, uid_t proprietario)
 {
-    return ConVoce(MessaggioProgramma("VOCE MES COLLEGAMENTO",
-                                      "\"%1\" è un collegamento dell'utente \"%2\" in una cartella in cui "
-                                      "possono scrivere anche altri utenti: il programma non lo segue",
-                                      "\"%1\" is a link of the user \"%2\" in a folder other users can write "
-                                      "to: the program does not follow it"),
-                   percorso, proprietario);
+    return ConVoce(MessaggioProgramma("VOCE MES COLLEGAMENTO"), percorso, proprietario);
 }
 
 QString RifiutoNonFile(const QString& percorso, uid_t proprietario)
 {
-    return ConVoce(MessaggioProgramma("VOCE MES SPECIALE",
-                                      "\"%1\" non è un file normale (è una cartella, una pipe o un dispositivo) "
-                                      "ed è dell'utente \"%2\": il programma non lo apre",
-                                      "\"%1\" is not an ordinary file (it is a folder, a pipe or a device) and "
-                                      "belongs to the user \"%2\": the program does not open it"),
-                   percorso, proprietario);
+    return ConVoce(MessaggioProgramma("VOCE MES SPECIALE"), percorso, proprietario);
 }
 
 QString RifiutoAccesso(const QString& percorso, uid_t proprietario)
 {
-    return ConVoce(MessaggioProgramma("VOCE MES ACCESSO",
-                                      "\"%1\", dell'utente \"%2\", non si può leggere e scrivere da questo utente",
-                                      "\"%1\", of the user \"%2\", cannot be read and written by this user"),
-                   percorso, proprietario);
+    return ConVoce(MessaggioProgramma("VOCE MES ACCESSO"), percorso, proprietario);
 }
 
 bool CartellaApertaAdAltri(int cartella)

@@ -24,12 +24,7 @@ const QString Gruppo = QStringLiteral("Settings/");
 
 QString NonSalvate()
 {
-    return MessaggioProgramma("IMPOSTAZIONI MES NON SALVATE",
-                              "Impossibile salvare le impostazioni in \"%1\": il file non si può scrivere o il "
-                              "disco è pieno.",
-                              "The settings cannot be stored in \"%1\": the file cannot be written or the disk "
-                              "is full.")
-        .arg(QDir::toNativeSeparators(FileImpostazioni()));
+    return MessaggioProgramma("IMPOSTAZIONI MES NON SALVATE").arg(QDir::toNativeSeparators(FileImpostazioni()));
 }
 
 // Every key of a settings file and its value, as the program reads them.

@@ -124,10 +124,11 @@ TEST_P(PannelliLeggibili, DataPanelsWithTheLongestDesignationOfEverySeries)
                 Clic(f->Command8[tipo]);
                 f->Option1[polarita]->click();
                 const QString potenza = f->ComboPotenze->itemText(f->ComboPotenze->count() - 1);
-                // 40 min^-1, or the top of the range the power offers when that is lower.
+                // 40 min^-1, or the end of the range the power offers nearest to it.
                 Scegli(f->ComboPotenze, f->ComboPotenze->count() - 1);
                 Digita(f->Text_FA, QStringLiteral("1.0"));
                 const QString n2 = GiriUscitaMassimi > 0 && GiriUscitaMassimi < 40 ? TestoNumero(GiriUscitaMassimi)
+                                   : GiriUscitaMinimi > 40                         ? TestoNumero(GiriUscitaMinimi)
                                                                                    : QStringLiteral("40");
                 Motoriduttore(f, tipo, polarita, potenza, QStringLiteral("1.0"), n2);
                 if (f->Scheda() != Form1::SchedaMotoriduttori)

@@ -85,13 +85,13 @@ TEST(NumeroDigitato, AThousandWithTheLanguagesSeparatorIsRefusedAsAmbiguous)
     LinguaCorrente = LinguaItaliano;
     EXPECT_DOUBLE_EQ(LeggiNumeroMostrato(QStringLiteral("1.125")).value_or(0), 1.125);
     EXPECT_FALSE(LeggiNumeroScritto(QStringLiteral("1.125")));
-    // The message names both ways of writing it (the Italian text without the language database).
+    // The message names both ways of writing it (the built-in text, without the language database).
     LinguaCorrente = LinguaInglese;
     EXPECT_EQ(MessaggioMigliaia(QStringLiteral(" 1,000")),
-              QStringLiteral("\"1,000\" si può leggere in due modi: scrivere 1000, senza separatore delle migliaia, "
-                             "oppure 1.000 per il numero decimale"));
+              QStringLiteral("\"1,000\" can be read two ways: type 1000, without a thousands separator, "
+                             "or 1.000 for the decimal number"));
     LinguaCorrente = LinguaTedesco;
-    EXPECT_TRUE(MessaggioMigliaia(QStringLiteral("12.500")).contains(QStringLiteral("12500, ")));
+    EXPECT_TRUE(MessaggioMigliaia(QStringLiteral("12.500")).contains(QStringLiteral("12500 ")));
     EXPECT_TRUE(MessaggioMigliaia(QStringLiteral("12.500")).contains(QStringLiteral("12,500 ")));
     LinguaCorrente = lingua;
 }

@@ -62,11 +62,13 @@ TEST_F(FileDiLavoroOfferta, NessunoForzatoSulDiscoEOgniArchivioApertoUnaVolta)
     const QString pdf = dir.filePath(QStringLiteral("offerta.pdf"));
     const EsitoUscita esito = SalvaOffertaPdf(doc, pdf);
     ASSERT_TRUE(esito.riuscito) << esito.errore.toStdString();
-    // The PDF's passing copy, beside it (it may have no name of its own until the commit).
+    // The PDF's passing copy, beside it (it may have no name of its own until the commit),
+    // and the folder whose entry the rename replaced.
     const QStringList forzati = disco.Forzati();
     ASSERT_FALSE(forzati.isEmpty());
+    const QString cartella = QDir(dir.path()).canonicalPath();
     for (const QString& f : forzati)
-        EXPECT_EQ(QFileInfo(f).absolutePath(), QDir(dir.path()).canonicalPath()) << f.toStdString();
+        EXPECT_TRUE(f == cartella || QFileInfo(f).absolutePath() == cartella) << f.toStdString();
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
 }
 

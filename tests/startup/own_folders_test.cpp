@@ -294,10 +294,11 @@ TEST_F(AmbienteAvvio, ASettingLongerThanTheRoomLeftIsRefusedAndTheStoredOnesStay
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
     LinguaCorrente = LinguaTedesco;
     ScaricaFramePrincipale();
-    // In German, whose text the language database (not open here) would give.
-    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("The settings cannot be stored in \"%1\": the file cannot "
-                                                           "be written or the disk is full.")
-                                                .arg(file)});
+    // In German: the program's built-in text (the language database is not open here).
+    EXPECT_EQ(servizi.messaggi,
+              QStringList{QStringLiteral("Die Einstellungen können nicht in „%1“ gespeichert werden: die Datei kann "
+                                         "nicht geschrieben werden oder der Datenträger ist voll.")
+                              .arg(file)});
     EXPECT_EQ(ContenutoFile(file), prima);
     LinguaCorrente = LinguaItaliano;
     qputenv("XDG_CONFIG_HOME", Nome(dir.filePath(QStringLiteral("settings"))));

@@ -22,17 +22,17 @@ bool AutocomposizioneOfferta::NotaNonSalvata()
 QString AutocomposizioneOfferta::DaPerdere()
 {
     QStringList voci;
-    const auto voce = [&voci](bool perso, const char* chiave, const char* italiano) {
+    const auto voce = [&voci](bool perso, const char* chiave) {
         if (perso)
-            voci << MessaggioProgramma(chiave, italiano);
+            voci << MessaggioProgramma(chiave);
     };
-    voce(VoceRubricaNonSalvata(), "OFFERTA MES PERSO RUBRICA", "- la voce della rubrica in scrittura");
-    voce(NotaNonSalvata(), "OFFERTA MES PERSO NOTA", "- la nota iniziale in scrittura");
-    voce(!Text13->text().trimmed().isEmpty(), "OFFERTA MES PERSO OGGETTO", "- l'oggetto");
-    voce(!Combo2[0]->currentText().isEmpty(), "OFFERTA MES PERSO MITTENTE", "- il mittente (FROM)");
-    voce(!Combo2[1]->currentText().isEmpty(), "OFFERTA MES PERSO DESTINATARIO", "- il destinatario (TO)");
+    voce(VoceRubricaNonSalvata(), "OFFERTA MES PERSO RUBRICA");
+    voce(NotaNonSalvata(), "OFFERTA MES PERSO NOTA");
+    voce(!Text13->text().trimmed().isEmpty(), "OFFERTA MES PERSO OGGETTO");
+    voce(!Combo2[0]->currentText().isEmpty(), "OFFERTA MES PERSO MITTENTE");
+    voce(!Combo2[1]->currentText().isEmpty(), "OFFERTA MES PERSO DESTINATARIO");
     voce(!Text1->toPlainText().trimmed().isEmpty() || !Text16->toPlainText().trimmed().isEmpty(),
-         "OFFERTA MES PERSO TESTI", "- i testi delle pagine dei disegni e dei dati");
+         "OFFERTA MES PERSO TESTI");
     return voci.join(u'\n');
 }
 
@@ -54,17 +54,14 @@ bool AutocomposizioneOfferta::OffertaLasciata()
         return true;
     const bool rubrica = VoceRubricaNonSalvata();
     const bool nota = NotaNonSalvata();
-    const QString testa =
-        MessaggioProgramma("OFFERTA MES USCITA PERDITA", "Uscendo dalla composizione dell'offerta si perde quanto vi è stato scritto o scelto:");
+    const QString testa = MessaggioProgramma("OFFERTA MES USCITA PERDITA");
     const QString titolo = LeggiMessaggio(QStringLiteral("USCITA MES 2"), false);
     if (!rubrica && !nota) {
         // Nothing of it can be kept: leave or stay.
-        const QString domanda = MessaggioProgramma("OFFERTA MES USCITA SCARTA", "Uscire comunque? (Sì: esce e lo scarta; No: resta)");
+        const QString domanda = MessaggioProgramma("OFFERTA MES USCITA SCARTA");
         return MsgBox(testa + u'\n' + voci + u'\n' + domanda, Pulsanti::SiNo, titolo, IconaMessaggio::Domanda) == Risposta::Si;
     }
-    const QString domanda = MessaggioProgramma(
-        "OFFERTA MES USCITA SALVA",
-        "Salvare prima di uscire? (Sì: salva la voce della rubrica e la nota, poi esce; No: esce e scarta tutto; Annulla: resta)");
+    const QString domanda = MessaggioProgramma("OFFERTA MES USCITA SALVA");
     switch (MsgBox(testa + u'\n' + voci + u'\n' + domanda, Pulsanti::SiNoAnnulla, titolo, IconaMessaggio::Domanda)) {
     case Risposta::Si:
         // A save refused (told by its command) keeps the user with what was typed.

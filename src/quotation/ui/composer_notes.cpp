@@ -177,7 +177,7 @@ void AutocomposizioneOfferta::Command3_Click(int indice, bool dalMenu)
         const QString percorso = PercorsoNota(FileNota);
         // The editor would follow another user's link or wait on a pipe as the program would.
         if (const QString rifiuto = RifiutoVoce(percorso); !rifiuto.isEmpty()) {
-            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE", "Errore!!! ") + rifiuto, Pulsanti::Ok, {},
+            MsgBox(MessaggioProgramma("OFFERTA MES ERRORE") + rifiuto, Pulsanti::Ok, {},
                    IconaMessaggio::Informazione);
             return;
         }
