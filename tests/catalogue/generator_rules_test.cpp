@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/test_support.h"
+#include "drawings_wmf.h"
 #include "physics.h"
 #include "rules.h"
 #include "series_data.h"
@@ -373,4 +374,54 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
     EXPECT_TRUE(guasti.contains(QStringLiteral("series KZ size 150: adapter 160 B5 of 350 mm on the axis at 150 mm reaches 25 mm below the feet")))
         << guasti.join(u'\n').toStdString();
     EXPECT_TRUE(std::none_of(guasti.begin(), guasti.end(), [](const QString& g) { return g.contains(QStringLiteral("axis at 2")); }));
+}
+
+// A side-view template is stretched to every adapter of its size: an end of a housing's
+// dimension on an end of the adapter's (a flange, spigot or bolt circle, a hole's edge),
+// or a housing dimension's middle on a bolt-hole axis, would tie what the other
+// adapters have apart, and the template is refused; with one adapter only nothing varies.
+TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
+{
+    ModelloQuote m;
+    m.vista = ModelloQuote::Laterale;
+    m.disposizione = Disposizione::Vite;
+    m.ingresso = QStringLiteral("PAM");
+    m.corpo.d = 30;
+    m.corpo.ld = 58;
+    m.corpo.ya = 152;
+    m.corpo.yo = 80;
+    m.corpo.altezza = 219;
+    m.corpo.lunghezza = 170;
+    m.corpo.larghezza = 125;
+    m.corpo.xh0 = -76;
+    m.corpo.xh1 = 94;
+    m.corpo.e = 10;
+    m.flangeServite = 4;
+    m.segnaposti = {QStringLiteral("A"), QStringLiteral("P1"), QStringLiteral("N1"), QStringLiteral("M1"), QStringLiteral("S1"),
+                    QStringLiteral("7")};
+    // Adapter FF165 on the motor axis at 152 mm: flange 200, spigot 130, bolt circle 165, holes 12.
+    m.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("P1"), 200}, {QStringLiteral("N1"), 130}, {QStringLiteral("M1"), 165},
+                {QStringLiteral("S1"), 12}, {QStringLiteral("7"), 150}};
+    EXPECT_TRUE(LineeConfuse(m).isEmpty()) << LineeConfuse(m).join(u'\n').toStdString();
+    EXPECT_NO_THROW(DisegnaModelloQuote(m));
+
+    const struct {
+        const char* caso;
+        double a;
+        const char* nominato;
+    } casi[] = {
+        {"A on the spigot's top", 217, "N1"},
+        {"A on a hole's upper edge", 152 + 82.5 + 6, "S1"},
+        {"A's middle on the lower bolt-hole axis", 2 * (152 - 82.5), "bolt-hole axis"},
+    };
+    for (const auto& c : casi) {
+        ModelloQuote legato = m;
+        legato.misure[QStringLiteral("A")] = c.a;
+        const QStringList confuse = LineeConfuse(legato);
+        EXPECT_EQ(confuse.size(), 1) << c.caso << ": " << confuse.join(u'\n').toStdString();
+        EXPECT_TRUE(confuse.join(u' ').contains(QLatin1String(c.nominato))) << c.caso;
+        EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(legato); }).find("ties"), std::string::npos) << c.caso;
+        legato.flangeServite = 1;
+        EXPECT_TRUE(LineeConfuse(legato).isEmpty()) << c.caso << " with one adapter";
+    }
 }

@@ -209,14 +209,16 @@ struct Unita {
 };
 
 Unita Rappresentativa(const DatiSerie& s, const CatalogoMotori& motori, const TagliaRiduttore& t, const QString& ingresso,
-                      bool preStadio = false)
+                      bool preStadio = false, int telaio = 0)
 {
     Unita u{&t, ingresso};
     u.preStadio = preStadio;
     const QList<int> telai = t.TelaiIec();
     bool ok = false;
     const int predefinito = SenzaMarcatura(t.pamDef).remove(QLatin1Char('P')).toInt(&ok);
-    u.telaio = ok && telai.contains(predefinito) ? predefinito : telai.value(0, 71);
+    u.telaio = telaio > 0                          ? telaio
+               : ok && telai.contains(predefinito) ? predefinito
+                                                   : telai.value(0, 71);
     if (Iec(s.codice, ingresso))
         for (const TelaioMotore& m : motori.telai)
             if (!m.compatto && m.numero == u.telaio && m.Offre(QStringLiteral("NO"))) {
@@ -442,6 +444,37 @@ ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice,
     return m;
 }
 
+// Part 1 drawn for the size's default adapter or motor, or, where that one's flange or
+// holes would fall on a line of the housing (LineeConfuse), for the nearest frame of
+// the size whose do not: the template serves every frame alike. Where none is clear
+// the default's is returned, and drawing it stops the generator with what it ties.
+ModelloQuote LateraleChiaro(const DatiSerie& s, const CatalogoMotori& motori, const TagliaRiduttore& t, const QString& ingresso,
+                            const QString& codice, bool piedi, bool doppio = false, bool kzr = false)
+{
+    const Unita predefinita = Rappresentativa(s, motori, t, ingresso, kzr);
+    ModelloQuote m = Laterale(s, predefinita, codice, piedi, doppio);
+    m.flangeServite = static_cast<int>(t.iec.size() + t.iecB14.size());
+    if (LineeConfuse(m).isEmpty())
+        return m;
+    // The frames whose flange is nearest the default's first: the template's drawing
+    // then differs least from the units on either side of it.
+    std::vector<std::pair<double, ModelloQuote>> altri;
+    for (const int telaio : t.TelaiIec()) {
+        const Unita u = Rappresentativa(s, motori, t, ingresso, kzr, telaio);
+        if (telaio == predefinita.telaio || (Iec(s.codice, ingresso) && !u.motore))
+            continue;
+        ModelloQuote altro = Laterale(s, u, codice, piedi, doppio);
+        altro.flangeServite = m.flangeServite;
+        const double p1 = altro.misure.value(QStringLiteral("P1")), p1Predefinito = m.misure.value(QStringLiteral("P1"));
+        altri.emplace_back(std::abs(p1 - p1Predefinito) + 1e-3 * std::abs(telaio - predefinita.telaio), std::move(altro));
+    }
+    std::stable_sort(altri.begin(), altri.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distanza, altro] : altri)
+        if (LineeConfuse(altro).isEmpty())
+            return altro;
+    return m;
+}
+
 // An end view of the output side: the row of the output code (FULL) and the rows of
 // the form codes of its flanges (F1, F2, "" for none).
 ModelloQuote VistaDiUscita(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& forma,
@@ -580,7 +613,7 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
         if (f.doppio)   // the shaft's second end besides
             tipo += QStringLiteral("_DOPPIO");
         return modelli.Aggiungi(QStringLiteral("%1_IN_%2_%3%4.WMF").arg(k, ingresso).arg(t.grandezza).arg(tipo),
-                                Laterale(s, Rappresentativa(s, motori, t, ingresso), riga, piedi, f.doppio));
+                                LateraleChiaro(s, motori, t, ingresso, riga, piedi, f.doppio));
     };
     // Series C: the flange a form's own row is drawn with (UF, FA, FC carry theirs; the
     // forms through U that take one as an option have the rows of their quick codes),
@@ -742,7 +775,7 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
         return modelli.Aggiungi(base + QStringLiteral(".WMF"), m);
     };
     auto prima = [&](const QString& prefisso, const TagliaRiduttore& t, const QString& ingresso, const FormaUscita& f, bool kzr) {
-        const ModelloQuote m = Laterale(s, Rappresentativa(s, motori, t, ingresso, kzr), Letto(f), Piedi(f));
+        const ModelloQuote m = LateraleChiaro(s, motori, t, ingresso, Letto(f), Piedi(f), false, kzr);
         const bool taglia27 = t.grandezza == 27;
         const QString base = taglia27 ? QStringLiteral("%1_%2_%3").arg(prefisso, ingresso, f.codice)
                                       : QStringLiteral("%1_%2_%3_%4").arg(prefisso, ingresso, f.codice).arg(t.grandezza);

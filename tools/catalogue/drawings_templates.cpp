@@ -339,7 +339,71 @@ QRect Cornice(double larghezza, double altezza, int colonne, int righe)
     return QRect(0, 0, misura(larghezza + colonne * kRiga, 2600), misura(altezza + righe * kRiga, 1600));
 }
 
-FileWmf Laterale(const ModelloQuote& m)
+// The program stretches a template to a unit by its dimensions' ends and centres: ends
+// nearer than a unit or two are one point of the drawing, and a dimension whose middle
+// lies on a centre line is taken for a diameter round it. A template may only tie what
+// every unit it serves ties. The heights the housing's dimensions end on (A, R, E, an
+// angular unit's H, a parallel unit's I, the output shaft's D) and those the input's end
+// on (an adapter's flange, spigot, bolt circle and the edges of its holes; a motor's
+// flange and body, its lever) vary apart, from one adapter or motor to the next, so none
+// of the one may fall on one of the other; nor may the middle of a housing's dimension
+// fall on an adapter's bolt-hole axis. `k` the template's logical units per mm.
+constexpr double kDistinti = 3;   // logical units between two ends that must stay apart
+
+QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
+{
+    const CorpoRiduttore& c = m.corpo;
+    const bool pam = m.ingresso == QLatin1String("PAM");
+    const bool iec = Mostra(m, "LB");
+    if ((!pam && !iec) || m.flangeServite == 1)
+        return {};
+    struct Quota {
+        QString nome;
+        double da, a;
+    };
+    std::vector<Quota> cassa;
+    for (const char* q : {"A", "R", "E"})
+        if (Mostra(m, q))
+            cassa.push_back({QString::fromLatin1(q), 0.0, Valore(m, q)});
+    if (Mostra(m, "H") && m.disposizione == Disposizione::Angolare)
+        cassa.push_back({QStringLiteral("H"), 0.0, Valore(m, "H")});
+    if (Mostra(m, "I") && m.disposizione == Disposizione::Parallelo)
+        cassa.push_back({QStringLiteral("I"), c.yo, c.yo + Valore(m, "I")});
+    const bool kz = m.disposizione == Disposizione::ViteKZ, vite = m.disposizione == Disposizione::Vite || kz;
+    if (Mostra(m, "D") && !vite) {
+        const double d = Valore(m, "D");
+        cassa.push_back(m.cava ? Quota{QStringLiteral("D"), c.yo - d / 2, c.yo + d / 2} : Quota{QStringLiteral("D"), c.yo - c.d / 2, c.yo - c.d / 2 + d});
+    }
+    std::vector<std::pair<QString, double>> ingresso;
+    for (const char* q : {"P1", "N1", "M1", "AC"})
+        if (Mostra(m, q) && Valore(m, q) > 0)
+            for (const int lato : {1, -1})
+                ingresso.emplace_back(QString::fromLatin1(q), ya + lato * Valore(m, q) / 2);
+    if (Mostra(m, "<") && iec)
+        ingresso.emplace_back(QStringLiteral("<"), ya + Valore(m, "<"));
+    std::vector<double> assiFori;
+    const double m1 = Valore(m, "M1"), s1 = Valore(m, "S1");
+    if (pam && m1 > 0)
+        for (const int lato : {1, -1}) {
+            assiFori.push_back(ya + lato * m1 / 2);
+            if (s1 > 0 && Mostra(m, "S1"))
+                for (const int bordo : {1, -1})
+                    ingresso.emplace_back(QStringLiteral("S1"), ya + lato * m1 / 2 + bordo * s1 / 2);
+        }
+    QStringList confuse;
+    for (const Quota& q : cassa) {
+        for (const double fine : {q.da, q.a})
+            for (const auto& [nome, y] : ingresso)
+                if (k * std::abs(fine - y) < kDistinti)
+                    confuse << QStringLiteral("an end of %1 (%2 mm) and of %3 (%4 mm) on one line").arg(q.nome).arg(fine).arg(nome).arg(y);
+        for (const double asse : assiFori)
+            if (k * std::abs((q.da + q.a) / 2 - asse) < kDistinti)
+                confuse << QStringLiteral("the middle of %1 (%2 mm) on a bolt-hole axis (%3 mm)").arg(q.nome).arg((q.da + q.a) / 2).arg(asse);
+    }
+    return confuse;
+}
+
+FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr)
 {
     const CorpoRiduttore& c = m.corpo;
     const bool coassiale = m.disposizione == Disposizione::Coassiale;
@@ -448,6 +512,10 @@ FileWmf Laterale(const ModelloQuote& m)
     s.oy = kMargine + (righeSopra + 1) * kRiga + k * alto;
     Scala p = s;   // the view from above: y across, the motor axis at 0
     p.oy = s.oy + (righeMezzo + 1) * kRiga + k * (pianoSu - basso);
+    if (confuse) {
+        *confuse = LineeConfuse(m, k, ya);
+        return {};
+    }
     Foglio f(Cornice(k * (fineDisegno - xMin), k * (alto - basso + pianoSu + pianoGiu), colonneSx + colonneDx,
                      righeSopra + righeMezzo + righeSotto + 2));
     f.valori = &m.misure;
@@ -1037,10 +1105,21 @@ FileWmf IngressoKZ(const ModelloQuote& m)
 
 } // namespace
 
+QStringList LineeConfuse(const ModelloQuote& m)
+{
+    QStringList confuse;
+    if (m.vista == ModelloQuote::Laterale)
+        Laterale(m, &confuse);
+    return confuse;
+}
+
 FileWmf DisegnaModelloQuote(const ModelloQuote& m)
 {
     switch (m.vista) {
-    case ModelloQuote::Laterale: return Laterale(m);
+    case ModelloQuote::Laterale:
+        if (const QStringList confuse = LineeConfuse(m); !confuse.isEmpty())
+            throw std::runtime_error((QStringLiteral("a side-view template ties what its units vary apart: ") + confuse.join(QStringLiteral("; "))).toStdString());
+        return Laterale(m);
     case ModelloQuote::Uscita: return Uscita(m);
     case ModelloQuote::Pianta: return Pianta(m);
     case ModelloQuote::IngressoKZ: return IngressoKZ(m);

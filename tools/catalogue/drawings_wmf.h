@@ -57,6 +57,9 @@ struct ModelloQuote {
     QMap<QString, double> misure;
     CorpoRiduttore corpo;      // housing, feet and shafts of the size
     PreStadio preStadio;       // KZR: the helical pre-stage the input stands on (all zero without)
+    // The input flanges the template serves (adapters or motor frames, B5 and B14): with
+    // one only, nothing on the input side varies from the drawn unit.
+    int flangeServite = 0;
 
     bool operator==(const ModelloQuote&) const = default;
 };
@@ -68,6 +71,10 @@ struct ModelloNominato {
 };
 
 FileWmf DisegnaModelloQuote(const ModelloQuote& m);
+// What a side-view template would tie that the units it serves vary apart (an end of
+// the housing's on an end of the input's, a height's middle on a centre line), each
+// worded; empty when it ties nothing. DisegnaModelloQuote refuses such a template.
+QStringList LineeConfuse(const ModelloQuote& m);
 // Accessory and motor-option drawings: a simple part with one dimension per text. The
 // parts the unit's model gives (torque arm, anti-vibration kit, fixing screws, torque
 // limiter) are drawn in the proportions of `misure`, one row's values in the order of

@@ -24,6 +24,29 @@ double FlangiaMassima(const TagliaRiduttore& t)
     return flangia;
 }
 
+// A housing top `cima` raised, a millimetre at a time, until it stands 2 mm clear of
+// every line the size's default adapter draws round the motor axis `ya` (flange,
+// spigot, bolt circle, the edges of its holes): the dimension drawings of the size are
+// drawn with that adapter and stretched to the others, the housing's height and the
+// adapter's diameters apart, which a line they share would tie.
+double CimaLibera(const TagliaRiduttore& t, double ya, double cima)
+{
+    bool ok = false;
+    const int predefinito = SenzaMarcatura(t.pamDef).remove(QLatin1Char('P')).toInt(&ok);
+    if (!ok)
+        return cima;
+    const fisica::FlangiaIec f = fisica::FlangiaB5(predefinito);
+    const auto libera = [&](double h) {
+        for (const double r : {f.p / 2, f.n / 2, f.m / 2, (f.m + f.s) / 2, (f.m - f.s) / 2})
+            if (std::abs(ya + r - h) < 2)
+                return false;
+        return true;
+    };
+    while (!libera(cima))
+        cima += 1;
+    return cima;
+}
+
 // The lowest input axis that keeps the largest input flange of the size (and so every
 // adapter and motor body, narrower than their flanges) above its feet (0.12 of the axis
 // height) with 5 mm to spare.
@@ -122,7 +145,7 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.ya = AsseMotoreS(t.grandezza);
         c.yo = c.ya - InterasseVite(s, t);
         c.larghezza = R(1.6 * g + 45);
-        c.altezza = c.ya + R(0.7 * g + 30);
+        c.altezza = CimaLibera(t, c.ya, c.ya + R(0.7 * g + 30));
         c.lunghezza = R(2.0 * g + 70);
         c.xh0 = -R(0.45 * c.lunghezza);
         // The output flanges on the housing's sides stand round the output axis: the
