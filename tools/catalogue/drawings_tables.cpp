@@ -213,12 +213,7 @@ Unita Rappresentativa(const DatiSerie& s, const CatalogoMotori& motori, const Ta
 {
     Unita u{&t, ingresso};
     u.preStadio = preStadio;
-    const QList<int> telai = t.TelaiIec();
-    bool ok = false;
-    const int predefinito = SenzaMarcatura(t.pamDef).remove(QLatin1Char('P')).toInt(&ok);
-    u.telaio = telaio > 0                          ? telaio
-               : ok && telai.contains(predefinito) ? predefinito
-                                                   : telai.value(0, 71);
+    u.telaio = telaio > 0 ? telaio : t.TelaioPredefinito() > 0 ? t.TelaioPredefinito() : 71;
     if (Iec(s.codice, ingresso))
         for (const TelaioMotore& m : motori.telai)
             if (!m.compatto && m.numero == u.telaio && m.Offre(QStringLiteral("NO"))) {

@@ -278,6 +278,14 @@ QList<int> TagliaRiduttore::TelaiIec() const
     return r;
 }
 
+int TagliaRiduttore::TelaioPredefinito() const
+{
+    const QList<int> telai = TelaiIec();
+    bool ok = false;
+    const int predefinito = SenzaMarcatura(pamDef).remove(QLatin1Char('P')).toInt(&ok);
+    return ok && telai.contains(predefinito) ? predefinito : telai.value(0, 0);
+}
+
 QString SenzaMarcatura(const QString& voce)
 {
     QString v = voce;

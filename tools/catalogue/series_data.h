@@ -68,6 +68,9 @@ struct TagliaRiduttore {
     QString origine;                    // "file:line" of the size line
 
     QList<int> TelaiIec() const;        // frame numbers the adapter takes
+    // The default adapter's frame (pamDef) where the size takes it, else its first frame;
+    // 0 for a size without adapters.
+    int TelaioPredefinito() const;
     bool PrendeCompatto(int taglia) const { return compatti.contains(QString::number(taglia)); }
 };
 

@@ -31,9 +31,8 @@ double FlangiaMassima(const TagliaRiduttore& t)
 // adapter's diameters apart, which a line they share would tie.
 double CimaLibera(const TagliaRiduttore& t, double ya, double cima)
 {
-    bool ok = false;
-    const int predefinito = SenzaMarcatura(t.pamDef).remove(QLatin1Char('P')).toInt(&ok);
-    if (!ok)
+    const int predefinito = t.TelaioPredefinito();
+    if (predefinito == 0)
         return cima;
     const fisica::FlangiaIec f = fisica::FlangiaB5(predefinito);
     const auto libera = [&](double h) {
