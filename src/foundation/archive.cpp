@@ -160,10 +160,14 @@ short EstraiFileArchivio(const QString& archivio, const QString& cartella, const
     // The archive as a quotation keeps it open, or opened for this member alone.
     std::shared_ptr<const ArchiviAperti::Archivio> aperto;
     if (attuali) {
+        // Only an archive that opened is kept: one missing or unreadable now (a drive
+        // still mounting, a copy under way) is tried again at its next member.
         std::shared_ptr<const ArchiviAperti::Archivio>& tenuto = attuali->aperti_[archivio];
-        if (!tenuto)
-            tenuto = std::make_shared<const ArchiviAperti::Archivio>(archivio, true);
-        aperto = tenuto;
+        aperto = tenuto ? tenuto : std::make_shared<const ArchiviAperti::Archivio>(archivio, true);
+        if (aperto->zip)
+            tenuto = aperto;
+        else
+            attuali->aperti_.erase(archivio);
     } else {
         aperto = std::make_shared<const ArchiviAperti::Archivio>(archivio, false);
     }

@@ -49,7 +49,8 @@ short EstraiFileArchivio(const QString& archivio, const QString& cartella, const
 // archive holds thousands of members), which a quotation would otherwise do for every
 // drawing, picture and help file. Outside one, each extraction opens its archive, so
 // that an archive replaced meanwhile is read afresh. Nested, the outermost one keeps
-// the archives.
+// the archives. Only the archives that opened are kept: one that did not (missing,
+// unreadable, damaged) is tried again at the next member asked of it.
 class ArchiviAperti {
 public:
     ArchiviAperti();

@@ -506,3 +506,25 @@ TEST_F(ArchivioFile, MembersStoredWithBackslashesAreFound)
         }
     }
 }
+
+// A quotation keeps only the archives that opened: one missing or unreadable at its
+// first member (a drive still mounting, a copy under way) is read at a later member
+// once it is whole, not given up on for the rest of the quotation.
+TEST_F(ArchivioFile, AnArchiveThatDidNotOpenIsTriedAgainAtTheNextMember)
+{
+    const QString cartella = Percorso(QStringLiteral("uscita"));
+    ArchiviAperti aperti;   // it keeps the archives while it lives: never const
+    for (const bool presente : {false, true}) {
+        const QString archivio = Percorso(presente ? QStringLiteral("a_meta.zip") : QStringLiteral("assente.zip"));
+        if (presente)
+            Scrivi(archivio, QByteArray(200, 'x'));
+        QString estratto;
+        EXPECT_EQ(EstraiFileArchivio(archivio, cartella, QStringLiteral("foo.wmf"), estratto),
+                  EsitoEstrazione::ArchivioNonTrovato)
+            << presente;
+        CreaZip(archivio, {{"foo.wmf", "intero"}});
+        ASSERT_EQ(EstraiFileArchivio(archivio, cartella, QStringLiteral("foo.wmf"), estratto), EsitoEstrazione::Riuscita)
+            << presente;
+        EXPECT_EQ(Leggi(estratto), QByteArray("intero"));
+    }
+}
