@@ -259,6 +259,12 @@ void ControllaEsitoDB(short esito)
     const GuastoDatabase guasto = GuastoPerEsito(esito);
     if (!DaSegnalare(guasto))
         return;
+    // Ending the program gives the disk no room and loses what the user has not saved:
+    // a full disk is told, and the caller goes on.
+    if ((guasto.numeroCausa != 0 ? guasto.numeroCausa : guasto.numero) == NumeroErrore::DiscoPieno) {
+        MsgBox(DescriviGuasto(guasto), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+        return;
+    }
     const QString testo = DescriviGuasto(guasto) + QStringLiteral("\n\n") + DomandaInterruzione();
     if (MsgBox(testo, Pulsanti::SiNo, {}, IconaMessaggio::Critico) == Risposta::Si) {
         RichiediChiusura();

@@ -257,13 +257,13 @@ void ScriviTesti(CLasseDataBase& db, const QString& nomeLista, qint32 numero, co
 }
 
 // A step of a caller's transaction: -1, or the error number with the database's words
-// kept as its last failure.
+// kept as its last failure. The list counts as changed only once the caller keeps the
+// action: a step done and then rolled back changed nothing.
 template <class Passo>
 short Esito(CLasseDataBase& db, Passo&& passo)
 {
     try {
         passo();
-        SegnaListaDiLavoroModificata();
         return -1;
     } catch (const ErroreRuntime& e) {
         db.SQLClose();
@@ -394,6 +394,8 @@ void EliminaRigaLista(const QString& nomeLista, qint16 numero)
     if (const short esito = PassoEliminaRigaLista(nomeLista, numero); esito != -1)
         MsgBox(MessaggioProgramma("LISTA MES ELIMINAZIONE")
                + CausaGuastoLista(esito));
+    else
+        SegnaListaDiLavoroModificata();
 }
 
 void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo)
@@ -401,14 +403,24 @@ void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo)
     if (const short esito = PassoRinumeraRigaLista(nomeLista, vecchio, nuovo); esito != -1)
         MsgBox(MessaggioProgramma("LISTA MES RINUMERA")
                + CausaGuastoLista(esito));
+    else
+        SegnaListaDiLavoroModificata();
 }
 
-void SvuotaLista(const QString& nomeLista)
+bool SvuotaLista(const QString& nomeLista)
 {
     CLasseDataBase& db = DBSaveSelezioni;
-    ControllaEsitoDB(db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE NomeLista = ")
-                                    + SqlTesto(nomeLista)));
+    const short esito = db.TabellaASQL(QStringLiteral("DELETE FROM ") + Tabella + QStringLiteral(" WHERE NomeLista = ")
+                                       + SqlTesto(nomeLista));
+    if (esito != -1) {
+        // Told as every change of the list is, by its cause: ending the program would
+        // not give the disk room, and the rows the user has not saved would go with it.
+        MsgBox(MessaggioProgramma("LISTA MES NON MODIFICATA") + CausaGuastoLista(esito) + u'.');
+        return false;
+    }
+    DimenticaGuastiFile(db.DataBaseName());
     SegnaListaDiLavoroSalvata();
+    return true;
 }
 
 namespace {

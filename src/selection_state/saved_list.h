@@ -43,7 +43,8 @@ void RinumeraRigaLista(const QString& nomeLista, qint16 vecchio, qint16 nuovo);
 // The steps of a change of the list that the caller runs in a transaction of its own,
 // as one user action: no message and no transaction of theirs; -1 when done, else the
 // error number, its words kept as the database's last failure. The caller tells the
-// user once, in words (CausaGuastoLista).
+// user once, in words (CausaGuastoLista), and marks the working list changed only when
+// it keeps the action (a rolled-back step changed nothing).
 struct TestiDellaRiga {
     QString designazione, quantita, prezzo, sconto, codice;
 };
@@ -56,8 +57,11 @@ short PassoRinumeraRigaLista(const QString& nomeLista, qint32 vecchio, qint32 nu
 // Why a write of the list failed with `numero`, in the user's words: what the user can
 // act on (a full disk, a file that cannot be written...), else that the list refused it.
 QString CausaGuastoLista(short numero);
-// Deletes every row of the list.
-void SvuotaLista(const QString& nomeLista);
+// Deletes every row of the list; it then counts as saved (nothing of it to lose).
+// False when the rows stay: the user was told why in words (a full disk as such,
+// never with an offer to end the program) and the list keeps its unsaved mark, so the
+// caller stays where it was.
+bool SvuotaLista(const QString& nomeLista);
 
 // What keeps the table of a list database from being taken as the working list.
 struct DifettoLista {

@@ -786,7 +786,9 @@ void CaricaFramePrincipale()
 void PreparaSelezioni()
 {
     ImpostaSerieAbilitate(-1);
-    SvuotaLista(QStringLiteral("NomeLista"));
+    // A working list that did not open holds nothing of this run, and was told then.
+    if (DBSaveSelezioni.Collegato())
+        SvuotaLista(QStringLiteral("NomeLista"));
 }
 
 void TornaInizio()

@@ -114,7 +114,6 @@ short NumeraInOrdine()
         return Fallito(e);
     }
     db.SQLClose();
-    SegnaListaDiLavoroModificata();
     return -1;
 }
 
@@ -130,6 +129,7 @@ struct EsitoAzione {
 // action kept. A failed action leaves the file as it was: rolled back, or, where the
 // engine has left the transaction itself (it undoes the whole of it on a full disk,
 // and a step after that would run and stay on its own), with no step run after it.
+// Only an action kept counts as a change of the working list.
 template <class Passi>
 EsitoAzione InTransazione(Passi&& passi, int attese)
 {
@@ -155,6 +155,7 @@ EsitoAzione InTransazione(Passi&& passi, int attese)
         esito.numero = db.ConfermaTransazione();
     if (esito.numero == -1) {
         DimenticaGuastiFile(db.DataBaseName());
+        SegnaListaDiLavoroModificata();
         return esito;
     }
     if (!db.InTransazione() || db.AnnullaTransazione() != -1)

@@ -160,7 +160,8 @@ TEST_F(AmbienteAvvio, ASettingOntoAFullDiskIsRefusedAndTheStoredOnesStay)
 // A first start with the user's data folder on a full disk: the working list and the
 // address book, copied from the catalogue at first use, cannot be made there, and the
 // user is told so by that cause, once each, not as files that do not exist or
-// databases that are not open, then or at a later use.
+// databases that are not open, then or at a later use; never with an offer to end
+// the program, which would give the disk no room.
 TEST_F(AmbienteAvvio, AFirstStartOnAFullDiskSaysTheDiskIsFull)
 {
     DiscoPieno disco;
@@ -181,6 +182,7 @@ TEST_F(AmbienteAvvio, AFirstStartOnAFullDiskSaysTheDiskIsFull)
     for (const QString& m : servizi.messaggi) {
         EXPECT_FALSE(m.contains(QStringLiteral("il file non esiste"))) << m.toStdString();
         EXPECT_FALSE(m.contains(QStringLiteral("il database non è aperto"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(DomandaInterruzione())) << m.toStdString();
     }
     qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("xdg")).toUtf8());
 }

@@ -4,6 +4,7 @@
 #include "common/full_disk.h"
 #include "common/test_support.h"
 #include "foundation/connections.h"
+#include "foundation/list_changes.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"
 #include "selection_state/saved_list.h"
@@ -13,6 +14,8 @@
 #include "summary/summary_state.h"
 
 #include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -275,6 +278,42 @@ TEST_F(ListaProva, AFailedStoreChangesNeitherTheGridNorTheStoredRows)
     EXPECT_EQ(Selezioni(), (std::vector<int>{1, 2}));
 }
 
+// A change the list refuses after its steps were done (another program added a row
+// meanwhile: the stored rows are no longer those the grid shows) is rolled back
+// whole, and the list is as saved as it was: leaving asks nothing.
+TEST_F(ListaProva, AChangeRolledBackLeavesTheListAsSaved)
+{
+    Riempi(3);
+    SelezioneDiProva(4);
+    struct Caso {
+        const char* azione;
+        std::function<bool()> esegui;
+    };
+    const Caso casi[] = {
+        {"add", [this] { return lista.AggiungiSelezioneCorrenteLista(); }},
+        {"delete", [this] { return lista.EliminaSelezioneNum(2); }},
+        {"replace", [this] { return lista.RendiCorrente(2) && lista.SostituisciRigaCorrente(); }},
+        {"cell", [this] { return lista.ModificaCella(2, 3, QStringLiteral("5")); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.azione);
+        ASSERT_TRUE(lista.CaricaListaSalvataGrid());
+        SegnaListaDiLavoroSalvata();
+        const std::vector<QStringList> prima = RigheMemorizzate();
+        for (const char* sql : {"INSERT INTO SaveSelezioni SELECT * FROM SaveSelezioni WHERE NumSelezione = 1",
+                                "UPDATE SaveSelezioni SET NomeLista = 'Altra', NumSelezione = 99 "
+                                "WHERE rowid = (SELECT max(rowid) FROM SaveSelezioni)"})
+            ASSERT_EQ(DBSaveSelezioni.TabellaASQL(QString::fromLatin1(sql)), -1);
+        EXPECT_FALSE(c.esegui());
+        ASSERT_EQ(DBSaveSelezioni.TabellaASQL(QStringLiteral("DELETE FROM SaveSelezioni WHERE NomeLista = 'Altra'")), -1);
+        EXPECT_EQ(RigheMemorizzate(), prima);
+        EXPECT_FALSE(ListaDiLavoroNonSalvata());
+        servizi.messaggi.clear();
+        EXPECT_TRUE(UscitaConfermata());
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    }
+}
+
 TEST_F(ListaProva, LoadingNumbersTheStoredRowsOneToNInTheirOrder)
 {
     Riempi(3);
@@ -387,6 +426,31 @@ TEST_F(ListaSuDiscoPieno, UnaModificaCheNonTrovaPostoLasciaLaListaComEra)
         EXPECT_EQ(Selezioni(), DaUnoA(Righe, 10));
         EXPECT_EQ(servizi.messaggi.size(), 1);
     }
+}
+
+// Emptying the list (every window's Exit) on a full disk: the user reads why, in the
+// list's words, with no offer to end the program; the rows stay, and so does their
+// unsaved mark, so the window stays with them. Once there is room the list empties.
+TEST_F(ListaSuDiscoPieno, UnaListaCheNonSiSvuotaRestaDaSalvareESenzaDomanda)
+{
+    RICHIEDI_DISCO_PIENO(disco_);
+    Prepara();
+    ASSERT_TRUE(lista.CaricaListaSalvataGrid());
+    SegnaListaDiLavoroModificata();
+    const std::vector<QStringList> prima = RigheMemorizzate();
+    disco_.Riempi();
+    servizi.messaggi.clear();
+    servizi.risposta = Risposta::Si;
+    EXPECT_FALSE(SvuotaLista(NomeListaLavoro()));
+    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("ATTENZIONE!!! La lista non è stata modificata: il disco è pieno.")});
+    EXPECT_EQ(servizi.terminazioni, 0);
+    EXPECT_TRUE(ListaDiLavoroNonSalvata());
+    EXPECT_EQ(RigheMemorizzate(), prima);
+
+    disco_.Libera();
+    EXPECT_TRUE(SvuotaLista(NomeListaLavoro()));
+    EXPECT_TRUE(RigheMemorizzate().empty());
+    EXPECT_FALSE(ListaDiLavoroNonSalvata());
 }
 
 // A list whose numbers have gaps, read on a full disk (its numbers cannot be written

@@ -521,7 +521,8 @@ void Form2::Label70_Click()
 {
     if (!UscitaConfermata())
         return;
-    SvuotaLista(QStringLiteral("NomeLista"));
+    if (!SvuotaLista(QStringLiteral("NomeLista")))
+        return;
     TornaInizio();
     ScaricaSchermata(this);
 }

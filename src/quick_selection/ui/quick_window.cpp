@@ -357,8 +357,10 @@ void Selezione_Veloce::Image8_Click()
 {
     if (!UscitaConfermata())
         return;
+    // A list that could not be emptied keeps its rows and this window.
+    if (!SvuotaLista(QStringLiteral("NomeLista")))
+        return;
     ScaricaSelezioneVeloce();
-    SvuotaLista(QStringLiteral("NomeLista"));
     TornaInizio();
 }
 

@@ -241,7 +241,8 @@ void AutocomposizioneOfferta::Image_Exit_Click()
 {
     if (!OffertaLasciata() || !UscitaConfermata())
         return;
-    SvuotaLista(NomeListaLavoro());
+    if (!SvuotaLista(NomeListaLavoro()))
+        return;
     TornaInizio();
     Scarica();
 }

@@ -219,7 +219,8 @@ void Form1::Image8_Click(int)
 {
     if (!UscitaConfermata())
         return;
-    SvuotaLista(QStringLiteral("NomeLista"));
+    if (!SvuotaLista(QStringLiteral("NomeLista")))
+        return;
     TornaInizio();
     Scarica();
 }

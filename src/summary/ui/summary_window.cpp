@@ -378,7 +378,9 @@ void Form_Riassunto::Image8_Click(int)
 {
     if (!UscitaConfermata())
         return;
-    SvuotaLista(NomeListaLavoro());
+    // A list that could not be emptied keeps its rows and this window.
+    if (!SvuotaLista(NomeListaLavoro()))
+        return;
     // Unloads this window: nothing of it is used after this.
     TornaInizio();
     Scarica();
