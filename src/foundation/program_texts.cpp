@@ -1072,6 +1072,11 @@ const TestoProgramma Testi[] = {
       "l'indiquent :",
       "Einige Zeichnungen sind nicht maßstäblich gedruckt, mit exakten Maßen; die Seiten ihrer Auswahlen weisen "
       "darauf hin:"}},
+    {Messaggio, "OFFERTA MES IMMAGINI NON STAMPATE",
+     {"Alcune immagini non sono state stampate:",
+      "Some pictures could not be printed:",
+      "Certaines images n'ont pas été imprimées :",
+      "Einige Bilder wurden nicht gedruckt:"}},
     {Messaggio, "OFFERTA MES SCELTA",
      {"Sì: riprova    No: prosegue senza    Annulla: interrompe la stampa",
       "Yes: try again    No: go on without it    Cancel: stop printing",

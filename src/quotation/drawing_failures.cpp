@@ -82,7 +82,7 @@ QString DisegnoFuoriScala(const QString& modello)
     return MessaggioProgramma("OFFERTA MES DISEGNO FUORI SCALA") + modello;
 }
 
-QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& fuoriScala)
+QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& fuoriScala, const QStringList& immagini)
 {
     QStringList parti;
     if (!righe.isEmpty())
@@ -91,5 +91,8 @@ QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& f
     if (!fuoriScala.isEmpty())
         parti << MessaggioProgramma("OFFERTA MES DISEGNI FUORI SCALA")
                      + QStringLiteral("\n\n") + fuoriScala.join(QLatin1Char('\n'));
+    if (!immagini.isEmpty())
+        parti << MessaggioProgramma("OFFERTA MES IMMAGINI NON STAMPATE")
+                     + QStringLiteral("\n\n") + immagini.join(QLatin1Char('\n'));
     return parti.join(QStringLiteral("\n\n"));
 }

@@ -49,5 +49,7 @@ QString DisegnoFuoriScala(const QString& modello);
 void ScriviDisegniNonCreati(PaginaDocumento& pagina, const QStringList& disegni);
 
 // The message at the end of a quotation: each line "item: drawing", the drawings not
-// made, then those printed out of scale; "" for none.
-QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& fuoriScala = {});
+// made, then those printed out of scale, then the pictures left out (each "item:
+// why"); "" for none.
+QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& fuoriScala = {},
+                                  const QStringList& immagini = {});

@@ -73,10 +73,16 @@ public:
     }
 
     // A picture file; an empty picture when it was skipped or the run stopped. A
-    // picture its archive holds that the temporary folder could not take is told by
-    // that cause (a full disk), not as a picture that cannot be read.
+    // picture its archive holds that the temporary folder could not take is listed by
+    // that cause (a full disk), not asked about as a picture that cannot be read.
     ImmagineOfferta Immagine(const QString& percorso, const QString& nome, const QString& causa = {})
     {
+        // The session folder refuses every picture alike: trying again would not help,
+        // and a question for each would be a box for each.
+        if (percorso.isEmpty() && !causa.isEmpty() && !Interrotta()) {
+            doc_.immaginiNonEstratte << (contesto_.isEmpty() ? causa : contesto_ + QStringLiteral(": ") + causa);
+            return {};
+        }
         while (!Interrotta()) {
             QString errore;
             if (std::optional<ImmagineOfferta> immagine = ImmagineOfferta::DaFile(percorso, &errore))

@@ -82,6 +82,10 @@ struct DocumentoOfferta {
     // stretch refused them), "number - designation: template" each; the item's drawing
     // page says so too, and the composer tells them with the drawings not made.
     QStringList disegniFuoriScala;
+    // Pictures the catalogue holds that the session folder could not take (its disk
+    // full), "number - designation: why" each: told with the drawings not made, in one
+    // message, never asked about one by one.
+    QStringList immaginiNonEstratte;
 
     QString Totale() const { return QString::number(totale); }
 };

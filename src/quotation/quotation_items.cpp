@@ -133,6 +133,13 @@ bool RipristinaSelezioneCaricata(qint32 numero, CauseDisegniMontaggio* montaggio
     }
     RicostruisciSelezioneStampa();
     CaricaBmpUscita(QStringLiteral("Bmp_KZ"), 1);
+    if (!montaggio) {
+        CreaDisegniMontaggioTappi(FileDisegnoPosizione, FileDisegnoLubrificante);
+        return true;
+    }
+    // The caller lists what was not made, with its cause: the makers' own messages
+    // would say it once more, each in a box of its own.
+    MessaggiTrattenuti trattenuti;   // it collects while it lives: never const
     CreaDisegniMontaggioTappi(FileDisegnoPosizione, FileDisegnoLubrificante, montaggio);
     return true;
 }

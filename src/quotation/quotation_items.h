@@ -31,7 +31,8 @@ std::vector<qint32> ElementiOfferta();
 // Makes saved-list row `numero` of the working list the current selection: the
 // saved selection unpacked and rebuilt for printing (series connected, motor data,
 // designations), the output-side pictures, and the mounting-position and plug
-// drawings (`montaggio`, when given, receives why either of those was not made).
+// drawings (`montaggio`, when given, receives why either of those was not made, and
+// the makers' messages of it are held back: the caller tells it).
 // False, after "Errore Record Lista dati salvati", when the row cannot be read; then
 // nothing of the current selection has changed.
 bool RipristinaSelezioneCaricata(qint32 numero, CauseDisegniMontaggio* montaggio = nullptr);

@@ -188,8 +188,11 @@ EsitoUscita SalvaOffertaPdf(const DocumentoOfferta& doc, const QString& percorso
         esito = StampaOfferta(pdf, doc);
     }
     if (!esito.riuscito) {
+        // The PDF writer tells a write the disk refused as a page the device did not
+        // take: the file's own cause (a full disk) is the one the user can act on.
+        const QString motivo = file.error() != QFileDevice::NoError ? CausaScritturaMancata(file) : esito.errore;
         file.cancelWriting();
-        esito.errore = PdfNonScritto(percorso, esito.errore);
+        esito.errore = PdfNonScritto(percorso, motivo);
         return esito;
     }
     // The cause the disk gave (a full disk, above all) is the one the user can act on.
@@ -256,9 +259,14 @@ EsitoUscita EsportaBitmapOfferta(const DocumentoOfferta& doc, const QString& car
         const QImage immagine = ImmagineFoglioOfferta(doc, f, puntiPerPollice);
         const QString nome = NomeFileBitmap(doc, f);
         FileSalvato file(dir.filePath(nome));
-        if (!file.open(QIODevice::WriteOnly) || !immagine.save(&file, "BMP")) {
+        if (!file.open(QIODevice::WriteOnly)) {
             esito.errore = dir.filePath(nome) + QStringLiteral(": ")
                 + (file.Motivo().isEmpty() ? TestoSistemaInLingua(file.errorString()) : file.Motivo());
+            return esito;
+        }
+        // A write the disk took only in part comes back without its cause.
+        if (!immagine.save(&file, "BMP")) {
+            esito.errore = dir.filePath(nome) + QStringLiteral(": ") + CausaScritturaMancata(file);
             return esito;
         }
         if (QString motivo; !ConfermaFileSalvato(file, motivo)) {

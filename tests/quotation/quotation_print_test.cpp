@@ -253,37 +253,48 @@ TEST_F(OffertaDellaLista, BitmapDiOgniPaginaSostituisconoLeVecchie)
 }
 
 // A full disk: the PDF and the bitmaps are refused with the cause the disk gave, and
-// the files of an earlier output stay whole.
+// the files of an earlier output stay whole: a one-sheet PDF or one of several pages
+// (its writer meets the full disk at a new page, which it tells as a device that takes
+// no more), on a disk with no room or with some room, less than a file (a write cut
+// short, which comes back without its cause).
 TEST_F(OffertaDellaLista, UnDiscoPienoLasciaInteriIFileDiPrimaEDiceIlPerche)
 {
     DiscoPieno disco;
     RICHIEDI_DISCO_PIENO(disco);
     ListaRiassunto& lista = ListaSalvata();
-    lista.Spunta(1, true);
+    for (int riga = 1; riga <= 6; ++riga)
+        lista.Spunta(riga, true);
     RigheDaStampare = lista.RigheSpuntate();
-    SezioniOfferta sezioni;
-    sezioni.listaProdotti = true;
-    const DocumentoOfferta doc = Prepara(sezioni);
-    const QString cartella = disco.File(QStringLiteral("uscita"));
-    ASSERT_TRUE(QDir().mkpath(cartella));
-    const QString pdf = cartella + QStringLiteral("/offerta.pdf");
-    const QString bmp = cartella + u'/' + NomeFileBitmap(doc, FogliOfferta(doc, 1e6).front());
-    for (const QString& f : {pdf, bmp}) {
-        QFile vecchio(f);
-        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
-        vecchio.write("versione di prima");
+    SezioniOfferta soloLista;
+    soloLista.listaProdotti = true;
+    const DocumentoOfferta documenti[] = {Prepara(soloLista), Prepara(Tutte())};
+    ASSERT_GT(documenti[1].totale, 10);
+    for (const DocumentoOfferta& doc : documenti) {
+        for (const qint64 libero : {0, 8 * 1024}) {
+            SCOPED_TRACE(QStringLiteral("%1 sheets, %2 bytes free").arg(doc.totale).arg(libero).toStdString());
+            disco.Libera();
+            const QString cartella = disco.File(QStringLiteral("uscita"));
+            ASSERT_TRUE(QDir(cartella).removeRecursively() && QDir().mkpath(cartella));
+            const QString pdf = cartella + QStringLiteral("/offerta.pdf");
+            const QString bmp = cartella + u'/' + NomeFileBitmap(doc, FogliOfferta(doc, 1e6).front());
+            for (const QString& f : {pdf, bmp}) {
+                QFile vecchio(f);
+                ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+                vecchio.write("versione di prima");
+            }
+            disco.Riempi(libero);
+            const EsitoUscita esito = SalvaOffertaPdf(doc, pdf);
+            EXPECT_FALSE(esito.riuscito);
+            EXPECT_EQ(esito.errore, LeggiMessaggio(QStringLiteral("OFFERTA MES PDF NON SCRITTO"), false) + u' ' + pdf
+                                        + u'\n' + TestoErroreSistema(ENOSPC));
+            const EsitoUscita bitmap = EsportaBitmapOfferta(doc, cartella, 100);
+            EXPECT_FALSE(bitmap.riuscito);
+            EXPECT_EQ(bitmap.errore, bmp + QStringLiteral(": ") + TestoErroreSistema(ENOSPC));
+            for (const QString& f : {pdf, bmp})
+                EXPECT_EQ(ContenutoFile(f), QByteArray("versione di prima")) << f.toStdString();
+            EXPECT_EQ(QDir(cartella).entryList(QDir::Files).size(), 2);
+        }
     }
-    disco.Riempi();
-    const EsitoUscita esito = SalvaOffertaPdf(doc, pdf);
-    EXPECT_FALSE(esito.riuscito);
-    EXPECT_EQ(esito.errore, LeggiMessaggio(QStringLiteral("OFFERTA MES PDF NON SCRITTO"), false) + u' ' + pdf + u'\n'
-                                + TestoErroreSistema(ENOSPC));
-    const EsitoUscita bitmap = EsportaBitmapOfferta(doc, cartella, 100);
-    EXPECT_FALSE(bitmap.riuscito);
-    EXPECT_EQ(bitmap.errore, bmp + QStringLiteral(": ") + TestoErroreSistema(ENOSPC));
-    for (const QString& f : {pdf, bmp})
-        EXPECT_EQ(ContenutoFile(f), QByteArray("versione di prima")) << f.toStdString();
-    EXPECT_EQ(QDir(cartella).entryList(QDir::Files).size(), 2);
 }
 
 } // namespace
@@ -475,7 +486,9 @@ TEST_F(OffertaDellaLista, ModelloDiPosizioneOTappiGuastoSoloLaSuaImmagineMancaED
 // The temporary folder on a full disk: the drawings and pictures the quotation takes
 // out of the catalogue's archives are not made, and each says so by that cause, the
 // disk's, naming the file; none is told as a template or picture that is missing or
-// cannot be read.
+// cannot be read. Nothing is asked nor shown while the quotation is prepared: the
+// templates and pictures left out (the mounting position's and the brake lever's of a
+// brake motor among them) come in the one message at its end.
 TEST_F(OffertaDellaLista, UnDiscoPienoNellaCartellaDiLavoroSiDiceComeTale)
 {
     DiscoPieno disco;
@@ -485,7 +498,8 @@ TEST_F(OffertaDellaLista, UnDiscoPienoNellaCartellaDiLavoroSiDiceComeTale)
     ASSERT_TRUE(QDir().mkpath(PathProgramma + QStringLiteral("Disegni/TMP")));
     disco.Riempi();
     ListaSalvata().Spunta(1, true);
-    RigheDaStampare = QStringLiteral("1");
+    ListaSalvata().Spunta(6, true);
+    RigheDaStampare = QStringLiteral("1/6");
     SezioniOfferta sezioni;
     sezioni.disegni = sezioni.datiTecnici = true;
     const DocumentoOfferta doc = Prepara(sezioni);
@@ -499,4 +513,10 @@ TEST_F(OffertaDellaLista, UnDiscoPienoNellaCartellaDiLavoroSiDiceComeTale)
         EXPECT_FALSE(detto.contains(QStringLiteral("assente"))) << detto.toStdString();
         EXPECT_FALSE(detto.contains(QStringLiteral("Immagine non leggibile"))) << detto.toStdString();
     }
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_TRUE(problemi.isEmpty()) << problemi.join(u'\n').toStdString();
+    const QString fine = MessaggioDisegniNonCreati(doc.disegniNonCreati, doc.disegniFuoriScala, doc.immaginiNonEstratte);
+    for (const char* lasciato : {"1 - ", "6 - ", "\"PM_C_", "\"TAPPI_C", "\"C_IN_", "\"FrenoAC.BMP\""})
+        EXPECT_TRUE(fine.contains(QLatin1String(lasciato))) << lasciato << "\n" << fine.toStdString();
 }
+

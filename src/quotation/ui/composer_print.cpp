@@ -223,9 +223,11 @@ DocumentoOfferta AutocomposizioneOfferta::Prepara(const SezioniOfferta& sezioni)
         doc = PreparaOfferta(sezioni, DatiPagine(), DataPiePagina, elementi, ProdottiOfferta(), opzioni);
     }
     avanzamento.close();
-    if (!doc.interrotta && !(doc.disegniNonCreati.isEmpty() && doc.disegniFuoriScala.isEmpty()))
-        MsgBox(MessaggioDisegniNonCreati(doc.disegniNonCreati, doc.disegniFuoriScala), Pulsanti::Ok, {},
-               IconaMessaggio::Avviso);
+    // One message for everything the quotation left out.
+    if (const QString mancanti = MessaggioDisegniNonCreati(doc.disegniNonCreati, doc.disegniFuoriScala,
+                                                           doc.immaginiNonEstratte);
+        !doc.interrotta && !mancanti.isEmpty())
+        MsgBox(mancanti, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 
     // The previews show the item handled last.
     Text2->setPlainText(TestoAccessoriSelezione());
