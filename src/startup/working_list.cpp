@@ -181,9 +181,11 @@ std::optional<QString> CopiaRegistroPrivata(const QString& origine, const QStrin
 bool CopiaListaSuDisco(const QString& origine, const QString& destinazione, QString& errore)
 {
     {
-        QFile da(origine);
-        if (!da.open(QIODevice::ReadOnly)) {
-            errore = TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(TestoSistemaInLingua(da.errorString()));
+        // Opened as any shared file is read: what took the name since it was looked at is
+        // neither followed nor waited on.
+        QFile da;
+        if (QString perche; !ApriInLettura(origine, da, perche)) {
+            errore = TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(perche);
             return false;
         }
         if (da.size() + QFileInfo(origine + QStringLiteral("-wal")).size() > LimiteListaMB * 1024 * 1024) {
