@@ -95,6 +95,8 @@ short CLasseDataBase::Collega(const QString& connect)
         auto c = std::make_shared<ConnessioneSqlite>();
         // Read-write when the file allows it, otherwise SQLite opens it read-only.
         const int modo = soloLettura_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+        if (controllaCompagni_)
+            c->compagniDi = dataBaseName_;
         const int rc = sqlite3_open_v2(nome.constData(), &c->db, modo | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK)
             throw c->Errore(rc);

@@ -72,6 +72,12 @@ public:
     // any number of users and processes read the same files at once.
     bool SoloLettura() const { return soloLettura_; }
     void SetSoloLettura(bool soloLettura) { soloLettura_ = soloLettura; }
+    // A database others can put names beside (the shared address book): before every
+    // statement the files the engine keeps beside it are looked at (RifiutoCompagni),
+    // since a pipe planted there after the opening would stop the next statement for
+    // ever and a second name of another file would take the journal's bytes. A
+    // statement they refuse fails with AperturaRifiutata, naming the entry and its owner.
+    void SetControllaCompagni(bool controlla) { controllaCompagni_ = controlla; }
 
     // --- connection ---
     // Opens DataBaseName. Other objects and processes may open the same file: SQLite's
@@ -191,6 +197,7 @@ private:
     int numeroApertura_ = 0;
     QString erroreApertura_;
     bool soloLettura_ = false;
+    bool controllaCompagni_ = false;
 };
 
 // A text as an SQL literal between single quotes, with its quotes doubled, so that

@@ -1843,6 +1843,11 @@ const TestoProgramma Testi[] = {
       "\"%1\", of the user \"%2\", cannot be read and written by this user",
       "« %1 », de l'utilisateur « %2 », ne peut pas être lu et écrit par cet utilisateur",
       "„%1“ des Benutzers „%2“ kann von diesem Benutzer nicht gelesen und geschrieben werden"}},
+    {Messaggio, "VOCE MES NOMI",
+     {"\"%1\", dell'utente \"%2\", ha più di un nome e sta in una cartella in cui possono scrivere anche altri utenti: il programma non lo legge e non ci scrive",
+      "\"%1\", of the user \"%2\", has more than one name and is in a folder other users can write to: the program neither reads nor writes it",
+      "« %1 », de l'utilisateur « %2 », a plus d'un nom et se trouve dans un dossier où d'autres utilisateurs peuvent écrire : le programme ne le lit pas et n'y écrit pas",
+      "„%1“ des Benutzers „%2“ hat mehr als einen Namen und liegt in einem Ordner, in den auch andere Benutzer schreiben können: das Programm liest sie nicht und schreibt nicht hinein"}},
 };
 
 int IndiceLingua()

@@ -80,6 +80,11 @@ QString RifiutoAccesso(const QString& percorso, uid_t proprietario)
     return ConVoce(MessaggioProgramma("VOCE MES ACCESSO"), percorso, proprietario);
 }
 
+QString RifiutoNomiMultipli(const QString& percorso, uid_t proprietario)
+{
+    return ConVoce(MessaggioProgramma("VOCE MES NOMI"), percorso, proprietario);
+}
+
 bool CartellaApertaAdAltri(int cartella)
 {
     struct stat info {};
@@ -214,6 +219,17 @@ VoceRisolta RisolviVoce(const QString& percorso)
     return v;
 }
 
+namespace {
+
+// An ordinary file of several names in a folder others can change (`info` what has the
+// name, in the folder open on `cartella`).
+bool NomiMultipliAdAltri(const struct stat& info, int cartella)
+{
+    return S_ISREG(info.st_mode) && info.st_nlink > 1 && CartellaApertaAdAltri(cartella);
+}
+
+} // namespace
+
 bool ApriInLettura(const QString& percorso, QFile& file, QString& errore, bool* assente)
 {
     if (assente)
@@ -241,6 +257,11 @@ bool ApriInLettura(const QString& percorso, QFile& file, QString& errore, bool* 
         errore = RifiutoNonFile(v.percorso, info.st_uid);
         return false;
     }
+    if (NomiMultipliAdAltri(info, v.cartella)) {
+        ::close(d);
+        errore = RifiutoNomiMultipli(v.percorso, info.st_uid);
+        return false;
+    }
     ::fcntl(d, F_SETFL, ::fcntl(d, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(d, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(d);
@@ -253,7 +274,31 @@ bool ApriInLettura(const QString& percorso, QFile& file, QString& errore, bool* 
 QString RifiutoVoce(const QString& percorso)
 {
     const VoceRisolta v = RisolviVoce(percorso);
+    if (v.Buona() && v.esiste && NomiMultipliAdAltri(v.info, v.cartella))
+        return RifiutoNomiMultipli(v.percorso, v.info.st_uid);
     return v.Buona() || (v.errore == ENOENT && v.rifiuto.isEmpty()) ? QString() : v.Motivo();
+}
+
+QString RifiutoCompagni(const QString& database, bool scrittura)
+{
+    const VoceRisolta voce = RisolviVoce(database);
+    if (!voce.rifiuto.isEmpty())
+        return voce.rifiuto;
+    // The engine keeps these beside the file a link leads to.
+    const QString base = voce.esiste ? voce.percorso : database;
+    for (const char* coda : {"-journal", "-wal", "-shm"}) {
+        const VoceRisolta compagno = RisolviVoce(base + QLatin1String(coda));
+        if (!compagno.esiste && compagno.rifiuto.isEmpty())
+            continue;
+        if (!compagno.Buona())
+            return compagno.Motivo();
+        if (NomiMultipliAdAltri(compagno.info, compagno.cartella))
+            return RifiutoNomiMultipli(compagno.percorso, compagno.info.st_uid);
+        if (::faccessat(compagno.cartella, compagno.nome.constData(), scrittura ? R_OK | W_OK : R_OK, AT_EACCESS)
+            != 0)
+            return RifiutoAccesso(compagno.percorso, compagno.info.st_uid);
+    }
+    return {};
 }
 
 void DaiAccessoDelGruppo(int file, int cartella)

@@ -24,6 +24,10 @@ QString NomeUtente(uid_t uid);
 QString RifiutoCollegamento(const QString& percorso, uid_t proprietario);
 QString RifiutoNonFile(const QString& percorso, uid_t proprietario);
 QString RifiutoAccesso(const QString& percorso, uid_t proprietario);
+// An ordinary file with more than one name, in a folder open to others: where the
+// system does not stop it, another user may have given a file of the user's a second
+// name there, which nothing tells from the file itself.
+QString RifiutoNomiMultipli(const QString& percorso, uid_t proprietario);
 
 // True when a user other than this one and root can add, rename or remove entries of
 // the folder open on the descriptor `cartella`: its group or others may write it, or it
@@ -57,14 +61,25 @@ public:
 VoceRisolta RisolviVoce(const QString& percorso);
 
 // Opens the ordinary file `percorso` for reading into `file`, without following a link
-// another user put in a folder open to others and without waiting on a pipe. False with
-// `errore` (naming the file) otherwise; `assente` is set when nothing has the name.
+// another user put in a folder open to others, without waiting on a pipe and without
+// reading a file that has more than one name in such a folder. False with `errore`
+// (naming the file) otherwise; `assente` is set when nothing has the name.
 bool ApriInLettura(const QString& percorso, QFile& file, QString& errore, bool* assente = nullptr);
 
 // Why a name may not be handed to code that follows links and opens whatever it finds
 // (a database engine, the desktop): "" when it may, else the refusal naming the file.
 // Nothing there yet is fine.
 QString RifiutoVoce(const QString& percorso);
+
+// Why the database engine may not use the files it keeps beside the database
+// `database` (beside the file a link of the user's leads to): its rollback journal,
+// write-ahead log and shared memory ("-journal", "-wal", "-shm"). The engine follows
+// any link and opens a pipe waiting for a writer that never comes, and it writes its
+// journal into whatever file has the name: each is refused, as the database's own name
+// is, when it is another user's link in a folder open to others, no ordinary file, an
+// ordinary file with more than one name in such a folder, or one this user cannot read
+// (nor write, with `scrittura`). "" when none is in the way; missing ones are fine.
+QString RifiutoCompagni(const QString& database, bool scrittura);
 
 // Gives the file open on `file`, just made in the folder open on `cartella`, the
 // folder's group access when the folder's group may write it: the folder's group, and

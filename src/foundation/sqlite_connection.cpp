@@ -1,5 +1,7 @@
 #include "foundation/sqlite_connection.h"
 
+#include "foundation/shared_entries.h"
+
 #include <QFile>
 
 #include <limits>
@@ -26,8 +28,17 @@ ConnessioneSqlite::~ConnessioneSqlite()
         sqlite3_close_v2(db);
 }
 
+void ConnessioneSqlite::ControllaCompagni() const
+{
+    if (compagniDi.isEmpty())
+        return;
+    if (const QString rifiuto = RifiutoCompagni(compagniDi, true); !rifiuto.isEmpty())
+        throw ErroreRuntime(NumeroErrore::AperturaRifiutata, rifiuto);
+}
+
 sqlite3_stmt* ConnessioneSqlite::Prepara(const QByteArray& sql)
 {
+    ControllaCompagni();
     const auto trovata = istruzioni_.constFind(sql);
     if (trovata != istruzioni_.cend())
         return *trovata;
@@ -57,6 +68,7 @@ sqlite3_stmt* ConnessioneSqlite::Prepara(const QByteArray& sql)
 
 void ConnessioneSqlite::Esegui(const char* sql)
 {
+    ControllaCompagni();
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw Errore(rc);

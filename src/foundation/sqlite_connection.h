@@ -30,8 +30,13 @@ struct ConnessioneSqlite {
 
     sqlite3* db = nullptr;
     int inUso = 0;              // cached statements being run: the cache is not emptied meanwhile
+    // The database whose journal, log and shared memory are looked at before every
+    // statement, for reading and writing ("" for none: CLasseDataBase::SetControllaCompagni).
+    QString compagniDi;
 
 private:
+    // Throws AperturaRifiutata when the files beside `compagniDi` are in the way.
+    void ControllaCompagni() const;
     QHash<QByteArray, sqlite3_stmt*> istruzioni_;
 };
 

@@ -7,9 +7,6 @@
 #include "selection_state/list_definition.h"
 #include "selection_state/saved_list.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 using Stato = EsameRubrica::Stato;
@@ -75,6 +72,7 @@ EsameRubrica EsaminaRubrica(const QString& file)
     CLasseDataBase prova;
     prova.SetDataBaseName(file);
     prova.SetSoloLettura(true);
+    prova.SetControllaCompagni(true);
     if (const short esito = prova.Collega(QString()); esito != -1)
         return DaEsito(esito, prova);
     // What the file holds: a trigger, or a view in place of a table, would refuse or
@@ -136,21 +134,7 @@ EsameRubrica EsaminaRubrica(const QString& file)
 
 QString BloccoRubrica(const QString& file)
 {
-    const VoceRisolta voce = RisolviVoce(file);
-    if (!voce.rifiuto.isEmpty())
-        return voce.rifiuto;
-    // The engine keeps these beside the file a link leads to.
-    const QString rubrica = voce.esiste ? voce.percorso : file;
-    for (const char* coda : {"-journal", "-wal", "-shm"}) {
-        const VoceRisolta compagno = RisolviVoce(rubrica + QLatin1String(coda));
-        if (!compagno.esiste && compagno.rifiuto.isEmpty())
-            continue;
-        if (!compagno.Buona())
-            return compagno.Motivo();
-        if (::faccessat(compagno.cartella, compagno.nome.constData(), R_OK | W_OK, AT_EACCESS) != 0)
-            return RifiutoAccesso(compagno.percorso, compagno.info.st_uid);
-    }
-    return {};
+    return RifiutoCompagni(file, true);
 }
 
 short AggiungiNoteIniziali(CLasseDataBase& db)

@@ -922,6 +922,7 @@ void ApriRubrica(bool inUso)
         return;
     QString rubrica = supporto + QStringLiteral("DataClienti.mdb");
     DBClienti.SetSoloLettura(false);
+    DBClienti.SetControllaCompagni(true);
     DBClienti.SetDataBaseName(rubrica);
     // What another user left in the shared folder (a journal only that user can read, a
     // folder or a link in the book's place) is named, with whose it is; the user goes on

@@ -25,6 +25,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 // A list holds a few hundred selections of a few kilobytes each: a bigger file is no
@@ -118,6 +121,57 @@ QString CausaCopia(const QString& file, int rc, const char* parole)
     }
 }
 
+// A database file and the files the engine keeps beside it removed.
+void RimuoviConCompagni(const QString& file)
+{
+    for (const char* coda : {"", "-wal", "-journal", "-shm"})
+        QFile::remove(file + QLatin1String(coda));
+}
+
+// The private name CopiaRegistroPrivata reads a list file in log mode into.
+QString RegistroPrivato(const QString& destinazione)
+{
+    return destinazione + QStringLiteral(".registro");
+}
+
+// The list file `origine` with a log and no shared memory beside it, read with its log
+// into RegistroPrivato(destinazione): that copy's name, "" when `origine` has no such
+// log (it is read where it is), nothing with `errore` when the copy failed. Each
+// is opened as any shared file is read: no link of another user's followed, no pipe
+// waited on.
+std::optional<QString> CopiaRegistroPrivata(const QString& origine, const QString& destinazione, QString& errore)
+{
+    const QString registro = origine + QStringLiteral("-wal");
+    if (!QFileInfo::exists(registro) || QFileInfo::exists(origine + QStringLiteral("-shm")))
+        return QString();
+    const QString privata = RegistroPrivato(destinazione);
+    RimuoviConCompagni(privata);
+    for (const auto& [da, a] : {std::pair{origine, privata}, std::pair{registro, privata + QStringLiteral("-wal")}}) {
+        QFile letto;
+        QFile scritto(a);
+        QString perche;
+        if (ApriInLettura(da, letto, perche) && scritto.open(QIODevice::WriteOnly)) {
+            QByteArray blocco;
+            while (perche.isEmpty() && !(blocco = letto.read(64 * 1024)).isEmpty())
+                if (scritto.write(blocco) != blocco.size())
+                    perche = TestoSistemaInLingua(scritto.errorString());
+            if (perche.isEmpty() && letto.error() != QFileDevice::NoError)
+                perche = TestoSistemaInLingua(letto.errorString());
+            if (perche.isEmpty() && !scritto.flush())
+                perche = TestoSistemaInLingua(scritto.errorString());
+        } else if (perche.isEmpty()) {
+            perche = TestoSistemaInLingua(scritto.errorString());
+        }
+        if (!perche.isEmpty()) {
+            errore = TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(perche);
+            scritto.close();
+            RimuoviConCompagni(privata);
+            return std::nullopt;
+        }
+    }
+    return privata;
+}
+
 // Copies the list file `origine` to `destinazione` (replaced) through the engine, which
 // reads it as any reader does: with the rows still in its write-ahead log where another
 // program holds it open in that mode, rows its own bytes lack. A file with no log or
@@ -127,9 +181,11 @@ QString CausaCopia(const QString& file, int rc, const char* parole)
 bool CopiaListaSuDisco(const QString& origine, const QString& destinazione, QString& errore)
 {
     {
-        QFile da(origine);
-        if (!da.open(QIODevice::ReadOnly)) {
-            errore = TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(TestoSistemaInLingua(da.errorString()));
+        // Opened as any shared file is read: what took the name since it was looked at is
+        // neither followed nor waited on.
+        QFile da;
+        if (QString perche; !ApriInLettura(origine, da, perche)) {
+            errore = TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(perche);
             return false;
         }
         if (da.size() + QFileInfo(origine + QStringLiteral("-wal")).size() > LimiteListaMB * 1024 * 1024) {
@@ -138,9 +194,19 @@ bool CopiaListaSuDisco(const QString& origine, const QString& destinazione, QStr
         }
     }
     QFile::remove(destinazione);
-    const bool giornale = QFileInfo::exists(origine + QStringLiteral("-wal"))
-        || QFileInfo::exists(origine + QStringLiteral("-journal"));
-    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(origine).absoluteFilePath()).toEncoded()
+    // A log with no shared memory beside it: no program has the file open in log mode
+    // (each one that has keeps the shared memory). The engine would make the shared
+    // memory beside the user's file, or refuse the file in a folder the user cannot
+    // write: the file and its log are read into a copy of the user's own, beside the
+    // destination, and that copy is what the engine reads.
+    const std::optional<QString> registro = CopiaRegistroPrivata(origine, destinazione, errore);
+    if (!registro)
+        return false;
+    const QString& privata = *registro;
+    const QString letta = privata.isEmpty() ? origine : privata;
+    const bool giornale = QFileInfo::exists(letta + QStringLiteral("-wal"))
+        || QFileInfo::exists(letta + QStringLiteral("-journal"));
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(letta).absoluteFilePath()).toEncoded()
         + (giornale ? QByteArray("?mode=ro") : QByteArray("?immutable=1"));
     sqlite3* sorgente = nullptr;
     sqlite3* copia = nullptr;
@@ -171,6 +237,8 @@ bool CopiaListaSuDisco(const QString& origine, const QString& destinazione, QStr
         }
     }
     sqlite3_close(sorgente);
+    if (!privata.isEmpty())
+        RimuoviConCompagni(privata);
     if (sqlite3_close(copia) != SQLITE_OK && perche.isEmpty())
         perche = CausaCopia(destinazione, sqlite3_errcode(copia), nullptr);
     if (perche.isEmpty()) {
@@ -392,10 +460,13 @@ bool CaricaFileLista(const QString& file)
         ListaNonCaricata(file, TestoMessaggio(QStringLiteral("LISTA MES NON FILE")));
         return false;
     }
-    // Another user's link in a folder others can write is not followed, not even to read.
-    if (const QString rifiuto = RifiutoVoce(file); !rifiuto.isEmpty()) {
-        ListaNonCaricata(file, rifiuto);
-        return false;
+    // Another user's link in a folder others can write is not followed, not even to read;
+    // nor is what the engine would open beside the file (a pipe there would stop the load).
+    for (const QString& rifiuto : {RifiutoVoce(file), RifiutoCompagni(file, false)}) {
+        if (!rifiuto.isEmpty()) {
+            ListaNonCaricata(file, rifiuto);
+            return false;
+        }
     }
     // The chosen file is copied beside the working list and checked there, so that
     // what is checked is what replaces the list, and the user's file is only read.
@@ -461,13 +532,10 @@ ListaMessaDaParte ControllaListaDiLavoro()
     ListaMessaDaParte messa;
     const QString lavoro = FileListaDiLavoro();
     messa.file = lavoro;
-    // A load cut short before its rename left only its copy: the working list is whole.
-    QFile::remove(Nuovo(lavoro));
-    // Left by a list in write-ahead-log mode that an earlier release loaded, or by a
-    // copy cut short.
-    QFile::remove(Nuovo(lavoro) + QStringLiteral("-wal"));
-    QFile::remove(Nuovo(lavoro) + QStringLiteral("-journal"));
-    QFile::remove(Nuovo(lavoro) + QStringLiteral("-shm"));
+    // A load cut short before its rename left only its copy (and what the engine keeps
+    // beside it, or the private copy of a list in log mode): the working list is whole.
+    RimuoviConCompagni(Nuovo(lavoro));
+    RimuoviConCompagni(RegistroPrivato(Nuovo(lavoro)));
     // A link to a drive that is not there would fail every start and every save: the
     // link goes aside (kept, with where it led) and the catalogue's empty list serves.
     if (DifettoLista d = DifettoCollegamento(lavoro); d.tipo != DifettoLista::Tipo::Nessuno) {

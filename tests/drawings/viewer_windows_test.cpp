@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
@@ -12,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include "common/other_user.h"
 #include "drawings/dimension_drawings.h"
 #include "drawings/metafile_class.h"
 #include "drawings/ui/composed_viewer.h"
@@ -271,6 +276,69 @@ TEST_F(Visori, ThePrintPreviewShowsBothPagesAndPrintsThemToPdf)
     ASSERT_TRUE(StampaDisegniPdf({parti_, {}}, pdf));
     EXPECT_EQ(PaginePdf(pdf), 1);
     EXPECT_FALSE(StampaDisegniPdf({0, {}}, Tmp(QStringLiteral("vuoto.pdf"))));
+}
+
+// The print dialog's "print to file" at a name in a folder other users can write: the
+// printout is written as every file the user keeps is, so another user's link there (to
+// a private file of the user's, or to a name where the user has none) is refused and
+// named with its owner, and nothing reaches where it leads; an ordinary name gets the
+// pages, and the preview itself writes nothing.
+TEST_F(Visori, ThePrintoutToAFileIsRefusedThroughAnotherUsersLink)
+{
+    RICHIEDI_ALTRO_UTENTE();
+    const QString aperta = Tmp(QStringLiteral("aperta/"));
+    const QString casa = Tmp(QStringLiteral("casa/"));
+    ASSERT_TRUE(QDir().mkpath(aperta) && QDir().mkpath(casa));
+    ASSERT_EQ(::chmod(QFile::encodeName(aperta).constData(), 0777), 0);
+    const QByteArray segreto("the user's private text");
+    const QString privato = casa + QStringLiteral("privato");
+    {
+        QFile f(privato);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(segreto);
+    }
+    ASSERT_TRUE(CollegamentoAltrui(privato, aperta + QStringLiteral("altrui.pdf")));
+    ASSERT_TRUE(CollegamentoAltrui(casa + QStringLiteral("nuovo.pdf"), aperta + QStringLiteral("sospeso.pdf")));
+
+    ASSERT_TRUE(QFile::copy(FileParteDisegno(2), Tmp(QStringLiteral("DisegnoBN5.wmf"))));
+    const DisegniOfferta disegni{parti_, {QStringLiteral("DisegnoBN5.wmf"), {}}};
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    QPrintPreviewWidget anteprima(&stampante);
+    QString errore;
+    bool scritto = true;
+    QObject::connect(&anteprima, &QPrintPreviewWidget::paintRequested, &anteprima,
+                     [&](QPrinter* s) { scritto = StampaDaAnteprima(*s, disegni, errore); });
+    const struct {
+        const char* nome;
+        QString file;
+        bool rifiutato;
+    } casi[] = {
+        {"another user's link to a private file", aperta + QStringLiteral("altrui.pdf"), true},
+        {"another user's link leading nowhere", aperta + QStringLiteral("sospeso.pdf"), true},
+        {"an ordinary name", aperta + QStringLiteral("disegni.pdf"), false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        stampante.setOutputFileName(c.file);
+        errore.clear();
+        anteprima.updatePreview();
+        EXPECT_TRUE(scritto);
+        EXPECT_EQ(anteprima.pageCount(), 2);
+        EXPECT_EQ(QFileInfo(c.file).isSymLink() || QFileInfo::exists(c.file), c.rifiutato);
+        anteprima.print();
+        EXPECT_EQ(scritto, !c.rifiutato) << errore.toStdString();
+        EXPECT_EQ(ContenutoFile(privato), segreto);
+        EXPECT_FALSE(QFileInfo::exists(casa + QStringLiteral("nuovo.pdf")));
+        if (c.rifiutato) {
+            EXPECT_TRUE(errore.contains(QStringLiteral("\"%1\"").arg(c.file))) << errore.toStdString();
+            EXPECT_TRUE(errore.contains(QStringLiteral("\"nobody\""))) << errore.toStdString();
+        } else {
+            EXPECT_EQ(PaginePdf(c.file), 2);
+        }
+    }
+    EXPECT_EQ(QDir(aperta).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              (QStringList{QStringLiteral("altrui.pdf"), QStringLiteral("disegni.pdf"), QStringLiteral("sospeso.pdf")}));
 }
 
 TEST_F(Visori, APreviewDrawingThatCannotBeReadIsToldAndThePreviewGoesOn)

@@ -16,6 +16,7 @@
 #include "foundation/failure_report.h"
 #include "foundation/tolerances.h"
 #include "foundation/language.h"
+#include "foundation/shared_entries.h"
 #include "quotation/address_book.h"
 #include "quotation/initial_notes.h"
 #include "quotation/quotation_output.h"
@@ -148,21 +149,34 @@ TEST_F(CartellaCondivisa, EverySaveRefusesAnotherUsersLinkInASharedFolder)
     }
 }
 
-// A shared note that another user made a link to a private file of the user's, or a
-// named pipe: the composer does not show it, the quotation does not print it, nothing
-// waits on the pipe; each says which file and whose.
+// A shared note that another user made a link to a private file of the user's, a
+// second name of such a file (where the system lets a user make one), or a named pipe:
+// the composer does not show it, the quotation does not print it, nothing waits on the
+// pipe; each says which file and whose.
 TEST_F(CartellaCondivisa, ASharedNoteThatIsAnotherUsersLinkOrPipeIsNeitherShownNorWaitedOn)
 {
     const QString nota = Nota();
-    for (const bool tubo : {false, true}) {
-        SCOPED_TRACE(tubo ? "a pipe" : "a link to a private file");
+    enum class Cosa { Collegamento, SecondoNome, Tubo };
+    for (const Cosa cosa : {Cosa::Collegamento, Cosa::SecondoNome, Cosa::Tubo}) {
+        const bool tubo = cosa == Cosa::Tubo;
+        SCOPED_TRACE(static_cast<int>(cosa));
         ASSERT_TRUE(QFile::remove(nota));
-        ASSERT_TRUE(tubo ? TuboAltrui(nota) : CollegamentoAltrui(Privato(QStringLiteral("nota")), nota));
+        if (cosa == Cosa::SecondoNome)
+            ASSERT_EQ(::link(QFile::encodeName(Privato(QStringLiteral("nota"))).constData(),
+                             QFile::encodeName(nota).constData()),
+                      0);
+        else
+            ASSERT_TRUE(tubo ? TuboAltrui(nota) : CollegamentoAltrui(Privato(QStringLiteral("nota")), nota));
+        // A second name is of the file's owner: the user.
+        const QString proprietario = cosa == Cosa::SecondoNome ? NomeUtente(::getuid()) : QStringLiteral("nobody");
+        const auto Nomina = [&](const QString& detto) {
+            return detto.contains(QDir::toNativeSeparators(nota)) && detto.contains(u'"' + proprietario + u'"');
+        };
         const SbloccoTubo sblocco(tubo ? nota : QString());
         QString testo;
         QString errore;
         EXPECT_FALSE(LeggiTestoNota(QFileInfo(nota).fileName(), testo, errore));
-        EXPECT_TRUE(NominaAltrui(errore, nota)) << errore.toStdString();
+        EXPECT_TRUE(Nomina(errore)) << errore.toStdString();
         EXPECT_FALSE(testo.contains(QString::fromUtf8(Segreto)));
 
         DatiPagineOfferta pagina = DatiEsempio();
@@ -170,7 +184,7 @@ TEST_F(CartellaCondivisa, ASharedNoteThatIsAnotherUsersLinkOrPipeIsNeitherShownN
         const std::vector<PaginaDocumento> pagine =
             CreaPaginePresentazione(QStringLiteral("1/1"), QStringLiteral("05/06/2024"), pagina);
         ASSERT_FALSE(pagine.empty());
-        EXPECT_TRUE(NominaAltrui(pagine.front().errore, nota)) << pagine.front().errore.toStdString();
+        EXPECT_TRUE(Nomina(pagine.front().errore)) << pagine.front().errore.toStdString();
         for (const PaginaDocumento& p : pagine)
             for (const ElementoPagina* e : p.Testi())
                 EXPECT_FALSE(e->testo.contains(QString::fromUtf8(Segreto)));
@@ -232,6 +246,52 @@ TEST_F(CartellaCondivisa, AnotherUsersLinkAsTheSharedBookTakesNoAddress)
         }
         ChiudiDataBase();
         EXPECT_EQ(ContenutoFile(propria), prima);
+    }
+}
+
+// Names planted beside the shared book after the start, where its next use meets them:
+// a pipe as its journal (the engine would wait on it for ever) or a second name of a
+// private file of the user's (the engine would write its journal into that file). The
+// use is refused, naming the entry and its owner; the file keeps its bytes, and once
+// the name is gone the book serves again.
+TEST_F(CartellaCondivisa, WhatIsPlantedAsTheBooksJournalAfterTheStartStopsNothing)
+{
+    const QString giornale = DBClienti.DataBaseName() + QStringLiteral("-journal");
+    ASSERT_TRUE(DBClienti.Collegato());
+    // A file the engine would take as no journal to undo: it writes its own over it.
+    const QString privato = casa + QStringLiteral("privato");
+    const QByteArray contenuto = QByteArray(512, '\0') + Segreto;
+    {
+        QFile f(privato);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+    }
+    for (const bool tubo : {true, false}) {
+        SCOPED_TRACE(tubo ? "a pipe" : "a second name of a private file");
+        if (tubo)
+            ASSERT_TRUE(TuboAltrui(giornale));
+        else
+            ASSERT_EQ(::link(QFile::encodeName(privato).constData(), QFile::encodeName(giornale).constData()), 0);
+        const QString proprietario = tubo ? QStringLiteral("nobody") : NomeUtente(::getuid());
+        RecCliente cliente;
+        cliente.Nome = QStringLiteral("Ditta %1").arg(tubo);
+        servizi.messaggi.clear();
+        AzzeraSegnalazioni();
+        {
+            const SbloccoTubo sblocco(tubo ? giornale : QString());
+            const RisultatoRubrica esito = AggiungiCliente(cliente);
+            EXPECT_FALSE(sblocco.Sbloccato()) << "the book's use waited on the pipe";
+            EXPECT_FALSE(esito.Riuscito());
+            QStringList detti = servizi.messaggi;
+            detti << esito.descrizione;
+            for (const QString& detto : detti) {
+                EXPECT_TRUE(detto.contains(QStringLiteral("\"%1\"").arg(giornale))) << detto.toStdString();
+                EXPECT_TRUE(detto.contains(u'"' + proprietario + u'"')) << detto.toStdString();
+            }
+        }
+        EXPECT_EQ(ContenutoFile(privato), contenuto);
+        ASSERT_TRUE(QFile::remove(giornale));
+        EXPECT_TRUE(AggiungiCliente(cliente).Riuscito());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "common/full_disk.h"
+#include "common/other_user.h"
 #include "foundation/system_error.h"
 
 #include "foundation/connections.h"
@@ -22,13 +23,39 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 using FileListaProva = AmbienteRiassunto;
+
+// The working list saved as `file` and held open there by another program in
+// write-ahead-log mode: its rows doubled, the new ones in the log only. Null on failure.
+sqlite3* TenutaInRegistro(const QString& file)
+{
+    sqlite3* altro = nullptr;
+    if (!SalvaFileLista(file) || sqlite3_open(QFile::encodeName(file).constData(), &altro) != SQLITE_OK) {
+        ADD_FAILURE() << "not saved nor opened: " << file.toStdString();
+        sqlite3_close(altro);
+        return nullptr;
+    }
+    const char* registro =
+        "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+        "INSERT INTO SaveSelezioni SELECT * FROM SaveSelezioni; "
+        "UPDATE SaveSelezioni SET NumSelezione = NumSelezione + 9 WHERE rowid > 9";
+    if (sqlite3_exec(altro, registro, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(altro);
+        sqlite3_close(altro);
+        return nullptr;
+    }
+    return altro;
+}
 
 } // namespace
 
@@ -334,14 +361,8 @@ TEST_F(FileListaProva, AListFileHeldInLogModeLoadsWithItsNewestRows)
 {
     Riempi(9);
     const QString file = dir.filePath(QStringLiteral("condivisa.mdb"));
-    ASSERT_TRUE(SalvaFileLista(file));
-    sqlite3* altro = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &altro), SQLITE_OK);
-    const char* registro =
-        "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
-        "INSERT INTO SaveSelezioni SELECT * FROM SaveSelezioni; "
-        "UPDATE SaveSelezioni SET NumSelezione = NumSelezione + 9 WHERE rowid > 9";
-    ASSERT_EQ(sqlite3_exec(altro, registro, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(altro);
+    sqlite3* altro = TenutaInRegistro(file);
+    ASSERT_TRUE(altro);
     ASSERT_GT(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
 
     servizi.messaggi.clear();
@@ -359,6 +380,122 @@ TEST_F(FileListaProva, AListFileHeldInLogModeLoadsWithItsNewestRows)
     EXPECT_EQ(sqlite3_column_int(conta, 0), 18);
     sqlite3_finalize(conta);
     sqlite3_close(altro);
+}
+
+// What another user planted beside a list file in a folder others can write, under the
+// names the engine opens beside it (its journal, log and shared memory): a pipe, a
+// folder or a link to a private file of the user's. The load neither waits on the pipe
+// nor reads through the link: it is refused, naming the entry and its owner in the
+// user's words, and the working list stays.
+TEST_F(FileListaProva, WhatIsPlantedBesideAListFileIsNamedNotOpened)
+{
+    RICHIEDI_ALTRO_UTENTE();
+    Riempi(2);
+    const std::vector<QStringList> righe = RigheMemorizzate();
+    const QString condivisa = dir.filePath(QStringLiteral("condivisa/"));
+    const QString casa = dir.filePath(QStringLiteral("casa/"));
+    ASSERT_TRUE(QDir().mkpath(condivisa) && QDir().mkpath(casa));
+    ASSERT_EQ(::chmod(QFile::encodeName(condivisa).constData(), 0777), 0);
+    const QString file = condivisa + QStringLiteral("Lista cliente.mdb");
+    ASSERT_TRUE(SalvaFileLista(file));
+    const QString privato = casa + QStringLiteral("privato");
+    {
+        QFile f(privato);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(512, '\x5a'));
+    }
+    enum class Cosa { Tubo, Cartella, Collegamento };
+    for (const char* coda : {"-journal", "-wal", "-shm"})
+        for (const Cosa cosa : {Cosa::Tubo, Cosa::Cartella, Cosa::Collegamento}) {
+            const QString voce = file + QLatin1String(coda);
+            SCOPED_TRACE(voce.toStdString() + " " + std::to_string(static_cast<int>(cosa)));
+            if (cosa == Cosa::Tubo)
+                ASSERT_TRUE(TuboAltrui(voce));
+            else if (cosa == Cosa::Collegamento)
+                ASSERT_TRUE(CollegamentoAltrui(privato, voce));
+            else
+                ASSERT_TRUE(QDir().mkdir(voce) && DaiA(voce, AltroUtente, AltroUtente));
+            servizi.messaggi.clear();
+            {
+                const SbloccoTubo sblocco(cosa == Cosa::Tubo ? voce : QString());
+                EXPECT_FALSE(CaricaFileLista(file));
+                EXPECT_FALSE(sblocco.Sbloccato()) << "the load waited on the pipe";
+            }
+            ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+            EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("\"%1\"").arg(voce)))
+                << servizi.messaggi[0].toStdString();
+            EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("\"nobody\""))) << servizi.messaggi[0].toStdString();
+            EXPECT_TRUE(DBSaveSelezioni.Collegato());
+            EXPECT_EQ(RigheMemorizzate(), righe);
+            EXPECT_EQ(ContenutoFile(privato), QByteArray(512, '\x5a'));
+            if (cosa == Cosa::Cartella)
+                ASSERT_TRUE(QDir().rmdir(voce));
+            else
+                ASSERT_TRUE(QFile::remove(voce));
+        }
+    EXPECT_TRUE(CaricaFileLista(file)) << servizi.messaggi.join(u'|').toStdString();
+    // Nor is a second name of a file, which another user can give any file of the user's there.
+    const QString secondo = condivisa + QStringLiteral("Seconda.mdb");
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondo).constData()), 0);
+    servizi.messaggi.clear();
+    EXPECT_FALSE(CaricaFileLista(secondo));
+    ASSERT_EQ(servizi.messaggi.size(), 1);
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("\"%1\"").arg(secondo))) << servizi.messaggi[0].toStdString();
+}
+
+// A list file in log mode whose log holds its newest rows, with no shared memory beside
+// it (no program holds it open): the load reads the log's rows too, makes nothing beside
+// the user's file and needs no right to write its folder.
+TEST_F(FileListaProva, AListFileInLogModeWithoutItsSharedMemoryIsOnlyRead)
+{
+    Riempi(9);
+    const QString tenuta = dir.filePath(QStringLiteral("tenuta.mdb"));
+    sqlite3* altro = TenutaInRegistro(tenuta);
+    ASSERT_TRUE(altro);
+    // The file and its log as a copy of both leaves them, the other program still writing.
+    const QByteArray dati = ContenutoFile(tenuta);
+    const QByteArray registro = ContenutoFile(tenuta + QStringLiteral("-wal"));
+    sqlite3_close(altro);
+    ASSERT_GT(registro.size(), 0);
+
+    DiscoPieno disco;
+    const struct {
+        const char* nome;
+        QString cartella;
+        bool solaLettura;
+    } casi[] = {
+        {"a folder the user can write", dir.filePath(QStringLiteral("scrivibile/")), false},
+        {"a folder on a read-only file system", disco.File(QString()), true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.solaLettura && !disco.Disponibile())
+            continue;   // said by the skip below
+        ASSERT_TRUE(QDir().mkpath(c.cartella));
+        const QString file = QDir(c.cartella).filePath(QStringLiteral("registro.mdb"));
+        for (const auto& [nome, contenuto] : {std::pair{file, dati}, std::pair{file + QStringLiteral("-wal"), registro}}) {
+            QFile f(nome);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(contenuto), contenuto.size());
+        }
+        if (c.solaLettura) {
+            ASSERT_EQ(::mount(nullptr, QFile::encodeName(c.cartella).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                              nullptr),
+                      0)
+                << std::strerror(errno);
+        }
+        servizi.messaggi.clear();
+        EXPECT_TRUE(CaricaFileLista(file)) << servizi.messaggi.join(u'\n').toStdString();
+        EXPECT_TRUE(lista.CaricaListaSalvataGrid());
+        EXPECT_EQ(lista.NumeroRighe(), 18);
+        EXPECT_EQ(QDir(c.cartella).entryList({QStringLiteral("registro.mdb*")}, QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("registro.mdb"), QStringLiteral("registro.mdb-wal")}));
+        EXPECT_EQ(ContenutoFile(file), dati);
+        EXPECT_EQ(ContenutoFile(file + QStringLiteral("-wal")), registro);
+        if (c.solaLettura)
+            ::mount(nullptr, QFile::encodeName(c.cartella).constData(), nullptr, MS_REMOUNT, nullptr);
+    }
+    RICHIEDI_DISCO_PIENO(disco);
 }
 
 TEST_F(FileListaProva, ALoadKilledAtAnyStepLeavesTheOldListOrTheNewOne)

@@ -3,9 +3,14 @@
 #include "drawings/dimension_drawings.h"
 #include "drawings/metafile_class.h"
 #include "foundation/language.h"
+#include "foundation/saved_file.h"
 #include "foundation/ui_services.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -285,12 +290,14 @@ void Form_View_disegni_Print::Stampa_Click()
     QPrintPreviewDialog anteprima(&stampante, this);
     anteprima.setWindowTitle(windowTitle());
     const DisegniOfferta disegni = disegni_;
-    connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima,
-            [disegni](QPrinter* s) { StampaDisegni(*s, disegni); });
+    connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima, [disegni](QPrinter* s) {
+        if (QString errore; !StampaDaAnteprima(*s, disegni, errore))
+            MsgBox(errore, Pulsanti::Ok, {}, IconaMessaggio::Critico);
+    });
     anteprima.exec();
 }
 
-int StampaDisegni(QPrinter& stampante, const DisegniOfferta& disegni)
+int StampaDisegni(QPagedPaintDevice& stampante, const DisegniOfferta& disegni)
 {
     const ImmaginiPagina parti = LeggiParti(disegni.parti, false);
     const DisposizioneAnteprima paginaParti = DisponiPaginaDisegni(parti.naturali, disegni.parti, PostiStampa());
@@ -308,8 +315,8 @@ int StampaDisegni(QPrinter& stampante, const DisegniOfferta& disegni)
         } else if (!stampante.newPage()) {
             return;
         }
-        const QRectF area = stampante.pageLayout().paintRectPixels(stampante.resolution()).translated(
-            -stampante.pageLayout().paintRectPixels(stampante.resolution()).topLeft());
+        const QRect stampabile = stampante.pageLayout().paintRectPixels(stampante.logicalDpiX());
+        const QRectF area = stampabile.translated(-stampabile.topLeft());
         if (DipingiPagina(p, d, immagini, area))
             ++pagine;
     };
@@ -326,12 +333,60 @@ int StampaDisegni(QPrinter& stampante, const DisegniOfferta& disegni)
     return pagine;
 }
 
-bool StampaDisegniPdf(const DisegniOfferta& disegni, const QString& percorso)
+namespace {
+
+// The drawings into the PDF file `percorso`, on the pages `modello` is set for.
+bool ScriviPdfDisegni(const DisegniOfferta& disegni, const QString& percorso, const QPrinter& modello,
+                      QString& errore)
 {
-    QPrinter stampante(QPrinter::HighResolution);
-    stampante.setOutputFormat(QPrinter::PdfFormat);
-    stampante.setOutputFileName(percorso);
-    return StampaDisegni(stampante, disegni) > 0;
+    const auto fallito = [&](const QString& motivo) {
+        errore = LeggiMessaggio(QStringLiteral("OFFERTA MES PDF NON SCRITTO"), false) + QLatin1Char(' ')
+            + QDir::toNativeSeparators(percorso) + QLatin1Char('\n') + motivo;
+        return false;
+    };
+    FileSalvato file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return fallito(file.Motivo());
+    int pagine = 0;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setCreator(QStringLiteral("Lunardestro"));
+        pdf.setTitle(modello.docName().isEmpty() ? QFileInfo(percorso).completeBaseName() : modello.docName());
+        pdf.setResolution(modello.resolution());
+        pdf.setPageLayout(modello.pageLayout());
+        pagine = StampaDisegni(pdf, disegni);
+    }
+    if (pagine == 0) {
+        file.cancelWriting();
+        return fallito(MessaggioProgramma("VERIFICA AVV IMMAGINE").trimmed());
+    }
+    QString motivo;
+    return ConfermaFileSalvato(file, motivo) || fallito(motivo);
+}
+
+} // namespace
+
+bool StampaDisegniPdf(const DisegniOfferta& disegni, const QString& percorso, QString* errore)
+{
+    QPrinter modello(QPrinter::HighResolution);
+    modello.setOutputFormat(QPrinter::PdfFormat);
+    QString motivo;
+    const bool scritto = ScriviPdfDisegni(disegni, percorso, modello, motivo);
+    if (errore)
+        *errore = motivo;
+    return scritto;
+}
+
+bool StampaDaAnteprima(QPrinter& stampante, const DisegniOfferta& disegni, QString& errore)
+{
+    // The preview paints into pictures of its own; only the printout goes to the file.
+    const bool anteprima = stampante.paintEngine() && stampante.paintEngine()->type() == QPaintEngine::Picture;
+    if (anteprima || stampante.outputFileName().isEmpty()) {
+        StampaDisegni(stampante, disegni);
+        return true;
+    }
+    // The printer would open the name itself, following whatever link has it.
+    return ScriviPdfDisegni(disegni, stampante.outputFileName(), stampante, errore);
 }
 
 void MostraAnteprimaDisegni(const DisegniOfferta& disegni, QWidget* proprietario)

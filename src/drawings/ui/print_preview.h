@@ -10,6 +10,7 @@
 #include "drawings/ui/drawing_picture.h"
 #include "drawings/ui/viewer_geometry.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 class QPushButton;
 class QScrollBar;
@@ -73,12 +74,19 @@ private:
     double altoContenuto_ = 0;   // twips: the height the page's drawings need
 };
 
-// The drawing pages of an item painted onto a printer (one page each, page 2 only when
-// there is an accessory drawing); the number of pages printed, 0 when nothing could be
-// read.
-int StampaDisegni(QPrinter& stampante, const DisegniOfferta& disegni);
-// The same into a PDF file; false when it cannot be written or has no page.
-bool StampaDisegniPdf(const DisegniOfferta& disegni, const QString& percorso);
+// The drawing pages of an item painted onto a printer or a PDF (one page each, page 2
+// only when there is an accessory drawing); the number of pages printed, 0 when nothing
+// could be read.
+int StampaDisegni(QPagedPaintDevice& stampante, const DisegniOfferta& disegni);
+// The same into a PDF file, written as every file the user keeps is (FileSalvato: under
+// a passing name, renamed over the name, never through another user's link); false when
+// it cannot be written or has no page, with `errore` naming the file and why.
+bool StampaDisegniPdf(const DisegniOfferta& disegni, const QString& percorso, QString* errore = nullptr);
+// What the preview's printer asks for: its preview pages, the printer's pages, or, where
+// the print dialog sent the printout to a file, that file written as StampaDisegniPdf
+// writes one, with the page settings chosen in the dialog. False, with `errore` in the
+// user's language, when the file was not written.
+bool StampaDaAnteprima(QPrinter& stampante, const DisegniOfferta& disegni, QString& errore);
 
 // For the quotation composer: the preview of an item's drawings, page 1 first, modal.
 void MostraAnteprimaDisegni(const DisegniOfferta& disegni, QWidget* proprietario = nullptr);
