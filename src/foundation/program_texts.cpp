@@ -1838,6 +1838,11 @@ const TestoProgramma Testi[] = {
       "\"%1\", of the user \"%2\", cannot be read and written by this user",
       "« %1 », de l'utilisateur « %2 », ne peut pas être lu et écrit par cet utilisateur",
       "„%1“ des Benutzers „%2“ kann von diesem Benutzer nicht gelesen und geschrieben werden"}},
+    {Messaggio, "VOCE MES SOSTITUITA",
+     {"\"%1\" è stato sostituito dall'utente \"%2\" mentre il programma lo salvava: il file non è stato salvato",
+      "\"%1\" was replaced by the user \"%2\" while the program was saving it: the file was not saved",
+      "« %1 » a été remplacé par l'utilisateur « %2 » pendant que le programme l'enregistrait : le fichier n'a pas été enregistré",
+      "„%1“ wurde vom Benutzer „%2“ ersetzt, während das Programm die Datei speicherte: sie wurde nicht gespeichert"}},
 };
 
 int IndiceLingua()
