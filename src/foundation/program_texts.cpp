@@ -1848,6 +1848,11 @@ const TestoProgramma Testi[] = {
       "\"%1\", of the user \"%2\", has more than one name and is in a folder other users can write to: the program neither reads nor writes it",
       "« %1 », de l'utilisateur « %2 », a plus d'un nom et se trouve dans un dossier où d'autres utilisateurs peuvent écrire : le programme ne le lit pas et n'y écrit pas",
       "„%1“ des Benutzers „%2“ hat mehr als einen Namen und liegt in einem Ordner, in den auch andere Benutzer schreiben können: das Programm liest sie nicht und schreibt nicht hinein"}},
+    {Messaggio, "VOCE MES SOSTITUITA",
+     {"\"%1\" è stato sostituito dall'utente \"%2\" mentre il programma lo salvava: il file non è stato salvato",
+      "\"%1\" was replaced by the user \"%2\" while the program was saving it: the file was not saved",
+      "« %1 » a été remplacé par l'utilisateur « %2 » pendant que le programme l'enregistrait : le fichier n'a pas été enregistré",
+      "„%1“ wurde vom Benutzer „%2“ ersetzt, während das Programm die Datei speicherte: sie wurde nicht gespeichert"}},
 };
 
 int IndiceLingua()

@@ -16,11 +16,16 @@ class QSaveFile;
 // a file confirms it here instead of calling commit().
 
 // The file the user keeps, written under a passing name in the folder of the file it
-// replaces and renamed over that file's entry by ConfermaFileSalvato. Unlike QSaveFile
+// replaces ("<name>.lunardestro-<6 letters or digits>", locked while it is written) and
+// renamed over that file's entry by ConfermaFileSalvato, which then checks that the
+// entry is the file written (another user may rename something over it meanwhile in a
+// folder open to others: the save is then told as failed, naming that user). Unlike QSaveFile
 // it never writes through a link that another user put in a folder open to others
 // (shared_entries.h: the name is refused at open, and said why); a link of the user's
-// own leads to the file replaced. The new file keeps the old one's permissions, and
-// gets the folder's group access in a folder its group shares.
+// own leads to the file replaced. A file replaced keeps its mode and its group (where
+// the user belongs to it); a file made new gets the folder's group access in a folder
+// its group shares. Passing files of the user's that a killed program left in the
+// folder are removed at the next save there.
 class FileSalvato : public QFile {
 public:
     explicit FileSalvato(const QString& percorso);
@@ -44,7 +49,9 @@ private:
     void Rimuovi();
 
     QString percorso_;
+    QString voce_;         // the entry replaced, as resolved, for messages
     int cartella_ = -1;
+    int descrittore_ = -1; // the passing file, locked until it is renamed or removed
     QByteArray nome_;
     QByteArray passaggio_;
     bool annullato_ = false;
@@ -65,3 +72,33 @@ bool ConfermaFileSalvato(QSaveFile& file, QString& errore);
 // Writes `dati` whole as the file `percorso` (replaced only once the new one is on the
 // disk). False, with `errore` in the user's language, on any failure.
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString& errore);
+
+// A passing file's or folder's name of the program's own: "<name>.lunardestro-" and six
+// letters or digits.
+bool NomeDiPassaggio(const char* nome);
+
+// Removes from the folder open on `cartella` what saves of the user's left under passing
+// names when the program was killed: the user's files (and draft folders of ordinary
+// files), that no one holds locked (a save at work keeps its passing file locked).
+void RimuoviPassaggiRimasti(int cartella);
+
+// A folder of drafts made beside `percorso` under a passing name, private to the user and
+// locked while it lives; removed with the files in it when it ends. A draft written there
+// is on the same disk as the file it is for.
+class CartellaDiPassaggio {
+public:
+    explicit CartellaDiPassaggio(const QString& percorso);
+    ~CartellaDiPassaggio();
+    CartellaDiPassaggio(const CartellaDiPassaggio&) = delete;
+    CartellaDiPassaggio& operator=(const CartellaDiPassaggio&) = delete;
+
+    bool Valida() const { return descrittore_ >= 0; }
+    // The system's error number when it could not be made.
+    int Errno() const { return errno_; }
+    QString Percorso(const QString& nome) const { return percorso_ + u'/' + nome; }
+
+private:
+    QString percorso_;
+    int descrittore_ = -1;
+    int errno_ = 0;
+};

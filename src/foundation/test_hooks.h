@@ -4,6 +4,12 @@
 
 enum class PassoCaricaLista;
 
+// The steps of a save through the program's writer (foundation/saved_file.h).
+enum class PassoSalvataggio {
+    Scritto,    // on the disk under its passing name, not yet under its own
+    Rinominato, // just put under its own name, not yet checked to be there
+};
+
 // The few points where a test steps into the program: a folder it stands in for the
 // system's, a moment it stops the process at or takes a name before the program does.
 // The program asks the installed hooks at each of those points; with none installed it
@@ -21,6 +27,8 @@ public:
     virtual void PassoLista(PassoCaricaLista) {}
     // Each name a file is about to be set aside under, before it is taken.
     virtual void NomeMessoDaParte(const QString&) {}
+    // Each step of a save, as it is reached, with the name saved under.
+    virtual void PassoFileSalvato(PassoSalvataggio, const QString&) {}
 };
 
 // The hooks in use (never null): the program's own until a test installs others.

@@ -6,16 +6,23 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/file.h>
 
 FileDiLavoro::FileDiLavoro(const QString& percorso)
-    : percorso_(percorso), passaggio_(percorso + QStringLiteral(".XXXXXX"))
+    : percorso_(percorso), passaggio_(percorso + QStringLiteral(".lunardestro-XXXXXX"))
 {
 }
 
 bool FileDiLavoro::Apri()
 {
-    if (passaggio_.open())
+    // Named and locked as a save's passing file is: what a killed program left is
+    // recognised and removed (RimuoviPassaggiRimasti), what is being written is not.
+    if (passaggio_.open()) {
+        if (::flock(passaggio_.handle(), LOCK_EX | LOCK_NB) != 0) {
+            // A file system without locks: written all the same.
+        }
         return true;
+    }
     errore_ = TestoSistemaInLingua(passaggio_.errorString());
     return false;
 }

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QTemporaryFile>
 
-// A working file written whole under a passing name, then renamed over its own name in
+// A working file written whole under a passing name ("<name>.lunardestro-XXXXXX", as a
+// save's, saved_file.h), then renamed over its own name in
 // one step: a reader never sees half of it, and a write cut short leaves the old file.
 // Unlike QSaveFile it does not wait for the disk to confirm: the files it writes
 // (temporary drawings, members taken out of the archives) are made again from the

@@ -7,6 +7,14 @@
 #include "selection_state/list_definition.h"
 #include "selection_state/saved_list.h"
 
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Stato = EsameRubrica::Stato;
@@ -135,6 +143,44 @@ EsameRubrica EsaminaRubrica(const QString& file)
 QString BloccoRubrica(const QString& file)
 {
     return RifiutoCompagni(file, true);
+}
+
+namespace {
+
+// The user's own journal at `giornale`, an ordinary file not linked elsewhere, that the
+// engine would not roll back: empty, or its first byte zero (as the engine itself tells
+// a journal that is not hot). `info` gets what it is.
+bool GiornaleVuotoProprio(const QByteArray& giornale, struct stat& info)
+{
+    const int d = ::open(giornale.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (d < 0)
+        return false;
+    char primo = 0;
+    const bool vuoto = ::fstat(d, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid()
+        && info.st_nlink == 1 && (info.st_size == 0 || (::pread(d, &primo, 1, 0) == 1 && primo == 0));
+    ::close(d);
+    return vuoto;
+}
+
+} // namespace
+
+void RimuoviGiornaleVuoto(const QString& file)
+{
+    const QByteArray giornale = QFile::encodeName(file + QStringLiteral("-journal"));
+    struct stat prima {};
+    if (!GiornaleVuotoProprio(giornale, prima))
+        return;
+    // Another user's write begins by taking the book's write lock, then fills its journal:
+    // while this holds that lock no one is writing one.
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        struct stat ora {};
+        if (GiornaleVuotoProprio(giornale, ora) && ora.st_dev == prima.st_dev && ora.st_ino == prima.st_ino)
+            ::unlink(giornale.constData());
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
 }
 
 short AggiungiNoteIniziali(CLasseDataBase& db)

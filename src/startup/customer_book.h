@@ -35,6 +35,13 @@ EsameRubrica EsaminaRubrica(const QString& file);
 // (the engine would fail on it at every start, or write through it). "" when nothing is.
 QString BloccoRubrica(const QString& file);
 
+// The book's journal ("-journal") that a write killed before it wrote anything left
+// beside `file`: empty or with a zeroed header, which the engine takes for no journal
+// (nothing to roll back) but other users of a shared book may be unable to write over.
+// Removed when it is the user's own ordinary file and no one is writing the book (its
+// write lock taken for the moment); anything else stays as it is.
+void RimuoviGiornaleVuoto(const QString& file);
+
 // Gives the book open on `db` the initial notes' table, as the catalogue's book has it
 // (text columns, names unique). -1 or the error number, for ControllaEsitoDB.
 short AggiungiNoteIniziali(CLasseDataBase& db);

@@ -59,3 +59,11 @@ void SvuotaDisegniTemporanei(const QString& programma);
 // Removes the files `nomi` of `programma` + "Disegni/TMP/" (letter case as given), the
 // folders reached in the same way; nothing when `programma` is "".
 void RimuoviDaDisegniTemporanei(const QString& programma, const QStringList& nomi);
+
+// What a killed run left, removed at the start once the user's lock is held: the files
+// and draft folders under the program's passing names (foundation/saved_file.h) in the
+// session's folder `programma` and the folders in it, and in the temporary folder
+// `temporanea` the settings' draft folders ("Lunardestro-" and six letters or digits,
+// holding only a draft of the settings) that earlier versions made there. Only the
+// user's own; nothing followed through a link.
+void RimuoviRimastiDiSessione(const QString& programma, const QString& temporanea);

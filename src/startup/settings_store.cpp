@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,14 +35,15 @@ QVariantMap Tutte(QSettings& s)
     return tutte;
 }
 
-// The text of the settings file holding `tutte`, as Qt writes it, read back and found
-// whole; empty when it could not be had.
-QByteArray TestoImpostazioni(const QVariantMap& tutte)
+// The text of the settings file `file` holding `tutte`, as Qt writes it, read back and
+// found whole; empty when it could not be had. The draft is written beside the settings
+// file, on its disk: a full temporary folder does not stop a setting.
+QByteArray TestoImpostazioni(const QString& file, const QVariantMap& tutte)
 {
-    const QTemporaryDir bozze;
-    if (!bozze.isValid())
+    const CartellaDiPassaggio bozze(file);
+    if (!bozze.Valida())
         return {};
-    const QString bozza = bozze.filePath(QStringLiteral("Lunardestro.conf"));
+    const QString bozza = bozze.Percorso(QStringLiteral("Lunardestro.conf"));
     {
         QSettings s(bozza, QSettings::IniFormat);
         for (auto it = tutte.begin(); it != tutte.end(); ++it)
@@ -58,7 +58,7 @@ QByteArray TestoImpostazioni(const QVariantMap& tutte)
     if (!scritta.open(QIODevice::ReadOnly))
         return {};
     const QByteArray testo = scritta.readAll();
-    const QString copia = bozze.filePath(QStringLiteral("Lunardestro-letta.conf"));
+    const QString copia = bozze.Percorso(QStringLiteral("Lunardestro-letta.conf"));
     QFile riletta(copia);
     if (!riletta.open(QIODevice::WriteOnly) || riletta.write(testo) != testo.size() || !riletta.flush())
         return {};
@@ -159,11 +159,13 @@ bool ScriviImpostazione(const QString& chiave, const QString& valore, QString* e
     tutte.insert(Gruppo + chiave, nuovo);
     // Written whole beside the old file, which it replaces only once it is on the disk: a
     // write cut short by a full disk is refused and told, the stored settings kept whole.
-    const QByteArray testo = TestoImpostazioni(tutte);
+    if (!QDir().mkpath(QFileInfo(file).path()))
+        return rifiutata();
+    const QByteArray testo = TestoImpostazioni(file, tutte);
     struct stat prima {};
     ::stat(QFile::encodeName(file).constData(), &prima);
     QString motivo;
-    if (testo.isEmpty() || !QDir().mkpath(QFileInfo(file).path()) || !SalvaFileIntero(file, testo, motivo))
+    if (testo.isEmpty() || !SalvaFileIntero(file, testo, motivo))
         return rifiutata();
     TempoPosteriore(file, prima);
     return true;

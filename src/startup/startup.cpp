@@ -471,6 +471,7 @@ bool PreparaCartellaProgramma()
         AvvisaGiaAperto();
         return false;
     }
+    RimuoviRimastiDiSessione(PathProgramma, QDir::tempPath());
     cartellaProgrammaAvvio = PathProgramma;
     return true;
 }
@@ -601,6 +602,33 @@ bool CartellaConCatalogo(const QString& cartella)
 
 namespace {
 
+// The support folder `supporto` beside the catalogue folder `dati`, made when missing.
+// Where the catalogue folder is its group's (its group may write it), made the group's
+// to share whatever the user's mask: in the catalogue folder's group, which it keeps for
+// what is made in it (setgid), open to the group for writing, to others as the catalogue
+// folder is. Otherwise as the mask makes it.
+bool CreaSupporto(const QString& supporto, const QString& dati)
+{
+    struct stat catalogo {};
+    const QByteArray nome = QFile::encodeName(QDir::cleanPath(supporto));
+    if (::stat(QFile::encodeName(dati).constData(), &catalogo) != 0 || !(catalogo.st_mode & S_IWGRP))
+        return QDir().mkpath(supporto);
+    // Made closed, then opened to the group: never open wider than meant.
+    if (::mkdir(nome.constData(), 0700) != 0)
+        return errno == EEXIST && QFileInfo(supporto).isDir();
+    const int d = ::open(nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (d < 0)
+        return false;
+    struct stat fatta {};
+    if (::fstat(d, &fatta) == 0 && fatta.st_gid != catalogo.st_gid
+        && ::fchown(d, static_cast<uid_t>(-1), catalogo.st_gid) != 0) {
+        // Not one of the user's groups: the folder stays in the group it was made in.
+    }
+    const bool aperta = ::fchmod(d, S_ISGID | S_IRWXU | S_IRWXG | (catalogo.st_mode & S_IRWXO)) == 0;
+    ::close(d);
+    return aperta;
+}
+
 // The support folder shared by the users of the data folder: beside a catalogue the
 // user installed, "" for the sample catalogue installed with the program (never
 // written) and when it cannot be had; then `bloccata` names the folder that could
@@ -616,7 +644,7 @@ QString SupportoCondiviso(QString& bloccata)
         return {};
     }
     const QString supporto = NormalizzaCartella(QFileInfo(dati).path()) + QStringLiteral("Talvex_support/");
-    if (QDir().mkpath(supporto) && QFileInfo(supporto).isWritable())
+    if (CreaSupporto(supporto, dati) && QFileInfo(supporto).isWritable())
         return supporto;
     bloccata = supporto;
     return {};
@@ -924,6 +952,9 @@ void ApriRubrica(bool inUso)
     DBClienti.SetSoloLettura(false);
     DBClienti.SetControllaCompagni(true);
     DBClienti.SetDataBaseName(rubrica);
+    // A journal of the user's that a killed write left empty would stop the others.
+    if (condivisa && BloccoRubrica(rubrica).isEmpty())
+        RimuoviGiornaleVuoto(rubrica);
     // What another user left in the shared folder (a journal only that user can read, a
     // folder or a link in the book's place) is named, with whose it is; the user goes on
     // with a book of the user's own, or without one until it is free.

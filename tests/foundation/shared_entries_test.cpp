@@ -107,45 +107,68 @@ TEST(VociCondivise, ALinkIsFollowedOnlyWhenTheUserOwnsItWhereOthersCanWrite)
     EXPECT_EQ(ContenutoFile(aperta + QStringLiteral("nuovo")), QByteArray("new"));
 }
 
-// A file saved into a folder its group shares (made, or replacing another user's) is the
-// group's to read and write; in a folder of the user's alone it keeps what it had.
-TEST(VociCondivise, AFileSavedIntoAFolderItsGroupSharesGetsTheGroupsAccess)
+// A file the program makes in a folder its group shares is the group's to read and
+// write; a file it replaces keeps the mode and the group its owner gave it (another of
+// the user's groups too), wherever it is; a file it makes in a folder of the user's
+// alone gets what the user's mask gives.
+TEST(VociCondivise, ASavedFileKeepsItsAccessAndANewOneGetsTheSharedFoldersGroup)
 {
     RICHIEDI_ALTRO_UTENTE();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const gid_t gruppo = 100;
+    const gid_t altroGruppo = 50;
     const QString condivisa = dir.filePath(QStringLiteral("condivisa/"));
     const QString propria = dir.filePath(QStringLiteral("propria/"));
-    ASSERT_TRUE(QDir().mkpath(condivisa) && QDir().mkpath(propria));
+    const QString sua = dir.filePath(QStringLiteral("sua/"));
+    ASSERT_TRUE(QDir().mkpath(condivisa) && QDir().mkpath(propria) && QDir().mkpath(sua));
     ASSERT_TRUE(DaiA(condivisa, 0, gruppo));
+    ASSERT_TRUE(DaiA(sua, AltroUtente, AltroUtente));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(condivisa).constData(), 0775), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(propria).constData(), 0700), 0);
-    const QString altrui = condivisa + QStringLiteral("altrui.txt");
-    {
-        QFile f(altrui);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    ASSERT_TRUE(DaiA(altrui, AltroUtente, AltroUtente));
-    ASSERT_EQ(::chmod(QFile::encodeName(altrui).constData(), 0640), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sua).constData(), 0700), 0);
+    const auto Esistente = [](const QString& file, uid_t utente, gid_t g, mode_t modo) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        EXPECT_TRUE(DaiA(file, utente, g));
+        EXPECT_EQ(::chmod(QFile::encodeName(file).constData(), modo), 0);
+    };
+    Esistente(condivisa + QStringLiteral("altrui.txt"), AltroUtente, AltroUtente, 0640);
+    Esistente(condivisa + QStringLiteral("privato.txt"), ::getuid(), ::getgid(), 0600);
+    Esistente(condivisa + QStringLiteral("leggibile.txt"), ::getuid(), gruppo, 0604);
+    Esistente(propria + QStringLiteral("di gruppo.txt"), ::getuid(), altroGruppo, 0640);
+    // Another user's file, in a group that user is not of: saved by that user, in that user's group.
+    Esistente(sua + QStringLiteral("fuori gruppo.txt"), AltroUtente, gruppo, 0640);
     const struct {
         QString file;
         gid_t gruppo;
         mode_t modo;
+        uid_t utente = ::getuid();
     } casi[] = {
         {condivisa + QStringLiteral("nuovo.txt"), gruppo, 0664},
-        {altrui, gruppo, 0660},
+        {condivisa + QStringLiteral("altrui.txt"), AltroUtente, 0640},
+        {condivisa + QStringLiteral("privato.txt"), ::getgid(), 0600},
+        {condivisa + QStringLiteral("leggibile.txt"), gruppo, 0604},
+        {propria + QStringLiteral("di gruppo.txt"), altroGruppo, 0640},
         {propria + QStringLiteral("nuovo.txt"), ::getgid(), 0644},
+        {sua + QStringLiteral("fuori gruppo.txt"), AltroUtente, 0640, AltroUtente},
     };
     const mode_t maschera = ::umask(022);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.file.toStdString());
-        QString errore;
-        ASSERT_TRUE(SalvaFileIntero(c.file, "text", errore)) << errore.toStdString();
+        const auto salva = [&c] {
+            QString errore;
+            return QStringList{SalvaFileIntero(c.file, "text", errore) ? QStringLiteral("saved") : errore};
+        };
+        EXPECT_EQ((c.utente == ::getuid() ? salva() : ComeUtente(c.utente, AltroUtente, salva)),
+                  QStringList{QStringLiteral("saved")});
         struct stat info {};
         ASSERT_EQ(::stat(QFile::encodeName(c.file).constData(), &info), 0);
         EXPECT_EQ(info.st_gid, c.gruppo);
-        EXPECT_EQ(info.st_mode & 0777, c.modo);
+        EXPECT_EQ(info.st_mode & 07777, c.modo);
+        EXPECT_EQ(ContenutoFile(c.file), QByteArray("text"));
     }
     ::umask(maschera);
 }

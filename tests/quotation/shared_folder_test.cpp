@@ -368,3 +368,43 @@ TEST_F(CartellaCondivisa, AFileInTheSharedBooksWayIsNamedWithItsOwner)
                 EXPECT_TRUE(NominaAltrui(risultato[0], giornale)) << risultato[0].toStdString();
         }
 }
+
+// A write of the book killed before its journal held anything leaves the journal empty
+// or zeroed, which the engine takes for no journal but other users may be unable to
+// write over: the user's own goes at the next start, another user's stays; the book
+// serves either way.
+TEST_F(CartellaCondivisa, AJournalTheUsersKilledWriteLeftEmptyGoesAtTheNextStart)
+{
+    const QString rubrica = DBClienti.DataBaseName();
+    const QString giornale = rubrica + QStringLiteral("-journal");
+    const struct {
+        const char* nome;
+        QByteArray contenuto;
+        uid_t utente;
+        bool resta;
+    } casi[] = {
+        {"empty", {}, ::getuid(), false},
+        {"zeroed header", QByteArray(512, '\0'), ::getuid(), false},
+        {"another user's, empty", {}, AltroUtente, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ChiudiDataBase();
+        {
+            QFile f(giornale);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.contenuto);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(giornale).constData(), 0666), 0);
+        ASSERT_TRUE(DaiA(giornale, c.utente, c.utente));
+        servizi.messaggi.clear();
+        ASSERT_TRUE(Avvia());
+        EXPECT_EQ(QFileInfo::exists(giornale), c.resta);
+        RecCliente cliente;
+        cliente.Nome = QStringLiteral("Ditta %1").arg(QString::fromLatin1(c.nome));
+        const RisultatoRubrica esito = AggiungiCliente(cliente);
+        EXPECT_TRUE(esito.Riuscito()) << esito.descrizione.toStdString();
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        QFile::remove(giornale);
+    }
+}

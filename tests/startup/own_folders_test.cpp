@@ -16,8 +16,10 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -335,4 +337,118 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsClosedBeforeItIsWalked)
     ::close(avvisi);
     ASSERT_TRUE(ordine.contains(QStringLiteral("Disegni"))) << ordine.join(u' ').toStdString();
     EXPECT_EQ(ordine.value(0), QStringLiteral("closed")) << ordine.join(u' ').toStdString();
+}
+
+// A setting is drafted beside the settings file, on its disk: a full temporary folder
+// does not stop it. What a kill while it is saved leaves there (its draft folder, its
+// passing file) is recognised and removed by the next setting stored.
+TEST_F(AmbienteAvvio, ASettingIsDraftedBesideItsFileAndWhatAKillLeftThereGoesAtTheNext)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    const QString tmp = disco.File(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    disco.Riempi();
+    const TemporaneaProvvisoria temporanea(tmp);
+    QString errore;
+    ASSERT_TRUE(ScriviImpostazione(ChiavePathData(), QStringLiteral("/dati/catalogo/"), &errore))
+        << errore.toStdString();
+    const QString cartella = QFileInfo(FileImpostazioni()).path();
+    const QStringList soloFile = {QStringLiteral("Lunardestro.conf")};
+    EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), soloFile);
+
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        agganci.salvataggio = [](PassoSalvataggio p, const QString&) {
+            if (p == PassoSalvataggio::Scritto)
+                ::raise(SIGKILL);
+        };
+        ScriviImpostazione(ChiaveLingua(), QStringLiteral("1"));
+        ::_exit(3);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
+    // The settings' passing file; and a draft folder, as a kill while the draft is written leaves it.
+    EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+    Scrivi(cartella + QStringLiteral("/Lunardestro.conf.lunardestro-k1ll3d/Lunardestro.conf"), "[Settings]\n");
+    ASSERT_TRUE(ScriviImpostazione(ChiaveLingua(), QStringLiteral("2"), &errore)) << errore.toStdString();
+    EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), soloFile);
+    EXPECT_EQ(LeggiImpostazione(ChiaveLingua()), QStringLiteral("2"));
+    EXPECT_EQ(LeggiImpostazione(ChiavePathData()), QStringLiteral("/dati/catalogo/"));
+    EXPECT_TRUE(QDir(tmp).isEmpty());
+}
+
+// The support folder made beside a catalogue whose folder is its group's is the group's
+// to share (setgid, the group writing), whatever the mask of the user who starts first;
+// beside a catalogue of the user's own it is as the mask makes it.
+TEST_F(AmbienteAvvio, TheSupportFolderBesideAGroupsCatalogueIsTheGroupsWhateverTheMask)
+{
+    RICHIEDI_ALTRO_UTENTE();
+    const gid_t gruppo = 100;
+    const struct {
+        const char* cartella;
+        mode_t catalogo;
+        gid_t gruppo;
+        mode_t supporto;
+    } casi[] = {
+        {"gruppo", 02775, gruppo, 02775},
+        {"chiuso", 02770, gruppo, 02770},
+        {"proprio", 0755, ::getgid(), 0755},
+    };
+    const mode_t maschera = ::umask(022);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cartella);
+        const QString dati = CopiaCatalogo(QString::fromLatin1(c.cartella) + QStringLiteral("/Cat"));
+        ASSERT_TRUE(DaiA(dati, ::getuid(), c.gruppo));
+        ASSERT_EQ(::chmod(Nome(dati).constData(), c.catalogo), 0);
+        ASSERT_TRUE(ScriviImpostazione(ChiavePathData(), dati));
+        ASSERT_TRUE(Avvia());
+        ChiudiDataBase();
+        const QString supporto = dir.filePath(QString::fromLatin1(c.cartella) + QStringLiteral("/Talvex_support"));
+        EXPECT_EQ(Modo(supporto) & 07777, c.supporto);
+        struct stat info {};
+        ASSERT_EQ(::stat(Nome(supporto).constData(), &info), 0);
+        EXPECT_EQ(info.st_gid, c.gruppo);
+        ASSERT_EQ(::stat(Nome(supporto + QStringLiteral("/DataClienti.mdb")).constData(), &info), 0);
+        EXPECT_EQ(info.st_gid, c.gruppo);
+    }
+    ::umask(maschera);
+}
+
+// What a killed run left under the program's passing names in the user's folder, and
+// the settings' drafts an earlier run left in the temporary folder, go at the next
+// start; what only looks alike, or is another's, stays.
+TEST_F(AmbienteAvvio, WhatAKilledRunLeftGoesAtTheNextStart)
+{
+    const QString tmp = dir.filePath(QStringLiteral("tmp/"));
+    const QString propria = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
+    const QStringList vanno = {
+        propria + QStringLiteral("Liste/lista.mdb.lunardestro-abc123"),
+        propria + QStringLiteral("Disegni/TMP/A.wmf.lunardestro-Q1w2E3/"),
+        propria + QStringLiteral("SaveSelezioni.mdb.lunardestro-x9y8z7"),
+        tmp + QStringLiteral("Lunardestro-Ab12Cd/Lunardestro.conf"),
+        tmp + QStringLiteral("Lunardestro-Ab12Cd/Lunardestro-letta.conf"),
+    };
+    const QStringList restano = {
+        propria + QStringLiteral("Liste/lista.mdb.bak"),
+        propria + QStringLiteral("Liste/lista.mdb.lunardestro-abc"),
+        tmp + QStringLiteral("Lunardestro-Zz99zz/Lunardestro.conf"),
+        tmp + QStringLiteral("Lunardestro-Zz99zz/note.txt"),
+        tmp + QStringLiteral("altro-Ab12Cd/Lunardestro.conf"),
+    };
+    for (const QString& file : vanno + restano) {
+        if (file.endsWith(u'/'))
+            ASSERT_TRUE(QDir().mkpath(file));
+        else
+            Scrivi(file, "left");
+    }
+    const TemporaneaProvvisoria temporanea(tmp);
+    ASSERT_TRUE(Avvia());
+    for (const QString& file : vanno)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tmp + QStringLiteral("Lunardestro-Ab12Cd")));
+    for (const QString& file : restano)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
 }

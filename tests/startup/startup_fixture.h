@@ -18,14 +18,15 @@
 #include <functional>
 
 // What a start-up test puts in the program's way (foundation/test_hooks.h): the
-// installed catalogue, the temporary folder after TMPDIR, a step of a list load or a
-// name a file is set aside under.
+// installed catalogue, the temporary folder after TMPDIR, a step of a list load or of a
+// save, or a name a file is set aside under.
 class AgganciAvvio : public AgganciProva {
 public:
     QString catalogo;
     QString riserva;
     std::function<void(PassoCaricaLista)> passo;
     std::function<void(const QString&)> messoDaParte;
+    std::function<void(PassoSalvataggio, const QString&)> salvataggio;
 
     QString TemporaneaDiRiserva() const override { return riserva; }
     QString CatalogoInstallato() const override { return catalogo; }
@@ -38,6 +39,11 @@ public:
     {
         if (messoDaParte)
             messoDaParte(nome);
+    }
+    void PassoFileSalvato(PassoSalvataggio p, const QString& file) override
+    {
+        if (salvataggio)
+            salvataggio(p, file);
     }
 };
 
