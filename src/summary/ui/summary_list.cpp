@@ -176,6 +176,12 @@ void Form_Riassunto::MSFlexGrid1_DblClick(int riga)
     AbilitaFunzioniAppropiate();
 }
 
+bool Form_Riassunto::CellaInScrittura() const
+{
+    const auto* editore = dynamic_cast<const EditorCellaLista*>(MSFlexGrid1->itemDelegate());
+    return editore && editore->EditorAperto();
+}
+
 bool Form_Riassunto::CellaPresa()
 {
     auto* editore = dynamic_cast<EditorCellaLista*>(MSFlexGrid1->itemDelegate());

@@ -96,17 +96,13 @@ Form_Riassunto::Form_Riassunto(QWidget* genitore) : QWidget(genitore)
     InizializzaHelpBottoni();
     TraduciForm(this);
     // Every way out of the program takes a cell being typed first.
-    RegistraValoreInScrittura(this, {[this] {
-                                         const auto* editore = dynamic_cast<const EditorCellaLista*>(MSFlexGrid1->itemDelegate());
-                                         return editore && editore->EditorAperto();
-                                     },
-                                     [this] { return CellaPresa(); }});
+    RegistraValoreInScrittura(this, {[this] { return CellaInScrittura(); }, [this] { return CellaPresa(); }});
 }
 
 Form_Riassunto::~Form_Riassunto()
 {
-    // An unloaded window may go after a new one has taken the list: it leaves it alone.
     RegistraValoreInScrittura(this, {});
+    // An unloaded window may go after a new one has taken the list: it leaves it alone.
     if (!scaricata_) {
         RiassuntoAperto = 0;
         RigaListaCorrente = 0;

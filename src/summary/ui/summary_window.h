@@ -92,6 +92,7 @@ public:
     // true when none is open or the list took it; false when the list refused it (the
     // user was told) and the cell is open again with the text typed.
     bool CellaPresa();
+    bool CellaInScrittura() const;
 
     // ------------------------------------------------------------ controls
     QGroupBox* Frame1 = nullptr;
