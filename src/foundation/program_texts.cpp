@@ -1015,6 +1015,15 @@ const TestoProgramma Testi[] = {
       "Quick selection. Cannot be changed",
       "Sélection rapide. Non modifiable",
       "Schnellauswahl. Nicht änderbar"}},
+    {Messaggio, "RIASS MES VELOCE NON RIAPRIBILE",
+     {"Questa selezione veloce non si può riaprire: la selezione veloce non riprende una selezione salvata. "
+      "Per cambiarla, rifarla con la selezione veloce e sostituire la riga della lista.",
+      "This quick selection cannot be reopened: the quick selection does not take back a saved selection. "
+      "To change it, make it again in the quick selection and replace the list's row.",
+      "Cette sélection rapide ne peut pas être rouverte : la sélection rapide ne reprend pas une sélection "
+      "enregistrée. Pour la modifier, la refaire dans la sélection rapide et remplacer la ligne de la liste.",
+      "Diese Schnellauswahl kann nicht wieder geöffnet werden: Die Schnellauswahl übernimmt keine gespeicherte "
+      "Auswahl. Um sie zu ändern, sie in der Schnellauswahl neu erstellen und die Zeile der Liste ersetzen."}},
     {Messaggio, "RIASS MES SALVA LISTA",
      {"Salvare la lista prima di caricarne una nuova ?",
       "Save list before loading a new one ?",
@@ -1434,6 +1443,22 @@ const TestoProgramma Testi[] = {
       "Die Liste enthält Auswahlen, die noch nicht in einer Listendatei gespeichert sind. Liste vor dem Verlassen "
       "speichern? (Ja: in einer Listendatei speichern; Nein: verlassen und Auswahlen verwerfen; Abbrechen: bleiben)"}},
     {Messaggio, "USCITA MES 2", {"ATTENZIONE", "WARNING", "ATTENTION", "ACHTUNG"}},
+    {Messaggio, "USCITA MES PERSO LISTA",
+     {"La lista contiene selezioni non ancora salvate in un file lista.",
+      "The list holds selections not yet saved to a list file.",
+      "La liste contient des sélections pas encore enregistrées dans un fichier liste.",
+      "Die Liste enthält Auswahlen, die noch nicht in einer Listendatei gespeichert sind."}},
+    {Messaggio, "USCITA MES SALVA TUTTO",
+     {"Salvare prima di uscire? (Sì: salva la voce della rubrica e la nota, se ci sono, e la lista in un "
+      "file lista, poi esce; No: esce e scarta tutto; Annulla: resta con tutto)",
+      "Save before leaving? (Yes: save the address-book entry and the note, where there are any, and the "
+      "list to a list file, then leave; No: leave and discard it all; Cancel: stay with it all)",
+      "Enregistrer avant de quitter ? (Oui : enregistrer l'entrée du carnet d'adresses et la note, s'il y "
+      "en a, et la liste dans un fichier liste, puis quitter ; Non : quitter et tout abandonner ; Annuler : "
+      "rester avec tout)",
+      "Vor dem Verlassen speichern? (Ja: Adressbucheintrag und Notiz, falls vorhanden, und die Liste in "
+      "einer Listendatei speichern, dann verlassen; Nein: verlassen und alles verwerfen; Abbrechen: mit "
+      "allem bleiben)"}},
     {Messaggio, "FORM1 FORME MES 1",
      {"La serie ha più forme d'uscita di quante la finestra possa mostrarne: le forme %1 non sono mostrate e non si "
       "possono scegliere.",

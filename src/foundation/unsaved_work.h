@@ -14,6 +14,13 @@ struct LavoroNonSalvato {
     // The window's one question (save, discard, stay); true when the user lets the
     // work go, saved or discarded, false to stay.
     std::function<bool()> domanda;
+    // For the one question a way out of the program asks about all it drops (this
+    // window's work and the working list's rows): what would be dropped, as the
+    // window's heading and one line each; whether some of it can be kept; and keeping
+    // it (false when that was refused or cancelled, told by the window: the user stays).
+    std::function<QString()> voci;
+    std::function<bool()> salvabile;
+    std::function<bool()> salva;
 };
 
 // Registers the work of a window (one entry per window, by its address); a lavoro
@@ -25,3 +32,29 @@ QString ImprontaLavoroNonSalvato();
 // Asks each registered window that holds something, one question each; false as soon
 // as the user stays, true when nothing is held or all of it was let go.
 bool LavoroNonSalvatoLasciato();
+
+// A value being typed into a cell that its window takes only when the user leaves the
+// cell (the list page's code and quantity). Every way out of the program has it taken
+// first, as leaving the cell would, so that it is stored and asked about with the rows.
+struct ValoreInScrittura {
+    // A cell is being edited.
+    std::function<bool()> inCorso;
+    // Takes what it holds; false when the window refused it (the user was told, and
+    // finds the cell open with the text typed).
+    std::function<bool()> prendi;
+};
+
+// Registers a window's cell (one entry per window, by its address); a value without
+// functions removes the entry.
+void RegistraValoreInScrittura(const void* finestra, ValoreInScrittura valore);
+bool ValoreInScritturaPresente();
+// Takes every value being typed; false as soon as one is refused.
+bool ValoriInScritturaPresi();
+
+// Every way out of the program (the frame's close, the window manager's, a logout, the
+// composer's exit): first the values being typed are taken, then one question about
+// all that would be dropped. While the working list holds rows not saved and a window
+// holds work too, that is one question for both (save what can be kept, discard all,
+// stay); otherwise the window's own question, then the list's (UscitaConfermata).
+// True when the user lets everything go, saved or discarded; false to stay with it all.
+bool UscitaDalProgrammaConfermata();

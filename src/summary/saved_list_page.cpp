@@ -578,3 +578,20 @@ ComandiVisibili ListaRiassunto::AbilitaFunzioniAppropiate() const
     v.indietro = SelezioneCorrentePresente;
     return v;
 }
+
+ListaRiassunto::Testata ListaRiassunto::TestataPaginaLista() const
+{
+    if (SelezioneCorrentePresente) {
+        const bool motoriduttore = StatoSelezione.TipoIngresso == QLatin1String("P")
+                                   || StatoSelezione.TipoIngresso == QLatin1String("S");
+        return {SelezioneCorrente.DesignazioneRiduttore, motoriduttore ? SelezioneCorrente.DesignazioneMotore : QString()};
+    }
+    if (RigaListaCorrente < 1 || RigaListaCorrente > NumeroRighe())
+        return {};
+    // The row's first line: the gear unit, two blanks, the motor ("" for a gear unit).
+    const QString riga = Riga(RigaListaCorrente).designazione.section(QChar(10), 0, 0);
+    const qsizetype spazi = riga.indexOf(QStringLiteral("  "));
+    if (spazi < 0)
+        return {riga.trimmed(), {}};
+    return {riga.left(spazi).trimmed(), riga.mid(spazi + 2).trimmed()};
+}

@@ -110,6 +110,15 @@ public:
     // The commands the present state allows.
     ComandiVisibili AbilitaFunzioniAppropiate() const;
 
+    // The unit the window's header names over the list page: the working selection
+    // while it is at hand for the list commands, else the current row's; none while
+    // neither is (a selection left before the list was opened is no unit of the list).
+    struct Testata {
+        QString riduttore;
+        QString motore;   // "" for a gear unit: the motor panel is hidden
+    };
+    Testata TestataPaginaLista() const;
+
     // The designation text of the working selection as a list row shows it: gear
     // unit, two blanks, motor, line feed, carriage return, the six accessory codes.
     static QString DesignazioneSelezioneCorrente();

@@ -44,6 +44,11 @@ void RicostruisciSelezioneStampa()
     RigheSelezione[1] = {};
     ConfigMotore = {};
     RipristinaIstantaneaSelezione();
+    // The unpacking leaves the torque-or-power choice to the wizard's replay, which reads
+    // it from the row; but the row printed is now the working selection, and the summary's
+    // back arrow packs that again for the replay: a gear unit chosen by torque must go
+    // back with its torque, not as a power.
+    StatoSelezione.SelezionePerCoppia = IstantaneaSelezione.SelezionePerCoppia;
     // A row sized without an application has no brake life: that of an application row
     // printed before would be printed as this one's.
     if (SelezioneDaApplicazione != -1)

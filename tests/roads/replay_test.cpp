@@ -4,16 +4,22 @@
 // rows, which the wizard refuses, are rebuilt as printing rebuilds them.
 #include "roads_fixture.h"
 
+#include "foundation/language.h"
+#include "foundation/numbers.h"
 #include "foundation/ui/clickable_label.h"
 #include "selection_state/prices.h"
 #include "selection_state/records.h"
 #include "selection_state/snapshot.h"
+#include "quick_selection/ui/quick_window.h"
 #include "selection_wizard/ui/wizard_registration.h"
 #include "summary/saved_list_page.h"
 #include "summary/selection_rebuild.h"
 #include "summary/summary_state.h"
 #include "summary/ui/summary_registration.h"
 #include "summary/ui/summary_window.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
 
 // One instance per sample list, so that CTest can run the lists side by side.
 class RipresaListe : public StradeProgramma, public ::testing::WithParamInterface<const char*> {};
@@ -64,3 +70,91 @@ TEST_P(RipresaListe, EveryRowReplaysAsSaved)
 
 INSTANTIATE_TEST_SUITE_P(ListeCampione, RipresaListe,
                          ::testing::Values("Esempio lista.mdb", "Lista offerta.mdb", "Lista 60 Hz.mdb"));
+
+// A gear unit saved as chosen by torque, printed from the list page and looked at again
+// on its summary: the summary's back arrow takes it into the wizard as it was chosen,
+// the torque in the torque box (not as a power), and the wizard finds it in its list as
+// the list's "Modifica" does.
+struct RigaPerCoppia {
+    const char* lista;
+    int riga;
+};
+
+void PrintTo(const RigaPerCoppia& r, std::ostream* os)
+{
+    *os << r.lista << " row " << r.riga;
+}
+
+class RitornoPerCoppia : public StradeProgramma, public ::testing::WithParamInterface<RigaPerCoppia> {};
+
+TEST_P(RitornoPerCoppia, TheSummarysBackArrowReplaysTheTorqueAsTheTorque)
+{
+    const RigaPerCoppia& c = GetParam();
+    Form_Riassunto* r = RigaStampataAlRiassunto(QString::fromUtf8(c.lista), c.riga);
+    ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    const RigaLista salvata = ListaSalvata().Riga(c.riga);
+    ASSERT_EQ(IstantaneaSelezione.SelezionePerCoppia, -1) << "the row is not one chosen by torque";
+    const QString coppia = IstantaneaSelezione.ValoreCoppiaPotenza;
+    servizi.messaggi.clear();
+
+    r->Image7_Click(1);
+    Form1* f = FormSelezioneGuidata();
+    ASSERT_NE(f, nullptr);
+    const QStringList detti = servizi.messaggi;
+    EXPECT_TRUE(f->Option_Selezione[0]->isChecked());
+    EXPECT_EQ(ConvertiNumero(f->Text1->text()), ConvertiNumero(coppia));
+    EXPECT_EQ(f->Scheda(), Form1::SchedaOpzioni) << detti.join(u'\n').toStdString();
+    AvantiFinoAllaFine(f);
+    ASSERT_EQ(FormSelezioneGuidata(), nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(ListaRiassunto::DesignazioneSelezioneCorrente().section(u'\n', 0, 0), salvata.designazione.section(u'\n', 0, 0));
+
+    // The list's "Modifica" on the same row tells what the back arrow told, no more.
+    r = FormRiassunto();
+    ASSERT_NE(r, nullptr);
+    r->Image6_Click(1);
+    r->MSFlexGrid1_DblClick(c.riga);
+    servizi.messaggi.clear();
+    r->Comando_Click(ComandoLista::Modifica);
+    ASSERT_NE(FormSelezioneGuidata(), nullptr);
+    EXPECT_EQ(detti, servizi.messaggi);
+}
+
+// Series C with IEC adapter, and a worm gear unit with solid input shaft.
+INSTANTIATE_TEST_SUITE_P(ListeCampione, RitornoPerCoppia,
+                         ::testing::Values(RigaPerCoppia{"Esempio lista.mdb", 3}, RigaPerCoppia{"Lista lingue.mdb", 7}));
+
+// A saved quick selection printed from the list page and looked at again on its
+// summary: the summary's back arrow cannot take it into a quick selection window, none
+// holds it, and says so, the summary staying; before any quick selection of the session
+// as after one, whose window it takes the user back to only from that selection's own
+// summary.
+TEST_F(StradeProgramma, TheSummarysBackArrowOfASavedQuickSelectionSaysWhyItStays)
+{
+    const QString perche = MessaggioProgramma("RIASS MES VELOCE NON RIAPRIBILE");
+    const auto RigaVelocePoiIndietro = [&] {
+        Form_Riassunto* r = RigaStampataAlRiassunto(QStringLiteral("Esempio lista.mdb"), 6);
+        ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+        ASSERT_EQ(ListaSalvata().Riga(6).tipo, QStringLiteral("Veloce"));
+        servizi.messaggi.clear();
+        r->Image7_Click(1);
+        EXPECT_EQ(servizi.messaggi, QStringList{perche});
+        EXPECT_TRUE(frame->FigliaVisibile(r));
+        EXPECT_TRUE(r->Frame3->isVisibleTo(r));
+    };
+    RigaVelocePoiIndietro();
+
+    // A quick selection of the session: back from its summary to its window, and forward.
+    Selezione_Veloce* q = VeloceC412();
+    ASSERT_NE(q, nullptr);
+    Clic(q->Image6);
+    Form_Riassunto* r = FormRiassunto();
+    ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    servizi.messaggi.clear();
+    r->Image7_Click(1);
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    ASSERT_TRUE(frame->FigliaVisibile(q));
+    Clic(q->Image6);
+    ASSERT_EQ(FormRiassunto(), r);
+    RigaVelocePoiIndietro();
+    EXPECT_FALSE(frame->FigliaVisibile(q));
+}

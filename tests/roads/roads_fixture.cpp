@@ -7,15 +7,21 @@
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/start_screen.h"
 #include "quick_selection/ui/quick_registration.h"
+#include "quick_selection/ui/quick_window.h"
 #include "selection_wizard/ui/wizard_registration.h"
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"
 #include "summary/ui/summary_registration.h"
+#include "summary/ui/summary_window.h"
+#include "quotation/ui/composer_registration.h"
+#include "quotation/ui/composer_window.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 void Voce(QComboBox* lista, const char* testo)
 {
@@ -84,4 +90,41 @@ Form_Riassunto* StradeProgramma::CaricaListaCampione(const QString& nome)
     frame->FormSelezione()->CaricaSelezione();
     Scarichi();
     return FormRiassunto();
+}
+
+Form_Riassunto* StradeProgramma::RigaStampataAlRiassunto(const QString& nome, int riga)
+{
+    Form_Riassunto* r = CaricaListaCampione(nome);
+    if (!r || ListaSalvata().NumeroRighe() < riga)
+        return nullptr;
+    r->Check_stampa[static_cast<size_t>(riga)]->click();
+    r->Comando_Click(ComandoLista::StampaSelezione);
+    AutocomposizioneOfferta* o = FormOfferta();
+    if (!o)
+        return nullptr;
+    o->Image_Back_Click();
+    Scarichi();
+    r = FormRiassunto();
+    if (!r || !r->Image7[0]->isVisibleTo(r))
+        return nullptr;
+    r->Image7_Click(0);
+    return r->Frame3->isVisibleTo(r) ? r : nullptr;
+}
+
+Selezione_Veloce* StradeProgramma::VeloceC412()
+{
+    SceltaSerie(Selezione::Rapida)->Image1_MouseDown(1);
+    Selezione_Veloce* q = FormSelezioneVeloce();
+    if (!q)
+        return nullptr;
+    Voce(q->Combo[1], "412");
+    Voce(q->Combo[2], "UP");
+    Voce(q->Combo[4], "19.8");
+    Voce(q->Combo[5], "P+MOT. IEC");
+    Voce(q->Combo[7], "B3");
+    Voce(q->Combo[10], "4");
+    Voce(q->Combo[11], "50");
+    VoceCheInizia(q->Combo[12], "HT71B");
+    q->Opzioni[CascataVeloce::TipoMotore][0]->click();
+    return q;
 }

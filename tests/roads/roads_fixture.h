@@ -40,7 +40,14 @@ protected:
     // a series (picture index: 0 KZ, 1 C, 2 S, 3 A, 4 F), its first row committed;
     // nullptr when the list was not reached.
     Form1* Motoriduttore(int serie, int tipo = 2);
+    // A quick selection in series C: gearmotor C 412 UP 19.8 with IEC motor HT71B 4-pole
+    // at 50 Hz, mounting B3, without brake; the window, or nullptr.
+    class Selezione_Veloce* VeloceC412();
     // A copy of a sample list file loaded from the series choice window ("Archivio"):
     // the summary window on its list page, or nullptr.
     class Form_Riassunto* CaricaListaCampione(const QString& nome);
+    // Row `riga` of a sample list looked at again on the summary page: loaded as above,
+    // its box ticked, "Stampa selezione", the composer left by its back arrow and the
+    // list page by its own. The summary window on its summary page, or nullptr.
+    class Form_Riassunto* RigaStampataAlRiassunto(const QString& nome, int riga);
 };

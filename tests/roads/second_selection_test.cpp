@@ -84,18 +84,8 @@ public:
     // Quick selection, series C, terminal box N, forward to the summary, "Nuova selezione".
     void VeloceMorsettieraN()
     {
-        SceltaSerie(Selezione::Rapida)->Image1_MouseDown(1);
-        Selezione_Veloce* q = FormSelezioneVeloce();
+        Selezione_Veloce* q = VeloceC412();
         ASSERT_NE(q, nullptr);
-        Voce(q->Combo[1], "412");
-        Voce(q->Combo[2], "UP");
-        Voce(q->Combo[4], "19.8");
-        Voce(q->Combo[5], "P+MOT. IEC");
-        Voce(q->Combo[7], "B3");
-        Voce(q->Combo[10], "4");
-        Voce(q->Combo[11], "50");
-        VoceCheInizia(q->Combo[12], "HT71B");
-        q->Opzioni[CascataVeloce::TipoMotore][0]->click();
         Voce(q->Combo[16], "N");
         ASSERT_EQ(PosizioneMorsettiera, QStringLiteral("N"));
         Clic(q->Image6);

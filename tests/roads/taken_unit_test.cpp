@@ -229,20 +229,8 @@ class RigaStampata : public UnitaPresa, public ::testing::WithParamInterface<Rig
 TEST_P(RigaStampata, TheSummaryShowsTheRowAtFirstSight)
 {
     const RigaSalvata& s = GetParam();
-    Form_Riassunto* r = CaricaListaCampione(QString::fromUtf8(s.lista));
-    ASSERT_NE(r, nullptr);
-    ASSERT_GE(ListaSalvata().NumeroRighe(), s.riga);
-    r->Check_stampa[static_cast<size_t>(s.riga)]->click();
-    r->Comando_Click(ComandoLista::StampaSelezione);
-    AutocomposizioneOfferta* o = FormOfferta();
-    ASSERT_NE(o, nullptr) << servizi.messaggi.join(u'\n').toStdString();
-    o->Image_Back_Click();
-    Scarichi();
-    r = FormRiassunto();
-    ASSERT_NE(r, nullptr);
-    ASSERT_TRUE(r->Image7[0]->isVisibleTo(r));
-    r->Image7_Click(0);
-    ASSERT_TRUE(r->Frame3->isVisibleTo(r));
+    Form_Riassunto* r = RigaStampataAlRiassunto(QString::fromUtf8(s.lista), s.riga);
+    ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'\n').toStdString();
     const QStringList stampata = Righe(r->Pagina().riduttore) + Righe(r->Pagina().motore);
     const QString peso = Valore(r->Pagina().riduttore, 10);
     const QString n2 = Valore(r->Pagina().riduttore, 1);

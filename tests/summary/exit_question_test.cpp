@@ -1,7 +1,8 @@
 // Every way out of the program asks before rows of the working list not saved to a
 // list file are lost: the start screen's EXIT, the main frame's close, the window
-// manager's close and the desktop's close request at logout; and, with the composer
-// open, before what was typed there is lost.
+// manager's close and the desktop's close request at logout; with the composer open,
+// before what was typed there is lost, in the same one question; and a cell of the
+// list being typed is taken first.
 #include "common/program_fixture.h"
 #include "sample_list.h"
 
@@ -12,6 +13,7 @@
 #include "quotation/ui/composer_window.h"
 #include "selection_wizard/ui/wizard_registration.h"
 #include "startup/ui/main_frame.h"
+#include "startup/working_list.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,7 +24,7 @@
 
 namespace {
 
-enum class Via { Esci, ChiudiFrame, GestoreFinestre, FineSessione };
+enum class Via { Esci, ChiudiFrame, GestoreFinestre, FineSessione, ListaX, FineApplicazione };
 
 struct Caso {
     const char* nome;
@@ -77,6 +79,15 @@ protected:
             if (!frame->ChiusuraSessione([] { return true; }))
                 return false;
             frame->close();
+            break;
+        case Via::ListaX:
+            // The list page's exit: back to the start screen, the summary unloaded.
+            FormRiassunto()->Image8_Click(0);
+            return FormRiassunto() == nullptr;
+        case Via::FineApplicazione:
+            // The application's last moment without the frame's close (aboutToQuit after
+            // a logout that let the program not ask): nothing is asked, the frame stays.
+            frame->AllaFineDellApplicazione();
             break;
         }
         return !frame->isVisible();
@@ -152,9 +163,10 @@ TEST_F(UscitaDalProgramma, AnAnswerAtLogoutDoesNotOutliveTheLogout)
 }
 
 // The composer open over the list, an address typed in its book and not saved: the
-// frame's close, the window manager's and a logout ask the composer's one question
-// before the list's. Cancel stays with the address as typed; Yes saves it into the
-// book; No lets it go.
+// frame's close, the window manager's and a logout ask one question, about the address
+// and, where the list has rows not saved, about them too. Cancel stays with the address
+// as typed and the rows; Yes saves the address into the book and the rows into the
+// list file; No lets both go.
 struct CasoOfferta {
     const char* nome;
     Via via;
@@ -207,13 +219,23 @@ TEST_P(UscitaConOfferta, AnAddressTypedInTheComposerIsAskedAboutOnEveryWayOut)
     servizi.messaggi.clear();
     servizi.risposta = c.risposta;
 
+    const QString righe = MessaggioProgramma("USCITA MES PERSO LISTA");
+    const QString lista = dir.filePath(QStringLiteral("lista.mdb"));
+
     EXPECT_EQ(Esci(c.via), c.esce);
-    // One question for the composer, then the list's when it has rows not saved.
-    ASSERT_EQ(servizi.messaggi.size(), c.modifica && c.risposta != Risposta::Annulla ? 2 : 1)
-        << servizi.messaggi.join(u'|').toStdString();
+    // One question for all the close drops: the composer's entries, and the list's rows
+    // where it has rows not saved.
+    ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
     EXPECT_TRUE(servizi.messaggi[0].startsWith(offerta + u'\n' + voce)) << servizi.messaggi[0].toStdString();
-    if (servizi.messaggi.size() > 1) {
-        EXPECT_EQ(servizi.messaggi[1], domandaLista);
+    EXPECT_EQ(servizi.messaggi[0].contains(righe), c.modifica) << servizi.messaggi[0].toStdString();
+    EXPECT_FALSE(servizi.messaggi[0].contains(domandaLista));
+    // The rows saved means in the list file loaded, which then holds 8 rows; Cancel
+    // stays with them not saved.
+    const auto salvate = LeggiSqlite(lista, QStringLiteral("SELECT COUNT(*) FROM SaveSelezioni"));
+    ASSERT_EQ(salvate.size(), 1u);
+    EXPECT_EQ(salvate[0][0], c.modifica && c.risposta == Risposta::Si ? QStringLiteral("8") : QStringLiteral("9"));
+    if (!c.esce) {
+        EXPECT_EQ(ListaDiLavoroNonSalvata(), c.modifica);
     }
     // In the book's file, which the program's end closed.
     const auto voci = LeggiSqlite(rubrica, QStringLiteral("SELECT COUNT(*) FROM Informazioni WHERE Identificativo = '%1'").arg(nome));
@@ -233,9 +255,83 @@ const CasoOfferta casiOfferta[] = {
     {"WindowManagerSave", Via::GestoreFinestre, false, Risposta::Si, true, true},
     {"LogoutStay", Via::FineSessione, false, Risposta::Annulla, false, false},
     {"LogoutDiscardBoth", Via::FineSessione, true, Risposta::No, true, false},
+    {"FrameCloseStayWithBoth", Via::ChiudiFrame, true, Risposta::Annulla, false, false},
+    {"WindowManagerSaveBoth", Via::GestoreFinestre, true, Risposta::Si, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Uscite, UscitaConOfferta, testing::ValuesIn(casiOfferta),
                          [](const testing::TestParamInfo<CasoOfferta>& caso) { return std::string(caso.param.nome); });
+
+// A code or quantity typed in the list page's grid and not yet left: every way out takes
+// it into the working list first, as leaving the cell would, then asks the list's
+// question (its rows now differ from the list file). A value the list refuses is told,
+// and the user stays with the cell open on the text typed.
+struct CasoCella {
+    const char* nome;
+    Via via;
+    int colonna;        // 2 code, 3 quantity
+    const char* testo;
+    Risposta risposta;  // to the list's question
+    bool esce;
+    bool presa;         // the working list holds the text after
+};
+
+void PrintTo(const CasoCella& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class CellaInScrittura : public UscitaDalProgramma, public testing::WithParamInterface<CasoCella> {};
+
+TEST_P(CellaInScrittura, ACellBeingTypedIsTakenBeforeTheListsQuestion)
+{
+    const CasoCella& c = GetParam();
+    const QString lista = dir.filePath(QStringLiteral("lista.mdb"));
+    Form_Riassunto* r = CaricaListaDiEsempio(*frame, lista, false);
+    ASSERT_NE(r, nullptr);
+    const QModelIndex cella = r->MSFlexGrid1->model()->index(0, c.colonna);
+    r->MSFlexGrid1->setCurrentIndex(cella);   // opens the cell's editor
+    auto* editor = r->MSFlexGrid1->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    const QString testo = QString::fromUtf8(c.testo);
+    editor->setText(testo);
+    const QString domanda = LeggiMessaggio(QStringLiteral("USCITA MES 1"), false);
+    const QString lavoro = FileListaDiLavoro();
+    servizi.messaggi.clear();
+    servizi.risposta = c.risposta;
+
+    EXPECT_EQ(Esci(c.via), c.esce);
+    const QString colonna = c.colonna == 2 ? QStringLiteral("Estra2") : QStringLiteral("Quantita");
+    const auto cellaIn = [&](const QString& file) {
+        const auto righe = LeggiSqlite(file, QStringLiteral("SELECT %1 FROM SaveSelezioni WHERE NumSelezione = 1").arg(colonna));
+        return righe.empty() ? QString() : righe[0][0];
+    };
+    EXPECT_EQ(cellaIn(lavoro) == testo, c.presa);
+    EXPECT_EQ(cellaIn(lista) == testo, c.presa && c.risposta == Risposta::Si);
+    if (c.via == Via::FineApplicazione) {
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    } else if (c.presa) {
+        EXPECT_EQ(servizi.messaggi, QStringList{domanda});
+    } else {
+        // The refusal told, no question; the cell open again on the text typed.
+        ASSERT_EQ(servizi.messaggi.size(), 1);
+        EXPECT_TRUE(servizi.messaggi[0].contains(testo)) << servizi.messaggi[0].toStdString();
+        auto* ancora = r->MSFlexGrid1->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(ancora, nullptr);
+        EXPECT_EQ(ancora->text(), testo);
+    }
+}
+
+const CasoCella casiCella[] = {
+    {"FrameCloseStay", Via::ChiudiFrame, 2, "RIC-4711", Risposta::Annulla, false, true},
+    {"WindowManagerSave", Via::GestoreFinestre, 3, "12", Risposta::Si, true, true},
+    {"LogoutDiscard", Via::FineSessione, 2, "RIC-4711", Risposta::No, true, true},
+    {"ListExitStay", Via::ListaX, 3, "12", Risposta::Annulla, false, true},
+    {"QuitWithoutAsking", Via::FineApplicazione, 2, "RIC-4711", Risposta::Annulla, false, true},
+    {"RefusedQuantityStays", Via::ChiudiFrame, 3, "dodici", Risposta::No, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Uscite, CellaInScrittura, testing::ValuesIn(casiCella),
+                         [](const testing::TestParamInfo<CasoCella>& caso) { return std::string(caso.param.nome); });
 
 } // namespace

@@ -556,3 +556,31 @@ TEST_F(FinestraRiassunto, ALongDesignationIsShownWhole)
     EXPECT_EQ(r->Label15->text(), lunga);
     EXPECT_LE(QFontMetrics(r->Label15->font()).horizontalAdvance(lunga), r->Label15->contentsRect().width());
 }
+
+// A selection left by the wizard's exit, then a list file opened: the header over the
+// list page names no unit until a row is made current, and then that row's.
+TEST_F(FinestraRiassunto, TheListsHeaderNamesAUnitOnlyWhenARowIsCurrent)
+{
+    Form1* f = MotoriduttoreIec();
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(SelezioneCorrente.DesignazioneRiduttore.isEmpty());
+    f->Image8_Click(1);
+    Scarichi();
+    ASSERT_EQ(FormSelezioneGuidata(), nullptr);
+    Form_Riassunto* r = CaricaListaDiEsempio(*frame, dir.filePath(QStringLiteral("lista.mdb")), false);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->Frame5->isVisibleTo(r));
+    EXPECT_EQ(r->Label14->text(), QString());
+    EXPECT_FALSE(r->Frame2->isVisibleTo(r));
+
+    // Row 2 a gearmotor, row 3 a gear unit: each names its own unit.
+    for (const int riga : {2, 3}) {
+        SCOPED_TRACE(riga);
+        r->MSFlexGrid1_DblClick(riga);
+        const QString designazione = ListaSalvata().Riga(riga).designazione.section(u'\n', 0, 0);
+        const QString motore = designazione.section(QStringLiteral("  "), 1).trimmed();
+        EXPECT_EQ(r->Label14->text(), designazione.section(QStringLiteral("  "), 0, 0));
+        EXPECT_EQ(r->Label15->text(), motore);
+        EXPECT_EQ(r->Frame2->isVisibleTo(r), !motore.isEmpty());
+    }
+}

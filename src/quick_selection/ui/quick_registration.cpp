@@ -44,7 +44,9 @@ void RegistraSelezioneVeloce()
         MostraSchermata(Istanza().data(), 0, 0);
     });
     RegistraComando(ComandoMostraSelezioneVeloce(), [](const QString&) {
-        if (Selezione_Veloce* finestra = FormSelezioneVeloce())
+        // Only back to the selection it handed on: the summary says why it stays otherwise.
+        Selezione_Veloce* finestra = FormSelezioneVeloce();
+        if (finestra && finestra->TieneSelezioneCorrente())
             MostraSchermata(finestra, 0, 0);
     });
 }

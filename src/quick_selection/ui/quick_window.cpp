@@ -12,6 +12,7 @@
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"
 #include "quick_selection/ui/quick_registration.h"
+#include "selection_state/records.h"
 #include "selection_state/saved_list.h"
 
 #include <QButtonGroup>
@@ -341,10 +342,18 @@ void Selezione_Veloce::Image6_Click()
         return;
     }
     logica_.PreparaConsegna();
+    consegnataRiduttore_ = SelezioneCorrente.DesignazioneRiduttore;
+    consegnataMotore_ = SelezioneCorrente.DesignazioneMotore;
     Aggiorna();
     // The window stays loaded with its choices for the summary's back button.
     EseguiComando(Comandi::MostraRiassunto());
     NascondiSchermata(this);
+}
+
+bool Selezione_Veloce::TieneSelezioneCorrente() const
+{
+    return !consegnataRiduttore_.isEmpty() && consegnataRiduttore_ == SelezioneCorrente.DesignazioneRiduttore
+           && consegnataMotore_ == SelezioneCorrente.DesignazioneMotore;
 }
 
 void Selezione_Veloce::Image7_Click()

@@ -34,6 +34,10 @@ public:
     ~Selezione_Veloce() override;
 
     CascataVeloce& Logica() { return logica_; }
+    // Whether the working selection is the one this window handed to the summary: only
+    // then does the summary's back button come back to it (a saved row looked at since
+    // is another selection, which this window never held).
+    bool TieneSelezioneCorrente() const;
     // Shows the logic's state in the controls.
     void Aggiorna();
 
@@ -92,6 +96,8 @@ private:
     EtichettaCliccabile* CodiceRiduttore(int k);
 
     CascataVeloce logica_;
+    // The designations of the selection last handed to the summary ("" before).
+    QString consegnataRiduttore_, consegnataMotore_;
     QHash<int, QPixmap> immagini_;
     bool pulsanteDxfPremuto_ = false;    // PulsanteDxfPremuto
     int sorvolatoRiduttore_ = -1;

@@ -64,23 +64,28 @@ bool AutocomposizioneOfferta::OffertaLasciata()
     const QString domanda = MessaggioProgramma("OFFERTA MES USCITA SALVA");
     switch (MsgBox(testa + u'\n' + voci + u'\n' + domanda, Pulsanti::SiNoAnnulla, titolo, IconaMessaggio::Domanda)) {
     case Risposta::Si:
-        // A save refused (told by its command) keeps the user with what was typed.
-        if (rubrica) {
-            Command1_Click(2);
-            if (!Frame5->property("browsing").toBool())
-                return false;
-        }
-        if (nota) {
-            Command3_Click(2);
-            if (Combo10->isHidden())
-                return false;
-        }
-        return true;
+        return SalvaDaPerdere();
     case Risposta::No:
         return true;
     default:
         return false;
     }
+}
+
+bool AutocomposizioneOfferta::SalvaDaPerdere()
+{
+    // A save refused (told by its command) keeps the user with what was typed.
+    if (VoceRubricaNonSalvata()) {
+        Command1_Click(2);
+        if (!Frame5->property("browsing").toBool())
+            return false;
+    }
+    if (NotaNonSalvata()) {
+        Command3_Click(2);
+        if (Combo10->isHidden())
+            return false;
+    }
+    return true;
 }
 
 void AutocomposizioneOfferta::RegistraDaPerdere(bool registra)
@@ -89,5 +94,8 @@ void AutocomposizioneOfferta::RegistraDaPerdere(bool registra)
         RegistraLavoroNonSalvato(this, {});
         return;
     }
-    RegistraLavoroNonSalvato(this, {[this] { return ImprontaDaPerdere(); }, [this] { return OffertaLasciata(); }});
+    RegistraLavoroNonSalvato(
+        this, {[this] { return ImprontaDaPerdere(); }, [this] { return OffertaLasciata(); },
+               [this] { return MessaggioProgramma("OFFERTA MES USCITA PERDITA") + u'\n' + DaPerdere(); },
+               [this] { return VoceRubricaNonSalvata() || NotaNonSalvata(); }, [this] { return SalvaDaPerdere(); }});
 }

@@ -16,6 +16,7 @@
 #include "foundation/file_store.h"
 #include "foundation/list_changes.h"
 #include "foundation/navigation.h"
+#include "foundation/unsaved_work.h"
 #include "startup/startup.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/main_frame.h"
@@ -239,7 +240,8 @@ void AutocomposizioneOfferta::Image_Back_Click()
 
 void AutocomposizioneOfferta::Image_Exit_Click()
 {
-    if (!OffertaLasciata() || !UscitaConfermata())
+    // The composer's work and the list's rows both go: one question for both.
+    if (!UscitaDalProgrammaConfermata())
         return;
     if (!SvuotaLista(NomeListaLavoro()))
         return;

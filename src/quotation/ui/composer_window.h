@@ -120,6 +120,9 @@ public:
     // save is refused) and leaves, No leaves, Cancel stays; with only the rest, which
     // nothing keeps: Yes leaves, No stays. True to leave; nothing held, no question.
     bool OffertaLasciata();
+    // Keeps what can be kept of it (the address-book entry and the note being written);
+    // false when a save was refused (told): the user stays with what was typed.
+    bool SalvaDaPerdere();
     // The lines naming what leaving now would drop ("" for nothing).
     QString DaPerdere();
 

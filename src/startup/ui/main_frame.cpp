@@ -82,6 +82,7 @@ MDIForm1::MDIForm1() : area_(new QMdiArea(this))
         setup->raise();
         setup->activateWindow();
     });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { AllaFineDellApplicazione(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sessione) {
         bool chiesto = false;
         const bool esce = ChiusuraSessione([&] { return chiesto = sessione.allowsInteraction(); });
@@ -211,22 +212,32 @@ bool MDIForm1::ChiusuraSessione(const std::function<bool()>& permessoDiChiedere)
 {
     // Without leave to ask, the logout goes on: the desktop ends the program anyway.
     uscitaConfermata_.reset();
-    if ((!ListaDiLavoroNonSalvata() && ImprontaLavoroNonSalvato().isEmpty()) || !permessoDiChiedere())
+    if ((!ListaDiLavoroNonSalvata() && ImprontaLavoroNonSalvato().isEmpty() && !ValoreInScritturaPresente())
+        || !permessoDiChiedere())
         return true;
-    if (!LavoroNonSalvatoLasciato() || !UscitaConfermata())
+    if (!UscitaDalProgrammaConfermata())
         return false;
     uscitaConfermata_ = StatoUscita();
     return true;
 }
 
+void MDIForm1::AllaFineDellApplicazione()
+{
+    // The program ends without its close (a logout that let it not ask): a value still
+    // being typed in a cell goes into the working list all the same.
+    if (!scaricato_)
+        ValoriInScritturaPresi();
+}
+
 void MDIForm1::closeEvent(QCloseEvent* evento)
 {
     // Every way out ends here (the start screen's EXIT, the frame's own close, the
-    // window manager's, a logout): what a window holds typed and not kept is asked
-    // about first, one question for each such window, then unsaved rows of the working list.
-    const bool confermata = uscitaConfermata_ == StatoUscita();
+    // window manager's, a logout): a value still being typed in a cell is taken first,
+    // then what would be dropped is asked about, in one question where a window's work
+    // and unsaved rows of the working list would both go.
+    const bool confermata = uscitaConfermata_ == StatoUscita() && !ValoreInScritturaPresente();
     uscitaConfermata_.reset();
-    if (!scaricato_ && !confermata && !(LavoroNonSalvatoLasciato() && UscitaConfermata())) {
+    if (!scaricato_ && !confermata && !UscitaDalProgrammaConfermata()) {
         evento->ignore();
         return;
     }

@@ -48,6 +48,9 @@ public:
     // (`permessoDiChiedere`, called only then). False when the user stays and the
     // logout is to be cancelled.
     bool ChiusuraSessione(const std::function<bool()>& permessoDiChiedere);
+    // The application's last moment (aboutToQuit): where the program ends without its
+    // close having run, a value still being typed in a cell is taken.
+    void AllaFineDellApplicazione();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -94,11 +94,13 @@ bool ModelloListaRiassunto::setData(const QModelIndex& indice, const QVariant& v
     return salvato;
 }
 
-QWidget* EditorCellaLista::createEditor(QWidget* genitore, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* EditorCellaLista::createEditor(QWidget* genitore, const QStyleOptionViewItem&, const QModelIndex& indice) const
 {
     // No length limit here: a text pasted whole reaches the list, which refuses and tells
     // what it cannot hold.
     auto* editor = new QLineEdit(genitore);
+    aperto_ = editor;
+    cellaAperta_ = indice;
     if (auto* vista = qobject_cast<QAbstractItemView*>(parent())) {
         vista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -117,6 +119,10 @@ void EditorCellaLista::updateEditorGeometry(QWidget* editor, const QStyleOptionV
 
 void EditorCellaLista::destroyEditor(QWidget* editor, const QModelIndex& indice) const
 {
+    if (editor == aperto_) {
+        aperto_.clear();
+        cellaAperta_ = QPersistentModelIndex();
+    }
     if (auto* vista = qobject_cast<QAbstractItemView*>(parent())) {
         vista->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <QStyledItemDelegate>
 
@@ -42,4 +45,12 @@ public:
     QWidget* createEditor(QWidget* genitore, const QStyleOptionViewItem& opzioni, const QModelIndex& indice) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opzioni, const QModelIndex& indice) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& indice) const override;
+
+    // The cell being edited and its editor (nullptr while none is open).
+    QLineEdit* EditorAperto() const { return aperto_; }
+    QModelIndex CellaAperta() const { return cellaAperta_; }
+
+private:
+    mutable QPointer<QLineEdit> aperto_;
+    mutable QPersistentModelIndex cellaAperta_;
 };

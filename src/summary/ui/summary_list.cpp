@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableView>
 
@@ -90,6 +91,9 @@ void Form_Riassunto::AggiornaGriglia()
         Check_stampa[static_cast<size_t>(k)]->setChecked(k <= righe && Lista().Riga(k).spuntata);
     }
     ResizeCheck();
+    // A row deleted may have been the current one.
+    if (Frame5->isVisibleTo(this))
+        MostraTestata();
     // Which commands make sense depends on the rows.
     AbilitaFunzioniAppropiate();
 }
@@ -167,8 +171,37 @@ void Form_Riassunto::EliminaSelezioneCorrenteLista()
 void Form_Riassunto::MSFlexGrid1_DblClick(int riga)
 {
     Lista().RendiCorrente(riga);
+    MostraTestata();
     ResizeCheck();
     AbilitaFunzioniAppropiate();
+}
+
+bool Form_Riassunto::CellaInScrittura() const
+{
+    const auto* editore = dynamic_cast<const EditorCellaLista*>(MSFlexGrid1->itemDelegate());
+    return editore && editore->EditorAperto();
+}
+
+bool Form_Riassunto::CellaPresa()
+{
+    auto* editore = dynamic_cast<EditorCellaLista*>(MSFlexGrid1->itemDelegate());
+    QLineEdit* editor = editore ? editore->EditorAperto() : nullptr;
+    if (!editor)
+        return true;
+    const QModelIndex cella = editore->CellaAperta();
+    const QString testo = editor->text();
+    // Closed before it is stored: the message of a refusal takes the focus, and a focus
+    // leaving an open editor would store it once more.
+    Q_EMIT editore->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!cella.isValid() || modello_->setData(cella, testo, Qt::EditRole))
+        return true;
+    MSFlexGrid1->setCurrentIndex(cella);
+    MSFlexGrid1->edit(cella);
+    if (QLineEdit* ancora = editore->EditorAperto()) {
+        ancora->setText(testo);
+        ancora->selectAll();
+    }
+    return false;
 }
 
 void Form_Riassunto::Check_stampa_Click(int riga)
@@ -199,6 +232,7 @@ void Form_Riassunto::SchermataLista()
     Frame5->setGeometry(0, Px(675), Px(11865), Px(7965));
     Frame5->show();
     Image6[0]->hide();
+    MostraTestata();
     AbilitaFunzioniAppropiate();
     ResizeCheck();
 }

@@ -3,8 +3,11 @@
 #include "summary/ui/summary_window.h"
 
 #include "foundation/file_store.h"
+#include "foundation/language.h"
 #include "foundation/list_changes.h"
 #include "foundation/navigation.h"
+#include "foundation/ui_services.h"
+#include "foundation/unsaved_work.h"
 #include "startup/startup.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/main_frame.h"
@@ -92,10 +95,13 @@ Form_Riassunto::Form_Riassunto(QWidget* genitore) : QWidget(genitore)
     ImpostaTitolo(QStringLiteral("06 LUNARDESTRO GROUP"));
     InizializzaHelpBottoni();
     TraduciForm(this);
+    // Every way out of the program takes a cell being typed first.
+    RegistraValoreInScrittura(this, {[this] { return CellaInScrittura(); }, [this] { return CellaPresa(); }});
 }
 
 Form_Riassunto::~Form_Riassunto()
 {
+    RegistraValoreInScrittura(this, {});
     // An unloaded window may go after a new one has taken the list: it leaves it alone.
     if (!scaricata_) {
         RiassuntoAperto = 0;
@@ -110,6 +116,7 @@ void Form_Riassunto::Scarica()
     if (scaricata_)
         return;
     scaricata_ = true;
+    RegistraValoreInScrittura(this, {});
     // Form_Unload.
     RiassuntoAperto = 0;
     ListaSalvata().RigheSpuntatePerStampa = false;
@@ -138,13 +145,28 @@ void Form_Riassunto::showEvent(QShowEvent* evento)
     Form_Activate();
 }
 
+void Form_Riassunto::MostraTestata()
+{
+    // The summary page describes the working selection; the list page names a unit
+    // only while one is at hand or a row is current.
+    ListaRiassunto::Testata t;
+    bool motoriduttore = false;
+    if (Frame5->isVisibleTo(this)) {
+        t = ListaSalvata().TestataPaginaLista();
+        motoriduttore = !t.motore.isEmpty();
+    } else {
+        motoriduttore = StatoSelezione.TipoIngresso == QLatin1String("P")
+                        || StatoSelezione.TipoIngresso == QLatin1String("S");
+        t = {SelezioneCorrente.DesignazioneRiduttore, motoriduttore ? SelezioneCorrente.DesignazioneMotore : QString()};
+    }
+    MostraRidotto(Label14, t.riduttore);
+    MostraRidotto(Label15, t.motore);
+    Frame2->setVisible(motoriduttore);
+}
+
 void Form_Riassunto::Form_Activate()
 {
-    MostraRidotto(Label14, SelezioneCorrente.DesignazioneRiduttore);
-    const bool motoriduttore = StatoSelezione.TipoIngresso == QLatin1String("P")
-                               || StatoSelezione.TipoIngresso == QLatin1String("S");
-    MostraRidotto(Label15, motoriduttore ? SelezioneCorrente.DesignazioneMotore : QString());
-    Frame2->setVisible(motoriduttore);
+    MostraTestata();
     if (Frame3->isVisibleTo(this))
         Crea_Riassunto();
     AbilitaFunzioniAppropiate();
@@ -327,6 +349,7 @@ void Form_Riassunto::MostraSummaryPage()
     Frame5->hide();
     Frame3->setGeometry(0, Px(675), Px(11865), Px(7965));
     Frame3->show();
+    MostraTestata();
 }
 
 // ------------------------------------------------------------------ navigation
@@ -365,18 +388,26 @@ void Form_Riassunto::Image7_Click(int indice)
         RiprisitnaSelezione();
         return;
     }
-    // A quick selection: its window comes back as it was left. This window stays when
-    // no quick selection window came to the front (none is loaded).
+    // A quick selection: its window comes back as it was left, when it is the one that
+    // made this selection. This window stays when no quick selection window came to the
+    // front (none is loaded, or it holds another selection: a saved row looked at here
+    // was never in it, and the quick selection takes no saved row back); the user is
+    // told why, never left with a button that does nothing.
     EseguiComando(ComandiRiassunto::MostraSelezioneVeloce());
     const MDIForm1* frame = FramePrincipale();
     const QMdiSubWindow* attiva = frame ? frame->Area()->activeSubWindow() : nullptr;
-    if (attiva && attiva->widget() != this)
+    if (attiva && attiva->widget() != this) {
         NascondiSchermata(this);
+        return;
+    }
+    Repaint_Bottoni();
+    MsgBox(MessaggioProgramma("RIASS MES VELOCE NON RIAPRIBILE"), Pulsanti::Ok, {}, IconaMessaggio::Informazione);
 }
 
 void Form_Riassunto::Image8_Click(int)
 {
-    if (!UscitaConfermata())
+    // A cell being typed is taken as the list's own, then asked about with the rows.
+    if (!CellaPresa() || !UscitaConfermata())
         return;
     // A list that could not be emptied keeps its rows and this window.
     if (!SvuotaLista(NomeListaLavoro()))

@@ -88,6 +88,11 @@ public:
     void Email_Click();
     void MSFlexGrid1_DblClick(int riga);
     void Check_stampa_Click(int riga);
+    // A code or quantity being typed in the grid taken as leaving the cell takes it:
+    // true when none is open or the list took it; false when the list refused it (the
+    // user was told) and the cell is open again with the text typed.
+    bool CellaPresa();
+    bool CellaInScrittura() const;
 
     // ------------------------------------------------------------ controls
     QGroupBox* Frame1 = nullptr;
@@ -138,6 +143,8 @@ private:
     void Illumina(int tipo, int indice);
     void AggiornaGriglia();
     void MostraSummaryPage();
+    // The designations over both pages, for the page shown.
+    void MostraTestata();
     void NascondiPerNuovaVisita();
     int RigaGrigliaSelezionata(int& ultima) const;
     bool OffertaDisponibile() const;
