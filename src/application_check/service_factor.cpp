@@ -27,26 +27,13 @@ void ScriviDovere(const QString& classe, const QString& avviamenti, const QStrin
 
 int AvviamentiDigitati(const QString& testo)
 {
-    const QString t = testo.trimmed();
-    if (t.isEmpty())
+    if (testo.trimmed().isEmpty())
         return 0;
-    if (MigliaiaAmbigue(t))
+    const std::optional<double> letto = LeggiNumeroScritto(testo);
+    if (!letto || *letto < 0)
         return -1;
-    QString numero;
-    bool segno = false;
-    for (const QChar c : t) {
-        if (c.isDigit() && c.unicode() < 128) {
-            numero += c;
-        } else if ((c == u',' || c == u'.') && !segno) {
-            numero += u'.';
-            segno = true;
-        } else {
-            return -1;
-        }
-    }
-    bool ok = false;
-    const double valore = std::nearbyint(numero.toDouble(&ok));
-    if (!ok || valore > std::numeric_limits<qint16>::max())
+    const double valore = std::nearbyint(*letto);
+    if (valore > std::numeric_limits<qint16>::max())
         return -1;
     return static_cast<int>(valore);
 }

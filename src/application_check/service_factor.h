@@ -25,9 +25,10 @@ struct FattoreApplicazioneDerivato {
     bool okAbilitato() const { return stato == Trovato; }
 };
 
-// Starts per hour from the typed text: digits with at most one decimal mark, rounded
-// half to even; empty text is 0. nullopt-like -1 for a text that is no such number,
-// and for a thousand written with the language's thousands separator (MigliaiaAmbigue).
+// Starts per hour from the typed text, read as every box is (LeggiNumeroScritto) and
+// rounded half to even; empty text is 0. nullopt-like -1 for a text that is no such
+// number, for a thousand written with the language's thousands separator
+// (MigliaiaAmbigue), and for a number below 0 or past 32767.
 int AvviamentiDigitati(const QString& testo);
 
 // One derivation (Calcola_E_View_Fa): the factor of the first row whose Avv_ore is at

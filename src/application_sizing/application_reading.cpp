@@ -234,6 +234,15 @@ EsitoOk Leggi(const InputTraslazione& in, RecApplicazione& rec, RisultatiApplica
     return Letto(5, l);
 }
 
+// The friction term of a belt or chain conveyor: for chains a coefficient within the
+// range its caption shows, for belts the rollers' rolling-friction lever in mm, which
+// must be more than 0 (IntervalloMostrato).
+float LeggiAttrito(LettoreCaselle& l, const QString& testo, bool catena)
+{
+    return catena ? l.Numero(testo, {"APPLICAZIONE L115 1C", "Coefficiente di attrito"}, V::NonNegativo)
+                  : l.Numero(testo, {"APPLICAZIONE L115 1", "Raggio del circolo di attrito"}, V::Positivo);
+}
+
 // Tonnes on a section of length `lunghezza`: from a capacity in t/h at the speed, or
 // the section's share of a mass in kg over the whole length; returned in kg. A section
 // that is the whole conveyor carries the whole mass, even when no length was given.
@@ -269,10 +278,7 @@ EsitoOk Leggi(int numero, const InputTrasportatore& in, RecApplicazione& rec, Ri
     }
     if (inclinato)
         rec.InclinazioneTempo = l.Numero(in.Inclinazione, {"APPLICAZIONE L130", "Angolo di inclinazione"}, V::NonNegativo);
-    rec.Attrito = rec.AttritoInclinato =
-        l.Numero(in.Attrito, catena ? Campo{"APPLICAZIONE L115 1C", "Coefficiente di attrito"}
-                                    : Campo{"APPLICAZIONE L115 1", "Raggio del circolo di attrito"},
-                 V::NonNegativo);
+    rec.Attrito = rec.AttritoInclinato = LeggiAttrito(l, in.Attrito, catena);
     rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L119", "Velocità di trasporto", VelocitaMassima}, V::Positivo);
     rec.MassaStruttura = static_cast<float>(static_cast<double>(peso) * 2 * lunghezza);
     rec.LunghezzaOrizzontale = inclinato ? 0 : lunghezza;
@@ -320,10 +326,7 @@ EsitoOk Leggi(int numero, const InputTrasportatoreCombinato& in, RecApplicazione
     rec.Diametro = l.Intero(in.DiametroTamburo, catena ? Campo{"APPLICAZIONE L136 10C", "Diametro ruota"}
                                                        : Campo{"APPLICAZIONE L136 10", "Diametro tamburo"},
                             V::Positivo);
-    rec.Attrito = rec.AttritoInclinato =
-        l.Numero(in.Attrito, catena ? Campo{"APPLICAZIONE L115 1C", "Coefficiente di attrito"}
-                                    : Campo{"APPLICAZIONE L115 1", "Raggio del circolo di attrito"},
-                 V::NonNegativo);
+    rec.Attrito = rec.AttritoInclinato = LeggiAttrito(l, in.Attrito, catena);
     rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L136 3", "Velocità di trasporto", VelocitaMassima}, V::Positivo);
     // A mass on the conveyor is shared by length: there must be a length to share it by.
     if (!in.Portata)
@@ -362,7 +365,7 @@ EsitoOk Leggi(const InputRulliera& in, RecApplicazione& rec, RisultatiApplicazio
     rec.DiametroRotolamento = l.Numero(in.DiametroRulli, diametro, V::Positivo);
     rec.DiametroAsse = l.Numero(in.DiametroAsse, {"APPLICAZIONE L11 3", "Diametro dell'asse dei rulli"}, V::NonNegativo);
     rec.Attrito = rec.AttritoInclinato =
-        l.Numero(in.Attrito, {"APPLICAZIONE L11 5", "Raggio del circolo di attrito"}, V::NonNegativo);
+        l.Numero(in.Attrito, {"APPLICAZIONE L11 5", "Raggio del circolo di attrito"}, V::Positivo);
     rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L11 6", "Velocità di trasporto", VelocitaMassima}, V::Positivo);
     rec.MassaStruttura = 0;
     rec.LunghezzaOrizzontale = 0;

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The belts' friction box holds the rolling-friction lever of the carrying rollers, in
+// mm (1 mm for steel rollers), whatever its caption shows: a catalogue may caption it
+// with the chains' coefficient and its range, "(0.2 - 0.6)". Ten times a steel
+// roller's is the most it takes.
+constexpr double LevaRotolamentoMassima = 10;
+
 // A message of the language database, or the Italian text when the key has none.
 QString Testo(const char* chiave)
 {
@@ -38,6 +44,8 @@ std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo)
     // An inclination is an angle from the level to the upright, whatever its label says.
     if (qstrcmp(campo.chiave, "APPLICAZIONE L130") == 0 || qstrcmp(campo.chiave, "APPLICAZIONE L136 7") == 0)
         return std::pair{0.0, 90.0};
+    if (qstrcmp(campo.chiave, "APPLICAZIONE L115 1") == 0)
+        return std::pair{0.0, LevaRotolamentoMassima};
     static const QRegularExpression intervallo(
         QStringLiteral(R"([\(\[]\s*(\d+(?:[.,]\d+)?)\s*-\s*(\d+(?:[.,]\d+)?)\s*[\)\]])"));
     const auto leggi = [](const char* chiave) -> std::optional<std::pair<double, double>> {

@@ -35,8 +35,9 @@ struct Campo {
 QString DescrizioneCampo(Campo campo);
 
 // The range the box's label shows ("Raggio del circolo d'attrito (0.3 - 0.8)"), read
-// from its caption in the current language, and 0 to 90 for an inclination in degrees;
-// none when the label shows no range.
+// from its caption in the current language, 0 to 90 for an inclination in degrees and
+// 0 to 10 mm for the belts' rolling-friction lever, whatever their captions show; none
+// when the label shows no range.
 std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo);
 
 // What is wrong with a box's text as the user leaves the box, "<box>: <problem>";

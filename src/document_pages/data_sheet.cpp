@@ -9,6 +9,7 @@
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"
+#include "selection_state/weight.h"
 
 namespace {
 
@@ -134,13 +135,9 @@ void RigheRiduttore(Colonna& c, bool motoriduttore, bool dueVelocita)
     }
     if (!m.Jm.isEmpty())
         c.Riga(Messaggio("RIASS FR1 LRID 5"), Valore(m.Jm, QStringLiteral(" kg m² *10")), QStringLiteral("-4"), 16);
-    if (!s.Peso.isEmpty()) {
-        // In double precision, as the sheet rounds it: 310,8 + 44,7 is 355,5 and prints 356.
-        double peso = ConvertiNumeroDoppio(s.Peso);
-        if (motoriduttore)
-            peso += ConvertiNumeroDoppio(m.Kg);
-        c.Riga(Messaggio("RIASS E MORE MES 78"), Valore(TestoNumeroPagina(Arrotonda(peso)), QStringLiteral(" kg")));
-    }
+    // The one weight of the unit, as the summary shows it.
+    if (const QString peso = PesoUnita(s.Peso, m.Kg, motoriduttore); !peso.isEmpty())
+        c.Riga(Messaggio("RIASS E MORE MES 78"), Valore(peso, QStringLiteral(" kg")));
     if (!m.AvviamentiOra.isEmpty() && m.AvviamentiOra != QLatin1String("0"))
         c.Riga(Messaggio("RIASS FR1 LRID 11"), Valore(m.AvviamentiOra));
     if (!m.OreGiorno.isEmpty() && m.OreGiorno != QLatin1String("0"))

@@ -1604,6 +1604,51 @@ const TestoProgramma Testi[] = {
       "d'autres polices et déborder de leur place.",
       "Einige Schriften des Programms fehlen: %1 installieren. Bis dahin können Texte und Zeichnungen in anderen "
       "Schriften erscheinen und nicht in ihren Platz passen."}},
+    {Messaggio, "AVVIO MES DATI ILLEGGIBILI",
+     {"La cartella dati \"%1\" non si può leggere (%2). Si usa il catalogo installato \"%3\". Scegliere la "
+      "cartella dati nella finestra di installazione.",
+      "The data folder \"%1\" cannot be read (%2). The installed catalogue \"%3\" is used. Choose the data "
+      "folder in the installation window.",
+      "Le dossier de données « %1 » ne peut pas être lu (%2). Le catalogue installé « %3 » est utilisé. "
+      "Choisir le dossier de données dans la fenêtre d'installation.",
+      "Der Datenordner „%1“ kann nicht gelesen werden (%2). Der installierte Katalog „%3“ wird verwendet. "
+      "Den Datenordner im Installationsfenster wählen."}},
+    {Messaggio, "AVVIO MES DATI SENZA CATALOGO",
+     {"La cartella dati \"%1\" non contiene il catalogo. Si usa il catalogo installato \"%2\". Scegliere la "
+      "cartella dati nella finestra di installazione.",
+      "The data folder \"%1\" holds no catalogue. The installed catalogue \"%2\" is used. Choose the data "
+      "folder in the installation window.",
+      "Le dossier de données « %1 » ne contient pas de catalogue. Le catalogue installé « %2 » est utilisé. "
+      "Choisir le dossier de données dans la fenêtre d'installation.",
+      "Der Datenordner „%1“ enthält keinen Katalog. Der installierte Katalog „%2“ wird verwendet. Den "
+      "Datenordner im Installationsfenster wählen."}},
+    {Messaggio, "AVVIO MES CATALOGO ASSENTE",
+     {"Catalogo non trovato: nessuna cartella dati contiene i database del programma. Impossibile "
+      "continuare.",
+      "Catalogue not found: no data folder holds the program's databases. Cannot go on.",
+      "Catalogue introuvable : aucun dossier de données ne contient les bases de données du programme. "
+      "Impossible de continuer.",
+      "Katalog nicht gefunden: kein Datenordner enthält die Datenbanken des Programms. Fortfahren nicht "
+      "möglich."}},
+    {Messaggio, "AVVIO MES DATABASE MANCANTI",
+     {"Database non trovati nella cartella dati \"%1\": %2. Interrompere il programma ?",
+      "Databases not found in the data folder \"%1\": %2. Stop the program?",
+      "Bases de données introuvables dans le dossier de données « %1 » : %2. Arrêter le programme ?",
+      "Datenbanken im Datenordner „%1“ nicht gefunden: %2. Das Programm beenden?"}},
+    {Messaggio, "AVVIO MES SEPARATORE",
+     {"Attenzione. Sistema non idoneo, problemi con il separatore decimale, impossibile continuare, "
+      "modificare il settaggio: \",\" come separatore decimale, \".\" come raggruppamento cifre dal "
+      "pannello di controllo di Windows",
+      "Warning. Setting from control panel: \",\" decimal separator, \".\" thousand separator",
+      "Attention. Réglage du panneau de configuration : « , » séparateur décimal, « . » séparateur des "
+      "milliers",
+      "Achtung. Einstellung in der Systemsteuerung: „,“ als Dezimaltrennzeichen, „.“ als "
+      "Tausendertrennzeichen"}},
+    {Messaggio, "AVVIO MES CONVERSIONE",
+     {"Errore di conversione, impossibile continuare.",
+      "Conversion error, don't work.",
+      "Erreur de conversion, impossible de continuer.",
+      "Konvertierungsfehler, Fortfahren nicht möglich."}},
     {Messaggio, "INSTALLAZIONE MES 1",
      {"Indicare la cartella dei dati.",
       "Enter the data folder.",

@@ -28,8 +28,12 @@ void LeggiSerieAbilitate(const QString& codice, const QString& tabella)
         {"SerieKZ", "KZ", &SerieAbilitataKZ, 5},
     };
 
-    const RecordsetPtr rs = Interroga(DBApplicazioni, CLasseDataBase::CreaSQLWhere(
-        tabella, QStringLiteral("*"), QStringLiteral("Tipo = ") + SqlTesto(codice)));
+    // An application never sized has no code or no table to look in: no query is made
+    // of it (its statement would have no table), and no series is named for it.
+    const bool senzaChiave = codice.trimmed().isEmpty() || tabella.trimmed().isEmpty();
+    const RecordsetPtr rs = senzaChiave ? nullptr
+                                        : Interroga(DBApplicazioni, CLasseDataBase::CreaSQLWhere(
+                                              tabella, QStringLiteral("*"), QStringLiteral("Tipo = ") + SqlTesto(codice)));
     if (!rs) {
         ChiudiInterrogazione(DBApplicazioni);
         MsgBox(MessaggioProgramma("APPLICAZIONE ERR SERIE"));

@@ -10,7 +10,8 @@
 void ImpostaSerieAbilitate(qint16 valore);
 // Narrows the flags to the series that can serve the application `codice` of the
 // sub-type table `tabella` (DBApplicazioni), and records each series' allowed
-// output forms in SerieAbilitate. No row: "nessuna serie abilitata".
+// output forms in SerieAbilitate. No row, or no code or table to look for one:
+// "nessuna serie abilitata".
 void LeggiSerieAbilitate(const QString& codice, const QString& tabella);
 // The power index table of a pole set ("2/4/6" -> "Potenze", "2/4" -> "Potenze2_4" ...); "" for any other.
 QString TabellaPotenzePoli(const QString& polarita);

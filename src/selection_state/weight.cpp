@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 QString Uguale(const char* colonna, const QString& valore)
@@ -63,4 +65,14 @@ QString LeggiPesoRiduttore(const QString& tipo, const QString& codiceIngresso, c
     }
     ChiudiInterrogazione(DBSerie);
     return peso;
+}
+
+QString PesoUnita(const QString& pesoRiduttore, const QString& pesoMotore, bool motoriduttore)
+{
+    if (pesoRiduttore.isEmpty())
+        return {};
+    double peso = ConvertiNumeroDoppio(pesoRiduttore);
+    if (motoriduttore)
+        peso += ConvertiNumeroDoppio(pesoMotore);
+    return QString::number(static_cast<qint64>(std::nearbyint(peso)));
 }

@@ -10,3 +10,10 @@
 // row has no weight for the output form.
 QString LeggiPesoRiduttore(const QString& tipo, const QString& codiceIngresso, const QString& valoreTaglia,
                            const QString& formaUscita);
+
+// The weight of the unit as every page shows it (the summary, a saved row's summary,
+// the data sheet): the gear unit's weight text, plus the motor's for a gearmotor, added
+// as the catalogue writes them (in double precision, so that 310,8 + 44,7 is 355,5) and
+// taken once to the nearest whole kilogram, a half to the even one; "" when the gear
+// unit has no weight text.
+QString PesoUnita(const QString& pesoRiduttore, const QString& pesoMotore, bool motoriduttore);

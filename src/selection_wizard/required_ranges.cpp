@@ -160,9 +160,7 @@ ValoreRichiesto VerificaValoreCoppiaPotenza(const QString& testo, const RangeCop
     }
     const std::optional<float> numero = LeggiNumeroDigitato(testo);
     if (!numero) {
-        // A negative number is a value below zero, not a text that is none.
-        const std::optional<double> negativo = LeggiNumeroScritto(testo);
-        v.esito = negativo && *negativo < 0 ? EsitoValore::Zero : EsitoValore::NonNumerico;
+        v.esito = EsitoValore::NonNumerico;
         return v;
     }
     v.valore = *numero;

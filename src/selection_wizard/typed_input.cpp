@@ -6,32 +6,15 @@
 #include "foundation/ui_services.h"
 #include "selection_wizard/wizard_globals.h"
 
+#include <cmath>
+#include <limits>
+
 std::optional<float> LeggiNumeroDigitato(const QString& testo)
 {
-    if (MigliaiaAmbigue(testo))
+    const std::optional<double> v = LeggiNumeroScritto(testo);
+    if (!v || std::fabs(*v) > static_cast<double>(std::numeric_limits<float>::max()))
         return std::nullopt;
-    const QString t = testo.trimmed();
-    QString numero;
-    bool cifre = false;
-    bool segno = false;
-    for (const QChar c : t) {
-        if (c.isDigit() && c.unicode() < 128) {
-            numero += c;
-            cifre = true;
-        } else if ((c == u',' || c == u'.') && !segno) {
-            numero += u'.';
-            segno = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!cifre)
-        return std::nullopt;
-    bool ok = false;
-    const float valore = numero.toFloat(&ok);
-    if (!ok)
-        return std::nullopt;
-    return valore;
+    return static_cast<float>(*v);
 }
 
 IntervalloDigitato IntervalloFattoreServizio()

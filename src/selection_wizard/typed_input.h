@@ -8,9 +8,11 @@
 
 // Numbers the user types into the wizard's boxes. The shared converter reads
 // anything ("12-3" as 123, "1 000" as 1); a requirement typed wrongly must not turn
-// silently into another one, so the wizard accepts only blanks around digits with at
-// most one decimal mark, "," or ".", and not a thousand written with the language's
-// thousands separator (MigliaiaAmbigue). No sign, no exponent.
+// silently into another one, so the wizard reads its boxes as every box of the
+// program is read (LeggiNumeroScritto): blanks around, an optional sign, digits with
+// at most one decimal mark, "," or ".", and not a thousand written with the language's
+// thousands separator (MigliaiaAmbigue); no exponent. A number beyond single precision
+// is none.
 std::optional<float> LeggiNumeroDigitato(const QString& testo);
 
 // What the service-factor and output-speed boxes hold: a service factor up to 20 (the

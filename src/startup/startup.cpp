@@ -33,6 +33,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +99,13 @@ struct AvvisoAvvio {
 std::vector<AvvisoAvvio> avvisiAvvio;
 QStringList pacchettiCaratteriMancanti;
 
+// A notice whose texts are all in the language tables (the program's built-in ones
+// where the catalogue's language database lacks the key).
+AvvisoAvvio Avviso(const char* chiave, QStringList argomenti = {})
+{
+    return {QString::fromLatin1(chiave), std::move(argomenti), {}, {}, {}};
+}
+
 QString TestoAvviso(const AvvisoAvvio& avviso)
 {
     QString testo = avviso.chiave.isEmpty() ? QString() : LeggiMessaggio(avviso.chiave, false);
@@ -140,6 +148,24 @@ QString CartellaDatiScelta()
     return CartellaCatalogoInstallato();
 }
 
+// A notice before the start goes on, in the language of the user's settings: the
+// texts are read from the data folder's language database, opened read-only and
+// closed again, so that a copy that is open finds every file as it left it.
+Risposta AvvisaSubito(const AvvisoAvvio& avviso, IconaMessaggio icona = IconaMessaggio::Avviso,
+                      Pulsanti pulsanti = Pulsanti::Ok)
+{
+    const QString cartella = CartellaDatiScelta();
+    if (!cartella.isEmpty()) {
+        DBLingue.SetSoloLettura(true);
+        DBLingue.SetDataBaseName(PercorsoDatabase(cartella, QStringLiteral("Lingue.mdb")));
+        DBLingue.Collega(ConnessioneConPassword); // without it the built-in text serves
+    }
+    const Risposta risposta = MsgBox(TestoAvviso(avviso), pulsanti, {}, icona);
+    if (DBLingue.Collegato())
+        DBLingue.Scollega();
+    return risposta;
+}
+
 // The data folder for this run; false when there is no catalogue to work with.
 bool RisolviCartellaDati()
 {
@@ -151,29 +177,13 @@ bool RisolviCartellaDati()
             // A folder that cannot be read says so: it may well hold the catalogue.
             const QString perche = PercheCartellaIlleggibile(impostata);
             if (!perche.isEmpty())
-                AvvisaInLingua(
-                    QStringLiteral("La cartella dati \"%1\" non si può leggere (%2). Si usa il catalogo "
-                                   "installato \"%3\". Scegliere la cartella dati nella finestra di installazione.")
-                        .arg(impostata, perche, installato),
-                    QStringLiteral("The data folder \"%1\" cannot be read (%2). The installed catalogue \"%3\" is "
-                                   "used. Choose the data folder in the installation window.")
-                        .arg(impostata, perche, installato));
+                AvvisaSubito(Avviso("AVVIO MES DATI ILLEGGIBILI", {impostata, perche, installato}));
             else
-                AvvisaInLingua(
-                    QStringLiteral("La cartella dati \"%1\" non contiene il catalogo. Si usa il catalogo "
-                                   "installato \"%2\". Scegliere la cartella dati nella finestra di installazione.")
-                        .arg(impostata, installato),
-                    QStringLiteral("The data folder \"%1\" holds no catalogue. The installed catalogue \"%2\" is "
-                                   "used. Choose the data folder in the installation window.")
-                        .arg(impostata, installato));
+                AvvisaSubito(Avviso("AVVIO MES DATI SENZA CATALOGO", {impostata, installato}));
         }
     }
     if (cartellaDatiAvvio.isEmpty()) {
-        AvvisaInLingua(
-            QStringLiteral("Catalogo non trovato: nessuna cartella dati contiene i database del programma. "
-                           "Impossibile continuare."),
-            QStringLiteral("Catalogue not found: no data folder holds the program's databases. Cannot go on."),
-            IconaMessaggio::Critico);
+        AvvisaSubito(Avviso("AVVIO MES CATALOGO ASSENTE"), IconaMessaggio::Critico);
         return false;
     }
     return true;
@@ -190,14 +200,9 @@ bool SegnalaDatabaseMancanti()
     }
     if (mancanti.isEmpty())
         return true;
-    const QString elenco = mancanti.join(QStringLiteral(", "));
-    const QString testo =
-        ItalianoPerMessaggi()
-            ? QStringLiteral("Database non trovati nella cartella dati \"%1\": %2. Interrompere il programma ?")
-                  .arg(PathDataBase, elenco)
-            : QStringLiteral("Databases not found in the data folder \"%1\": %2. Stop the program?")
-                  .arg(PathDataBase, elenco);
-    if (MsgBox(testo, Pulsanti::SiNo, {}, IconaMessaggio::Critico) == Risposta::Si)
+    if (AvvisaSubito(Avviso("AVVIO MES DATABASE MANCANTI", {PathDataBase, mancanti.join(QStringLiteral(", "))}),
+                     IconaMessaggio::Critico, Pulsanti::SiNo)
+        == Risposta::Si)
         return false;
     for (const QString& nome : mancanti)
         mancantiSegnalati.insert(nome);
@@ -268,22 +273,6 @@ void AccessoDelGruppo(const QString& file)
     for (const int aperto : {cartella, d})
         if (aperto >= 0)
             ::close(aperto);
-}
-
-// A notice before the start goes on, in the language of the user's settings: the
-// texts are read from the data folder's language database, opened read-only and
-// closed again, so that a copy that is open finds every file as it left it.
-void AvvisaSubito(const AvvisoAvvio& avviso, IconaMessaggio icona)
-{
-    const QString cartella = CartellaDatiScelta();
-    if (!cartella.isEmpty()) {
-        DBLingue.SetSoloLettura(true);
-        DBLingue.SetDataBaseName(PercorsoDatabase(cartella, QStringLiteral("Lingue.mdb")));
-        DBLingue.Collega(ConnessioneConPassword); // without it the built-in text serves
-    }
-    MsgBox(TestoAvviso(avviso), Pulsanti::Ok, {}, icona);
-    if (DBLingue.Collegato())
-        DBLingue.Scollega();
 }
 
 // "Lunardestro is already open".
@@ -520,11 +509,6 @@ void ControllaImpostazioniScrivibili()
 }
 
 } // namespace
-
-void AvvisaInLingua(const QString& italiano, const QString& inglese, IconaMessaggio icona)
-{
-    MsgBox(ItalianoPerMessaggi() ? italiano : inglese, Pulsanti::Ok, {}, icona);
-}
 
 // ---------------------------------------------------------------- folders
 
@@ -833,21 +817,10 @@ void TornaInizio()
 bool ControllaConversioneNumeri()
 {
     const float v = ConvertiNumero(QStringLiteral("12.12"));
-    if (!(v >= 12 && v <= 14)) {
-        AvvisaInLingua(
-            QStringLiteral(
-                "Attenzione. Sistema non idoneo, problemi con il separatore decimale, "
-                "impossibile continuare, modificare il settaggio: \",\" come separatore decimale, \".\" come "
-                "raggruppamento cifre dal pannello di controllo di Windows"),
-            QStringLiteral("Warning. Setting from control panel: \",\" decimal separator, \".\" thousand separator"),
-            IconaMessaggio::Nessuna);
-        Servizi().TerminaProgramma(1);
-        return false;
-    }
-    const float w = ConvertiNumero(TestoNumero(v));
-    if (w != v) {
-        AvvisaInLingua(QStringLiteral("Errore di conversione, impossibile continuare."),
-                       QStringLiteral("Conversion error, don't work."), IconaMessaggio::Nessuna);
+    const bool separatore = v >= 12 && v <= 14;
+    if (!separatore || ConvertiNumero(TestoNumero(v)) != v) {
+        MsgBox(MessaggioProgramma(separatore ? "AVVIO MES CONVERSIONE" : "AVVIO MES SEPARATORE"), Pulsanti::Ok, {},
+               IconaMessaggio::Nessuna);
         Servizi().TerminaProgramma(1);
         return false;
     }

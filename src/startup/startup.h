@@ -28,9 +28,6 @@ class CLasseDataBase;
 // folder: the catalogue's databases from the data folder, the working list and the
 // address book from folders the user can write.
 
-// A message in the user's language: Italian for Italian, English for the others.
-void AvvisaInLingua(const QString& italiano, const QString& inglese, IconaMessaggio icona = IconaMessaggio::Avviso);
-
 // Font packages whose files are missing (system_font.h): told once, in the user's
 // language, by the next start, once the language texts can be read.
 void SegnalaCaratteriMancanti(const QStringList& pacchetti);

@@ -4,6 +4,7 @@
 #include "foundation/failure_report.h"
 #include "foundation/language.h"
 #include "foundation/list_changes.h"
+#include "foundation/typed_number.h"
 #include "startup/startup.h"
 #include "foundation/ui_services.h"
 #include "selection_state/records.h"
@@ -163,17 +164,14 @@ EsitoAzione InTransazione(Passi&& passi, int attese)
     return esito;
 }
 
-// A typed quantity: a whole number of pieces from 1 to 99999 (the width the
-// quotation prints), blanks around it allowed; nothing for any other text.
+// A typed quantity, read as every box is (typed_number.h): a whole number of pieces
+// from 1 to 99999 (the width the quotation prints); nothing for any other text.
 std::optional<int> QuantitaDigitata(const QString& testo)
 {
-    const QString t = testo.trimmed();
-    if (t.isEmpty() || t.size() > 5 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    const NumeroDigitato n = VerificaNumeroDigitato(testo, {1, 99999, true});
+    if (!n.Valido())
         return std::nullopt;
-    const int n = t.toInt();
-    if (n < 1)
-        return std::nullopt;
-    return n;
+    return static_cast<int>(n.valore);
 }
 
 void ListaNonAggiornata(short numero)

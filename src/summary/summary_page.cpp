@@ -6,6 +6,7 @@
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"
+#include "selection_state/weight.h"
 #include "summary/summary_rows.h"
 
 #include <cmath>
@@ -51,16 +52,7 @@ RigaRiassunto RigaMessaggio(int slot, const QString& chiave, const QString& valo
 QString PesoRiassunto()
 {
     const QString& tipo = StatoSelezione.TipoIngresso;
-    const float riduttore = ConvertiNumero(RigheSelezione[1].Peso);
-    if (tipo != QLatin1String("S") && tipo != QLatin1String("P"))
-        return TestoNumero(riduttore);
-    const float motore = ConvertiNumero(ConfigMotore.Kg);
-    if (tipo == QLatin1String("S")) {
-        // Whole kilograms each, halves to the even one; added without the 16-bit limit.
-        const auto intero = [](float v) { return static_cast<qint64>(std::nearbyint(static_cast<double>(v))); };
-        return QString::number(intero(riduttore) + intero(motore));
-    }
-    return TestoNumero(static_cast<float>(std::nearbyint(static_cast<double>(motore))) + riduttore);
+    return PesoUnita(RigheSelezione[1].Peso, ConfigMotore.Kg, tipo == QLatin1String("S") || tipo == QLatin1String("P"));
 }
 
 namespace {
@@ -220,6 +212,7 @@ void BloccoRiduttore(PaginaRiassunto& pagina)
         RigaRiassunto r = SlotRiduttore(k);
         if (Nascosta(r))
             continue;
+        r.valore = ConSeparatoreDecimale(r.valore);
         PostiRigaRiduttore(r, alto);
         alto += P::AltezzaRiga + P::Interlinea;
         b.righe.push_back(std::move(r));
@@ -271,6 +264,9 @@ void BloccoMotore(PaginaRiassunto& pagina)
         RigaRiassunto r = SlotMotore(k);
         if (r.valore.isEmpty())
             continue;
+        // Texts kept as the catalogue or a saved row wrote them (the power "0.75" of a
+        // row read back) show the user's decimal mark, as the figures beside them do.
+        r.valore = ConSeparatoreDecimale(r.valore);
         r.didascaliaPosto = QRect(P::SinistraMotore, alto, P::LarghezzaDidascalia, P::AltezzaRiga);
         r.valorePosto = QRect(P::SinistraValoreMotore, alto, P::LarghezzaValore, P::AltezzaValore);
         r.unitaPosto = QPoint(P::SinistraUnitaMotore, alto);

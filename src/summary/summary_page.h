@@ -79,9 +79,9 @@ PaginaRiassunto CreaRiassunto();
 // decimal mark: "#" an optional digit, "0" a required one (0 under "####" is "").
 QString FormatoMaschera(double valore, const QString& maschera);
 
-// The weight of the selected unit as the summary shows it: gear unit and motor
-// added for gearmotors (compact motors both rounded half to even), the gear unit
-// alone otherwise.
+// The weight of the selected unit as the summary shows it, by the one rule of every
+// page (PesoUnita): gear unit and motor added for gearmotors, the gear unit alone
+// otherwise, in whole kilograms.
 QString PesoRiassunto();
 
 // True for every pole set but the single-speed one ("2/4/6").

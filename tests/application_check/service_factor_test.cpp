@@ -106,6 +106,9 @@ TEST(AvviamentiDigitati, WholeNumbersRoundedHalfToEven)
     EXPECT_EQ(AvviamentiDigitati(QStringLiteral("13.5")), 14);
     EXPECT_EQ(AvviamentiDigitati(QStringLiteral("32767")), 32767);
     EXPECT_EQ(AvviamentiDigitati(QStringLiteral("32768")), -1);
+    // Read as every box reads: a sign and blanks are taken, a negative number is none.
+    EXPECT_EQ(AvviamentiDigitati(QStringLiteral(" +12 ")), 12);
+    EXPECT_EQ(AvviamentiDigitati(QStringLiteral("-0.4")), -1);
     // "1.000" is a thousand to an Italian: never read as 1.
     EXPECT_EQ(AvviamentiDigitati(QStringLiteral("1.000")), -1);
 }

@@ -67,6 +67,22 @@ protected:
         return raggio;
     }
 
+    // The press of a user's click first gives the focus to the first control under the
+    // pointer that takes it on a click (Qt does so only for the desktop's own events);
+    // a message opened by that (a box's check) takes the release, as the desktop's
+    // message window would: the click then never reaches the control.
+    void ClicDelDesktop(QWidget* w)
+    {
+        const qsizetype prima = servizi.messaggi.size();
+        for (QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+            if (p->isEnabled() && (p->focusPolicy() & Qt::ClickFocus)) {
+                p->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+        if (servizi.messaggi.size() == prima)
+            Clic(w);
+    }
+
     // Hoisting, winch (its first sub-type "SA 1" chosen by itself), a 2000 kg load.
     Form2* Argano()
     {
@@ -563,25 +579,16 @@ TEST_F(FinestraApplicazioni, ExitLeavesAtOnceAndARefusedValueIsToldOnEveryLeave)
     Digita(raggio, QStringLiteral("6"));
     servizi.messaggi.clear();
     MessaggiInFinestra finestre;
-    // The press of a user's click first gives the focus to the first control under the
-    // pointer that takes it on a click (Qt does so only for the desktop's own events).
-    QWidget* esci = f->Controllo(QStringLiteral("Label70"));
-    for (QWidget* w = esci; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
-            w->setFocus(Qt::MouseFocusReason);
-            break;
-        }
-    Clic(esci);
+    ClicDelDesktop(f->Controllo(QStringLiteral("Label70")));
     Scarichi();
     EXPECT_EQ(FormApplicazioni(), nullptr);
     EXPECT_TRUE(frame->FigliaVisibile(frame->FormInizio()));
     EXPECT_TRUE(finestre.messaggi.isEmpty()) << finestre.messaggi.join(u'|').toStdString();
 }
 
-// Every box that shows a range is held to it at OK: the belt conveyors' friction
-// coefficient (the chains' was already), and an inclination from 0 to 90 degrees. A
-// refused OK names the box and takes away the result computed before, with its forward
-// button. In English a length of "1,000" is no 1 m conveyor.
+// Every box that shows a range is held to it at OK, and an inclination from 0 to 90
+// degrees. A refused OK names the box and takes away the result computed before, with
+// its forward button. In English a length of "1,000" is no 1 m conveyor.
 TEST_F(FinestraApplicazioni, ARefusedOkNamesItsBoxAndClearsTheEarlierResult)
 {
     const qint32 lingua = LinguaCorrente;
@@ -598,9 +605,6 @@ TEST_F(FinestraApplicazioni, ARefusedOkNamesItsBoxAndClearsTheEarlierResult)
         const char* valore;
         QString atteso;   // in the message; "" accepted
     } casi[] = {
-        {LinguaItaliano, "Text16(1)", "0,7", QStringLiteral("Coefficiente di attrito (0.2 - 0.6): il valore deve essere compreso tra 0.2 e 0.6")},
-        {LinguaItaliano, "Text16(1)", "0.1", QStringLiteral("Coefficiente di attrito (0.2 - 0.6): il valore deve essere compreso tra 0.2 e 0.6")},
-        {LinguaItaliano, "Text16(1)", "0.6", {}},
         {LinguaItaliano, "Text33", "100", QStringLiteral("Angolo di inclinazione")},
         {LinguaItaliano, "Text33", "90", {}},
         {LinguaInglese, "Text16(0)", "1,000", QStringLiteral("1000")},
@@ -637,4 +641,102 @@ TEST_F(FinestraApplicazioni, ARefusedOkNamesItsBoxAndClearsTheEarlierResult)
         servizi.messaggi.clear();
     }
     LinguaCorrente = lingua;
+}
+
+// OK clicked while a refused value keeps the focus in its box (the friction radius of
+// the travel, outside its range) is reached at the first click: its one message names
+// the box, and the result computed before for other data goes with its forward button.
+TEST_F(FinestraApplicazioni, OkFromARefusedBoxNamesItAndTakesAwayTheEarlierResult)
+{
+    Form2* f = nullptr;
+    QLineEdit* raggio = RaggioRifiutato(f);
+    Scrivi(f, {{"Text15", "5000"}, {"Text21(0)", "2000"}, {"Text22", "0.5"}, {"Text23", "250"}, {"Text24", "60"},
+               {"Text17", "1"}});
+    f->Ok_Click();
+    ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    ASSERT_TRUE(f->Frame2->isVisible());
+    ASSERT_TRUE(f->Image6->isVisible());
+    raggio->setFocus();
+    Digita(raggio, QStringLiteral("5"));
+    ASSERT_TRUE(raggio->hasFocus());
+
+    ClicDelDesktop(f->Controllo(QStringLiteral("Label107")));
+    ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("Raggio del circolo d'attrito (0.3 - 0.8)")))
+        << servizi.messaggi[0].toStdString();
+    EXPECT_FALSE(f->Frame2->isVisible());
+    EXPECT_FALSE(f->Image6->isVisible());
+}
+
+// The friction box holds what its conveyor takes: for belts the rollers' rolling-friction
+// lever in mm, as in the worked examples (lever 1 mm: a 10 m belt at 36 t/h carries
+// 200 kg on 100 kg of belt; a belt given 500 kg; a combined belt sharing 600 kg over
+// 20 + 10 m), more than 0 and at most 10 mm; for chains a coefficient within the range
+// its caption shows (0.3 on a 30 degree slope: 759.8 kg). A refused OK leaves nothing
+// to go forward with: the forward button's handler then builds no query of an
+// application never sized.
+TEST_F(FinestraApplicazioni, TheFrictionBoxHoldsALeverForBeltsAndACoefficientForChains)
+{
+    Form2* f = Apri();
+    f->Label35_Click(2);
+    struct Caso {
+        int tipo;
+        bool peso;           // the load given as a mass ("Peso su nastro") rather than a capacity
+        const char* carico;
+        const char* attrito;
+        const char* rifiuto;   // in the message; nullptr accepted
+        float massaCarico = 0, massaInclinata = 0, massa = 0;
+    };
+    // Each type refused before it is ever sized, then sized.
+    const Caso casi[] = {
+        {9, true, "600", "0", "Raggio del circolo di attrito: "},
+        {9, true, "600", "1", nullptr, 400, 200, 0},
+        {7, false, "36", "-1", "Raggio del circolo di attrito: "},
+        {7, false, "36", "1", nullptr, 200, 0, 0},
+        {7, true, "500", "1", nullptr, 500, 0, 0},
+        {7, false, "36", "0,4", nullptr, 200, 0, 0},
+        {7, false, "36", "0", "Raggio del circolo di attrito: "},
+        {7, false, "36", "1000", "Raggio del circolo di attrito: il valore deve essere compreso tra 0 e 10"},
+        {11, true, "1000", "0,7", "Coefficiente di attrito catene (0.1 - 0.3): il valore deve essere compreso tra 0.1 e 0.3"},
+        {11, true, "1000", "0.3", nullptr, 1000, 0, 759.80f},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.attrito);
+        f->Tipo_Click(c.tipo);
+        if (c.tipo == 9) {
+            f->Controllo<QRadioButton>(QString::fromLatin1(c.peso ? "Option_Portata(1)" : "Option_Portata(0)"))->setChecked(true);
+            Scrivi(f, {{"Text34(0)", "20"}, {"Text34(1)", "10"}, {"Text34(7)", "10"}, {"Text34(2)", c.carico},
+                       {"Text34(4)", "5"}, {"Text34(5)", "100"}, {"Text34(10)", "20"}, {"Text34(12)", "200"},
+                       {"Text16(2)", c.attrito}, {"Text34(3)", "0.5"}});
+        } else {
+            f->Controllo<QRadioButton>(QString::fromLatin1(c.peso ? "Option_Portata2(1)" : "Option_Portata2(0)"))->setChecked(true);
+            const bool catena = c.tipo == 11;
+            Scrivi(f, {{"Text16(0)", "10"}, {"Text25", c.carico}, {"Text27", catena ? "0" : "5"}, {"Text32(0)", "100"},
+                       {"Text32(1)", "20"}, {"Text31(1)", "200"}, {"Text33", "30"}, {"Text16(1)", c.attrito},
+                       {"Text26", "0.5"}});
+        }
+        servizi.messaggi.clear();
+        f->Ok_Click();
+        if (!c.rifiuto) {
+            EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+            EXPECT_TRUE(f->Image6->isVisible());
+            EXPECT_FLOAT_EQ(ApplicazioneCorrente.MassaCarico, c.massaCarico);
+            EXPECT_FLOAT_EQ(ApplicazioneCorrente.MassaCaricoInclinato, c.massaInclinata);
+            if (c.tipo == 7 && !c.peso && QLatin1String(c.attrito) == QLatin1String("1")) {
+                EXPECT_FLOAT_EQ(ApplicazioneCorrente.MassaStruttura, 100);
+                EXPECT_NEAR(CoppiaRichiesta, 6.1803, 1e-3);
+            }
+            if (c.massa > 0) {
+                EXPECT_NEAR(ApplicazioneCorrente.Massa, c.massa, 0.01);
+            }
+            continue;
+        }
+        ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(servizi.messaggi[0].contains(QString::fromUtf8(c.rifiuto))) << servizi.messaggi[0].toStdString();
+        EXPECT_FALSE(f->Image6->isVisible());
+        // The forward handler reached all the same: nothing is handed on, nothing queried.
+        f->Image6_Click();
+        EXPECT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_EQ(SelezioneDaApplicazione, 0);
+    }
 }

@@ -580,9 +580,8 @@ QStringList ParoleFuoriTabella(QString argomenti)
 }
 
 // What the user reads in a message box, a tool tip, a tab or a window title comes
-// from the language tables in the user's language: no call shows a text of its own.
-// The start-up warnings in Italian or English are told before the language database
-// is open.
+// from the language tables in the user's language: no call shows a text of its own,
+// the start-up's notices told before the language database is open included.
 TEST(ChiaviDiLingua, NessunMessaggioScrittoNelCodice)
 {
     EXPECT_EQ(ParoleFuoriTabella(QStringLiteral(
@@ -592,11 +591,9 @@ TEST(ChiaviDiLingua, NessunMessaggioScrittoNelCodice)
                   R"c(MessaggioProgramma("A B", "Errore (1)") + TestoMessaggio(QStringLiteral("X")).arg(QStringLiteral("TMP.WMF")))c")),
               QStringList());
     static const QRegularExpression chiamata(
-        QStringLiteral(R"re(\b(MsgBox|AvvisaInLingua|setToolTip|showMessage|addTab|setTabText|setWindowTitle)\s*\()re"));
+        QStringLiteral(R"re(\b(MsgBox|setToolTip|showMessage|addTab|setTabText|setWindowTitle)\s*\()re"));
     QStringList scritti;
     for (const FileSorgente& f : FileSorgenti(QStringLiteral(LUNAR_SOURCE_DIR))) {
-        if (f.percorso.endsWith(QLatin1String("startup/startup.cpp")))
-            continue;
         for (auto it = chiamata.globalMatch(f.testo); it.hasNext();) {
             const auto m = it.next();
             for (const QString& p : ParoleFuoriTabella(Argomenti(f.testo, m.capturedEnd() - 1)))

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace {
@@ -198,6 +199,9 @@ TEST_P(UnitaDopoConfronto, ThePrimaryUnitIsTheOneTakenOnEverywhere)
     EXPECT_TRUE(scheda.contains(designazione)) << scheda.toStdString();
     EXPECT_TRUE(scheda.contains(QStringLiteral("= ") + TestoNumero(primaria.M2) + QStringLiteral(" Nm"))) << scheda.toStdString();
     EXPECT_TRUE(scheda.contains(QStringLiteral("= ") + TestoNumero(primaria.Rn2) + QStringLiteral(" N"))) << scheda.toStdString();
+    // One weight: the sheet prints the summary's.
+    EXPECT_TRUE(scheda.contains(QStringLiteral("= ") + Valore(b, 10) + QStringLiteral(" kg")))
+        << Valore(b, 10).toStdString() << ": " << scheda.toStdString();
     const QString disegno = SchedaStampata(1, true);
     EXPECT_TRUE(disegno.contains(designazione)) << disegno.toStdString();
 }
@@ -213,6 +217,7 @@ struct RigaSalvata {
     const char* lista;
     int riga;
     bool a60;
+    bool virgola = false;   // an Italian system's decimal comma
 };
 
 void PrintTo(const RigaSalvata& r, std::ostream* os)
@@ -224,13 +229,17 @@ class RigaStampata : public UnitaPresa, public ::testing::WithParamInterface<Rig
 
 // A saved list opened from the series choice, a row taken to "Stampa selezione", the
 // composer left by its back arrow and the list page by its own: the summary page shows
-// that row's figures and weight, as the road through the wizard shows them; a 60 Hz
-// row's are those of 60 Hz, on the page and on its printed sheet.
+// that row's figures and weight, as the road through the wizard shows them, every
+// figure with the user's decimal mark, and the weight its printed sheet prints; a
+// 60 Hz row's are those of 60 Hz, on the page and on its printed sheet.
 TEST_P(RigaStampata, TheSummaryShowsTheRowAtFirstSight)
 {
     const RigaSalvata& s = GetParam();
+    if (s.virgola)
+        SeparatoreDecimale = QStringLiteral(",");
     Form_Riassunto* r = RigaStampataAlRiassunto(QString::fromUtf8(s.lista), s.riga);
-    ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'
+').toStdString();
     const QStringList stampata = Righe(r->Pagina().riduttore) + Righe(r->Pagina().motore);
     const QString peso = Valore(r->Pagina().riduttore, 10);
     const QString n2 = Valore(r->Pagina().riduttore, 1);
@@ -238,6 +247,10 @@ TEST_P(RigaStampata, TheSummaryShowsTheRowAtFirstSight)
     EXPECT_EQ(n2, TestoNumero(RigheSelezione[1].N2));
     const QString scheda = SchedaStampata(ListaSalvata().Riga(s.riga).numero.toInt());
     EXPECT_TRUE(scheda.contains(QStringLiteral("= ") + n2 + QStringLiteral(" min"))) << scheda.toStdString();
+    EXPECT_TRUE(scheda.contains(QStringLiteral("= ") + peso + QStringLiteral(" kg"))) << peso.toStdString() << ": " << scheda.toStdString();
+    const QRegularExpression altroSegno(QStringLiteral("\\d[") + (s.virgola ? QStringLiteral(".") : QStringLiteral(",")) + QStringLiteral("]\\d"));
+    for (const QString& riga : stampata)
+        EXPECT_FALSE(riga.contains(altroSegno)) << riga.toStdString();
     if (s.a60) {
         // The 60 Hz rating, and the motor marked PN as in the list's row.
         EXPECT_EQ(StatoSelezione.FrequenzaRete, 60);
@@ -265,8 +278,11 @@ TEST_P(RigaStampata, TheSummaryShowsTheRowAtFirstSight)
 
 INSTANTIATE_TEST_SUITE_P(Liste, RigaStampata,
                          ::testing::Values(RigaSalvata{"Esempio lista.mdb", 2, false},
-                                           RigaSalvata{"Lista 60 Hz.mdb", 1, true}),
-                         [](const ::testing::TestParamInfo<RigaSalvata>& i) { return i.param.a60 ? "Hz60" : "Hz50"; });
+                                           RigaSalvata{"Lista 60 Hz.mdb", 1, true},
+                                           RigaSalvata{"Esempio lista.mdb", 2, false, true}),
+                         [](const ::testing::TestParamInfo<RigaSalvata>& i) {
+                             return i.param.virgola ? "Hz50_comma" : i.param.a60 ? "Hz60" : "Hz50";
+                         });
 
 // The duty answered in the service-factor help of a selection left unfinished is not
 // the next selection's: neither its summary nor its sheet states it, and the help

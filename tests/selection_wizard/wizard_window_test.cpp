@@ -360,6 +360,61 @@ TEST_F(FinestraSelezione, BadGearmotorInputIsRefusedWithAMessageAndTheWizardStay
     EXPECT_FALSE(f->Image6[0]->isVisibleTo(f));
 }
 
+// Every box of the input tab reads a typed number as every box of the program does:
+// a sign, blanks around and a decimal mark with no decimals are taken alike by the
+// gear unit's power as by the gearmotor's service factor and output speed, and an
+// exponent or a sign after the digits is refused by each as no number.
+TEST_F(FinestraSelezione, EveryInputBoxTakesAndRefusesTheSameTypedForms)
+{
+    const struct {
+        const char* p1;   // gear unit with input shaft, by power: 2 kW
+        const char* fs;   // gearmotor: 1.2
+        const char* n2;   // gearmotor: 30
+        bool preso;
+    } casi[] = {
+        {"+2", "+1.2", "+30", true},
+        {" 2 ", " 1,2 ", " 30 ", true},
+        {"2.", "1.20", "30,", true},
+        {"2e0", "12e-1", "3e1", false},
+        {"2+", "1.2+", "30+", false},
+    };
+    const auto detto = [this](bool preso) {
+        if (preso) {
+            EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(servizi.messaggi.size(), 1);
+            EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("non è un numero"))) << servizi.messaggi[0].toStdString();
+        }
+    };
+    Form1* f = Apri(2);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.fs) + " " + c.n2);
+        servizi.messaggi.clear();
+        Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QString::fromLatin1(c.fs), QString::fromLatin1(c.n2));
+        EXPECT_EQ(f->Scheda(), c.preso ? Form1::SchedaMotoriduttori : Form1::SchedaIngresso);
+        detto(c.preso);
+        if (c.preso) {
+            EXPECT_FLOAT_EQ(StatoSelezione.FattoreServizio, 1.2f);
+            EXPECT_FLOAT_EQ(StatoSelezione.GiriUscita, 30.0f);
+            Clic(f->Image7[static_cast<size_t>(Form1::SchedaMotoriduttori)]);
+            ASSERT_EQ(f->Scheda(), Form1::SchedaIngresso);
+        }
+    }
+    Clic(f->Command8[4]);
+    f->Option3[1]->click();
+    f->Option4[0]->click();
+    f->Option_Selezione[1]->click();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.p1);
+        servizi.messaggi.clear();
+        Digita(f->Text1, QString::fromLatin1(c.p1));
+        Q_EMIT f->Text1->returnPressed();
+        EXPECT_EQ(f->Frame15->isVisibleTo(f), c.preso);
+        EXPECT_EQ(StatoSelezione.ValoreCoppiaPotenza, c.preso ? TestoNumero(2.0f) : QString());
+        detto(c.preso);
+    }
+}
+
 TEST_F(FinestraSelezione, ARefusedTorqueGoesNoFurtherAndTellsWhy)
 {
     const struct {

@@ -14,6 +14,7 @@
 #include "selection_state/saved_list.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -221,6 +222,56 @@ TEST_F(AmbienteAvvio, NoCatalogueAnywhereEndsTheStartWithAClearMessage)
     EXPECT_TRUE(servizi.messaggi.front().startsWith(QStringLiteral("Catalogo non trovato")));
     for (CLasseDataBase* db : Avvio)
         EXPECT_FALSE(db->Collegato());
+}
+
+// Every notice of the data-folder checks speaks the language of the user's settings,
+// before any database is open as after: an unreadable stored folder, one without a
+// catalogue, no catalogue anywhere, databases missing from the data folder.
+TEST_F(AmbienteAvvio, TheDataFolderNoticesSpeakTheUsersLanguage)
+{
+    const QString vuota = dir.filePath(QStringLiteral("vuota/"));
+    QDir().mkpath(vuota);
+    const struct {
+        const char* chiave;
+        const char* cartellaDati;   // stored "PathData"
+        bool catalogoInstallato;
+        bool avvia;                 // the start goes on
+    } casi[] = {
+        {"AVVIO MES DATI ILLEGGIBILI", "nessuna/cartella/", true, true},
+        {"AVVIO MES DATI SENZA CATALOGO", "vuota/", true, true},
+        {"AVVIO MES CATALOGO ASSENTE", "nessuna/cartella/", false, false},
+        {"AVVIO MES DATABASE MANCANTI", nullptr, true, true},
+    };
+    // The message with its arguments left out: what stands around "%1", "%2", ...
+    const auto modello = [](const QString& testo) {
+        QStringList parti = testo.split(QRegularExpression(QStringLiteral("%\\d")));
+        for (QString& p : parti)
+            p = QRegularExpression::escape(p);
+        return QRegularExpression(QStringLiteral("^") + parti.join(QStringLiteral(".*")) + QStringLiteral("$"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.chiave);
+        agganci.catalogo = c.catalogoInstallato ? catalogo : vuota;
+        ScriviImpostazione(ChiavePathData(), c.cartellaDati ? dir.filePath(QString::fromLatin1(c.cartellaDati)) : catalogo);
+        if (!c.cartellaDati)
+            QFile::rename(catalogo + QStringLiteral("Upgrade.mdb"), vuota + QStringLiteral("Upgrade.mdb"));
+        for (const qint32 lingua : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+            SCOPED_TRACE(lingua);
+            ScriviImpostazione(ChiaveLingua(), QString::number(lingua));
+            ChiudiDataBase();
+            servizi.messaggi.clear();
+            EXPECT_EQ(Main(), c.avvia);
+            ASSERT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'\n').toStdString();
+            LinguaCorrente = lingua;
+            const QString atteso = TestoDelProgramma(TabellaTesti::Messaggio, QLatin1String(c.chiave), false);
+            EXPECT_TRUE(modello(atteso).match(servizi.messaggi[0]).hasMatch())
+                << servizi.messaggi[0].toStdString() << "\nnot as\n" << atteso.toStdString();
+        }
+        if (!c.cartellaDati)
+            QFile::rename(vuota + QStringLiteral("Upgrade.mdb"), catalogo + QStringLiteral("Upgrade.mdb"));
+    }
+    LinguaCorrente = LinguaItaliano;
 }
 
 TEST_F(AmbienteAvvio, MissingDatabasesAreNamedInOnePromptThatMayStopTheProgram)

@@ -162,7 +162,7 @@ TEST_F(ListaProva, AQuantityIsAWholeNumberOfPiecesAnythingElseIsRefusedAndTheVal
         const char* memorizzato;   // nullptr: refused, the cell keeps "4"
     } casi[] = {
         {"12", "12"}, {" 7 ", "7"}, {"007", "7"}, {"99999", "99999"}, {"abc", nullptr}, {"", nullptr},
-        {"0", nullptr}, {"-1", nullptr}, {"+3", nullptr}, {"1.5", nullptr}, {"1,5", nullptr},
+        {"0", nullptr}, {"-1", nullptr}, {"+3", "3"}, {"1.5", nullptr}, {"1,5", nullptr},
         {"100000", nullptr}, {"2 pezzi", nullptr}, {"'; DROP TABLE SaveSelezioni; --", nullptr},
     };
     for (const auto& c : casi) {

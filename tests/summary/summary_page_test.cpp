@@ -71,7 +71,7 @@ TEST_F(PaginaRiassuntoProva, ASingleSpeedGearmotorShowsItsFiveRowsOneUnderTheOth
     const PaginaRiassunto p = CreaRiassunto();
     EXPECT_EQ(p.riduttore.titolo, QStringLiteral("Dati motoriduttore"));
     EXPECT_EQ(Slot(p.riduttore), (std::vector<int>{0, 1, 2, 3, 10}));
-    const char* valori[] = {"150", "14.5", "1.3", "5000", "40.5"};   // the motor's 11.5 kg rounds to 12
+    const char* valori[] = {"150", "14.5", "1.3", "5000", "40"};   // 28.5 + 11.5 kg, one whole weight
     const QString unita[] = {QStringLiteral("Nm"), UnitaGiri(), QString(), QStringLiteral("N"), QStringLiteral("kg")};
     for (size_t i = 0; i < p.riduttore.righe.size(); ++i) {
         const RigaRiassunto& r = p.riduttore.righe[i];
@@ -157,7 +157,7 @@ TEST_F(PaginaRiassuntoProva, GearUnitsShowInputDataAndNoMotor)
     EXPECT_EQ(Valore(p.riduttore, 2), QStringLiteral("96.5"));
     EXPECT_EQ(Valore(p.riduttore, 4), QStringLiteral("1400"));
     EXPECT_EQ(Valore(p.riduttore, 5), QStringLiteral("800"));
-    EXPECT_EQ(Valore(p.riduttore, 10), QStringLiteral("28.5"));   // the gear unit alone
+    EXPECT_EQ(Valore(p.riduttore, 10), QStringLiteral("28"));   // the gear unit alone, 28.5 to the even 28
     EXPECT_FALSE(p.motore.visibile);
     EXPECT_TRUE(p.motore.righe.empty());
 
@@ -170,18 +170,25 @@ TEST_F(PaginaRiassuntoProva, GearUnitsShowInputDataAndNoMotor)
     EXPECT_EQ(Slot(CreaRiassunto().riduttore), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
-TEST_F(PaginaRiassuntoProva, ACompactGearmotorWeighsBothPartsRoundedHalfToEven)
+// One weight per unit, as the data sheet prints it: gear unit and motor added as the
+// catalogue writes them and taken once to whole kilograms, a half to the even one.
+TEST_F(PaginaRiassuntoProva, AUnitWeighsItsPartsAddedThenRoundedHalfToEven)
 {
-    Motoriduttore("S", "2/4/6");
     const struct {
+        const char* ingresso;
         const char* riduttore;
         const char* motore;
         const char* peso;
-    } casi[] = {{"20.5", "10.5", "30"}, {"21.5", "10.5", "32"}, {"20.4", "9.6", "30"}, {"40000", "40000", "80000"}};
+    } casi[] = {
+        {"S", "20.5", "10.5", "31"}, {"S", "21.5", "10.5", "32"}, {"S", "20.4", "9.6", "30"},
+        {"S", "40000", "40000", "80000"}, {"P", "17.8", "14.6", "32"}, {"P", "8", "14.5", "22"},
+        {"P", "310,8", "44,7", "356"}, {"HS", "28.5", "14.6", "28"}, {"PAM", "8,4", "", "8"},
+    };
     for (const auto& c : casi) {
+        Motoriduttore(c.ingresso, "2/4/6");
         RigheSelezione[1].Peso = QLatin1String(c.riduttore);
         ConfigMotore.Kg = QLatin1String(c.motore);
-        EXPECT_EQ(PesoRiassunto(), QLatin1String(c.peso)) << c.riduttore << " + " << c.motore;
+        EXPECT_EQ(PesoRiassunto(), QLatin1String(c.peso)) << c.ingresso << " " << c.riduttore << " + " << c.motore;
     }
 }
 

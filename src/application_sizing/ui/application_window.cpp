@@ -534,6 +534,9 @@ void Form2::Image5_Click()
 
 void Form2::Image6_Click()
 {
+    // Only a result on screen goes forward: a refused OK has taken it away.
+    if (Image6->isHidden())
+        return;
     ConsegnaApplicazione();
     if (EseguiComando(Comandi::MostraSelezioneApplicazioni()))
         NascondiSchermata(this);

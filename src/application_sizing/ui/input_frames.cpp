@@ -95,12 +95,21 @@ void GruppoVelocita(Form2& f, CostruttoreFrame& c, const Velocita& v)
 // The OK label over its button picture, near the frame's bottom.
 void BottoneOk(Form2& f, QWidget* frame, const char* immagine, const char* etichetta)
 {
-    auto* ok = CreaBottone(frame, immagine, etichetta, QStringLiteral("OK"), 2745, 6435, 825, 420);
+    EtichettaCliccabile* sotto = nullptr;
+    auto* ok = CreaBottone(frame, immagine, etichetta, QStringLiteral("OK"), 2745, 6435, 825, 420, &sotto);
     QFont font(CarattereSistema());
     font.setPointSize(12);
     font.setBold(true);
     ok->setFont(font);
     ok->clic = [&f] { f.Ok_Click(); };
+    // OK reads every box itself and names the one it refuses. It takes the focus from a
+    // box as it is pressed, as a way out, so that a value the box refuses does not stop
+    // the click with the box's own message (the press would then end in that message,
+    // and the result of the earlier data would stay shown).
+    for (QWidget* via : {static_cast<QWidget*>(ok), static_cast<QWidget*>(sotto)}) {
+        via->setFocusPolicy(Qt::ClickFocus);
+        SegnaViaDUscita(via);
+    }
 }
 
 QWidget* Trasmissione(CostruttoreFrame& c, const char* nome, int y, std::initializer_list<Riga> righe)
