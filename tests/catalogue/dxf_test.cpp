@@ -684,6 +684,10 @@ public:
     // key with a bore ("UHOPZ 110") where the row's type offers that bore.
     QStringList Uscita(const Dxf_File& r) const
     {
+        // The same for every row of a type and form: gathered once.
+        const QString tipoForma = r.tipo + QLatin1Char('|') + r.forma;
+        if (const auto fatta = uscite_.constFind(tipoForma); fatta != uscite_.cend())
+            return *fatta;
         static const QStringList fisse = Testi({"3 STADI", "ASSI", "HS", "LIMITATORE", "FL", "NOFL"});
         static const QRegularExpression resto(QStringLiteral("^(STD|OPZ|1|2)?$"));
         static const QRegularExpression conForo(QStringLiteral(R"(^(\S+) (\d+)$)"));
@@ -708,6 +712,7 @@ public:
         for (const char* t : {"LAYER_FLANGIA", "LAYER_ACCESSORI"})
             for (const QVariant& v : tabelle_.value(QString::fromLatin1(t)).ValoriColonna(QStringLiteral("Layer")))
                 l << Testo(v).split(QLatin1Char('/'));
+        uscite_.insert(tipoForma, l);
         return l;
     }
 
@@ -764,6 +769,7 @@ private:
     QHash<QString, TabellaLetta> tabelle_;
     QHash<QString, QHash<QString, QHash<QString, QString>>> indice_;   // table -> key -> column -> value
     QHash<QString, QSet<QString>> fori_;   // type -> the bores it offers
+    mutable QHash<QString, QStringList> uscite_;   // "type|form" -> Uscita
 };
 
 TEST(CatalogoDxf, EveryLayerAConfigurationAsksForIsInTheDrawingItOpens)
