@@ -719,6 +719,18 @@ public:
     // Layers of the input side of a row: every motor and adapter the type offers.
     QStringList Ingresso(const Dxf_File& r, const Offerta& o) const
     {
+        // The same for every row of a type, input family, form and view: gathered once.
+        const QString chiave = r.tipo + QLatin1Char('|') + r.famiglia + QLatin1Char('|') + r.forma + QLatin1Char('|') + r.vista;
+        if (const auto fatta = ingressi_.constFind(chiave); fatta != ingressi_.cend())
+            return *fatta;
+        const QStringList l = IngressoDi(r, o);
+        ingressi_.insert(chiave, l);
+        return l;
+    }
+
+private:
+    QStringList IngressoDi(const Dxf_File& r, const Offerta& o) const
+    {
         QStringList l;
         auto valori = [&](const char* tabella, const QStringList& chiave, const QStringList& colonne) {
             const QHash<QString, QString> riga =
@@ -764,12 +776,12 @@ public:
         return l;
     }
 
-private:
     QString s_, file_;
     QHash<QString, TabellaLetta> tabelle_;
     QHash<QString, QHash<QString, QHash<QString, QString>>> indice_;   // table -> key -> column -> value
     QHash<QString, QSet<QString>> fori_;   // type -> the bores it offers
     mutable QHash<QString, QStringList> uscite_;   // "type|form" -> Uscita
+    mutable QHash<QString, QStringList> ingressi_;   // "type|family|form|view" -> Ingresso
 };
 
 TEST(CatalogoDxf, EveryLayerAConfigurationAsksForIsInTheDrawingItOpens)
