@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTransform>
 
+#include "foundation/test_hooks.h"
+
 namespace {
 
 // The size the outlines are made at, unhinted, so that they scale to any height.
@@ -30,8 +32,10 @@ public:
     const QPainterPath& Contorno(quint32 glifo)
     {
         auto it = contorni_.find(glifo);
-        if (it == contorni_.end())
+        const bool fatto = it == contorni_.end();
+        if (fatto)
             it = contorni_.insert(glifo, font_.pathForGlyph(glifo));
+        Agganci().GlifoContornato(fatto);
         return *it;
     }
     // The font at a whole pixel size below the outlines' (each made once).

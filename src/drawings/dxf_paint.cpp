@@ -14,6 +14,7 @@
 
 #include "drawings/dxf_geometry.h"
 #include "drawings/dxf_glyphs.h"
+#include "foundation/test_hooks.h"
 
 namespace {
 
@@ -191,9 +192,9 @@ constexpr double kInchiostroLiscio = 1e6;
 // pixel to a pixel and shown enlarged: it then costs what it costs on a plain screen
 // (the work grows with the device pixels stroked and filled), and a drawing this dense
 // shows no finer detail there. Dense: more strokes shown than a tenth of the reader's
-// bound (a catalogue drawing has a few thousand), too much ink to smooth, or texts that
-// cost more than a quarter of kCostoTesti to fill (enlarged, they cost a quarter of
-// that, and texts that tall read as well).
+// bound (a catalogue drawing has a few thousand), or too much ink to smooth. Texts never
+// make a drawing dense: those past what a paint fills in time are filled at a lower
+// resolution alone (kCostoTesti), and the lines stay sharp.
 constexpr std::uint64_t kPesoDenso = kDimensioneMassimaDxf / 10;
 
 // What filling the glyphs of texts from kAltezzaContornoDxf device pixels up costs, in
@@ -397,8 +398,7 @@ void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettang
         }
     }
     const bool traslato = painter.transform().type() <= QTransform::TxTranslate;
-    if (perPixel > 1 && traslato
-        && (peso > kPesoDenso || inchiostro > kInchiostroLiscio || costoTesti.Totale() > kCostoTesti / 4)) {
+    if (perPixel > 1 && traslato && (peso > kPesoDenso || inchiostro > kInchiostroLiscio)) {
         DisegnaRidotto(painter, modello, rettangolo, sfondo, riquadri, estensione,
                        painter.transform().mapRect(schermo).toAlignedRect());
         return;
@@ -406,6 +406,7 @@ void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettang
     // Texts past what a paint fills in time: on a layer of their own, at the fraction
     // of the resolution that keeps to it, over the rest.
     const double riduzione = traslato ? costoTesti.Riduzione() : 1.0;
+    Agganci().RisoluzioneDxf(perPixel, perPixel * riduzione);
     std::vector<const ElementoDxf*> strato;
     const bool liscio = !(inchiostro > kInchiostroLiscio);
     painter.setRenderHint(QPainter::Antialiasing, liscio);

@@ -29,6 +29,13 @@ public:
     virtual void NomeMessoDaParte(const QString&) {}
     // Each step of a save, as it is reached, with the name saved under.
     virtual void PassoFileSalvato(PassoSalvataggio, const QString&) {}
+    // Each glyph of a DXF text filled from its kept outline; `fatto` when the outline was
+    // made for it (once per glyph while the program runs).
+    virtual void GlifoContornato(bool /*fatto*/) {}
+    // Each paint of a DXF drawing: device pixels to a pixel of the painter its lines and
+    // shapes are drawn at, and its texts that cost most to fill (a fraction of that past
+    // what a paint fills in time).
+    virtual void RisoluzioneDxf(double /*linee*/, double /*testi*/) {}
 };
 
 // The hooks in use (never null): the program's own until a test installs others.

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLineF>
 #include <QMap>
 #include <QRectF>
@@ -287,15 +288,73 @@ Esito IngressoLiberoNeiModelli()
 
 // --- the DXF drawings -----------------------------------------------------------------
 
+// Where each layer of series C's drawings stands, classed by this rule on its own and
+// not by the generator, so that a layer the generator adds is seen: the input's layers
+// (motors, adapters, terminal boxes, the input shaft) are those the catalogue's tables
+// name for the layer filter to show with a motor or an adapter; the output's parts out of
+// the input face, and all that stands elsewhere, are in the table below. A layer the
+// drawings carry in neither breaks the rule: it cannot say where that part stands.
+enum class Posto { Ingresso, UscitaSullIngresso, Altrove };
+
+const struct {
+    const char* layer;   // a whole layer name, as a regular expression
+    Posto posto;
+} kPostiLayer[] = {
+    {"USC_ALBERO_2", Posto::UscitaSullIngresso},        // the shaft's second end
+    {"USC_CAVO_(STD|OPZ|\\d+)", Posto::UscitaSullIngresso}, // the hollow bores
+    {"USC_CALETTATORE", Posto::UscitaSullIngresso},     // their shrink disc
+    {"USC_ALBERO_1|USC_ALBERO_RINFORZATO|USC_FLANGIA_[A-Z]", Posto::Altrove}, // the far face
+    {"USC_PIEDI|USC_ATTACCO_BRACCIO|ACC_BRACCIO|ACC_KIT_ANTIVIBRANTE|ACC_KIT_VITI", Posto::Altrove},
+    {"ALLENDX|ALLENSX|CARCASSA|ASSI|0", Posto::Altrove}, // slow shaft parts, housing, axes
+};
+
+// The input's layers: every layer series C's tables name for a motor or an adapter,
+// and for the input shaft ("HS").
+const QSet<QString>& LayerIngressoDalleTabelle()
+{
+    static const QSet<QString> layer = [] {
+        QSet<QString> r;
+        const QString file = FileSerie(QStringLiteral("C"));
+        for (const char* tabella : {"LAYER_PAM_IEC", "LAYER_PAM_IEC_MOR", "LAYER_COMPATTI", "LAYER_COMPATTI_MOR"}) {
+            const TabellaLetta t = LeggiTabella(file, QString::fromLatin1(tabella));
+            for (const auto& riga : t.righe)
+                for (size_t k = 1; k < riga.size(); ++k)   // the first column is the key
+                    r.insert(riga[k].toString());
+        }
+        const TabellaLetta forme = LeggiTabella(file, QStringLiteral("LAYER_FORMA"));
+        for (size_t i = 0; i < forme.righe.size(); ++i)
+            if (forme.Valore(i, QStringLiteral("Forma")).toString() == QLatin1String("HS"))
+                for (const QString& l : forme.Valore(i, QStringLiteral("Layer")).toString().split(u'/'))
+                    r.insert(l);
+        r.remove(QString());
+        return r;
+    }();
+    return layer;
+}
+
+std::optional<Posto> PostoDi(const QString& l)
+{
+    static QHash<QString, std::optional<Posto>> visti;
+    if (const auto v = visti.constFind(l); v != visti.cend())
+        return *v;
+    std::optional<Posto> posto;
+    if (LayerIngressoDalleTabelle().contains(l))
+        posto = Posto::Ingresso;
+    for (const auto& p : kPostiLayer)
+        if (!posto && QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(p.layer))).match(l).hasMatch())
+            posto = p.posto;
+    visti.insert(l, posto);
+    return posto;
+}
+
 bool LayerIngresso(const QString& l)
 {
-    return l.startsWith(QLatin1String("IEC")) || l.startsWith(QLatin1String("PAM")) || l.startsWith(QLatin1String("COMP_"))
-           || l == QLatin1String("ENTRATA_HS");
+    return PostoDi(l) == Posto::Ingresso;
 }
 
 bool LayerUscita(const QString& l)
 {
-    return l == QLatin1String("USC_ALBERO_2") || l.startsWith(QLatin1String("USC_CAVO")) || l == QLatin1String("USC_CALETTATORE");
+    return PostoDi(l) == Posto::UscitaSullIngresso;
 }
 
 // Where each layer's part reaches in a view, without the measures printed beside it
@@ -337,6 +396,7 @@ Esito IngressoLiberoNeiDxf()
             membri.insert(nome.toUpper(), f.readAll());
     }
     static const QRegularExpression lato(QStringLiteral(R"(^(C\d+)_R\.DXF$)"));
+    QSet<QString> ignoti;
     for (auto it = membri.cbegin(); it != membri.cend(); ++it) {
         const QString taglia = lato.match(it.key()).captured(1);
         if (taglia.isEmpty())
@@ -346,6 +406,12 @@ Esito IngressoLiberoNeiDxf()
             e.NonProvata(taglia + QStringLiteral(": views R and U not both read"));
             continue;
         }
+        for (const ModelloDxf* vista : {&*r, &*u})
+            for (const ElementoDxf& el : vista->elementi)
+                if (!PostoDi(el.layer) && !ignoti.contains(el.layer)) {
+                    ignoti.insert(el.layer);
+                    e.NonProvata(taglia + QStringLiteral(": the layer \"%1\" stands nowhere this rule knows").arg(el.layer));
+                }
         const QMap<QString, QRectF> fianco = Estensioni(*r), sopra = Estensioni(*u);
         for (auto m = fianco.cbegin(); m != fianco.cend(); ++m)
             for (auto o = fianco.cbegin(); o != fianco.cend(); ++o) {

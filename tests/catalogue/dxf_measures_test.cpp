@@ -129,6 +129,36 @@ std::pair<QString, std::vector<double>> Ammessi(const Righe& r, const QString& c
 
 } // namespace
 
+namespace {
+
+// A drawing of a series' archive, read with the program's reader (nothing when it cannot
+// read it).
+struct MembroDxf {
+    QString nome;
+    std::optional<ModelloDxf> modello;
+};
+
+// Every drawing of a series' archive, in its order, read once for all the tests of the
+// run: each checks other measures of the same drawings.
+const std::vector<MembroDxf>& MembriDxf(const QString& serie)
+{
+    static std::map<QString, std::vector<MembroDxf>> letti;
+    auto it = letti.find(serie);
+    if (it == letti.end()) {
+        std::vector<MembroDxf> membri;
+        for (const MembroLetto& m : LeggiArchivio(QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/D%1.DAT").arg(serie)))) {
+            QBuffer buffer;
+            buffer.setData(m.dati);
+            buffer.open(QIODevice::ReadOnly);
+            membri.push_back({m.nome, LeggiModelloDxf(buffer)});
+        }
+        it = letti.emplace(serie, std::move(membri)).first;
+    }
+    return it->second;
+}
+
+} // namespace
+
 // Every number a drawing of a size prints, on the layer of the part it measures (the
 // housing's length, width and height, the axis heights, the feet, the output and
 // input shafts, the flanges, the motor bodies) is, to within 1 mm, a value of that
@@ -146,16 +176,11 @@ TEST(MisureDxf, EveryPrintedMeasureIsAValueOfItsSizesRows)
                           LeggiTabella(f, QStringLiteral("TabPam")),    LeggiTabella(f, QStringLiteral("TabHs")),
                           LeggiTabella(f, QStringLiteral("TabCompatti_HT")), motori,
                           LeggiTabella(f, QStringLiteral("AlberiCavo"))};
-        const QString archivio =
-            QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/D%1.DAT").arg(serie));
-        for (const MembroLetto& membro : LeggiArchivio(archivio)) {
+        for (const MembroDxf& membro : MembriDxf(serie)) {
             const QString taglia = nomeDisegno.match(membro.nome.toUpper()).captured(1);
             if (taglia.isEmpty())
                 continue;   // the special drawings of data/dxf/dxf.txt
-            QBuffer buffer;
-            buffer.setData(membro.dati);
-            buffer.open(QIODevice::ReadOnly);
-            const auto modello = LeggiModelloDxf(buffer);
+            const std::optional<ModelloDxf>& modello = membro.modello;
             ASSERT_TRUE(modello) << membro.nome.toStdString();
             for (const ElementoDxf& e : modello->elementi) {
                 bool numero = false;
@@ -196,14 +221,10 @@ std::vector<double> Raggi(const ModelloDxf& m, const QString& layer)
     return r;
 }
 
-ModelloDxf Leggi(const MembroLetto& membro)
+ModelloDxf Leggi(const MembroDxf& membro)
 {
-    QBuffer buffer;
-    buffer.setData(membro.dati);
-    buffer.open(QIODevice::ReadOnly);
-    const auto modello = LeggiModelloDxf(buffer);
-    EXPECT_TRUE(modello) << membro.nome.toStdString() << ": unreadable";   // else its checks are not made
-    return modello ? *modello : ModelloDxf{};
+    EXPECT_TRUE(membro.modello) << membro.nome.toStdString() << ": unreadable";   // else its checks are not made
+    return membro.modello ? *membro.modello : ModelloDxf{};
 }
 
 // Set LUNAR_PNG_DXF to a folder to look at the drawings a test reads.
@@ -244,9 +265,10 @@ TEST(MisureDxf, FlangesFaceOnAreThoseOfTheirRows)
     };
     int facce225 = 0, flangeS = 0;
     for (const QString& serie : CodiciSerie()) {
-        const QString archivio = QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/D%1.DAT").arg(serie));
-        for (const MembroLetto& membro : LeggiArchivio(archivio)) {
-            const ModelloDxf m = Leggi(membro);
+        for (const MembroDxf& membro : MembriDxf(serie)) {
+            static const ModelloDxf illeggibile;
+            const ModelloDxf& m = membro.modello ? *membro.modello : illeggibile;
+            EXPECT_TRUE(membro.modello) << membro.nome.toStdString() << ": unreadable";
             const QString nome = QFileInfo(membro.nome).completeBaseName().toUpper();
             QSet<QString> layer;
             for (const ElementoDxf& e : m.elementi)
@@ -305,14 +327,18 @@ std::map<QString, ModelloDxf> Disegni(const QString& serie, const QString& viste
         return nome.size() > 6 && viste.contains(nome.at(nome.size() - 5), Qt::CaseInsensitive);
     };
     std::map<QString, ModelloDxf> d;
-    for (const MembroLetto& membro : LeggiArchivio(QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/D%1.DAT").arg(serie))))
+    for (const MembroDxf& membro : MembriDxf(serie))
         if (vista(membro.nome))
             d[membro.nome.toUpper()] = Leggi(membro);
     const QString sciolto = QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF"));
     for (const QFileInfo& f : QDir(sciolto).entryInfoList({QStringLiteral("*.DXF")}, QDir::Files)) {
         QFile file(f.filePath());
-        if (vista(f.fileName()) && file.open(QIODevice::ReadOnly))
-            d[f.fileName().toUpper()] = Leggi(MembroLetto{f.fileName(), file.readAll(), 0});
+        if (vista(f.fileName()) && file.open(QIODevice::ReadOnly)) {
+            QBuffer buffer;
+            buffer.setData(file.readAll());
+            buffer.open(QIODevice::ReadOnly);
+            d[f.fileName().toUpper()] = Leggi(MembroDxf{f.fileName(), LeggiModelloDxf(buffer)});
+        }
     }
     return d;
 }

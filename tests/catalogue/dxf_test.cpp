@@ -684,6 +684,10 @@ public:
     // key with a bore ("UHOPZ 110") where the row's type offers that bore.
     QStringList Uscita(const Dxf_File& r) const
     {
+        // The same for every row of a type and form: gathered once.
+        const QString tipoForma = r.tipo + QLatin1Char('|') + r.forma;
+        if (const auto fatta = uscite_.constFind(tipoForma); fatta != uscite_.cend())
+            return *fatta;
         static const QStringList fisse = Testi({"3 STADI", "ASSI", "HS", "LIMITATORE", "FL", "NOFL"});
         static const QRegularExpression resto(QStringLiteral("^(STD|OPZ|1|2)?$"));
         static const QRegularExpression conForo(QStringLiteral(R"(^(\S+) (\d+)$)"));
@@ -708,11 +712,24 @@ public:
         for (const char* t : {"LAYER_FLANGIA", "LAYER_ACCESSORI"})
             for (const QVariant& v : tabelle_.value(QString::fromLatin1(t)).ValoriColonna(QStringLiteral("Layer")))
                 l << Testo(v).split(QLatin1Char('/'));
+        uscite_.insert(tipoForma, l);
         return l;
     }
 
     // Layers of the input side of a row: every motor and adapter the type offers.
     QStringList Ingresso(const Dxf_File& r, const Offerta& o) const
+    {
+        // The same for every row of a type, input family, form and view: gathered once.
+        const QString chiave = r.tipo + QLatin1Char('|') + r.famiglia + QLatin1Char('|') + r.forma + QLatin1Char('|') + r.vista;
+        if (const auto fatta = ingressi_.constFind(chiave); fatta != ingressi_.cend())
+            return *fatta;
+        const QStringList l = IngressoDi(r, o);
+        ingressi_.insert(chiave, l);
+        return l;
+    }
+
+private:
+    QStringList IngressoDi(const Dxf_File& r, const Offerta& o) const
     {
         QStringList l;
         auto valori = [&](const char* tabella, const QStringList& chiave, const QStringList& colonne) {
@@ -759,11 +776,12 @@ public:
         return l;
     }
 
-private:
     QString s_, file_;
     QHash<QString, TabellaLetta> tabelle_;
     QHash<QString, QHash<QString, QHash<QString, QString>>> indice_;   // table -> key -> column -> value
     QHash<QString, QSet<QString>> fori_;   // type -> the bores it offers
+    mutable QHash<QString, QStringList> uscite_;   // "type|form" -> Uscita
+    mutable QHash<QString, QStringList> ingressi_;   // "type|family|form|view" -> Ingresso
 };
 
 TEST(CatalogoDxf, EveryLayerAConfigurationAsksForIsInTheDrawingItOpens)

@@ -2,12 +2,14 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
-// One connection for one call; the catalogue files are small.
+// One connection for one call, for the writes.
 class Connessione {
 public:
     Connessione(const QString& file, int modo)
@@ -25,6 +27,83 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// The readings of a run: the catalogue's rules look the same files up thousands of
+// times, and opening a database (its whole schema parsed) costs far more than a lookup.
+// Each file is opened once, for as long as the name holds the same file (a copy put in
+// its place is opened anew), and each table read once while the database is unchanged:
+// SQLite's data_version tells a change made through any other connection, and a write
+// through EseguiSu forgets what was read of the file.
+class Letture {
+public:
+    ~Letture()
+    {
+        for (const Aperta& a : aperte_)
+            sqlite3_close(a.db);
+    }
+
+    // The open connection to `file`, nullptr when it cannot be read; its tables read so
+    // far in `tabelle`, emptied when the database changed since.
+    sqlite3* Apri(const QString& file, QHash<QString, TabellaLetta>** tabelle = nullptr)
+    {
+        struct stat info{};
+        const bool esiste = ::stat(QFile::encodeName(file).constData(), &info) == 0;
+        auto it = aperte_.find(file);
+        if (it != aperte_.end() && (!esiste || it->dispositivo != info.st_dev || it->inode != info.st_ino)) {
+            sqlite3_close(it->db);
+            aperte_.erase(it);
+            it = aperte_.end();
+        }
+        if (!esiste)
+            return nullptr;
+        if (it == aperte_.end()) {
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+                sqlite3_close(db);
+                return nullptr;
+            }
+            it = aperte_.insert(file, Aperta{db, info.st_dev, info.st_ino, -1, {}});
+        }
+        if (tabelle) {
+            const qint64 versione = Versione(it->db);
+            if (versione != it->versione || versione < 0)
+                it->tabelle.clear();
+            it->versione = versione;
+            *tabelle = &it->tabelle;
+        }
+        return it->db;
+    }
+    void Dimentica(const QString& file)
+    {
+        if (const auto it = aperte_.find(file); it != aperte_.end())
+            it->tabelle.clear();
+    }
+
+private:
+    static qint64 Versione(sqlite3* db)
+    {
+        sqlite3_stmt* s = nullptr;
+        qint64 v = -1;
+        if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            v = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        return v;
+    }
+    struct Aperta {
+        sqlite3* db;
+        dev_t dispositivo;
+        ino_t inode;
+        qint64 versione;
+        QHash<QString, TabellaLetta> tabelle;
+    };
+    QHash<QString, Aperta> aperte_;
+};
+
+Letture& LettureDelProcesso()
+{
+    static Letture letture;
+    return letture;
+}
 
 QString Identificatore(const QString& nome)
 {
@@ -59,12 +138,15 @@ std::vector<QVariant> TabellaLetta::ValoriColonna(const QString& colonna) const
 TabellaLetta LeggiTabella(const QString& file, const QString& tabella)
 {
     TabellaLetta t;
-    Connessione c(file, SQLITE_OPEN_READONLY);
-    if (!c.db())
+    QHash<QString, TabellaLetta>* lette = nullptr;
+    sqlite3* db = LettureDelProcesso().Apri(file, &lette);
+    if (!db)
         return t;
+    if (const auto letta = lette->constFind(tabella); letta != lette->cend())
+        return *letta;
     sqlite3_stmt* s = nullptr;
     const QByteArray sql = (QStringLiteral("SELECT * FROM ") + Identificatore(tabella) + QStringLiteral(" ORDER BY rowid")).toUtf8();
-    if (sqlite3_prepare_v2(c.db(), sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
         return t;
     for (int i = 0; i < sqlite3_column_count(s); ++i) {
         t.colonne << QString::fromUtf8(sqlite3_column_name(s, i));
@@ -78,6 +160,7 @@ TabellaLetta LeggiTabella(const QString& file, const QString& tabella)
         t.righe.push_back(std::move(r));
     }
     sqlite3_finalize(s);
+    lette->insert(tabella, t);
     return t;
 }
 
@@ -93,9 +176,9 @@ QStringList TabelleDi(const QString& file)
 
 QVariant Scalare(const QString& file, const QString& sql)
 {
-    Connessione c(file, SQLITE_OPEN_READONLY);
+    sqlite3* db = LettureDelProcesso().Apri(file);
     sqlite3_stmt* s = nullptr;
-    if (!c.db() || sqlite3_prepare_v2(c.db(), sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
+    if (!db || sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
         return {};
     const QVariant v = sqlite3_step(s) == SQLITE_ROW ? Valore(s, 0) : QVariant();
     sqlite3_finalize(s);
@@ -104,6 +187,7 @@ QVariant Scalare(const QString& file, const QString& sql)
 
 QString EseguiSu(const QString& file, const QString& sql)
 {
+    LettureDelProcesso().Dimentica(file);
     Connessione c(file, SQLITE_OPEN_READWRITE);
     if (!c.db())
         return QStringLiteral("cannot open ") + file;

@@ -9,7 +9,9 @@
 #include <vector>
 
 // Read-only access to a generated catalogue database for the tests of the
-// generator: whole tables in stored order, with their declared column types.
+// generator: whole tables in stored order, with their declared column types. Each
+// database is opened once a run and each table read once while it is unchanged, however
+// many rules look it up.
 struct TabellaLetta {
     QStringList colonne;
     QStringList tipi;                        // declared types, as written by the generator

@@ -285,7 +285,7 @@ TEST(AltriDatabase, RubricaRifiutaUnNomeGiaPresente)
 {
     QTemporaryDir dir;
     const QString copia = CopiaInTemporanea(dir, File(QStringLiteral("DataClienti.mdb")));
-    for (const char* nome : {"Rossi Trasmissioni S.r.l.", "ROSSI TRASMISSIONI S.R.L."}) {
+    for (const char* nome : {"Zirlago Trasmissioni S.r.l.", "ZIRLAGO TRASMISSIONI S.R.L."}) {
         EXPECT_FALSE(EseguiSu(copia, QStringLiteral("INSERT INTO Informazioni (Identificativo, Nome) VALUES ('%1', '%1')")
                                          .arg(QLatin1String(nome)))
                          .isEmpty())

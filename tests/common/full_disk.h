@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "common/skipped_tests.h"
+
 // A full disk for a test: a small file system of its own (tmpfs, mounted for the life
 // of the object on a fresh temporary folder) that the test fills to the last byte, so
 // that every write into it fails with "no space" exactly as on a full disk, through the
@@ -37,14 +39,3 @@ private:
 #define RICHIEDI_DISCO_PIENO(disco)                                                                                    \
     if (!(disco).Disponibile() && (SaltatoPerCondizione((disco).Motivo()), true))                                      \
     GTEST_SKIP() << (disco).Motivo().toStdString()
-
-// The running test could not meet its condition (no mount here): it is named at the
-// end of the run, and the program exits with CodiceSaltati, which CTest reports as a
-// skipped test (SKIP_RETURN_CODE), never as a passed one.
-void SaltatoPerCondizione(const QString& motivo);
-inline constexpr int CodiceSaltati = 77;
-// The tests skipped so far for their condition ("Suite.Test: why"), and the exit code
-// of a run that returned `esito`: CodiceSaltati for a passed run that skipped any; the
-// names are added to the file named by LUNAR_SALTATI, one a line, for ./test to count.
-QStringList TestSaltatiPerCondizione();
-int EsitoConSaltati(int esito);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <sys/types.h>
 
+#include "common/skipped_tests.h"
+
 // Another local user, for the tests of folders several users share: names planted as
 // that user's (made here, then given to that user, which needs root, as the tests run)
 // and work done as a second user in a process of its own.
@@ -15,11 +17,13 @@
 constexpr uid_t AltroUtente = 65534;
 
 // True where files can be given to another user (root); the tests that need it skip
-// elsewhere, saying why.
+// elsewhere, saying why, and count as not run for their condition (SaltatoPerCondizione):
+// the test program then ends as skipped.
 bool PuoAgireDaAltroUtente();
+inline constexpr char MotivoSenzaAltroUtente[] = "files can be given to another user only by root";
 #define RICHIEDI_ALTRO_UTENTE()                                                                                        \
-    if (!PuoAgireDaAltroUtente())                                                                                      \
-    GTEST_SKIP() << "files can be given to another user only by root"
+    if (!PuoAgireDaAltroUtente() && (SaltatoPerCondizione(QString::fromLatin1(MotivoSenzaAltroUtente)), true))         \
+    GTEST_SKIP() << MotivoSenzaAltroUtente
 
 // A link named `nome` to `destinazione`, the other user's. False on failure.
 bool CollegamentoAltrui(const QString& destinazione, const QString& nome, uid_t utente = AltroUtente);

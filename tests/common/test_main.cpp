@@ -1,4 +1,4 @@
-#include "common/full_disk.h"
+#include "common/skipped_tests.h"
 #include "foundation/system_font.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Tall texts of a DXF drawing: filled from glyph outlines kept from one paint to the
 // next, they read as the painter writes them; so many stacked that filling them all
 // would take the view past a tenth of a second, they still show, legible, where they
-// are.
+// are; only they, and only then, are filled at a lower resolution.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "drawings/dxf_model.h"
+#include "foundation/test_hooks.h"
 
 namespace {
 
@@ -27,9 +28,11 @@ ModelloDxf Testi(const QString& testo, int quanti)
     return m;
 }
 
-QImage Dipinto(const ModelloDxf& m, QSize dimensione)
+// `dimensione` in pixels of the painter, `perPixel` device pixels to each.
+QImage Dipinto(const ModelloDxf& m, QSize dimensione, double perPixel = 1)
 {
-    QImage immagine(dimensione, QImage::Format_RGB32);
+    QImage immagine(dimensione * perPixel, QImage::Format_RGB32);
+    immagine.setDevicePixelRatio(perPixel);
     QPainter p(&immagine);
     DisegnaDxf(p, m, QRectF(QPointF(0, 0), QSizeF(dimensione)), Qt::white);
     return immagine;
@@ -99,6 +102,78 @@ TEST(TestiDxf, TextsStackedPastTheCostOfAPaintStillShowWhereTheyAre)
     const QImage tanti = Dipinto(Testi(QStringLiteral("C1000"), 400), vista);
     EXPECT_GT(Coincidenza(uno, tanti), 0.85);
     EXPECT_GT(Coincidenza(Inchiostro(uno), Inchiostro(tanti)), 0.85);
+}
+
+// What the paints tell of themselves: the glyphs they fill from outlines, and the
+// resolution of their lines and of their texts, the last paint's.
+class Osservatore : public AgganciProva {
+public:
+    void GlifoContornato(bool fatto) override
+    {
+        ++glifi;
+        contorniFatti += fatto;
+    }
+    void RisoluzioneDxf(double l, double t) override
+    {
+        linee = l;
+        testi = t;
+    }
+    int glifi = 0, contorniFatti = 0;
+    double linee = 0, testi = 0;
+};
+
+// A tall text's glyph outlines are made at most once while the program runs: a second
+// paint fills every glyph from those kept.
+TEST(TestiDxf, TallTextsAreFilledFromOutlinesMadeOnce)
+{
+    Osservatore visto;
+    const AgganciInUso uso(visto);
+    const ModelloDxf m = Testi(QStringLiteral("Ø 47 kg"), 1);
+    Dipinto(m, QSize(900, 300));
+    const int fatti = visto.contorniFatti;
+    ASSERT_GE(visto.glifi, 5);
+    visto.glifi = 0;
+    Dipinto(m, QSize(900, 300));
+    EXPECT_GE(visto.glifi, 5);
+    EXPECT_EQ(visto.contorniFatti, fatti);
+}
+
+// Texts are filled at a lower resolution only when filling them all would take a paint
+// past its time, and lines never: on a screen of two device pixels to a pixel too, where
+// three texts of two characters as tall as the view are well within it.
+TEST(TestiDxf, OnlyTextsPastTheCostOfAPaintAreFilledAtALowerResolution)
+{
+    const struct {
+        const char* caso;
+        const char* testo;
+        int quanti;
+        QSize vista;
+        double perPixel;
+        bool ridotti;
+    } casi[] = {
+        {"one tall text", "C1000", 1, QSize(809, 532), 1, false},
+        {"400 texts stacked", "C1000", 400, QSize(809, 532), 1, true},
+        {"three texts stacked, two device pixels a pixel", "C1", 3, QSize(1400, 1000), 2, false},
+        {"400 texts stacked, two device pixels a pixel", "C1000", 400, QSize(809, 532), 2, true},
+    };
+    for (const auto& c : casi) {
+        ModelloDxf m = Testi(QString::fromLatin1(c.testo), c.quanti);
+        ElementoDxf linea;
+        linea.tipo = ElementoDxf::Tipo::Linea;
+        linea.colore = 1;
+        linea.punti = {QPointF(0, 5), QPointF(10, 5)};
+        m.elementi.push_back(linea);
+        Osservatore visto;
+        const AgganciInUso uso(visto);
+        Dipinto(m, c.vista, c.perPixel);
+        EXPECT_EQ(visto.linee, c.perPixel) << c.caso;
+        if (c.ridotti) {
+            EXPECT_GT(visto.testi, 0) << c.caso;
+            EXPECT_LT(visto.testi, c.perPixel) << c.caso;
+        } else {
+            EXPECT_EQ(visto.testi, c.perPixel) << c.caso;
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // user's (anywhere on the way, however it is written), what is no ordinary file is never
 // opened, and what the program saves there replaces the name, with the folder's group
 // access.
+#include "common/full_disk.h"
 #include "common/other_user.h"
 #include "common/test_support.h"
 
@@ -171,4 +172,27 @@ TEST(VociCondivise, ASavedFileKeepsItsAccessAndANewOneGetsTheSharedFoldersGroup)
         EXPECT_EQ(ContenutoFile(c.file), QByteArray("text"));
     }
     ::umask(maschera);
+}
+
+// A test that cannot make its condition here (another user, a full disk: both need
+// root) is named and ends its program as skipped, which CTest and ./test report as
+// such, never as passed. Seen as a plain user, in a child process.
+TEST(VociCondivise, ATestThatCannotMakeItsConditionEndsItsProgramAsSkipped)
+{
+    RICHIEDI_ALTRO_UTENTE();
+    const QStringList visto = ComeUtente(AltroUtente, AltroUtente, [] {
+        qunsetenv("LUNAR_SALTATI");
+        const qsizetype prima = TestSaltatiPerCondizione().size();
+        [] { RICHIEDI_ALTRO_UTENTE(); }();
+        [] {
+            DiscoPieno disco;
+            RICHIEDI_DISCO_PIENO(disco);
+        }();
+        return QStringList{QString::number(EsitoConSaltati(0))} + TestSaltatiPerCondizione().mid(prima);
+    });
+    ASSERT_EQ(visto.size(), 3) << visto.join(u'\n').toStdString();
+    EXPECT_EQ(visto[0], QString::number(CodiceSaltati));
+    for (const QString& saltato : visto.mid(1))
+        EXPECT_TRUE(saltato.startsWith(QStringLiteral("VociCondivise.ATestThatCannotMakeItsConditionEndsItsProgramAsSkipped: ")))
+            << saltato.toStdString();
 }

@@ -238,8 +238,7 @@ TEST_P(RigaStampata, TheSummaryShowsTheRowAtFirstSight)
     if (s.virgola)
         SeparatoreDecimale = QStringLiteral(",");
     Form_Riassunto* r = RigaStampataAlRiassunto(QString::fromUtf8(s.lista), s.riga);
-    ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'
-').toStdString();
+    ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'\n').toStdString();
     const QStringList stampata = Righe(r->Pagina().riduttore) + Righe(r->Pagina().motore);
     const QString peso = Valore(r->Pagina().riduttore, 10);
     const QString n2 = Valore(r->Pagina().riduttore, 1);
