@@ -19,6 +19,7 @@
 #include "drawings/label_layout.h"
 #include "regole_righe.h"
 #include "series_support.h"
+#include "unit_gears.h"
 
 namespace {
 
@@ -444,6 +445,109 @@ Esito VistaUscitaKzAltaComeLUnita()
     return e;
 }
 
+// --- gear trains and housings of series C and F ---------------------------------------
+
+// A rating row's type ("C1003_", "F302_"): its size and stage count.
+std::pair<int, int> TagliaEStadi(const QString& tipo)
+{
+    const QString cifre = tipo.mid(1).remove(QLatin1Char('_')).trimmed();
+    return {cifre.chopped(1).toInt(), cifre.right(1).toInt()};
+}
+
+// Every rating row of series C and F (TabellaPam) has a train of its stage count that
+// spans the offset between its axes (C: TabComune E2 over the output axis E, F: B1) with
+// no wheel wider than the housing (TabComune B) inside its walls.
+Esito TreniNeiCorpi()
+{
+    Esito e;
+    for (const QString& serie : {QStringLiteral("C"), QStringLiteral("F")}) {
+        const QString file = FileSerie(serie);
+        const QMap<QString, double> larghezze = RigheComune(serie, "B");
+        QMap<QString, double> distanze = RigheComune(serie, serie == QLatin1String("C") ? "E2" : "B1");
+        if (serie == QLatin1String("C")) {
+            const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
+            QSet<QString> viste;
+            for (size_t r = 0; r < forme.righe.size(); ++r) {
+                const QString g = forme.Valore(r, QStringLiteral("Grandezza")).toString();
+                if (!viste.contains(g)) {
+                    viste.insert(g);
+                    distanze[g] -= Num(forme.Valore(r, QStringLiteral("E")));
+                }
+            }
+        }
+        const TabellaLetta righe = LeggiTabella(file, QStringLiteral("TabellaPam"));
+        for (size_t r = 0; r < righe.righe.size(); ++r) {
+            const QString tipo = righe.Valore(r, QStringLiteral("size")).toString();
+            const double i = Num(righe.Valore(r, QStringLiteral("i")));
+            const auto [taglia, stadi] = TagliaEStadi(tipo);
+            const QString chiave = serie + QString::number(taglia);
+            const double ruota = larghezze.value(chiave) - 2 * PareteCorpo(taglia), distanza = distanze.value(chiave);
+            const double portata = PortataTreno(stadi, i) * ruota;
+            if (portata <= 0 || distanza <= 0) {
+                e.NonProvata(QStringLiteral("%1 i %2: no train of %3 stages").arg(tipo).arg(i).arg(stadi));
+                continue;
+            }
+            e.Riga(distanza / portata - 1, QStringLiteral("%1 i %2: axes %3 mm apart, its train spans %4 with wheels of %5")
+                                              .arg(tipo).arg(i).arg(distanza).arg(portata, 0, 'f', 1).arg(ruota));
+        }
+    }
+    return e;
+}
+
+// Series C's and F's cast-iron housings: every form's mass (TabHs KG columns) between 3
+// and 5 kg per dm3 of the envelope its tables give (TabComune H x L x B).
+Esito MasseDeiCorpi()
+{
+    Esito e;
+    for (const QString& serie : {QStringLiteral("C"), QStringLiteral("F")}) {
+        const QMap<QString, double> h = RigheComune(serie, "H"), l = RigheComune(serie, "L"), b = RigheComune(serie, "B");
+        const TabellaLetta hs = LeggiTabella(FileSerie(serie), QStringLiteral("TabHs"));
+        for (size_t r = 0; r < hs.righe.size(); ++r) {
+            const QString tipo = hs.Valore(r, QStringLiteral("Tipo")).toString();
+            const QString chiave = serie + QString::number(TagliaEStadi(tipo + QLatin1Char('_')).first);
+            const double volume = h.value(chiave) * l.value(chiave) * b.value(chiave) / 1e6;
+            for (const QString& colonna : hs.colonne)
+                if (colonna.startsWith(QLatin1String("KG")) && !hs.Valore(r, colonna).isNull()) {
+                    const double densita = Num(hs.Valore(r, colonna)) / volume;
+                    e.Riga(std::max(3 - densita, densita - 5), QStringLiteral("%1 %2: %3 kg in %4 dm3, %5 kg/dm3")
+                                                                   .arg(tipo, colonna).arg(Num(hs.Valore(r, colonna)))
+                                                                   .arg(volume, 0, 'f', 2).arg(densita, 0, 'f', 2));
+                }
+        }
+    }
+    return e;
+}
+
+// Series C's forms on feet (all but those mounted by their flange: UF, FA, FC) are
+// offered only the output flanges (Flangie FA, FB, FC) whose rim stays above the foot
+// plate: its radius within the output axis's height (TabComuniforme E) over the plate
+// (0.07 of the housing's height H, and 4 mm).
+Esito FlangeSopraIPiedi()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("C"));
+    const QMap<QString, double> altezze = RigheComune(QStringLiteral("C"), "H");
+    QMap<QString, double> assi;
+    const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r)
+        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString(), Num(forme.Valore(r, QStringLiteral("E"))));
+    const QRegularExpression chiave(QStringLiteral("^C(\\d+)\\d(U[PHSDRT])F?$"));
+    const TabellaLetta flange = LeggiTabella(file, QStringLiteral("Flangie"));
+    for (size_t r = 0; r < flange.righe.size(); ++r) {
+        const QString tipo = flange.Valore(r, QStringLiteral("Tipo")).toString();
+        const QRegularExpressionMatch m = chiave.match(tipo);
+        if (!m.hasMatch())
+            continue;
+        const QString taglia = QStringLiteral("C") + m.captured(1);
+        const double piastra = std::round(0.07 * altezze.value(taglia) + 4), asse = assi.value(taglia);
+        for (const char* colonna : {"FA", "FB", "FC"})
+            if (const QVariant p = flange.Valore(r, QString::fromLatin1(colonna)); !p.isNull() && Num(p) > 0)
+                e.Riga(Num(p) / 2 - (asse - piastra), QStringLiteral("%1 %2 %3: rim %4 mm under the axis at %5, the plate's top at %6")
+                                                         .arg(tipo, QString::fromLatin1(colonna)).arg(Num(p)).arg(Num(p) / 2).arg(asse).arg(piastra));
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"FootHolesClearTheHousingWallInTheDrawings", ForiPiediDxf, 200},
     {"FootHolesClearTheHousingWallInTheTables", ForiPiediTabelle, 40},
@@ -455,6 +559,9 @@ const Regola kRegole[] = {
     {"SeriesFShrinkDiscClearsTheAdapterFlanges", CalettatoreSottoLeFlange, 10},
     {"KzPagesPrintTheirUnitsEnvelope", InvolucroKzStampato, 30},
     {"KzEndViewsStandAsHighAsTheUnit", VistaUscitaKzAltaComeLUnita, 50},
+    {"GearTrainsFitTheirHousings", TreniNeiCorpi, 1000},
+    {"HousingMassesBelongToTheirEnvelopes", MasseDeiCorpi, 300},
+    {"FootFormsOutputFlangesStayAboveTheFootPlate", FlangeSopraIPiedi, 40},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};

@@ -425,3 +425,51 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
         EXPECT_TRUE(LineeConfuse(legato).isEmpty()) << c.caso << " with one adapter";
     }
 }
+
+// Series C and F: every rating row's gear train spans the offset between the axes with
+// wheels inside the housing's walls, its last stage carrying the row's torque. C 20 on
+// its old housing, 74 mm wide for an offset of 128, takes no train; a row rated far over
+// its last stage is refused. A size line that states a mass or oil the housing gives, a
+// default adapter the size does not take, or a ratio no stages split into, stops the
+// generator naming the line.
+TEST(RegoleGeneratore, GearTrainsFitTheirHousings)
+{
+    for (const char* serie : {"C", "F"}) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QString::fromLatin1(serie));
+        EXPECT_EQ(GuastiTreni(*s), QStringList()) << serie;
+        for (const TagliaRiduttore& t : s->taglie) {
+            const CorpoRiduttore c = Corpo(*s, t);
+            EXPECT_NEAR(t.kg / (c.altezza * c.lunghezza * c.larghezza / 1e6), kDensitaGhisa, 0.05) << serie << t.grandezza;
+        }
+    }
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
+    const Riduttore* u = c->RiduttoriDi(QStringLiteral("C202_")).back();
+    CorpoRiduttore stretto = Corpo(*c, *u->taglia);
+    EXPECT_EQ(GuastoTreno(*u, stretto), QString());
+    stretto.larghezza = 74;
+    EXPECT_TRUE(GuastoTreno(*u, stretto).contains(QStringLiteral("C202_ i 57.9: no train of 2 stages spans the")))
+        << GuastoTreno(*u, stretto).toStdString();
+    Riduttore forte = *u;
+    forte.m2[1] *= 20;
+    EXPECT_TRUE(GuastoTreno(forte, Corpo(*c, *u->taglia)).contains(QStringLiteral("its last stage"))) << GuastoTreno(forte, stretto).toStdString();
+
+    struct Riga {
+        const char* inizio;
+        const char* riga;
+        const char* messaggio;
+    };
+    const char* c20 = "size 20  groups=2     m2=45          p1=1.1          iec=56/63           def=%1  comp=1/2   rn2=900   rn1=200   "
+                      "price=160  flange=120/-/-     shafts=20/25     opts=VV/PV/DV      poles=2\\4\\6%2";
+    const QByteArray conMassa = QString::fromLatin1(c20).arg(QStringLiteral("63"), QStringLiteral(" kg=4.2")).toLatin1();
+    const QByteArray adattatore = QString::fromLatin1(c20).arg(QStringLiteral("80"), QString()).toLatin1();
+    for (const Riga& r : {Riga{"size 20 ", conMassa.constData(), "takes a size's mass and oil from its housing and gear train"},
+                          Riga{"size 20 ", adattatore.constData(), "the default adapter 80 is none of the size's frames (56/63)"},
+                          Riga{"group 2 ", "group 2 eta=0.975 slope=0.008 ratios=3.2/70", "splits into no stages of 1 to 8"}}) {
+        SorgentiProva sorgenti;
+        EXPECT_EQ(sorgenti.Leggi("C"), "");
+        ASSERT_TRUE(sorgenti.Sostituisci("C", r.inizio, r.riga));
+        const std::string rifiuto = sorgenti.Leggi("C");
+        EXPECT_NE(rifiuto.find("C.txt:"), std::string::npos) << rifiuto;
+        EXPECT_NE(rifiuto.find(r.messaggio), std::string::npos) << rifiuto;
+    }
+}

@@ -656,8 +656,8 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr)
     const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.fori;
     double foro1 = c.xh0 + c.e, foro2 = c.xh1 - c.e;
     if (coassiale) {
-        foro1 = c.G;
-        foro2 = c.G + c.H;
+        foro1 = c.inizioG + c.G;
+        foro2 = foro1 + c.H;
     }
     const int rForo = std::max(5, static_cast<int>(std::lround(k * c.foroPiede / 2)));
     for (const double x : {foro1, foro2})
@@ -716,7 +716,7 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr)
              if (m.disposizione == Disposizione::Angolare)   // the axis height
                  f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "H")), x(0), colSx(0), QStringLiteral("H"));
              else
-                 f.QuotaO(x(c.G), yBase, x(c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
+                 f.QuotaO(x(c.inizioG + c.G), yBase, x(c.inizioG + c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
          }},
         {QStringLiteral("I"), [&] {
              if (m.disposizione == Disposizione::Parallelo)   // motor axis over the output axis
@@ -724,11 +724,11 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr)
              else if (m.disposizione == Disposizione::Angolare)   // hole spacing, from above
                  f.QuotaO(p.X(foro1), p.Y(-n / 2), p.X(foro1 + Valore(m, "I")), p.Y(-n / 2), p.Y(-pianoGiu) + kRiga, QStringLiteral("I"));
              else
-                 f.QuotaO(x(c.G + c.H), yBase, x(c.G + c.H + Valore(m, "I")), yBase, rigaMezzo(rigaI), QStringLiteral("I"));
+                 f.QuotaO(x(c.inizioG + c.G + c.H), yBase, x(c.inizioG + c.G + c.H + Valore(m, "I")), yBase, rigaMezzo(rigaI), QStringLiteral("I"));
          }},
-        {QStringLiteral("G"), [&] { f.QuotaO(x(0), yUscita, x(Valore(m, "G")), yBase, rigaMezzo(0), QStringLiteral("G")); }},
+        {QStringLiteral("G"), [&] { f.QuotaO(x(c.inizioG), yUscita, x(c.inizioG + Valore(m, "G")), yBase, rigaMezzo(0), QStringLiteral("G")); }},
         // From G+H (series A: G and the axis height) to the foot's input end.
-        {QStringLiteral("M"), [&] { f.QuotaO(x(c.G + c.H), yBase, x(c.G + c.H + Valore(m, "M")), yBase, rigaMezzo(rigaM), QStringLiteral("M")); }},
+        {QStringLiteral("M"), [&] { f.QuotaO(x(c.inizioG + c.G + c.H), yBase, x(c.inizioG + c.G + c.H + Valore(m, "M")), yBase, rigaMezzo(rigaM), QStringLiteral("M")); }},
         {QStringLiteral("B"), [&] {
              f.QuotaO(x(c.xh0), hCassa, x(c.xh0 + Valore(m, "B")), preStadio ? s.Y(pre.alto) : hCassa, rigaSopra(0), QStringLiteral("B"));
          }},

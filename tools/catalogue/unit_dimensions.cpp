@@ -9,7 +9,9 @@
 #include "motors_data.h"
 #include "physics.h"
 #include "series_data.h"
+#include "unit_accessories.h"
 #include "unit_clearance.h"
+#include "unit_gears.h"
 
 namespace {
 
@@ -62,6 +64,43 @@ double AsseCoassiale(const TagliaRiduttore& t)
 
 
 double LunghezzaAlbero(double d) { return R(2.2 * d + 10); }
+
+// The least offset per mm of wheel that a train of any of the size's rating rows spans
+// (PortataTreno): the row that needs the widest housing for a given offset.
+double PortataMinima(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    double portata = 1e9;
+    for (const QString& g : t.gruppi) {
+        const GruppoRapporti& gruppo = s.Gruppo(g);
+        for (const double i : gruppo.rapporti)
+            portata = std::min(portata, PortataTreno(gruppo.Stadi(), i));
+    }
+    return portata;
+}
+
+// Series C and F: the housing round the gear train that spans the offset between the
+// axes, for every ratio of the size, its stages one under the other. Their wheels turn
+// across the width: the housing is as wide as its proportion gives, or as the widest
+// wheel a row needs and the walls; the output axis stands high enough that a wheel as
+// large as the width takes, round it, clears the foot plate and the floor's wall.
+void CorpoDelTreno(const DatiSerie& s, const TagliaRiduttore& t, CorpoRiduttore& c)
+{
+    const double parete = PareteCorpo(t.grandezza);
+    const double portata = PortataMinima(s, t);
+    if (portata <= 0)
+        throw std::runtime_error(QStringLiteral("%1: a ratio of the size splits into no stages of %2 to %3")
+                                     .arg(t.origine).arg(ingranaggi::kRapportoMinimo).arg(ingranaggi::kRapportoMassimo)
+                                     .toStdString());
+    c.larghezza = std::max(c.larghezza, std::ceil((c.ya - c.yo) / portata) + 2 * parete);
+    const double ruota = c.larghezza - 2 * parete;
+    const double sopraAsse = c.altezza - c.ya;
+    while (c.yo - ruota / 2 < SpessorePiede(c) + parete) {
+        const double alza = std::max(1.0, std::ceil(SpessorePiede(c) + parete - (c.yo - ruota / 2)));
+        c.yo += alza;
+        c.ya += alza;
+        c.altezza = c.ya + sopraAsse;
+    }
+}
 
 // The output flange a form carries of its own where the size offers none (series S's
 // flange forms, series KZ's): it grows with the housing's width.
@@ -134,6 +173,7 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.larghezza = R(2.6 * g + 20);
         c.altezza = c.ya + R(0.88 * g + 7);
         c.lunghezza = R(3.9 * g + 35);
+        CorpoDelTreno(s, t, c);
         c.xh0 = -R(0.3 * c.lunghezza);
         c.xh1 = c.xh0 + c.lunghezza;
         c.G = c.xh1 - c.e;
@@ -198,12 +238,15 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         const double interasse = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + RaggioLatoUscita(s, t, c) + 45));
         c.ya = c.yo + interasse;
         c.altezza = c.ya + R(0.6 * g + 25);
-        c.G = c.xh0 + c.e;
-        // Series C below size 70 counts the shaft length in its chain (overall "3").
+        CorpoDelTreno(s, t, c);
+        // Series C below size 70 counts the shaft length in its chain (overall "3"): its
+        // G starts at the housing's output face, the shaft's length L before it.
         const bool conAlbero = k == QLatin1String("C") && t.grandezza < 70;
+        c.inizioG = conAlbero ? c.xh0 : 0;
+        c.G = c.xh0 + c.e - c.inizioG;
         c.I = c.e;
-        c.H = c.xh1 - c.e - (conAlbero ? c.ld : 0) - c.G;
-        c.M = c.xh1 + c.e - c.G - c.H;
+        c.H = c.xh1 - c.e - c.inizioG - c.G;
+        c.M = c.xh1 + c.e - c.inizioG - c.G - c.H;
     }
     // The feet's bolt holes stand beside the housing, each one hole diameter clear of its
     // wall at the hole's edge (room for the bolt's head, its washer and a socket), and the
@@ -267,6 +310,59 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
 }
 
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t) { return Calcola(s, t); }
+
+double MassaCorpo(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    const CorpoRiduttore c = Calcola(s, t);
+    return fisica::Arrotonda(kDensitaGhisa * c.altezza * c.lunghezza * c.larghezza / 1e6, 1);
+}
+
+double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    const CorpoRiduttore c = Calcola(s, t);
+    const double parete = PareteCorpo(t.grandezza);
+    const double ruota = c.larghezza - 2 * parete;
+    const double fondo = SpessorePiede(c) + parete;
+    const double bagno = c.yo - ruota / 2 - fondo + ruota / 6;
+    // The wheels and shafts take a fifth of the bath's room.
+    return fisica::Arrotonda(0.8 * ruota * (c.lunghezza - 2 * parete) * bagno / 1e6, 2);
+}
+
+QString GuastoTreno(const Riduttore& r, const CorpoRiduttore& c)
+{
+    const double ruota = c.larghezza - 2 * PareteCorpo(r.Grandezza());
+    const TrenoIngranaggi treno = Treno(r.gruppo->Stadi(), r.i, c.ya - c.yo, ruota);
+    const QString dove = QStringLiteral("%1: %2 i %3: ").arg(r.taglia->origine, r.Tipo()).arg(r.i);
+    if (treno.stadi.isEmpty())
+        return dove + QStringLiteral("no train of %1 stages spans the %2 mm between the axes with wheels of %3 mm at most")
+                          .arg(r.gruppo->Stadi()).arg(c.ya - c.yo).arg(ruota);
+    const double coppia = r.m2[1];   // at 1400 min-1
+    if (coppia > CoppiaTreno(treno))
+        return dove + QStringLiteral("rated %1 Nm, over the %2 Nm its last stage (a %3 mm, u %4) carries")
+                          .arg(coppia).arg(CoppiaTreno(treno), 0, 'f', 0)
+                          .arg(treno.stadi.back().interasse, 0, 'f', 1).arg(treno.stadi.back().rapporto, 0, 'f', 2);
+    return {};
+}
+
+QStringList GuastiTreni(const DatiSerie& s)
+{
+    QStringList guasti;
+    if (!s.MassaDalCorpo())
+        return guasti;
+    QMap<int, CorpoRiduttore> corpi;
+    for (const TagliaRiduttore& t : s.taglie)
+        corpi.insert(t.grandezza, Calcola(s, t));
+    for (const Riduttore& r : s.riduttori)
+        if (const QString g = GuastoTreno(r, corpi[r.Grandezza()]); !g.isEmpty())
+            guasti << g;
+    return guasti;
+}
+
+void ControllaTreni(const DatiSerie& s)
+{
+    if (const QStringList guasti = GuastiTreni(s); !guasti.isEmpty())
+        throw std::runtime_error(guasti.join(u'\n').toStdString());
+}
 
 double DiametroBossUscita(const DatiSerie& s, const CorpoRiduttore& c)
 {

@@ -6,6 +6,7 @@
 
 struct DatiSerie;
 struct FormaUscita;
+struct Riduttore;
 struct TagliaRiduttore;
 struct TelaioMotore;
 
@@ -44,10 +45,27 @@ struct CorpoRiduttore {
     double e = 0;                  // foot-hole inset from the foot's ends
     double xh0 = 0, xh1 = 0;       // output and input faces of the housing
     double G = 0, H = 0, I = 0, M = 0;
+    double inizioG = 0;            // where G starts: the output reference, or (series C
+                                   // below size 70) the housing's output face
 
     bool operator==(const CorpoRiduttore&) const = default;
 };
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t);
+// Series C and F (DatiSerie::MassaDalCorpo): the mass [kg] of a size's 2-stage unit with
+// its solid input shaft, a cast-iron housing's kDensitaGhisa per dm3 of its envelope; and
+// its oil in B3 [l], a bath over the housing's floor that reaches a third of the output
+// wheel's radius up (the largest wheel the width takes), less what the gears take.
+inline constexpr double kDensitaGhisa = 3.5;
+double MassaCorpo(const DatiSerie& s, const TagliaRiduttore& t);
+double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t);
+// Every rating row of series C and F has a gear train in its housing (Treno) that spans
+// the offset between its axes with wheels inside the walls, and whose last stage carries
+// the row's rated torque at 1400 min-1 (CoppiaTreno): the generator stops on a row that
+// has none, naming it. GuastoTreno: a row on the housing `c`, "" where its train fits.
+QString GuastoTreno(const Riduttore& r, const CorpoRiduttore& c);
+QStringList GuastiTreni(const DatiSerie& s);
+void ControllaTreni(const DatiSerie& s);
+
 // The diameter the hollow output shaft's sleeve may take where it leaves the housing:
 // series A, S and KZ a round boss on the housing's side, 0.8 of the room round the output
 // axis (clear of a worm's axis above it); series C and F the housing's face round the

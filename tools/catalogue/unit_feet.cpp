@@ -5,6 +5,7 @@
 
 #include "motors_data.h"
 #include "series_data.h"
+#include "unit_accessories.h"
 #include "unit_dimensions.h"
 
 QStringList GuastiPiedi(const CorpoRiduttore& c, const QString& dove)
@@ -63,3 +64,7 @@ void ControllaPiedi(const DatiSerie& s)
     if (!guasti.isEmpty())
         throw std::runtime_error(guasti.join(u'\n').toStdString());
 }
+
+bool FormaSuPiedi(const FormaUscita& f) { return !f.descrizione.contains(QLatin1String("flange")); }
+
+bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro) { return diametro / 2 <= c.yo - SpessorePiede(c); }

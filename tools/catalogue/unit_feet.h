@@ -23,6 +23,14 @@ QStringList GuastiPiedi(const CorpoRiduttore& c, const QString& dove);
 // terminal box the user puts under the motor is the mounting's business). Each fault.
 QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
 
+// Series C's forms that are not mounted by a flange of their own stand on feet (the
+// hollow ones too, whose DXF drawings draw them): an output flange offered with one of them
+// keeps its rim above the foot plate (FlangiaSopraPiedi: its radius within the output
+// axis's height over the plate), or is not offered with that form.
+struct FormaUscita;
+bool FormaSuPiedi(const FormaUscita& f);
+bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro);
+
 // Every size of the series on its own housing: the generator stops on a fault of either,
 // naming the size line, so that the housing model or the line is mended.
 void ControllaPiedi(const DatiSerie& s);
