@@ -291,9 +291,9 @@ TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
 }
 
 // A size's default adapter is the one its units get: it is one of the adapters the size
-// takes, else its adapter units get no drawing. The one exception is the catalogue's
-// case of a default outside the list, which the adapter choice must mend.
-TEST(DatiSerie, TheDefaultAdapterIsOneTheSizeTakesButInItsOwnCase)
+// takes, else its adapter units get no drawing (C202's 80, outside its 56/63, left all
+// its grid rows without one).
+TEST(DatiSerie, TheDefaultAdapterIsOneTheSizeTakes)
 {
     QSet<QString> fuori;
     for (const QString& serie : CodiciSerie()) {
@@ -307,7 +307,7 @@ TEST(DatiSerie, TheDefaultAdapterIsOneTheSizeTakesButInItsOwnCase)
                 fuori.insert(pam.Valore(r, QStringLiteral("size")).toString());
         }
     }
-    EXPECT_EQ(fuori, QSet<QString>{QStringLiteral("C202_")});
+    EXPECT_EQ(fuori, QSet<QString>{});
 }
 
 // The data sheet lists a unit's plugs with its oil quantity, which the program finds by
@@ -405,7 +405,7 @@ TEST(DatiSerie, SpecialCasesArePresentAndNoGap)
         {"C", "SELECT COUNT(*) FROM C_037 WHERE Rn2 IS NULL OR Rendimento IS NULL", 0, "complete: radial loads and efficiencies"},
         {"C", "SELECT COUNT(*) FROM TabellaPam WHERE n2_1400 IS NULL", 0, "complete: output speeds at 1400"},
         {"C", "SELECT PAM FROM TabellaPam WHERE size = 'C412_'", QStringLiteral("63/71*/80#/90/100"), "adapter markers"},
-        {"C", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'C202_' AND PAM_DEF = '80' AND PAM NOT LIKE '%80%' AND COMP = '1/2'", 1, "default adapter outside its list, COMP 1/2"},
+        {"C", "SELECT COUNT(*) = SUM(PAM_DEF = '63' AND PAM = '56/63' AND COMP = '1/2') FROM TabellaPam WHERE size = 'C202_'", 1, "a default adapter of its list, COMP 1/2"},
         {"C", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'c412_'", 1, "text keys compare case-insensitively"},
         {"KZ", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'KZR 44_'", 1, "the size the KZ list leaves out"},
         {"KZ", "SELECT COUNT(*) FROM TabellaPam WHERE \"PAM B14\" = '#'", 1, "a row the KZ list leaves out"},
