@@ -473,3 +473,18 @@ TEST(RegoleGeneratore, GearTrainsFitTheirHousings)
         EXPECT_NE(rifiuto.find(r.messaggio), std::string::npos) << rifiuto;
     }
 }
+
+// Series C's dimension sheet prints its foot holes where the housing has them (one e in
+// from each face, as the DXF drawings draw them), and its chain G, H, I (below size 70 with
+// the shaft's L, which the overall "3" subtracts) reaches the input face: C 20's input-side
+// holes stood one output-shaft length short on the sheet.
+TEST(RegoleGeneratore, SeriesCsSheetPutsTheFootHolesWhereTheHousingHasThem)
+{
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
+    for (const TagliaRiduttore& t : c->taglie) {
+        const CorpoRiduttore k = Corpo(*c, t);
+        EXPECT_EQ(k.inizioG + k.G, k.xh0 + k.e) << t.grandezza;
+        EXPECT_EQ(k.inizioG + k.G + k.H, k.xh1 - k.e) << t.grandezza;
+        EXPECT_EQ(k.G + k.H + k.I + (t.grandezza < 70 ? k.ld : 0), k.xh1) << t.grandezza;
+    }
+}
