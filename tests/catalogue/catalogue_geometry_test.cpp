@@ -194,9 +194,11 @@ Esito IngressoSopraPiediTabelle()
     return e;
 }
 
-// Every drawing from the side: no part of the input (adapter, motor, input shaft) below
-// the foot plane the housing stands on. The unit stood up has none. A terminal box the
-// user puts under the motor (position S) is left to the user's mounting.
+// Every drawing from the side: no part of the input (adapter, motor and its flanges,
+// input shaft) below the foot plane the housing stands on, nor below the top of its foot
+// plate where it has one; nor series KZ's output flanges, which its feet forms carry
+// too. The unit stood up has none. A terminal box the user puts under the motor
+// (position S) is left to the user's mounting.
 Esito IngressoSopraPiediDxf()
 {
     Esito e;
@@ -210,10 +212,13 @@ Esito IngressoSopraPiediDxf()
                 e.NonProvata(d.nome + QStringLiteral(": no housing"));
                 continue;
             }
+            const auto piedi = layer.find(QStringLiteral("USC_PIEDI"));
+            const double fondo = piedi != layer.end() ? piedi->second.v1 : cassa->second.v0;
             for (const auto& [nome, r] : layer)
-                if (LatoIngresso(nome) && !nome.contains(QLatin1String("_MORS_")))
-                    e.Riga(cassa->second.v0 - r.v0 - 0.25, QStringLiteral("%1 %2: down to %3, the base at %4")
-                                                               .arg(d.nome, nome).arg(r.v0).arg(cassa->second.v0));
+                if ((LatoIngresso(nome) && !nome.contains(QLatin1String("_MORS_")))
+                    || (serie == QLatin1String("KZ") && piedi != layer.end() && nome.startsWith(QLatin1String("USC_FLANGIA"))))
+                    e.Riga(fondo - r.v0 - 0.25, QStringLiteral("%1 %2: down to %3, the base at %4, the foot plate's top at %5")
+                                                    .arg(d.nome, nome).arg(r.v0).arg(cassa->second.v0).arg(fondo));
         }
     return e;
 }
@@ -444,6 +449,164 @@ Esito VistaUscitaKzAltaComeLUnita()
     return e;
 }
 
+
+// --- the torque arm -------------------------------------------------------------------
+
+// Every drawing from the side: the torque arm's hub (the top of its layer, round the
+// output axis) goes round the sleeve of every hollow bore the size is drawn with (each
+// USC_CAVO layer's top).
+Esito MozzoBraccioAttornoAlManicotto()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie())
+        for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
+            if (d.vista != QLatin1Char('R') || !d.layer.count(QStringLiteral("ACC_BRACCIO")))
+                continue;
+            const Riquadro& braccio = d.layer.at(QStringLiteral("ACC_BRACCIO"));
+            for (const auto& [nome, r] : d.layer)
+                if (nome.startsWith(QLatin1String("USC_CAVO")))
+                    e.Riga(r.v1 - braccio.v1, QStringLiteral("%1: the arm's hub up to %2, the sleeve of %3 up to %4")
+                                                  .arg(d.nome).arg(braccio.v1).arg(nome).arg(r.v1));
+        }
+    return e;
+}
+
+// Seen from above, the torque arm's bar, which runs down past the feet, stays out of the
+// foot plate (series A, S and KZ, whose output comes out of the housing's sides over the
+// plate): their outlines overlap along or across by no more than the quarter millimetre
+// a drawing rounds to.
+Esito BraccioFuoriDallaPiastra()
+{
+    Esito e;
+    for (const char* serie : {"A", "S", "KZ"})
+        for (const DisegnoDxfLetto& d : DisegniDxf(QString::fromLatin1(serie))) {
+            if (d.vista != QLatin1Char('U') || !d.layer.count(QStringLiteral("ACC_BRACCIO")) || !d.layer.count(QStringLiteral("USC_PIEDI")))
+                continue;
+            const Riquadro& b = d.layer.at(QStringLiteral("ACC_BRACCIO"));
+            const Riquadro& p = d.layer.at(QStringLiteral("USC_PIEDI"));
+            const double u = std::min(b.u1, p.u1) - std::max(b.u0, p.u0), v = std::min(b.v1, p.v1) - std::max(b.v0, p.v0);
+            e.Riga(std::min(u, v) - 0.25, QStringLiteral("%1: the arm and the foot plate overlap by %2 along, %3 across").arg(d.nome).arg(u).arg(v));
+        }
+    return e;
+}
+
+// --- one figure per dimension ---------------------------------------------------------
+
+// What a KZ page prints for a placeholder of a type and form: the column its relation
+// table names, read as the program reads the rows (the size's TabComune and
+// TabComuniforme rows, then the type's input row, whose values win).
+struct RigheKz {
+    TabellaLetta relazioni, comune, forme, ingresso;
+
+    std::optional<double> Stampato(const QString& segnaposto, const QString& taglia, const QString& forma, const QString& tipo) const
+    {
+        QString colonna;
+        for (size_t r = 0; r < relazioni.righe.size() && colonna.isEmpty(); ++r)
+            if (relazioni.righe[r].at(1).toString() == segnaposto)
+                colonna = relazioni.righe[r].at(0).toString();
+        std::optional<double> valore;
+        for (size_t r = 0; r < comune.righe.size() && comune.Colonna(colonna) >= 0; ++r)
+            if (comune.Valore(r, QStringLiteral("Grandezza")).toString() == taglia)
+                valore = Num(comune.Valore(r, colonna));
+        for (size_t r = 0; r < forme.righe.size() && forme.Colonna(colonna) >= 0; ++r)
+            if (forme.Valore(r, QStringLiteral("Grandezza")).toString() == taglia && forme.Valore(r, QStringLiteral("Forma")).toString() == forma)
+                valore = Num(forme.Valore(r, colonna));
+        for (size_t r = 0; r < ingresso.righe.size() && ingresso.Colonna(colonna) >= 0; ++r)
+            if (ingresso.Valore(r, QStringLiteral("Tipo")).toString() == tipo && !ingresso.Valore(r, colonna).isNull())
+                valore = Num(ingresso.Valore(r, colonna));
+        return valore;
+    }
+};
+
+// The tallest height a view prints from its base (the dimension line standing on the
+// lowest point of the view's vertical ones and reaching highest): its placeholder.
+QString AltezzaStampata(const FileWmf& f)
+{
+    QString testo;
+    double lunga = 0, base = -1e18;
+    for (const ValoreSuQuota& v : ValoriSuQuota(f))
+        if (v.verticale)
+            base = std::max({base, v.linea.y1(), v.linea.y2()});
+    for (const ValoreSuQuota& v : ValoriSuQuota(f))
+        if (v.verticale && std::abs(std::max(v.linea.y1(), v.linea.y2()) - base) <= 1 && v.linea.length() > lunga) {
+            lunga = v.linea.length();
+            testo = v.testo;
+        }
+    return testo;
+}
+
+// Every KZ and KZR page (a TabellaWmf row with an adapter) prints one height for its
+// unit: the tallest height of its output end view, as the program fills it, is the A
+// its side view prints.
+Esito AltezzaKzUnaSolaPerPagina()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("KZ"));
+    const RigheKz righe{LeggiTabella(file, QStringLiteral("DimRelazioniPam")), LeggiTabella(file, QStringLiteral("TabComune")),
+                        LeggiTabella(file, QStringLiteral("TabComuniforme")), LeggiTabella(file, QStringLiteral("TabPam"))};
+    const QMap<QString, FileWmf> modelli = ModelliWmf(QStringLiteral("KZ"));
+    const TabellaLetta wmf = LeggiTabella(file, QStringLiteral("TabellaWmf"));
+    for (size_t r = 0; r < wmf.righe.size(); ++r) {
+        const QString taglia = wmf.Valore(r, QStringLiteral("Size")).toString().remove(QLatin1Char('/'));
+        if (wmf.Valore(r, QStringLiteral("Ingresso")).toString() != QLatin1String("PAM") || taglia.isEmpty())
+            continue;
+        const QString forma = wmf.Valore(r, QStringLiteral("Uscita")).toString();
+        const QString tipo = (wmf.Valore(r, QStringLiteral("SottoTipo")).toString() == QLatin1String("KR") ? QStringLiteral("KZR") : QStringLiteral("KZ")) + taglia;
+        const QString lato = wmf.Valore(r, QStringLiteral("Nomefile")).toString().toUpper(), fine = wmf.Valore(r, QStringLiteral("Nomefile3")).toString().toUpper();
+        const auto a = righe.Stampato(QStringLiteral("A"), QStringLiteral("KZ") + taglia, forma, tipo);
+        if (!a)
+            continue;   // a variant the size is not built in
+        if (!modelli.contains(lato) || !modelli.contains(fine)) {
+            e.NonProvata(QStringLiteral("%1 %2: %3 or %4 missing").arg(tipo, forma, lato, fine));
+            continue;
+        }
+        const QString segnaposto = AltezzaStampata(modelli.value(fine));
+        const auto altezza = righe.Stampato(segnaposto, QStringLiteral("KZ") + taglia, forma, tipo);
+        if (!altezza) {
+            e.NonProvata(QStringLiteral("%1 %2: %3 prints no value for %4").arg(tipo, forma, fine, segnaposto));
+            continue;
+        }
+        e.Riga(std::abs(*altezza - *a) - 0.5, QStringLiteral("%1 %2: the side view prints A %3, the end view %4 %5")
+                                                 .arg(tipo, forma).arg(*a).arg(segnaposto).arg(*altezza));
+    }
+    return e;
+}
+
+// Series A's chain along the feet: G and M (TabComune H1, M) rise from size to size,
+// and each template's G and M lines are as long as the value they print (Arial's digit
+// advance, 0.556 of the template's 42-unit em, and 6 units of air).
+Esito CatenaSerieA()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("A"));
+    const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
+    QMap<int, std::pair<double, double>> catena;   // size -> G, M
+    for (size_t r = 0; r < comune.righe.size(); ++r)
+        catena.insert(comune.Valore(r, QStringLiteral("Grandezza")).toString().mid(1).toInt(),
+                      {Num(comune.Valore(r, QStringLiteral("H1"))), Num(comune.Valore(r, QStringLiteral("M")))});
+    for (auto it = catena.cbegin(); it != catena.cend() && std::next(it) != catena.cend(); ++it) {
+        const auto& [g, m] = it.value();
+        const auto& [g2, m2] = std::next(it).value();
+        e.Riga(std::max(g - g2, m - m2), QStringLiteral("A%1 G %2 M %3, A%4 G %5 M %6").arg(it.key()).arg(g).arg(m).arg(std::next(it).key()).arg(g2).arg(m2));
+    }
+    static const QRegularExpression laterale(QStringLiteral(R"(^A_(?:HS|PAM|S|P)_\w+_(\d+)\.WMF$)"));
+    const QMap<QString, FileWmf> modelli = ModelliWmf(QStringLiteral("A"));
+    for (auto it = modelli.cbegin(); it != modelli.cend(); ++it) {
+        const QRegularExpressionMatch n = laterale.match(it.key());
+        if (!n.hasMatch() || !catena.contains(n.captured(1).toInt()))
+            continue;
+        const auto& [g, m] = catena.value(n.captured(1).toInt());
+        for (const ValoreSuQuota& v : ValoriSuQuota(it.value()))
+            if (v.testo == QLatin1String("G") || v.testo == QLatin1String("M")) {
+                const double valore = v.testo == QLatin1String("G") ? g : m;
+                const double testo = 23.4 * QString::number(valore).size() + 6;
+                e.Riga(testo - v.linea.length(), QStringLiteral("%1: %2 (%3) on a line %4 units long, its text %5")
+                                                     .arg(it.key(), v.testo).arg(valore).arg(v.linea.length()).arg(testo));
+            }
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"FootHolesClearTheHousingWallInTheDrawings", ForiPiediDxf, 200},
     {"FootHolesClearTheHousingWallInTheTables", ForiPiediTabelle, 40},
@@ -455,6 +618,10 @@ const Regola kRegole[] = {
     {"SeriesFShrinkDiscClearsTheAdapterFlanges", CalettatoreSottoLeFlange, 10},
     {"KzPagesPrintTheirUnitsEnvelope", InvolucroKzStampato, 30},
     {"KzEndViewsStandAsHighAsTheUnit", VistaUscitaKzAltaComeLUnita, 50},
+    {"TorqueArmHubGoesRoundEverySleeve", MozzoBraccioAttornoAlManicotto, 100},
+    {"TorqueArmBarClearsTheFootPlate", BraccioFuoriDallaPiastra, 20},
+    {"KzPagesPrintOneHeight", AltezzaKzUnaSolaPerPagina, 30},
+    {"SeriesAChainFitsItsTexts", CatenaSerieA, 20},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};
