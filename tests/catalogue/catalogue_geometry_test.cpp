@@ -1,8 +1,11 @@
 // The sample catalogue as a fitter reads it, each rule over every row and drawing of the
 // generated files (tables, WMF templates, DXF drawings): foot bolts that reach their
-// holes beside the housing, no input part below the feet, no part of the input side
-// passing through one of the output side, and KZR's pre-stage inside the envelope its
-// pages print. Each rule says how many rows it tried and its worst case.
+// holes beside the housing, no input part below the feet or over the foot plate below
+// its top, no part of the input side passing through one of the output side, KZR's
+// pre-stage inside the envelope its pages print, a torque arm round its sleeve and
+// beside the plate, one height per KZ page, series A's chain as long as its texts, a
+// brake lever's knob clear of the terminal box. Each rule says how many rows it tried
+// and its worst case.
 #include <QMap>
 #include <QSet>
 #include <QRegularExpression>
@@ -196,9 +199,11 @@ Esito IngressoSopraPiediTabelle()
 
 // Every drawing from the side: no part of the input (adapter, motor and its flanges,
 // input shaft) below the foot plane the housing stands on, nor below the top of its foot
-// plate where it has one; nor series KZ's output flanges, which its feet forms carry
-// too. The unit stood up has none. A terminal box the user puts under the motor
-// (position S) is left to the user's mounting.
+// plate where it stands over the plate (series A and KZ, whose models set their axes:
+// wherever it stands, leaving room for a spanner on the input end's foot bolts); nor
+// series KZ's output flanges, which its feet forms carry too. The unit stood up has
+// none. A terminal box the user puts under the motor (position S) is left to the user's
+// mounting.
 Esito IngressoSopraPiediDxf()
 {
     Esito e;
@@ -213,12 +218,15 @@ Esito IngressoSopraPiediDxf()
                 continue;
             }
             const auto piedi = layer.find(QStringLiteral("USC_PIEDI"));
-            const double fondo = piedi != layer.end() ? piedi->second.v1 : cassa->second.v0;
+            const bool ovunque = serie == QLatin1String("A") || serie == QLatin1String("KZ");
             for (const auto& [nome, r] : layer)
                 if ((LatoIngresso(nome) && !nome.contains(QLatin1String("_MORS_")))
-                    || (serie == QLatin1String("KZ") && piedi != layer.end() && nome.startsWith(QLatin1String("USC_FLANGIA"))))
+                    || (serie == QLatin1String("KZ") && piedi != layer.end() && nome.startsWith(QLatin1String("USC_FLANGIA")))) {
+                    const bool sopra = piedi != layer.end() && (ovunque || r.u0 < piedi->second.u1 - 0.25);
+                    const double fondo = sopra ? piedi->second.v1 : cassa->second.v0;
                     e.Riga(fondo - r.v0 - 0.25, QStringLiteral("%1 %2: down to %3, the base at %4, the foot plate's top at %5")
                                                     .arg(d.nome, nome).arg(r.v0).arg(cassa->second.v0).arg(fondo));
+                }
         }
     return e;
 }
@@ -330,26 +338,36 @@ Esito CalettatoreSottoLeFlange()
 
 // --- series KZ: each page prints its unit's envelope ----------------------------------------
 
-// What a side view of series KZ prints for a placeholder of its unit: the column its
-// relation table names, read as the program reads the rows (the size's TabComune row,
-// then the type's input row, whose values win); nothing for a type without input rows,
-// which has no page.
-std::optional<double> StampatoKz(const TabellaLetta& relazioni, const QString& segnaposto, const TabellaLetta& comune,
-                                 const QString& taglia, const TabellaLetta& ingresso, const QString& tipo)
-{
-    QString colonna;
-    for (size_t r = 0; r < relazioni.righe.size() && colonna.isEmpty(); ++r)
-        if (relazioni.righe[r].at(1).toString() == segnaposto)
-            colonna = relazioni.righe[r].at(0).toString();
-    std::optional<double> valore;
-    for (size_t r = 0; r < comune.righe.size() && comune.Colonna(colonna) >= 0; ++r)
-        if (comune.Valore(r, QStringLiteral("Grandezza")).toString() == taglia)
-            valore = Num(comune.Valore(r, colonna));
-    for (size_t r = 0; r < ingresso.righe.size(); ++r)
-        if (ingresso.Valore(r, QStringLiteral("Tipo")).toString() == tipo)
-            return ingresso.Colonna(colonna) >= 0 && !ingresso.Valore(r, colonna).isNull() ? std::optional(Num(ingresso.Valore(r, colonna))) : valore;
-    return std::nullopt;
-}
+// What a KZ page prints for a placeholder of a type and form: the column its relation
+// table names, read as the program reads the rows (the size's TabComune and
+// TabComuniforme rows, then the type's input row, whose values win); nothing for a type
+// without input rows, which has no page.
+struct RigheKz {
+    TabellaLetta relazioni, comune, forme, ingresso;
+
+    std::optional<double> Stampato(const QString& segnaposto, const QString& taglia, const QString& forma, const QString& tipo) const
+    {
+        QString colonna;
+        for (size_t r = 0; r < relazioni.righe.size() && colonna.isEmpty(); ++r)
+            if (relazioni.righe[r].at(1).toString() == segnaposto)
+                colonna = relazioni.righe[r].at(0).toString();
+        std::optional<double> valore;
+        bool riga = false;   // a type without input rows has no page
+        for (size_t r = 0; r < comune.righe.size() && comune.Colonna(colonna) >= 0; ++r)
+            if (comune.Valore(r, QStringLiteral("Grandezza")).toString() == taglia)
+                valore = Num(comune.Valore(r, colonna));
+        for (size_t r = 0; r < forme.righe.size() && forme.Colonna(colonna) >= 0; ++r)
+            if (forme.Valore(r, QStringLiteral("Grandezza")).toString() == taglia && forme.Valore(r, QStringLiteral("Forma")).toString() == forma)
+                valore = Num(forme.Valore(r, colonna));
+        for (size_t r = 0; r < ingresso.righe.size(); ++r)
+            if (ingresso.Valore(r, QStringLiteral("Tipo")).toString() == tipo) {
+                riga = true;
+                if (ingresso.Colonna(colonna) >= 0 && !ingresso.Valore(r, colonna).isNull())
+                    valore = Num(ingresso.Valore(r, colonna));
+            }
+        return riga ? valore : std::nullopt;
+    }
+};
 
 // Every KZ and KZR gear unit's page prints the unit's height A and length B: up to the
 // top of its housing and pre-stage (the housing's layer of its side view) and from the
@@ -360,9 +378,9 @@ Esito InvolucroKzStampato()
     Esito e;
     const QString file = FileSerie(QStringLiteral("KZ"));
     const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
-    std::vector<std::pair<TabellaLetta, TabellaLetta>> letture;   // relation table, input table
+    std::vector<RigheKz> letture;
     for (const auto& [relazioni, ingresso] : {std::pair{"DimRelazioniPam", "TabPam"}, std::pair{"DimRelazioniHS", "TabHs"}})
-        letture.emplace_back(LeggiTabella(file, QString::fromLatin1(relazioni)), LeggiTabella(file, QString::fromLatin1(ingresso)));
+        letture.push_back({LeggiTabella(file, QString::fromLatin1(relazioni)), comune, {}, LeggiTabella(file, QString::fromLatin1(ingresso))});
     for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("KZ"))) {
         if (d.vista != QLatin1Char('R') || !d.variante.isEmpty())
             continue;
@@ -376,15 +394,15 @@ Esito InvolucroKzStampato()
             continue;
         }
         const QString taglia = ChiaveComune(QStringLiteral("KZ"), d.taglia), tipo = d.famiglia + QString::number(d.taglia);
-        for (const auto& [relazioni, ingresso] : letture) {
-            const auto a = StampatoKz(relazioni, QStringLiteral("A"), comune, taglia, ingresso, tipo);
-            const auto b = StampatoKz(relazioni, QStringLiteral("B"), comune, taglia, ingresso, tipo);
+        for (const RigheKz& righe : letture) {
+            const auto a = righe.Stampato(QStringLiteral("A"), taglia, QString(), tipo);
+            const auto b = righe.Stampato(QStringLiteral("B"), taglia, QString(), tipo);
             if (!a || !b)
                 continue;
             const double altezza = cassa->second.v1 - cassa->second.v0, lunghezza = faccia - cassa->second.u0;
             e.Riga(std::max(std::abs(*a - altezza), std::abs(*b - lunghezza)) - 1,
                    QStringLiteral("%1 with %2: prints A %3, B %4; drawn %5 high, %6 long")
-                       .arg(tipo, ingresso.Colonna(QStringLiteral("LA")) >= 0 ? QStringLiteral("TabPam") : QStringLiteral("TabHs"))
+                       .arg(tipo, righe.ingresso.Colonna(QStringLiteral("LA")) >= 0 ? QStringLiteral("TabPam") : QStringLiteral("TabHs"))
                        .arg(*a).arg(*b).arg(altezza).arg(lunghezza));
         }
     }
@@ -452,15 +470,22 @@ Esito VistaUscitaKzAltaComeLUnita()
 
 // --- the torque arm -------------------------------------------------------------------
 
-// Every drawing from the side: the torque arm's hub (the top of its layer, round the
-// output axis) goes round the sleeve of every hollow bore the size is drawn with (each
-// USC_CAVO layer's top).
+// Every drawing from the side of a size that offers a hollow bore (a type of its size in
+// AlberiCavo): the torque arm's hub (the top of its layer, round the output axis) goes
+// round the sleeve of every hollow bore the size is drawn with (each USC_CAVO layer's
+// top).
 Esito MozzoBraccioAttornoAlManicotto()
 {
     Esito e;
-    for (const QString& serie : CodiciSerie())
+    for (const QString& serie : CodiciSerie()) {
+        QStringList cavi;
+        const TabellaLetta alberi = LeggiTabella(FileSerie(serie), QStringLiteral("AlberiCavo"));
+        for (size_t r = 0; r < alberi.righe.size(); ++r)
+            cavi << alberi.Valore(r, QStringLiteral("Tipo")).toString();
         for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
-            if (d.vista != QLatin1Char('R') || !d.layer.count(QStringLiteral("ACC_BRACCIO")))
+            const QString taglia = d.famiglia + QString::number(d.taglia);
+            const bool cava = std::any_of(cavi.begin(), cavi.end(), [&](const QString& t) { return t.startsWith(taglia); });
+            if (d.vista != QLatin1Char('R') || !d.layer.count(QStringLiteral("ACC_BRACCIO")) || !cava)
                 continue;
             const Riquadro& braccio = d.layer.at(QStringLiteral("ACC_BRACCIO"));
             for (const auto& [nome, r] : d.layer)
@@ -468,6 +493,7 @@ Esito MozzoBraccioAttornoAlManicotto()
                     e.Riga(r.v1 - braccio.v1, QStringLiteral("%1: the arm's hub up to %2, the sleeve of %3 up to %4")
                                                   .arg(d.nome).arg(braccio.v1).arg(nome).arg(r.v1));
         }
+    }
     return e;
 }
 
@@ -491,32 +517,6 @@ Esito BraccioFuoriDallaPiastra()
 }
 
 // --- one figure per dimension ---------------------------------------------------------
-
-// What a KZ page prints for a placeholder of a type and form: the column its relation
-// table names, read as the program reads the rows (the size's TabComune and
-// TabComuniforme rows, then the type's input row, whose values win).
-struct RigheKz {
-    TabellaLetta relazioni, comune, forme, ingresso;
-
-    std::optional<double> Stampato(const QString& segnaposto, const QString& taglia, const QString& forma, const QString& tipo) const
-    {
-        QString colonna;
-        for (size_t r = 0; r < relazioni.righe.size() && colonna.isEmpty(); ++r)
-            if (relazioni.righe[r].at(1).toString() == segnaposto)
-                colonna = relazioni.righe[r].at(0).toString();
-        std::optional<double> valore;
-        for (size_t r = 0; r < comune.righe.size() && comune.Colonna(colonna) >= 0; ++r)
-            if (comune.Valore(r, QStringLiteral("Grandezza")).toString() == taglia)
-                valore = Num(comune.Valore(r, colonna));
-        for (size_t r = 0; r < forme.righe.size() && forme.Colonna(colonna) >= 0; ++r)
-            if (forme.Valore(r, QStringLiteral("Grandezza")).toString() == taglia && forme.Valore(r, QStringLiteral("Forma")).toString() == forma)
-                valore = Num(forme.Valore(r, colonna));
-        for (size_t r = 0; r < ingresso.righe.size() && ingresso.Colonna(colonna) >= 0; ++r)
-            if (ingresso.Valore(r, QStringLiteral("Tipo")).toString() == tipo && !ingresso.Valore(r, colonna).isNull())
-                valore = Num(ingresso.Valore(r, colonna));
-        return valore;
-    }
-};
 
 // The tallest height a view prints from its base (the dimension line standing on the
 // lowest point of the view's vertical ones and reaching highest): its placeholder.
@@ -589,7 +589,7 @@ Esito CatenaSerieA()
         const auto& [g2, m2] = std::next(it).value();
         e.Riga(std::max(g - g2, m - m2), QStringLiteral("A%1 G %2 M %3, A%4 G %5 M %6").arg(it.key()).arg(g).arg(m).arg(std::next(it).key()).arg(g2).arg(m2));
     }
-    static const QRegularExpression laterale(QStringLiteral(R"(^A_(?:HS|PAM|S|P)_\w+_(\d+)\.WMF$)"));
+    static const QRegularExpression laterale(QStringLiteral(R"(^A_IN_[A-Z]+_(\d+)(?:_\w+)?\.WMF$)"));
     const QMap<QString, FileWmf> modelli = ModelliWmf(QStringLiteral("A"));
     for (auto it = modelli.cbegin(); it != modelli.cend(); ++it) {
         const QRegularExpressionMatch n = laterale.match(it.key());
@@ -603,6 +603,52 @@ Esito CatenaSerieA()
                 e.Riga(testo - v.linea.length(), QStringLiteral("%1: %2 (%3) on a line %4 units long, its text %5")
                                                      .arg(it.key(), v.testo).arg(valore).arg(v.linea.length()).arg(testo));
             }
+    }
+    return e;
+}
+
+
+// --- the brake release lever ------------------------------------------------------------
+
+// Every side-view template of a brake motor: the lever's knob (the circle 50 units across
+// at the top of the lever's dimension "<") meets none of the outlines standing wholly
+// above the motor axis (the terminal box), where the lever's dimension starts.
+Esito PomelloFuoriDallaScatola()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const QMap<QString, FileWmf> modelli = ModelliWmf(serie);
+        for (auto it = modelli.cbegin(); it != modelli.cend(); ++it) {
+            std::optional<QLineF> leva;
+            for (const ValoreSuQuota& v : ValoriSuQuota(it.value()))
+                if (v.testo == QLatin1String("<"))
+                    leva = v.linea;
+            if (!leva)
+                continue;
+            const double asse = std::max(leva->y1(), leva->y2());
+            std::vector<QRectF> pomelli, sopra;
+            for (const RecordWmf& r : it.value().record) {
+                if (r.parametri.size() < 8)
+                    continue;
+                const QRectF q = RettangoloParametri(r.parametri, 0).normalized();
+                if (r.funzione == wmf::Ellipse && std::abs(q.width() - 50) <= 1)
+                    pomelli.push_back(q);
+                if (r.funzione == wmf::Rectangle && q.bottom() < asse - 1)
+                    sopra.push_back(q);
+            }
+            if (pomelli.empty()) {
+                e.NonProvata(it.key() + QStringLiteral(": a lever's dimension and no knob"));
+                continue;
+            }
+            for (const QRectF& p : pomelli) {
+                double peggiore = -1e9;
+                for (const QRectF& q : sopra)
+                    peggiore = std::max(peggiore, std::min(std::min(p.right(), q.right()) - std::max(p.left(), q.left()),
+                                                           std::min(p.bottom(), q.bottom()) - std::max(p.top(), q.top())));
+                e.Riga(peggiore, QStringLiteral("%1: the knob at (%2, %3) overlaps an outline above the axis by %4 units")
+                                     .arg(it.key()).arg(p.center().x()).arg(p.center().y()).arg(peggiore));
+            }
+        }
     }
     return e;
 }
@@ -622,6 +668,7 @@ const Regola kRegole[] = {
     {"TorqueArmBarClearsTheFootPlate", BraccioFuoriDallaPiastra, 20},
     {"KzPagesPrintOneHeight", AltezzaKzUnaSolaPerPagina, 30},
     {"SeriesAChainFitsItsTexts", CatenaSerieA, 20},
+    {"BrakeLeversKnobClearsTheTerminalBox", PomelloFuoriDallaScatola, 50},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};

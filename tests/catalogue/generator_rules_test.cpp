@@ -34,6 +34,23 @@ std::string Rifiuto(const std::function<void()>& controllo)
     return {};
 }
 
+// The series `serie` read from a copy of the sources in `dir` whose line holding `da`
+// holds `a` instead; nothing where the copy or the line cannot be made.
+std::unique_ptr<DatiSerie> SerieCambiata(const QTemporaryDir& dir, const char* serie, const QByteArray& da, const QByteArray& a)
+{
+    const QString copia = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/series"));
+    QFile f(copia + QLatin1Char('/') + QLatin1String(serie) + QStringLiteral(".txt"));
+    if (!dir.isValid() || !f.open(QIODevice::ReadOnly))
+        return nullptr;
+    QByteArray testo = f.readAll();
+    f.close();
+    if (!testo.contains(da) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return nullptr;
+    f.write(testo.replace(da, a));
+    f.close();
+    return DatiSerie::Leggi(QDir(dir.path()), QString::fromLatin1(serie));
+}
+
 // A unit of a size and group, rated at `m2` [Nm] per speed with efficiencies `rd`, each
 // speed's input power worked out at `eta` (the efficiency the rows were rated with).
 struct UnitaProva {
@@ -358,8 +375,8 @@ TEST(RegoleGeneratore, FootHolesStandClearOfTheHousingWall)
 // below, and on the landed 205 mm frame 180's square flange reaches into the plate's
 // height. Series KZ's adapters on KZR's pre-stage stand higher than on the worm; its
 // flange forms' flanges go on its feet forms too: KZ 86's output axis at its old 105 mm
-// put their rim into the plate. Series S's output flanges on its hollow form H, which
-// stands on feet, reach below them; the form takes none.
+// put their rim into the plate. Series S's output flanges on a form with feet would
+// reach below them (its hollow form H, which takes them, is drawn without feet).
 TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
@@ -396,23 +413,12 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
             EXPECT_FALSE(guasti.contains(QLatin1String("axis at 2"))) << guasti.toStdString();
     }
 
-    // Series S with its flanges offered on the hollow form H again: refused, naming them.
+    // Series S with its flanges offered on its feet form P: refused, naming them.
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString copia = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/series"));
-    QFile f(copia + QStringLiteral("/S.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray testo = f.readAll();
-    f.close();
-    const QByteArray riga = "subst=P hollow positions";
-    ASSERT_TRUE(testo.contains(riga));
-    testo.replace(riga, "subst=P hollow flange positions");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(testo);
-    f.close();
-    const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(QDir(dir.path()), QStringLiteral("S"));
+    const std::unique_ptr<DatiSerie> s = SerieCambiata(dir, "S", "sizes=10-50 positions=B3", "sizes=10-50 flange positions=B3");
+    ASSERT_TRUE(s);
     const std::string rifiuto = Rifiuto([&] { ControllaPiedi(*s); });
-    EXPECT_NE(rifiuto.find("series S size 50: output flange HB of 250 mm on the axis at 82 mm reaches"), std::string::npos) << rifiuto;
+    EXPECT_NE(rifiuto.find("series S size 50: output flange PB of 250 mm on the axis at 82 mm reaches"), std::string::npos) << rifiuto;
     EXPECT_NO_THROW(ControllaPiedi(*DatiSerie::Leggi(dati, QStringLiteral("S"))));
 }
 
@@ -425,19 +431,10 @@ TEST(RegoleGeneratore, AFormWithoutFeetIsOfferedInNoFootPosition)
     for (const char* serie : {"A", "C", "F", "KZ", "S"})
         EXPECT_EQ(PosizioniSenzaPiedi(*DatiSerie::Leggi(dati, QString::fromLatin1(serie))).join(u'\n').toStdString(), "") << serie;
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString copia = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/series"));
-    QFile f(copia + QStringLiteral("/A.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray testo = f.readAll();
-    f.close();
-    const QByteArray riga = "shrink-disc flange positions=H1/H2/H3/H4/H5/H6";
-    ASSERT_TRUE(testo.contains(riga));
-    testo.replace(riga, "shrink-disc flange positions=B3/B6/B7/B8/V5/V6");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(testo);
-    f.close();
-    const QStringList guasti = PosizioniSenzaPiedi(*DatiSerie::Leggi(QDir(dir.path()), QStringLiteral("A")));
+    const std::unique_ptr<DatiSerie> a = SerieCambiata(dir, "A", "shrink-disc flange positions=H1/H2/H3/H4/H5/H6",
+                                                       "shrink-disc flange positions=B3/B6/B7/B8/V5/V6");
+    ASSERT_TRUE(a);
+    const QStringList guasti = PosizioniSenzaPiedi(*a);
     ASSERT_EQ(guasti.size(), 6) << guasti.join(u'\n').toStdString();
     EXPECT_EQ(guasti.front(), QStringLiteral("series A form S (hollow shaft, shrink disc), drawn without feet, offered in position B3, which stands on feet"));
 }

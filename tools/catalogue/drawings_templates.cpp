@@ -651,8 +651,9 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
         const double lc = Valore(m, "LC"), hc = Valore(m, "HC");
         f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(ya + ac / 2)), QPoint(s.X(c.xh1 + lc), s.Y(ya - ac / 2))), f.motore);
         f.Forma(Angoli(QPoint(s.X(c.xh1 + 0.2 * lc), s.Y(hc)), QPoint(s.X(c.xh1 + 0.55 * lc), s.Y(ya + ac / 2))), f.motore);
-        // A compact brake motor's lever stands where an IEC motor's does, at its fan end.
-        xLeva = s.X(c.xh1 + 0.86 * lc) - 30;
+        // A compact brake motor's lever stands where an IEC motor's does, at its fan end,
+        // its knob clear of the terminal box.
+        xLeva = std::max(s.X(c.xh1 + 0.86 * lc) - 30, s.X(c.xh1 + 0.55 * lc) + 35);
     } else if (hs) {
         const double x8 = Valore(m, "8"), l2 = Valore(m, "L2"), d2 = Valore(m, "D2");
         f.Forma(Angoli(QPoint(s.X(xi), s.Y(ya + 0.7 * d2)), QPoint(s.X(x8 - l2), s.Y(ya - 0.7 * d2))), f.cassa);

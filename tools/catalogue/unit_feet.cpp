@@ -30,9 +30,9 @@ QList<QPair<QString, double>> FlangeSuiPiedi(const DatiSerie& s, const TagliaRid
         for (const FormaUscita& f : s.FormeDi(t.grandezza))
             if (!f.flangia.isEmpty())
                 flange.append({QStringLiteral("output flange %1").arg(f.codice), FlangiaCodice(s, t, f.codice)});
-    } else if (s.codice == QLatin1String("S")) {
+    } else {
         for (const FormaUscita& f : s.FormeDi(t.grandezza))
-            for (size_t k = 0; k < t.flange.size() && !f.flangia.isEmpty(); ++k)
+            for (size_t k = 0; k < t.flange.size() && !f.flangia.isEmpty() && f.descrizione.contains(QLatin1String("feet")); ++k)
                 if (t.flange[k] > 0)
                     flange.append({QStringLiteral("output flange %1%2").arg(f.codice).arg(QChar(u'A' + static_cast<int>(k))), t.flange[k]});
     }

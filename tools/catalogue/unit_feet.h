@@ -22,8 +22,8 @@ QStringList GuastiPiedi(const CorpoRiduttore& c, const QString& dove);
 
 // The output flanges a unit of the size may carry while it stands on its feet, each
 // named, with its outer diameter: series KZ's feet forms take every flange form's flange
-// (the selection carries a flange over to them), series S's forms that take the size's
-// flanges (the flag `flange`) stand on feet in the drawings.
+// (the selection carries a flange over to them); in the other series a form that names
+// feet and takes the size's flanges (the flag `flange`).
 QList<QPair<QString, double>> FlangeSuiPiedi(const DatiSerie& s, const TagliaRiduttore& t);
 
 // The input parts of a size on the housing `c`, each on its axis (KZR's too, on its
