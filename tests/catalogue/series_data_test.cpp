@@ -561,16 +561,16 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         {"series/C.txt", "group 5 eta=1 slope=0.08 ratios=3.2/3.45", "C.txt:%1: ratio 3.45: series C ratios have one decimal at most"},
         // A worm stage of ratio 2.5 would need a lead of some 58 degrees: no hob cuts it.
         {"series/S.txt", "group 4 worm pre=2 ratios=5/10", "S.txt:%1: ratio 5: its worm's ratio 2.5 is below 5, a worm no hob cuts"},
-        // A housing smaller than what it holds: 400 kg in 36 dm3 is denser than steel, and
+        // A housing smaller than what it holds: 400 kg in 43 dm3 is denser than steel, and
         // 20 l of oil (26 in H3) leave no room for the gears.
         {"series/A.txt",
          "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=400 price=1900 "
          "flange=300/350/450 shafts=70/80/90 oil=6 opts=VV/PV/LO poles=4\\6",
-         "A.txt:%1: type A1102 in 329 x 392 x 278 mm (35.85 dm3): form H weighs 400.3 kg, 11.17 kg/dm3, outside 1-5"},
+         "A.txt:%1: type A1102 in 331 x 471 x 278 mm (43.34 dm3): form H weighs 400.3 kg, 9.24 kg/dm3, outside 1-5"},
         {"series/A.txt",
          "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=120 price=1900 "
          "flange=300/350/450 shafts=70/80/90 oil=20 opts=VV/PV/LO poles=4\\6",
-         "A.txt:%1: type A1102 in 329 x 392 x 278 mm (35.85 dm3): 26 l of oil in H3, over 0.5 of the envelope"},
+         "A.txt:%1: type A1102 in 331 x 471 x 278 mm (43.34 dm3): 26 l of oil in H3, over 0.5 of the envelope"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);

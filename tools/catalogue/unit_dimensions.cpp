@@ -26,12 +26,12 @@ double FlangiaMassima(const TagliaRiduttore& t)
     return flangia;
 }
 
-// A housing top `cima` raised, a millimetre at a time, until it stands 2 mm clear of
+// A housing top `cima` raised, a millimetre at a time, until it stands `aria` clear of
 // every line the size's default adapter draws round the motor axis `ya` (flange,
 // spigot, bolt circle, the edges of its holes): the dimension drawings of the size are
 // drawn with that adapter and stretched to the others, the housing's height and the
 // adapter's diameters apart, which a line they share would tie.
-double CimaLibera(const TagliaRiduttore& t, double ya, double cima)
+double CimaLibera(const TagliaRiduttore& t, double ya, double cima, double aria = 2)
 {
     const int predefinito = t.TelaioPredefinito();
     if (predefinito == 0)
@@ -39,7 +39,7 @@ double CimaLibera(const TagliaRiduttore& t, double ya, double cima)
     const fisica::FlangiaIec f = fisica::FlangiaB5(predefinito);
     const auto libera = [&](double h) {
         for (const double r : {f.p / 2, f.n / 2, f.m / 2, (f.m + f.s) / 2, (f.m - f.s) / 2})
-            if (std::abs(ya + r - h) < 2)
+            if (std::abs(ya + r - h) < aria)
                 return false;
         return true;
     };
@@ -149,12 +149,25 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         // for the largest adapter and motor of the size; the housing reaches 0.65 of its
         // length past the output axis towards the motor.
         c.larghezza = R(2.3 * g + 25);
-        c.ya = c.yo = std::max(R(1.1 * g + 25), AsseSopraPiedi(t));
-        c.altezza = c.ya + R(1.2 * g + 20);
+        // The lowest input part stands over the foot plate, whose thickness grows with
+        // the housing's height; the housing's top clear of the default adapter's lines,
+        // as series S's, by 4 mm: some of series A's side views are drawn at a scale at
+        // which 2 mm come closer than the stretch keeps two lines apart.
+        for (c.ya = std::max(R(1.1 * g + 25), AsseSopraPiedi(t));; c.ya += 1) {
+            c.altezza = CimaLibera(t, c.ya, c.ya + R(1.2 * g + 20), 4);
+            if (c.ya - IngressoSottoAsse(t) >= SpessorePiede(c))
+                break;
+        }
+        c.yo = c.ya;
         c.lunghezza = R(3.2 * g + 40);
-        c.xh1 = R(0.65 * c.lunghezza);
-        c.xh0 = c.xh1 - c.lunghezza;
+        c.xh0 = R(0.65 * c.lunghezza) - c.lunghezza;
         c.H = c.ya;
+        // The chain G + H + M, which the overall dimensions read, ends on the foot's input
+        // end, and H is the axis height: the housing reaches far enough towards the input
+        // that G and M each keep CatenaMinimaA of the size, long enough for their printed
+        // values, growing from size to size.
+        c.xh1 = std::max(c.xh0 + c.lunghezza, c.H + 2 * CatenaMinimaA(t.grandezza) - c.e);
+        c.lunghezza = c.xh1 - c.xh0;
         const double riferimento = c.xh1 + c.e;   // the foot's input end
         c.G = R((riferimento - c.H) / 2);
         c.M = riferimento - c.H - c.G;
@@ -213,8 +226,16 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         const double dente = 0.1 * a, parete = R(0.06 * a + 6);
         c.larghezza = R(1.2 * g + 40);
         c.yo = std::max({R(0.8 * g + 45), AsseCoassiale(t) - a, std::ceil((a - d1 / 2 + dente + parete) / 0.88)});
-        c.ya = c.yo + a;
-        c.altezza = c.ya + R(d1 / 2 + dente + parete);
+        // Every flange form's flange goes on a unit with feet too (the feet's drawing
+        // carries the flange the selection puts on it): its rim, and every input part
+        // round the worm axis, stand over the foot plate.
+        const double flangia = FlangiaPropria(c.larghezza) / 2;
+        for (;; c.yo += 1) {
+            c.ya = c.yo + a;
+            c.altezza = c.ya + R(d1 / 2 + dente + parete);
+            if (c.yo - flangia >= SpessorePiede(c) && c.ya - IngressoSottoAsse(t) >= SpessorePiede(c))
+                break;
+        }
         c.lunghezza = R(1.9 * g + 70);
         c.xh0 = -R(c.lunghezza / 2);
         c.xh1 = c.xh0 + c.lunghezza;
@@ -254,6 +275,10 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
     c.foroPiede = 2 * R(0.025 * c.lunghezza + 4);
     c.fori = c.larghezza + 3 * c.foroPiede;
     c.piede = c.fori + 2 * c.foroPiede;
+    for (const QString& foro : t.alberi)
+        c.manicotto = std::max(c.manicotto, fisica::DiametroManicotto(foro.toDouble()));
+    if (k == QLatin1String("A") || k == QLatin1String("S") || s.Kz())
+        c.piedeOltreUscita = (c.piede - c.larghezza) / 2;
     for (const double v : {c.G, c.H, c.I, c.M, c.yo})
         if (v <= 0)
             throw std::runtime_error(QStringLiteral("series %1 size %2: a dimension of the model is not positive")
@@ -432,6 +457,24 @@ DiscoCalettatore CalettatoreDelForo(double foro)
     // 2.5 bores across, as long as its clamping rings take.
     return {1.25 * foro, R(0.45 * foro + 4)};
 }
+
+double MezzaFlangiaQuadra(double ac, bool b14) { return (b14 ? 0.9 : 1.1) * ac / 2; }
+
+double SpessoreFlangiaMotore(int telaio) { return R(0.07 * telaio + 4); }
+
+double IngressoSottoAsse(const TagliaRiduttore& t)
+{
+    double r = FlangiaMassima(t) / 2;
+    for (const int telaio : t.TelaiIec()) {
+        TelaioMotore m;
+        m.numero = telaio;
+        m.tipo = QStringLiteral("HT%1").arg(telaio);
+        r = std::max(r, MezzaFlangiaQuadra(Quota(QuoteMotore(m, 0), QStringLiteral("AC")), false));
+    }
+    return r;
+}
+
+double CatenaMinimaA(int grandezza) { return R(0.6 * grandezza + 24); }
 
 double AsseMotoreS(int grandezza)
 {

@@ -47,6 +47,13 @@ struct CorpoRiduttore {
     double G = 0, H = 0, I = 0, M = 0;
     double inizioG = 0;            // where G starts: the output reference, or (series C
                                    // below size 70) the housing's output face
+    // The sleeve of the largest hollow bore the size offers (0 without one): what a
+    // torque arm's hub goes round.
+    double manicotto = 0;
+    // How far the foot plate reaches past the output face along the output axis (series
+    // A, S and KZ, whose output runs across the motor axis out of the housing's sides):
+    // what stands there outside the plate clears it.
+    double piedeOltreUscita = 0;
 
     bool operator==(const CorpoRiduttore&) const = default;
 };
@@ -142,6 +149,20 @@ ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadi
 ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno);
 // DIMENSIOI_IEC_B5_*: an IEC motor frame; `allunga` the share a brake adds to its length.
 ColonneQuote QuoteMotore(const TelaioMotore& m, double allunga);
+
+// The least length of G and of M in series A's chain along the feet: every size's at
+// least its text's, and more than the size below's.
+double CatenaMinimaA(int grandezza);
+
+// Half the side of the square flange an IEC motor of body diameter `ac` meets its
+// adapter with (the DXF drawings draw it so): larger than the body for B5, smaller for B14.
+double MezzaFlangiaQuadra(double ac, bool b14);
+// The thickness of an IEC motor's flange of frame `telaio`, and of the adapter's flange
+// it meets (the DXF drawings draw both so).
+double SpessoreFlangiaMotore(int telaio);
+// How far below its axis the lowest input part of a size reaches: the adapter flanges,
+// the motors' bodies and their square flanges.
+double IngressoSottoAsse(const TagliaRiduttore& t);
 
 // The motor axis height of series S, the size term of its overall height ("2").
 double AsseMotoreS(int grandezza);
