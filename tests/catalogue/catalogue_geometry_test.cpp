@@ -1,8 +1,11 @@
 // The sample catalogue as a fitter reads it, each rule over every row and drawing of the
 // generated files (tables, WMF templates, DXF drawings): foot bolts that reach their
-// holes beside the housing, no input part below the feet, no part of the input side
-// passing through one of the output side, and KZR's pre-stage inside the envelope its
-// pages print. Each rule says how many rows it tried and its worst case.
+// holes beside the housing, no input part below the feet or over the foot plate below
+// its top, no part of the input side passing through one of the output side, KZR's
+// pre-stage inside the envelope its pages print, a torque arm round its sleeve and
+// beside the plate, one height per KZ page, series A's chain as long as its texts, a
+// brake lever's knob clear of the terminal box. Each rule says how many rows it tried
+// and its worst case.
 #include <QMap>
 #include <QSet>
 #include <QRegularExpression>
@@ -19,6 +22,7 @@
 #include "drawings/label_layout.h"
 #include "regole_righe.h"
 #include "series_support.h"
+#include "unit_gears.h"
 
 namespace {
 
@@ -194,9 +198,13 @@ Esito IngressoSopraPiediTabelle()
     return e;
 }
 
-// Every drawing from the side: no part of the input (adapter, motor, input shaft) below
-// the foot plane the housing stands on. The unit stood up has none. A terminal box the
-// user puts under the motor (position S) is left to the user's mounting.
+// Every drawing from the side: no part of the input (adapter, motor and its flanges,
+// input shaft) below the foot plane the housing stands on, nor below the top of its foot
+// plate where it stands over the plate (series A and KZ, whose models set their axes:
+// wherever it stands, leaving room for a spanner on the input end's foot bolts); nor
+// series KZ's output flanges, which its feet forms carry too. The unit stood up has
+// none. A terminal box the user puts under the motor (position S) is left to the user's
+// mounting.
 Esito IngressoSopraPiediDxf()
 {
     Esito e;
@@ -210,10 +218,16 @@ Esito IngressoSopraPiediDxf()
                 e.NonProvata(d.nome + QStringLiteral(": no housing"));
                 continue;
             }
+            const auto piedi = layer.find(QStringLiteral("USC_PIEDI"));
+            const bool ovunque = serie == QLatin1String("A") || serie == QLatin1String("KZ");
             for (const auto& [nome, r] : layer)
-                if (LatoIngresso(nome) && !nome.contains(QLatin1String("_MORS_")))
-                    e.Riga(cassa->second.v0 - r.v0 - 0.25, QStringLiteral("%1 %2: down to %3, the base at %4")
-                                                               .arg(d.nome, nome).arg(r.v0).arg(cassa->second.v0));
+                if ((LatoIngresso(nome) && !nome.contains(QLatin1String("_MORS_")))
+                    || (serie == QLatin1String("KZ") && piedi != layer.end() && nome.startsWith(QLatin1String("USC_FLANGIA")))) {
+                    const bool sopra = piedi != layer.end() && (ovunque || r.u0 < piedi->second.u1 - 0.25);
+                    const double fondo = sopra ? piedi->second.v1 : cassa->second.v0;
+                    e.Riga(fondo - r.v0 - 0.25, QStringLiteral("%1 %2: down to %3, the base at %4, the foot plate's top at %5")
+                                                    .arg(d.nome, nome).arg(r.v0).arg(cassa->second.v0).arg(fondo));
+                }
         }
     return e;
 }
@@ -325,26 +339,36 @@ Esito CalettatoreSottoLeFlange()
 
 // --- series KZ: each page prints its unit's envelope ----------------------------------------
 
-// What a side view of series KZ prints for a placeholder of its unit: the column its
-// relation table names, read as the program reads the rows (the size's TabComune row,
-// then the type's input row, whose values win); nothing for a type without input rows,
-// which has no page.
-std::optional<double> StampatoKz(const TabellaLetta& relazioni, const QString& segnaposto, const TabellaLetta& comune,
-                                 const QString& taglia, const TabellaLetta& ingresso, const QString& tipo)
-{
-    QString colonna;
-    for (size_t r = 0; r < relazioni.righe.size() && colonna.isEmpty(); ++r)
-        if (relazioni.righe[r].at(1).toString() == segnaposto)
-            colonna = relazioni.righe[r].at(0).toString();
-    std::optional<double> valore;
-    for (size_t r = 0; r < comune.righe.size() && comune.Colonna(colonna) >= 0; ++r)
-        if (comune.Valore(r, QStringLiteral("Grandezza")).toString() == taglia)
-            valore = Num(comune.Valore(r, colonna));
-    for (size_t r = 0; r < ingresso.righe.size(); ++r)
-        if (ingresso.Valore(r, QStringLiteral("Tipo")).toString() == tipo)
-            return ingresso.Colonna(colonna) >= 0 && !ingresso.Valore(r, colonna).isNull() ? std::optional(Num(ingresso.Valore(r, colonna))) : valore;
-    return std::nullopt;
-}
+// What a KZ page prints for a placeholder of a type and form: the column its relation
+// table names, read as the program reads the rows (the size's TabComune and
+// TabComuniforme rows, then the type's input row, whose values win); nothing for a type
+// without input rows, which has no page.
+struct RigheKz {
+    TabellaLetta relazioni, comune, forme, ingresso;
+
+    std::optional<double> Stampato(const QString& segnaposto, const QString& taglia, const QString& forma, const QString& tipo) const
+    {
+        QString colonna;
+        for (size_t r = 0; r < relazioni.righe.size() && colonna.isEmpty(); ++r)
+            if (relazioni.righe[r].at(1).toString() == segnaposto)
+                colonna = relazioni.righe[r].at(0).toString();
+        std::optional<double> valore;
+        bool riga = false;   // a type without input rows has no page
+        for (size_t r = 0; r < comune.righe.size() && comune.Colonna(colonna) >= 0; ++r)
+            if (comune.Valore(r, QStringLiteral("Grandezza")).toString() == taglia)
+                valore = Num(comune.Valore(r, colonna));
+        for (size_t r = 0; r < forme.righe.size() && forme.Colonna(colonna) >= 0; ++r)
+            if (forme.Valore(r, QStringLiteral("Grandezza")).toString() == taglia && forme.Valore(r, QStringLiteral("Forma")).toString() == forma)
+                valore = Num(forme.Valore(r, colonna));
+        for (size_t r = 0; r < ingresso.righe.size(); ++r)
+            if (ingresso.Valore(r, QStringLiteral("Tipo")).toString() == tipo) {
+                riga = true;
+                if (ingresso.Colonna(colonna) >= 0 && !ingresso.Valore(r, colonna).isNull())
+                    valore = Num(ingresso.Valore(r, colonna));
+            }
+        return riga ? valore : std::nullopt;
+    }
+};
 
 // Every KZ and KZR gear unit's page prints the unit's height A and length B: up to the
 // top of its housing and pre-stage (the housing's layer of its side view) and from the
@@ -355,9 +379,9 @@ Esito InvolucroKzStampato()
     Esito e;
     const QString file = FileSerie(QStringLiteral("KZ"));
     const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
-    std::vector<std::pair<TabellaLetta, TabellaLetta>> letture;   // relation table, input table
+    std::vector<RigheKz> letture;
     for (const auto& [relazioni, ingresso] : {std::pair{"DimRelazioniPam", "TabPam"}, std::pair{"DimRelazioniHS", "TabHs"}})
-        letture.emplace_back(LeggiTabella(file, QString::fromLatin1(relazioni)), LeggiTabella(file, QString::fromLatin1(ingresso)));
+        letture.push_back({LeggiTabella(file, QString::fromLatin1(relazioni)), comune, {}, LeggiTabella(file, QString::fromLatin1(ingresso))});
     for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("KZ"))) {
         if (d.vista != QLatin1Char('R') || !d.variante.isEmpty())
             continue;
@@ -371,15 +395,15 @@ Esito InvolucroKzStampato()
             continue;
         }
         const QString taglia = ChiaveComune(QStringLiteral("KZ"), d.taglia), tipo = d.famiglia + QString::number(d.taglia);
-        for (const auto& [relazioni, ingresso] : letture) {
-            const auto a = StampatoKz(relazioni, QStringLiteral("A"), comune, taglia, ingresso, tipo);
-            const auto b = StampatoKz(relazioni, QStringLiteral("B"), comune, taglia, ingresso, tipo);
+        for (const RigheKz& righe : letture) {
+            const auto a = righe.Stampato(QStringLiteral("A"), taglia, QString(), tipo);
+            const auto b = righe.Stampato(QStringLiteral("B"), taglia, QString(), tipo);
             if (!a || !b)
                 continue;
             const double altezza = cassa->second.v1 - cassa->second.v0, lunghezza = faccia - cassa->second.u0;
             e.Riga(std::max(std::abs(*a - altezza), std::abs(*b - lunghezza)) - 1,
                    QStringLiteral("%1 with %2: prints A %3, B %4; drawn %5 high, %6 long")
-                       .arg(tipo, ingresso.Colonna(QStringLiteral("LA")) >= 0 ? QStringLiteral("TabPam") : QStringLiteral("TabHs"))
+                       .arg(tipo, righe.ingresso.Colonna(QStringLiteral("LA")) >= 0 ? QStringLiteral("TabPam") : QStringLiteral("TabHs"))
                        .arg(*a).arg(*b).arg(altezza).arg(lunghezza));
         }
     }
@@ -444,6 +468,295 @@ Esito VistaUscitaKzAltaComeLUnita()
     return e;
 }
 
+
+// --- the torque arm -------------------------------------------------------------------
+
+// Every drawing from the side of a size that offers a hollow bore (a type of its size in
+// AlberiCavo): the torque arm's hub (the top of its layer, round the output axis) goes
+// round the sleeve of every hollow bore the size is drawn with (each USC_CAVO layer's
+// top).
+Esito MozzoBraccioAttornoAlManicotto()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        QStringList cavi;
+        const TabellaLetta alberi = LeggiTabella(FileSerie(serie), QStringLiteral("AlberiCavo"));
+        for (size_t r = 0; r < alberi.righe.size(); ++r)
+            cavi << alberi.Valore(r, QStringLiteral("Tipo")).toString();
+        for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
+            const QString taglia = d.famiglia + QString::number(d.taglia);
+            const bool cava = std::any_of(cavi.begin(), cavi.end(), [&](const QString& t) { return t.startsWith(taglia); });
+            if (d.vista != QLatin1Char('R') || !d.layer.count(QStringLiteral("ACC_BRACCIO")) || !cava)
+                continue;
+            const Riquadro& braccio = d.layer.at(QStringLiteral("ACC_BRACCIO"));
+            for (const auto& [nome, r] : d.layer)
+                if (nome.startsWith(QLatin1String("USC_CAVO")))
+                    e.Riga(r.v1 - braccio.v1, QStringLiteral("%1: the arm's hub up to %2, the sleeve of %3 up to %4")
+                                                  .arg(d.nome).arg(braccio.v1).arg(nome).arg(r.v1));
+        }
+    }
+    return e;
+}
+
+// Seen from above, the torque arm's bar, which runs down past the feet, stays out of the
+// foot plate (series A, S and KZ, whose output comes out of the housing's sides over the
+// plate): their outlines overlap along or across by no more than the quarter millimetre
+// a drawing rounds to.
+Esito BraccioFuoriDallaPiastra()
+{
+    Esito e;
+    for (const char* serie : {"A", "S", "KZ"})
+        for (const DisegnoDxfLetto& d : DisegniDxf(QString::fromLatin1(serie))) {
+            if (d.vista != QLatin1Char('U') || !d.layer.count(QStringLiteral("ACC_BRACCIO")) || !d.layer.count(QStringLiteral("USC_PIEDI")))
+                continue;
+            const Riquadro& b = d.layer.at(QStringLiteral("ACC_BRACCIO"));
+            const Riquadro& p = d.layer.at(QStringLiteral("USC_PIEDI"));
+            const double u = std::min(b.u1, p.u1) - std::max(b.u0, p.u0), v = std::min(b.v1, p.v1) - std::max(b.v0, p.v0);
+            e.Riga(std::min(u, v) - 0.25, QStringLiteral("%1: the arm and the foot plate overlap by %2 along, %3 across").arg(d.nome).arg(u).arg(v));
+        }
+    return e;
+}
+
+// --- one figure per dimension ---------------------------------------------------------
+
+// The tallest height a view prints from its base (the dimension line standing on the
+// lowest point of the view's vertical ones and reaching highest): its placeholder.
+QString AltezzaStampata(const FileWmf& f)
+{
+    QString testo;
+    double lunga = 0, base = -1e18;
+    for (const ValoreSuQuota& v : ValoriSuQuota(f))
+        if (v.verticale)
+            base = std::max({base, v.linea.y1(), v.linea.y2()});
+    for (const ValoreSuQuota& v : ValoriSuQuota(f))
+        if (v.verticale && std::abs(std::max(v.linea.y1(), v.linea.y2()) - base) <= 1 && v.linea.length() > lunga) {
+            lunga = v.linea.length();
+            testo = v.testo;
+        }
+    return testo;
+}
+
+// Every KZ and KZR page (a TabellaWmf row with an adapter) prints one height for its
+// unit: the tallest height of its output end view, as the program fills it, is the A
+// its side view prints.
+Esito AltezzaKzUnaSolaPerPagina()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("KZ"));
+    const RigheKz righe{LeggiTabella(file, QStringLiteral("DimRelazioniPam")), LeggiTabella(file, QStringLiteral("TabComune")),
+                        LeggiTabella(file, QStringLiteral("TabComuniforme")), LeggiTabella(file, QStringLiteral("TabPam"))};
+    const QMap<QString, FileWmf> modelli = ModelliWmf(QStringLiteral("KZ"));
+    const TabellaLetta wmf = LeggiTabella(file, QStringLiteral("TabellaWmf"));
+    for (size_t r = 0; r < wmf.righe.size(); ++r) {
+        const QString taglia = wmf.Valore(r, QStringLiteral("Size")).toString().remove(QLatin1Char('/'));
+        if (wmf.Valore(r, QStringLiteral("Ingresso")).toString() != QLatin1String("PAM") || taglia.isEmpty())
+            continue;
+        const QString forma = wmf.Valore(r, QStringLiteral("Uscita")).toString();
+        const QString tipo = (wmf.Valore(r, QStringLiteral("SottoTipo")).toString() == QLatin1String("KR") ? QStringLiteral("KZR") : QStringLiteral("KZ")) + taglia;
+        const QString lato = wmf.Valore(r, QStringLiteral("Nomefile")).toString().toUpper(), fine = wmf.Valore(r, QStringLiteral("Nomefile3")).toString().toUpper();
+        const auto a = righe.Stampato(QStringLiteral("A"), QStringLiteral("KZ") + taglia, forma, tipo);
+        if (!a)
+            continue;   // a variant the size is not built in
+        if (!modelli.contains(lato) || !modelli.contains(fine)) {
+            e.NonProvata(QStringLiteral("%1 %2: %3 or %4 missing").arg(tipo, forma, lato, fine));
+            continue;
+        }
+        const QString segnaposto = AltezzaStampata(modelli.value(fine));
+        const auto altezza = righe.Stampato(segnaposto, QStringLiteral("KZ") + taglia, forma, tipo);
+        if (!altezza) {
+            e.NonProvata(QStringLiteral("%1 %2: %3 prints no value for %4").arg(tipo, forma, fine, segnaposto));
+            continue;
+        }
+        e.Riga(std::abs(*altezza - *a) - 0.5, QStringLiteral("%1 %2: the side view prints A %3, the end view %4 %5")
+                                                 .arg(tipo, forma).arg(*a).arg(segnaposto).arg(*altezza));
+    }
+    return e;
+}
+
+// Series A's chain along the feet: G and M (TabComune H1, M) rise from size to size,
+// and each template's G and M lines are as long as the value they print (Arial's digit
+// advance, 0.556 of the template's 42-unit em, and 6 units of air).
+Esito CatenaSerieA()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("A"));
+    const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
+    QMap<int, std::pair<double, double>> catena;   // size -> G, M
+    for (size_t r = 0; r < comune.righe.size(); ++r)
+        catena.insert(comune.Valore(r, QStringLiteral("Grandezza")).toString().mid(1).toInt(),
+                      {Num(comune.Valore(r, QStringLiteral("H1"))), Num(comune.Valore(r, QStringLiteral("M")))});
+    for (auto it = catena.cbegin(); it != catena.cend() && std::next(it) != catena.cend(); ++it) {
+        const auto& [g, m] = it.value();
+        const auto& [g2, m2] = std::next(it).value();
+        e.Riga(std::max(g - g2, m - m2), QStringLiteral("A%1 G %2 M %3, A%4 G %5 M %6").arg(it.key()).arg(g).arg(m).arg(std::next(it).key()).arg(g2).arg(m2));
+    }
+    static const QRegularExpression laterale(QStringLiteral(R"(^A_IN_[A-Z]+_(\d+)(?:_\w+)?\.WMF$)"));
+    const QMap<QString, FileWmf> modelli = ModelliWmf(QStringLiteral("A"));
+    for (auto it = modelli.cbegin(); it != modelli.cend(); ++it) {
+        const QRegularExpressionMatch n = laterale.match(it.key());
+        if (!n.hasMatch() || !catena.contains(n.captured(1).toInt()))
+            continue;
+        const auto& [g, m] = catena.value(n.captured(1).toInt());
+        for (const ValoreSuQuota& v : ValoriSuQuota(it.value()))
+            if (v.testo == QLatin1String("G") || v.testo == QLatin1String("M")) {
+                const double valore = v.testo == QLatin1String("G") ? g : m;
+                const double testo = 23.4 * QString::number(valore).size() + 6;
+                e.Riga(testo - v.linea.length(), QStringLiteral("%1: %2 (%3) on a line %4 units long, its text %5")
+                                                     .arg(it.key(), v.testo).arg(valore).arg(v.linea.length()).arg(testo));
+            }
+    }
+    return e;
+}
+
+
+// --- the brake release lever ------------------------------------------------------------
+
+// Every side-view template of a brake motor: the lever's knob (the circle 50 units across
+// at the top of the lever's dimension "<") meets none of the outlines standing wholly
+// above the motor axis (the terminal box), where the lever's dimension starts.
+Esito PomelloFuoriDallaScatola()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const QMap<QString, FileWmf> modelli = ModelliWmf(serie);
+        for (auto it = modelli.cbegin(); it != modelli.cend(); ++it) {
+            std::optional<QLineF> leva;
+            for (const ValoreSuQuota& v : ValoriSuQuota(it.value()))
+                if (v.testo == QLatin1String("<"))
+                    leva = v.linea;
+            if (!leva)
+                continue;
+            const double asse = std::max(leva->y1(), leva->y2());
+            std::vector<QRectF> pomelli, sopra;
+            for (const RecordWmf& r : it.value().record) {
+                if (r.parametri.size() < 8)
+                    continue;
+                const QRectF q = RettangoloParametri(r.parametri, 0).normalized();
+                if (r.funzione == wmf::Ellipse && std::abs(q.width() - 50) <= 1)
+                    pomelli.push_back(q);
+                if (r.funzione == wmf::Rectangle && q.bottom() < asse - 1)
+                    sopra.push_back(q);
+            }
+            if (pomelli.empty()) {
+                e.NonProvata(it.key() + QStringLiteral(": a lever's dimension and no knob"));
+                continue;
+            }
+            for (const QRectF& p : pomelli) {
+                double peggiore = -1e9;
+                for (const QRectF& q : sopra)
+                    peggiore = std::max(peggiore, std::min(std::min(p.right(), q.right()) - std::max(p.left(), q.left()),
+                                                           std::min(p.bottom(), q.bottom()) - std::max(p.top(), q.top())));
+                e.Riga(peggiore, QStringLiteral("%1: the knob at (%2, %3) overlaps an outline above the axis by %4 units")
+                                     .arg(it.key()).arg(p.center().x()).arg(p.center().y()).arg(peggiore));
+            }
+        }
+    }
+    return e;
+}
+
+// --- gear trains and housings of series C and F ---------------------------------------
+
+// A rating row's type ("C1003_", "F302_"): its size and stage count.
+std::pair<int, int> TagliaEStadi(const QString& tipo)
+{
+    const QString cifre = tipo.mid(1).remove(QLatin1Char('_')).trimmed();
+    return {cifre.chopped(1).toInt(), cifre.right(1).toInt()};
+}
+
+// Every rating row of series C and F (TabellaPam) has a train of its stage count that
+// spans the offset between its axes (C: TabComune E2 over the output axis E, F: B1) with
+// no wheel wider than the housing (TabComune B) inside its walls.
+Esito TreniNeiCorpi()
+{
+    Esito e;
+    for (const QString& serie : {QStringLiteral("C"), QStringLiteral("F")}) {
+        const QString file = FileSerie(serie);
+        const QMap<QString, double> larghezze = RigheComune(serie, "B");
+        QMap<QString, double> distanze = RigheComune(serie, serie == QLatin1String("C") ? "E2" : "B1");
+        if (serie == QLatin1String("C")) {
+            const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
+            QSet<QString> viste;
+            for (size_t r = 0; r < forme.righe.size(); ++r) {
+                const QString g = forme.Valore(r, QStringLiteral("Grandezza")).toString();
+                if (!viste.contains(g)) {
+                    viste.insert(g);
+                    distanze[g] -= Num(forme.Valore(r, QStringLiteral("E")));
+                }
+            }
+        }
+        const TabellaLetta righe = LeggiTabella(file, QStringLiteral("TabellaPam"));
+        for (size_t r = 0; r < righe.righe.size(); ++r) {
+            const QString tipo = righe.Valore(r, QStringLiteral("size")).toString();
+            const double i = Num(righe.Valore(r, QStringLiteral("i")));
+            const auto [taglia, stadi] = TagliaEStadi(tipo);
+            const QString chiave = serie + QString::number(taglia);
+            const double ruota = larghezze.value(chiave) - 2 * PareteCorpo(taglia), distanza = distanze.value(chiave);
+            const double portata = PortataTreno(stadi, i) * ruota;
+            if (portata <= 0 || distanza <= 0) {
+                e.NonProvata(QStringLiteral("%1 i %2: no train of %3 stages").arg(tipo).arg(i).arg(stadi));
+                continue;
+            }
+            e.Riga(distanza / portata - 1, QStringLiteral("%1 i %2: axes %3 mm apart, its train spans %4 with wheels of %5")
+                                              .arg(tipo).arg(i).arg(distanza).arg(portata, 0, 'f', 1).arg(ruota));
+        }
+    }
+    return e;
+}
+
+// Series C's and F's cast-iron housings: every form's mass (TabHs KG columns) between 3
+// and 5 kg per dm3 of the envelope its tables give (TabComune H x L x B).
+Esito MasseDeiCorpi()
+{
+    Esito e;
+    for (const QString& serie : {QStringLiteral("C"), QStringLiteral("F")}) {
+        const QMap<QString, double> h = RigheComune(serie, "H"), l = RigheComune(serie, "L"), b = RigheComune(serie, "B");
+        const TabellaLetta hs = LeggiTabella(FileSerie(serie), QStringLiteral("TabHs"));
+        for (size_t r = 0; r < hs.righe.size(); ++r) {
+            const QString tipo = hs.Valore(r, QStringLiteral("Tipo")).toString();
+            const QString chiave = serie + QString::number(TagliaEStadi(tipo + QLatin1Char('_')).first);
+            const double volume = h.value(chiave) * l.value(chiave) * b.value(chiave) / 1e6;
+            for (const QString& colonna : hs.colonne)
+                if (colonna.startsWith(QLatin1String("KG")) && !hs.Valore(r, colonna).isNull()) {
+                    const double densita = Num(hs.Valore(r, colonna)) / volume;
+                    e.Riga(std::max(3 - densita, densita - 5), QStringLiteral("%1 %2: %3 kg in %4 dm3, %5 kg/dm3")
+                                                                   .arg(tipo, colonna).arg(Num(hs.Valore(r, colonna)))
+                                                                   .arg(volume, 0, 'f', 2).arg(densita, 0, 'f', 2));
+                }
+        }
+    }
+    return e;
+}
+
+// Series C's forms on feet (all but those mounted by their flange: UF, FA, FC) are
+// offered only the output flanges (Flangie FA, FB, FC) whose rim stays above the foot
+// plate: its radius within the output axis's height (TabComuniforme E) over the plate
+// (0.07 of the housing's height H, and 4 mm).
+Esito FlangeSopraIPiedi()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("C"));
+    const QMap<QString, double> altezze = RigheComune(QStringLiteral("C"), "H");
+    QMap<QString, double> assi;
+    const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r)
+        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString(), Num(forme.Valore(r, QStringLiteral("E"))));
+    const QRegularExpression chiave(QStringLiteral("^C(\\d+)\\d(U[PHSDRT])F?$"));
+    const TabellaLetta flange = LeggiTabella(file, QStringLiteral("Flangie"));
+    for (size_t r = 0; r < flange.righe.size(); ++r) {
+        const QString tipo = flange.Valore(r, QStringLiteral("Tipo")).toString();
+        const QRegularExpressionMatch m = chiave.match(tipo);
+        if (!m.hasMatch())
+            continue;
+        const QString taglia = QStringLiteral("C") + m.captured(1);
+        const double piastra = std::round(0.07 * altezze.value(taglia) + 4), asse = assi.value(taglia);
+        for (const char* colonna : {"FA", "FB", "FC"})
+            if (const QVariant p = flange.Valore(r, QString::fromLatin1(colonna)); !p.isNull() && Num(p) > 0)
+                e.Riga(Num(p) / 2 - (asse - piastra), QStringLiteral("%1 %2 %3: rim %4 mm under the axis at %5, the plate's top at %6")
+                                                         .arg(tipo, QString::fromLatin1(colonna)).arg(Num(p)).arg(Num(p) / 2).arg(asse).arg(piastra));
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"FootHolesClearTheHousingWallInTheDrawings", ForiPiediDxf, 200},
     {"FootHolesClearTheHousingWallInTheTables", ForiPiediTabelle, 40},
@@ -455,6 +768,14 @@ const Regola kRegole[] = {
     {"SeriesFShrinkDiscClearsTheAdapterFlanges", CalettatoreSottoLeFlange, 10},
     {"KzPagesPrintTheirUnitsEnvelope", InvolucroKzStampato, 30},
     {"KzEndViewsStandAsHighAsTheUnit", VistaUscitaKzAltaComeLUnita, 50},
+    {"TorqueArmHubGoesRoundEverySleeve", MozzoBraccioAttornoAlManicotto, 100},
+    {"TorqueArmBarClearsTheFootPlate", BraccioFuoriDallaPiastra, 20},
+    {"KzPagesPrintOneHeight", AltezzaKzUnaSolaPerPagina, 30},
+    {"SeriesAChainFitsItsTexts", CatenaSerieA, 20},
+    {"BrakeLeversKnobClearsTheTerminalBox", PomelloFuoriDallaScatola, 50},
+    {"GearTrainsFitTheirHousings", TreniNeiCorpi, 1000},
+    {"HousingMassesBelongToTheirEnvelopes", MasseDeiCorpi, 300},
+    {"FootFormsOutputFlangesStayAboveTheFootPlate", FlangeSopraIPiedi, 40},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};

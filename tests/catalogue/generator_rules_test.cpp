@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/test_support.h"
 #include "drawings_wmf.h"
@@ -16,6 +17,7 @@
 #include "rules.h"
 #include "series_data.h"
 #include "series_parts.h"
+#include "unit_accessories.h"
 #include "unit_dimensions.h"
 #include "unit_feet.h"
 
@@ -30,6 +32,23 @@ std::string Rifiuto(const std::function<void()>& controllo)
         return e.what();
     }
     return {};
+}
+
+// The series `serie` read from a copy of the sources in `dir` whose line holding `da`
+// holds `a` instead; nothing where the copy or the line cannot be made.
+std::unique_ptr<DatiSerie> SerieCambiata(const QTemporaryDir& dir, const char* serie, const QByteArray& da, const QByteArray& a)
+{
+    const QString copia = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR) + QStringLiteral("/series"));
+    QFile f(copia + QLatin1Char('/') + QLatin1String(serie) + QStringLiteral(".txt"));
+    if (!dir.isValid() || !f.open(QIODevice::ReadOnly))
+        return nullptr;
+    QByteArray testo = f.readAll();
+    f.close();
+    if (!testo.contains(da) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return nullptr;
+    f.write(testo.replace(da, a));
+    f.close();
+    return DatiSerie::Leggi(QDir(dir.path()), QString::fromLatin1(serie));
 }
 
 // A unit of a size and group, rated at `m2` [Nm] per speed with efficiencies `rd`, each
@@ -340,40 +359,102 @@ TEST(RegoleGeneratore, FootHolesStandClearOfTheHousingWall)
     EXPECT_EQ(GuastiPiedi(c, QStringLiteral("A.txt:23")), QStringList());
     CorpoRiduttore parete = c;
     parete.fori = c.larghezza;
-    EXPECT_EQ(GuastiPiedi(parete, QStringLiteral("A.txt:23")),
-              QStringList{QStringLiteral("A.txt:23: foot holes of 26 mm, 255 mm apart across a housing 255 wide: -13 mm from its wall")});
+    EXPECT_EQ(GuastiPiedi(parete, QStringLiteral("A.txt:23")).join(u'|').toStdString(),
+              "A.txt:23: foot holes of 32 mm, 255 mm apart across a housing 255 wide: -16 mm from its wall");
     CorpoRiduttore stretto = c;
     stretto.piede = c.fori + c.foroPiede;
     ASSERT_EQ(GuastiPiedi(stretto, QStringLiteral("A.txt:23")).size(), 1);
-    EXPECT_TRUE(GuastiPiedi(stretto, QStringLiteral("A.txt:23")).front().contains(QStringLiteral("13 mm from their foot's edge")));
+    EXPECT_TRUE(GuastiPiedi(stretto, QStringLiteral("A.txt:23")).front().contains(QStringLiteral("16 mm from their foot's edge")))
+        << GuastiPiedi(stretto, QStringLiteral("A.txt:23")).front().toStdString();
 }
 
-// No adapter flange, motor body or compact motor of a size below its feet: A 100 on the
-// axis the model raises for frame 180 keeps them all above; on its old axis height of
-// 135 mm frames 132 to 180 (flanges of 300 and 350 mm, bodies of 298 and 334) reach below.
+// No adapter flange, motor body (with its square flange) or compact motor of a size
+// below its feet, nor below its foot plate's top where it stands over the plate or where
+// the series' model sets the axis (A, KZ): A 100 on the axis the model raises for frame
+// 180 keeps them all above; on its old axis height of 135 mm frames 132 to 180 reach
+// below, and on the landed 205 mm frame 180's square flange reaches into the plate's
+// height. Series KZ's adapters on KZR's pre-stage stand higher than on the worm; its
+// flange forms' flanges go on its feet forms too: KZ 86's output axis at its old 105 mm
+// put their rim into the plate. Series S's output flanges on a form with feet would
+// reach below them (its hollow form H, which takes them, is drawn without feet).
 TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
 {
-    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("A"));
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(dati, QStringLiteral("A"));
     const TagliaRiduttore& t = *a->Taglia(100);
     CorpoRiduttore c = Corpo(*a, t);
-    EXPECT_EQ(SottoIPiedi(*a, t, c), QStringList());
-    c.ya = c.yo = 135;
-    EXPECT_EQ(SottoIPiedi(*a, t, c),
-              (QStringList{QStringLiteral("series A size 100: adapter 132 B5 of 300 mm on the axis at 135 mm reaches 15 mm below the feet"),
-                           QStringLiteral("series A size 100: adapter 160 B5 of 350 mm on the axis at 135 mm reaches 40 mm below the feet"),
-                           QStringLiteral("series A size 100: motor 160 of 298 mm on the axis at 135 mm reaches 14 mm below the feet"),
-                           QStringLiteral("series A size 100: adapter 180 B5 of 350 mm on the axis at 135 mm reaches 40 mm below the feet"),
-                           QStringLiteral("series A size 100: motor 180 of 334 mm on the axis at 135 mm reaches 32 mm below the feet")}));
-    // Series KZ's adapters on KZR's pre-stage stand higher than on the worm.
-    const std::unique_ptr<DatiSerie> kz = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("KZ"));
-    const TagliaRiduttore& k = *kz->Taglia(150);
-    CorpoRiduttore basso = Corpo(*kz, k);
-    EXPECT_EQ(SottoIPiedi(*kz, k, basso), QStringList());
-    basso.ya = 150;
-    const QStringList guasti = SottoIPiedi(*kz, k, basso);
-    EXPECT_TRUE(guasti.contains(QStringLiteral("series KZ size 150: adapter 160 B5 of 350 mm on the axis at 150 mm reaches 25 mm below the feet")))
-        << guasti.join(u'\n').toStdString();
-    EXPECT_TRUE(std::none_of(guasti.begin(), guasti.end(), [](const QString& g) { return g.contains(QStringLiteral("axis at 2")); }));
+    EXPECT_EQ(SottoIPiedi(*a, t, c).join(u'\n').toStdString(), "");
+    const std::unique_ptr<DatiSerie> kz = DatiSerie::Leggi(dati, QStringLiteral("KZ"));
+    const struct {
+        const DatiSerie* serie;
+        int taglia;
+        double ya, yo;   // 0: the model's
+        std::vector<const char*> attesi;
+    } casi[] = {
+        {a.get(), 100, 135, 135,
+         {"adapter 132 B5 of 300 mm on the axis at 135 mm reaches", "adapter 160 B5 of 350 mm on the axis at 135 mm reaches",
+          "motor 160 of 298 mm on the axis at 135 mm reaches", "motor 180's square flange of"}},
+        {a.get(), 100, 205, 205, {"motor 180's square flange of 367.4 mm on the axis at 205 mm reaches"}},
+        {kz.get(), 150, 150, 0, {"adapter 160 B5 of 350 mm on the axis at 150 mm reaches"}},
+        {kz.get(), 86, 0, 105, {"output flange FA of", "on the axis at 105 mm reaches"}},
+    };
+    for (const auto& x : casi) {
+        const TagliaRiduttore& tx = *x.serie->Taglia(x.taglia);
+        CorpoRiduttore cx = Corpo(*x.serie, tx);
+        EXPECT_EQ(SottoIPiedi(*x.serie, tx, cx).join(u'\n').toStdString(), "") << x.taglia;
+        if (x.ya > 0)
+            cx.ya = x.ya;
+        if (x.yo > 0)
+            cx.yo = x.yo;
+        const QString guasti = SottoIPiedi(*x.serie, tx, cx).join(u'\n');
+        for (const char* atteso : x.attesi)
+            EXPECT_TRUE(guasti.contains(QLatin1String(atteso))) << x.taglia << " " << x.ya << ": " << guasti.toStdString();
+        if (x.serie->Kz())   // KZR's pre-stage axis stands higher
+            EXPECT_FALSE(guasti.contains(QLatin1String("axis at 2"))) << guasti.toStdString();
+    }
+
+    // Series S with its flanges offered on its feet form P: refused, naming them.
+    QTemporaryDir dir;
+    const std::unique_ptr<DatiSerie> s = SerieCambiata(dir, "S", "sizes=10-50 positions=B3", "sizes=10-50 flange positions=B3");
+    ASSERT_TRUE(s);
+    const std::string rifiuto = Rifiuto([&] { ControllaPiedi(*s); });
+    EXPECT_NE(rifiuto.find("series S size 50: output flange PB of 250 mm on the axis at 82 mm reaches"), std::string::npos) << rifiuto;
+    EXPECT_NO_THROW(ControllaPiedi(*DatiSerie::Leggi(dati, QStringLiteral("S"))));
+}
+
+// A hollow form drawn without feet is offered in no position of a unit on feet where its
+// series mounts hollow shafts in H1-H6: series A's form S as the landed catalogue offered
+// it (B3 ... V6) is refused; series KZ, whose positions are the same for every form, is not.
+TEST(RegoleGeneratore, AFormWithoutFeetIsOfferedInNoFootPosition)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    for (const char* serie : {"A", "C", "F", "KZ", "S"})
+        EXPECT_EQ(PosizioniSenzaPiedi(*DatiSerie::Leggi(dati, QString::fromLatin1(serie))).join(u'\n').toStdString(), "") << serie;
+    QTemporaryDir dir;
+    const std::unique_ptr<DatiSerie> a = SerieCambiata(dir, "A", "shrink-disc flange positions=H1/H2/H3/H4/H5/H6",
+                                                       "shrink-disc flange positions=B3/B6/B7/B8/V5/V6");
+    ASSERT_TRUE(a);
+    const QStringList guasti = PosizioniSenzaPiedi(*a);
+    ASSERT_EQ(guasti.size(), 6) << guasti.join(u'\n').toStdString();
+    EXPECT_EQ(guasti.front(), QStringLiteral("series A form S (hollow shaft, shrink disc), drawn without feet, offered in position B3, which stands on feet"));
+}
+
+// The torque arm of every size goes round the sleeve of its largest bore and keeps its
+// bar out of the foot plate; the arm as the landed catalogue drew it on A 100 (hub 1.2
+// shaft diameters, 72 mm round bore 90's sleeve; bar 9 mm off the face, the plate
+// reaching far past it) is refused on both counts.
+TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
+{
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("A"));
+    const CorpoRiduttore c = Corpo(*a, *a->Taglia(100));
+    EXPECT_EQ(GuastiBraccio(c, Braccio(c), QStringLiteral("A.txt:23")), QStringList());
+    BraccioReazione vecchio = Braccio(c);
+    vecchio.mozzo = 72;
+    vecchio.scosta = 9;
+    const QStringList guasti = GuastiBraccio(c, vecchio, QStringLiteral("A.txt:23"));
+    ASSERT_EQ(guasti.size(), 2) << guasti.join(u'\n').toStdString();
+    EXPECT_TRUE(guasti.at(0).startsWith(QStringLiteral("A.txt:23: the torque arm's hub of 72 mm goes round no sleeve of 1"))) << guasti.at(0).toStdString();
+    EXPECT_TRUE(guasti.at(1).startsWith(QStringLiteral("A.txt:23: the torque arm's bar 9 mm off the output face runs through the foot plate"))) << guasti.at(1).toStdString();
 }
 
 // A side-view template is stretched to every adapter of its size: an end of a housing's
@@ -424,4 +505,93 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
         legato.flangeServite = 1;
         EXPECT_TRUE(LineeConfuse(legato).isEmpty()) << c.caso << " with one adapter";
     }
+}
+
+// Series C and F: every rating row's gear train spans the offset between the axes with
+// wheels inside the housing's walls, its last stage carrying the row's torque. C 20 on
+// its old housing, 74 mm wide for an offset of 128, takes no train; a row rated far over
+// its last stage is refused. A size line that states a mass or oil the housing gives, a
+// default adapter the size does not take, or a ratio no stages split into, stops the
+// generator naming the line.
+TEST(RegoleGeneratore, GearTrainsFitTheirHousings)
+{
+    for (const char* serie : {"C", "F"}) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QString::fromLatin1(serie));
+        EXPECT_EQ(GuastiTreni(*s), QStringList()) << serie;
+        for (const TagliaRiduttore& t : s->taglie) {
+            const CorpoRiduttore c = Corpo(*s, t);
+            EXPECT_NEAR(t.kg / (c.altezza * c.lunghezza * c.larghezza / 1e6), kDensitaGhisa, 0.05) << serie << t.grandezza;
+        }
+    }
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
+    const Riduttore* u = c->RiduttoriDi(QStringLiteral("C202_")).back();
+    CorpoRiduttore stretto = Corpo(*c, *u->taglia);
+    EXPECT_EQ(GuastoTreno(*u, stretto), QString());
+    stretto.larghezza = 74;
+    EXPECT_TRUE(GuastoTreno(*u, stretto).contains(QStringLiteral("C202_ i 57.9: no train of 2 stages spans the")))
+        << GuastoTreno(*u, stretto).toStdString();
+    Riduttore forte = *u;
+    forte.m2[1] *= 20;
+    EXPECT_TRUE(GuastoTreno(forte, Corpo(*c, *u->taglia)).contains(QStringLiteral("its last stage"))) << GuastoTreno(forte, stretto).toStdString();
+
+    struct Riga {
+        const char* inizio;
+        const char* riga;
+        const char* messaggio;
+    };
+    const char* c20 = "size 20  groups=2     m2=45          p1=1.1          iec=56/63           def=%1  comp=1/2   rn2=900   rn1=200   "
+                      "price=160  flange=120/-/-     shafts=20/25     opts=VV/PV/DV      poles=2\\4\\6%2";
+    const QByteArray conMassa = QString::fromLatin1(c20).arg(QStringLiteral("63"), QStringLiteral(" kg=4.2")).toLatin1();
+    const QByteArray adattatore = QString::fromLatin1(c20).arg(QStringLiteral("80"), QString()).toLatin1();
+    for (const Riga& r : {Riga{"size 20 ", conMassa.constData(), "takes a size's mass and oil from its housing and gear train"},
+                          Riga{"size 20 ", adattatore.constData(), "the default adapter 80 is none of the size's frames (56/63)"},
+                          Riga{"group 2 ", "group 2 eta=0.975 slope=0.008 ratios=3.2/70", "splits into no stages of 1 to 8"}}) {
+        SorgentiProva sorgenti;
+        EXPECT_EQ(sorgenti.Leggi("C"), "");
+        ASSERT_TRUE(sorgenti.Sostituisci("C", r.inizio, r.riga));
+        const std::string rifiuto = sorgenti.Leggi("C");
+        EXPECT_NE(rifiuto.find("C.txt:"), std::string::npos) << rifiuto;
+        EXPECT_NE(rifiuto.find(r.messaggio), std::string::npos) << rifiuto;
+    }
+}
+
+// Series C's dimension sheet prints its foot holes where the housing has them (one e in
+// from each face, as the DXF drawings draw them), and its chain G, H, I (below size 70 with
+// the shaft's L, which the overall "3" subtracts) reaches the input face: C 20's input-side
+// holes stood one output-shaft length short on the sheet.
+TEST(RegoleGeneratore, SeriesCsSheetPutsTheFootHolesWhereTheHousingHasThem)
+{
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
+    for (const TagliaRiduttore& t : c->taglie) {
+        const CorpoRiduttore k = Corpo(*c, t);
+        EXPECT_EQ(k.inizioG + k.G, k.xh0 + k.e) << t.grandezza;
+        EXPECT_EQ(k.inizioG + k.G + k.H, k.xh1 - k.e) << t.grandezza;
+        EXPECT_EQ(k.G + k.H + k.I + (t.grandezza < 70 ? k.ld : 0), k.xh1) << t.grandezza;
+    }
+}
+
+// Series A's chain along the feet prints G and M on their own lines: A 40 with the chain
+// the raised axis left it (2 mm each) is refused, naming both; with the chain its model
+// keeps, the template is drawn.
+TEST(RegoleGeneratore, SeriesAsChainIsNoShorterThanItsTexts)
+{
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("A"));
+    ModelloQuote m;
+    m.vista = ModelloQuote::Laterale;
+    m.disposizione = Disposizione::Angolare;
+    m.ingresso = QStringLiteral("HS");
+    m.corpo = Corpo(*a, *a->Taglia(40));
+    m.segnaposti = {QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("M"), QStringLiteral("8"), QStringLiteral("D2"),
+                    QStringLiteral("L2")};
+    m.misure = {{QStringLiteral("G"), m.corpo.G}, {QStringLiteral("H"), m.corpo.H}, {QStringLiteral("M"), m.corpo.M},
+                {QStringLiteral("8"), m.corpo.xh1 + 60}, {QStringLiteral("D2"), 14}, {QStringLiteral("L2"), 30}};
+    EXPECT_EQ(QuoteCorte(m).join(u'\n').toStdString(), "");
+    EXPECT_NO_THROW(DisegnaModelloQuote(m));
+    ModelloQuote corto = m;
+    corto.misure[QStringLiteral("G")] = corto.misure[QStringLiteral("M")] = 2;
+    const QStringList corte = QuoteCorte(corto);
+    ASSERT_EQ(corte.size(), 2) << corte.join(u'\n').toStdString();
+    EXPECT_TRUE(corte.at(0).startsWith(QStringLiteral("G of 2 mm drawn"))) << corte.at(0).toStdString();
+    EXPECT_TRUE(corte.at(1).startsWith(QStringLiteral("M of 2 mm drawn"))) << corte.at(1).toStdString();
+    EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(corto); }).find("longer than its line"), std::string::npos);
 }

@@ -291,9 +291,9 @@ TEST(DatiSerie, EveryUnitTypeHasItsSideTableRows)
 }
 
 // A size's default adapter is the one its units get: it is one of the adapters the size
-// takes, else its adapter units get no drawing. The one exception is the catalogue's
-// case of a default outside the list, which the adapter choice must mend.
-TEST(DatiSerie, TheDefaultAdapterIsOneTheSizeTakesButInItsOwnCase)
+// takes, else its adapter units get no drawing (C202's 80, outside its 56/63, left all
+// its grid rows without one).
+TEST(DatiSerie, TheDefaultAdapterIsOneTheSizeTakes)
 {
     QSet<QString> fuori;
     for (const QString& serie : CodiciSerie()) {
@@ -307,7 +307,7 @@ TEST(DatiSerie, TheDefaultAdapterIsOneTheSizeTakesButInItsOwnCase)
                 fuori.insert(pam.Valore(r, QStringLiteral("size")).toString());
         }
     }
-    EXPECT_EQ(fuori, QSet<QString>{QStringLiteral("C202_")});
+    EXPECT_EQ(fuori, QSet<QString>{});
 }
 
 // The data sheet lists a unit's plugs with its oil quantity, which the program finds by
@@ -405,7 +405,7 @@ TEST(DatiSerie, SpecialCasesArePresentAndNoGap)
         {"C", "SELECT COUNT(*) FROM C_037 WHERE Rn2 IS NULL OR Rendimento IS NULL", 0, "complete: radial loads and efficiencies"},
         {"C", "SELECT COUNT(*) FROM TabellaPam WHERE n2_1400 IS NULL", 0, "complete: output speeds at 1400"},
         {"C", "SELECT PAM FROM TabellaPam WHERE size = 'C412_'", QStringLiteral("63/71*/80#/90/100"), "adapter markers"},
-        {"C", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'C202_' AND PAM_DEF = '80' AND PAM NOT LIKE '%80%' AND COMP = '1/2'", 1, "default adapter outside its list, COMP 1/2"},
+        {"C", "SELECT COUNT(*) = SUM(PAM_DEF = '63' AND PAM = '56/63' AND COMP = '1/2') FROM TabellaPam WHERE size = 'C202_'", 1, "a default adapter of its list, COMP 1/2"},
         {"C", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'c412_'", 1, "text keys compare case-insensitively"},
         {"KZ", "SELECT COUNT(*) > 0 FROM TabellaPam WHERE size = 'KZR 44_'", 1, "the size the KZ list leaves out"},
         {"KZ", "SELECT COUNT(*) FROM TabellaPam WHERE \"PAM B14\" = '#'", 1, "a row the KZ list leaves out"},
@@ -561,16 +561,16 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         {"series/C.txt", "group 5 eta=1 slope=0.08 ratios=3.2/3.45", "C.txt:%1: ratio 3.45: series C ratios have one decimal at most"},
         // A worm stage of ratio 2.5 would need a lead of some 58 degrees: no hob cuts it.
         {"series/S.txt", "group 4 worm pre=2 ratios=5/10", "S.txt:%1: ratio 5: its worm's ratio 2.5 is below 5, a worm no hob cuts"},
-        // A housing smaller than what it holds: 400 kg in 36 dm3 is denser than steel, and
+        // A housing smaller than what it holds: 400 kg in 43 dm3 is denser than steel, and
         // 20 l of oil (26 in H3) leave no room for the gears.
         {"series/A.txt",
          "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=400 price=1900 "
          "flange=300/350/450 shafts=70/80/90 oil=6 opts=VV/PV/LO poles=4\\6",
-         "A.txt:%1: type A1102 in 329 x 392 x 278 mm (35.85 dm3): form H weighs 400.3 kg, 11.17 kg/dm3, outside 1-5"},
+         "A.txt:%1: type A1102 in 331 x 471 x 278 mm (43.34 dm3): form H weighs 400.3 kg, 9.24 kg/dm3, outside 1-5"},
         {"series/A.txt",
          "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=120 price=1900 "
          "flange=300/350/450 shafts=70/80/90 oil=20 opts=VV/PV/LO poles=4\\6",
-         "A.txt:%1: type A1102 in 329 x 392 x 278 mm (35.85 dm3): 26 l of oil in H3, over 0.5 of the envelope"},
+         "A.txt:%1: type A1102 in 331 x 471 x 278 mm (43.34 dm3): 26 l of oil in H3, over 0.5 of the envelope"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);

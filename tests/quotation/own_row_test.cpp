@@ -27,12 +27,12 @@ namespace {
 // its brake life, which no other row has) between them.
 const char* const kRighe = R"(lista "Liste/Righe proprie.mdb"
 riga Normale serie=S ingresso=P poli=2/4 potenza="1.1 / 0.75" unita=S503_ i=71 motore=HT80B2/4 forma=P freno=FA coppiafreno=10
-riga Normale serie=C ingresso=P potenza=15 unita=C1603_ i=43.4 motore=HT180L6 forma=UH albero=110 flangia=A freno=FD coppiafreno=250
+riga Normale serie=C ingresso=P potenza=15 unita=C1603_ i=43.4 motore=HT180L6 forma=UH albero=110 freno=FD coppiafreno=250
 riga Normale serie=C ingresso=PAM unita=C412_ i=5 forma=UF adattatore=80
 riga Normale serie=KZ ingresso=P potenza=0.37 unita="KZR 72_" i=37.5 motore=HT71A2 forma=FCR lati=2 freno=FD coppiafreno=3.5
 riga Applicazione serie=C ingresso=P potenza=1.1 unita=C713_ i=68.9 motore=HT90S4 forma=UH albero=55 fs=1.9 n2=19.1
   applicazione=argano carico=2 ore=8 avviamenti=60
-riga Normale serie=C ingresso=S potenza=2.2 unita=C502_ i=3.5 motore=M4C4 forma=UH albero=40 flangia=C freno=FD coppiafreno=20
+riga Normale serie=C ingresso=S potenza=2.2 unita=C502_ i=3.5 motore=M4C4 forma=UH albero=40 flangia=B freno=FD coppiafreno=20
 )";
 
 class RigheProprie : public AmbienteOfferta {

@@ -801,6 +801,12 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
                     ModelloQuote m = VistaDiUscita(s, t, f, Placeholders(VistaUscita()), Letto(f));
                     if (kzr)
                         m.preStadio = PreStadioKzr(s, t);
+                    // The unit's height is its type's envelope (the input rows' HT, KZR's
+                    // over its pre-stage), A as the side view of the same page prints it:
+                    // the housing's S would give the page two heights for one unit.
+                    m.segnaposti.replace(m.segnaposti.indexOf(QStringLiteral("S")), QStringLiteral("A"));
+                    m.misure.remove(QStringLiteral("S"));
+                    m.misure.insert(QStringLiteral("A"), std::max(m.corpo.altezza, m.preStadio.alto));
                     return modelli.Aggiungi(QStringLiteral("%1_OUT_%2_%3.WMF").arg(kzr ? QStringLiteral("KZR") : QStringLiteral("KZ"), f.codice).arg(t.grandezza), m);
                 };
                 // The variants a size is written for: P is always "KR", S always "KZ";

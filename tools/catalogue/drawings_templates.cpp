@@ -53,6 +53,16 @@ QRect Angoli(const QPoint& a, const QPoint& b)
     return QRect(a, b - QPoint(1, 1));
 }
 
+// How wide a text prints in a template, by Arial's advances at its 42-unit em (digits
+// 0.556 em, points 0.278), with 6 units of air.
+int LarghezzaTesto(const QString& stampato)
+{
+    double w = 0;
+    for (const QChar ch : stampato)
+        w += ch.isDigit() ? 23.4 : (ch == QLatin1Char('.') || ch == QLatin1Char(',')) ? 11.7 : 28;
+    return static_cast<int>(std::ceil(w)) + 6;
+}
+
 // A sheet with the pens, brushes and fonts every drawing uses.
 class Foglio {
 public:
@@ -177,14 +187,10 @@ private:
     std::vector<Etichetta> etichette_;
 
     static constexpr int kAltezzaTesto = 47;   // Arial's cell at the 42-unit em
-    // What the placeholder prints, by Arial's advances (digits 0.556 em, points 0.278).
+    // What the placeholder prints.
     int Larghezza(const QString& t) const
     {
-        const QString stampato = valori && valori->contains(t) ? QString::number(valori->value(t)) : t;
-        double w = 0;
-        for (const QChar ch : stampato)
-            w += ch.isDigit() ? 23.4 : (ch == QLatin1Char('.') || ch == QLatin1Char(',')) ? 11.7 : 28;
-        return static_cast<int>(std::ceil(w)) + 6;
+        return LarghezzaTesto(valori && valori->contains(t) ? QString::number(valori->value(t)) : t);
     }
     QRect Scatola(int x, int y, const QString& t, bool verticale_, int d) const
     {
@@ -403,7 +409,23 @@ QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
     return confuse;
 }
 
-FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr)
+// Series A's chain along the feet (G, M) prints each value on its own line, between its
+// arrows: a line shorter than the value it prints labels nothing. Its ends are no
+// features of the unit (G and M share what the axis height H leaves of the foot's
+// length), so the housing model sets them long enough. `k` the template's logical
+// units per mm.
+QStringList QuoteCorte(const ModelloQuote& m, double k)
+{
+    QStringList corte;
+    for (const char* q : {"G", "M"})
+        if (m.disposizione == Disposizione::Angolare && Mostra(m, q) && Valore(m, q) > 0)
+            if (const int testo = LarghezzaTesto(QString::number(Valore(m, q))); k * Valore(m, q) < testo)
+                corte << QStringLiteral("%1 of %2 mm drawn %3 units long, its value %4 wide")
+                             .arg(QString::fromLatin1(q)).arg(Valore(m, q)).arg(k * Valore(m, q), 0, 'f', 0).arg(testo);
+    return corte;
+}
+
+FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringList* corte = nullptr)
 {
     const CorpoRiduttore& c = m.corpo;
     const bool coassiale = m.disposizione == Disposizione::Coassiale;
@@ -512,8 +534,11 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr)
     s.oy = kMargine + (righeSopra + 1) * kRiga + k * alto;
     Scala p = s;   // the view from above: y across, the motor axis at 0
     p.oy = s.oy + (righeMezzo + 1) * kRiga + k * (pianoSu - basso);
-    if (confuse) {
-        *confuse = LineeConfuse(m, k, ya);
+    if (confuse || corte) {
+        if (confuse)
+            *confuse = LineeConfuse(m, k, ya);
+        if (corte)
+            *corte = QuoteCorte(m, k);
         return {};
     }
     Foglio f(Cornice(k * (fineDisegno - xMin), k * (alto - basso + pianoSu + pianoGiu), colonneSx + colonneDx,
@@ -619,13 +644,16 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr)
         f.Forma(Angoli(QPoint(s.X(x7 + lb - ventola), s.Y(ya + ac * 0.44)), QPoint(s.X(x7 + lb), s.Y(ya - ac * 0.44))), f.motore);
         xScatola = x7 + vv + ll / 2;
         f.Forma(Angoli(QPoint(s.X(x7 + vv), s.Y(cimaScatola)), QPoint(s.X(x7 + vv + ll), s.Y(ya + ac / 2))), f.motore);
-        xLeva = s.X(x7 + lb - ventola) - 30;
+        // The lever at the fan end, its knob (25 units round) 10 units clear of the
+        // terminal box's end, however short the motor.
+        xLeva = std::max(s.X(x7 + lb - ventola) - 30, s.X(x7 + vv + ll) + 35);
     } else if (compatto) {
         const double lc = Valore(m, "LC"), hc = Valore(m, "HC");
         f.Forma(Angoli(QPoint(s.X(c.xh1), s.Y(ya + ac / 2)), QPoint(s.X(c.xh1 + lc), s.Y(ya - ac / 2))), f.motore);
         f.Forma(Angoli(QPoint(s.X(c.xh1 + 0.2 * lc), s.Y(hc)), QPoint(s.X(c.xh1 + 0.55 * lc), s.Y(ya + ac / 2))), f.motore);
-        // A compact brake motor's lever stands where an IEC motor's does, at its fan end.
-        xLeva = s.X(c.xh1 + 0.86 * lc) - 30;
+        // A compact brake motor's lever stands where an IEC motor's does, at its fan end,
+        // its knob clear of the terminal box.
+        xLeva = std::max(s.X(c.xh1 + 0.86 * lc) - 30, s.X(c.xh1 + 0.55 * lc) + 35);
     } else if (hs) {
         const double x8 = Valore(m, "8"), l2 = Valore(m, "L2"), d2 = Valore(m, "D2");
         f.Forma(Angoli(QPoint(s.X(xi), s.Y(ya + 0.7 * d2)), QPoint(s.X(x8 - l2), s.Y(ya - 0.7 * d2))), f.cassa);
@@ -656,8 +684,8 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr)
     const double n = Valore(m, "N") > 0 ? Valore(m, "N") : c.fori;
     double foro1 = c.xh0 + c.e, foro2 = c.xh1 - c.e;
     if (coassiale) {
-        foro1 = c.G;
-        foro2 = c.G + c.H;
+        foro1 = c.inizioG + c.G;
+        foro2 = foro1 + c.H;
     }
     const int rForo = std::max(5, static_cast<int>(std::lround(k * c.foroPiede / 2)));
     for (const double x : {foro1, foro2})
@@ -716,7 +744,7 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr)
              if (m.disposizione == Disposizione::Angolare)   // the axis height
                  f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "H")), x(0), colSx(0), QStringLiteral("H"));
              else
-                 f.QuotaO(x(c.G), yBase, x(c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
+                 f.QuotaO(x(c.inizioG + c.G), yBase, x(c.inizioG + c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
          }},
         {QStringLiteral("I"), [&] {
              if (m.disposizione == Disposizione::Parallelo)   // motor axis over the output axis
@@ -724,11 +752,11 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr)
              else if (m.disposizione == Disposizione::Angolare)   // hole spacing, from above
                  f.QuotaO(p.X(foro1), p.Y(-n / 2), p.X(foro1 + Valore(m, "I")), p.Y(-n / 2), p.Y(-pianoGiu) + kRiga, QStringLiteral("I"));
              else
-                 f.QuotaO(x(c.G + c.H), yBase, x(c.G + c.H + Valore(m, "I")), yBase, rigaMezzo(rigaI), QStringLiteral("I"));
+                 f.QuotaO(x(c.inizioG + c.G + c.H), yBase, x(c.inizioG + c.G + c.H + Valore(m, "I")), yBase, rigaMezzo(rigaI), QStringLiteral("I"));
          }},
-        {QStringLiteral("G"), [&] { f.QuotaO(x(0), yUscita, x(Valore(m, "G")), yBase, rigaMezzo(0), QStringLiteral("G")); }},
+        {QStringLiteral("G"), [&] { f.QuotaO(x(c.inizioG), yUscita, x(c.inizioG + Valore(m, "G")), yBase, rigaMezzo(0), QStringLiteral("G")); }},
         // From G+H (series A: G and the axis height) to the foot's input end.
-        {QStringLiteral("M"), [&] { f.QuotaO(x(c.G + c.H), yBase, x(c.G + c.H + Valore(m, "M")), yBase, rigaMezzo(rigaM), QStringLiteral("M")); }},
+        {QStringLiteral("M"), [&] { f.QuotaO(x(c.inizioG + c.G + c.H), yBase, x(c.inizioG + c.G + c.H + Valore(m, "M")), yBase, rigaMezzo(rigaM), QStringLiteral("M")); }},
         {QStringLiteral("B"), [&] {
              f.QuotaO(x(c.xh0), hCassa, x(c.xh0 + Valore(m, "B")), preStadio ? s.Y(pre.alto) : hCassa, rigaSopra(0), QStringLiteral("B"));
          }},
@@ -884,6 +912,10 @@ FileWmf UscitaKZ(const ModelloQuote& m)
         {QStringLiteral("L"), [&] { f.QuotaO(s.X(-w / 2), s.Y(e - esterno / 2), s.X(-w / 2 - Valore(m, "L")), s.Y(e - esterno / 2), rigaSotto(2), QStringLiteral("L")); }},
         {QStringLiteral("E"), [&] { f.QuotaV(s.Y(0), s.X(q - t), s.Y(Valore(m, "E")), s.X(w / 2), colDx(0), QStringLiteral("E")); }},
         {QStringLiteral("S"), [&] { f.QuotaV(s.Y(0), s.X(q - t), s.Y(Valore(m, "S")), s.X(w / 2), colDx(1), QStringLiteral("S")); }},
+        // The unit's envelope: up to the top of KZR's pre-stage where it stands higher.
+        {QStringLiteral("A"), [&] {
+             f.QuotaV(s.Y(0), s.X(q - t), s.Y(Valore(m, "A")), s.X(std::max(w, pre.larghezza) / 2), colDx(1), QStringLiteral("A"));
+         }},
         {QStringLiteral("Z"), [&] { f.QuotaV(yUscita, s.X(w / 2), s.Y(e + Valore(m, "Z")), s.X(w / 2), colDx(2), QStringLiteral("Z")); }},
         {QStringLiteral("T"), [&] { f.QuotaO(s.X(-t), s.Y(0), s.X(-t + Valore(m, "T")), vite.y(), rigaSotto(0), QStringLiteral("T")); }},
         {QStringLiteral("Q"), [&] { f.QuotaO(s.X(-t), s.Y(0), s.X(-t + Valore(m, "Q")), s.Y(0), rigaSotto(1), QStringLiteral("Q")); }},
@@ -1113,12 +1145,22 @@ QStringList LineeConfuse(const ModelloQuote& m)
     return confuse;
 }
 
+QStringList QuoteCorte(const ModelloQuote& m)
+{
+    QStringList corte;
+    if (m.vista == ModelloQuote::Laterale)
+        Laterale(m, nullptr, &corte);
+    return corte;
+}
+
 FileWmf DisegnaModelloQuote(const ModelloQuote& m)
 {
     switch (m.vista) {
     case ModelloQuote::Laterale:
         if (const QStringList confuse = LineeConfuse(m); !confuse.isEmpty())
             throw std::runtime_error((QStringLiteral("a side-view template ties what its units vary apart: ") + confuse.join(QStringLiteral("; "))).toStdString());
+        if (const QStringList corte = QuoteCorte(m); !corte.isEmpty())
+            throw std::runtime_error((QStringLiteral("a side-view template prints a value longer than its line: ") + corte.join(QStringLiteral("; "))).toStdString());
         return Laterale(m);
     case ModelloQuote::Uscita: return Uscita(m);
     case ModelloQuote::Pianta: return Pianta(m);

@@ -75,6 +75,10 @@ FileWmf DisegnaModelloQuote(const ModelloQuote& m);
 // the housing's on an end of the input's, a height's middle on a centre line), each
 // worded; empty when it ties nothing. DisegnaModelloQuote refuses such a template.
 QStringList LineeConfuse(const ModelloQuote& m);
+// The dimensions of series A's chain along the feet (G, M) of a side-view template whose line
+// is shorter than the value it prints, each worded; DisegnaModelloQuote refuses such a
+// template.
+QStringList QuoteCorte(const ModelloQuote& m);
 // Accessory and motor-option drawings: a simple part with one dimension per text. The
 // parts the unit's model gives (torque arm, anti-vibration kit, fixing screws, torque
 // limiter) are drawn in the proportions of `misure`, one row's values in the order of

@@ -48,7 +48,7 @@ private:
         double n, rB, tFlangiaRid, tFlangiaMot, lCassa, lCoperchio, lVentola, lFrenoFd, lFrenoFa;
         Motore(double frame, double ac)
             : n(frame), rB(ac / 2), tFlangiaRid(std::round(0.08 * frame + 4)),
-              tFlangiaMot(std::round(0.07 * frame + 4)), lCassa(std::round(1.8 * frame + 40)),
+              tFlangiaMot(SpessoreFlangiaMotore(static_cast<int>(frame))), lCassa(std::round(1.8 * frame + 40)),
               lCoperchio(std::round(0.2 * frame + 6)), lVentola(std::round(0.7 * frame + 10)),
               lFrenoFd(std::round(0.45 * frame + 10)), lFrenoFa(std::round(0.55 * frame + 12))
         {
@@ -118,7 +118,7 @@ private:
         const double xCassa = m.tFlangiaRid + m.tFlangiaMot;
         if (parte.startsWith(QLatin1String("FLANGIA_RIDUTTORE"))) {
             const int s = Stile(layer_, Blu);
-            const double k = (Forma(parte, QStringLiteral("FLANGIA_RIDUTTORE")) == QLatin1String("_B14") ? 0.9 : 1.1) * m.rB;
+            const double k = MezzaFlangiaQuadra(2 * m.rB, Forma(parte, QStringLiteral("FLANGIA_RIDUTTORE")) == QLatin1String("_B14"));
             Scatola(s, P(o[0], -k, o[2] - k), P(o[0] + m.tFlangiaRid, k, o[2] + k));
             return;
         }

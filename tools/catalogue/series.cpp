@@ -13,6 +13,7 @@ void GeneraSerie(const Contesto& c)
                                   QStringLiteral("KZ")}) {
         const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(c.sorgenti, codice);
         ControllaAlberiCavi(*s);
+        ControllaTreni(*s);
         ControllaPreStadi(*s);
         ControllaInvolucri(*s);
         ControllaPiedi(*s);

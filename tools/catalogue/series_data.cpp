@@ -8,6 +8,7 @@
 
 #include "physics.h"
 #include "rules.h"
+#include "unit_dimensions.h"
 
 namespace {
 
@@ -102,12 +103,20 @@ void LeggiTaglia(DatiSerie& s, const DirettivaSorgente& d)
     t.iec = Barre(d.Testo(QStringLiteral("iec")));
     t.iecB14 = Barre(d.Testo(QStringLiteral("b14"), {}));
     t.pamDef = d.Testo(QStringLiteral("def"));
+    // A grid row offers its size's default adapter first and draws the unit with it.
+    if (bool ok = false; !t.TelaiIec().contains(SenzaMarcatura(t.pamDef).remove(QLatin1Char('P')).toInt(&ok)) || !ok)
+        d.Errore(QStringLiteral("the default adapter %1 is none of the size's frames (%2)").arg(t.pamDef, t.iec.join(u'/')));
     t.compatti = Barre(d.Testo(QStringLiteral("comp"), {}));
     t.rn2 = d.Numero(QStringLiteral("rn2"));
     t.rn1 = d.Numero(QStringLiteral("rn1"));
-    t.kg = d.Numero(QStringLiteral("kg"));
+    if (!s.MassaDalCorpo()) {
+        t.kg = d.Numero(QStringLiteral("kg"));
+        t.olio = d.Numero(QStringLiteral("oil"));
+    } else if (d.Ha(QStringLiteral("kg")) || d.Ha(QStringLiteral("oil"))) {
+        d.Errore(QStringLiteral("series %1 takes a size's mass and oil from its housing and gear train: no kg or oil")
+                     .arg(s.codice));
+    }
     t.prezzo = d.Numero(QStringLiteral("price"));
-    t.olio = d.Numero(QStringLiteral("oil"));
     const QStringList flange = Barre(d.Testo(QStringLiteral("flange"), {}));
     for (int k = 0; k < flange.size() && k < 3; ++k)
         t.flange[static_cast<size_t>(k)] = flange.at(k) == QLatin1String("-") ? 0 : NumeroTesto(flange.at(k), d.origine);
@@ -468,6 +477,13 @@ std::unique_ptr<DatiSerie> DatiSerie::Leggi(const QDir& sorgenti, const QString&
                     ControllaPotenzaColRapporto(s->riduttori.back(), r);
                 s->riduttori << r;
             }
+        }
+
+    // The housing's model needs the units (the output shaft carries them all).
+    if (s->MassaDalCorpo())
+        for (TagliaRiduttore& t : s->taglie) {
+            t.kg = MassaCorpo(*s, t);
+            t.olio = OlioCorpo(*s, t);
         }
 
     // Quick-selection and ratio-list patterns match types with "*" on both sides: no

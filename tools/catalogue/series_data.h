@@ -113,6 +113,9 @@ struct DatiSerie {
     SorgenteTesto comune;            // data/series/common.txt
 
     bool Kz() const { return codice == QLatin1String("KZ"); }
+    // Series C and F: the mass and oil of a size follow its housing and gear train
+    // (MassaCorpo, OlioCorpo), which their size lines do not state.
+    bool MassaDalCorpo() const { return codice == QLatin1String("C") || codice == QLatin1String("F"); }
     const GruppoRapporti& Gruppo(const QString& codice) const;
     const FormaUscita* Forma(const QString& codice) const;
     const TagliaRiduttore* Taglia(int grandezza) const;

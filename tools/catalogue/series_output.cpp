@@ -6,6 +6,8 @@
 
 #include "physics.h"
 #include "series_parts.h"
+#include "unit_dimensions.h"
+#include "unit_feet.h"
 
 namespace {
 
@@ -30,11 +32,19 @@ void ScriviFlangie(ScrittoreDb& db, const DatiSerie& s)
                       ColonnaNumero(QStringLiteral("FB")), ColonnaNumero(QStringLiteral("FC")),
                       ColonnaTesto(QStringLiteral("Note")), ColonnaIntero(QStringLiteral("N_flangie"))});
     for (const TipoSerie& t : TipiSerie(s)) {
-        const auto& f = t.taglia->flange;
-        if (f[0] == 0 && f[1] == 0 && f[2] == 0)
+        if (t.taglia->flange == std::array<double, 3>{0, 0, 0})
             continue;
+        const CorpoRiduttore corpo = Corpo(s, *t.taglia);
         for (const FormaUscita& forma : s.FormeDi(t.taglia->grandezza)) {
             if (forma.flangia.isEmpty())
+                continue;
+            // A form that stands on feet takes only the flanges whose rim stays above its
+            // foot plate.
+            std::array<double, 3> f = t.taglia->flange;
+            if (SerieC(s) && FormaSuPiedi(forma))
+                for (double& p : f)
+                    p = FlangiaSopraPiedi(corpo, p) ? p : 0;
+            if (f == std::array<double, 3>{0, 0, 0})
                 continue;
             QStringList chiavi = {t.chiave + forma.codice};
             if (SerieC(s))

@@ -54,10 +54,14 @@ BraccioReazione Braccio(const CorpoRiduttore& c)
 {
     BraccioReazione b;
     const double d = c.d;
-    b.mozzo = R(1.2 * d);
+    // The hub goes round the sleeve of the largest hollow bore the size takes, with a
+    // wall of 15 % of it each side.
+    b.mozzo = std::max(R(1.2 * d), R(1.3 * c.manicotto));
     b.larghezza = R(0.9 * d);
     b.spessore = R(0.3 * d + 4);
-    b.scosta = R(0.1 * d + 2);
+    // Where the foot plate reaches past the output face, the bar, which runs down past the
+    // feet, stands 5 mm beyond the plate's edge, never through it.
+    b.scosta = std::max(R(0.1 * d + 2), std::ceil(c.piedeOltreUscita) + 5);
     b.bussola = R(0.8 * d);
     // Down past the feet by half the housing's height, the bush near its end.
     const double sotto = R(0.5 * c.altezza);

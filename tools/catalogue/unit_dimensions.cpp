@@ -9,7 +9,9 @@
 #include "motors_data.h"
 #include "physics.h"
 #include "series_data.h"
+#include "unit_accessories.h"
 #include "unit_clearance.h"
+#include "unit_gears.h"
 
 namespace {
 
@@ -24,12 +26,12 @@ double FlangiaMassima(const TagliaRiduttore& t)
     return flangia;
 }
 
-// A housing top `cima` raised, a millimetre at a time, until it stands 2 mm clear of
+// A housing top `cima` raised, a millimetre at a time, until it stands `aria` clear of
 // every line the size's default adapter draws round the motor axis `ya` (flange,
 // spigot, bolt circle, the edges of its holes): the dimension drawings of the size are
 // drawn with that adapter and stretched to the others, the housing's height and the
 // adapter's diameters apart, which a line they share would tie.
-double CimaLibera(const TagliaRiduttore& t, double ya, double cima)
+double CimaLibera(const TagliaRiduttore& t, double ya, double cima, double aria = 2)
 {
     const int predefinito = t.TelaioPredefinito();
     if (predefinito == 0)
@@ -37,7 +39,7 @@ double CimaLibera(const TagliaRiduttore& t, double ya, double cima)
     const fisica::FlangiaIec f = fisica::FlangiaB5(predefinito);
     const auto libera = [&](double h) {
         for (const double r : {f.p / 2, f.n / 2, f.m / 2, (f.m + f.s) / 2, (f.m - f.s) / 2})
-            if (std::abs(ya + r - h) < 2)
+            if (std::abs(ya + r - h) < aria)
                 return false;
         return true;
     };
@@ -62,6 +64,43 @@ double AsseCoassiale(const TagliaRiduttore& t)
 
 
 double LunghezzaAlbero(double d) { return R(2.2 * d + 10); }
+
+// The least offset per mm of wheel that a train of any of the size's rating rows spans
+// (PortataTreno): the row that needs the widest housing for a given offset.
+double PortataMinima(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    double portata = 1e9;
+    for (const QString& g : t.gruppi) {
+        const GruppoRapporti& gruppo = s.Gruppo(g);
+        for (const double i : gruppo.rapporti)
+            portata = std::min(portata, PortataTreno(gruppo.Stadi(), i));
+    }
+    return portata;
+}
+
+// Series C and F: the housing round the gear train that spans the offset between the
+// axes, for every ratio of the size, its stages one under the other. Their wheels turn
+// across the width: the housing is as wide as its proportion gives, or as the widest
+// wheel a row needs and the walls; the output axis stands high enough that a wheel as
+// large as the width takes, round it, clears the foot plate and the floor's wall.
+void CorpoDelTreno(const DatiSerie& s, const TagliaRiduttore& t, CorpoRiduttore& c)
+{
+    const double parete = PareteCorpo(t.grandezza);
+    const double portata = PortataMinima(s, t);
+    if (portata <= 0)
+        throw std::runtime_error(QStringLiteral("%1: a ratio of the size splits into no stages of %2 to %3")
+                                     .arg(t.origine).arg(ingranaggi::kRapportoMinimo).arg(ingranaggi::kRapportoMassimo)
+                                     .toStdString());
+    c.larghezza = std::max(c.larghezza, std::ceil((c.ya - c.yo) / portata) + 2 * parete);
+    const double ruota = c.larghezza - 2 * parete;
+    const double sopraAsse = c.altezza - c.ya;
+    while (c.yo - ruota / 2 < SpessorePiede(c) + parete) {
+        const double alza = std::max(1.0, std::ceil(SpessorePiede(c) + parete - (c.yo - ruota / 2)));
+        c.yo += alza;
+        c.ya += alza;
+        c.altezza = c.ya + sopraAsse;
+    }
+}
 
 // The output flange a form carries of its own where the size offers none (series S's
 // flange forms, series KZ's): it grows with the housing's width.
@@ -110,12 +149,25 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         // for the largest adapter and motor of the size; the housing reaches 0.65 of its
         // length past the output axis towards the motor.
         c.larghezza = R(2.3 * g + 25);
-        c.ya = c.yo = std::max(R(1.1 * g + 25), AsseSopraPiedi(t));
-        c.altezza = c.ya + R(1.2 * g + 20);
+        // The lowest input part stands over the foot plate, whose thickness grows with
+        // the housing's height; the housing's top clear of the default adapter's lines,
+        // as series S's, by 4 mm: some of series A's side views are drawn at a scale at
+        // which 2 mm come closer than the stretch keeps two lines apart.
+        for (c.ya = std::max(R(1.1 * g + 25), AsseSopraPiedi(t));; c.ya += 1) {
+            c.altezza = CimaLibera(t, c.ya, c.ya + R(1.2 * g + 20), 4);
+            if (c.ya - IngressoSottoAsse(t) >= SpessorePiede(c))
+                break;
+        }
+        c.yo = c.ya;
         c.lunghezza = R(3.2 * g + 40);
-        c.xh1 = R(0.65 * c.lunghezza);
-        c.xh0 = c.xh1 - c.lunghezza;
+        c.xh0 = R(0.65 * c.lunghezza) - c.lunghezza;
         c.H = c.ya;
+        // The chain G + H + M, which the overall dimensions read, ends on the foot's input
+        // end, and H is the axis height: the housing reaches far enough towards the input
+        // that G and M each keep CatenaMinimaA of the size, long enough for their printed
+        // values, growing from size to size.
+        c.xh1 = std::max(c.xh0 + c.lunghezza, c.H + 2 * CatenaMinimaA(t.grandezza) - c.e);
+        c.lunghezza = c.xh1 - c.xh0;
         const double riferimento = c.xh1 + c.e;   // the foot's input end
         c.G = R((riferimento - c.H) / 2);
         c.M = riferimento - c.H - c.G;
@@ -134,6 +186,7 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.larghezza = R(2.6 * g + 20);
         c.altezza = c.ya + R(0.88 * g + 7);
         c.lunghezza = R(3.9 * g + 35);
+        CorpoDelTreno(s, t, c);
         c.xh0 = -R(0.3 * c.lunghezza);
         c.xh1 = c.xh0 + c.lunghezza;
         c.G = c.xh1 - c.e;
@@ -173,8 +226,16 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         const double dente = 0.1 * a, parete = R(0.06 * a + 6);
         c.larghezza = R(1.2 * g + 40);
         c.yo = std::max({R(0.8 * g + 45), AsseCoassiale(t) - a, std::ceil((a - d1 / 2 + dente + parete) / 0.88)});
-        c.ya = c.yo + a;
-        c.altezza = c.ya + R(d1 / 2 + dente + parete);
+        // Every flange form's flange goes on a unit with feet too (the feet's drawing
+        // carries the flange the selection puts on it): its rim, and every input part
+        // round the worm axis, stand over the foot plate.
+        const double flangia = FlangiaPropria(c.larghezza) / 2;
+        for (;; c.yo += 1) {
+            c.ya = c.yo + a;
+            c.altezza = c.ya + R(d1 / 2 + dente + parete);
+            if (c.yo - flangia >= SpessorePiede(c) && c.ya - IngressoSottoAsse(t) >= SpessorePiede(c))
+                break;
+        }
         c.lunghezza = R(1.9 * g + 70);
         c.xh0 = -R(c.lunghezza / 2);
         c.xh1 = c.xh0 + c.lunghezza;
@@ -198,12 +259,15 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         const double interasse = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + RaggioLatoUscita(s, t, c) + 45));
         c.ya = c.yo + interasse;
         c.altezza = c.ya + R(0.6 * g + 25);
-        c.G = c.xh0 + c.e;
-        // Series C below size 70 counts the shaft length in its chain (overall "3").
+        CorpoDelTreno(s, t, c);
+        // Series C below size 70 counts the shaft length in its chain (overall "3"): its
+        // G starts at the housing's output face, the shaft's length L before it.
         const bool conAlbero = k == QLatin1String("C") && t.grandezza < 70;
+        c.inizioG = conAlbero ? c.xh0 : 0;
+        c.G = c.xh0 + c.e - c.inizioG;
         c.I = c.e;
-        c.H = c.xh1 - c.e - (conAlbero ? c.ld : 0) - c.G;
-        c.M = c.xh1 + c.e - c.G - c.H;
+        c.H = c.xh1 - c.e - c.inizioG - c.G;
+        c.M = c.xh1 + c.e - c.inizioG - c.G - c.H;
     }
     // The feet's bolt holes stand beside the housing, each one hole diameter clear of its
     // wall at the hole's edge (room for the bolt's head, its washer and a socket), and the
@@ -211,6 +275,10 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
     c.foroPiede = 2 * R(0.025 * c.lunghezza + 4);
     c.fori = c.larghezza + 3 * c.foroPiede;
     c.piede = c.fori + 2 * c.foroPiede;
+    for (const QString& foro : t.alberi)
+        c.manicotto = std::max(c.manicotto, fisica::DiametroManicotto(foro.toDouble()));
+    if (k == QLatin1String("A") || k == QLatin1String("S") || s.Kz())
+        c.piedeOltreUscita = (c.piede - c.larghezza) / 2;
     for (const double v : {c.G, c.H, c.I, c.M, c.yo})
         if (v <= 0)
             throw std::runtime_error(QStringLiteral("series %1 size %2: a dimension of the model is not positive")
@@ -267,6 +335,59 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
 }
 
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t) { return Calcola(s, t); }
+
+double MassaCorpo(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    const CorpoRiduttore c = Calcola(s, t);
+    return fisica::Arrotonda(kDensitaGhisa * c.altezza * c.lunghezza * c.larghezza / 1e6, 1);
+}
+
+double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    const CorpoRiduttore c = Calcola(s, t);
+    const double parete = PareteCorpo(t.grandezza);
+    const double ruota = c.larghezza - 2 * parete;
+    const double fondo = SpessorePiede(c) + parete;
+    const double bagno = c.yo - ruota / 2 - fondo + ruota / 6;
+    // The wheels and shafts take a fifth of the bath's room.
+    return fisica::Arrotonda(0.8 * ruota * (c.lunghezza - 2 * parete) * bagno / 1e6, 2);
+}
+
+QString GuastoTreno(const Riduttore& r, const CorpoRiduttore& c)
+{
+    const double ruota = c.larghezza - 2 * PareteCorpo(r.Grandezza());
+    const TrenoIngranaggi treno = Treno(r.gruppo->Stadi(), r.i, c.ya - c.yo, ruota);
+    const QString dove = QStringLiteral("%1: %2 i %3: ").arg(r.taglia->origine, r.Tipo()).arg(r.i);
+    if (treno.stadi.isEmpty())
+        return dove + QStringLiteral("no train of %1 stages spans the %2 mm between the axes with wheels of %3 mm at most")
+                          .arg(r.gruppo->Stadi()).arg(c.ya - c.yo).arg(ruota);
+    const double coppia = r.m2[1];   // at 1400 min-1
+    if (coppia > CoppiaTreno(treno))
+        return dove + QStringLiteral("rated %1 Nm, over the %2 Nm its last stage (a %3 mm, u %4) carries")
+                          .arg(coppia).arg(CoppiaTreno(treno), 0, 'f', 0)
+                          .arg(treno.stadi.back().interasse, 0, 'f', 1).arg(treno.stadi.back().rapporto, 0, 'f', 2);
+    return {};
+}
+
+QStringList GuastiTreni(const DatiSerie& s)
+{
+    QStringList guasti;
+    if (!s.MassaDalCorpo())
+        return guasti;
+    QMap<int, CorpoRiduttore> corpi;
+    for (const TagliaRiduttore& t : s.taglie)
+        corpi.insert(t.grandezza, Calcola(s, t));
+    for (const Riduttore& r : s.riduttori)
+        if (const QString g = GuastoTreno(r, corpi[r.Grandezza()]); !g.isEmpty())
+            guasti << g;
+    return guasti;
+}
+
+void ControllaTreni(const DatiSerie& s)
+{
+    if (const QStringList guasti = GuastiTreni(s); !guasti.isEmpty())
+        throw std::runtime_error(guasti.join(u'\n').toStdString());
+}
 
 double DiametroBossUscita(const DatiSerie& s, const CorpoRiduttore& c)
 {
@@ -336,6 +457,24 @@ DiscoCalettatore CalettatoreDelForo(double foro)
     // 2.5 bores across, as long as its clamping rings take.
     return {1.25 * foro, R(0.45 * foro + 4)};
 }
+
+double MezzaFlangiaQuadra(double ac, bool b14) { return (b14 ? 0.9 : 1.1) * ac / 2; }
+
+double SpessoreFlangiaMotore(int telaio) { return R(0.07 * telaio + 4); }
+
+double IngressoSottoAsse(const TagliaRiduttore& t)
+{
+    double r = FlangiaMassima(t) / 2;
+    for (const int telaio : t.TelaiIec()) {
+        TelaioMotore m;
+        m.numero = telaio;
+        m.tipo = QStringLiteral("HT%1").arg(telaio);
+        r = std::max(r, MezzaFlangiaQuadra(Quota(QuoteMotore(m, 0), QStringLiteral("AC")), false));
+    }
+    return r;
+}
+
+double CatenaMinimaA(int grandezza) { return R(0.6 * grandezza + 24); }
 
 double AsseMotoreS(int grandezza)
 {

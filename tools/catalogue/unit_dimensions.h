@@ -6,6 +6,7 @@
 
 struct DatiSerie;
 struct FormaUscita;
+struct Riduttore;
 struct TagliaRiduttore;
 struct TelaioMotore;
 
@@ -44,10 +45,34 @@ struct CorpoRiduttore {
     double e = 0;                  // foot-hole inset from the foot's ends
     double xh0 = 0, xh1 = 0;       // output and input faces of the housing
     double G = 0, H = 0, I = 0, M = 0;
+    double inizioG = 0;            // where G starts: the output reference, or (series C
+                                   // below size 70) the housing's output face
+    // The sleeve of the largest hollow bore the size offers (0 without one): what a
+    // torque arm's hub goes round.
+    double manicotto = 0;
+    // How far the foot plate reaches past the output face along the output axis (series
+    // A, S and KZ, whose output runs across the motor axis out of the housing's sides):
+    // what stands there outside the plate clears it.
+    double piedeOltreUscita = 0;
 
     bool operator==(const CorpoRiduttore&) const = default;
 };
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t);
+// Series C and F (DatiSerie::MassaDalCorpo): the mass [kg] of a size's 2-stage unit with
+// its solid input shaft, a cast-iron housing's kDensitaGhisa per dm3 of its envelope; and
+// its oil in B3 [l], a bath over the housing's floor that reaches a third of the output
+// wheel's radius up (the largest wheel the width takes), less what the gears take.
+inline constexpr double kDensitaGhisa = 3.5;
+double MassaCorpo(const DatiSerie& s, const TagliaRiduttore& t);
+double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t);
+// Every rating row of series C and F has a gear train in its housing (Treno) that spans
+// the offset between its axes with wheels inside the walls, and whose last stage carries
+// the row's rated torque at 1400 min-1 (CoppiaTreno): the generator stops on a row that
+// has none, naming it. GuastoTreno: a row on the housing `c`, "" where its train fits.
+QString GuastoTreno(const Riduttore& r, const CorpoRiduttore& c);
+QStringList GuastiTreni(const DatiSerie& s);
+void ControllaTreni(const DatiSerie& s);
+
 // The diameter the hollow output shaft's sleeve may take where it leaves the housing:
 // series A, S and KZ a round boss on the housing's side, 0.8 of the room round the output
 // axis (clear of a worm's axis above it); series C and F the housing's face round the
@@ -124,6 +149,20 @@ ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadi
 ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno);
 // DIMENSIOI_IEC_B5_*: an IEC motor frame; `allunga` the share a brake adds to its length.
 ColonneQuote QuoteMotore(const TelaioMotore& m, double allunga);
+
+// The least length of G and of M in series A's chain along the feet: every size's at
+// least its text's, and more than the size below's.
+double CatenaMinimaA(int grandezza);
+
+// Half the side of the square flange an IEC motor of body diameter `ac` meets its
+// adapter with (the DXF drawings draw it so): larger than the body for B5, smaller for B14.
+double MezzaFlangiaQuadra(double ac, bool b14);
+// The thickness of an IEC motor's flange of frame `telaio`, and of the adapter's flange
+// it meets (the DXF drawings draw both so).
+double SpessoreFlangiaMotore(int telaio);
+// How far below its axis the lowest input part of a size reaches: the adapter flanges,
+// the motors' bodies and their square flanges.
+double IngressoSottoAsse(const TagliaRiduttore& t);
 
 // The motor axis height of series S, the size term of its overall height ("2").
 double AsseMotoreS(int grandezza);
