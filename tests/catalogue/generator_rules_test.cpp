@@ -409,8 +409,9 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
         const QString guasti = SottoIPiedi(*x.serie, tx, cx).join(u'\n');
         for (const char* atteso : x.attesi)
             EXPECT_TRUE(guasti.contains(QLatin1String(atteso))) << x.taglia << " " << x.ya << ": " << guasti.toStdString();
-        if (x.serie->Kz())   // KZR's pre-stage axis stands higher
+        if (x.serie->Kz()) {   // KZR's pre-stage axis stands higher
             EXPECT_FALSE(guasti.contains(QLatin1String("axis at 2"))) << guasti.toStdString();
+        }
     }
 
     // Series S with its flanges offered on its feet form P: refused, naming them.
