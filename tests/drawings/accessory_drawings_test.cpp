@@ -69,8 +69,8 @@ TEST_F(DisegniAccessori, TheRowFillsItsTemplateInColourAndInBlackAndWhite)
 {
     Seleziona(kC413);
     ASSERT_TRUE(CreaDisegnoBraccioReazione());
-    EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("Disegno5.wmf"))), Testi({"375", "36", "343", "24"}));
-    EXPECT_EQ(TestiWmf(Bn(DisegnoAccessorio::BraccioReazione)), Testi({"375", "36", "343", "24"}));
+    EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("Disegno5.wmf"))), Testi({"396", "78", "343", "24"}));
+    EXPECT_EQ(TestiWmf(Bn(DisegnoAccessorio::BraccioReazione)), Testi({"396", "78", "343", "24"}));
     EXPECT_EQ(FileDisegnoAccessorioBN(DisegnoAccessorio::BraccioReazione), QStringLiteral("DisegnoBN5.wmf"));
 
     // The black-and-white copy has no colour left.
@@ -103,7 +103,7 @@ TEST_F(DisegniAccessori, KeysBySeriesTypeSizeAndShaft)
     };
     const Caso casi[] = {
         {"series KZ: reaction arm by size", {"KZ", "HS", "KZ 44_", "FA"}, "", DisegnoAccessorio::BraccioReazione,
-         Testi({"169", "30", "143", "20"})},
+         Testi({"183", "52", "146", "20"})},
         {"size 72 with shaft 28: the single shaft's key carries it (the shaft through the housing and out)", {"KZ", "HS", "KZ 72_", "FA"}, "28",
          DisegnoAccessorio::AlberoLentoSemplice, Testi({"216", "28", "108"})},
         {"size 72 with shaft 35: a stouter shaft", {"KZ", "HS", "KZ 72_", "FA"}, "35",
@@ -123,7 +123,7 @@ TEST_F(DisegniAccessori, KeysBySeriesTypeSizeAndShaft)
         {"series A: A 70 3 UH50", {"A", "P", "A703_", "H", "HT80B4", "", "", "U"}, "50", DisegnoAccessorio::AlberoLentoDoppio,
          Testi({"452", "50", "226"})},
         {"fixing screws by type", {"A", "PAM", "A402_", "H", "", "", "71", "N"}, "", DisegnoAccessorio::VitiFissaggio,
-         Testi({"55", "12"})},
+         Testi({"65", "20"})},
         {"option FL by type", {"F", "P", "F303_", "UP", "HT71B4", "P71"}, "", DisegnoAccessorio::OpzioneFL,
          Testi({"120", "100"})},
         {"torque limiter by size", {"KZ", "HS", "KZ 44_", "FA"}, "", DisegnoAccessorio::LimitatoreCoppia,

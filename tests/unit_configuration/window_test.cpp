@@ -525,15 +525,16 @@ TEST_F(FinestraConfigurazione, GearUnitWithIecAdapterOffersTheUnitsAdapters)
     const RecSelezione& r = RigheSelezione[1];
     ASSERT_EQ(r.Tipo, QStringLiteral("C412_"));
 
-    // The unit's adapters without their marks; the default one (71) chosen.
+    // The unit's adapters without their marks; the row keeps the adapter it had (C 20's
+    // default, 63), which C 41 offers too.
     ConfigurazioneUnita& c = Configurazione(*f);
     QStringList mostrati;
     for (EtichettaCliccabile* l : c.Label_Pam)
         if (!l->isHidden())
             mostrati << l->text();
     EXPECT_EQ(mostrati.join(u'/'), QStringLiteral("63/71/80/90/100"));
-    EXPECT_EQ(r.FlangiaIec, QStringLiteral("71"));
-    EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" P71"))) << f->Label14->text().toStdString();
+    EXPECT_EQ(r.FlangiaIec, QStringLiteral("63"));
+    EXPECT_TRUE(f->Label14->text().contains(QStringLiteral(" P63"))) << f->Label14->text().toStdString();
 
     // An adapter marked "#": the warning, and the note the quotation prints.
     ClicAbilitato(Con(c.Label_Pam, QStringLiteral("80")));
