@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <dirent.h>
+
 class QSaveFile;
 
 // A file the user keeps (a list file, a drawing saved as, a note, a PDF) is put under
@@ -81,6 +83,10 @@ bool NomeDiPassaggio(const char* nome);
 // names when the program was killed: the user's files (and draft folders of ordinary
 // files), that no one holds locked (a save at work keeps its passing file locked).
 void RimuoviPassaggiRimasti(int cartella);
+
+// The entries of the folder open on `cartella` (an O_PATH descriptor too), to be read with
+// readdir and closed with closedir; nullptr when it cannot be read.
+DIR* ApriVoci(int cartella);
 
 // A folder of drafts made beside `percorso` under a passing name, private to the user and
 // locked while it lives; removed with the files in it when it ends. A draft written there

@@ -47,17 +47,6 @@ bool PassaggioPreso(int d)
     return ::fstat(d, &info) == 0 && info.st_nlink > 0;
 }
 
-// The entries of the folder open on `cartella` (an O_PATH descriptor too), to be read
-// with readdir and closed with closedir; nullptr when it cannot be read.
-DIR* ApriVoci(int cartella)
-{
-    const int copia = ::openat(cartella, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* voci = copia < 0 ? nullptr : ::fdopendir(copia);
-    if (!voci && copia >= 0)
-        ::close(copia);
-    return voci;
-}
-
 // The passing folder of drafts open on `cartella`: its files removed.
 void SvuotaCartellaDiPassaggio(int cartella)
 {
@@ -86,6 +75,15 @@ void MantieniAccesso(int file, const struct stat& vecchio)
 }
 
 } // namespace
+
+DIR* ApriVoci(int cartella)
+{
+    const int copia = ::openat(cartella, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* voci = copia < 0 ? nullptr : ::fdopendir(copia);
+    if (!voci && copia >= 0)
+        ::close(copia);
+    return voci;
+}
 
 bool NomeDiPassaggio(const char* nome)
 {

@@ -377,17 +377,6 @@ void RimuoviDaDisegniTemporanei(const QString& programma, const QStringList& nom
 
 namespace {
 
-// The entries of the folder open on `d`, to be read with readdir and closed with
-// closedir; nullptr when it cannot be read.
-DIR* ApriVoci(int d)
-{
-    const int copia = ::openat(d, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* voci = copia < 0 ? nullptr : ::fdopendir(copia);
-    if (!voci && copia >= 0)
-        ::close(copia);
-    return voci;
-}
-
 // The passing entries of the folder open on `d` and, through descriptors, of the folders
 // in it, the user's own.
 void RimuoviPassaggiSotto(int d, int livello)
