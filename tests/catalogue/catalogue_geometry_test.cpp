@@ -499,14 +499,15 @@ Esito MozzoBraccioAttornoAlManicotto()
 }
 
 // Seen from above, the torque arm's bar, which runs down past the feet, stays out of the
-// foot plate (series A, S and KZ, whose output comes out of the housing's sides over the
-// plate): their outlines overlap along or across by no more than the quarter millimetre
-// a drawing rounds to.
+// foot plate, in every series: beside the plate where the output comes out of the
+// housing's sides over it (A, S, KZ), beyond its end where the output comes out of the
+// housing's end (C, F). Their outlines overlap along or across by no more than the
+// quarter millimetre a drawing rounds to.
 Esito BraccioFuoriDallaPiastra()
 {
     Esito e;
-    for (const char* serie : {"A", "S", "KZ"})
-        for (const DisegnoDxfLetto& d : DisegniDxf(QString::fromLatin1(serie))) {
+    for (const QString& serie : CodiciSerie())
+        for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
             if (d.vista != QLatin1Char('U') || !d.layer.count(QStringLiteral("ACC_BRACCIO")) || !d.layer.count(QStringLiteral("USC_PIEDI")))
                 continue;
             const Riquadro& b = d.layer.at(QStringLiteral("ACC_BRACCIO"));
@@ -757,6 +758,76 @@ Esito FlangeSopraIPiedi()
     return e;
 }
 
+// Series C's hollow form UH (on feet) with each output flange the selection offers it
+// (Flangie FA, FB, FC of the type's UH row): the drawing the program picks for each view
+// (DXF_File: of the rows of the type, family and view, the last whose Forma is "U" & the
+// flange's letter or "UH" & it) draws that flange with the housing, as wide as the flange
+// (P within half a millimetre), its rim above the foot plate's top; in the side view R
+// against the drawing of the unit without a flange (Forma "UH").
+Esito FlangeCaveDisegnate()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("C"));
+    const TabellaLetta righe = LeggiTabella(file, QStringLiteral("DXF_File"));
+    std::map<QString, const DisegnoDxfLetto*> disegni;
+    for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("C")))
+        disegni[d.nome.toUpper()] = &d;
+    // The drawing the program takes for the type in view R of each family.
+    const auto scelto = [&](const QString& tipo, const QString& famiglia, const QString& flangia) {
+        std::vector<size_t> delTipo;
+        for (size_t r = 0; r < righe.righe.size(); ++r)
+            if (righe.Valore(r, QStringLiteral("Tipo")).toString() == tipo && righe.Valore(r, QStringLiteral("Riduttore")).toString() == famiglia
+                && righe.Valore(r, QStringLiteral("Vista")).toString() == QLatin1String("R"))
+                delTipo.push_back(r);
+        QString nome;
+        for (const size_t r : delTipo) {
+            const QString forma = righe.Valore(r, QStringLiteral("Forma")).toString();
+            if (delTipo.size() == 1 || (flangia.isEmpty() ? forma == QLatin1String("UH")
+                                                          : forma == QLatin1String("U") + flangia || forma == QLatin1String("UH") + flangia))
+                nome = righe.Valore(r, QStringLiteral("NOMEFILE")).toString();
+        }
+        const auto it = disegni.find(nome.toUpper());
+        return it == disegni.end() ? nullptr : it->second;
+    };
+    const TabellaLetta flange = LeggiTabella(file, QStringLiteral("Flangie"));
+    const QRegularExpression chiave(QStringLiteral("^(C\\d+)UH$"));
+    for (size_t r = 0; r < flange.righe.size(); ++r) {
+        const QRegularExpressionMatch m = chiave.match(flange.Valore(r, QStringLiteral("Tipo")).toString());
+        if (!m.hasMatch())
+            continue;
+        for (const char* famiglia : {"C", "I"}) {
+            const QString tipo = m.captured(1), fam = QString::fromLatin1(famiglia);
+            const DisegnoDxfLetto* base = scelto(tipo, fam, QString());
+            if (!base) {
+                if (fam == QLatin1String("I"))
+                    e.NonProvata(tipo + QStringLiteral(": no drawing of UH"));
+                continue;
+            }
+            for (const char* colonna : {"FA", "FB", "FC"}) {
+                const QVariant p = flange.Valore(r, QString::fromLatin1(colonna));
+                if (p.isNull() || Num(p) <= 0)
+                    continue;
+                const QString lettera = QString::fromLatin1(colonna).mid(1);
+                const DisegnoDxfLetto* d = scelto(tipo, fam, lettera);
+                const auto piedi = base->layer.find(QStringLiteral("USC_PIEDI"));
+                if (!d || piedi == base->layer.end()) {
+                    e.NonProvata(QStringLiteral("%1 %2 UH flange %3: no drawing, or no feet").arg(tipo, fam, lettera));
+                    continue;
+                }
+                const Riquadro f = CarcassaInPiu(*d, *base);
+                const QString dove = QStringLiteral("%1 %2 UH flange %3 of %4: %5").arg(tipo, fam, lettera).arg(Num(p)).arg(d->nome);
+                if (!f.Valido()) {
+                    e.Riga(Num(p), dove + QStringLiteral(" draws no flange"));
+                    continue;
+                }
+                e.Riga(std::max(std::abs(f.v1 - f.v0 - Num(p)) - 0.5, piedi->second.v1 - f.v0 - 0.25),
+                       dove + QStringLiteral(" draws it %1 across, down to %2, the plate's top at %3").arg(f.v1 - f.v0).arg(f.v0).arg(piedi->second.v1));
+            }
+        }
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"FootHolesClearTheHousingWallInTheDrawings", ForiPiediDxf, 200},
     {"FootHolesClearTheHousingWallInTheTables", ForiPiediTabelle, 40},
@@ -776,6 +847,7 @@ const Regola kRegole[] = {
     {"GearTrainsFitTheirHousings", TreniNeiCorpi, 1000},
     {"HousingMassesBelongToTheirEnvelopes", MasseDeiCorpi, 300},
     {"FootFormsOutputFlangesStayAboveTheFootPlate", FlangeSopraIPiedi, 40},
+    {"HollowFormsFlangesAreDrawnAboveTheFootPlate", FlangeCaveDisegnate, 20},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -441,21 +442,39 @@ TEST(RegoleGeneratore, AFormWithoutFeetIsOfferedInNoFootPosition)
 }
 
 // The torque arm of every size goes round the sleeve of its largest bore and keeps its
-// bar out of the foot plate; the arm as the landed catalogue drew it on A 100 (hub 1.2
-// shaft diameters, 72 mm round bore 90's sleeve; bar 9 mm off the face, the plate
-// reaching far past it) is refused on both counts.
+// bar out of the foot plate; the arm as the landed catalogue drew it is refused: on A 100
+// (hub 1.2 shaft diameters, 72 mm round bore 90's sleeve; bar 9 mm off the face, the plate
+// reaching far past it) on both counts, on C 100 and F 110 (bar a tenth of the shaft
+// diameter and 2 mm off the output face, the plate reaching e past the housing's end)
+// for its bar.
 TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
 {
-    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("A"));
-    const CorpoRiduttore c = Corpo(*a, *a->Taglia(100));
-    EXPECT_EQ(GuastiBraccio(c, Braccio(c), QStringLiteral("A.txt:23")), QStringList());
-    BraccioReazione vecchio = Braccio(c);
-    vecchio.mozzo = 72;
-    vecchio.scosta = 9;
-    const QStringList guasti = GuastiBraccio(c, vecchio, QStringLiteral("A.txt:23"));
-    ASSERT_EQ(guasti.size(), 2) << guasti.join(u'\n').toStdString();
-    EXPECT_TRUE(guasti.at(0).startsWith(QStringLiteral("A.txt:23: the torque arm's hub of 72 mm goes round no sleeve of 1"))) << guasti.at(0).toStdString();
-    EXPECT_TRUE(guasti.at(1).startsWith(QStringLiteral("A.txt:23: the torque arm's bar 9 mm off the output face runs through the foot plate"))) << guasti.at(1).toStdString();
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const struct {
+        const char* serie;
+        int taglia;
+        double mozzo;    // 0: the model's
+        double scosta;   // 0: a tenth of the shaft's diameter and 2 mm
+        std::vector<const char*> attesi;
+    } casi[] = {
+        {"A", 100, 72, 9, {"X.txt:1: the torque arm's hub of 72 mm goes round no sleeve of 1",
+                        "X.txt:1: the torque arm's bar 9 mm off the output face runs through the foot plate"}},
+        {"C", 100, 0, 0, {"X.txt:1: the torque arm's bar 9 mm off the output face runs through the foot plate, 22 mm past it"}},
+        {"F", 110, 0, 0, {"X.txt:1: the torque arm's bar 11 mm off the output face runs through the foot plate, 23 mm past it"}},
+    };
+    for (const auto& x : casi) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(x.serie));
+        const CorpoRiduttore c = Corpo(*s, *s->Taglia(x.taglia));
+        EXPECT_EQ(GuastiBraccio(c, Braccio(c), QStringLiteral("X.txt:1")), QStringList()) << x.serie;
+        BraccioReazione vecchio = Braccio(c);
+        if (x.mozzo > 0)
+            vecchio.mozzo = x.mozzo;
+        vecchio.scosta = x.scosta > 0 ? x.scosta : std::round(0.1 * c.d + 2);
+        const QStringList guasti = GuastiBraccio(c, vecchio, QStringLiteral("X.txt:1"));
+        ASSERT_EQ(guasti.size(), static_cast<qsizetype>(x.attesi.size())) << guasti.join(u'\n').toStdString();
+        for (size_t k = 0; k < x.attesi.size(); ++k)
+            EXPECT_TRUE(guasti.at(static_cast<qsizetype>(k)).startsWith(QLatin1String(x.attesi[k]))) << guasti.at(static_cast<qsizetype>(k)).toStdString();
+    }
 }
 
 // A side-view template is stretched to every adapter of its size: an end of a housing's

@@ -131,3 +131,17 @@ void ControllaPiedi(const DatiSerie& s)
 bool FormaSuPiedi(const FormaUscita& f) { return !f.descrizione.contains(QLatin1String("flange")); }
 
 bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro) { return diametro / 2 <= c.yo - SpessorePiede(c); }
+
+std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& f)
+{
+    std::array<double, 3> flange = {0, 0, 0};
+    if (f.flangia.isEmpty())
+        return flange;
+    flange = t.flange;
+    if (s.codice == QLatin1String("C") && FormaSuPiedi(f)) {
+        const CorpoRiduttore c = Corpo(s, t);
+        for (double& p : flange)
+            p = FlangiaSopraPiedi(c, p) ? p : 0;
+    }
+    return flange;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -41,6 +43,11 @@ QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const Corp
 struct FormaUscita;
 bool FormaSuPiedi(const FormaUscita& f);
 bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro);
+// The output flanges the selection offers with the form `f` on the size (Flangie: outer
+// diameters of A, B and C, 0 where none): the size's, where the form takes flanges (its
+// flag `flange`); on series C's forms on feet only those that keep their rim above the
+// plate.
+std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& f);
 
 // The torque arm `b` of the housing `c`: its hub round the sleeve of the size's largest
 // hollow bore, its bar, which runs down past the feet, clear of the foot plate where the
