@@ -828,6 +828,42 @@ Esito FlangeCaveDisegnate()
     return e;
 }
 
+// Series F's option FL, which the program gives a size whatever its form, keeps its
+// flange's rim above the foot plate of the forms on feet: in its table (OpzioneFL "1", the
+// flange's outer diameter) its radius within the output axis's height (TabComuniforme E)
+// over the plate (0.07 of the housing's height H, and 4 mm); in every side view drawn
+// with the feet, the FL layer above the plate's top.
+Esito FlangiaFLSopraIPiedi()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("F"));
+    const QMap<QString, double> altezze = RigheComune(QStringLiteral("F"), "H");
+    QMap<QString, double> assi;
+    const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r)
+        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString(), Num(forme.Valore(r, QStringLiteral("E"))));
+    const TabellaLetta fl = LeggiTabella(file, QStringLiteral("OpzioneFL"));
+    for (size_t r = 0; r < fl.righe.size(); ++r) {
+        const QString tipo = fl.Valore(r, QStringLiteral("Tipo")).toString(), taglia = tipo.chopped(1);
+        const double p = Num(fl.Valore(r, QStringLiteral("1")));
+        if (!assi.contains(taglia) || !altezze.contains(taglia)) {
+            e.NonProvata(tipo + QStringLiteral(": no size row"));
+            continue;
+        }
+        const double piastra = std::round(0.07 * altezze.value(taglia) + 4), asse = assi.value(taglia);
+        e.Riga(p / 2 - (asse - piastra), QStringLiteral("%1 FL %2: rim %3 mm under the axis at %4, the plate's top at %5")
+                                             .arg(tipo).arg(p).arg(p / 2).arg(asse).arg(piastra));
+    }
+    for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("F"))) {
+        const auto flangia = d.layer.find(QStringLiteral("USC_FLANGIA_LUNGA")), piedi = d.layer.find(QStringLiteral("USC_PIEDI"));
+        if (d.vista != QLatin1Char('R') || flangia == d.layer.end() || piedi == d.layer.end())
+            continue;
+        e.Riga(piedi->second.v1 - flangia->second.v0 - 0.25, QStringLiteral("%1: FL down to %2, the foot plate's top at %3")
+                                                                 .arg(d.nome).arg(flangia->second.v0).arg(piedi->second.v1));
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"FootHolesClearTheHousingWallInTheDrawings", ForiPiediDxf, 200},
     {"FootHolesClearTheHousingWallInTheTables", ForiPiediTabelle, 40},
@@ -848,6 +884,7 @@ const Regola kRegole[] = {
     {"HousingMassesBelongToTheirEnvelopes", MasseDeiCorpi, 300},
     {"FootFormsOutputFlangesStayAboveTheFootPlate", FlangeSopraIPiedi, 40},
     {"HollowFormsFlangesAreDrawnAboveTheFootPlate", FlangeCaveDisegnate, 20},
+    {"SeriesFsOptionFlStaysAboveTheFootPlate", FlangiaFLSopraIPiedi, 20},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};

@@ -376,8 +376,10 @@ TEST(RegoleGeneratore, FootHolesStandClearOfTheHousingWall)
 // below, and on the landed 205 mm frame 180's square flange reaches into the plate's
 // height. Series KZ's adapters on KZR's pre-stage stand higher than on the worm; its
 // flange forms' flanges go on its feet forms too: KZ 86's output axis at its old 105 mm
-// put their rim into the plate. Series S's output flanges on a form with feet would
-// reach below them (its hollow form H, which takes them, is drawn without feet).
+// put their rim into the plate. Series F's option FL, given by size whatever the form,
+// takes a flange whose rim clears the plate (F 110: 350 mm, not its first, 450): on an
+// axis 31 mm lower it would reach into the plate. Series S's output flanges on a form with
+// feet would reach below them (its hollow form H, which takes them, is drawn without feet).
 TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
@@ -386,6 +388,7 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
     CorpoRiduttore c = Corpo(*a, t);
     EXPECT_EQ(SottoIPiedi(*a, t, c).join(u'\n').toStdString(), "");
     const std::unique_ptr<DatiSerie> kz = DatiSerie::Leggi(dati, QStringLiteral("KZ"));
+    const std::unique_ptr<DatiSerie> f = DatiSerie::Leggi(dati, QStringLiteral("F"));
     const struct {
         const DatiSerie* serie;
         int taglia;
@@ -398,6 +401,7 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
         {a.get(), 100, 205, 205, {"motor 180's square flange of 367.4 mm on the axis at 205 mm reaches"}},
         {kz.get(), 150, 150, 0, {"adapter 160 B5 of 350 mm on the axis at 150 mm reaches"}},
         {kz.get(), 86, 0, 105, {"output flange FA of", "on the axis at 105 mm reaches"}},
+        {f.get(), 110, 0, 200, {"series F size 110: option FL's flange of 350 mm on the axis at 200 mm reaches 28 mm below the foot plate's top"}},
     };
     for (const auto& x : casi) {
         const TagliaRiduttore& tx = *x.serie->Taglia(x.taglia);

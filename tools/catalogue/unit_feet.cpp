@@ -86,6 +86,9 @@ QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const Corp
         sotto(QStringLiteral("compact motor %1").arg(numero), Quota(QuoteCompatto(s, t, numero.toInt(), false), QStringLiteral("AC")), c.ya, c.xh1);
     for (const auto& [nome, diametro] : FlangeSuiPiedi(s, t))
         sotto(nome, diametro, c.yo, c.xh0);
+    // Series F's option FL, which the program gives a size whatever its form.
+    if (s.codice == QLatin1String("F"))
+        sotto(QStringLiteral("option FL's flange"), OpzioneFL(s, t).diametro, c.yo, c.xh0);
     return guasti;
 }
 

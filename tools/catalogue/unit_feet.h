@@ -31,9 +31,9 @@ QList<QPair<QString, double>> FlangeSuiPiedi(const DatiSerie& s, const TagliaRid
 // The input parts of a size on the housing `c`, each on its axis (KZR's too, on its
 // pre-stage): every adapter flange of its tables (TabPam P1, B5 and B14), every IEC motor
 // body of its frames (AC) with its square flange, every compact motor (AC), and the
-// output flanges a unit on feet carries (FlangeSuiPiedi): none below the foot plate's
-// top (a terminal box the user puts under the motor is the mounting's business). Each
-// fault.
+// output flanges a unit on feet carries (FlangeSuiPiedi, and series F's option FL): none
+// below the foot plate's top (a terminal box the user puts under the motor is the
+// mounting's business). Each fault.
 QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
 
 // Series C's forms that are not mounted by a flange of their own stand on feet (the
