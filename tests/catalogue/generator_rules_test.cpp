@@ -481,6 +481,24 @@ TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
     }
 }
 
+// Series C's forms on feet are offered only the output flanges whose rim stays above the
+// plate, and the Flangie table and the drawings of UH with a flange read that one list:
+// C 71's UH takes A (250 mm) and not B (300, its rim in the plate), UF, mounted by its
+// flange, both; a size line whose first flange grows to 300 leaves UH none.
+TEST(RegoleGeneratore, SeriesCsFootFormsTakeOnlyTheFlangesAboveThePlate)
+{
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
+    const TagliaRiduttore& t = *c->Taglia(71);
+    EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UH"))), (std::array<double, 3>{250, 0, 0}));
+    EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UF"))), (std::array<double, 3>{250, 300, 0}));
+    EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UP"))), (std::array<double, 3>{0, 0, 0}));
+    QTemporaryDir dir;
+    const std::unique_ptr<DatiSerie> grande = SerieCambiata(dir, "C", "flange=250/300/-", "flange=300/300/-");
+    ASSERT_TRUE(grande);
+    const TagliaRiduttore& g = *grande->Taglia(71);
+    EXPECT_EQ(FlangeOfferte(*grande, g, *grande->Forma(QStringLiteral("UH"))), (std::array<double, 3>{0, 0, 0}));
+}
+
 // A side-view template is stretched to every adapter of its size: an end of a housing's
 // dimension on an end of the adapter's (a flange, spigot or bolt circle, a hole's edge),
 // or a housing dimension's middle on a bolt-hole axis, would tie what the other
