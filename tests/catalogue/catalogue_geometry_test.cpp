@@ -499,14 +499,15 @@ Esito MozzoBraccioAttornoAlManicotto()
 }
 
 // Seen from above, the torque arm's bar, which runs down past the feet, stays out of the
-// foot plate (series A, S and KZ, whose output comes out of the housing's sides over the
-// plate): their outlines overlap along or across by no more than the quarter millimetre
-// a drawing rounds to.
+// foot plate, in every series: beside the plate where the output comes out of the
+// housing's sides over it (A, S, KZ), beyond its end where the output comes out of the
+// housing's end (C, F). Their outlines overlap along or across by no more than the
+// quarter millimetre a drawing rounds to.
 Esito BraccioFuoriDallaPiastra()
 {
     Esito e;
-    for (const char* serie : {"A", "S", "KZ"})
-        for (const DisegnoDxfLetto& d : DisegniDxf(QString::fromLatin1(serie))) {
+    for (const QString& serie : CodiciSerie())
+        for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
             if (d.vista != QLatin1Char('U') || !d.layer.count(QStringLiteral("ACC_BRACCIO")) || !d.layer.count(QStringLiteral("USC_PIEDI")))
                 continue;
             const Riquadro& b = d.layer.at(QStringLiteral("ACC_BRACCIO"));
@@ -757,6 +758,112 @@ Esito FlangeSopraIPiedi()
     return e;
 }
 
+// Series C's hollow form UH (on feet) with each output flange the selection offers it
+// (Flangie FA, FB, FC of the type's UH row): the drawing the program picks for each view
+// (DXF_File: of the rows of the type, family and view, the last whose Forma is "U" & the
+// flange's letter or "UH" & it) draws that flange with the housing, as wide as the flange
+// (P within half a millimetre), its rim above the foot plate's top; in the side view R
+// against the drawing of the unit without a flange (Forma "UH").
+Esito FlangeCaveDisegnate()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("C"));
+    const TabellaLetta righe = LeggiTabella(file, QStringLiteral("DXF_File"));
+    std::map<QString, const DisegnoDxfLetto*> disegni;
+    for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("C")))
+        disegni[d.nome.toUpper()] = &d;
+    // The drawing the program takes for the type in view R of each family.
+    const auto scelto = [&](const QString& tipo, const QString& famiglia, const QString& flangia) {
+        std::vector<size_t> delTipo;
+        for (size_t r = 0; r < righe.righe.size(); ++r)
+            if (righe.Valore(r, QStringLiteral("Tipo")).toString() == tipo && righe.Valore(r, QStringLiteral("Riduttore")).toString() == famiglia
+                && righe.Valore(r, QStringLiteral("Vista")).toString() == QLatin1String("R"))
+                delTipo.push_back(r);
+        QString nome;
+        for (const size_t r : delTipo) {
+            const QString forma = righe.Valore(r, QStringLiteral("Forma")).toString();
+            if (delTipo.size() == 1 || (flangia.isEmpty() ? forma == QLatin1String("UH")
+                                                          : forma == QLatin1String("U") + flangia || forma == QLatin1String("UH") + flangia))
+                nome = righe.Valore(r, QStringLiteral("NOMEFILE")).toString();
+        }
+        const auto it = disegni.find(nome.toUpper());
+        return it == disegni.end() ? nullptr : it->second;
+    };
+    const TabellaLetta flange = LeggiTabella(file, QStringLiteral("Flangie"));
+    const QRegularExpression chiave(QStringLiteral("^(C\\d+)UH$"));
+    for (size_t r = 0; r < flange.righe.size(); ++r) {
+        const QRegularExpressionMatch m = chiave.match(flange.Valore(r, QStringLiteral("Tipo")).toString());
+        if (!m.hasMatch())
+            continue;
+        for (const char* famiglia : {"C", "I"}) {
+            const QString tipo = m.captured(1), fam = QString::fromLatin1(famiglia);
+            const DisegnoDxfLetto* base = scelto(tipo, fam, QString());
+            if (!base) {
+                if (fam == QLatin1String("I"))
+                    e.NonProvata(tipo + QStringLiteral(": no drawing of UH"));
+                continue;
+            }
+            for (const char* colonna : {"FA", "FB", "FC"}) {
+                const QVariant p = flange.Valore(r, QString::fromLatin1(colonna));
+                if (p.isNull() || Num(p) <= 0)
+                    continue;
+                const QString lettera = QString::fromLatin1(colonna).mid(1);
+                const DisegnoDxfLetto* d = scelto(tipo, fam, lettera);
+                const auto piedi = base->layer.find(QStringLiteral("USC_PIEDI"));
+                if (!d || piedi == base->layer.end()) {
+                    e.NonProvata(QStringLiteral("%1 %2 UH flange %3: no drawing, or no feet").arg(tipo, fam, lettera));
+                    continue;
+                }
+                const Riquadro f = CarcassaInPiu(*d, *base);
+                const QString dove = QStringLiteral("%1 %2 UH flange %3 of %4: %5").arg(tipo, fam, lettera).arg(Num(p)).arg(d->nome);
+                if (!f.Valido()) {
+                    e.Riga(Num(p), dove + QStringLiteral(" draws no flange"));
+                    continue;
+                }
+                e.Riga(std::max(std::abs(f.v1 - f.v0 - Num(p)) - 0.5, piedi->second.v1 - f.v0 - 0.25),
+                       dove + QStringLiteral(" draws it %1 across, down to %2, the plate's top at %3").arg(f.v1 - f.v0).arg(f.v0).arg(piedi->second.v1));
+            }
+        }
+    }
+    return e;
+}
+
+// Series F's option FL, which the program gives a size whatever its form, keeps its
+// flange's rim above the foot plate of the forms on feet: in its table (OpzioneFL "1", the
+// flange's outer diameter) its radius within the output axis's height (TabComuniforme E)
+// over the plate (0.07 of the housing's height H, and 4 mm); in every side view drawn
+// with the feet, the FL layer above the plate's top.
+Esito FlangiaFLSopraIPiedi()
+{
+    Esito e;
+    const QString file = FileSerie(QStringLiteral("F"));
+    const QMap<QString, double> altezze = RigheComune(QStringLiteral("F"), "H");
+    QMap<QString, double> assi;
+    const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r)
+        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString(), Num(forme.Valore(r, QStringLiteral("E"))));
+    const TabellaLetta fl = LeggiTabella(file, QStringLiteral("OpzioneFL"));
+    for (size_t r = 0; r < fl.righe.size(); ++r) {
+        const QString tipo = fl.Valore(r, QStringLiteral("Tipo")).toString(), taglia = tipo.chopped(1);
+        const double p = Num(fl.Valore(r, QStringLiteral("1")));
+        if (!assi.contains(taglia) || !altezze.contains(taglia)) {
+            e.NonProvata(tipo + QStringLiteral(": no size row"));
+            continue;
+        }
+        const double piastra = std::round(0.07 * altezze.value(taglia) + 4), asse = assi.value(taglia);
+        e.Riga(p / 2 - (asse - piastra), QStringLiteral("%1 FL %2: rim %3 mm under the axis at %4, the plate's top at %5")
+                                             .arg(tipo).arg(p).arg(p / 2).arg(asse).arg(piastra));
+    }
+    for (const DisegnoDxfLetto& d : DisegniDxf(QStringLiteral("F"))) {
+        const auto flangia = d.layer.find(QStringLiteral("USC_FLANGIA_LUNGA")), piedi = d.layer.find(QStringLiteral("USC_PIEDI"));
+        if (d.vista != QLatin1Char('R') || flangia == d.layer.end() || piedi == d.layer.end())
+            continue;
+        e.Riga(piedi->second.v1 - flangia->second.v0 - 0.25, QStringLiteral("%1: FL down to %2, the foot plate's top at %3")
+                                                                 .arg(d.nome).arg(flangia->second.v0).arg(piedi->second.v1));
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"FootHolesClearTheHousingWallInTheDrawings", ForiPiediDxf, 200},
     {"FootHolesClearTheHousingWallInTheTables", ForiPiediTabelle, 40},
@@ -776,6 +883,8 @@ const Regola kRegole[] = {
     {"GearTrainsFitTheirHousings", TreniNeiCorpi, 1000},
     {"HousingMassesBelongToTheirEnvelopes", MasseDeiCorpi, 300},
     {"FootFormsOutputFlangesStayAboveTheFootPlate", FlangeSopraIPiedi, 40},
+    {"HollowFormsFlangesAreDrawnAboveTheFootPlate", FlangeCaveDisegnate, 20},
+    {"SeriesFsOptionFlStaysAboveTheFootPlate", FlangiaFLSopraIPiedi, 20},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};

@@ -327,6 +327,18 @@ TEST(CatalogoDxf, EveryTypeHasARowPerViewAndInputFamily)
             int& l = lettere[Testo(flange.Valore(r, QStringLiteral("Tipo"))).chopped(1)];
             l = std::max(l, n);
         }
+        // Series C: where a type's hollow form UH is offered a flange (its key draws none),
+        // each form's row, one per flange letter of the size (its UF row), and one per
+        // flange UH is offered; the others one row.
+        QMap<QString, int> cava;
+        for (size_t r = 0; r < flange.righe.size() && s == QLatin1String("C"); ++r) {
+            const QString chiave = Testo(flange.Valore(r, QStringLiteral("Tipo")));
+            int n = 0;
+            for (const char* c : {"FA", "FB", "FC"})
+                n += flange.Valore(r, QString::fromLatin1(c)).isNull() ? 0 : 1;
+            if (chiave.endsWith(QLatin1String("UH")) || chiave.endsWith(QLatin1String("UF")))
+                cava[chiave.chopped(2) + QLatin1Char('|') + chiave.right(2)] = n;
+        }
         const int forme = s == QLatin1String("S") ? static_cast<int>(LeggiTabella(FileSerie(s), QStringLiteral("BMP_OUT")).righe.size()) : 1;
         for (auto it = offerta.begin(); it != offerta.end(); ++it) {
             const QString& tipo = it.key();
@@ -340,8 +352,12 @@ TEST(CatalogoDxf, EveryTypeHasARowPerViewAndInputFamily)
             for (const QString& f : famiglie)
                 for (const QString& v : Viste()) {
                     const int n = righe.value(tipo + QLatin1Char('|') + f + QLatin1Char('|') + v);
+                    const int uh = cava.value(tipo + QStringLiteral("|UH"));
                     // KZ: one row per output form of the series; the others one row per view.
-                    EXPECT_EQ(n, s == QLatin1String("KZ") ? 7 : forme * (1 + lettere.value(tipo)))
+                    const int attese = s == QLatin1String("KZ") ? 7
+                                       : uh > 0             ? 9 + cava.value(tipo + QStringLiteral("|UF")) + uh
+                                                            : forme * (1 + lettere.value(tipo));
+                    EXPECT_EQ(n, attese)
                         << (tipo + QLatin1Char(' ') + f + QLatin1Char(' ') + v).toStdString();
                 }
         }
@@ -393,6 +409,8 @@ QString FileScelto(const std::vector<Dxf_File>& righe, const QString& serie, con
         bool va = false;
         if (serie == QLatin1String("A") || serie == QLatin1String("F") || serie == QLatin1String("S"))
             va = r.forma == (l.isEmpty() ? f : f + QLatin1Char('F') + l);
+        if (serie == QLatin1String("C"))
+            va = l.isEmpty() ? r.forma == f : r.forma == QLatin1Char('U') + l || r.forma == f + l;
         if (serie == QLatin1String("KZ"))
             va = l.isEmpty() ? r.forma == f
                              : r.forma == f || (r.forma == QLatin1String("FC") && (f.contains(QLatin1String("FCR")) || f.contains(QLatin1String("FR"))));
@@ -423,7 +441,7 @@ TEST(CatalogoDxf, SeveralRowsPerViewPickTheDrawingOfTheForm)
                   QLatin1String(c.file))
             << c.tipo << " " << c.vista << " " << c.forma << c.flangia;
     // Series S: a row per form, and a hollow shaft with an output flange the drawing that
-    // shows its flange; the other series one row, whatever the form.
+    // shows its flange; series A and F one row, whatever the form.
     const std::vector<Dxf_File> s = RigheDxf(QStringLiteral("S"));
     for (const Caso& c : {Caso{"S402", "I", "R", "H", "B", "S40FB_R.DXF"}, Caso{"S503", "C", "U", "H", "A", "S50FA_U.DXF"},
                           Caso{"S402", "I", "R", "H", "", "S40_R.DXF"}, Caso{"S203", "I", "F", "HF", "", "S20_F.DXF"},
@@ -432,9 +450,19 @@ TEST(CatalogoDxf, SeveralRowsPerViewPickTheDrawingOfTheForm)
                              QLatin1String(c.forma), QLatin1String(c.flangia)),
                   QLatin1String(c.file))
             << c.tipo << " " << c.vista << " " << c.forma << c.flangia;
-    EXPECT_EQ(FileScelto(RigheDxf(QStringLiteral("C")), QStringLiteral("C"), QStringLiteral("C412"), QStringLiteral("I"),
-                         QStringLiteral("R"), QStringLiteral("UF"), QStringLiteral("A")),
-              QStringLiteral("C41_R.DXF"));
+    // Series C: a row per form where UH is offered a flange, and UH with a flange it is
+    // offered the drawing that shows it; a flange UH is not offered (C 71's B, below its
+    // feet) keeps the drawing without, as every other form does, whose key draws it; a
+    // type whose UH takes no flange (C 100) one row.
+    const std::vector<Dxf_File> c = RigheDxf(QStringLiteral("C"));
+    for (const Caso& x : {Caso{"C412", "I", "R", "UF", "A", "C41_R.DXF"}, Caso{"C712", "I", "R", "UH", "A", "C71FA_R.DXF"},
+                          Caso{"C713", "I", "U", "UH", "A", "C71FA_U.DXF"}, Caso{"C712", "I", "R", "UH", "", "C71_R.DXF"},
+                          Caso{"C712", "I", "R", "UH", "B", "C71_R.DXF"}, Caso{"C712", "I", "F", "UF", "B", "C71_F.DXF"},
+                          Caso{"C712", "I", "R", "UP", "", "C71_R.DXF"}, Caso{"C1002", "I", "R", "UH", "A", "C100_R.DXF"}})
+        EXPECT_EQ(FileScelto(c, QStringLiteral("C"), QLatin1String(x.tipo), QLatin1String(x.famiglia), QLatin1String(x.vista),
+                             QLatin1String(x.forma), QLatin1String(x.flangia)),
+                  QLatin1String(x.file))
+            << x.tipo << " " << x.vista << " " << x.forma << x.flangia;
 }
 
 // --- the keys the program builds ------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -375,8 +376,10 @@ TEST(RegoleGeneratore, FootHolesStandClearOfTheHousingWall)
 // below, and on the landed 205 mm frame 180's square flange reaches into the plate's
 // height. Series KZ's adapters on KZR's pre-stage stand higher than on the worm; its
 // flange forms' flanges go on its feet forms too: KZ 86's output axis at its old 105 mm
-// put their rim into the plate. Series S's output flanges on a form with feet would
-// reach below them (its hollow form H, which takes them, is drawn without feet).
+// put their rim into the plate. Series F's option FL, given by size whatever the form,
+// takes a flange whose rim clears the plate (F 110: 350 mm, not its first, 450): on an
+// axis 31 mm lower it would reach into the plate. Series S's output flanges on a form with
+// feet would reach below them (its hollow form H, which takes them, is drawn without feet).
 TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
@@ -385,6 +388,7 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
     CorpoRiduttore c = Corpo(*a, t);
     EXPECT_EQ(SottoIPiedi(*a, t, c).join(u'\n').toStdString(), "");
     const std::unique_ptr<DatiSerie> kz = DatiSerie::Leggi(dati, QStringLiteral("KZ"));
+    const std::unique_ptr<DatiSerie> f = DatiSerie::Leggi(dati, QStringLiteral("F"));
     const struct {
         const DatiSerie* serie;
         int taglia;
@@ -397,6 +401,7 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
         {a.get(), 100, 205, 205, {"motor 180's square flange of 367.4 mm on the axis at 205 mm reaches"}},
         {kz.get(), 150, 150, 0, {"adapter 160 B5 of 350 mm on the axis at 150 mm reaches"}},
         {kz.get(), 86, 0, 105, {"output flange FA of", "on the axis at 105 mm reaches"}},
+        {f.get(), 110, 0, 200, {"series F size 110: option FL's flange of 350 mm on the axis at 200 mm reaches 28 mm below the foot plate's top"}},
     };
     for (const auto& x : casi) {
         const TagliaRiduttore& tx = *x.serie->Taglia(x.taglia);
@@ -441,21 +446,57 @@ TEST(RegoleGeneratore, AFormWithoutFeetIsOfferedInNoFootPosition)
 }
 
 // The torque arm of every size goes round the sleeve of its largest bore and keeps its
-// bar out of the foot plate; the arm as the landed catalogue drew it on A 100 (hub 1.2
-// shaft diameters, 72 mm round bore 90's sleeve; bar 9 mm off the face, the plate
-// reaching far past it) is refused on both counts.
+// bar out of the foot plate; the arm as the landed catalogue drew it is refused: on A 100
+// (hub 1.2 shaft diameters, 72 mm round bore 90's sleeve; bar 9 mm off the face, the plate
+// reaching far past it) on both counts, on C 100 and F 110 (bar a tenth of the shaft
+// diameter and 2 mm off the output face, the plate reaching e past the housing's end)
+// for its bar.
 TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
 {
-    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("A"));
-    const CorpoRiduttore c = Corpo(*a, *a->Taglia(100));
-    EXPECT_EQ(GuastiBraccio(c, Braccio(c), QStringLiteral("A.txt:23")), QStringList());
-    BraccioReazione vecchio = Braccio(c);
-    vecchio.mozzo = 72;
-    vecchio.scosta = 9;
-    const QStringList guasti = GuastiBraccio(c, vecchio, QStringLiteral("A.txt:23"));
-    ASSERT_EQ(guasti.size(), 2) << guasti.join(u'\n').toStdString();
-    EXPECT_TRUE(guasti.at(0).startsWith(QStringLiteral("A.txt:23: the torque arm's hub of 72 mm goes round no sleeve of 1"))) << guasti.at(0).toStdString();
-    EXPECT_TRUE(guasti.at(1).startsWith(QStringLiteral("A.txt:23: the torque arm's bar 9 mm off the output face runs through the foot plate"))) << guasti.at(1).toStdString();
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const struct {
+        const char* serie;
+        int taglia;
+        double mozzo;    // 0: the model's
+        double scosta;   // 0: a tenth of the shaft's diameter and 2 mm
+        std::vector<const char*> attesi;
+    } casi[] = {
+        {"A", 100, 72, 9, {"X.txt:1: the torque arm's hub of 72 mm goes round no sleeve of 1",
+                        "X.txt:1: the torque arm's bar 9 mm off the output face runs through the foot plate"}},
+        {"C", 100, 0, 0, {"X.txt:1: the torque arm's bar 9 mm off the output face runs through the foot plate, 22 mm past it"}},
+        {"F", 110, 0, 0, {"X.txt:1: the torque arm's bar 11 mm off the output face runs through the foot plate, 23 mm past it"}},
+    };
+    for (const auto& x : casi) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(x.serie));
+        const CorpoRiduttore c = Corpo(*s, *s->Taglia(x.taglia));
+        EXPECT_EQ(GuastiBraccio(c, Braccio(c), QStringLiteral("X.txt:1")), QStringList()) << x.serie;
+        BraccioReazione vecchio = Braccio(c);
+        if (x.mozzo > 0)
+            vecchio.mozzo = x.mozzo;
+        vecchio.scosta = x.scosta > 0 ? x.scosta : std::round(0.1 * c.d + 2);
+        const QStringList guasti = GuastiBraccio(c, vecchio, QStringLiteral("X.txt:1"));
+        ASSERT_EQ(guasti.size(), static_cast<qsizetype>(x.attesi.size())) << guasti.join(u'\n').toStdString();
+        for (size_t k = 0; k < x.attesi.size(); ++k)
+            EXPECT_TRUE(guasti.at(static_cast<qsizetype>(k)).startsWith(QLatin1String(x.attesi[k]))) << guasti.at(static_cast<qsizetype>(k)).toStdString();
+    }
+}
+
+// Series C's forms on feet are offered only the output flanges whose rim stays above the
+// plate, and the Flangie table and the drawings of UH with a flange read that one list:
+// C 71's UH takes A (250 mm) and not B (300, its rim in the plate), UF, mounted by its
+// flange, both; a size line whose first flange grows to 300 leaves UH none.
+TEST(RegoleGeneratore, SeriesCsFootFormsTakeOnlyTheFlangesAboveThePlate)
+{
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
+    const TagliaRiduttore& t = *c->Taglia(71);
+    EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UH"))), (std::array<double, 3>{250, 0, 0}));
+    EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UF"))), (std::array<double, 3>{250, 300, 0}));
+    EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UP"))), (std::array<double, 3>{0, 0, 0}));
+    QTemporaryDir dir;
+    const std::unique_ptr<DatiSerie> grande = SerieCambiata(dir, "C", "flange=250/300/-", "flange=300/300/-");
+    ASSERT_TRUE(grande);
+    const TagliaRiduttore& g = *grande->Taglia(71);
+    EXPECT_EQ(FlangeOfferte(*grande, g, *grande->Forma(QStringLiteral("UH"))), (std::array<double, 3>{0, 0, 0}));
 }
 
 // A side-view template is stretched to every adapter of its size: an end of a housing's

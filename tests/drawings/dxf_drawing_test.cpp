@@ -255,6 +255,26 @@ TEST_F(DisegnoDxf, TheWorkingFileHoldsExactlyTheConfigurationsEntities)
     EXPECT_GT(chiari, 200);   // white lines on black
 }
 
+// Series C's hollow form UH has one output key with a flange or without ("UHSTD"): the
+// drawing shows the flange through the file the view takes. C 71 UH with flange A (the
+// one it is offered, above its feet) opens the drawing that draws it with the housing;
+// without a flange, or with B (offered with UF only), the size's own; UF with A the
+// size's own drawing, whose key draws the flange.
+TEST_F(DisegnoDxf, SeriesCsHollowFormShowsTheFlangeItIsOffered)
+{
+    const struct {
+        const char *forma, *flangia, *file;
+    } casi[] = {
+        {"UH", "A", "C71FA_R.DXF"}, {"UH", "", "C71_R.DXF"}, {"UH", "B", "C71_R.DXF"}, {"UF", "A", "C71_R.DXF"},
+    };
+    for (const auto& c : casi) {
+        Seleziona({"C", "PAM", "C713_", c.forma, "", "", "100", "", c.flangia, "1"});
+        const ComposizioneDxf d = ComponiDisegnoDxf(QStringLiteral("R"));
+        EXPECT_EQ(d.file, QLatin1String(c.file)) << c.forma << c.flangia;
+        EXPECT_EQ(d.layer.contains(QStringLiteral("USC_FLANGIA_A")), QLatin1String(c.forma) == QLatin1String("UF")) << c.forma << c.flangia;
+    }
+}
+
 // "Save as" onto a full disk: refused with the disk's cause, a drawing saved there
 // before stays whole, and a new name leaves nothing.
 TEST_F(DisegnoDxf, SaveAsOntoAFullDiskKeepsTheOldFileWhole)

@@ -30,7 +30,7 @@ struct DisegnoDxf {
     bool preStadio = false;     // KZR: the helical pre-stage before the worm
     bool verticale = false;     // KZ form V: the motor axis upright
     bool flangiaC = false;      // KZ: the drawing the "FC" rows name
-    QString flangia;            // S: the output flange of this letter, on the housing's layer
+    QString flangia;            // S, C's UH: the output flange of this letter, on the housing's layer
     QChar vista;                // "R", "L", "F", "B", "U", "D"
     QStringList layer;          // in order of first mention, each once
 

@@ -151,9 +151,9 @@ private:
             u_.verso[0] = 1;
             u_.verso[1] = -1;
         }
-        // Series S's drawing of a hollow shaft with an output flange: the flange bolted to
-        // the housing's side, shown with it (the drawing's only layers are those of the
-        // form without one).
+        // The drawing of a hollow shaft with an output flange (series S's, C's UH): the
+        // flange bolted to the housing's output face, shown with it (the drawing's only
+        // layers are those of the form without one).
         if (!d_.flangia.isEmpty())
             Flangia(carcassa_, 0, u_.flangia[d_.flangia.at(0).unicode() - u'A'], false, false);
         if (d_.flangiaC)   // series KZ machined for the C flange: square pads on both sides

@@ -12,6 +12,7 @@
 #include "dxf_layers.h"
 #include "series_parts.h"
 #include "text_source.h"
+#include "unit_feet.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ private:
                         LayerIngressoIec(d, t, m);
                     if (SerieS(s_))
                         FileFlangeS(file, t, fam, v, nome);
+                    else if (SerieC(s_) && FlangeChiaveCava(*t.taglia))
+                        FileFlangeC(file, t, fam, v, nome);
                     else
                         file.righe.push_back({t.tipoRiduttore, fam, QString(v), nome, QStringLiteral("")});
                 }
@@ -180,6 +183,45 @@ private:
             for (const FormaUscita& f : s_.forme)
                 file.righe.push_back({t.tipoRiduttore, fam, QString(v), f.flangia.isEmpty() ? nome : flangiato,
                                       f.codice + QLatin1Char('F') + lettera});
+        }
+    }
+
+    // Series C: a form whose code holds "H" has one output key with a flange or without
+    // ("UHSTD"), which draws no flange. Where the size offers that form a flange, the type
+    // gets a row per form (no flange), one per flange letter of the size ("U" & letter:
+    // any form with it, whose key draws it), and last, so that they win, one per flange the
+    // hollow form is offered (form & letter) naming a drawing that draws that flange with
+    // the housing ("C71FA_R.DXF").
+    bool FlangeChiaveCava(const TagliaRiduttore& t) const
+    {
+        for (const FormaUscita& f : s_.FormeDi(t.grandezza))
+            if (f.codice.contains(QLatin1Char('H')) && FlangeOfferte(s_, t, f) != std::array<double, 3>{0, 0, 0})
+                return true;
+        return false;
+    }
+    void FileFlangeC(TabellaDxf& file, const TipoSerie& t, const QString& fam, QChar v, const QString& nome)
+    {
+        const QStringList layer = Disegno(nome, t.taglia->grandezza).layer;
+        for (const FormaUscita& f : s_.forme)
+            file.righe.push_back({t.tipoRiduttore, fam, QString(v), nome, f.codice});
+        for (int k = 0; k < 3; ++k)
+            if (t.taglia->flange[static_cast<size_t>(k)] > 0)
+                file.righe.push_back({t.tipoRiduttore, fam, QString(v), nome, QStringLiteral("U") + QChar(u'A' + k)});
+        for (const FormaUscita& f : s_.FormeDi(t.taglia->grandezza)) {
+            if (!f.codice.contains(QLatin1Char('H')))
+                continue;
+            const std::array<double, 3> offerte = FlangeOfferte(s_, *t.taglia, f);
+            for (int k = 0; k < 3; ++k) {
+                if (offerte[static_cast<size_t>(k)] <= 0)
+                    continue;
+                const QString lettera(QChar(u'A' + k));
+                const QString flangiato = QStringLiteral("C%1F%2_%3.DXF").arg(t.taglia->grandezza).arg(lettera, QString(v));
+                DisegnoDxf& d = Disegno(flangiato, t.taglia->grandezza);
+                d.vista = v;
+                d.flangia = lettera;
+                d.Aggiungi(layer);
+                file.righe.push_back({t.tipoRiduttore, fam, QString(v), flangiato, f.codice + lettera});
+            }
         }
     }
 

@@ -34,16 +34,10 @@ void ScriviFlangie(ScrittoreDb& db, const DatiSerie& s)
     for (const TipoSerie& t : TipiSerie(s)) {
         if (t.taglia->flange == std::array<double, 3>{0, 0, 0})
             continue;
-        const CorpoRiduttore corpo = Corpo(s, *t.taglia);
         for (const FormaUscita& forma : s.FormeDi(t.taglia->grandezza)) {
-            if (forma.flangia.isEmpty())
-                continue;
             // A form that stands on feet takes only the flanges whose rim stays above its
             // foot plate.
-            std::array<double, 3> f = t.taglia->flange;
-            if (SerieC(s) && FormaSuPiedi(forma))
-                for (double& p : f)
-                    p = FlangiaSopraPiedi(corpo, p) ? p : 0;
+            const std::array<double, 3> f = FlangeOfferte(s, *t.taglia, forma);
             if (f == std::array<double, 3>{0, 0, 0})
                 continue;
             QStringList chiavi = {t.chiave + forma.codice};

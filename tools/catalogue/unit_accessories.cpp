@@ -92,6 +92,20 @@ FlangiaLunga OpzioneFL(const DatiSerie& s, const TagliaRiduttore& t)
     const CorpoRiduttore c = Corpo(s, t);
     FlangiaLunga f;
     f.diametro = DiametroFlangiaDisegno(s, t, 0);
+    // Series F offers FL by size, whatever the form (the program marks it for the sizes its
+    // options table lists after 60, 70 and 90), so the flange goes on the forms standing
+    // on feet too: the size's first flange where its rim stays above the foot plate, else
+    // the largest of the series' flanges, smaller than it, that does (room for a socket
+    // on the flange's lower bolts; a rim in the plate would part the feet from the base).
+    const double sotto = c.yo - SpessorePiede(c);
+    if (s.codice == QLatin1String("F") && f.diametro / 2 > sotto) {
+        double minore = 0;
+        for (const TagliaRiduttore& altra : s.taglie)
+            for (const double p : altra.flange)
+                if (p > minore && p < f.diametro && p / 2 <= sotto)
+                    minore = p;
+        f.diametro = minore > 0 ? minore : f.diametro;
+    }
     f.spessore = R(0.06 * f.diametro + 6);
     f.codolo = R(0.64 * f.diametro);
     f.lunghezzaCodolo = R(0.9 * c.d + 10);

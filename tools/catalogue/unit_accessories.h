@@ -56,7 +56,8 @@ LimitatoreCoppia Limitatore(const CorpoRiduttore& c);
 // k (A, B, C), or one that grows with the size where it has none.
 double DiametroFlangiaDisegno(const DatiSerie& s, const TagliaRiduttore& t, int k);
 
-// Series F's option FL: the output flange (the size's first) on a long spigot.
+// Series F's option FL: the output flange on a long spigot, the size's first where its
+// rim stays above the foot plate, else the largest of the series' flanges that does.
 struct FlangiaLunga {
     double diametro = 0, spessore = 0;
     double codolo = 0, lunghezzaCodolo = 0;

@@ -277,8 +277,13 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
     c.piede = c.fori + 2 * c.foroPiede;
     for (const QString& foro : t.alberi)
         c.manicotto = std::max(c.manicotto, fisica::DiametroManicotto(foro.toDouble()));
+    // Series A, S and KZ bring their output out of the housing's sides, over the foot
+    // plate's width; series C and F out of the housing's end, which the plate passes by e
+    // along the axis (it reaches e past each end, as the drawings draw it).
     if (k == QLatin1String("A") || k == QLatin1String("S") || s.Kz())
         c.piedeOltreUscita = (c.piede - c.larghezza) / 2;
+    else
+        c.piedeOltreUscita = c.e;
     for (const double v : {c.G, c.H, c.I, c.M, c.yo})
         if (v <= 0)
             throw std::runtime_error(QStringLiteral("series %1 size %2: a dimension of the model is not positive")

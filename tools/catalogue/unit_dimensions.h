@@ -51,8 +51,9 @@ struct CorpoRiduttore {
     // torque arm's hub goes round.
     double manicotto = 0;
     // How far the foot plate reaches past the output face along the output axis (series
-    // A, S and KZ, whose output runs across the motor axis out of the housing's sides):
-    // what stands there outside the plate clears it.
+    // A, S and KZ, whose output runs across the motor axis out of the housing's sides,
+    // over the plate's width; series C and F, whose output comes out of the housing's end,
+    // past that end): what stands there outside the plate clears it.
     double piedeOltreUscita = 0;
 
     bool operator==(const CorpoRiduttore&) const = default;

@@ -86,6 +86,9 @@ QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const Corp
         sotto(QStringLiteral("compact motor %1").arg(numero), Quota(QuoteCompatto(s, t, numero.toInt(), false), QStringLiteral("AC")), c.ya, c.xh1);
     for (const auto& [nome, diametro] : FlangeSuiPiedi(s, t))
         sotto(nome, diametro, c.yo, c.xh0);
+    // Series F's option FL, which the program gives a size whatever its form.
+    if (s.codice == QLatin1String("F"))
+        sotto(QStringLiteral("option FL's flange"), OpzioneFL(s, t).diametro, c.yo, c.xh0);
     return guasti;
 }
 
@@ -131,3 +134,17 @@ void ControllaPiedi(const DatiSerie& s)
 bool FormaSuPiedi(const FormaUscita& f) { return !f.descrizione.contains(QLatin1String("flange")); }
 
 bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro) { return diametro / 2 <= c.yo - SpessorePiede(c); }
+
+std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& f)
+{
+    std::array<double, 3> flange = {0, 0, 0};
+    if (f.flangia.isEmpty())
+        return flange;
+    flange = t.flange;
+    if (s.codice == QLatin1String("C") && FormaSuPiedi(f)) {
+        const CorpoRiduttore c = Corpo(s, t);
+        for (double& p : flange)
+            p = FlangiaSopraPiedi(c, p) ? p : 0;
+    }
+    return flange;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -29,9 +31,9 @@ QList<QPair<QString, double>> FlangeSuiPiedi(const DatiSerie& s, const TagliaRid
 // The input parts of a size on the housing `c`, each on its axis (KZR's too, on its
 // pre-stage): every adapter flange of its tables (TabPam P1, B5 and B14), every IEC motor
 // body of its frames (AC) with its square flange, every compact motor (AC), and the
-// output flanges a unit on feet carries (FlangeSuiPiedi): none below the foot plate's
-// top (a terminal box the user puts under the motor is the mounting's business). Each
-// fault.
+// output flanges a unit on feet carries (FlangeSuiPiedi, and series F's option FL): none
+// below the foot plate's top (a terminal box the user puts under the motor is the
+// mounting's business). Each fault.
 QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
 
 // Series C's forms that are not mounted by a flange of their own stand on feet (the
@@ -41,6 +43,11 @@ QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const Corp
 struct FormaUscita;
 bool FormaSuPiedi(const FormaUscita& f);
 bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro);
+// The output flanges the selection offers with the form `f` on the size (Flangie: outer
+// diameters of A, B and C, 0 where none): the size's, where the form takes flanges (its
+// flag `flange`); on series C's forms on feet only those that keep their rim above the
+// plate.
+std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& f);
 
 // The torque arm `b` of the housing `c`: its hub round the sleeve of the size's largest
 // hollow bore, its bar, which runs down past the feet, clear of the foot plate where the
