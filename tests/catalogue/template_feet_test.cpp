@@ -96,8 +96,8 @@ double Basso(const QLineF& l) { return std::max(l.y1(), l.y2()); }
 // feet or no "A".
 struct Piedi {
     double spessore = 0;   // the plate as drawn [mm], at the drawing's scale
-    double base = 0;       // its underside off the base line [units]
-    double altezza = 0;    // the housing's drawn height over its printed A [units]
+    double base = 0;       // its lower edge off the base line [units]
+    double altezza = 0;    // the housing's outline off its printed A less the plate [units]
     double ad = 0;         // AD's worse end off the outlines drawn [units], 0 without AD
     double spessoreModello = 0;   // the unit's plate: its printed HP, else the template's [mm]
 };
@@ -144,7 +144,8 @@ std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
     const auto hp = linee.find(QStringLiteral("HP"));
     const std::optional<double> stampato = hp == linee.end() ? std::nullopt : MillimetriValore(TestoPerLinea(disegno, hp->second));
     p.spessoreModello = stampato ? *stampato : (piastraModello->basso - piastraModello->alto) / (aModello->second.length() / *valoreA);
-    p.base = std::abs(piastra->basso - base);
+    // The plate's lower edge, whichever of its two a stretch left lower, on the base.
+    p.base = std::abs(std::max(piastra->basso, piastra->alto) - base);
     // The housing's top: the shape the template's A ends on (KZR's pre-stage where it
     // stands higher than the worm housing), the same shape of the filled drawing.
     std::vector<Bordi> formeModello;
@@ -157,7 +158,8 @@ std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
     const size_t n = static_cast<size_t>(cima - formeModello.begin());
     if (n >= forme.size())
         return std::nullopt;
-    p.altezza = std::abs((base - forme[n].alto) - a->second.length());
+    // From the housing outline's bottom, on the plate, to that top: A less the plate.
+    p.altezza = std::abs((cassa->basso - forme[n].alto) - *k * (*valoreA - p.spessoreModello));
     if (const auto ad = linee.find(QStringLiteral("0")); ad != linee.end()) {
         // Each end on the horizontal edge of a shape that reaches past the line's column.
         const auto scarto = [&](double y) {
@@ -307,8 +309,8 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
     // Set LUNAR_PNG_DISEGNI to a folder to look at the filled side views.
     const QString png = qEnvironmentVariable("LUNAR_PNG_DISEGNI");
     Conto spessore{"foot plate's thickness off the HP it prints [units]", 0, 0, 0, {}},
-        base{"plate's underside off the base line [units]", 0, 0, 0, {}},
-        altezza{"housing's drawn height off its printed A [units]", 0, 0, 0, {}},
+        base{"plate's lower edge off the base line [units]", 0, 0, 0, {}},
+        altezza{"housing's drawn height off its printed A less the plate [units]", 0, 0, 0, {}},
         ad{"AD's ends off the outlines drawn [units]", 0, 0, 0, {}};
     QString serieAperta;
     QStringList provate;
