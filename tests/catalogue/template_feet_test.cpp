@@ -324,7 +324,8 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         Seleziona(p);
         QString lista = TrovaFileWmf();
         FiltraListaParti(lista);
-        if (CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno) < 1) {
+        const int parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
+        if (parti < 1) {
             ADD_FAILURE() << p.Nome().toStdString() << ": no drawing, " << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
             servizi.messaggi.clear();
             continue;
@@ -345,15 +346,19 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         base.Aggiungi(m->base, kScarto, nome);
         altezza.Aggiungi(m->altezza, kScarto, nome);
         ad.Aggiungi(m->ad, kScarto, nome);
-        if (!png.isEmpty() && disegno->aldus) {
-            const IntestazioneAldus& a = *disegno->aldus;
+        // Every part of the page, the side view first.
+        for (int n = 1; n <= parti && !png.isEmpty(); ++n) {
+            const std::optional<FileWmf> parte = LeggiFileWmf(FileParteDisegno(n));
+            if (!parte || !parte->aldus)
+                continue;
+            const IntestazioneAldus& a = *parte->aldus;
             const int h = 1300 * (a.basso - a.alto) / std::max(1, a.destra - a.sinistra);
             QImage immagine(1300, h, QImage::Format_RGB32);
             immagine.fill(Qt::white);
             QPainter pittore(&immagine);
-            DisegnaFileWmf(pittore, FileParteDisegno(1), QRectF(0, 0, 1300, h));
+            DisegnaFileWmf(pittore, FileParteDisegno(n), QRectF(0, 0, 1300, h));
             pittore.end();
-            immagine.save(QDir(png).filePath(QString(nome).replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('('), QString()).replace(QLatin1Char(')'), QString()) + QStringLiteral(".png")));
+            immagine.save(QDir(png).filePath(QStringLiteral("%1_part%2.png").arg(p.Nome().trimmed().replace(QLatin1Char(' '), QLatin1Char('_'))).arg(n)));
         }
     }
     // The drawings the plate went wrong on: frames over the template's on series A, a
