@@ -274,9 +274,9 @@ bool Piedi(const FormaUscita& f)
 }
 
 // A view of a unit without feet shows nothing measured on them: the plate's thickness,
-// the feet's hole spacing (series A's I too) and, but in series A (whose T is the output axis to the
-// housing's face), the distance from a foot's edge, and the feet's width in the end
-// view. No overall dimension is computed from those.
+// the feet's hole spacing (series A's I too) and, but in series A (whose T is the output
+// axis to the housing's face), the distance from a foot's edge, and the feet's width in
+// the end view. No overall dimension is computed from those.
 void SenzaPiedi(ModelloQuote& m)
 {
     m.piedi = false;

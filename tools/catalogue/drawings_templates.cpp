@@ -363,8 +363,9 @@ QRect Cornice(double larghezza, double altezza, int colonne, int righe)
 constexpr double kDistinti = 3;   // logical units between two ends that must stay apart
 // The plate's top and an input line below or above it: apart by more than the template's
 // rounding of both (half a unit each) and the three quarters of a unit within which the
-// stretch takes two ends for one point, so they never merge; a motor whose lines reach down to the plate (the size's axis is set
-// so that the largest flange just clears it) leaves the other frames no more room.
+// stretch takes two ends for one point, so they never merge. A motor whose lines reach
+// down to the plate (the size's axis is set so that the largest flange just clears it)
+// leaves the other frames no more room.
 constexpr double kDistintiPiastra = 2;
 
 QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
