@@ -1,9 +1,9 @@
 // The side views of the units on feet, filled by the program for every motor or adapter
 // their size offers (IEC frames, adapter frames and their B14 twins): the foot plate is as
-// thick as the template draws it for its own unit, its underside on the base line the
-// heights are measured from, the housing as tall as the "A" it prints, and the ends of the
-// motor's AD on outlines drawn. Each rule prints the drawings it tried, those off and the
-// worst.
+// thick as the HP it prints, its lower edge on the base line the heights are measured
+// from, the housing's outline over it as tall as the "A" it prints less the plate, and the
+// ends of the motor's AD on outlines drawn. Each rule prints the drawings it tried, those
+// off and the worst.
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -180,7 +180,8 @@ struct Prova {
     int grandezza = 0, telaio = 0;
     QString Nome() const
     {
-        return QStringLiteral("%1 %2 %3 %4 %5").arg(tipo, forma, ingresso, ingresso == QLatin1String("P") ? motore : QString::number(telaio), formaFlangia);
+        const QString ingressoDi = ingresso == QLatin1String("P") ? motore : QString::number(telaio);
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(tipo, forma, ingresso, ingressoDi, formaFlangia).trimmed();
     }
 };
 
@@ -213,7 +214,7 @@ std::vector<Prova> Prove()
     for (const QString& serie : CodiciSerie()) {
         const bool kz = serie == QLatin1String("KZ");
         const TabellaLetta pam = LeggiTabella(FileSerie(serie), QStringLiteral("TabPam"));
-        QStringList grandezze;   // one type per size (and variant): the first the table lists
+        std::map<QString, QString> primi;   // one type per size (and KZR): the first the table lists
         for (size_t r = 0; r < pam.righe.size(); ++r) {
             const QString tipo = pam.Valore(r, QStringLiteral("Tipo")).toString();
             QString numero = tipo.mid(serie.size());
@@ -222,11 +223,7 @@ std::vector<Prova> Prove()
                 numero.remove(0, 1);
             const int grandezza = kz ? numero.toInt() : numero.chopped(1).toInt();
             const QString chiave = QStringLiteral("%1%2").arg(kzr ? QStringLiteral("R") : QString()).arg(grandezza);
-            if (!grandezze.contains(chiave) && !pam.Valore(r, QStringLiteral("Tipo")).isNull())
-                grandezze << chiave;
-            if (!tipo.startsWith(serie) || grandezze.last() != chiave)
-                continue;
-            if (std::any_of(prove.begin(), prove.end(), [&](const Prova& p) { return p.serie == serie && p.tipo != tipo && p.grandezza == grandezza && (p.tipo.contains(QLatin1String("KZR")) == kzr); }))
+            if (primi.emplace(chiave, tipo).first->second != tipo)
                 continue;
             const int telaio = static_cast<int>(pam.Valore(r, QStringLiteral("Flangia")).toDouble());
             const QString formaFlangia = kz ? pam.Valore(r, QStringLiteral("FormaCostruttiva")).toString() : QString();
@@ -338,7 +335,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         const std::optional<Piedi> m = Misura(*modello, *disegno);
         if (!m)
             continue;
-        provate << p.Nome().trimmed();
+        provate << p.Nome();
         const QString nome = p.Nome() + QStringLiteral(" (") + QFileInfo(voce).fileName() + QLatin1Char(')');
         const double atteso = m->spessoreModello;
         const std::optional<double> k = ScalaQuote(QuoteNumeriche(*disegno));
@@ -358,7 +355,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
             QPainter pittore(&immagine);
             DisegnaFileWmf(pittore, FileParteDisegno(n), QRectF(0, 0, 1300, h));
             pittore.end();
-            immagine.save(QDir(png).filePath(QStringLiteral("%1_part%2.png").arg(p.Nome().trimmed().replace(QLatin1Char(' '), QLatin1Char('_'))).arg(n)));
+            immagine.save(QDir(png).filePath(QStringLiteral("%1_part%2.png").arg(p.Nome().replace(QLatin1Char(' '), QLatin1Char('_'))).arg(n)));
         }
     }
     // The drawings the plate went wrong on: frames over the template's on series A, a
