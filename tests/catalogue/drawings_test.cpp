@@ -379,8 +379,9 @@ TEST(DisegniCatalogo, ARealTemplateFillsWithoutUnknownTextsAndPaints)
         for (int x = 0; x < immagine.width(); x += 2)
             segni += immagine.pixel(x, y) != QColor(Qt::white).rgb();
     // A tall unit (series C's output axis under its motor) on feet wider than its
-    // housing fills less of the frame: about 3,400 of its 100,000 points.
-    EXPECT_GT(segni, 3000);
+    // housing fills less of the frame, and more so with every value a made-up one over
+    // 100 (the foot plate's thickness too): about 2,300 of its 100,000 points.
+    EXPECT_GT(segni, 2000);
     TabellaVariabiliWmf.clear();
     PathProgramma = precedente;
 }

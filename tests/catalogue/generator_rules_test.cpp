@@ -500,9 +500,11 @@ TEST(RegoleGeneratore, SeriesCsFootFormsTakeOnlyTheFlangesAboveThePlate)
 }
 
 // A side-view template is stretched to every adapter of its size: an end of a housing's
-// dimension on an end of the adapter's (a flange, spigot or bolt circle, a hole's edge),
-// or a housing dimension's middle on a bolt-hole axis, would tie what the other
-// adapters have apart, and the template is refused; with one adapter only nothing varies.
+// dimension on an end of the adapter's (a flange, spigot or bolt circle, a hole's edge, a
+// motor's AD), or a housing dimension's middle on a bolt-hole axis, would tie what the
+// other adapters have apart, and the template is refused; with one adapter only nothing
+// varies. The feet's plate ends a dimension (HP) on its top: without it the plate would
+// be drawn between the base and the input's lowest line, and the template is refused.
 TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
 {
     ModelloQuote m;
@@ -520,29 +522,50 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
     m.corpo.xh1 = 94;
     m.corpo.e = 10;
     m.flangeServite = 4;
-    m.segnaposti = {QStringLiteral("A"), QStringLiteral("P1"), QStringLiteral("N1"), QStringLiteral("M1"), QStringLiteral("S1"),
-                    QStringLiteral("7")};
-    // Adapter FF165 on the motor axis at 152 mm: flange 200, spigot 130, bolt circle 165, holes 12.
-    m.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("P1"), 200}, {QStringLiteral("N1"), 130}, {QStringLiteral("M1"), 165},
-                {QStringLiteral("S1"), 12}, {QStringLiteral("7"), 150}};
+    m.segnaposti = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("P1"), QStringLiteral("N1"), QStringLiteral("M1"),
+                    QStringLiteral("S1"), QStringLiteral("7")};
+    // Adapter FF165 on the motor axis at 152 mm: flange 200, spigot 130, bolt circle 165,
+    // holes 12; the plate 19 mm thick.
+    ASSERT_EQ(SpessorePiede(m.corpo), 19);
+    m.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("HP"), 19},  {QStringLiteral("P1"), 200}, {QStringLiteral("N1"), 130},
+                {QStringLiteral("M1"), 165}, {QStringLiteral("S1"), 12}, {QStringLiteral("7"), 150}};
     EXPECT_TRUE(LineeConfuse(m).isEmpty()) << LineeConfuse(m).join(u'\n').toStdString();
     EXPECT_NO_THROW(DisegnaModelloQuote(m));
+    // A motor instead of the adapter: its body, flange and terminal box (AD) round the axis.
+    ModelloQuote motore = m;
+    motore.ingresso = QStringLiteral("P");
+    motore.segnaposti = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("P1"), QStringLiteral("LB"), QStringLiteral("AC"),
+                         QStringLiteral("0"), QStringLiteral("7")};
+    motore.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("HP"), 19},  {QStringLiteral("P1"), 200}, {QStringLiteral("LB"), 250},
+                     {QStringLiteral("AC"), 150}, {QStringLiteral("0"), 240}, {QStringLiteral("7"), 150}};
+    EXPECT_TRUE(LineeConfuse(motore).isEmpty()) << LineeConfuse(motore).join(u'\n').toStdString();
 
     const struct {
         const char* caso;
-        double a;
+        bool conMotore;
+        const char* segnaposto;
+        double valore;   // the placeholder's value; 0 takes it off the template
         const char* nominato;
     } casi[] = {
-        {"A on the spigot's top", 217, "N1"},
-        {"A on a hole's upper edge", 152 + 82.5 + 6, "S1"},
-        {"A's middle on the lower bolt-hole axis", 2 * (152 - 82.5), "bolt-hole axis"},
+        {"A on the spigot's top", false, "A", 217, "N1"},
+        {"A on a hole's upper edge", false, "A", 152 + 82.5 + 6, "S1"},
+        {"A's middle on the lower bolt-hole axis", false, "A", 2 * (152 - 82.5), "bolt-hole axis"},
+        {"the plate's top on the flange's underside", false, "HP", 152 - 100, "an end of HP (52 mm) and of P1"},
+        {"a plate no dimension ends on", false, "HP", 0, "foot plate's top"},
+        {"AD's lower end on the base", true, "0", 2 * 152, "an end of A (0 mm) and of AD (0 mm)"},
+        {"AD's lower end on the plate's top", true, "0", 2 * (152 - 19), "an end of HP (19 mm) and of AD (19 mm)"},
     };
     for (const auto& c : casi) {
-        ModelloQuote legato = m;
-        legato.misure[QStringLiteral("A")] = c.a;
+        ModelloQuote legato = c.conMotore ? motore : m;
+        const QString segnaposto = QString::fromLatin1(c.segnaposto);
+        legato.misure[segnaposto] = c.valore;
+        if (c.valore == 0) {
+            legato.misure.remove(segnaposto);
+            legato.segnaposti.removeAll(segnaposto);
+        }
         const QStringList confuse = LineeConfuse(legato);
         EXPECT_EQ(confuse.size(), 1) << c.caso << ": " << confuse.join(u'\n').toStdString();
-        EXPECT_TRUE(confuse.join(u' ').contains(QLatin1String(c.nominato))) << c.caso;
+        EXPECT_TRUE(confuse.join(u' ').contains(QLatin1String(c.nominato))) << c.caso << ": " << confuse.join(u'\n').toStdString();
         EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(legato); }).find("ties"), std::string::npos) << c.caso;
         legato.flangeServite = 1;
         EXPECT_TRUE(LineeConfuse(legato).isEmpty()) << c.caso << " with one adapter";

@@ -42,7 +42,11 @@ Variabili V(std::initializer_list<std::pair<const char*, const char*>> coppie, c
 Variabili VariabiliCorpo(const QString& serie)
 {
     const bool kz = serie == QLatin1String("KZ");
-    return V({{kz ? "HT" : "H", "A"}, {kz ? "LT" : "L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"}, {"N", "N"}});
+    // HP, the foot plate's thickness, ends a dimension on the plate's top: the side view
+    // is stretched to each motor between its dimensions' ends, and a plate top that
+    // none ends on would be placed between the base and the motor's lowest line.
+    return V({{kz ? "HT" : "H", "A"}, {kz ? "LT" : "L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"}, {"N", "N"},
+              {"HP", "HP"}});
 }
 Variabili AlberoUscita() { return V({{"D", "D"}, {"LD", "L"}, {"E", "R"}, {"T", "T"}}); }
 // Series C's output shaft runs below its motor: the output axis E, and the motor axis
@@ -269,13 +273,14 @@ bool Piedi(const FormaUscita& f)
     return f.posizioni.contains(QLatin1String("B3"));
 }
 
-// A view of a unit without feet shows nothing measured on them: the feet's hole
-// spacing (series A's I too) and, but in series A (whose T is the output axis to the
-// housing's face), the distance from a foot's edge, and the feet's width in the end
-// view. No overall dimension is computed from those.
+// A view of a unit without feet shows nothing measured on them: the plate's thickness,
+// the feet's hole spacing (series A's I too) and, but in series A (whose T is the output
+// axis to the housing's face), the distance from a foot's edge, and the feet's width in
+// the end view. No overall dimension is computed from those.
 void SenzaPiedi(ModelloQuote& m)
 {
     m.piedi = false;
+    m.segnaposti.removeAll(QStringLiteral("HP"));
     m.segnaposti.removeAll(QStringLiteral("N"));
     m.segnaposti.removeAll(QStringLiteral("Q"));
     if (m.disposizione == Disposizione::Angolare)

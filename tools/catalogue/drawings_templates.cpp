@@ -21,6 +21,7 @@
 #include "drawings/wmf_builder.h"
 #include "drawings_wmf.h"
 #include "physics.h"
+#include "unit_accessories.h"
 
 namespace {
 
@@ -349,12 +350,23 @@ QRect Cornice(double larghezza, double altezza, int colonne, int righe)
 // nearer than a unit or two are one point of the drawing, and a dimension whose middle
 // lies on a centre line is taken for a diameter round it. A template may only tie what
 // every unit it serves ties. The heights the housing's dimensions end on (A, R, E, an
-// angular unit's H, a parallel unit's I, the output shaft's D) and those the input's end
-// on (an adapter's flange, spigot, bolt circle and the edges of its holes; a motor's
-// flange and body, its lever) vary apart, from one adapter or motor to the next, so none
-// of the one may fall on one of the other; nor may the middle of a housing's dimension
-// fall on an adapter's bolt-hole axis. `k` the template's logical units per mm.
+// angular unit's H, a parallel unit's I, the output shaft's D, the foot plate's HP: the
+// base, the plate's top and the housing's top among them) and those the input's end on
+// (an adapter's flange, spigot, bolt circle and the edges of its holes; a motor's flange
+// and body, its terminal box's AD, its lever) vary apart, from one adapter or motor to the
+// next, so none of the one may fall on one of the other; nor may the middle of a
+// housing's dimension fall on an adapter's bolt-hole axis. A line between two ends is
+// placed between them in proportion: the feet's plate, its top on no end, would take its
+// thickness from the lowest input line over it (A 100 drawn for a frame 132 and filled
+// with a 180 had its plate turned under the base), so its top is HP's end. `k` the
+// template's logical units per mm.
 constexpr double kDistinti = 3;   // logical units between two ends that must stay apart
+// The plate's top and an input line below or above it: apart by more than the template's
+// rounding of both (half a unit each) and the three quarters of a unit within which the
+// stretch takes two ends for one point, so they never merge. A motor whose lines reach
+// down to the plate (the size's axis is set so that the largest flange just clears it)
+// leaves the other frames no more room.
+constexpr double kDistintiPiastra = 2;
 
 QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
 {
@@ -375,6 +387,8 @@ QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
         cassa.push_back({QStringLiteral("H"), 0.0, Valore(m, "H")});
     if (Mostra(m, "I") && m.disposizione == Disposizione::Parallelo)
         cassa.push_back({QStringLiteral("I"), c.yo, c.yo + Valore(m, "I")});
+    if (Mostra(m, "HP"))   // the plate's top: its lower end is the base, A's
+        cassa.push_back({QStringLiteral("HP"), Valore(m, "HP"), Valore(m, "HP")});
     const bool kz = m.disposizione == Disposizione::ViteKZ, vite = m.disposizione == Disposizione::Vite || kz;
     if (Mostra(m, "D") && !vite) {
         const double d = Valore(m, "D");
@@ -387,6 +401,9 @@ QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
                 ingresso.emplace_back(QString::fromLatin1(q), ya + lato * Valore(m, q) / 2);
     if (Mostra(m, "<") && iec)
         ingresso.emplace_back(QStringLiteral("<"), ya + Valore(m, "<"));
+    if (Mostra(m, "0") && iec)   // AD, round the motor axis
+        for (const int lato : {1, -1})
+            ingresso.emplace_back(QStringLiteral("AD"), ya + lato * Valore(m, "0") / 2);
     std::vector<double> assiFori;
     const double m1 = Valore(m, "M1"), s1 = Valore(m, "S1");
     if (pam && m1 > 0)
@@ -397,13 +414,16 @@ QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
                     ingresso.emplace_back(QStringLiteral("S1"), ya + lato * m1 / 2 + bordo * s1 / 2);
         }
     QStringList confuse;
+    if (m.piedi && !Mostra(m, "HP"))
+        confuse << QStringLiteral("the foot plate's top (%1 mm) on no dimension's end, placed by the input's lowest line").arg(SpessorePiede(c));
     for (const Quota& q : cassa) {
-        for (const double fine : {q.da, q.a})
+        const bool piastra = q.nome == QLatin1String("HP");
+        for (const double fine : piastra ? std::vector<double>{q.a} : std::vector<double>{q.da, q.a})
             for (const auto& [nome, y] : ingresso)
-                if (k * std::abs(fine - y) < kDistinti)
+                if (k * std::abs(fine - y) < (piastra ? kDistintiPiastra : kDistinti))
                     confuse << QStringLiteral("an end of %1 (%2 mm) and of %3 (%4 mm) on one line").arg(q.nome).arg(fine).arg(nome).arg(y);
         for (const double asse : assiFori)
-            if (k * std::abs((q.da + q.a) / 2 - asse) < kDistinti)
+            if (!piastra && k * std::abs((q.da + q.a) / 2 - asse) < kDistinti)
                 confuse << QStringLiteral("the middle of %1 (%2 mm) on a bolt-hole axis (%3 mm)").arg(q.nome).arg((q.da + q.a) / 2).arg(asse);
     }
     return confuse;
@@ -447,7 +467,7 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
     // Without feet the unit's heights stand on the housing's base face, its ends on the
     // housing's faces.
     const double piedeSx = m.piedi ? c.xh0 - c.e : c.xh0, piedeDx = m.piedi ? c.xh1 + c.e : c.xh1;
-    const double hPiede = m.piedi ? std::round(0.12 * c.yo) : 0.0;
+    const double hPiede = m.piedi ? SpessorePiede(c) : 0.0;
     const double x7 = Valore(m, "7"), lb = Valore(m, "LB"), ac = m.misure.value(QStringLiteral("AC"));
     const double vv = m.misure.value(QStringLiteral("VV")), ll = m.misure.value(QStringLiteral("LL"));
     const double ad = m.misure.value(QStringLiteral("AD"), ac * 1.5);
@@ -525,7 +545,8 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
     int colonnaLeva = 0;
     while (occupate.count(colonnaLeva))
         ++colonnaLeva;
-    const int colonneSx = 4, colonneDx = leva ? std::max(4, colonnaLeva + 1) : 4;
+    // The plate's thickness on a column of its own, left of the heights from the base.
+    const int colonneSx = Mostra(m, "HP") ? 5 : 4, colonneDx = leva ? std::max(4, colonnaLeva + 1) : 4;
     const double k = Adatta(fineDisegno - xMin, alto - basso + pianoSu + pianoGiu, colonneSx + colonneDx,
                             righeSopra + righeMezzo + righeSotto + 2);
     Scala s;
@@ -644,6 +665,13 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
         f.Forma(Angoli(QPoint(s.X(x7 + lb - ventola), s.Y(ya + ac * 0.44)), QPoint(s.X(x7 + lb), s.Y(ya - ac * 0.44))), f.motore);
         xScatola = x7 + vv + ll / 2;
         f.Forma(Angoli(QPoint(s.X(x7 + vv), s.Y(cimaScatola)), QPoint(s.X(x7 + vv + ll), s.Y(ya + ac / 2))), f.motore);
+        // AD spans the box on either side of the motor: the box turned under it, in
+        // hidden lines, is the outline its lower end stands on.
+        if (Mostra(m, "0")) {
+            f.c.Seleziona(f.nascosta);
+            f.c.Seleziona(f.vuoto);
+            f.c.Rettangolo(Angoli(QPoint(s.X(x7 + vv), s.Y(ya - ac / 2)), QPoint(s.X(x7 + vv + ll), s.Y(ya - ad / 2))));
+        }
         // The lever at the fan end, its knob (25 units round) 10 units clear of the
         // terminal box's end, however short the motor.
         xLeva = std::max(s.X(x7 + lb - ventola) - 30, s.X(x7 + vv + ll) + 35);
@@ -731,6 +759,7 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
     const int hCassa = yCima;
     const Quote quote = {
         // KZR's height and length reach its pre-stage's top and face where they stand out.
+        {QStringLiteral("HP"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "HP")), s.X(piedeSx), colSx(4), QStringLiteral("HP")); }},
         {QStringLiteral("A"), [&] {
              const double xA = preStadio && pre.alto > c.altezza ? c.xh1 : c.xh0;
              f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "A")), s.X(xA), colSx(1), QStringLiteral("A"));
@@ -801,13 +830,7 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
          }},
         {QStringLiteral("2"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "2")), x(x7 + 0.3 * lb), colSx(2), QStringLiteral("2")); }},
         {QStringLiteral("0"), [&] {
-             // Where the motor's outline reaches just down to the base, "0" would start on
-             // "1"'s own place, and no other motor of the size could be drawn to its values
-             // from this template: it starts a hair above.
-             int sotto = s.Y(ya - Valore(m, "0") / 2);
-             if (std::abs(sotto - yBase) < 2)
-                 sotto = yBase - 2;
-             f.QuotaV(sotto, x(fine), s.Y(ya + Valore(m, "0") / 2), x(xScatola), colDx(2), QStringLiteral("0"));
+             f.QuotaV(s.Y(ya - Valore(m, "0") / 2), x(fine), s.Y(ya + Valore(m, "0") / 2), x(xScatola), colDx(2), QStringLiteral("0"));
          }},
         {QStringLiteral("3"), [&] {
              f.QuotaO(x(xScatola - Valore(m, "3")), hCassa, x(xScatola), s.Y(cimaScatola), rigaSopra(sopra.indexOf(QStringLiteral("3"))), QStringLiteral("3"));
@@ -866,7 +889,7 @@ FileWmf UscitaKZ(const ModelloQuote& m)
     const double pFlangia = m.flangiaP ? Valore(m, "P") : 0.0;
     const double disco = pFlangia > 0 ? SpessoreFlangia(pFlangia) : 0.0;
     const double esterno = m.cava ? fisica::DiametroManicotto(d) : d;
-    const double hPiede = m.piedi ? std::round(0.12 * e) : 0.0;
+    const double hPiede = m.piedi ? SpessorePiede(c) : 0.0;
     const double xFine = -w / 2 - l;   // the shaft's end
     // KZR's pre-stage behind the housing, on its input face.
     const PreStadio& pre = m.preStadio;
@@ -948,7 +971,7 @@ FileWmf Uscita(const ModelloQuote& m)
     const double pFlangia = m.flangiaP ? Valore(m, "P") : 0.0;
     const double raggio = std::max({pFlangia, Valore(m, "FP1"), Valore(m, "FP2")}) / 2;
     const double corpo = m.flangiaP || !Mostra(m, "P") ? c.larghezza : Valore(m, "P");
-    const double hPiede = m.piedi ? std::round(0.12 * e) : 0.0;
+    const double hPiede = m.piedi ? SpessorePiede(c) : 0.0;
     // Left of the housing, the shaft from the side; a double shaft with both its ends,
     // either side of a stretch of housing (L measures the first).
     const double tratto = m.doppio ? 0.5 * l : 0.0;
@@ -1093,7 +1116,7 @@ FileWmf IngressoKZ(const ModelloQuote& m)
         f.Cerchio(centro, static_cast<int>(std::lround(k * diametro / 2)), penna, pennello);
     };
     // The housing behind, on its feet or its base face.
-    const double hPiede = m.piedi ? std::round(0.12 * c.ya) : 0.0;
+    const double hPiede = m.piedi ? SpessorePiede(c) : 0.0;
     if (m.piedi)
         f.Forma(Angoli(QPoint(s.X(-c.piede / 2), s.Y(hPiede)), QPoint(s.X(c.piede / 2), s.Y(0))), f.cassa);
     f.Forma(Angoli(QPoint(s.X(-c.larghezza / 2), s.Y(c.altezza)), QPoint(s.X(c.larghezza / 2), s.Y(hPiede))), f.cassa, true);

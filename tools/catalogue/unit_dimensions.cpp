@@ -501,7 +501,8 @@ ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t)
     ColonneQuote q = {{QStringLiteral("H"), c.altezza},   {QStringLiteral("H1"), c.G},
                       {QStringLiteral("L"), c.lunghezza}, {QStringLiteral("L1"), c.H},
                       {QStringLiteral("B"), c.larghezza}, {QStringLiteral("B1"), c.I},
-                      {QStringLiteral("M"), c.M},         {QStringLiteral("N"), c.fori}};
+                      {QStringLiteral("M"), c.M},         {QStringLiteral("N"), c.fori},
+                      {QStringLiteral("HP"), SpessorePiede(c)}};
     // Series A and F read no size-and-form row for part 1: what their overall
     // dimensions need besides stands here.
     if (s.codice == QLatin1String("A"))

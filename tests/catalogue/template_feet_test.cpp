@@ -1,0 +1,380 @@
+// The side views of the units on feet, filled by the program for every motor or adapter
+// their size offers (IEC frames, adapter frames and their B14 twins): the foot plate is as
+// thick as the HP it prints, its lower edge on the base line the heights are measured
+// from, the housing's outline over it as tall as the "A" it prints less the plate, and the
+// ends of the motor's AD on outlines drawn. Each rule prints the drawings it tried, those
+// off and the worst.
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "drawings/dimension_drawings.h"
+#include "drawings/drawing_parts.h"
+#include "drawings/drawing_scale.h"
+#include "drawings/drawing_variables.h"
+#include "drawings/label_layout.h"
+#include "drawings/metafile_class.h"
+#include "drawings/wmf_edit.h"
+#include "drawings/wmf_file.h"
+#include "drawings/wmf_painter.h"
+#include "drawings/wmf_records.h"
+#include "foundation/connections.h"
+#include "foundation/environment.h"
+#include "foundation/file_store.h"
+#include "foundation/numbers.h"
+#include "foundation/jet_functions.h"
+#include "selection_state/records.h"
+#include "series_support.h"
+
+namespace {
+
+// Logical units a drawn line may stand off where it belongs: the template's rounding and
+// the stretch's, a pixel or two at the printed size.
+constexpr double kScarto = 2.5;
+
+qint16 I16(const QByteArray& p, qsizetype i)
+{
+    return static_cast<qint16>(static_cast<quint8>(p.at(i)) | (static_cast<quint8>(p.at(i + 1)) << 8));
+}
+
+// A shape's edges as its record stores them, not normalized: a stretch that turned it
+// over leaves its bottom above its top.
+struct Bordi {
+    double alto = 0, basso = 0, sinistra = 0, destra = 0;
+};
+
+std::optional<Bordi> BordiForma(const RecordWmf& r)
+{
+    const QByteArray& p = r.parametri;
+    const qsizetype o = r.funzione == wmf::RoundRect ? 4 : 0;
+    if ((r.funzione != wmf::Rectangle && r.funzione != wmf::RoundRect) || p.size() < o + 8)
+        return std::nullopt;
+    return Bordi{double(I16(p, o + 4)), double(I16(p, o)), double(I16(p, o + 6)), double(I16(p, o + 2))};
+}
+
+// The dimension lines of a filled drawing by the placeholder its template has there.
+std::map<QString, QLineF> LineePerSegnaposto(const FileWmf& modello, const FileWmf& disegno)
+{
+    std::vector<size_t> m = ElementiTesto(modello);
+    const std::vector<size_t> d = ElementiTesto(disegno);
+    // Without a release lever the lever mark is hidden with the lever.
+    if (d.size() < m.size())
+        std::erase_if(m, [&](size_t i) { return TestoElemento(modello.record[i]) == QStringLiteral("<"); });
+    std::map<size_t, QString> segnaposto;
+    for (size_t i = 0; i < std::min(m.size(), d.size()); ++i)
+        segnaposto[d[i]] = TestoElemento(modello.record[m[i]]).value_or(QString()).trimmed();
+    std::map<QString, QLineF> linee;
+    for (const ValoreSuQuota& v : ValoriSuQuota(disegno))
+        linee[segnaposto[v.record]] = v.linea;
+    return linee;
+}
+
+// The value printed on a dimension line.
+QString TestoPerLinea(const FileWmf& disegno, const QLineF& linea)
+{
+    for (const ValoreSuQuota& v : ValoriSuQuota(disegno))
+        if (v.linea == linea)
+            return v.testo;
+    return {};
+}
+
+double Alto(const QLineF& l) { return std::min(l.y1(), l.y2()); }
+double Basso(const QLineF& l) { return std::max(l.y1(), l.y2()); }
+
+// What one filled side view draws against what it prints; nothing where the drawing has no
+// feet or no "A".
+struct Piedi {
+    double spessore = 0;   // the plate as drawn [mm], at the drawing's scale
+    double base = 0;       // its lower edge off the base line [units]
+    double altezza = 0;    // the housing's outline off its printed A less the plate [units]
+    double ad = 0;         // AD's worse end off the outlines drawn [units], 0 without AD
+    double spessoreModello = 0;   // the unit's plate: its printed HP, else the template's [mm]
+};
+
+std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
+{
+    const std::map<QString, QLineF> linee = LineePerSegnaposto(modello, disegno);
+    const std::optional<double> k = ScalaQuote(QuoteNumeriche(disegno));
+    const auto a = linee.find(QStringLiteral("A"));
+    if (!k || a == linee.end())
+        return std::nullopt;
+    // The plate is the first shape drawn, the housing's outline (rounded) the second.
+    std::optional<Bordi> piastra, cassa;
+    std::vector<Bordi> forme;
+    for (const RecordWmf& r : disegno.record) {
+        const std::optional<Bordi> b = r.nascosto ? std::nullopt : BordiForma(r);
+        if (!b)
+            continue;
+        forme.push_back(*b);
+        if (r.funzione == wmf::RoundRect && !cassa) {
+            cassa = b;
+            if (forme.size() == 2)
+                piastra = forme.front();
+        }
+    }
+    if (!piastra || !cassa)
+        return std::nullopt;
+    const std::map<QString, QLineF> proprie = LineePerSegnaposto(modello, modello);
+    const auto aModello = proprie.find(QStringLiteral("A"));
+    const std::optional<double> aModelloCima = aModello == proprie.end() ? std::nullopt : std::optional<double>(Alto(aModello->second));
+    Piedi p;
+    const double base = Basso(a->second);
+    p.spessore = (piastra->basso - piastra->alto) / *k;
+    // The template's own scale: its A line for the A this unit prints (the housing's, the
+    // same for every motor of the size); its plate the first shape it draws.
+    const std::optional<double> valoreA = MillimetriValore(TestoPerLinea(disegno, a->second));
+    std::optional<Bordi> piastraModello;
+    for (const RecordWmf& r : modello.record)
+        if ((piastraModello = BordiForma(r)))
+            break;
+    if (aModello == proprie.end() || !valoreA || !piastraModello)
+        return std::nullopt;
+    // The unit's plate is the HP it prints; a drawing without HP is held to its template's.
+    const auto hp = linee.find(QStringLiteral("HP"));
+    const std::optional<double> stampato = hp == linee.end() ? std::nullopt : MillimetriValore(TestoPerLinea(disegno, hp->second));
+    p.spessoreModello = stampato ? *stampato : (piastraModello->basso - piastraModello->alto) / (aModello->second.length() / *valoreA);
+    // The plate's lower edge, whichever of its two a stretch left lower, on the base.
+    p.base = std::abs(std::max(piastra->basso, piastra->alto) - base);
+    // The housing's top: the shape the template's A ends on (KZR's pre-stage where it
+    // stands higher than the worm housing), the same shape of the filled drawing.
+    std::vector<Bordi> formeModello;
+    for (const RecordWmf& r : modello.record)
+        if (const std::optional<Bordi> b = BordiForma(r))
+            formeModello.push_back(*b);
+    const auto cima = std::find_if(formeModello.begin(), formeModello.end(), [&](const Bordi& b) {
+        return aModelloCima && std::abs(b.alto - *aModelloCima) <= kScarto;
+    });
+    const size_t n = static_cast<size_t>(cima - formeModello.begin());
+    if (n >= forme.size())
+        return std::nullopt;
+    // From the housing outline's bottom, on the plate, to that top: A less the plate.
+    p.altezza = std::abs((cassa->basso - forme[n].alto) - *k * (*valoreA - p.spessoreModello));
+    if (const auto ad = linee.find(QStringLiteral("0")); ad != linee.end()) {
+        // Each end on the horizontal edge of a shape that reaches past the line's column.
+        const auto scarto = [&](double y) {
+            double migliore = 1e9;
+            for (const Bordi& f : forme)
+                for (const double bordo : {f.alto, f.basso})
+                    migliore = std::min(migliore, std::abs(bordo - y));
+            return migliore;
+        };
+        p.ad = std::max(scarto(Alto(ad->second)), scarto(Basso(ad->second)));
+    }
+    return p;
+}
+
+// One drawing the rules try: a series' type, its input and frame, on a form with feet.
+struct Prova {
+    QString serie, tipo, ingresso, forma, motore, formaFlangia;
+    int grandezza = 0, telaio = 0;
+    QString Nome() const
+    {
+        const QString ingressoDi = ingresso == QLatin1String("P") ? motore : QString::number(telaio);
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(tipo, forma, ingresso, ingressoDi, formaFlangia).trimmed();
+    }
+};
+
+// The form of each series that stands on feet and the types of its sizes with their frames.
+const std::map<QString, QString> kFormaConPiedi = {{QStringLiteral("A"), QStringLiteral("ND")}, {QStringLiteral("C"), QStringLiteral("UP")},
+                                                   {QStringLiteral("F"), QStringLiteral("UP")}, {QStringLiteral("S"), QStringLiteral("P")},
+                                                   {QStringLiteral("KZ"), QStringLiteral("P")}};
+
+// The motor of each IEC frame the gearmotor tables offer, the longest type of the frame.
+std::map<int, QString> MotoriPerTelaio()
+{
+    std::map<int, QString> m;
+    const TabellaLetta t = LeggiTabella(FileMotori(), QStringLiteral("Motori_Singoli"));
+    for (size_t r = 0; r < t.righe.size(); ++r) {
+        const QString tipo = t.Valore(r, QStringLiteral("Tipo")).toString();
+        if (!tipo.startsWith(QLatin1String("HT")) || !t.Valore(r, QStringLiteral("MotoreTipo")).toString().contains(QLatin1String("NO")))
+            continue;
+        qsizetype fine = 2;
+        while (fine < tipo.size() && tipo.at(fine).isDigit())
+            ++fine;
+        m[tipo.mid(2, fine - 2).toInt()] = tipo.mid(2);
+    }
+    return m;
+}
+
+std::vector<Prova> Prove()
+{
+    const std::map<int, QString> motori = MotoriPerTelaio();
+    std::vector<Prova> prove;
+    for (const QString& serie : CodiciSerie()) {
+        const bool kz = serie == QLatin1String("KZ");
+        const TabellaLetta pam = LeggiTabella(FileSerie(serie), QStringLiteral("TabPam"));
+        std::map<QString, QString> primi;   // one type per size (and KZR): the first the table lists
+        for (size_t r = 0; r < pam.righe.size(); ++r) {
+            const QString tipo = pam.Valore(r, QStringLiteral("Tipo")).toString();
+            QString numero = tipo.mid(serie.size());
+            const bool kzr = numero.startsWith(QLatin1Char('R'));
+            if (kzr)
+                numero.remove(0, 1);
+            const int grandezza = kz ? numero.toInt() : numero.chopped(1).toInt();
+            const QString chiave = QStringLiteral("%1%2").arg(kzr ? QStringLiteral("R") : QString()).arg(grandezza);
+            if (primi.emplace(chiave, tipo).first->second != tipo)
+                continue;
+            const int telaio = static_cast<int>(pam.Valore(r, QStringLiteral("Flangia")).toDouble());
+            const QString formaFlangia = kz ? pam.Valore(r, QStringLiteral("FormaCostruttiva")).toString() : QString();
+            // Series A's foot form is offered from size 50.
+            if (serie == QLatin1String("A") && grandezza < 50)
+                continue;
+            for (const QString& ingresso : {QStringLiteral("P"), QStringLiteral("PAM")}) {
+                // Series KZ takes an IEC motor on KZR's pre-stage only.
+                if (kz && !kzr && ingresso == QLatin1String("P"))
+                    continue;
+                Prova p{serie, tipo, ingresso, kFormaConPiedi.at(serie), {}, formaFlangia, grandezza, telaio};
+                if (ingresso == QLatin1String("P")) {
+                    if (!motori.contains(telaio))
+                        continue;
+                    p.motore = motori.at(telaio);
+                }
+                prove.push_back(p);
+            }
+        }
+    }
+    return prove;
+}
+
+void Seleziona(const Prova& p)
+{
+    StatoSelezione = {};
+    SelezioneCorrente = {};
+    ConfigMotore = {};
+    StatoSelezione.Serie = p.serie;
+    StatoSelezione.TipoIngresso = p.ingresso;
+    RecSelezioneCorrente& c = SelezioneCorrente;
+    c.Serie = p.serie;
+    c.TipoIngressoRiga = c.CodiceIngresso = p.ingresso;
+    c.Grandezza = static_cast<qint16>(p.grandezza);
+    c.TipoRiduttore = p.tipo;
+    c.Uscita = p.forma;
+    if (p.ingresso == QLatin1String("PAM"))
+        c.FlangiaPam = QString::number(p.telaio);
+    if (p.ingresso == QLatin1String("P")) {
+        c.FamigliaMotore = QStringLiteral("HT");
+        c.TagliaMotore = p.motore;
+        c.TipoMotore = c.FamigliaMotore + c.TagliaMotore;
+        c.PoliMotore = QStringLiteral("4");
+    }
+    ConfigMotore.Esecuzione = QStringLiteral("Normale");
+    ConfigMotore.FormaFlangia = p.formaFlangia;
+}
+
+// The rows of a rule: how many tried, how many off, the worst.
+struct Conto {
+    const char* regola;
+    int provate = 0, fuori = 0;
+    double peggiore = 0;
+    QString dove;
+    void Aggiungi(double scarto, double limite, const QString& nome)
+    {
+        ++provate;
+        if (scarto > limite)
+            ++fuori;
+        if (scarto > peggiore) {
+            peggiore = scarto;
+            dove = nome;
+        }
+    }
+};
+
+} // namespace
+
+TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
+{
+    ServiziRegistrati servizi(Risposta::No);
+    QTemporaryDir programma;
+    const QString dati = PathDati, prog = PathProgramma, separatore = SeparatoreDecimale;
+    PathDati = CartellaCatalogo() + QLatin1Char('/');
+    PathProgramma = programma.path() + QLatin1Char('/');
+    SeparatoreDecimale = QStringLiteral(".");
+    QDir().mkpath(CartellaDisegniTemporanei());
+    DBMotori.SetDataBaseName(FileMotori());
+    ASSERT_EQ(DBMotori.Collega(), -1);
+    // Set LUNAR_PNG_DISEGNI to a folder to look at the filled side views.
+    const QString png = qEnvironmentVariable("LUNAR_PNG_DISEGNI");
+    Conto spessore{"foot plate's thickness off the HP it prints [units]", 0, 0, 0, {}},
+        base{"plate's lower edge off the base line [units]", 0, 0, 0, {}},
+        altezza{"housing's drawn height off its printed A less the plate [units]", 0, 0, 0, {}},
+        ad{"AD's ends off the outlines drawn [units]", 0, 0, 0, {}};
+    QString serieAperta;
+    QStringList provate;
+    for (const Prova& p : Prove()) {
+        if (p.serie != serieAperta) {
+            DBSerie.Scollega();
+            DBSerie.SetDataBaseName(FileSerie(p.serie));
+            ASSERT_EQ(DBSerie.Collega(), -1);
+            serieAperta = p.serie;
+        }
+        Seleziona(p);
+        QString lista = TrovaFileWmf();
+        FiltraListaParti(lista);
+        const int parti = CreaDisegniQuotati(ConfigMotore.Esecuzione, ConfigMotore.Freno);
+        if (parti < 1) {
+            ADD_FAILURE() << p.Nome().toStdString() << ": no drawing, " << servizi.messaggi.join(QLatin1Char('\n')).toStdString();
+            servizi.messaggi.clear();
+            continue;
+        }
+        servizi.messaggi.clear();
+        const QString voce = SottoStringa(lista, 1, QStringLiteral("|"));
+        const std::optional<FileWmf> modello = LeggiFileWmf(CercaFileWmf(voce, p.serie));
+        const std::optional<FileWmf> disegno = LeggiFileWmf(FileParteDisegno(1));
+        ASSERT_TRUE(modello && disegno) << voce.toStdString();
+        const std::optional<Piedi> m = Misura(*modello, *disegno);
+        if (!m)
+            continue;
+        provate << p.Nome();
+        const QString nome = p.Nome() + QStringLiteral(" (") + QFileInfo(voce).fileName() + QLatin1Char(')');
+        const double atteso = m->spessoreModello;
+        const std::optional<double> k = ScalaQuote(QuoteNumeriche(*disegno));
+        spessore.Aggiungi(std::abs(m->spessore - atteso) * *k, kScarto, nome);
+        base.Aggiungi(m->base, kScarto, nome);
+        altezza.Aggiungi(m->altezza, kScarto, nome);
+        ad.Aggiungi(m->ad, kScarto, nome);
+        // Every part of the page, the side view first.
+        for (int n = 1; n <= parti && !png.isEmpty(); ++n) {
+            const std::optional<FileWmf> parte = LeggiFileWmf(FileParteDisegno(n));
+            if (!parte || !parte->aldus)
+                continue;
+            const IntestazioneAldus& a = *parte->aldus;
+            const int h = 1300 * (a.basso - a.alto) / std::max(1, a.destra - a.sinistra);
+            QImage immagine(1300, h, QImage::Format_RGB32);
+            immagine.fill(Qt::white);
+            QPainter pittore(&immagine);
+            DisegnaFileWmf(pittore, FileParteDisegno(n), QRectF(0, 0, 1300, h));
+            pittore.end();
+            immagine.save(QDir(png).filePath(QStringLiteral("%1_part%2.png").arg(p.Nome().replace(QLatin1Char(' '), QLatin1Char('_'))).arg(n)));
+        }
+    }
+    // The drawings the plate went wrong on: frames over the template's on series A, a
+    // smaller motor on series S, B14 adapters and motors on KZ 86.
+    for (const char* nominato : {"A602 ND P 100LD", "A802 ND P 132MC", "A1002 ND P 180L", "S302 P P 63C", "KZ86 P PAM 80 B14",
+                                 "KZR86 P P 90D B14"})
+        EXPECT_TRUE(provate.contains(QString::fromLatin1(nominato))) << nominato << " was not drawn";
+    for (const Conto* c : {&spessore, &base, &altezza, &ad}) {
+        std::cout << c->regola << ": " << c->provate << " drawings tried, " << c->fuori << " off, worst " << c->peggiore << " ("
+                  << c->dove.toStdString() << ")\n";
+        EXPECT_EQ(c->fuori, 0) << c->regola << ", worst " << c->peggiore << " on " << c->dove.toStdString();
+    }
+    DBSerie.Scollega();
+    DBMotori.Scollega();
+    TabellaVariabiliWmf.clear();
+    StatoSelezione = {};
+    SelezioneCorrente = {};
+    ConfigMotore = {};
+    PathDati = dati;
+    PathProgramma = prog;
+    SeparatoreDecimale = separatore;
+}
