@@ -144,11 +144,17 @@ QStringList UsciteSuPiedi(const DatiSerie& s, const FormaUscita& f)
         return FormaSuPiedi(f) ? QStringList{f.codice, f.codice + QLatin1Char('F')} : QStringList{};
     if (s.codice == QLatin1String("A"))   // a shrink disc goes on the universal housing only
         return ConCalettatore(f) ? QStringList{} : QStringList{QLatin1Char('N') + f.codice};
+    return FormaConPiedi(f) ? QStringList{f.codice} : QStringList{};
+}
+
+bool FormaConPiedi(const FormaUscita& f)
+{
     const QString& d = f.descrizione;
-    const bool piedi = d.contains(QLatin1String("feet"))
-                       || (!f.cava && !d.contains(QLatin1String("flange")) && !d.contains(QLatin1String("hollow"))
-                           && !d.contains(QLatin1String("torque-arm")) && f.posizioni.contains(QLatin1String("B3")));
-    return piedi ? QStringList{f.codice} : QStringList{};
+    if (d.contains(QLatin1String("feet")))
+        return true;
+    if (f.cava || d.contains(QLatin1String("flange")) || d.contains(QLatin1String("hollow")) || d.contains(QLatin1String("torque-arm")))
+        return false;
+    return f.posizioni.contains(QLatin1String("B3"));
 }
 
 double MorsettieraSottoAsse(QChar posizione, double raggio, double telaio, double ac)

@@ -41,6 +41,10 @@ QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const Corp
 // axis's height over the plate), or is not offered with that form.
 struct FormaUscita;
 bool FormaSuPiedi(const FormaUscita& f);
+// Whether a form stands on feet as its description says (the templates draw it so): it
+// names feet, or it is a solid shaft whose description names no other mounting (flange,
+// hollow shaft, torque arm) and whose mounting positions are those of a unit on feet (B3...).
+bool FormaConPiedi(const FormaUscita& f);
 bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro);
 
 // The torque arm `b` of the housing `c`: its hub round the sleeve of the size's largest
