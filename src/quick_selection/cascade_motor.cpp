@@ -12,6 +12,7 @@
 #include "selection_state/designations.h"
 #include "selection_state/motor_data.h"
 #include "selection_state/records.h"
+#include "unit_configuration/options_tab.h"
 
 namespace {
 
@@ -302,7 +303,8 @@ void CascataVeloce::Combo15_Click()
     if (classe.isEmpty())
         return;
     ResettaSelezione(19);
-    Riempi(16, {QStringLiteral("W"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("S")});
+    // Only the terminal-box positions the catalogue offers the unit with its motor.
+    Riempi(16, MorsettiereOfferte());
     combo[15].sfondo = Sfondo::Bianco;
     combo[16].sfondo = Sfondo::Attesa;
     ConfigMotore.Isolamento = QStringLiteral("CL") + classe;

@@ -243,6 +243,37 @@ void LeggiAccessori(ContenutoSchedaRiduttore& c)
 
 } // namespace
 
+QStringList MorsettiereOfferte()
+{
+    static const QStringList tutte = {QStringLiteral("W"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("S")};
+    const QString& tipo = StatoSelezione.TipoIngresso;
+    if (tipo != QLatin1String("S") && tipo != QLatin1String("P"))
+        return tutte;
+    // A catalogue without the rule (one made before it) offers every position, silently.
+    const std::optional<RigheLette> l = LeggiTabellaIntera(DBSerie, QStringLiteral("Morsettiere_Escluse"), false);
+    if (!l)
+        return tutte;
+    const RecSelezioneCorrente& c = SelezioneCorrente;
+    const QString motore = c.FamigliaMotore + TestoNumero(ConvertiNumero(c.TagliaMotore));
+    const int colonnaTipo = l->Campo(QStringLiteral("Tipo")), colonnaUscita = l->Campo(QStringLiteral("Uscita"));
+    const int colonnaMotore = l->Campo(QStringLiteral("Motore")), colonnaPosizioni = l->Campo(QStringLiteral("Posizioni"));
+    const auto uguale = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    QStringList offerte = tutte;
+    for (const std::vector<QVariant>& riga : l->righe) {
+        if (!uguale(Testo(riga, colonnaTipo), c.TipoRiduttore) || !uguale(Testo(riga, colonnaUscita), c.Uscita)
+            || !uguale(Testo(riga, colonnaMotore), motore))
+            continue;
+        const QString escluse = Testo(riga, colonnaPosizioni);
+        for (qint16 i = 1;; ++i) {
+            const QString p = SottoStringaBarra(escluse, i);
+            if (p.isEmpty())
+                break;
+            offerte.removeAll(p);
+        }
+    }
+    return offerte;
+}
+
 std::optional<QString> ModelloTappiUnita()
 {
     const bool kz = StatoSelezione.Serie == SerieKZ;
@@ -272,6 +303,7 @@ ContenutoSchedaRiduttore CaricaContenutoSchedaRiduttore(qint16 stampaInCorso)
     LeggiAccessori(c);
     const QString& tipo = StatoSelezione.TipoIngresso;
     c.morsettieraVisibile = tipo == QLatin1String("S") || tipo == QLatin1String("P");
+    c.morsettiere = MorsettiereOfferte();
     return c;
 }
 

@@ -48,6 +48,7 @@ struct ContenutoSchedaRiduttore {
     QStringList opzioni;                 // option labels in order: backstops, then the size's options
     int antiretro = 0;                   // how many of them are backstops (their enabled state is kept)
     bool morsettieraVisibile = false;    // Frame10 and Frame2: gearmotors only
+    QStringList morsettiere;             // the terminal-box positions offered (Label39 enabled)
     QStringList accessori;               // accessory captions in the current language
     QStringList avvisi;                  // messages for the user ("File ... assente", more than the tab shows)
 };
@@ -55,6 +56,13 @@ struct ContenutoSchedaRiduttore {
 // every position unless `stampaInCorso` (-1). Sets FilePosizioniMontaggio, and
 // OpzioniRiduttore(10) "FL" where the series-F rule asks.
 ContenutoSchedaRiduttore CaricaContenutoSchedaRiduttore(qint16 stampaInCorso);
+
+// The terminal-box positions ("W", "N", "E", "S", in this order) offered to the committed
+// gearmotor: those the catalogue does not exclude for its type (TipoRiduttore) on its
+// output (Uscita) with its motor (family and frame number, "HT180", "M2") in its table
+// Morsettiere_Escluse, because on feet the box would stand below the foot plate there.
+// All four where the catalogue has no such table or row, and for a unit without motor.
+QStringList MorsettiereOfferte();
 
 // The plug template of the unit (LubrificanteNomeFile: by type, series KZ by size and
 // output code, "KZR" units their own); nullopt when the catalogue lists no plugs for it.

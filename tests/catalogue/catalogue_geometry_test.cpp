@@ -4,8 +4,8 @@
 // its top, no part of the input side passing through one of the output side, KZR's
 // pre-stage inside the envelope its pages print, a torque arm round its sleeve and
 // beside the plate, one height per KZ page, series A's chain as long as its texts, a
-// brake lever's knob clear of the terminal box. Each rule says how many rows it tried
-// and its worst case.
+// brake lever's knob clear of the terminal box, the terminal box offered on feet above
+// the foot plate. Each rule says how many rows it tried and its worst case.
 #include <QMap>
 #include <QSet>
 #include <QRegularExpression>
@@ -203,8 +203,8 @@ Esito IngressoSopraPiediTabelle()
 // plate where it stands over the plate (series A and KZ, whose models set their axes:
 // wherever it stands, leaving room for a spanner on the input end's foot bolts); nor
 // series KZ's output flanges, which its feet forms carry too. The unit stood up has
-// none. A terminal box the user puts under the motor (position S) is left to the user's
-// mounting.
+// none. The terminal boxes have a rule of their own: the positions the catalogue offers
+// on feet.
 Esito IngressoSopraPiediDxf()
 {
     Esito e;
@@ -864,6 +864,139 @@ Esito FlangiaFLSopraIPiedi()
     return e;
 }
 
+// --- the terminal box of a gearmotor on its feet ----------------------------------------
+
+// The output codes of a series that stand on feet, as the program names a unit's output
+// (SelezioneCorrente.Uscita): the DXF output keys whose layers draw the feet (LAYER_FORMA),
+// without a hollow bore's choice and size, series KZ's flange side, and series C's
+// flange letter (its quick selection names a unit with a flange by its form and "F").
+QStringList UsciteConPiedi(const QString& serie)
+{
+    static const QRegularExpression coda(QStringLiteral("(STD|OPZ|\\d+)$")), flangia(QStringLiteral("^(U[A-Z]F)[A-C]$"));
+    QStringList uscite;
+    const TabellaLetta t = LeggiTabella(FileSerie(serie), QStringLiteral("LAYER_FORMA"));
+    for (size_t r = 0; r < t.righe.size(); ++r) {
+        if (!t.Valore(r, QStringLiteral("Layer")).toString().contains(QLatin1String("USC_PIEDI")))
+            continue;
+        QString u = t.Valore(r, QStringLiteral("Forma")).toString().section(QLatin1Char(' '), 0, 0).remove(coda);
+        u.replace(flangia, QStringLiteral("\\1"));
+        if (!uscite.contains(u))
+            uscite << u;
+    }
+    return uscite;
+}
+
+// How far below the foot plate's top each terminal box of the side views of the units on
+// feet reaches (< 0: above it): by unit ("A100", "KZR44"), motor ("HT180", "M2") and
+// position ("W" for the drawings' "O"), the larger of a brake motor's and a plain one's.
+std::map<QString, double> MorsettiereDisegnate(const QString& serie)
+{
+    static const QRegularExpression morsetti(QStringLiteral(R"(^(?:IEC(\d+)|COMP_([A-Z]\d))_MORS_(?:FRENO_)?([ONES])$)"));
+    std::map<QString, double> sotto;
+    for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
+        const auto piedi = d.layer.find(QStringLiteral("USC_PIEDI"));
+        if (d.vista != QLatin1Char('R') || !d.variante.isEmpty() || piedi == d.layer.end())
+            continue;
+        for (const auto& [nome, r] : d.layer) {
+            const QRegularExpressionMatch m = morsetti.match(nome);
+            if (!m.hasMatch())
+                continue;
+            const QString motore = m.captured(1).isEmpty() ? m.captured(2) : QStringLiteral("HT") + m.captured(1);
+            const QString posizione = m.captured(3) == QLatin1String("O") ? QStringLiteral("W") : m.captured(3);
+            const QString chiave = d.Unita() + QLatin1Char('|') + motore + QLatin1Char('|') + posizione;
+            const double v = piedi->second.v1 - r.v0;
+            const auto it = sotto.find(chiave);
+            sotto[chiave] = it == sotto.end() ? v : std::max(it->second, v);
+        }
+    }
+    return sotto;
+}
+
+// Every gearmotor row (each of its motors: the compact one and the IEC one) of every
+// series on every output that stands on feet: each terminal-box position the catalogue
+// offers (all four but those Morsettiere_Escluse states for the type, output and motor;
+// all four without the table) keeps the box above the foot plate's top, as the side view
+// draws it in that position, and under the motor as the tables give it too: the motor
+// axis (TabHs E2) less an IEC motor's AD / 2 (DIMENSIOI_IEC_B5_HT) or a compact motor's
+// reach over its axis (TabCompatti_HT HC), against the drawn plate's top over the base.
+Esito MorsettiereSopraLaPiastra()
+{
+    Esito e;
+    const QString posizioni[] = {QStringLiteral("W"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("S")};
+    static const QRegularExpression iec(QStringLiteral(R"(^HT(\d+))")), compatto(QStringLiteral(R"(^([A-Z])(\d))"));
+    QMap<QString, double> ad;   // by frame ("HT100"), the largest of its rows ("HT100L", "HT100LA4")
+    const TabellaLetta motori = LeggiTabella(FileMotori(), QStringLiteral("DIMENSIOI_IEC_B5_HT"));
+    for (size_t r = 0; r < motori.righe.size(); ++r) {
+        const QString telaio = QStringLiteral("HT") + iec.match(motori.Valore(r, QStringLiteral("Motore")).toString()).captured(1);
+        ad[telaio] = std::max(ad.value(telaio), Num(motori.Valore(r, QStringLiteral("AD"))));
+    }
+    for (const QString& serie : CodiciSerie()) {
+        const QString file = FileSerie(serie);
+        const QStringList uscite = UsciteConPiedi(serie);
+        const std::map<QString, double> disegnate = MorsettiereDisegnate(serie);
+        QMap<QString, double> assi, piastre;   // type -> E2; unit -> the plate's top over the base
+        const TabellaLetta hs = LeggiTabella(file, QStringLiteral("TabHs"));
+        for (size_t r = 0; r < hs.righe.size(); ++r)
+            assi.insert(hs.Valore(r, QStringLiteral("Tipo")).toString(), Num(hs.Valore(r, QStringLiteral("E2"))));
+        for (const DisegnoDxfLetto& d : DisegniDxf(serie))
+            if (d.vista == QLatin1Char('R') && d.variante.isEmpty() && d.layer.count(QStringLiteral("USC_PIEDI")) && d.layer.count(QStringLiteral("CARCASSA")))
+                piastre.insert(d.Unita(), d.layer.at(QStringLiteral("USC_PIEDI")).v1 - d.layer.at(QStringLiteral("CARCASSA")).v0);
+        QMap<QString, double> hc;   // "type|motor" ("A402|M1") -> the largest HC of its rows
+        const TabellaLetta compatti = LeggiTabella(file, QStringLiteral("TabCompatti_HT"));
+        for (size_t r = 0; r < compatti.righe.size(); ++r) {
+            const QRegularExpressionMatch m = compatto.match(compatti.Valore(r, QStringLiteral("Motore")).toString());
+            double& h = hc[compatti.Valore(r, QStringLiteral("Tipo")).toString() + QLatin1Char('|') + m.captured(1) + m.captured(2)];
+            h = std::max(h, Num(compatti.Valore(r, QStringLiteral("HC"))));
+        }
+        QMap<QString, QStringList> escluse;   // "type|output|motor" -> positions
+        const TabellaLetta regola = LeggiTabella(file, QStringLiteral("Morsettiere_Escluse"));
+        for (size_t r = 0; r < regola.righe.size(); ++r)
+            escluse[QStringList{regola.Valore(r, QStringLiteral("Tipo")).toString(), regola.Valore(r, QStringLiteral("Uscita")).toString(),
+                                regola.Valore(r, QStringLiteral("Motore")).toString()}.join(u'|').toUpper()]
+                << regola.Valore(r, QStringLiteral("Posizioni")).toString().split(QLatin1Char('/'));
+        for (const TabellaPotenza& tp : TabellePotenze(serie)) {
+            const TabellaLetta t = LeggiTabella(file, tp.nome);
+            for (size_t r = 0; r < t.righe.size(); ++r)
+                for (const auto& [colonna, colonnaMotore] : {std::pair{serie, QStringLiteral("Motcom")}, std::pair{serie + QLatin1Char('1'), QStringLiteral("Motpam")}}) {
+                    const QString tipo = t.Valore(r, colonna).toString().remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
+                    const QString testo = t.Valore(r, colonnaMotore).toString();
+                    if (tipo.isEmpty() || testo.isEmpty())
+                        continue;
+                    const QString unita = serie == QLatin1String("KZ") ? tipo : tipo.chopped(1);
+                    const QRegularExpressionMatch mi = iec.match(testo), mc = compatto.match(testo);
+                    const QString motore = mi.hasMatch() ? QStringLiteral("HT") + mi.captured(1) : mc.captured(1) + mc.captured(2);
+                    // How far the box under the motor reaches below its axis, as the tables give it.
+                    const double raggio = mi.hasMatch() ? ad.value(motore) / 2 : hc.value(tipo + QLatin1Char('|') + motore) - assi.value(tipo);
+                    const QString caso = QStringLiteral("%1 row %2: %3 with %4").arg(tp.nome).arg(r).arg(tipo, testo);
+                    if (!assi.contains(tipo) || !piastre.contains(unita) || raggio <= 0) {
+                        e.NonProvata(caso + QStringLiteral(": no input axis, drawn foot plate or box reach"));
+                        continue;
+                    }
+                    double peggiore = -1e9;
+                    QString dove;
+                    for (const QString& u : uscite) {
+                        const QStringList fuori = escluse.value(QStringList{tipo, u, motore}.join(u'|').toUpper());
+                        for (const QString& p : posizioni) {
+                            if (fuori.contains(p))
+                                continue;
+                            const auto d = disegnate.find(unita + QLatin1Char('|') + motore + QLatin1Char('|') + p);
+                            double sotto = d == disegnate.end() ? -1e9 : d->second;
+                            if (p == QLatin1String("S"))
+                                sotto = std::max(sotto, piastre.value(unita) - (assi.value(tipo) - raggio));
+                            if (sotto > peggiore) {
+                                peggiore = sotto;
+                                dove = QStringLiteral(" on %1 in position %2: %3 mm below the foot plate's top").arg(u, p).arg(sotto);
+                            }
+                        }
+                    }
+                    if (!uscite.isEmpty())
+                        e.Riga(peggiore, caso + dove);
+                }
+        }
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"FootHolesClearTheHousingWallInTheDrawings", ForiPiediDxf, 200},
     {"FootHolesClearTheHousingWallInTheTables", ForiPiediTabelle, 40},
@@ -885,6 +1018,7 @@ const Regola kRegole[] = {
     {"FootFormsOutputFlangesStayAboveTheFootPlate", FlangeSopraIPiedi, 40},
     {"HollowFormsFlangesAreDrawnAboveTheFootPlate", FlangeCaveDisegnate, 20},
     {"SeriesFsOptionFlStaysAboveTheFootPlate", FlangiaFLSopraIPiedi, 20},
+    {"TerminalBoxesOfferedOnFeetStayAboveTheFootPlate", MorsettiereSopraLaPiastra, 10000},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};

@@ -660,3 +660,43 @@ TEST(RegoleGeneratore, SeriesAsChainIsNoShorterThanItsTexts)
     EXPECT_TRUE(corte.at(1).startsWith(QStringLiteral("M of 2 mm drawn"))) << corte.at(1).toStdString();
     EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(corto); }).find("longer than its line"), std::string::npos);
 }
+
+// The terminal box of a gearmotor on its feet: the catalogue states the positions whose
+// box would stand below the foot plate's top, and those only. A rule that leaves series
+// A 100's box under its frame 180 motor offered is refused, naming how far it reaches;
+// so is one that leaves out "W", the options tab's default, and one stated before a size
+// line offered a larger motor.
+TEST(RegoleGeneratore, TheTerminalBoxIsOfferedOnlyWhereItClearsTheFeet)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const CatalogoMotori& motori = Motori(dati);
+    for (const char* serie : {"A", "C", "F", "KZ", "S"}) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(serie));
+        EXPECT_NO_THROW(ControllaMorsettiere(*s, motori)) << serie;
+    }
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(dati, QStringLiteral("A"));
+    QList<MorsettieraEsclusa> regola = MorsettiereEscluse(*a, motori);
+    const MorsettieraEsclusa a100{QStringLiteral("A1002"), QStringLiteral("NH"), QStringLiteral("HT180"), {QStringLiteral("S")}};
+    ASSERT_TRUE(regola.contains(a100));
+    regola.removeAll(a100);
+    QStringList guasti = GuastiMorsettiere(*a, motori, regola);
+    ASSERT_EQ(guasti.size(), 1) << guasti.join(u'\n').toStdString();
+    EXPECT_TRUE(guasti.front().startsWith(QStringLiteral("series A type A1002 on NH with motor HT180: the terminal box offered in position S reaches ")))
+        << guasti.front().toStdString();
+    regola = MorsettiereEscluse(*a, motori);
+    regola.append({QStringLiteral("A402"), QStringLiteral("ND"), QStringLiteral("HT71"), {QStringLiteral("W")}});
+    guasti = GuastiMorsettiere(*a, motori, regola);
+    ASSERT_EQ(guasti.size(), 1) << guasti.join(u'\n').toStdString();
+    EXPECT_EQ(guasti.front(), QStringLiteral("series A type A402 on ND with motor HT71: the terminal box's position W, which the options tab takes by default, is not offered"));
+
+    // A rule stated before series S 10 took the compact motor 7, against the size line that
+    // offers it: its box under the motor is not excluded.
+    QTemporaryDir dir;
+    const std::unique_ptr<DatiSerie> s = SerieCambiata(dir, "S", "iec=56/63          def=63  comp=1 ", "iec=56/63          def=63  comp=1/7 ");
+    ASSERT_TRUE(s);
+    const QList<MorsettieraEsclusa> prima = MorsettiereEscluse(*DatiSerie::Leggi(dati, QStringLiteral("S")), motori);
+    guasti = GuastiMorsettiere(*s, motori, prima);
+    ASSERT_EQ(guasti.size(), 2) << guasti.join(u'\n').toStdString();   // S102 and S103
+    EXPECT_TRUE(guasti.front().startsWith(QStringLiteral("series S type S102 on P with motor T7: the terminal box offered in position S reaches ")))
+        << guasti.front().toStdString();
+}

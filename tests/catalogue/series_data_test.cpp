@@ -563,6 +563,11 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         {"series/S.txt", "group 4 worm pre=2 ratios=5/10", "S.txt:%1: ratio 5: its worm's ratio 2.5 is below 5, a worm no hob cuts"},
         // A housing smaller than what it holds: 400 kg in 43 dm3 is denser than steel, and
         // 20 l of oil (26 in H3) leave no room for the gears.
+        // A terminal box turned under the motor of series A 60 on its feet stands below the
+        // foot plate: a list row may not choose it.
+        {"lists/esempio_lista.txt",
+         "riga Normale serie=A ingresso=P potenza=0.75 unita=A603_ i=45 motore=HT80B4 forma=H fs=1.8 n2=31 morsettiera=S",
+         "esempio_lista.txt:%1: morsettiera=S is not offered (W N E)"},
         {"series/A.txt",
          "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=400 price=1900 "
          "flange=300/350/450 shafts=70/80/90 oil=6 opts=VV/PV/LO poles=4\\6",

@@ -403,3 +403,24 @@ TEST_F(CascataProva, SenzaTelaiLaListaMotoriVuotaAspettaAncora)
         EXPECT_EQ(servizi_.messaggi, Testi({"Motore non disponibile"}));
     }
 }
+
+// The terminal-box list holds the positions the catalogue offers the unit with its
+// motor: series S 10 on its feet (P) with a frame 63 not "S", whose box would stand below
+// the foot plate; with its flange (F) all four.
+TEST_F(CascataProva, TheTerminalBoxListOffersNoPositionBelowTheFeet)
+{
+    for (const char* forma : {"P", "F"}) {
+        Apri(QStringLiteral("S"));
+        Scegli(1, "102");
+        Scegli(2, forma);
+        c_.Scegli(4, 0);
+        Scegli(5, "P+MOT. IEC");
+        c_.Scegli(7, 0);
+        Scegli(10, "4");
+        Scegli(11, "50");
+        ScegliInizio(12, "HT63");
+        c_.ScegliOpzione(CascataVeloce::TipoMotore, 0);
+        EXPECT_EQ(c_.combo[16].voci, QString::fromLatin1(forma == std::string("P") ? "W/N/E" : "W/N/E/S").split(u'/')) << forma;
+        EXPECT_EQ(PosizioneMorsettiera, QStringLiteral("W")) << forma;
+    }
+}

@@ -136,6 +136,40 @@ TEST_F(SchedaOpzioni, WhatTheTabOffersRealUnits)
     EXPECT_EQ(VarianteScelta(QStringLiteral("X")), -1);
 }
 
+// The terminal box is offered only where it stands above the feet: under the motor (S)
+// it would reach below the foot plate of series S 10 with either of its motors and of KZ
+// 44 with its frame 71, not of KZR 44, whose pre-stage raises the input axis, nor of a
+// series A housing without feet (U); a gear unit has no box. A catalogue without the rule
+// offers all four, silently.
+TEST_F(SchedaOpzioni, TheTerminalBoxIsOfferedWhereItClearsTheFeet)
+{
+    const struct {
+        const char* serie;
+        const char* ingresso;
+        const char* tipo;
+        const char* forma;
+        const char* motore;
+        const char* offerte;
+    } casi[] = {
+        {"S", "P", "S102_", "P", "HT63B4", "W/N/E"},
+        {"S", "S", "S102_", "P", "M1A4", "W/N/E"},
+        {"KZ", "S", "KZ 44_", "P", "HT71B4", "W/N/E"},
+        {"KZ", "P", "KZR 44_", "P", "HT71B4", "W/N/E/S"},
+        {"A", "P", "A1002_", "H", "HT180L4", "W/N/E/S"},
+        {"S", "HS", "S102_", "P", "", "W/N/E/S"},
+    };
+    for (const auto& c : casi) {
+        Unita(QLatin1String(c.serie), QLatin1String(c.ingresso), QLatin1String(c.tipo), QLatin1String(c.forma),
+              QLatin1String(c.motore));
+        EXPECT_EQ(MorsettiereOfferte(), QString::fromLatin1(c.offerte).split(u'/')) << c.tipo << " " << c.motore;
+        EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).morsettiere, QString::fromLatin1(c.offerte).split(u'/')) << c.tipo;
+    }
+    EseguiSql(catalogo + QStringLiteral("LunardestroS.mdb"), {QStringLiteral("DROP TABLE Morsettiere_Escluse")});
+    Unita(QStringLiteral("S"), QStringLiteral("P"), QStringLiteral("S102_"), QStringLiteral("P"), QStringLiteral("HT63B4"));
+    EXPECT_EQ(MorsettiereOfferte(), QString::fromLatin1("W/N/E/S").split(u'/'));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
 TEST_F(SchedaOpzioni, SeriesRulesOfTheOptionsAndAccessories)
 {
     // Series F: a row of size 60 read before the unit's own row sets FL.

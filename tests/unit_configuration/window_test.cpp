@@ -667,3 +667,23 @@ TEST_F(FinestraConfigurazione, ARecordsFlangeIsPutBackOntoAListShowingNoFlange)
     EXPECT_EQ(u.Misura[1]->text().section(u'=', 1), QString::number(conFlangia.QuotaFlangia1));
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
+
+// Series A 40 in its housing with feet (N): the terminal box turned under its motor would
+// stand below the foot plate, so the options tab leaves "S" disabled and takes "W"; the
+// universal housing (U), which has no feet, offers all four.
+TEST_F(FinestraConfigurazione, TheOptionsTabOffersNoTerminalBoxBelowTheFeet)
+{
+    for (const int posizione : {0, 1}) {
+        Form1* f = ApriA402H();
+        ASSERT_NE(f, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+        ConfigurazioneUnita& c = Configurazione(*f);
+        ClicAbilitato(c.uscita[0].PosizioneA[posizione]);
+        ASSERT_EQ(RigheSelezione[1].SecondaForma, posizione == 0 ? QStringLiteral("N") : QStringLiteral("U"));
+        ClicAbilitato(f->Image6[1]);
+        ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+        EXPECT_EQ(PosizioneMorsettiera, QStringLiteral("W"));
+        for (int d = 0; d < 4; ++d)
+            EXPECT_EQ(c.Label39[static_cast<size_t>(d)]->isEnabled(), posizione == 1 || d != 3) << posizione << " " << d;
+        f->close();
+    }
+}

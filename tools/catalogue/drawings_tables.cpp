@@ -18,6 +18,7 @@
 #include "rules.h"
 #include "unit_accessories.h"
 #include "unit_dimensions.h"
+#include "unit_feet.h"
 #include "series_data.h"
 #include "series_parts.h"
 #include "writer.h"
@@ -259,20 +260,6 @@ QStringList LettereFlange(const TagliaRiduttore& t, const FormaUscita& f)
     return r;
 }
 
-// Whether a form stands on feet, as its description says: it names feet, or it is a
-// solid shaft whose description names no other mounting (flange, hollow shaft, torque
-// arm) and whose mounting positions are those of a foot-mounted unit (B3...).
-bool Piedi(const FormaUscita& f)
-{
-    const QString& d = f.descrizione;
-    if (d.contains(QLatin1String("feet")))
-        return true;
-    if (f.cava || d.contains(QLatin1String("flange")) || d.contains(QLatin1String("hollow"))
-        || d.contains(QLatin1String("torque-arm")))
-        return false;
-    return f.posizioni.contains(QLatin1String("B3"));
-}
-
 // A view of a unit without feet shows nothing measured on them: the plate's thickness,
 // the feet's hole spacing (series A's I too) and, but in series A (whose T is the output
 // axis to the housing's face), the distance from a foot's edge, and the feet's width in
@@ -488,7 +475,7 @@ ModelloQuote VistaDiUscita(const DatiSerie& s, const TagliaRiduttore& t, const F
     m.doppio = forma.doppio;
     m.corpo = Corpo(s, t);
     m.segnaposti = segnaposti;
-    if (!Piedi(forma))
+    if (!FormaConPiedi(forma))
         SenzaPiedi(m);
     QList<Riga> righe = {{QuoteForma(s, t, pieno), kPieno}};
     if (!f1.isEmpty())
@@ -601,7 +588,7 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
     // shaft has side views of its own in every series, and so has a unit without feet;
     // series C and S read part 1 from the unit's own row, so their output flanges too.
     auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& riga, const FormaUscita& f) {
-        const bool piedi = Piedi(f);
+        const bool piedi = FormaConPiedi(f);
         QString tipo = AlberoCavo(s, t, riga) > 0 ? QStringLiteral("_CAVO") : QString();
         if (k == QLatin1String("C") && FlangiaCodice(s, t, riga) > 0)
             tipo += QStringLiteral("_FL");
@@ -775,7 +762,7 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
         return modelli.Aggiungi(base + QStringLiteral(".WMF"), m);
     };
     auto prima = [&](const QString& prefisso, const TagliaRiduttore& t, const QString& ingresso, const FormaUscita& f, bool kzr) {
-        const ModelloQuote m = LateraleChiaro(s, motori, t, ingresso, Letto(f), Piedi(f), false, kzr);
+        const ModelloQuote m = LateraleChiaro(s, motori, t, ingresso, Letto(f), FormaConPiedi(f), false, kzr);
         const bool taglia27 = t.grandezza == 27;
         const QString base = taglia27 ? QStringLiteral("%1_%2_%3").arg(prefisso, ingresso, f.codice)
                                       : QStringLiteral("%1_%2_%3_%4").arg(prefisso, ingresso, f.codice).arg(t.grandezza);
@@ -826,7 +813,7 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
                         varianti << (g == QLatin1String("KZR") ? QStringLiteral("KR") : QStringLiteral("KZ"));
                 for (const QString& v : varianti) {
                     const bool kzr = v == QLatin1String("KR");
-                    const QString p2 = seconda(t, ingresso, Piedi(f), kzr);
+                    const QString p2 = seconda(t, ingresso, FormaConPiedi(f), kzr);
                     const QString p3 = uscita(kzr);
                     if (ripiego && !kzr) {
                         RigaWmf(db, ingresso, f.codice, Nullo(), Nullo(), {prima(QStringLiteral("KZ"), t, ingresso, f, false), p2, p3});

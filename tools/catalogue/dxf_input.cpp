@@ -134,8 +134,7 @@ private:
 
     void Compatto(int grandezza, const QString& parte)
     {
-        const Motore m(56 + 9 * std::min(grandezza, 5),
-                       Quota(QuoteCompatto(s_, t_, grandezza, false), QStringLiteral("AC")));
+        const Motore m(TelaioCompatto(grandezza), Quota(QuoteCompatto(s_, t_, grandezza, false), QStringLiteral("AC")));
         const Punto3& o = o_;
         if (parte == QLatin1String("CASSA"))   // the compact motor closes the gear unit: a collar first
             Cilindro(Stile(layer_, Blu), X, o, std::round(0.1 * m.n), 0.8 * m.rB);
@@ -196,22 +195,21 @@ private:
     // motor's box is larger (it holds the rectifier).
     void Morsettiera(int s, const Motore& m, const Punto3& centro, QChar posizione, bool freno)
     {
-        const double k = freno ? 1.2 : 1.0;
-        const double lx = k * (0.75 * m.n + 10), lt = k * (0.7 * m.n + 10), h = k * (0.45 * m.n + 8);
+        const ScatolaMorsetti b = Morsetti(m.n, 2 * m.rB, freno);
         const int asse = posizione == QLatin1Char('N') || posizione == QLatin1Char('S') ? Z : Y;
         const double verso = posizione == QLatin1Char('N') || posizione == QLatin1Char('E') ? 1 : -1;
         const int traverso = asse == Z ? Y : Z;
         auto box = [&](double base, double altezza, double fx, double ft) {
             Punto3 p = centro, q = centro;
-            p[0] -= fx * lx / 2;
-            q[0] += fx * lx / 2;
-            C(p, traverso) -= ft * lt / 2;
-            C(q, traverso) += ft * lt / 2;
+            p[0] -= fx * b.lungo / 2;
+            q[0] += fx * b.lungo / 2;
+            C(p, traverso) -= ft * b.largo / 2;
+            C(q, traverso) += ft * b.largo / 2;
             C(p, asse) = centro[static_cast<size_t>(asse)] + verso * base;
             C(q, asse) = centro[static_cast<size_t>(asse)] + verso * (base + altezza);
             Scatola(s, p, q);
         };
-        box(0.85 * m.rB, h, 1, 1);
+        box(b.base, b.alto, 1, 1);
     }
 
     // An adapter: bell, coupling inside it (hidden), IEC flange, and the outline of the motor.

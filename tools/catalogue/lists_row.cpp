@@ -23,6 +23,7 @@
 #include "selection_wizard/required_ranges.h"
 #include "selection_wizard/typed_input.h"
 #include "unit_configuration/iec_adapter.h"
+#include "unit_configuration/options_tab.h"
 
 namespace {
 
@@ -385,9 +386,9 @@ void PreparaPosizioni(const VoceLista& riga)
             break;
         }
     PosizioneMontaggio = Scelta(riga, QStringLiteral("montaggio"), ordinate);
+    // The terminal-box positions the options tab offers: none whose box stands below the feet.
     if (!Riduttore(st.TipoIngresso))
-        PosizioneMorsettiera = Scelta(riga, QStringLiteral("morsettiera"),
-                                      {QStringLiteral("W"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("S")});
+        PosizioneMorsettiera = Scelta(riga, QStringLiteral("morsettiera"), MorsettiereOfferte());
 }
 
 // The gear-unit options, each in the slot of the label that offers it (backstops

@@ -18,13 +18,14 @@ void GeneraSerie(const Contesto& c)
         ControllaInvolucri(*s);
         ControllaPiedi(*s);
         ControllaIngombri(*s);
+        ControllaMorsettiere(*s, motori);
         const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
         ScrittoreDb db(c.uscita.filePath(s->database));
         ScriviImmagini(db, *s);
         ScriviGriglie(db, *s, tabelle, motori);
         ScriviSelezioneVeloce(db, *s);
         ScriviUscita(db, *s);
-        ScriviOpzioni(db, *s);
+        ScriviOpzioni(db, *s, motori);
         ScriviPrezzi(db, *s);
         ScriviPesiQuote(db, *s, motori);
         s->ControllaCasiUsati();

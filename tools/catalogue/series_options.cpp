@@ -1,6 +1,7 @@
 // The options tab: backstops, gear-unit options, accessories and the option helps.
 #include "series_parts.h"
 #include "text_source.h"
+#include "unit_feet.h"
 
 namespace {
 
@@ -40,12 +41,24 @@ void ScriviOpzioniRiduttore(ScrittoreDb& db, const DatiSerie& s)
     }
 }
 
+// The terminal-box positions a type on an output on feet does not offer with a motor
+// (its family and frame number): those whose box reaches below the foot plate's top.
+void ScriviMorsettiereEscluse(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori)
+{
+    const QString nome = QStringLiteral("Morsettiere_Escluse");
+    db.Tabella(nome, {ColonnaTesto(QStringLiteral("Tipo")), ColonnaTesto(QStringLiteral("Uscita")),
+                      ColonnaTesto(QStringLiteral("Motore")), ColonnaTesto(QStringLiteral("Posizioni"))});
+    for (const MorsettieraEsclusa& r : MorsettiereEscluse(s, motori))
+        db.Riga(nome, {r.tipo, r.uscita, r.motore, r.posizioni.join(QLatin1Char('/'))});
+}
+
 } // namespace
 
-void ScriviOpzioni(ScrittoreDb& db, const DatiSerie& s)
+void ScriviOpzioni(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori)
 {
     ScriviAntiretro(db, s);
     ScriviOpzioniRiduttore(db, s);
+    ScriviMorsettiereEscluse(db, s, motori);
     std::vector<Colonna> accessori;
     for (const char* c : {"Italiano", "AiutoItaliano", "Inglese", "AiutoInglese", "Tedesco", "AiutoTedesco",
                           "Francese", "AiutoFrancese"})

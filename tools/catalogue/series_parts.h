@@ -53,7 +53,7 @@ void ScriviGriglie(ScrittoreDb& db, const DatiSerie& s, const QList<TabellaMotor
                    const CatalogoMotori& m);
 void ScriviSelezioneVeloce(ScrittoreDb& db, const DatiSerie& s);
 void ScriviUscita(ScrittoreDb& db, const DatiSerie& s);
-void ScriviOpzioni(ScrittoreDb& db, const DatiSerie& s);
+void ScriviOpzioni(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori);
 void ScriviPrezzi(ScrittoreDb& db, const DatiSerie& s);
 void ScriviPesiQuote(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& m);
 

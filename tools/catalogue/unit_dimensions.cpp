@@ -467,6 +467,14 @@ double MezzaFlangiaQuadra(double ac, bool b14) { return (b14 ? 0.9 : 1.1) * ac /
 
 double SpessoreFlangiaMotore(int telaio) { return R(0.07 * telaio + 4); }
 
+ScatolaMorsetti Morsetti(double telaio, double ac, bool freno)
+{
+    const double k = freno ? 1.2 : 1.0;
+    return {k * (0.75 * telaio + 10), k * (0.7 * telaio + 10), k * (0.45 * telaio + 8), 0.85 * ac / 2};
+}
+
+double TelaioCompatto(int grandezza) { return 56 + 9 * std::min(grandezza, 5); }
+
 double IngressoSottoAsse(const TagliaRiduttore& t)
 {
     double r = FlangiaMassima(t) / 2;

@@ -158,6 +158,16 @@ double CatenaMinimaA(int grandezza);
 // Half the side of the square flange an IEC motor of body diameter `ac` meets its
 // adapter with (the DXF drawings draw it so): larger than the body for B5, smaller for B14.
 double MezzaFlangiaQuadra(double ac, bool b14);
+// The terminal box of a motor whose body is `ac` across, of IEC frame `telaio` (a compact
+// motor's TelaioCompatto), as the DXF drawings draw it: along the body, across it, its
+// height out of the body, and its base's distance from the motor axis. A brake motor's
+// is larger: it holds the rectifier.
+struct ScatolaMorsetti {
+    double lungo = 0, largo = 0, alto = 0, base = 0;
+};
+ScatolaMorsetti Morsetti(double telaio, double ac, bool freno);
+// The frame whose proportions a compact motor of size `grandezza` is drawn with.
+double TelaioCompatto(int grandezza);
 // The thickness of an IEC motor's flange of frame `telaio`, and of the adapter's flange
 // it meets (the DXF drawings draw both so).
 double SpessoreFlangiaMotore(int telaio);

@@ -148,3 +148,149 @@ std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t
     }
     return flange;
 }
+
+const QStringList& PosizioniMorsettiera()
+{
+    static const QStringList posizioni = {QStringLiteral("W"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("S")};
+    return posizioni;
+}
+
+QStringList UsciteSuPiedi(const DatiSerie& s, const FormaUscita& f)
+{
+    if (s.codice == QLatin1String("C"))
+        return FormaSuPiedi(f) ? QStringList{f.codice, f.codice + QLatin1Char('F')} : QStringList{};
+    if (s.codice == QLatin1String("A"))   // a shrink disc goes on the universal housing only
+        return ConCalettatore(f) ? QStringList{} : QStringList{QLatin1Char('N') + f.codice};
+    return FormaConPiedi(f) ? QStringList{f.codice} : QStringList{};
+}
+
+bool FormaConPiedi(const FormaUscita& f)
+{
+    const QString& d = f.descrizione;
+    if (d.contains(QLatin1String("feet")))
+        return true;
+    if (f.cava || d.contains(QLatin1String("flange")) || d.contains(QLatin1String("hollow")) || d.contains(QLatin1String("torque-arm")))
+        return false;
+    return f.posizioni.contains(QLatin1String("B3"));
+}
+
+double MorsettieraSottoAsse(QChar posizione, double raggio, double telaio, double ac)
+{
+    // The brake motor's box is the larger: a position fits when that one does.
+    const ScatolaMorsetti b = Morsetti(telaio, ac, true);
+    if (posizione == QLatin1Char('S'))
+        return std::max(raggio, b.base + b.alto);
+    if (posizione == QLatin1Char('N'))
+        return -b.base;
+    return b.largo / 2;
+}
+
+namespace {
+
+// A motor a type takes, as the rule names it, with what sets its box.
+struct MotoreSuTipo {
+    QString chiave;
+    double raggio = 0, telaio = 0, ac = 0;
+};
+
+QList<MotoreSuTipo> MotoriDelTipo(const DatiSerie& s, const TagliaRiduttore& t, const CatalogoMotori& motori)
+{
+    QList<MotoreSuTipo> r;
+    for (const int telaio : t.TelaiIec()) {
+        TelaioMotore m;
+        m.numero = telaio;
+        m.tipo = QStringLiteral("HT%1").arg(telaio);
+        const ColonneQuote q = QuoteMotore(m, 0);
+        r.append({m.tipo, Quota(q, QStringLiteral("AD")) / 2, static_cast<double>(telaio), Quota(q, QStringLiteral("AC"))});
+    }
+    if (s.Kz())
+        return r;   // series KZ takes IEC motors only, on both inputs
+    const double asse = Corpo(s, t).ya;
+    QStringList chiavi;
+    for (const TelaioMotore& m : motori.telai) {
+        const QString chiave = m.Famiglia() + QString::number(m.numero);
+        if (!m.compatto || !t.PrendeCompatto(m.numero) || chiavi.contains(chiave))
+            continue;
+        chiavi << chiave;
+        const ColonneQuote q = QuoteCompatto(s, t, m.numero, false);
+        r.append({chiave, Quota(q, QStringLiteral("HC")) - asse, TelaioCompatto(m.numero), Quota(q, QStringLiteral("AC"))});
+    }
+    return r;
+}
+
+// Every type, its output on feet and motor, with the motor axis's and the foot plate's
+// top heights over the plane the feet stand on.
+struct MotoreSuiPiedi {
+    QString tipo, uscita;
+    MotoreSuTipo motore;
+    double asse = 0, piastra = 0;
+};
+
+QList<MotoreSuiPiedi> MotoriSuiPiedi(const DatiSerie& s, const CatalogoMotori& motori)
+{
+    QList<MotoreSuiPiedi> r;
+    for (const TipoSerie& tipo : TipiSerie(s)) {
+        const TagliaRiduttore& t = *tipo.taglia;
+        const CorpoRiduttore c = Corpo(s, t);
+        const double asse = c.ya + (tipo.gruppo->Kzr() ? PreStadioKzr(s, t).interasse : 0.0);
+        // Every form of the series: the box's place does not depend on the form, and a row
+        // for a form the size substitutes costs nothing.
+        QStringList uscite;
+        for (const FormaUscita& f : s.forme)
+            for (const QString& u : UsciteSuPiedi(s, f))
+                if (!uscite.contains(u))
+                    uscite << u;
+        for (const QString& u : uscite)
+            for (const MotoreSuTipo& m : MotoriDelTipo(s, t, motori))
+                r.append({tipo.tipoRiduttore, u, m, asse, SpessorePiede(c)});
+    }
+    return r;
+}
+
+// How far below the foot plate's top the box reaches in position `p` (> 0: below it).
+double SottoLaPiastra(const MotoreSuiPiedi& m, const QString& p)
+{
+    return m.piastra - (m.asse - MorsettieraSottoAsse(p.at(0), m.motore.raggio, m.motore.telaio, m.motore.ac));
+}
+
+} // namespace
+
+QList<MorsettieraEsclusa> MorsettiereEscluse(const DatiSerie& s, const CatalogoMotori& motori)
+{
+    QList<MorsettieraEsclusa> righe;
+    for (const MotoreSuiPiedi& m : MotoriSuiPiedi(s, motori)) {
+        QStringList fuori;
+        for (const QString& p : PosizioniMorsettiera())
+            if (SottoLaPiastra(m, p) > 0)
+                fuori << p;
+        if (!fuori.isEmpty())
+            righe.append({m.tipo, m.uscita, m.motore.chiave, fuori});
+    }
+    return righe;
+}
+
+QStringList GuastiMorsettiere(const DatiSerie& s, const CatalogoMotori& motori, const QList<MorsettieraEsclusa>& righe)
+{
+    QStringList guasti;
+    for (const MotoreSuiPiedi& m : MotoriSuiPiedi(s, motori)) {
+        QStringList escluse;
+        for (const MorsettieraEsclusa& r : righe)
+            if (r.tipo == m.tipo && r.uscita == m.uscita && r.motore == m.motore.chiave)
+                escluse << r.posizioni;
+        const QString dove = QStringLiteral("series %1 type %2 on %3 with motor %4").arg(s.codice, m.tipo, m.uscita, m.motore.chiave);
+        if (escluse.contains(QStringLiteral("W")))
+            guasti << dove + QStringLiteral(": the terminal box's position W, which the options tab takes by default, is not offered");
+        for (const QString& p : PosizioniMorsettiera())
+            if (!escluse.contains(p) && SottoLaPiastra(m, p) > 0)
+                guasti << dove + QStringLiteral(": the terminal box offered in position %1 reaches %2 mm below the foot plate's top (%3 mm), the motor axis at %4 mm")
+                                     .arg(p).arg(SottoLaPiastra(m, p)).arg(m.piastra).arg(m.asse);
+    }
+    return guasti;
+}
+
+void ControllaMorsettiere(const DatiSerie& s, const CatalogoMotori& motori)
+{
+    const QStringList guasti = GuastiMorsettiere(s, motori, MorsettiereEscluse(s, motori));
+    if (!guasti.isEmpty())
+        throw std::runtime_error(guasti.join(u'\n').toStdString());
+}

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 struct BraccioReazione;
+struct CatalogoMotori;
 struct CorpoRiduttore;
 struct DatiSerie;
 struct TagliaRiduttore;
@@ -32,8 +33,8 @@ QList<QPair<QString, double>> FlangeSuiPiedi(const DatiSerie& s, const TagliaRid
 // pre-stage): every adapter flange of its tables (TabPam P1, B5 and B14), every IEC motor
 // body of its frames (AC) with its square flange, every compact motor (AC), and the
 // output flanges a unit on feet carries (FlangeSuiPiedi, and series F's option FL): none
-// below the foot plate's top (a terminal box the user puts under the motor is the
-// mounting's business). Each fault.
+// below the foot plate's top (the terminal box has a rule of its own, the positions
+// offered: see below). Each fault.
 QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
 
 // Series C's forms that are not mounted by a flange of their own stand on feet (the
@@ -42,6 +43,10 @@ QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const Corp
 // axis's height over the plate), or is not offered with that form.
 struct FormaUscita;
 bool FormaSuPiedi(const FormaUscita& f);
+// Whether a form stands on feet as its description says (the templates draw it so): it
+// names feet, or it is a solid shaft whose description names no other mounting (flange,
+// hollow shaft, torque arm) and whose mounting positions are those of a unit on feet (B3...).
+bool FormaConPiedi(const FormaUscita& f);
 bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro);
 // The output flanges the selection offers with the form `f` on the size (Flangie: outer
 // diameters of A, B and C, 0 where none): the size's, where the form takes flanges (its
@@ -62,3 +67,42 @@ QStringList PosizioniSenzaPiedi(const DatiSerie& s);
 // Every size of the series on its own housing: the generator stops on a fault of either,
 // naming the size line, so that the housing model or the line is mended.
 void ControllaPiedi(const DatiSerie& s);
+
+// The terminal box of a gearmotor standing on its feet. Its four positions are those of
+// the options tab: "W" and "E" beside the motor, "N" on top, "S" under it. A box turned
+// under the motor reaches below the foot plate's top wherever the motor axis stands lower
+// than the box reaches: the catalogue states, for each type on each output that stands on
+// feet and each motor, the positions its box does not fit in (Morsettiere_Escluse), and
+// the program offers only the others. "W", which the options tab takes by default, fits
+// every motor offered on feet.
+const QStringList& PosizioniMorsettiera();
+// The output codes of a form as the program names a unit on feet (SelezioneCorrente.Uscita):
+// series C's forms on feet (FormaSuPiedi), bare and with the quick selection's "F" of an
+// output flange; series A's every form in its housing with feet ("N") but the shrink disc's,
+// which goes on the universal housing only; in the other series
+// the forms whose description names feet, or solid shafts mounted in the positions of a
+// unit on feet (B3...) and by nothing else. None for a form without feet.
+QStringList UsciteSuPiedi(const DatiSerie& s, const FormaUscita& f);
+// How far below its axis the terminal box of a motor reaches in position `posizione`
+// (below 0: it stays above the axis): under the motor the farther of the tables' reach
+// `raggio` (an IEC motor's AD / 2, a compact motor's HC over its axis) and the box the
+// DXF drawings draw with a brake; beside it half that box's width across.
+double MorsettieraSottoAsse(QChar posizione, double raggio, double telaio, double ac);
+
+// One row of the rule: a type ("A1003", "KZR44") on an output code on feet, a motor by
+// its family and frame number ("HT180", "M2", "T7"), the positions its box does not fit in.
+struct MorsettieraEsclusa {
+    QString tipo, uscita, motore;
+    QStringList posizioni;
+    bool operator==(const MorsettieraEsclusa&) const = default;
+};
+// The rows of a series: every type, output on feet and motor with a position that puts
+// its box below the top of the foot plate (SpessorePiede over the plane the feet stand on).
+QList<MorsettieraEsclusa> MorsettiereEscluse(const DatiSerie& s, const CatalogoMotori& motori);
+// The rows a catalogue states against the geometry: each position they leave offered
+// whose box reaches below the foot plate's top, and "W" left out anywhere (the options
+// tab's default must fit). Each fault. The generator stops on any, naming the type, output
+// and motor, so that the size line or the model is mended.
+QStringList GuastiMorsettiere(const DatiSerie& s, const CatalogoMotori& motori, const QList<MorsettieraEsclusa>& righe);
+// The rule of the series against its geometry: the generator stops on a fault.
+void ControllaMorsettiere(const DatiSerie& s, const CatalogoMotori& motori);

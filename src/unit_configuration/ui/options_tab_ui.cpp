@@ -243,6 +243,10 @@ void ConfigurazioneUnita::LoadTab3()
         l->show();
     }
     Frame10->setVisible(c.morsettieraVisibile);
+    // A position whose box would stand below the feet cannot be chosen; a saved selection
+    // replayed with it keeps it, as its list stored it.
+    for (EtichettaCliccabile* l : Label39)
+        l->setEnabled(c.morsettiere.contains(l->text()));
     f_.Frame2->setVisible(c.morsettieraVisibile);
     f_.Image13->hide();
     for (const QString& avviso : c.avvisi)
