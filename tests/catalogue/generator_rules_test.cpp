@@ -572,6 +572,39 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
     }
 }
 
+// Series KZ's input end view measures the input alone: the housing behind an adapter or
+// a motor, on no dimension's end, would be stretched with the input (KZ 86's drawn as
+// wide as a B14 adapter's flange let it), and a template that draws it is refused; behind
+// the size's own solid shaft, or an input the template serves alone, nothing varies.
+TEST(RegoleGeneratore, AnInputEndViewDrawsNoHousingBehindAVaryingInput)
+{
+    ModelloQuote m;
+    m.vista = ModelloQuote::IngressoKZ;
+    m.disposizione = Disposizione::ViteKZ;
+    m.corpo.ya = 150;
+    m.corpo.altezza = 243;
+    m.corpo.larghezza = 143;
+    m.corpo.piede = 243;
+    m.segnaposti = {QStringLiteral("P1"), QStringLiteral("M1"), QStringLiteral("N1"), QStringLiteral("S1")};
+    m.misure = {{QStringLiteral("P1"), 120}, {QStringLiteral("M1"), 100}, {QStringLiteral("N1"), 80}, {QStringLiteral("S1"), 6}};
+    const struct {
+        const char* ingresso;
+        int servite;
+        bool cassa, rifiutato;
+    } casi[] = {
+        {"PAM", 6, false, false}, {"PAM", 6, true, true}, {"P", 3, true, true}, {"PAM", 1, true, false}, {"HS", 1, true, false},
+    };
+    for (const auto& c : casi) {
+        ModelloQuote v = m;
+        v.ingresso = QString::fromLatin1(c.ingresso);
+        v.flangeServite = c.servite;
+        v.cassaDietro = c.cassa;
+        const QString caso = QStringLiteral("%1, %2 inputs, housing %3").arg(v.ingresso).arg(c.servite).arg(c.cassa);
+        EXPECT_EQ(LineeConfuse(v).size(), c.rifiutato ? 1 : 0) << caso.toStdString() << ": " << LineeConfuse(v).join(u'\n').toStdString();
+        EXPECT_EQ(Rifiuto([&] { DisegnaModelloQuote(v); }).find("ties") != std::string::npos, c.rifiutato) << caso.toStdString();
+    }
+}
+
 // Series C and F: every rating row's gear train spans the offset between the axes with
 // wheels inside the housing's walls, its last stage carrying the row's torque. C 20 on
 // its old housing, 74 mm wide for an offset of 128, takes no train; a row rated far over

@@ -2,8 +2,9 @@
 // their size offers (IEC frames, adapter frames and their B14 twins): the foot plate is as
 // thick as the HP it prints, its lower edge on the base line the heights are measured
 // from, the housing's outline over it as tall as the "A" it prints less the plate, and the
-// ends of the motor's AD on outlines drawn. Each rule prints the drawings it tried, those
-// off and the worst.
+// ends of the motor's AD on outlines drawn; series KZ's input end view draws no housing
+// behind its adapter or motor. Each rule prints the drawings it tried, those off and the
+// worst.
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -308,7 +309,8 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
     Conto spessore{"foot plate's thickness off the HP it prints [units]", 0, 0, 0, {}},
         base{"plate's lower edge off the base line [units]", 0, 0, 0, {}},
         altezza{"housing's drawn height off its printed A less the plate [units]", 0, 0, 0, {}},
-        ad{"AD's ends off the outlines drawn [units]", 0, 0, 0, {}};
+        ad{"AD's ends off the outlines drawn [units]", 0, 0, 0, {}},
+        dietro{"housing's and plate's outlines behind series KZ's adapter or motor end on", 0, 0, 0, {}};
     QString serieAperta;
     QStringList provate;
     for (const Prova& p : Prove()) {
@@ -343,6 +345,14 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         base.Aggiungi(m->base, kScarto, nome);
         altezza.Aggiungi(m->altezza, kScarto, nome);
         ad.Aggiungi(m->ad, kScarto, nome);
+        // Series KZ's second part, the input end on, measures the input alone: a housing or
+        // plate behind it, on no dimension's end, would be stretched with the input.
+        if (p.serie == QLatin1String("KZ") && parti >= 2)
+            if (const std::optional<FileWmf> ingresso = LeggiFileWmf(FileParteDisegno(2))) {
+                const auto n = std::count_if(ingresso->record.begin(), ingresso->record.end(),
+                                             [](const RecordWmf& r) { return !r.nascosto && BordiForma(r); });
+                dietro.Aggiungi(static_cast<double>(n), 0, nome);
+            }
         // Every part of the page, the side view first.
         for (int n = 1; n <= parti && !png.isEmpty(); ++n) {
             const std::optional<FileWmf> parte = LeggiFileWmf(FileParteDisegno(n));
@@ -363,7 +373,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
     for (const char* nominato : {"A602 ND P 100LD", "A802 ND P 132MC", "A1002 ND P 180L", "S302 P P 63C", "KZ86 P PAM 80 B14",
                                  "KZR86 P P 90D B14"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nominato))) << nominato << " was not drawn";
-    for (const Conto* c : {&spessore, &base, &altezza, &ad}) {
+    for (const Conto* c : {&spessore, &base, &altezza, &ad, &dietro}) {
         std::cout << c->regola << ": " << c->provate << " drawings tried, " << c->fuori << " off, worst " << c->peggiore << " ("
                   << c->dove.toStdString() << ")\n";
         EXPECT_EQ(c->fuori, 0) << c->regola << ", worst " << c->peggiore << " on " << c->dove.toStdString();

@@ -741,7 +741,12 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
         if (kzr)
             m.preStadio = PreStadioKzr(s, t);
         m.piedi = piedi;
-        m.segnaposti = ingresso == QLatin1String("HS")
+        // A solid shaft is the size's own; adapters and motors vary, and the housing
+        // behind them, measured in no dimension of this view, is left to the side view.
+        const bool hs = ingresso == QLatin1String("HS");
+        m.flangeServite = hs ? 1 : static_cast<int>(t.iec.size() + t.iecB14.size());
+        m.cassaDietro = hs;
+        m.segnaposti = hs
             ? QStringList{QStringLiteral("D2"), QStringLiteral("L2"), QStringLiteral("E2")}
             : QStringList{QStringLiteral("P1"), QStringLiteral("M1"), QStringLiteral("N1"), QStringLiteral("S1")};
         const bool motore = ingresso == QLatin1String("S") || ingresso == QLatin1String("P");

@@ -1097,16 +1097,18 @@ FileWmf IngressoKZ(const ModelloQuote& m)
     const bool hs = m.ingresso == QLatin1String("HS");
     const double ya = hs && Valore(m, "E2") > 0 ? Valore(m, "E2") : pre.Asse(c);
     const double p1 = Valore(m, "P1"), d2 = Valore(m, "D2"), l2 = Valore(m, "L2");
-    const double raggio = std::max({p1 / 2, c.larghezza / 2, c.piede / 2, pre.larghezza / 2});
+    const bool cassa = m.cassaDietro;
+    const double raggio = cassa ? std::max({p1 / 2, c.larghezza / 2, c.piede / 2, pre.larghezza / 2}) : std::max(p1, d2 * 1.5) / 2;
     const double xAlbero = -raggio - 0.3 * l2 - l2;
     const double xMin = hs ? xAlbero : -raggio;
-    const double alto = std::max({ya + raggio, c.altezza, pre.alto});
-    const double k = Adatta(raggio - xMin, alto, 8, 6);
+    const double alto = cassa ? std::max({ya + raggio, c.altezza, pre.alto}) : ya + raggio;
+    const double basso = cassa ? 0.0 : ya - raggio;   // the base, or the input's lowest line
+    const double k = Adatta(raggio - xMin, alto - basso, 8, 6);
     Scala s;
     s.k = k;
     s.ox = kMargine + 4 * kRiga - k * xMin;
     s.oy = kMargine + 3 * kRiga + k * alto;
-    Foglio f(Cornice(k * (raggio - xMin), k * alto, 8, 6));
+    Foglio f(Cornice(k * (raggio - xMin), k * (alto - basso), 8, 6));
     f.valori = &m.misure;
     const QPoint centro(s.X(0), s.Y(ya));
     const int yCima = s.Y(alto);
@@ -1115,13 +1117,15 @@ FileWmf IngressoKZ(const ModelloQuote& m)
     const auto cerchio = [&](double diametro, int penna, int pennello) {
         f.Cerchio(centro, static_cast<int>(std::lround(k * diametro / 2)), penna, pennello);
     };
-    // The housing behind, on its feet or its base face.
+    // The housing behind, on its feet or its base face: behind the size's own solid shaft
+    // only (m.cassaDietro), as no dimension here ends on it to hold it to its size.
     const double hPiede = m.piedi ? SpessorePiede(c) : 0.0;
-    if (m.piedi)
+    if (cassa && m.piedi)
         f.Forma(Angoli(QPoint(s.X(-c.piede / 2), s.Y(hPiede)), QPoint(s.X(c.piede / 2), s.Y(0))), f.cassa);
-    f.Forma(Angoli(QPoint(s.X(-c.larghezza / 2), s.Y(c.altezza)), QPoint(s.X(c.larghezza / 2), s.Y(hPiede))), f.cassa, true);
+    if (cassa)
+        f.Forma(Angoli(QPoint(s.X(-c.larghezza / 2), s.Y(c.altezza)), QPoint(s.X(c.larghezza / 2), s.Y(hPiede))), f.cassa, true);
     // KZR's pre-stage before it, the input on its pinion's axis.
-    if (pre.lunghezza > 0)
+    if (cassa && pre.lunghezza > 0)
         f.Forma(Angoli(QPoint(s.X(-pre.larghezza / 2), s.Y(pre.alto)), QPoint(s.X(pre.larghezza / 2), s.Y(pre.basso))), f.cassa, true);
     QPoint foro = centro;
     if (hs) {
@@ -1149,7 +1153,7 @@ FileWmf IngressoKZ(const ModelloQuote& m)
         {QStringLiteral("M1"), [&] { f.QuotaO(s.X(-Valore(m, "M1") / 2), centro.y(), s.X(Valore(m, "M1") / 2), centro.y(), rigaSopra(0), QStringLiteral("M1")); }},
         {QStringLiteral("N1"), [&] { f.QuotaV(s.Y(ya + Valore(m, "N1") / 2), centro.x(), s.Y(ya - Valore(m, "N1") / 2), centro.x(), colDx(0), QStringLiteral("N1")); }},
         {QStringLiteral("S1"), [&] { f.Richiamo(foro, QPoint(colDx(1), rigaSopra(2)), QStringLiteral("S1")); }},
-        {QStringLiteral("$"), [&] { f.Testo(centro.x(), s.Y(0) + 70, QStringLiteral("$"), false); }},
+        {QStringLiteral("$"), [&] { f.Testo(centro.x(), s.Y(basso) + 70, QStringLiteral("$"), false); }},
         {QStringLiteral("D2"), [&] { f.QuotaV(s.Y(ya + Valore(m, "D2") / 2), s.X(xAlbero), s.Y(ya - Valore(m, "D2") / 2), s.X(xAlbero), s.X(xAlbero) - kRiga, QStringLiteral("D2")); }},
         {QStringLiteral("L2"), [&] { f.QuotaO(s.X(xAlbero), s.Y(ya - d2 / 2), s.X(xAlbero + Valore(m, "L2")), s.Y(ya - d2 / 2), s.Y(0) + kRiga, QStringLiteral("L2")); }},
         {QStringLiteral("E2"), [&] { f.QuotaV(s.Y(0), s.X((m.piedi ? c.piede : c.larghezza) / 2), s.Y(Valore(m, "E2")), centro.x(), colDx(0), QStringLiteral("E2")); }},
@@ -1165,6 +1169,12 @@ QStringList LineeConfuse(const ModelloQuote& m)
     QStringList confuse;
     if (m.vista == ModelloQuote::Laterale)
         Laterale(m, &confuse);
+    // The input's end view measures the input alone (its flange, spigot, bolt circle and
+    // holes round one axis): a housing, feet or pre-stage behind it would be stretched
+    // between and beyond the input's ends, with a B14 adapter's small flange to half
+    // its width. Behind an input that differs from unit to unit it is not drawn.
+    if (m.vista == ModelloQuote::IngressoKZ && m.cassaDietro && m.flangeServite > 1)
+        confuse << QStringLiteral("the housing (%1 x %2 mm) on no dimension's end, placed by the input's").arg(m.corpo.larghezza).arg(m.corpo.altezza);
     return confuse;
 }
 
@@ -1187,7 +1197,10 @@ FileWmf DisegnaModelloQuote(const ModelloQuote& m)
         return Laterale(m);
     case ModelloQuote::Uscita: return Uscita(m);
     case ModelloQuote::Pianta: return Pianta(m);
-    case ModelloQuote::IngressoKZ: return IngressoKZ(m);
+    case ModelloQuote::IngressoKZ:
+        if (const QStringList confuse = LineeConfuse(m); !confuse.isEmpty())
+            throw std::runtime_error((QStringLiteral("an end-view template ties what its units vary apart: ") + confuse.join(QStringLiteral("; "))).toStdString());
+        return IngressoKZ(m);
     }
     return {};
 }

@@ -60,6 +60,9 @@ struct ModelloQuote {
     // The input flanges the template serves (adapters or motor frames, B5 and B14): with
     // one only, nothing on the input side varies from the drawn unit.
     int flangeServite = 0;
+    // Series KZ's input end view: the housing (and KZR's pre-stage) drawn behind the
+    // input. The view measures none of it, so it is stretched with the input's ends.
+    bool cassaDietro = true;
 
     bool operator==(const ModelloQuote&) const = default;
 };
