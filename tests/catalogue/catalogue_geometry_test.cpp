@@ -728,6 +728,20 @@ Esito MasseDeiCorpi()
     return e;
 }
 
+// The output axis's height of each size of a series over the plane its feet stand on
+// (TabComuniforme E, one for every form of the size).
+QMap<QString, double> AssiUscita(const QString& serie)
+{
+    QMap<QString, double> assi;
+    const TabellaLetta forme = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r)
+        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString(), Num(forme.Valore(r, QStringLiteral("E"))));
+    return assi;
+}
+
+// The foot plate's top over that plane: 0.07 of the housing's height H, and 4 mm.
+double CimaPiastra(double altezza) { return std::round(0.07 * altezza + 4); }
+
 // Series C's forms on feet (all but those mounted by their flange: UF, FA, FC) are
 // offered only the output flanges (Flangie FA, FB, FC) whose rim stays above the foot
 // plate: its radius within the output axis's height (TabComuniforme E) over the plate
@@ -736,11 +750,7 @@ Esito FlangeSopraIPiedi()
 {
     Esito e;
     const QString file = FileSerie(QStringLiteral("C"));
-    const QMap<QString, double> altezze = RigheComune(QStringLiteral("C"), "H");
-    QMap<QString, double> assi;
-    const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
-    for (size_t r = 0; r < forme.righe.size(); ++r)
-        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString(), Num(forme.Valore(r, QStringLiteral("E"))));
+    const QMap<QString, double> altezze = RigheComune(QStringLiteral("C"), "H"), assi = AssiUscita(QStringLiteral("C"));
     const QRegularExpression chiave(QStringLiteral("^C(\\d+)\\d(U[PHSDRT])F?$"));
     const TabellaLetta flange = LeggiTabella(file, QStringLiteral("Flangie"));
     for (size_t r = 0; r < flange.righe.size(); ++r) {
@@ -749,7 +759,7 @@ Esito FlangeSopraIPiedi()
         if (!m.hasMatch())
             continue;
         const QString taglia = QStringLiteral("C") + m.captured(1);
-        const double piastra = std::round(0.07 * altezze.value(taglia) + 4), asse = assi.value(taglia);
+        const double piastra = CimaPiastra(altezze.value(taglia)), asse = assi.value(taglia);
         for (const char* colonna : {"FA", "FB", "FC"})
             if (const QVariant p = flange.Valore(r, QString::fromLatin1(colonna)); !p.isNull() && Num(p) > 0)
                 e.Riga(Num(p) / 2 - (asse - piastra), QStringLiteral("%1 %2 %3: rim %4 mm under the axis at %5, the plate's top at %6")
@@ -837,11 +847,7 @@ Esito FlangiaFLSopraIPiedi()
 {
     Esito e;
     const QString file = FileSerie(QStringLiteral("F"));
-    const QMap<QString, double> altezze = RigheComune(QStringLiteral("F"), "H");
-    QMap<QString, double> assi;
-    const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
-    for (size_t r = 0; r < forme.righe.size(); ++r)
-        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString(), Num(forme.Valore(r, QStringLiteral("E"))));
+    const QMap<QString, double> altezze = RigheComune(QStringLiteral("F"), "H"), assi = AssiUscita(QStringLiteral("F"));
     const TabellaLetta fl = LeggiTabella(file, QStringLiteral("OpzioneFL"));
     for (size_t r = 0; r < fl.righe.size(); ++r) {
         const QString tipo = fl.Valore(r, QStringLiteral("Tipo")).toString(), taglia = tipo.chopped(1);
@@ -850,7 +856,7 @@ Esito FlangiaFLSopraIPiedi()
             e.NonProvata(tipo + QStringLiteral(": no size row"));
             continue;
         }
-        const double piastra = std::round(0.07 * altezze.value(taglia) + 4), asse = assi.value(taglia);
+        const double piastra = CimaPiastra(altezze.value(taglia)), asse = assi.value(taglia);
         e.Riga(p / 2 - (asse - piastra), QStringLiteral("%1 FL %2: rim %3 mm under the axis at %4, the plate's top at %5")
                                              .arg(tipo).arg(p).arg(p / 2).arg(asse).arg(piastra));
     }

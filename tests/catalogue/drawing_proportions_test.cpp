@@ -40,6 +40,7 @@
 #include "selection_state/records.h"
 #include "drawing_overlaps.h"
 #include "lettura_archivio.h"
+#include "disegni_in_prova.h"
 #include "series_support.h"
 
 namespace {
@@ -271,14 +272,8 @@ void Seleziona(const Unita& u)
 
 TEST(ProporzioniDisegni, EveryPrintedValueFitsTheLineItStandsOn)
 {
-    ServiziRegistrati servizi(Risposta::No);
-    QTemporaryDir programma;
-    const QString dati = PathDati, prog = PathProgramma, separatore = SeparatoreDecimale;
-    PathDati = CartellaCatalogo() + QLatin1Char('/');
-    PathProgramma = programma.path() + QLatin1Char('/');
-    SeparatoreDecimale = QStringLiteral(".");
-    QDir().mkpath(CartellaDisegniTemporanei());
-    DBMotori.SetDataBaseName(FileMotori());
+    DisegniInProva ambiente;
+    ServiziRegistrati& servizi = ambiente.servizi;
     ASSERT_EQ(DBMotori.Collega(), -1);
     // Set LUNAR_PNG_DISEGNI to a folder to look at the filled drawings.
     const QString png = qEnvironmentVariable("LUNAR_PNG_DISEGNI");
@@ -327,12 +322,4 @@ TEST(ProporzioniDisegni, EveryPrintedValueFitsTheLineItStandsOn)
         }
         DBSerie.Scollega();
     }
-    DBMotori.Scollega();
-    TabellaVariabiliWmf.clear();
-    StatoSelezione = {};
-    SelezioneCorrente = {};
-    ConfigMotore = {};
-    PathDati = dati;
-    PathProgramma = prog;
-    SeparatoreDecimale = separatore;
 }

@@ -36,6 +36,7 @@
 #include "foundation/numbers.h"
 #include "foundation/jet_functions.h"
 #include "selection_state/records.h"
+#include "disegni_in_prova.h"
 #include "series_support.h"
 
 namespace {
@@ -295,14 +296,8 @@ struct Conto {
 
 TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
 {
-    ServiziRegistrati servizi(Risposta::No);
-    QTemporaryDir programma;
-    const QString dati = PathDati, prog = PathProgramma, separatore = SeparatoreDecimale;
-    PathDati = CartellaCatalogo() + QLatin1Char('/');
-    PathProgramma = programma.path() + QLatin1Char('/');
-    SeparatoreDecimale = QStringLiteral(".");
-    QDir().mkpath(CartellaDisegniTemporanei());
-    DBMotori.SetDataBaseName(FileMotori());
+    DisegniInProva ambiente;
+    ServiziRegistrati& servizi = ambiente.servizi;
     ASSERT_EQ(DBMotori.Collega(), -1);
     // Set LUNAR_PNG_DISEGNI to a folder to look at the filled side views.
     const QString png = qEnvironmentVariable("LUNAR_PNG_DISEGNI");
@@ -379,12 +374,4 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         EXPECT_EQ(c->fuori, 0) << c->regola << ", worst " << c->peggiore << " on " << c->dove.toStdString();
     }
     DBSerie.Scollega();
-    DBMotori.Scollega();
-    TabellaVariabiliWmf.clear();
-    StatoSelezione = {};
-    SelezioneCorrente = {};
-    ConfigMotore = {};
-    PathDati = dati;
-    PathProgramma = prog;
-    SeparatoreDecimale = separatore;
 }
