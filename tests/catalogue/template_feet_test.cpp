@@ -100,7 +100,7 @@ struct Piedi {
     double spessore = 0;   // the plate as drawn [mm], at the drawing's scale
     double base = 0;       // its lower edge off the base line [units]
     double altezza = 0;    // the housing's outline off its printed A less the plate [units]
-    double ad = 0;         // AD's worse end off the outlines drawn [units], 0 without AD
+    std::optional<double> ad;   // AD's worse end off the outlines drawn [units]; none without AD
     double spessoreModello = 0;   // the unit's plate: its printed HP, else the template's [mm]
 };
 
@@ -329,9 +329,12 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         const std::optional<FileWmf> modello = LeggiFileWmf(CercaFileWmf(voce, p.serie));
         const std::optional<FileWmf> disegno = LeggiFileWmf(FileParteDisegno(1));
         ASSERT_TRUE(modello && disegno) << voce.toStdString();
+        // Every unit tried stands on feet: a plate, housing or A not found is a failure.
         const std::optional<Piedi> m = Misura(*modello, *disegno);
-        if (!m)
+        if (!m) {
+            ADD_FAILURE() << p.Nome().toStdString() << " (" << voce.toStdString() << "): its plate, housing or A not found";
             continue;
+        }
         provate << p.Nome();
         const QString nome = p.Nome() + QStringLiteral(" (") + QFileInfo(voce).fileName() + QLatin1Char(')');
         const double atteso = m->spessoreModello;
@@ -339,15 +342,20 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         spessore.Aggiungi(std::abs(m->spessore - atteso) * *k, kScarto, nome);
         base.Aggiungi(m->base, kScarto, nome);
         altezza.Aggiungi(m->altezza, kScarto, nome);
-        ad.Aggiungi(m->ad, kScarto, nome);
+        if (m->ad)
+            ad.Aggiungi(*m->ad, kScarto, nome);
         // Series KZ's second part, the input end on, measures the input alone: a housing or
         // plate behind it, on no dimension's end, would be stretched with the input.
-        if (p.serie == QLatin1String("KZ") && parti >= 2)
-            if (const std::optional<FileWmf> ingresso = LeggiFileWmf(FileParteDisegno(2))) {
+        if (p.serie == QLatin1String("KZ")) {
+            const std::optional<FileWmf> ingresso = parti >= 2 ? LeggiFileWmf(FileParteDisegno(2)) : std::nullopt;
+            if (!ingresso) {
+                ADD_FAILURE() << nome.toStdString() << ": no input end view to measure";
+            } else {
                 const auto n = std::count_if(ingresso->record.begin(), ingresso->record.end(),
                                              [](const RecordWmf& r) { return !r.nascosto && BordiForma(r); });
                 dietro.Aggiungi(static_cast<double>(n), 0, nome);
             }
+        }
         // Every part of the page, the side view first.
         for (int n = 1; n <= parti && !png.isEmpty(); ++n) {
             const std::optional<FileWmf> parte = LeggiFileWmf(FileParteDisegno(n));
