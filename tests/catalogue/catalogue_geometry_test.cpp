@@ -979,14 +979,18 @@ Esito MorsettiereSopraLaPiastra()
                         continue;
                     }
                     double peggiore = -1e9;
-                    QString dove;
+                    QString dove, nonDisegnata;
                     for (const QString& u : uscite) {
                         const QStringList fuori = escluse.value(QStringList{tipo, u, motore}.join(u'|').toUpper());
                         for (const QString& p : posizioni) {
                             if (fuori.contains(p))
                                 continue;
                             const auto d = disegnate.find(unita + QLatin1Char('|') + motore + QLatin1Char('|') + p);
-                            double sotto = d == disegnate.end() ? -1e9 : d->second;
+                            if (d == disegnate.end()) {   // a box no side view draws is not measured
+                                nonDisegnata = p;
+                                continue;
+                            }
+                            double sotto = d->second;
                             if (p == QLatin1String("S"))
                                 sotto = std::max(sotto, piastre.value(unita) - (assi.value(tipo) - raggio));
                             if (sotto > peggiore) {
@@ -995,7 +999,9 @@ Esito MorsettiereSopraLaPiastra()
                             }
                         }
                     }
-                    if (!uscite.isEmpty())
+                    if (!nonDisegnata.isEmpty())
+                        e.NonProvata(caso + QStringLiteral(": no side view on feet draws its box in position ") + nonDisegnata);
+                    else if (!uscite.isEmpty())
                         e.Riga(peggiore, caso + dove);
                 }
         }
