@@ -499,13 +499,9 @@ TEST(RegoleGeneratore, SeriesCsFootFormsTakeOnlyTheFlangesAboveThePlate)
     EXPECT_EQ(FlangeOfferte(*grande, g, *grande->Forma(QStringLiteral("UH"))), (std::array<double, 3>{0, 0, 0}));
 }
 
-// A side-view template is stretched to every adapter of its size: an end of a housing's
-// dimension on an end of the adapter's (a flange, spigot or bolt circle, a hole's edge, a
-// motor's AD), or a housing dimension's middle on a bolt-hole axis, would tie what the
-// other adapters have apart, and the template is refused; with one adapter only nothing
-// varies. The feet's plate ends a dimension (HP) on its top: without it the plate would
-// be drawn between the base and the input's lowest line, and the template is refused.
-TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
+// A series S side view with an adapter, of a template serving four: the housing's
+// heights and lengths, its output axis 80 mm over the base, the motor axis at 152.
+ModelloQuote LateraleS()
 {
     ModelloQuote m;
     m.vista = ModelloQuote::Laterale;
@@ -522,6 +518,33 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
     m.corpo.xh1 = 94;
     m.corpo.e = 10;
     m.flangeServite = 4;
+    return m;
+}
+
+// The lengths of a series S housing along the motor axis, from the output axis: G to the
+// input-side foot hole, H and I on to the input face, M from G + H to the plate's input
+// end, B the housing's length.
+void ConCatena(ModelloQuote& m)
+{
+    m.corpo.G = 84;
+    m.corpo.H = 5;
+    m.corpo.I = 5;
+    m.corpo.M = 15;
+    for (const auto& [q, v] : {std::pair{"G", 84}, {"H", 5}, {"I", 5}, {"M", 15}, {"B", 170}}) {
+        m.segnaposti << QString::fromLatin1(q);
+        m.misure[QString::fromLatin1(q)] = v;
+    }
+}
+
+// A side-view template is stretched to every adapter of its size: an end of a housing's
+// dimension on an end of the adapter's (a flange, spigot or bolt circle, a hole's edge, a
+// motor's AD), or a housing dimension's middle on a bolt-hole axis, would tie what the
+// other adapters have apart, and the template is refused; with one adapter only nothing
+// varies. The feet's plate ends a dimension (HP) on its top: without it the plate would
+// be drawn between the base and the input's lowest line, and the template is refused.
+TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
+{
+    ModelloQuote m = LateraleS();
     m.segnaposti = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("P1"), QStringLiteral("N1"), QStringLiteral("M1"),
                     QStringLiteral("S1"), QStringLiteral("7")};
     // Adapter FF165 on the motor axis at 152 mm: flange 200, spigot 130, bolt circle 165,
@@ -529,6 +552,7 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
     ASSERT_EQ(SpessorePiede(m.corpo), 19);
     m.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("HP"), 19},  {QStringLiteral("P1"), 200}, {QStringLiteral("N1"), 130},
                 {QStringLiteral("M1"), 165}, {QStringLiteral("S1"), 12}, {QStringLiteral("7"), 150}};
+    ConCatena(m);
     EXPECT_TRUE(LineeConfuse(m).isEmpty()) << LineeConfuse(m).join(u'\n').toStdString();
     EXPECT_NO_THROW(DisegnaModelloQuote(m));
     // A motor instead of the adapter: its body, flange and terminal box (AD) round the axis.
@@ -538,6 +562,7 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
                          QStringLiteral("0"), QStringLiteral("7")};
     motore.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("HP"), 19},  {QStringLiteral("P1"), 200}, {QStringLiteral("LB"), 250},
                      {QStringLiteral("AC"), 150}, {QStringLiteral("0"), 240}, {QStringLiteral("7"), 150}};
+    ConCatena(motore);
     EXPECT_TRUE(LineeConfuse(motore).isEmpty()) << LineeConfuse(motore).join(u'\n').toStdString();
 
     const struct {
@@ -569,6 +594,58 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
         EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(legato); }).find("ties"), std::string::npos) << c.caso;
         legato.flangeServite = 1;
         EXPECT_TRUE(LineeConfuse(legato).isEmpty()) << c.caso << " with one adapter";
+    }
+}
+
+// Along the motor axis the same: the housing's lengths hold their place only as a chain
+// from the output axis the adapter's length starts from, or between ends that hold
+// theirs. M on no chain (without H), beside the adapter's flange, moves with every
+// longer adapter and takes the plate's input end along; the housing's input face on no
+// dimension at all, between the axis and the flange, is placed by the flange. An
+// adapter whose flange stands where the drawn one's does moves nothing, nor does a
+// template that serves one adapter.
+TEST(RegoleGeneratore, ASideViewHoldsTheHousingsLengthsWhateverTheAdapter)
+{
+    ModelloQuote m = LateraleS();
+    m.segnaposti = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("P1"), QStringLiteral("7")};
+    m.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("HP"), 19}, {QStringLiteral("P1"), 200}, {QStringLiteral("7"), 150}};
+    ConCatena(m);
+    ASSERT_TRUE(LineeConfuse(m).isEmpty()) << LineeConfuse(m).join(u'\n').toStdString();
+    const QMap<QString, double> lungo = [&] {
+        QMap<QString, double> v = m.misure;
+        v[QStringLiteral("7")] = 170;
+        return v;
+    }();
+    const struct {
+        const char* caso;
+        QStringList via;
+        std::vector<QMap<QString, double>> altre;   // the other adapters' values; none: one 10 units longer
+        int servite;
+        const char* nominato;   // "" when nothing is tied
+    } casi[] = {
+        {"M on no chain, beside the flange", {QStringLiteral("H")}, {}, 4, "M ("},
+        {"M on no chain, beside an adapter 20 mm longer", {QStringLiteral("H")}, {lungo}, 4, "the plate's input end"},
+        {"the housing's input face on no dimension",
+         {QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"), QStringLiteral("M"), QStringLiteral("B")}, {}, 4,
+         "the housing's input end"},
+        {"M on no chain, the other adapters' flanges where the drawn one's is", {QStringLiteral("H")}, {m.misure}, 4, ""},
+        {"M on no chain, one adapter", {QStringLiteral("H")}, {}, 1, ""},
+    };
+    for (const auto& c : casi) {
+        ModelloQuote v = m;
+        for (const QString& q : c.via) {
+            v.segnaposti.removeAll(q);
+            v.misure.remove(q);
+        }
+        v.altreMisure = c.altre;
+        v.flangeServite = c.servite;
+        const QString confuse = LineeConfuse(v).join(u'\n');
+        if (*c.nominato) {
+            EXPECT_TRUE(confuse.contains(QLatin1String(c.nominato))) << c.caso << ": " << confuse.toStdString();
+            EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(v); }).find("ties"), std::string::npos) << c.caso;
+        } else {
+            EXPECT_TRUE(confuse.isEmpty()) << c.caso << ": " << confuse.toStdString();
+        }
     }
 }
 

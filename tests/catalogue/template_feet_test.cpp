@@ -1,10 +1,11 @@
 // The side views of the units on feet, filled by the program for every motor or adapter
-// their size offers (IEC frames, adapter frames and their B14 twins): the foot plate is as
-// thick as the HP it prints, its lower edge on the base line the heights are measured
-// from, the housing's outline over it as tall as the "A" it prints less the plate, and the
-// ends of the motor's AD on outlines drawn; series KZ's input end view draws no housing
-// behind its adapter or motor. Each rule prints the drawings it tried, those off and the
-// worst.
+// their size offers (IEC frames, adapter frames and their B14 twins, compact motors): the
+// foot plate is as thick as the HP it prints, its lower edge on the base line the heights
+// are measured from, the housing's outline over it as tall as the "A" it prints less the
+// plate, and the ends of the motor's AD on outlines drawn; along the motor axis the
+// plate's and housing's ends stand where they stand with every other motor or adapter of
+// the template; series KZ's input end view draws no housing behind its adapter or motor.
+// Each rule prints the drawings (or templates) it tried, those off and the worst.
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -14,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "drawings/dimension_drawings.h"
@@ -102,7 +105,13 @@ struct Piedi {
     double altezza = 0;    // the housing's outline off its printed A less the plate [units]
     std::optional<double> ad;   // AD's worse end off the outlines drawn [units]; none without AD
     double spessoreModello = 0;   // the unit's plate: its printed HP, else the template's [mm]
+    // The plate's output and input ends, the housing's output and input ends, from the
+    // output axis or the motor's face [mm], at the drawing's scale `k`; none without "7"
+    // or "LC".
+    std::optional<std::array<double, 4>> lungo;
+    double k = 0;
 };
+constexpr const char* kEstremi[] = {"plate's output end", "plate's input end", "housing's output end", "housing's input end"};
 
 std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
 {
@@ -162,6 +171,17 @@ std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
         return std::nullopt;
     // From the housing outline's bottom, on the plate, to that top: A less the plate.
     p.altezza = std::abs((cassa->basso - forme[n].alto) - *k * (*valoreA - p.spessoreModello));
+    // Along the motor axis: the ends of the plate and of the housing's outline, in
+    // millimetres from the output axis (where "7" starts), or for a compact motor from
+    // the housing's input face it stands on (where "LC" starts).
+    auto sette = linee.find(QStringLiteral("7"));
+    if (sette == linee.end())
+        sette = linee.find(QStringLiteral("LC"));
+    if (sette != linee.end()) {
+        const double x0 = std::min(sette->second.x1(), sette->second.x2());
+        p.lungo = {(piastra->sinistra - x0) / *k, (piastra->destra - x0) / *k, (cassa->sinistra - x0) / *k, (cassa->destra - x0) / *k};
+        p.k = *k;
+    }
     if (const auto ad = linee.find(QStringLiteral("0")); ad != linee.end()) {
         // Each end on the horizontal edge of a shape that reaches past the line's column.
         const auto scarto = [&](double y) {
@@ -182,7 +202,7 @@ struct Prova {
     int grandezza = 0, telaio = 0;
     QString Nome() const
     {
-        const QString ingressoDi = ingresso == QLatin1String("P") ? motore : QString::number(telaio);
+        const QString ingressoDi = ingresso == QLatin1String("PAM") ? QString::number(telaio) : motore;
         return QStringLiteral("%1 %2 %3 %4 %5").arg(tipo, forma, ingresso, ingressoDi, formaFlangia).trimmed();
     }
 };
@@ -216,7 +236,9 @@ std::vector<Prova> Prove()
     for (const QString& serie : CodiciSerie()) {
         const bool kz = serie == QLatin1String("KZ");
         const TabellaLetta pam = LeggiTabella(FileSerie(serie), QStringLiteral("TabPam"));
+        const TabellaLetta compatti = kz ? TabellaLetta{} : LeggiTabella(FileSerie(serie), QStringLiteral("TabCompatti_HT"));
         std::map<QString, QString> primi;   // one type per size (and KZR): the first the table lists
+        std::set<QString> conCompatti;
         for (size_t r = 0; r < pam.righe.size(); ++r) {
             const QString tipo = pam.Valore(r, QStringLiteral("Tipo")).toString();
             QString numero = tipo.mid(serie.size());
@@ -232,11 +254,22 @@ std::vector<Prova> Prove()
             // Series A's foot form is offered from size 50.
             if (serie == QLatin1String("A") && grandezza < 50)
                 continue;
-            for (const QString& ingresso : {QStringLiteral("P"), QStringLiteral("PAM")}) {
+            for (const QString& ingresso : {QStringLiteral("P"), QStringLiteral("PAM"), QStringLiteral("S")}) {
                 // Series KZ takes an IEC motor on KZR's pre-stage only.
                 if (kz && !kzr && ingresso == QLatin1String("P"))
                     continue;
                 Prova p{serie, tipo, ingresso, kFormaConPiedi.at(serie), {}, formaFlangia, grandezza, telaio};
+                // Every compact motor the type takes, once (its rows repeat per adapter frame).
+                if (ingresso == QLatin1String("S")) {
+                    if (kz || !conCompatti.insert(tipo).second)
+                        continue;
+                    for (size_t c = 0; c < compatti.righe.size(); ++c)
+                        if (compatti.Valore(c, QStringLiteral("Tipo")).toString() == tipo) {
+                            p.motore = compatti.Valore(c, QStringLiteral("Motore")).toString();
+                            prove.push_back(p);
+                        }
+                    continue;
+                }
                 if (ingresso == QLatin1String("P")) {
                     if (!motori.contains(telaio))
                         continue;
@@ -264,6 +297,13 @@ void Seleziona(const Prova& p)
     c.Uscita = p.forma;
     if (p.ingresso == QLatin1String("PAM"))
         c.FlangiaPam = QString::number(p.telaio);
+    if (p.ingresso == QLatin1String("S")) {   // a compact motor, "M4A": family and size
+        StatoSelezione.TipoIngresso = QStringLiteral("S");
+        c.FamigliaMotore = p.motore.left(1);
+        c.TagliaMotore = p.motore.mid(1);
+        c.TipoMotore = p.motore;
+        c.PoliMotore = QStringLiteral("4");
+    }
     if (p.ingresso == QLatin1String("P")) {
         c.FamigliaMotore = QStringLiteral("HT");
         c.TagliaMotore = p.motore;
@@ -280,6 +320,7 @@ struct Conto {
     int provate = 0, fuori = 0;
     double peggiore = 0;
     QString dove;
+    const char* cosa = "drawings";   // what it counts
     void Aggiungi(double scarto, double limite, const QString& nome)
     {
         ++provate;
@@ -305,9 +346,11 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         base{"plate's lower edge off the base line [units]", 0, 0, 0, {}},
         altezza{"housing's drawn height off its printed A less the plate [units]", 0, 0, 0, {}},
         ad{"AD's ends off the outlines drawn [units]", 0, 0, 0, {}},
+        lungo{"plate's and housing's ends along the motor axis apart from one motor or adapter to the next [units]", 0, 0, 0, {}, "templates"},
         dietro{"housing's and plate's outlines behind series KZ's adapter or motor end on", 0, 0, 0, {}};
     QString serieAperta;
     QStringList provate;
+    std::map<QString, std::vector<std::pair<QString, Piedi>>> lunghezze;   // by template
     for (const Prova& p : Prove()) {
         if (p.serie != serieAperta) {
             DBSerie.Scollega();
@@ -344,6 +387,8 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         altezza.Aggiungi(m->altezza, kScarto, nome);
         if (m->ad)
             ad.Aggiungi(*m->ad, kScarto, nome);
+        if (m->lungo)
+            lunghezze[voce].push_back({nome, *m});
         // Series KZ's second part, the input end on, measures the input alone: a housing or
         // plate behind it, on no dimension's end, would be stretched with the input.
         if (p.serie == QLatin1String("KZ")) {
@@ -371,13 +416,30 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
             immagine.save(QDir(png).filePath(QStringLiteral("%1_part%2.png").arg(p.Nome().replace(QLatin1Char(' '), QLatin1Char('_'))).arg(n)));
         }
     }
+    // The housing is the size's whatever the motor: every fill of a template draws each end
+    // of its plate and housing outline as far from the output axis.
+    for (const auto& [voce, misure] : lunghezze) {
+        double peggiore = 0;
+        QString dove;
+        for (size_t e = 0; e < std::size(kEstremi); ++e) {
+            const auto [meno, piu] = std::minmax_element(misure.begin(), misure.end(),
+                                                         [e](const auto& a, const auto& b) { return (*a.second.lungo)[e] < (*b.second.lungo)[e]; });
+            if (const double scarto = ((*piu->second.lungo)[e] - (*meno->second.lungo)[e]) * std::min(meno->second.k, piu->second.k);
+                scarto >= peggiore) {
+                peggiore = scarto;
+                dove = QStringLiteral("%1 and %2, %3").arg(meno->first, piu->first, QString::fromLatin1(kEstremi[e]));
+            }
+        }
+        lungo.Aggiungi(peggiore, kScarto, dove);
+    }
     // The drawings the plate went wrong on: frames over the template's on series A, a
-    // smaller motor on series S, B14 adapters and motors on KZ 86.
+    // smaller motor on series S, B14 adapters and motors on KZ 86; along the axis, series
+    // A's adapters (the plate's input end) and KZR's (the housing off the output axis).
     for (const char* nominato : {"A602 ND P 100LD", "A802 ND P 132MC", "A1002 ND P 180L", "S302 P P 63C", "KZ86 P PAM 80 B14",
-                                 "KZR86 P P 90D B14"})
+                                 "KZR86 P P 90D B14", "A1002 ND PAM 180", "KZR150 P PAM 160 B5"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nominato))) << nominato << " was not drawn";
-    for (const Conto* c : {&spessore, &base, &altezza, &ad, &dietro}) {
-        std::cout << c->regola << ": " << c->provate << " drawings tried, " << c->fuori << " off, worst " << c->peggiore << " ("
+    for (const Conto* c : {&spessore, &base, &altezza, &ad, &lungo, &dietro}) {
+        std::cout << c->regola << ": " << c->provate << " " << c->cosa << " tried, " << c->fuori << " off, worst " << c->peggiore << " ("
                   << c->dove.toStdString() << ")\n";
         EXPECT_EQ(c->fuori, 0) << c->regola << ", worst " << c->peggiore << " on " << c->dove.toStdString();
     }

@@ -46,8 +46,11 @@ Variabili VariabiliCorpo(const QString& serie)
     // HP, the foot plate's thickness, ends a dimension on the plate's top: the side view
     // is stretched to each motor between its dimensions' ends, and a plate top that
     // none ends on would be placed between the base and the motor's lowest line.
-    return V({{kz ? "HT" : "H", "A"}, {kz ? "LT" : "L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"}, {"N", "N"},
-              {"HP", "HP"}});
+    Variabili v = V({{kz ? "HT" : "H", "A"}, {kz ? "LT" : "L", "B"}, {"B", "C"}, {"H1", "G"}, {"L1", "H"}, {"B1", "I"}, {"M", "M"},
+                     {"N", "N"}, {"HP", "HP"}});
+    if (kz)   // KZR's pre-stage length: shown where there is one
+        v += V({{"LP", "LP"}});
+    return v;
 }
 Variabili AlberoUscita() { return V({{"D", "D"}, {"LD", "L"}, {"E", "R"}, {"T", "T"}}); }
 // Series C's output shaft runs below its motor: the output axis E, and the motor axis
@@ -416,6 +419,8 @@ ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice,
         m.preStadio = PreStadioKzr(s, *u.taglia);
     const Parte p = Parte1(s.codice, u.ingresso);
     m.segnaposti = p.mostrati;
+    if (!u.preStadio)
+        m.segnaposti.removeAll(QStringLiteral("LP"));
     if (!piedi)
         SenzaPiedi(m);
     const bool relazioni = s.codice == QLatin1String("S") || s.Kz();
@@ -440,9 +445,9 @@ ModelloQuote LateraleChiaro(const DatiSerie& s, const CatalogoMotori& motori, co
 {
     const Unita predefinita = Rappresentativa(s, motori, t, ingresso, kzr);
     ModelloQuote m = Laterale(s, predefinita, codice, piedi, doppio);
-    m.flangeServite = static_cast<int>(t.iec.size() + t.iecB14.size());
-    if (LineeConfuse(m).isEmpty())
-        return m;
+    // What varies on the input side: the adapters or motor frames, or the compact motors
+    // (a size that takes none has its compact template drawn for the first, serving none).
+    m.flangeServite = static_cast<int>(predefinita.compatto > 0 ? std::max<qsizetype>(1, t.compatti.size()) : t.iec.size() + t.iecB14.size());
     // The frames whose flange is nearest the default's first: the template's drawing
     // then differs least from the units on either side of it.
     std::vector<std::pair<double, ModelloQuote>> altri;
@@ -455,6 +460,31 @@ ModelloQuote LateraleChiaro(const DatiSerie& s, const CatalogoMotori& motori, co
         const double p1 = altro.misure.value(QStringLiteral("P1")), p1Predefinito = m.misure.value(QStringLiteral("P1"));
         altri.emplace_back(std::abs(p1 - p1Predefinito) + 1e-3 * std::abs(telaio - predefinita.telaio), std::move(altro));
     }
+    // A compact motor's template serves every compact motor of the size: the nearest first.
+    if (predefinita.compatto > 0)
+        for (const QString& numero : t.compatti) {
+            Unita u = predefinita;
+            u.compatto = numero.toInt();
+            if (u.compatto == predefinita.compatto)
+                continue;
+            ModelloQuote altro = Laterale(s, u, codice, piedi, doppio);
+            altro.flangeServite = m.flangeServite;
+            altri.emplace_back(std::abs(u.compatto - predefinita.compatto), std::move(altro));
+        }
+    // Whichever is drawn is filled with every frame's values.
+    std::vector<QMap<QString, double>> tutte = {m.misure};
+    for (const auto& [distanza, altro] : altri)
+        tutte.push_back(altro.misure);
+    const auto servite = [&](ModelloQuote& x) {
+        for (const QMap<QString, double>& v : tutte)
+            if (v != x.misure)
+                x.altreMisure.push_back(v);
+    };
+    servite(m);
+    for (auto& [distanza, altro] : altri)
+        servite(altro);
+    if (LineeConfuse(m).isEmpty())
+        return m;
     std::stable_sort(altri.begin(), altri.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distanza, altro] : altri)
         if (LineeConfuse(altro).isEmpty())
@@ -825,8 +855,11 @@ void DisegniKZ(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori
                         continue;
                     }
                     const QString prefisso = t.grandezza == 27 ? QStringLiteral("KZ27") : kzr && !motore ? QStringLiteral("KZR") : QStringLiteral("KZ");
+                    // A motor's row serves a size without KZR too: there no pre-stage stands
+                    // under it, and its side view draws none.
+                    const bool preStadio = kzr && t.gruppi.contains(QStringLiteral("KZR"));
                     RigaWmf(db, ingresso, f.codice, QStringLiteral("/%1/").arg(t.grandezza), v,
-                            {prima(prefisso, t, ingresso, f, kzr), p2, p3});
+                            {prima(prefisso, t, ingresso, f, preStadio), p2, p3});
                 }
                 ripiego = false;
             }

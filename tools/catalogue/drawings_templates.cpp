@@ -7,12 +7,15 @@
 #include <QPoint>
 #include <QMap>
 #include <QRect>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <numbers>
+#include <numeric>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -100,6 +103,8 @@ public:
     }
     void Linea(int penna, int x1, int y1, int x2, int y2)
     {
+        if (penna == asse && x1 == x2)
+            centriVerticali.push_back(x1);
         c.Seleziona(penna);
         c.Linea(x1, y1, x2, y2);
     }
@@ -107,6 +112,7 @@ public:
     // heights y1 and y2 of the outline.
     void QuotaO(int x1, int y1, int x2, int y2, int y, const QString& testo)
     {
+        quoteLungo.push_back({testo, std::min(x1, x2), std::max(x1, x2)});
         c.Seleziona(sottile);
         Estensione(x1, y1, x1, y);
         Estensione(x2, y2, x2, y);
@@ -177,6 +183,14 @@ public:
 
     CostruttoreWmf c;
     int contorno, sottile, asse, nascosta, cassa, motore, acciaio, pieno, vuoto, orizzontale, verticale;
+    // The horizontal dimensions drawn (placeholder, ends) and the vertical centre lines:
+    // what the rule on lengths along the motor axis reads (LunghezzeSlegate).
+    struct QuotaLungo {
+        QString nome;
+        int da, a;
+    };
+    std::vector<QuotaLungo> quoteLungo;
+    std::vector<int> centriVerticali;
     // The values the placeholders take, to leave room for the printed numbers.
     const QMap<QString, double>* valori = nullptr;
 
@@ -373,7 +387,9 @@ QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
     const CorpoRiduttore& c = m.corpo;
     const bool pam = m.ingresso == QLatin1String("PAM");
     const bool iec = Mostra(m, "LB");
-    if ((!pam && !iec) || m.flangeServite == 1)
+    // A compact motor's outline (AC, HC, its lever) varies with the motor the size takes.
+    const bool compatto = Mostra(m, "LC");
+    if ((!pam && !iec && !compatto) || m.flangeServite == 1)
         return {};
     struct Quota {
         QString nome;
@@ -399,8 +415,10 @@ QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
         if (Mostra(m, q) && Valore(m, q) > 0)
             for (const int lato : {1, -1})
                 ingresso.emplace_back(QString::fromLatin1(q), ya + lato * Valore(m, q) / 2);
-    if (Mostra(m, "<") && iec)
+    if (Mostra(m, "<") && (iec || compatto))
         ingresso.emplace_back(QStringLiteral("<"), ya + Valore(m, "<"));
+    if (Mostra(m, "HC") && compatto)   // the top of its terminal box, from the base
+        ingresso.emplace_back(QStringLiteral("HC"), Valore(m, "HC"));
     if (Mostra(m, "0") && iec)   // AD, round the motor axis
         for (const int lato : {1, -1})
             ingresso.emplace_back(QStringLiteral("AD"), ya + lato * Valore(m, "0") / 2);
@@ -427,6 +445,173 @@ QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
                 confuse << QStringLiteral("the middle of %1 (%2 mm) on a bolt-hole axis (%3 mm)").arg(q.nome).arg((q.da + q.a) / 2).arg(asse);
     }
     return confuse;
+}
+
+// Lengths along the motor axis, as the heights above: the program stretches the side
+// view along the axis between the ends of its horizontal dimensions (the view from above
+// shares the axis), each dimension to its value, each piece no dimension spans keeping
+// its length only weakly. From the end the input's lengths start from, the dimensions
+// place each end they reach, for the unit drawn and for every other adapter or motor
+// the template serves: an end placed alike for all holds (the housing's, and the end of
+// an overall length that the program's formulas make the housing's, as series C's "4"
+// from the foot hole). A chain of the housing's dimensions that no dimension reaches
+// (KZR's length B, from the housing's output end to the pre-stage's face) lies where
+// the weak pieces put it, so beside an end that moves it moves along (KZR 150 had its
+// housing 5 mm off the output axis with a 160 adapter). The plate's, housing's and
+// pre-stage's ends and the feet's holes stand on an end that holds, or between two.
+// `linee`: those outlines by name; `k` units per mm.
+const QSet<QString> kQuoteIngresso = {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("#"), QStringLiteral("LB"),
+                                      QStringLiteral("LC"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                      QStringLiteral("L2")};
+constexpr double kStessoPunto = 0.75;   // the program's: ends this near are one point
+constexpr double kFermo = 1;            // units an end may move and still hold
+
+QStringList LunghezzeSlegate(const ModelloQuote& m, double k, const std::vector<Foglio::QuotaLungo>& quote, const std::vector<int>& centri,
+                             const std::vector<std::pair<QString, int>>& linee)
+{
+    std::vector<double> xs;
+    std::vector<std::optional<int>> centro(quote.size());
+    for (size_t q = 0; q < quote.size(); ++q) {
+        xs.insert(xs.end(), {double(quote[q].da), double(quote[q].a)});
+        const double mezzo = (quote[q].da + quote[q].a) / 2.0;
+        for (const int c : centri)
+            if (quote[q].a - quote[q].da > 3 && std::abs(c - mezzo) <= 1.5) {
+                centro[q] = c;
+                xs.push_back(c);
+                break;
+            }
+    }
+    std::sort(xs.begin(), xs.end());
+    std::vector<double> punti;
+    for (const double x : xs)
+        if (punti.empty() || x - punti.back() > kStessoPunto)
+            punti.push_back(x);
+    const size_t n = punti.size();
+    const auto indice = [&](double x) -> std::optional<size_t> {
+        for (size_t i = 0; i < n; ++i)
+            if (std::abs(punti[i] - x) <= kStessoPunto)
+                return i;
+        return std::nullopt;
+    };
+    // Each dimension a bond from one end to the other (a centred one by its middle), as
+    // long as drawn plus what another unit's value adds.
+    struct Legame {
+        size_t da, a;
+        double parte;   // the share of the dimension's length between them
+        size_t quota;
+    };
+    std::vector<Legame> legami;
+    std::vector<bool> cassa(n, false);
+    for (size_t q = 0; q < quote.size(); ++q) {
+        const size_t a = *indice(quote[q].da), b = *indice(quote[q].a);
+        const bool ingresso = kQuoteIngresso.contains(quote[q].nome);
+        if (centro[q]) {
+            const size_t c = *indice(*centro[q]);
+            legami.insert(legami.end(), {{a, c, 0.5, q}, {c, b, 0.5, q}});
+            if (!ingresso)
+                cassa[c] = true;
+        } else {
+            legami.push_back({a, b, 1, q});
+        }
+        if (!ingresso)
+            cassa[a] = cassa[b] = true;
+    }
+    // The units: the one drawn, then the others (or one whose input's lengths grow by 10
+    // units alike: a longer adapter).
+    std::vector<std::function<double(size_t)>> allunga = {[](size_t) { return 0.0; }};
+    for (const QMap<QString, double>& altra : m.altreMisure)
+        allunga.push_back([&, altra](size_t q) {
+            const QString& nome = quote[q].nome;
+            return k * (altra.value(nome, m.misure.value(nome)) - m.misure.value(nome));
+        });
+    if (m.altreMisure.empty())
+        allunga.push_back([&](size_t q) { return kQuoteIngresso.contains(quote[q].nome) ? 10.0 : 0.0; });
+    // Where the input's lengths start from: the output axis ("7", "8", "#") or the
+    // housing's input face ("LC").
+    std::optional<size_t> origine;
+    for (const char* nome : {"7", "8", "#", "LC"})
+        for (const Foglio::QuotaLungo& q : quote)
+            if (!origine && q.nome == QLatin1String(nome))
+                origine = indice(q.da);
+    if (!origine)
+        return {};
+    QStringList slegate;
+    std::vector<std::vector<std::optional<double>>> dove(allunga.size(), std::vector<std::optional<double>>(n));
+    for (size_t u = 0; u < allunga.size(); ++u) {
+        dove[u][*origine] = punti[*origine];
+        for (bool ancora = true; ancora;) {
+            ancora = false;
+            for (const Legame& l : legami) {
+                const double lungo = l.parte * (quote[l.quota].a - quote[l.quota].da + allunga[u](l.quota));
+                std::optional<double>& p = dove[u][l.da];
+                std::optional<double>& q = dove[u][l.a];
+                if (p && !q) {
+                    q = *p + lungo;
+                    ancora = true;
+                } else if (q && !p) {
+                    p = *q - lungo;
+                    ancora = true;
+                }
+            }
+        }
+    }
+    // A dimension between two ends placed apart: held one way and stretched the other.
+    for (const Legame& l : legami)
+        for (size_t u = 1; u < allunga.size(); ++u) {
+            const auto scarto = [&](size_t v) {
+                const auto& p = dove[v][l.da];
+                const auto& q = dove[v][l.a];
+                return p && q ? *q - *p - l.parte * (quote[l.quota].a - quote[l.quota].da + allunga[v](l.quota)) : 0.0;
+            };
+            if (std::abs(scarto(u) - scarto(0)) > kFermo) {
+                slegate << QStringLiteral("%1 (%2..%3) between ends that other dimensions place apart").arg(quote[l.quota].nome).arg(quote[l.quota].da).arg(quote[l.quota].a);
+                break;
+            }
+        }
+    // Moved: an end placed elsewhere for another unit; an end no dimension reaches is
+    // held by the weak pieces on either side, so moved once beside a moved one.
+    std::vector<bool> mosso(n, false), raggiunto(n, true);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t u = 0; u < allunga.size(); ++u) {
+            if (!dove[u][i])
+                raggiunto[i] = false;
+            else if (std::abs(*dove[u][i] - *dove[0][i]) > kFermo)
+                mosso[i] = true;
+        }
+    std::vector<size_t> padre(n);
+    std::iota(padre.begin(), padre.end(), size_t{0});
+    const std::function<size_t(size_t)> radice = [&](size_t i) { return padre[i] == i ? i : padre[i] = radice(padre[i]); };
+    for (const Legame& l : legami)
+        padre[radice(l.da)] = radice(l.a);
+    for (bool ancora = true; ancora;) {
+        ancora = false;
+        for (size_t i = 0; i < n; ++i)
+            if (!raggiunto[i] && !mosso[i] && ((i > 0 && mosso[i - 1]) || (i + 1 < n && mosso[i + 1]))) {
+                for (size_t j = 0; j < n; ++j)
+                    if (!raggiunto[j] && radice(j) == radice(i))
+                        mosso[j] = true;
+                ancora = true;
+            }
+    }
+    for (size_t q = 0; q < quote.size(); ++q)
+        if (!kQuoteIngresso.contains(quote[q].nome) && (mosso[*indice(quote[q].da)] || mosso[*indice(quote[q].a)]))
+            slegate << QStringLiteral("%1 (%2..%3) moved with the input").arg(quote[q].nome).arg(quote[q].da).arg(quote[q].a);
+    for (const auto& [nome, x] : linee) {
+        if (const std::optional<size_t> i = indice(x)) {
+            if (mosso[*i])
+                slegate << QStringLiteral("the %1 (%2) on an end the input moves").arg(nome).arg(x);
+            continue;
+        }
+        const auto sopra = std::upper_bound(punti.begin(), punti.end(), double(x));
+        const size_t j = static_cast<size_t>(sopra - punti.begin());
+        if ((j < n && mosso[j]) || (j > 0 && mosso[j - 1]))
+            slegate << QStringLiteral("the %1 (%2) on no dimension's end, placed by the input's").arg(nome).arg(x);
+    }
+    // An end that moves a hair off one that holds: one point to the program or not, as rounded.
+    for (size_t i = 0; i + 1 < n; ++i)
+        if (punti[i + 1] - punti[i] < kDistinti && mosso[i] != mosso[i + 1] && (cassa[i] || cassa[i + 1]))
+            slegate << QStringLiteral("an end that holds and one the input moves %1 units apart (%2, %3)").arg(punti[i + 1] - punti[i]).arg(punti[i]).arg(punti[i + 1]);
+    return slegate;
 }
 
 // Series A's chain along the feet (G, M) prints each value on its own line, between its
@@ -518,7 +703,7 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
 
     // Rows above the side view, between it and the view from above, below; columns left and right.
     QStringList sopra;
-    for (const char* q : {"B", "T", "3", "4", "5", "#"})
+    for (const char* q : {"B", "LP", "T", "3", "4", "5", "#"})
         if (Mostra(m, q) && (QLatin1String(q) != QLatin1String("T") || m.disposizione == Disposizione::Angolare))
             sopra << QString::fromLatin1(q);
     const int righeSopra = static_cast<int>(sopra.size());
@@ -555,13 +740,12 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
     s.oy = kMargine + (righeSopra + 1) * kRiga + k * alto;
     Scala p = s;   // the view from above: y across, the motor axis at 0
     p.oy = s.oy + (righeMezzo + 1) * kRiga + k * (pianoSu - basso);
-    if (confuse || corte) {
-        if (confuse)
-            *confuse = LineeConfuse(m, k, ya);
-        if (corte)
-            *corte = QuoteCorte(m, k);
+    if (corte) {
+        *corte = QuoteCorte(m, k);
         return {};
     }
+    if (confuse)   // the heights from the model; the lengths from the drawing made below
+        *confuse = LineeConfuse(m, k, ya);
     Foglio f(Cornice(k * (fineDisegno - xMin), k * (alto - basso + pianoSu + pianoGiu), colonneSx + colonneDx,
                      righeSopra + righeMezzo + righeSotto + 2));
     f.valori = &m.misure;
@@ -770,8 +954,13 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
         // Series C's output axis, under its motor axis.
         {QStringLiteral("E"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "E")), x(0), colSx(3), QStringLiteral("E")); }},
         {QStringLiteral("H"), [&] {
-             if (m.disposizione == Disposizione::Angolare)   // the axis height
+             // Series A's H is the axis height and the middle of the chain along the
+             // feet (G + H + M): printed on the chain too, it ties M, and the plate's
+             // input end M ends on, to the output axis G starts from.
+             if (m.disposizione == Disposizione::Angolare) {
+                 f.QuotaO(x(c.inizioG + c.G), yBase, x(c.inizioG + c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
                  f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "H")), x(0), colSx(0), QStringLiteral("H"));
+             }
              else
                  f.QuotaO(x(c.inizioG + c.G), yBase, x(c.inizioG + c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
          }},
@@ -788,6 +977,11 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
         {QStringLiteral("M"), [&] { f.QuotaO(x(c.inizioG + c.G + c.H), yBase, x(c.inizioG + c.G + c.H + Valore(m, "M")), yBase, rigaMezzo(rigaM), QStringLiteral("M")); }},
         {QStringLiteral("B"), [&] {
              f.QuotaO(x(c.xh0), hCassa, x(c.xh0 + Valore(m, "B")), preStadio ? s.Y(pre.alto) : hCassa, rigaSopra(0), QStringLiteral("B"));
+         }},
+        // KZR's pre-stage from the worm housing's input face, which the chain from the
+        // output axis ends on, to its own: B's input end on that chain.
+        {QStringLiteral("LP"), [&] {
+             f.QuotaO(x(c.xh1), s.Y(pre.alto), x(c.xh1 + Valore(m, "LP")), s.Y(pre.alto), rigaSopra(sopra.indexOf(QStringLiteral("LP"))), QStringLiteral("LP"));
          }},
         {QStringLiteral("C"), [&] { f.QuotaV(p.Y(Valore(m, "C") / 2), p.X(c.xh0), p.Y(-Valore(m, "C") / 2), p.X(c.xh0), colSx(1), QStringLiteral("C")); }},
         {QStringLiteral("N"), [&] { f.QuotaV(p.Y(n / 2), p.X(foro1), p.Y(n / 2 - Valore(m, "N")), p.X(foro1), colSx(2), QStringLiteral("N")); }},
@@ -868,6 +1062,19 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
          }},
     };
     DisegnaQuote(quote, m.segnaposti, "side");
+    if (confuse) {
+        // The outlines that belong to the size, whatever the motor.
+        std::vector<std::pair<QString, int>> linee = {{QStringLiteral("housing's output end"), s.X(c.xh0)},
+                                                      {QStringLiteral("housing's input end"), s.X(c.xh1)}};
+        if (m.piedi)
+            linee.insert(linee.end(), {{QStringLiteral("plate's output end"), s.X(piedeSx)}, {QStringLiteral("plate's input end"), s.X(piedeDx)},
+                                       {QStringLiteral("output-side foot hole"), p.X(foro1)}, {QStringLiteral("input-side foot hole"), p.X(foro2)}});
+        if (preStadio)
+            linee.push_back({QStringLiteral("pre-stage's face"), s.X(xi)});
+        if ((pam || iec || compatto) && m.flangeServite != 1)
+            *confuse += LunghezzeSlegate(m, k, f.quoteLungo, f.centriVerticali, linee);
+        return {};
+    }
     return f.File();
 }
 

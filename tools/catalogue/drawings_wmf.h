@@ -57,12 +57,17 @@ struct ModelloQuote {
     QMap<QString, double> misure;
     CorpoRiduttore corpo;      // housing, feet and shafts of the size
     PreStadio preStadio;       // KZR: the helical pre-stage the input stands on (all zero without)
-    // The input flanges the template serves (adapters or motor frames, B5 and B14): with
-    // one only, nothing on the input side varies from the drawn unit.
+    // The input flanges the template serves (adapters or motor frames, B5 and B14; for a
+    // compact motor's, the compact motors): with one only, nothing on the input side
+    // varies from the drawn unit.
     int flangeServite = 0;
     // Series KZ's input end view: the housing (and KZR's pre-stage) drawn behind the
     // input. The view measures none of it, so it is stretched with the input's ends.
     bool cassaDietro = true;
+    // The values the other adapters or motors the template serves give its placeholders
+    // (the side view's rule on lengths reads how far each moves its ends); none known,
+    // the input's lengths are taken to grow alike.
+    std::vector<QMap<QString, double>> altreMisure;
 
     bool operator==(const ModelloQuote&) const = default;
 };

@@ -6,7 +6,8 @@
 // Dimension columns (unit_dimensions.h says what each measures): TabComune H H1 L L1
 // B B1 M N (series A also T1, F also E1); TabComuniforme D LD E P Q S T Z; TabPam LA
 // (base length, drawing variable "7") P1 N1 M1 S1; TabHs LH (base length, drawing
-// variable "8" of series KZ) D2 L2 E2; TabCompatti_HT* LC AC HC LF.
+// variable "8" of series KZ) D2 L2 E2 (series KZ's TabPam and TabHs also HT LT LP, the
+// envelope and KZR's pre-stage); TabCompatti_HT* LC AC HC LF.
 #include <QSet>
 
 #include <cmath>
@@ -87,7 +88,7 @@ void ScriviCompatti(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& m
 void AggiungiInvolucroKz(const DatiSerie& s, std::vector<Colonna>& colonne)
 {
     if (s.Kz())
-        for (const char* c : {"HT", "LT"})
+        for (const char* c : {"HT", "LT", "LP"})
             colonne.push_back(ColonnaNumero(QString::fromLatin1(c)));
 }
 

@@ -608,11 +608,14 @@ void ControllaPreStadi(const DatiSerie& s)
 namespace {
 
 // Series KZ's input rows carry the envelope of their type, which its pages print (A, B):
-// the housing's height and length, with KZR's pre-stage on its input face.
+// the housing's height and length, with KZR's pre-stage on its input face; and the
+// pre-stage's length from that face (LP, 0 on KZ), which ties KZR's length B to the
+// lengths from the output axis in its side view.
 ColonneQuote ConInvolucroKz(const DatiSerie& s, const CorpoRiduttore& c, const PreStadio& p, ColonneQuote q)
 {
     if (s.Kz())
-        q << qMakePair(QStringLiteral("HT"), std::max(c.altezza, p.alto)) << qMakePair(QStringLiteral("LT"), p.Faccia(c) - c.xh0);
+        q << qMakePair(QStringLiteral("HT"), std::max(c.altezza, p.alto)) << qMakePair(QStringLiteral("LT"), p.Faccia(c) - c.xh0)
+          << qMakePair(QStringLiteral("LP"), p.Faccia(c) - c.xh1);
     return q;
 }
 

@@ -142,7 +142,8 @@ ColonneQuote QuoteForma(const DatiSerie& s, const TagliaRiduttore& t, const QStr
 // TabPam: adapter (or IEC motor frame) `telaio`, flange form B5 or B14; `preStadio` that
 // of KZR, on its pre-stage. Series KZ's rows end with the type's envelope: HT its height,
 // LT its length from the housing's free end to the face its input stands on (KZR's
-// pre-stage included), which its pages print for A and B.
+// pre-stage included), which its pages print for A and B; LP the pre-stage's length
+// from the worm housing's input face (0 on KZ), which ties B to the chain G, H, I.
 ColonneQuote QuotePam(const DatiSerie& s, const TagliaRiduttore& t, int telaio, bool b14, bool preStadio = false);
 // TabHs: solid input shaft (KZR's the pre-stage's pinion shaft); series KZ's with the envelope.
 ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadio = false);
