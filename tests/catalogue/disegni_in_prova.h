@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "common/test_support.h"
+#include "drawings/dimension_drawings.h"
 #include "drawings/drawing_variables.h"
 #include "drawings/metafile_class.h"
+#include "drawings/wmf_file.h"
+#include "drawings/wmf_painter.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "selection_state/records.h"
@@ -45,3 +52,20 @@ struct DisegniInProva {
     DisegniInProva(const DisegniInProva&) = delete;
     DisegniInProva& operator=(const DisegniInProva&) = delete;
 };
+
+// Paints part `n` of the drawing just filled into the PNG `file`, 1300 pixels wide, for
+// looking at what a test filled (nothing for a part without its placeable header).
+inline void ParteInPng(int n, const QString& file)
+{
+    const std::optional<FileWmf> parte = LeggiFileWmf(FileParteDisegno(n));
+    if (!parte || !parte->aldus)
+        return;
+    const IntestazioneAldus& a = *parte->aldus;
+    const int altezza = 1300 * (a.basso - a.alto) / std::max(1, a.destra - a.sinistra);
+    QImage immagine(1300, altezza, QImage::Format_RGB32);
+    immagine.fill(Qt::white);
+    QPainter pittore(&immagine);
+    DisegnaFileWmf(pittore, FileParteDisegno(n), QRectF(0, 0, 1300, altezza));
+    pittore.end();
+    immagine.save(file);
+}

@@ -12,8 +12,6 @@
 // the run. Leaders (a hole's diameter) and the flange form "$" label no length; the
 // release lever's length "<" stands on its dimension line like every other value.
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -30,7 +28,6 @@
 #include "drawings/metafile_class.h"
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_file.h"
-#include "drawings/wmf_painter.h"
 #include "drawings/wmf_records.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
@@ -308,17 +305,9 @@ TEST(ProporzioniDisegni, EveryPrintedValueFitsTheLineItStandsOn)
             const std::optional<FileWmf> stampato = LeggiFileWmf(FileParteDisegno(n, true));
             ASSERT_TRUE(stampato) << voce.toStdString();
             ControllaSovrapposizioni(*stampato, parte + " (black and white)");
-            if (!png.isEmpty() && disegno->aldus) {
-                const IntestazioneAldus& a = *disegno->aldus;
-                const int altezza = 1300 * (a.basso - a.alto) / std::max(1, a.destra - a.sinistra);
-                QImage immagine(1300, altezza, QImage::Format_RGB32);
-                immagine.fill(Qt::white);
-                QPainter pittore(&immagine);
-                DisegnaFileWmf(pittore, FileParteDisegno(n), QRectF(0, 0, 1300, altezza));
-                pittore.end();
-                immagine.save(QDir(png).filePath(QStringLiteral("%1_%2_%3_%4_%5.png").arg(QLatin1String(u.serie), QLatin1String(u.ingresso),
-                                                                                           QLatin1String(u.tipoRiduttore), QLatin1String(u.uscita)).arg(n)));
-            }
+            if (!png.isEmpty())
+                ParteInPng(n, QDir(png).filePath(QStringLiteral("%1_%2_%3_%4_%5.png").arg(QLatin1String(u.serie), QLatin1String(u.ingresso),
+                                                                                          QLatin1String(u.tipoRiduttore), QLatin1String(u.uscita)).arg(n)));
         }
         DBSerie.Scollega();
     }

@@ -8,8 +8,6 @@
 // Each rule prints the drawings (or templates) it tried, those off and the worst.
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,7 +29,6 @@
 #include "drawings/metafile_class.h"
 #include "drawings/wmf_edit.h"
 #include "drawings/wmf_file.h"
-#include "drawings/wmf_painter.h"
 #include "drawings/wmf_records.h"
 #include "foundation/connections.h"
 #include "foundation/environment.h"
@@ -200,10 +197,13 @@ std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
 struct Prova {
     QString serie, tipo, ingresso, forma, motore, formaFlangia;
     int grandezza = 0, telaio = 0;
+    bool freno = false;   // a compact brake motor: longer, its release lever shown
     QString Nome() const
     {
         const QString ingressoDi = ingresso == QLatin1String("PAM") ? QString::number(telaio) : motore;
-        return QStringLiteral("%1 %2 %3 %4 %5").arg(tipo, forma, ingresso, ingressoDi, formaFlangia).trimmed();
+        QStringList parti = {tipo, forma, ingresso, ingressoDi, formaFlangia, freno ? QStringLiteral("FD") : QString()};
+        parti.removeAll(QString());
+        return parti.join(QLatin1Char(' '));
     }
 };
 
@@ -266,7 +266,10 @@ std::vector<Prova> Prove()
                     for (size_t c = 0; c < compatti.righe.size(); ++c)
                         if (compatti.Valore(c, QStringLiteral("Tipo")).toString() == tipo) {
                             p.motore = compatti.Valore(c, QStringLiteral("Motore")).toString();
-                            prove.push_back(p);
+                            for (const bool freno : {false, true}) {
+                                p.freno = freno;
+                                prove.push_back(p);
+                            }
                         }
                     continue;
                 }
@@ -312,6 +315,11 @@ void Seleziona(const Prova& p)
     }
     ConfigMotore.Esecuzione = QStringLiteral("Normale");
     ConfigMotore.FormaFlangia = p.formaFlangia;
+    if (p.freno) {
+        ConfigMotore.Esecuzione = QStringLiteral("Autofrenante");
+        ConfigMotore.Freno = QStringLiteral("FD");
+        ConfigMotore.Leva = QStringLiteral("AB");
+    }
 }
 
 // The rows of a rule: how many tried, how many off, the worst.
@@ -387,7 +395,10 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         altezza.Aggiungi(m->altezza, kScarto, nome);
         if (m->ad)
             ad.Aggiungi(*m->ad, kScarto, nome);
-        if (m->lungo)
+        // Every side view tried has "7" or "LC" to measure its lengths from.
+        if (!m->lungo)
+            ADD_FAILURE() << nome.toStdString() << ": neither \"7\" nor \"LC\" to measure the lengths from";
+        else
             lunghezze[voce].push_back({nome, *m});
         // Series KZ's second part, the input end on, measures the input alone: a housing or
         // plate behind it, on no dimension's end, would be stretched with the input.
@@ -402,23 +413,14 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
             }
         }
         // Every part of the page, the side view first.
-        for (int n = 1; n <= parti && !png.isEmpty(); ++n) {
-            const std::optional<FileWmf> parte = LeggiFileWmf(FileParteDisegno(n));
-            if (!parte || !parte->aldus)
-                continue;
-            const IntestazioneAldus& a = *parte->aldus;
-            const int h = 1300 * (a.basso - a.alto) / std::max(1, a.destra - a.sinistra);
-            QImage immagine(1300, h, QImage::Format_RGB32);
-            immagine.fill(Qt::white);
-            QPainter pittore(&immagine);
-            DisegnaFileWmf(pittore, FileParteDisegno(n), QRectF(0, 0, 1300, h));
-            pittore.end();
-            immagine.save(QDir(png).filePath(QStringLiteral("%1_part%2.png").arg(p.Nome().replace(QLatin1Char(' '), QLatin1Char('_'))).arg(n)));
-        }
+        for (int n = 1; n <= parti && !png.isEmpty(); ++n)
+            ParteInPng(n, QDir(png).filePath(QStringLiteral("%1_part%2.png").arg(p.Nome().replace(QLatin1Char(' '), QLatin1Char('_'))).arg(n)));
     }
     // The housing is the size's whatever the motor: every fill of a template draws each end
     // of its plate and housing outline as far from the output axis.
     for (const auto& [voce, misure] : lunghezze) {
+        if (misure.size() < 2)   // a template filled once compares nothing
+            continue;
         double peggiore = 0;
         QString dove;
         for (size_t e = 0; e < std::size(kEstremi); ++e) {

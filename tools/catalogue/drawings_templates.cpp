@@ -630,6 +630,9 @@ QStringList QuoteCorte(const ModelloQuote& m, double k)
     return corte;
 }
 
+// The side view. `confuse`, when given, gets what the template ties that its units vary
+// apart (LineeConfuse, LunghezzeSlegate); `corte` alone draws nothing and gets the values
+// longer than their lines (QuoteCorte).
 FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringList* corte = nullptr)
 {
     const CorpoRiduttore& c = m.corpo;
@@ -1073,7 +1076,6 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
             linee.push_back({QStringLiteral("pre-stage's face"), s.X(xi)});
         if ((pam || iec || compatto) && m.flangeServite != 1)
             *confuse += LunghezzeSlegate(m, k, f.quoteLungo, f.centriVerticali, linee);
-        return {};
     }
     return f.File();
 }
@@ -1396,12 +1398,15 @@ QStringList QuoteCorte(const ModelloQuote& m)
 FileWmf DisegnaModelloQuote(const ModelloQuote& m)
 {
     switch (m.vista) {
-    case ModelloQuote::Laterale:
-        if (const QStringList confuse = LineeConfuse(m); !confuse.isEmpty())
+    case ModelloQuote::Laterale: {
+        QStringList confuse;   // read off the drawing as it is made
+        FileWmf file = Laterale(m, &confuse);
+        if (!confuse.isEmpty())
             throw std::runtime_error((QStringLiteral("a side-view template ties what its units vary apart: ") + confuse.join(QStringLiteral("; "))).toStdString());
         if (const QStringList corte = QuoteCorte(m); !corte.isEmpty())
             throw std::runtime_error((QStringLiteral("a side-view template prints a value longer than its line: ") + corte.join(QStringLiteral("; "))).toStdString());
-        return Laterale(m);
+        return file;
+    }
     case ModelloQuote::Uscita: return Uscita(m);
     case ModelloQuote::Pianta: return Pianta(m);
     case ModelloQuote::IngressoKZ:

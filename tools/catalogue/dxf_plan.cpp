@@ -127,6 +127,19 @@ private:
         return piano_.disegni.back();
     }
 
+    // The drawing of a size's view that draws its flange `k` (A, B, C) with the housing
+    // ("S30FB_R.DXF"), on the layers of the view's own drawing; its name.
+    QString DisegnoFlangiato(const TipoSerie& t, int k, QChar v, const QStringList& layer)
+    {
+        const QString lettera(QChar(u'A' + k));
+        const QString nome = QStringLiteral("%1%2F%3_%4.DXF").arg(s_.codice).arg(t.taglia->grandezza).arg(lettera, QString(v));
+        DisegnoDxf& d = Disegno(nome, t.taglia->grandezza);
+        d.vista = v;
+        d.flangia = lettera;
+        d.Aggiungi(layer);
+        return nome;
+    }
+
     // Series A, C, F, S: one drawing per size and view, shared by the ratio groups of the
     // size and by both input families, "C" (compact motors, only where the type has them)
     // and "I" (IEC motors, adapters, input shaft).
@@ -174,15 +187,10 @@ private:
         for (int k = 0; k < 3; ++k) {
             if (t.taglia->flange[static_cast<size_t>(k)] <= 0)
                 continue;
-            const QString lettera(QChar(u'A' + k));
-            const QString flangiato = QStringLiteral("S%1F%2_%3.DXF").arg(t.taglia->grandezza).arg(lettera, QString(v));
-            DisegnoDxf& d = Disegno(flangiato, t.taglia->grandezza);
-            d.vista = v;
-            d.flangia = lettera;
-            d.Aggiungi(layer);
+            const QString flangiato = DisegnoFlangiato(t, k, v, layer);
             for (const FormaUscita& f : s_.forme)
                 file.righe.push_back({t.tipoRiduttore, fam, QString(v), f.flangia.isEmpty() ? nome : flangiato,
-                                      f.codice + QLatin1Char('F') + lettera});
+                                      f.codice + QLatin1Char('F') + QChar(u'A' + k)});
         }
     }
 
@@ -214,13 +222,8 @@ private:
             for (int k = 0; k < 3; ++k) {
                 if (offerte[static_cast<size_t>(k)] <= 0)
                     continue;
-                const QString lettera(QChar(u'A' + k));
-                const QString flangiato = QStringLiteral("C%1F%2_%3.DXF").arg(t.taglia->grandezza).arg(lettera, QString(v));
-                DisegnoDxf& d = Disegno(flangiato, t.taglia->grandezza);
-                d.vista = v;
-                d.flangia = lettera;
-                d.Aggiungi(layer);
-                file.righe.push_back({t.tipoRiduttore, fam, QString(v), flangiato, f.codice + lettera});
+                const QString flangiato = DisegnoFlangiato(t, k, v, layer);
+                file.righe.push_back({t.tipoRiduttore, fam, QString(v), flangiato, f.codice + QChar(u'A' + k)});
             }
         }
     }
