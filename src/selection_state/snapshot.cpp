@@ -220,6 +220,28 @@ AccessoriIstantanea LeggiAccessoriIstantanea(const RecIstantaneaSelezione& s)
     return a;
 }
 
+void PackMotore(RecIstantaneaSelezione& s, const RecConfigMotore& m)
+{
+    s.Esecuzione = m.Esecuzione;
+    s.Freno = m.Freno;
+    s.Tensione = TensioneSenzaFrequenza(m.Tensione);
+    s.Protezione = m.Protezione;
+    s.Isolamento = m.Isolamento;
+    s.FormaFlangia = m.FormaFlangia;
+    s.CoppiaFreno = m.CoppiaFreno;
+    s.Raddrizzatore = m.Raddrizzatore;
+    s.Alimentazione = m.Alimentazione;
+    s.Leva = m.Leva;
+    s.ClasseCarico = m.ClasseCarico;
+    s.OreGiorno = m.OreGiorno;
+    s.AvviamentiOra = m.AvviamentiOra;
+    QStringList opzioni;
+    for (int k = 0; k < OpzionePN; ++k)
+        if (!m.Opzioni[k].isEmpty())
+            opzioni << m.Opzioni[k];
+    s.OpzioniMotore = opzioni.join(Barra);
+}
+
 void CreaIstantaneaSelezione()
 {
     RecIstantaneaSelezione& s = IstantaneaSelezione;
@@ -270,25 +292,9 @@ void CreaIstantaneaSelezione()
     PackAccessori(s);
     s.NotaAdattatore = NotaAdattatore;
     s.Motore = r.Motore;
-    s.Esecuzione = m.Esecuzione;
     s.TipoIngressoRiga = r.TipoIngresso;
-    s.Freno = m.Freno;
-    s.Tensione = TensioneSenzaFrequenza(m.Tensione);
-    s.Protezione = m.Protezione;
-    s.Isolamento = m.Isolamento;
-    s.FormaFlangia = m.FormaFlangia;
-    s.CoppiaFreno = m.CoppiaFreno;
-    s.Raddrizzatore = m.Raddrizzatore;
-    s.Alimentazione = m.Alimentazione;
-    s.Leva = m.Leva;
-    s.ClasseCarico = m.ClasseCarico;
-    s.OreGiorno = m.OreGiorno;
-    s.AvviamentiOra = m.AvviamentiOra;
-    QStringList opzioni;
-    for (int k = 0; k < OpzionePN; ++k)
-        if (!m.Opzioni[k].isEmpty())
-            opzioni << m.Opzioni[k];
-    s.OpzioniMotore = opzioni.join(Barra);
+    PackMotore(s, m);
+
 
     if (SelezioneDaApplicazione == -1) {
         PackApplicazione(s);

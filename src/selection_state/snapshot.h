@@ -86,6 +86,8 @@ inline const QString FineLista = QStringLiteral("#TAPPO#");
 // Packs the working selection (row 1, StatoSelezione, ConfigMotore, the choice
 // globals and, for an application selection, the application) into the snapshot.
 void CreaIstantaneaSelezione();
+// The motor choices of `m` as a saved row keeps them (columns 49, 51 to 63).
+void PackMotore(RecIstantaneaSelezione& s, const RecConfigMotore& m);
 // Writes the snapshot back into the working records.
 void RipristinaIstantaneaSelezione();
 

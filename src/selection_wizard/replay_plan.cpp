@@ -97,11 +97,14 @@ void SchedaOpzioni(Piano& piano, const RecIstantaneaSelezione& s)
     for (qint16 k = 1; k <= 15; ++k)
         if (const QString o = SottoStringaBarra(s.OpzioniRiduttore, k); !o.isEmpty())
             piano.Passo(A::ClickDidascalia, "Label40", 0, o);
-    for (qint16 k = 1;; ++k) {
-        const QString a = SottoStringaBarra(s.DescrizioniAccessori, k);
+    // An accessory by the Italian name the row keeps it by; one kept without its name,
+    // by the caption it was chosen by.
+    const AccessoriIstantanea accessori = LeggiAccessoriIstantanea(s);
+    for (size_t k = 0; k < accessori.descrizioni.size(); ++k) {
+        const QString& a = accessori.descrizioni[k].isEmpty() ? accessori.codici[k] : accessori.descrizioni[k];
         if (a.isEmpty())
             break;
-        piano.Passo(A::ClickDidascalia, "Label83", 0, RipristinaBarre(a));
+        piano.Passo(A::ClickDidascalia, "Label83", 0, a);
     }
 }
 
@@ -247,6 +250,14 @@ PianoRipristino CreaPianoRipristino(const RecIstantaneaSelezione& salvata)
     else
         Riduttore(piano, salvata);
     return p;
+}
+
+std::vector<PassoRipristino> PassiSchedaMotore(const RecIstantaneaSelezione& salvata)
+{
+    PianoRipristino p;
+    Piano piano(p);
+    SchedaMotore(piano, salvata);
+    return std::move(p.passi);
 }
 
 int EseguiPianoLogico(ProceduraSelezione& procedura, const PianoRipristino& piano,

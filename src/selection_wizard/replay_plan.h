@@ -58,6 +58,11 @@ struct PianoRipristino {
 // by the caller before).
 PianoRipristino CreaPianoRipristino(const RecIstantaneaSelezione& salvata);
 
+// The motor tab's steps alone (variant, lists, brake supply, lever, motor options), for
+// the motor choices packed in `salvata`: what brings a motor configuration back onto a
+// freshly loaded motor tab.
+std::vector<PassoRipristino> PassiSchedaMotore(const RecIstantaneaSelezione& salvata);
+
 // Runs the logic-level steps of the plan on the wizard logic: the input kind, the
 // inputs of tab 0, Next (which loads the grid) and the row of the saved unit. The
 // series must already be connected. Returns the grid row of the saved unit, 0 when

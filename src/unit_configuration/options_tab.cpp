@@ -238,6 +238,7 @@ void LeggiAccessori(ContenutoSchedaRiduttore& c)
             break;
         }
         c.accessori << nome;
+        c.nomiAccessori << italiano;
     }
 }
 

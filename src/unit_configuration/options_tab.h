@@ -50,6 +50,7 @@ struct ContenutoSchedaRiduttore {
     bool morsettieraVisibile = false;    // Frame10 and Frame2: gearmotors only
     QStringList morsettiere;             // the terminal-box positions offered (Label39 enabled)
     QStringList accessori;               // accessory captions in the current language
+    QStringList nomiAccessori;           // their Italian names, which a selection keeps them by
     QStringList avvisi;                  // messages for the user ("File ... assente", more than the tab shows)
 };
 // Reads the tab's content; builds the terminal-box variants and the plug drawings of

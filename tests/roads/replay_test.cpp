@@ -4,6 +4,7 @@
 // rows, which the wizard refuses, are rebuilt as printing rebuilds them.
 #include "roads_fixture.h"
 
+#include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/ui/clickable_label.h"
@@ -17,6 +18,7 @@
 #include "summary/summary_state.h"
 #include "summary/ui/summary_registration.h"
 #include "summary/ui/summary_window.h"
+#include "unit_configuration/ui/ui_common.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -158,3 +160,117 @@ TEST_F(StradeProgramma, TheSummarysBackArrowOfASavedQuickSelectionSaysWhyItStays
     RigaVelocePoiIndietro();
     EXPECT_FALSE(frame->FigliaVisibile(q));
 }
+
+namespace {
+
+// The Italian names of the accessories chosen, in order of name.
+template <class Nomi>
+QStringList NomiAccessori(const Nomi& descrizioni)
+{
+    QStringList nomi;
+    for (const QString& d : descrizioni)
+        if (!d.isEmpty())
+            nomi << d;
+    nomi.sort();
+    return nomi;
+}
+
+struct LinguaDellaProva {
+    qint32 prima = LinguaCorrente;
+    explicit LinguaDellaProva(qint32 lingua) { LinguaCorrente = lingua; }
+    ~LinguaDellaProva() { LinguaCorrente = prima; }
+    LinguaDellaProva(const LinguaDellaProva&) = delete;
+    LinguaDellaProva& operator=(const LinguaDellaProva&) = delete;
+};
+
+struct RigaInLingua {
+    const char* lista;
+    int riga;
+    qint32 lingua;
+};
+
+void PrintTo(const RigaInLingua& c, std::ostream* os)
+{
+    *os << c.lista << " row " << c.riga << " language " << c.lingua;
+}
+
+} // namespace
+
+// A saved row reopened by "Modifica" in each of the four languages, taken back to the
+// options tab and forward again without a change: the unit it gives is the one saved,
+// with its accessories (kept by their Italian names: the rows were chosen in Italian)
+// and its brake motor, supply, lever and motor options (Lista lingue row 1: F 703 with
+// torque arm, double output shaft and anti-vibration kit, HT 100LA 4 FD ... 24 SD AB PS
+// RC U1; Esempio lista row 2: A 603 with torque arm).
+class RigaInOgniLingua : public StradeProgramma, public ::testing::WithParamInterface<RigaInLingua> {};
+
+TEST_P(RigaInOgniLingua, KeepsItsAccessoriesAndMotorWhicheverWayItsTabsAreWalked)
+{
+    const RigaInLingua& c = GetParam();
+    const LinguaDellaProva lingua(c.lingua);
+    Form_Riassunto* r = CaricaListaCampione(QString::fromUtf8(c.lista));
+    ASSERT_NE(r, nullptr);
+    const RigaLista salvata = ListaSalvata().Riga(c.riga);
+    r->MSFlexGrid1_DblClick(c.riga);
+    const QStringList accessori = NomiAccessori(LeggiAccessoriIstantanea(IstantaneaSelezione).descrizioni);
+    ASSERT_FALSE(accessori.isEmpty());
+    servizi.messaggi.clear();
+    r->Comando_Click(ComandoLista::Modifica);
+    Form1* f = FormSelezioneGuidata();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotore) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(NomiAccessori(DescrizioniAccessori), accessori);
+
+    Clic(f->Image7[Form1::SchedaMotore]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    Clic(f->Image6[Form1::SchedaOpzioni]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotore);
+    AvantiFinoAllaFine(f);
+    ASSERT_EQ(FormSelezioneGuidata(), nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    // The list's first line: the gear unit (with the options the sample list writes
+    // after it), two blanks, the motor.
+    const QString prima = salvata.designazione.section(u'\n', 0, 0);
+    EXPECT_TRUE(prima.startsWith(SelezioneCorrente.DesignazioneRiduttore + QStringLiteral("  ")))
+        << SelezioneCorrente.DesignazioneRiduttore.toStdString() << " / " << prima.toStdString();
+    EXPECT_FALSE(SelezioneCorrente.DesignazioneMotore.trimmed().isEmpty());
+    EXPECT_TRUE(prima.trimmed().endsWith(QStringLiteral("  ") + SelezioneCorrente.DesignazioneMotore.trimmed()))
+        << SelezioneCorrente.DesignazioneMotore.toStdString() << " / " << prima.toStdString();
+    EXPECT_EQ(NomiAccessori(DescrizioniAccessori), accessori);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuattroLingue, RigaInOgniLingua,
+                         ::testing::Values(RigaInLingua{"Lista lingue.mdb", 1, LinguaItaliano},
+                                           RigaInLingua{"Lista lingue.mdb", 1, LinguaInglese},
+                                           RigaInLingua{"Lista lingue.mdb", 1, LinguaFrancese},
+                                           RigaInLingua{"Lista lingue.mdb", 1, LinguaTedesco},
+                                           RigaInLingua{"Esempio lista.mdb", 2, LinguaInglese},
+                                           RigaInLingua{"Esempio lista.mdb", 2, LinguaTedesco}));
+
+// After "Modifica" the options tab shows as chosen only the unit's own mounting
+// position and terminal box, not the standard ones the tab chose at its load as well
+// (Esempio lista row 2: terminal box N; row 4: mounting position B6).
+class ScelteProprie : public StradeProgramma, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScelteProprie, TheOptionsTabMarksOnlyTheUnitsOwnChoices)
+{
+    Form_Riassunto* r = CaricaListaCampione(QStringLiteral("Esempio lista.mdb"));
+    ASSERT_NE(r, nullptr);
+    r->MSFlexGrid1_DblClick(GetParam());
+    r->Comando_Click(ComandoLista::Modifica);
+    Form1* f = FormSelezioneGuidata();
+    ASSERT_NE(f, nullptr);
+    if (f->Scheda() == Form1::SchedaMotore)
+        Clic(f->Image7[Form1::SchedaMotore]);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    ASSERT_FALSE(PosizioneMontaggio.isEmpty());
+    for (const auto& [nome, scelta] : {std::pair{"Label38_", PosizioneMontaggio}, std::pair{"Label39_", PosizioneMorsettiera}}) {
+        for (const EtichettaCliccabile* l : f->findChildren<EtichettaCliccabile*>()) {
+            if (!l->objectName().startsWith(QLatin1String(nome)) || !l->isVisibleTo(f) || l->text().isEmpty())
+                continue;
+            const bool mostrata = configurazione_ui::ColoreDi(l) == configurazione_ui::Colore::Scelto;
+            EXPECT_EQ(mostrata, l->text() == scelta) << nome << l->text().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EsempioLista, ScelteProprie, ::testing::Values(2, 4));

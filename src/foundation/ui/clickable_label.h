@@ -14,6 +14,9 @@ public:
     std::function<void()> clic;
     std::function<void()> movimento;
     std::function<void()> doppioClic;
+    // What a choice whose caption is translated is kept by (an accessory's Italian
+    // name); empty where the caption is the code itself.
+    QString codice;
 
     void ImpostaMovimento(std::function<void()> azione)
     {

@@ -23,7 +23,7 @@
 #include "summary/summary_state.h"
 #include "summary/ui/list_grid.h"
 #include "summary/ui/picture_button.h"
-#include "summary/ui/wizard_replay.h"
+#include "selection_wizard/ui/wizard_replay.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -16,8 +16,11 @@
 #include "selection_state/designations.h"
 #include "selection_state/motor_data.h"
 #include "selection_state/records.h"
+#include "selection_state/snapshot.h"
 #include "selection_wizard/ui/row_commit.h"
+#include "selection_wizard/replay_plan.h"
 #include "selection_wizard/ui/wizard_extensions.h"
+#include "selection_wizard/ui/wizard_replay.h"
 #include "selection_wizard/ui/wizard_window.h"
 #include "unit_configuration/motor_tab.h"
 #include "unit_configuration/ui/ui_common.h"
@@ -34,6 +37,7 @@
 
 #include <array>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 using configurazione_ui::Colore;
@@ -52,6 +56,17 @@ void Riempi(QComboBox* lista, const QStringList& voci)
     lista->clear();
     lista->addItems(voci);
     lista->setCurrentIndex(-1);
+}
+
+// What the motor tab's lists and choices hang on: the series, the input kind, the pole
+// set, the mains frequency, the application and the committed unit with its motor.
+QString UnitaSchedaMotore()
+{
+    const RecStatoSelezione& st = StatoSelezione;
+    const RecSelezione& r = RigheSelezione[1];
+    return QStringList{st.Serie, st.TipoIngresso, st.Polarita, QString::number(st.FrequenzaRete), r.TipoForma,
+                       r.Motore, QString::number(SelezioneDaApplicazione), CodiceApplicazione}
+        .join(u'|');
 }
 
 QString FileLeva(const QString& codice)
@@ -346,6 +361,37 @@ void ConfigurazioneUnita::LoadTab4()
     if (ConfigMotore.Freno != QLatin1String("FD") || Combo9->count() == 0)
         VisualizzaDatiTecMotore();
     caricamentoMotoreInCorso_ = false;
+}
+
+void ConfigurazioneUnita::EntraSchedaMotore()
+{
+    // Back on the options tab and forward again, the unit unchanged: the motor comes
+    // back as it was configured (its brake, supply, lever and options), each choice the
+    // tab still offers; another unit starts from the tab's defaults.
+    const QString unita = UnitaSchedaMotore();
+    std::optional<RecIstantaneaSelezione> tenuto;
+    if (unita == unitaSchedaMotore_) {
+        tenuto.emplace();
+        PackMotore(*tenuto, ConfigMotore);
+    }
+    // Entering the tab chooses the motor without brake, which loads the tab.
+    if (!Option2[0]->isChecked()) {
+        Option2[0]->setChecked(true);
+        Option2_Click(0);
+    } else {
+        LoadTab4();
+    }
+    unitaSchedaMotore_ = unita;
+    if (!tenuto)
+        return;
+    QStringList offerte;
+    for (const QString& o : tenuto->OpzioniMotore.split(u'/', Qt::SkipEmptyParts)) {
+        const int k = SlotOpzioneMotore(o);
+        if (k >= 0 && k < NumeroOpzioniMotore && Label57[static_cast<size_t>(k)]->isEnabled())
+            offerte << o;
+    }
+    tenuto->OpzioniMotore = offerte.join(u'/');
+    EseguiPassiRipristino(f_, PassiSchedaMotore(*tenuto), *tenuto);
 }
 
 void ConfigurazioneUnita::SettaDefaultSelezioniMotore()

@@ -232,6 +232,7 @@ void ConfigurazioneUnita::LoadTab3()
     for (int k = 0; k < static_cast<int>(c.accessori.size()); ++k) {
         EtichettaCliccabile* l = NuovaEtichettaAccessorio(k);
         l->setText(c.accessori.at(k));
+        l->codice = c.nomiAccessori.at(k);
         l->adjustSize();
         if (k == 2) {
             x = Px(150);
@@ -292,7 +293,9 @@ void ConfigurazioneUnita::Label38_Click(int indice)
 {
     EtichettaCliccabile* l = Label38[static_cast<size_t>(indice)];
     PosizioneMontaggio = l->text();
-    ImpostaColore(l, Colore::Scelto);
+    // Only the position chosen shows as chosen: the standard one chosen at the tab's
+    // load goes back to unchosen when a saved selection's own is clicked after it.
+    ColoraSchedaRiduttore(0, -1);
     f_.VisualizzaDesignazioneRiduttore();
     NomeDisegnoPosizione = StemDisegnoPosizione(FilePosizioniMontaggio, PosizioneMontaggio);
     const int d = VarianteScelta(PosizioneMorsettiera);
@@ -313,7 +316,7 @@ void ConfigurazioneUnita::Label39_Click(int indice)
     if (!NomeDisegnoPosizione.isEmpty()) {
         EtichettaCliccabile* l = Label39[static_cast<size_t>(indice)];
         PosizioneMorsettiera = l->text();
-        ImpostaColore(l, Colore::Scelto);
+        ColoraSchedaRiduttore(0, -1);
         const QString percorso = PercorsoVariantePosizione(NomeDisegnoPosizione, indice);
         if (QFileInfo::exists(percorso))
             MostraVariantePosizione(percorso, NomeDisegnoPosizione + QString::number(indice) + QStringLiteral(".WMF"));

@@ -126,16 +126,7 @@ void RegistraConfigurazioneUnita()
     e.CaricaFinestra = [](Form1& f) { Configurazione(f); };
     e.LoadTab3 = [](Form1& f) { Configurazione(f).LoadTab3(); };
     e.MotoreCompleto = [](Form1& f) { return Configurazione(f).AlimentazioneCompleta(); };
-    // Entering the motor tab chooses the motor without brake, which loads the tab.
-    e.LoadTab4 = [](Form1& f) {
-        ConfigurazioneUnita& c = Configurazione(f);
-        if (!c.Option2[0]->isChecked()) {
-            c.Option2[0]->setChecked(true);
-            c.Option2_Click(0);
-        } else {
-            c.LoadTab4();
-        }
-    };
+    e.LoadTab4 = [](Form1& f) { Configurazione(f).EntraSchedaMotore(); };
     e.VisualizzaFlangiedisponibili = [](Form1& f, qint16 n) { Configurazione(f).VisualizzaFlangiedisponibili(n); };
     e.VisualizzaFlangiedisponibiliPAM_HS = [](Form1& f, qint16 n) {
         Configurazione(f).VisualizzaFlangiedisponibiliPAM_HS(n);

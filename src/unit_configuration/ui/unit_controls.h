@@ -182,6 +182,9 @@ public:
     std::vector<std::array<QLabel*, 4>> RigheDati;   // Label_testo, Label_Testo2, Label_numero, Label_unita
 
     void LoadTab4();
+    // The tab entered from the options tab: loaded, and a motor configured here before
+    // for the same unit kept.
+    void EntraSchedaMotore();
     void SettaDefaultSelezioniMotore();
     void Option2_Click(int indice);
     void Option2_MouseMove(int indice);
@@ -263,6 +266,7 @@ private:
     int levaScelta_ = 1;                   // the lever position shown blue ("AB" after a load)
     bool sceltaFlangiaInCorso_ = false;
     bool caricamentoMotoreInCorso_ = false;
+    QString unitaSchedaMotore_;            // the unit the motor tab was last loaded for
     int ultimoIngresso_ = 0;
     QString aiutoOpzione_;
     QString aiutoAccessorio_;

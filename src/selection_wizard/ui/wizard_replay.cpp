@@ -1,4 +1,4 @@
-#include "summary/ui/wizard_replay.h"
+#include "selection_wizard/ui/wizard_replay.h"
 
 #include "selection_state/application_record.h"
 #include "foundation/connections.h"
@@ -131,10 +131,16 @@ void Posiziona(QWidget* w, const QString& testo)
     Q_EMIT lista->activated(i);
 }
 
-// The first element of the array whose caption is the text.
+// The first element of the array that the text names: by its code where its caption
+// is translated (a row keeps an accessory by its Italian name, whatever language it
+// was chosen or is reopened in), else by its caption.
 QWidget* PerDidascalia(Form1& f, const QString& controllo, const QString& testo)
 {
-    for (const auto& [indice, w] : Elementi(f, controllo))
+    const std::map<int, QWidget*> elementi = Elementi(f, controllo);
+    for (const auto& [indice, w] : elementi)
+        if (const auto* l = dynamic_cast<const EtichettaCliccabile*>(w); l && l->codice == testo && !testo.isEmpty())
+            return w;
+    for (const auto& [indice, w] : elementi)
         if (Didascalia(w) == testo)
             return w;
     return nullptr;
@@ -160,10 +166,9 @@ void Peso()
 
 } // namespace
 
-bool RipristinaDatiForm(Form1& f, const RecIstantaneaSelezione& salvata)
+bool EseguiPassiRipristino(Form1& f, const std::vector<PassoRipristino>& passi, const RecIstantaneaSelezione& salvata)
 {
-    const PianoRipristino piano = CreaPianoRipristino(salvata);
-    for (const PassoRipristino& passo : piano.passi) {
+    for (const PassoRipristino& passo : passi) {
         const QString& c = passo.controllo;
         switch (passo.azione) {
         case A::CollegaSerie: CollegaSerie(passo.testo); break;
@@ -212,4 +217,9 @@ bool RipristinaDatiForm(Form1& f, const RecIstantaneaSelezione& salvata)
         }
     }
     return true;
+}
+
+bool RipristinaDatiForm(Form1& f, const RecIstantaneaSelezione& salvata)
+{
+    return EseguiPassiRipristino(f, CreaPianoRipristino(salvata).passi, salvata);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "selection_state/snapshot.h"
+#include "selection_wizard/replay_plan.h"
+
+#include <vector>
 
 class Form1;
 
@@ -14,3 +17,8 @@ class Form1;
 // Stops when the product list does not hold the saved unit (the user was told) and
 // returns false; true when the replay went through.
 bool RipristinaDatiForm(Form1& finestra, const RecIstantaneaSelezione& salvata);
+
+// Steps of a replay plan done on the window's controls as above (the grid step finds
+// the unit of `salvata`); false when that step found no such unit.
+bool EseguiPassiRipristino(Form1& finestra, const std::vector<PassoRipristino>& passi,
+                           const RecIstantaneaSelezione& salvata);
