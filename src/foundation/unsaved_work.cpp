@@ -77,6 +77,19 @@ bool ValoriInScritturaPresi()
     return true;
 }
 
+void ValoriInScritturaPresiSenzaChiedere()
+{
+    const std::map<const void*, ValoreInScrittura> valori = InScrittura();
+    for (const auto& [finestra, valore] : valori) {
+        if (!valore.inCorso())
+            continue;
+        if (valore.prendiSenzaChiedere)
+            valore.prendiSenzaChiedere();
+        else
+            valore.prendi();
+    }
+}
+
 bool UscitaDalProgrammaConfermata()
 {
     if (!ValoriInScritturaPresi())

@@ -42,6 +42,10 @@ struct ValoreInScrittura {
     // Takes what it holds; false when the window refused it (the user was told, and
     // finds the cell open with the text typed).
     std::function<bool()> prendi;
+    // Takes what it holds where nobody can be asked (a logout that lets the program not
+    // ask): the cell closed, what the window refuses or cannot store dropped, no window
+    // opened. Unset: `prendi`.
+    std::function<void()> prendiSenzaChiedere;
 };
 
 // Registers a window's cell (one entry per window, by its address); a value without
@@ -50,6 +54,8 @@ void RegistraValoreInScrittura(const void* finestra, ValoreInScrittura valore);
 bool ValoreInScritturaPresente();
 // Takes every value being typed; false as soon as one is refused.
 bool ValoriInScritturaPresi();
+// The same where nobody can be asked: each value taken or dropped without a word.
+void ValoriInScritturaPresiSenzaChiedere();
 
 // Every way out of the program (the frame's close, the window manager's, a logout, the
 // composer's exit): first the values being typed are taken, then one question about

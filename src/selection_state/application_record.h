@@ -118,29 +118,59 @@ inline float CoppiaFrenanteScelta = 0;           // Nm in use, 0 = none
 inline float InerziaVolanoScelta = 0;            // 1 while the flywheel is chosen, then its inertia
 inline float GiriInizialiApplicazione = 0;       // n2 with which the selection started
 
+// The numbers above, each once: the sizing's and the check's results and choices.
+inline std::array<float*, 37> ValoriApplicazione()
+{
+    return {&CoppiaRichiesta, &CoppiaRichiestaVuoto, &RaggioApplicazione, &CaricoRadialeApplicazione,
+            &DiametroMinimoTamburo, &VelocitaSviluppata, &VelocitaSviluppata2, &MassaSollevabile,
+            &MassaSollevabile2, &PotenzaSviluppata, &CoppiaRiduttoreScelto, &CoppiaAlberoApplicazione,
+            &GiriRiduttoreScelto, &CaricoRadialeAmmesso, &XmaxRicalcolato, &CaricoTrasportabile,
+            &CaricoTrasportabile2, &InerziaCaricoRidotta, &InerziaVuotoRidotta, &TempoAvviamentoCarico,
+            &TempoAvviamentoVuoto, &AccelerazioneCarico, &AccelerazioneVuoto, &SpazioAvviamentoCarico,
+            &SpazioAvviamentoVuoto, &TempoFrenataCarico, &TempoFrenataVuoto, &DecelerazioneCarico,
+            &DecelerazioneVuoto, &SpazioFrenataCarico, &SpazioFrenataVuoto, &DurataFreno, &AvviamentiOraAmmessi,
+            &PercentualeFattoreKd, &CoppiaFrenanteScelta, &InerziaVolanoScelta, &GiriInizialiApplicazione};
+}
+
+// Everything above by value: an application put aside while another selection is the
+// working one (a list being printed), and put back whole.
+struct StatoApplicazione {
+    RecApplicazione applicazione;
+    QString potenzaRichiesta, giriRichiesti;
+    std::array<QString, 6> potenzeSerie;
+    QString gruppo, tipo, codice, fileSchema;
+    qint16 numero = 0;
+    std::array<float, 37> valori{};
+
+    static StatoApplicazione Prendi()
+    {
+        StatoApplicazione s{ApplicazioneCorrente, PotenzaRichiesta, GiriRichiesti, PotenzaSerieApplicazione,
+                            GruppoApplicazione, TipoApplicazione, CodiceApplicazione, FileSchemaApplicazione,
+                            NumeroApplicazione, {}};
+        const std::array<float*, 37> v = ValoriApplicazione();
+        for (size_t k = 0; k < v.size(); ++k)
+            s.valori[k] = *v[k];
+        return s;
+    }
+    void Rimetti() const
+    {
+        ApplicazioneCorrente = applicazione;
+        PotenzaRichiesta = potenzaRichiesta;
+        GiriRichiesti = giriRichiesti;
+        PotenzaSerieApplicazione = potenzeSerie;
+        GruppoApplicazione = gruppo;
+        TipoApplicazione = tipo;
+        CodiceApplicazione = codice;
+        FileSchemaApplicazione = fileSchema;
+        NumeroApplicazione = numero;
+        const std::array<float*, 37> v = ValoriApplicazione();
+        for (size_t k = 0; k < v.size(); ++k)
+            *v[k] = valori[k];
+    }
+};
+
 // Everything above as at program start (for tests).
 inline void ResetStatoApplicazione()
 {
-    ApplicazioneCorrente = {};
-    PotenzaRichiesta.clear();
-    GiriRichiesti.clear();
-    CoppiaRichiesta = CoppiaRichiestaVuoto = RaggioApplicazione = 0;
-    CaricoRadialeApplicazione = DiametroMinimoTamburo = 0;
-    PotenzaSerieApplicazione = {};
-    GruppoApplicazione.clear();
-    TipoApplicazione.clear();
-    NumeroApplicazione = 0;
-    CodiceApplicazione.clear();
-    FileSchemaApplicazione.clear();
-    for (float* v : {&VelocitaSviluppata, &VelocitaSviluppata2, &MassaSollevabile, &MassaSollevabile2,
-                     &PotenzaSviluppata, &CoppiaRiduttoreScelto, &CoppiaAlberoApplicazione,
-                     &GiriRiduttoreScelto, &CaricoRadialeAmmesso, &XmaxRicalcolato, &CaricoTrasportabile,
-                     &CaricoTrasportabile2, &InerziaCaricoRidotta, &InerziaVuotoRidotta,
-                     &TempoAvviamentoCarico, &TempoAvviamentoVuoto, &AccelerazioneCarico,
-                     &AccelerazioneVuoto, &SpazioAvviamentoCarico, &SpazioAvviamentoVuoto,
-                     &TempoFrenataCarico, &TempoFrenataVuoto, &DecelerazioneCarico, &DecelerazioneVuoto,
-                     &SpazioFrenataCarico, &SpazioFrenataVuoto, &DurataFreno, &AvviamentiOraAmmessi,
-                     &PercentualeFattoreKd, &CoppiaFrenanteScelta, &InerziaVolanoScelta,
-                     &GiriInizialiApplicazione})
-        *v = 0;
+    StatoApplicazione{}.Rimetti();
 }

@@ -69,3 +69,41 @@ void RicostruisciSelezioneStampa()
     CreaDesignazioneRiduttore();
     CreaDesignazioneMotore();
 }
+
+SelezioneDiLavoro SelezioneDiLavoro::Prendi()
+{
+    SelezioneDiLavoro s;
+    s.stato_ = StatoSelezione;
+    s.righe_ = RigheSelezione;
+    s.corrente_ = SelezioneCorrente;
+    s.motore_ = ConfigMotore;
+    s.posizioneMontaggio_ = PosizioneMontaggio;
+    s.posizioneMorsettiera_ = PosizioneMorsettiera;
+    s.notaAdattatore_ = NotaAdattatore;
+    s.opzioni_ = OpzioniRiduttore;
+    s.descrizioniAccessori_ = DescrizioniAccessori;
+    s.codiciAccessori_ = CodiciAccessori;
+    s.daApplicazione_ = SelezioneDaApplicazione;
+    s.applicazione_ = StatoApplicazione::Prendi();
+    s.istantanea_ = IstantaneaSelezione;
+    return s;
+}
+
+void SelezioneDiLavoro::Rimetti() const
+{
+    StatoSelezione = stato_;
+    RigheSelezione = righe_;
+    SelezioneCorrente = corrente_;
+    ConfigMotore = motore_;
+    PosizioneMontaggio = posizioneMontaggio_;
+    PosizioneMorsettiera = posizioneMorsettiera_;
+    NotaAdattatore = notaAdattatore_;
+    OpzioniRiduttore = opzioni_;
+    DescrizioniAccessori = descrizioniAccessori_;
+    CodiciAccessori = codiciAccessori_;
+    SelezioneDaApplicazione = daApplicazione_;
+    applicazione_.Rimetti();
+    IstantaneaSelezione = istantanea_;
+    if (!stato_.Serie.isEmpty())
+        CollegaSerieSalvata(stato_.Serie);
+}

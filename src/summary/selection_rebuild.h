@@ -1,5 +1,7 @@
 #pragma once
 
+#include "selection_state/application_record.h"
+#include "selection_state/records.h"
 #include "selection_state/snapshot.h"
 
 // A saved selection (IstantaneaSelezione) made the working selection again: for
@@ -18,3 +20,25 @@ void PreparaRipristino();
 // pair), row 1 decomposed, the motor data read for gearmotors ("Dati motore non
 // trovati" when missing; the rebuild goes on) and both designations built.
 void RicostruisciSelezioneStampa();
+
+// The working selection whole (records, choices, motor, application, snapshot), put
+// aside while printing makes the list's rows the working selection one after another,
+// and put back (its series connected again) when the summary comes back: the unit the
+// summary names is the one its back arrow and Add act on.
+class SelezioneDiLavoro {
+public:
+    static SelezioneDiLavoro Prendi();
+    void Rimetti() const;
+
+private:
+    RecStatoSelezione stato_;
+    Array1<RecSelezione, 2> righe_;
+    RecSelezioneCorrente corrente_;
+    RecConfigMotore motore_;
+    QString posizioneMontaggio_, posizioneMorsettiera_, notaAdattatore_;
+    std::array<QString, 11> opzioni_;
+    std::array<QString, 6> descrizioniAccessori_, codiciAccessori_;
+    qint16 daApplicazione_ = 0;
+    StatoApplicazione applicazione_;
+    RecIstantaneaSelezione istantanea_;
+};

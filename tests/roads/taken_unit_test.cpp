@@ -351,3 +351,46 @@ TEST_F(UnitaPresa, ANewSelectionStartsWithoutTheDutyOfTheOneLeft)
     Clic(f->Label61);
     EXPECT_TRUE(sceltePrime);
 }
+
+// A unit chosen and not yet added, then the whole list printed ("Stampa Tutto", which
+// makes each row the working selection in turn) and the composer left by its back
+// arrow: the list page names that unit still, Add adds it, and the back arrows show it
+// and take it into the wizard.
+TEST_F(UnitaPresa, PrintingTheWholeListLeavesTheUnitAtHand)
+{
+    Form_Riassunto* r = CaricaListaCampione(QStringLiteral("Esempio lista.mdb"));
+    ASSERT_NE(r, nullptr);
+    const int righe = ListaSalvata().NumeroRighe();
+    r->Comando_Click(ComandoLista::NuovaSelezione);
+    Form1* f = Motoriduttore(1);
+    ASSERT_NE(f, nullptr);
+    AvantiFinoAllaFine(f);
+    r = FormRiassunto();
+    ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    r->Image6_Click(1);
+    const QString unita = ListaRiassunto::DesignazioneSelezioneCorrente();
+    const QString testata = r->Label14->text();
+    ASSERT_EQ(testata, SelezioneCorrente.DesignazioneRiduttore);
+    ASSERT_NE(unita.section(u'\n', 0, 0), ListaSalvata().Riga(1).designazione.section(u'\n', 0, 0));
+
+    r->Comando_Click(ComandoLista::StampaTutto);
+    AutocomposizioneOfferta* o = FormOfferta();
+    ASSERT_NE(o, nullptr);
+    o->Image_Back_Click();
+    Scarichi();
+    r = FormRiassunto();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Label14->text(), testata);
+    EXPECT_EQ(ListaRiassunto::DesignazioneSelezioneCorrente(), unita);
+    r->Comando_Click(ComandoLista::Aggiungi);
+    ASSERT_EQ(ListaSalvata().NumeroRighe(), righe + 1);
+    EXPECT_EQ(ListaSalvata().Riga(righe + 1).designazione, unita);
+    r->Image7_Click(0);
+    EXPECT_EQ(r->Label14->text(), testata);
+    r->Image7_Click(1);
+    f = FormSelezioneGuidata();
+    ASSERT_NE(f, nullptr);
+    AvantiFinoAllaFine(f);
+    ASSERT_NE(FormRiassunto(), nullptr);
+    EXPECT_EQ(ListaRiassunto::DesignazioneSelezioneCorrente(), unita);
+}

@@ -265,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Uscite, UscitaConOfferta, testing::ValuesIn(casiOfferta
 // A code or quantity typed in the list page's grid and not yet left: every way out takes
 // it into the working list first, as leaving the cell would, then asks the list's
 // question (its rows now differ from the list file). A value the list refuses is told,
-// and the user stays with the cell open on the text typed.
+// and the user stays with the cell open on the text typed; where nobody can be asked
+// (the end after a logout that let the program not ask) it is dropped without a word.
 struct CasoCella {
     const char* nome;
     Via via;
@@ -309,7 +310,9 @@ TEST_P(CellaInScrittura, ACellBeingTypedIsTakenBeforeTheListsQuestion)
     EXPECT_EQ(cellaIn(lavoro) == testo, c.presa);
     EXPECT_EQ(cellaIn(lista) == testo, c.presa && c.risposta == Risposta::Si);
     if (c.via == Via::FineApplicazione) {
+        // Nobody can be asked: no window, a refused value dropped with its cell closed.
         EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_FALSE(r->CellaInScrittura());
     } else if (c.presa) {
         EXPECT_EQ(servizi.messaggi, QStringList{domanda});
     } else {
@@ -328,6 +331,7 @@ const CasoCella casiCella[] = {
     {"LogoutDiscard", Via::FineSessione, 2, "RIC-4711", Risposta::No, true, true},
     {"ListExitStay", Via::ListaX, 3, "12", Risposta::Annulla, false, true},
     {"QuitWithoutAsking", Via::FineApplicazione, 2, "RIC-4711", Risposta::Annulla, false, true},
+    {"QuitWithoutAskingDropsARefusedQuantity", Via::FineApplicazione, 3, "dodici", Risposta::Annulla, false, false},
     {"RefusedQuantityStays", Via::ChiudiFrame, 3, "dodici", Risposta::No, false, false},
 };
 

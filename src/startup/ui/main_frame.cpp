@@ -224,9 +224,10 @@ bool MDIForm1::ChiusuraSessione(const std::function<bool()>& permessoDiChiedere)
 void MDIForm1::AllaFineDellApplicazione()
 {
     // The program ends without its close (a logout that let it not ask): a value still
-    // being typed in a cell goes into the working list all the same.
+    // being typed in a cell goes into the working list all the same, or, refused, is
+    // dropped; nothing opens a window while the program goes.
     if (!scaricato_)
-        ValoriInScritturaPresi();
+        ValoriInScritturaPresiSenzaChiedere();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* evento)

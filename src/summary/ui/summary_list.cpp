@@ -182,19 +182,39 @@ bool Form_Riassunto::CellaInScrittura() const
     return editore && editore->EditorAperto();
 }
 
-bool Form_Riassunto::CellaPresa()
+std::optional<std::pair<QModelIndex, QString>> Form_Riassunto::ChiudiCella()
 {
     auto* editore = dynamic_cast<EditorCellaLista*>(MSFlexGrid1->itemDelegate());
     QLineEdit* editor = editore ? editore->EditorAperto() : nullptr;
     if (!editor)
-        return true;
-    const QModelIndex cella = editore->CellaAperta();
-    const QString testo = editor->text();
+        return std::nullopt;
+    std::pair<QModelIndex, QString> cella{editore->CellaAperta(), editor->text()};
     // Closed before it is stored: the message of a refusal takes the focus, and a focus
     // leaving an open editor would store it once more.
     Q_EMIT editore->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return cella;
+}
+
+void Form_Riassunto::CellaPresaSenzaChiedere()
+{
+    const std::optional<std::pair<QModelIndex, QString>> chiusa = ChiudiCella();
+    if (!chiusa || !chiusa->first.isValid())
+        return;
+    // The refusal or a failed write goes to the console, never into a window.
+    ServiziInterfaccia* servizi = ImpostaServizi(nullptr);
+    modello_->setData(chiusa->first, chiusa->second, Qt::EditRole);
+    ImpostaServizi(servizi);
+}
+
+bool Form_Riassunto::CellaPresa()
+{
+    const std::optional<std::pair<QModelIndex, QString>> chiusa = ChiudiCella();
+    if (!chiusa)
+        return true;
+    const auto& [cella, testo] = *chiusa;
     if (!cella.isValid() || modello_->setData(cella, testo, Qt::EditRole))
         return true;
+    auto* editore = dynamic_cast<EditorCellaLista*>(MSFlexGrid1->itemDelegate());
     MSFlexGrid1->setCurrentIndex(cella);
     MSFlexGrid1->edit(cella);
     if (QLineEdit* ancora = editore->EditorAperto()) {
@@ -361,8 +381,12 @@ bool Form_Riassunto::RiprisitnaSelezione()
 
 void Form_Riassunto::StampaTutto()
 {
-    if (!LeggiRigaLista(NomeListaLavoro(), 1))
+    // The unit at hand (one not yet added, perhaps) comes back when printing is left.
+    selezioneMessaDaParte_ = SelezioneDiLavoro::Prendi();
+    if (!LeggiRigaLista(NomeListaLavoro(), 1)) {
+        selezioneMessaDaParte_.reset();
         return;
+    }
     RicostruisciSelezioneStampa();
     EseguiComando(ComandiRiassunto::ApriOfferta());
     if (ModoStampaLista != -1)
@@ -374,7 +398,18 @@ void Form_Riassunto::StampaSelezioni()
 {
     if (Lista().SelezioneCorrentePresente)
         RicostruisciSelezioneStampa();
+    // The row made the working selection here is the one named when printing is left,
+    // whichever row the quotation printed last.
+    selezioneMessaDaParte_ = SelezioneDiLavoro::Prendi();
     RigheDaStampare = Lista().RigheSpuntate();
     EseguiComando(ComandiRiassunto::ApriOfferta());
     NascondiSchermata(this);
+}
+
+void Form_Riassunto::RimettiSelezioneMessaDaParte()
+{
+    if (!selezioneMessaDaParte_)
+        return;
+    selezioneMessaDaParte_->Rimetti();
+    selezioneMessaDaParte_.reset();
 }

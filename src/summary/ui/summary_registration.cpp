@@ -39,7 +39,11 @@ void ScollegaRiassunto(const Form_Riassunto* finestra)
 
 void RegistraRiassunto()
 {
-    RegistraComando(Comandi::MostraRiassunto(), [](const QString&) { MostraSchermata(CaricaRiassunto(), 0, 0); });
+    RegistraComando(Comandi::MostraRiassunto(), [](const QString&) {
+        Form_Riassunto* finestra = CaricaRiassunto();
+        finestra->RimettiSelezioneMessaDaParte();
+        MostraSchermata(finestra, 0, 0);
+    });
     RegistraComando(Comandi::ScaricaRiassunto(), [](const QString&) {
         if (Form_Riassunto* finestra = FormRiassunto())
             finestra->Scarica();

@@ -96,7 +96,8 @@ Form_Riassunto::Form_Riassunto(QWidget* genitore) : QWidget(genitore)
     InizializzaHelpBottoni();
     TraduciForm(this);
     // Every way out of the program takes a cell being typed first.
-    RegistraValoreInScrittura(this, {[this] { return CellaInScrittura(); }, [this] { return CellaPresa(); }});
+    RegistraValoreInScrittura(this, {[this] { return CellaInScrittura(); }, [this] { return CellaPresa(); },
+                                     [this] { CellaPresaSenzaChiedere(); }});
 }
 
 Form_Riassunto::~Form_Riassunto()

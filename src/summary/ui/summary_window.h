@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QHash>
+#include <QModelIndex>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "summary/selection_rebuild.h"
 #include "summary/summary_page.h"
 
 class EtichettaCliccabile;
@@ -66,6 +70,9 @@ public:
     bool RiprisitnaSelezione();
     void StampaTutto();
     void StampaSelezioni();
+    // Back from printing: the working selection the print put aside is the working one
+    // again (each printed row was it in turn).
+    void RimettiSelezioneMessaDaParte();
 
     // ------------------------------------------------------------ list files
     // Loads a list file chosen by the user in place of the working list.
@@ -92,6 +99,9 @@ public:
     // true when none is open or the list took it; false when the list refused it (the
     // user was told) and the cell is open again with the text typed.
     bool CellaPresa();
+    // The same where nobody can be asked: the cell closed, a value the list refuses
+    // dropped without a word.
+    void CellaPresaSenzaChiedere();
     bool CellaInScrittura() const;
 
     // ------------------------------------------------------------ controls
@@ -155,6 +165,9 @@ private:
     bool bottoniDaRidisegnare_ = false;   // BottoniDaRidisegnare
     bool bottonePremuto_ = false;         // BottonePremuto
     bool scaricata_ = false;
+    std::optional<SelezioneDiLavoro> selezioneMessaDaParte_;
+    // The grid's cell editor closed: its cell and the text typed; nullopt when none is open.
+    std::optional<std::pair<QModelIndex, QString>> ChiudiCella();
     // Label15_Click: the motor panel's design place.
     int frame2Sinistra_ = 0;
 };
