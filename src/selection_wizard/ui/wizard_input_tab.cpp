@@ -12,6 +12,7 @@
 #include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/leave_check.h"
+#include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_wizard/typed_input.h"
@@ -205,7 +206,7 @@ void Form1::Command8_Click(int i)
             }
             Label60->setText(Decimali(ConvertiNumero(GiriRichiesti), 1, 1));
             Label60->show();
-            Label59->setText(LeggiTestoBreve(singola ? QStringLiteral("FORM1 STAB L59") : QStringLiteral("FORM1 STAB L59B"), false));
+            MostraRidotto(Label59, LeggiTestoBreve(singola ? QStringLiteral("FORM1 STAB L59") : QStringLiteral("FORM1 STAB L59B"), false));
             Label59->show();
         } else {
             MostraPoli();
