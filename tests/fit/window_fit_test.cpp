@@ -380,6 +380,8 @@ TEST_P(Adattamento, TwoSpeedApplicationAndItsWizard)
     Form1* f = FormSelezioneGuidata();
     ASSERT_NE(f, nullptr);
     Leggi(QStringLiteral("wizard in application mode, two speeds, input tab"), f);
+    Clic(f->Command8[2]);
+    Leggi(QStringLiteral("wizard in application mode, two speeds, gearmotor with IEC motor"), f);
 }
 
 // The windows that show the drawings, and the installation window, which need the

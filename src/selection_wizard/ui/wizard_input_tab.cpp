@@ -190,7 +190,7 @@ void Form1::Command8_Click(int i)
             Label58->setText(QStringLiteral("Pr1 = ") + potenza);
             Label25->setText(Decimali(ConvertiNumero(PotenzaRichiesta), 1, 2));
             const bool singola = StatoSelezione.Polarita == QLatin1String("2/4/6");
-            Label24->setText(LeggiTestoBreve(singola ? QStringLiteral("FORM1 STAB L24") : QStringLiteral("FORM1 STAB L24B"), false));
+            MostraRidotto(Label24, LeggiTestoBreve(singola ? QStringLiteral("FORM1 STAB L24") : QStringLiteral("FORM1 STAB L24B"), false));
             Label24->show();
             Label25->show();
             const int voce = IndiceComboTesto([this] {
