@@ -5,7 +5,6 @@
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/typed_number.h"
-#include "foundation/ui_services.h"
 #include "selection_state/catalogue_query.h"
 #include "selection_state/records.h"
 
@@ -32,10 +31,20 @@ int AvviamentiDigitati(const QString& testo)
     const std::optional<double> letto = LeggiNumeroScritto(testo);
     if (!letto || *letto < 0)
         return -1;
-    const double valore = std::nearbyint(*letto);
-    if (valore > std::numeric_limits<qint16>::max())
+    const double valore = *letto;
+    if (valore != std::floor(valore) || valore > std::numeric_limits<qint16>::max())
         return -1;
     return static_cast<int>(valore);
+}
+
+QString ProblemaAvviamenti(const QString& testo)
+{
+    if (AvviamentiDigitati(testo) >= 0)
+        return {};
+    QString messaggio = MessaggioProgramma("VERIFICA AVV AVVIAMENTI");
+    if (MigliaiaAmbigue(testo))
+        messaggio += QLatin1Char('\n') + MessaggioMigliaia(testo);
+    return messaggio;
 }
 
 FattoreApplicazioneDerivato CalcolaFattoreApplicazione(const SceltaFattoreApplicazione& scelta)
@@ -43,10 +52,6 @@ FattoreApplicazioneDerivato CalcolaFattoreApplicazione(const SceltaFattoreApplic
     FattoreApplicazioneDerivato d;
     const int avviamenti = AvviamentiDigitati(scelta.avviamenti);
     if (avviamenti < 0) {
-        QString testo = MessaggioProgramma("VERIFICA AVV AVVIAMENTI");
-        if (MigliaiaAmbigue(scelta.avviamenti))
-            testo += QLatin1Char('\n') + MessaggioMigliaia(scelta.avviamenti);
-        MsgBox(testo, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
         d.stato = FattoreApplicazioneDerivato::AvviamentiNonValidi;
         return d;
     }

@@ -16,7 +16,7 @@ struct SceltaFattoreApplicazione {
 struct FattoreApplicazioneDerivato {
     enum Stato {
         NessunDato,          // a choice missing, or no starts per hour: nothing to derive
-        AvviamentiNonValidi, // the starts per hour are not a whole number from 0 to 32767 (the user was told)
+        AvviamentiNonValidi, // the starts per hour are not a whole number from 0 to 32767 (ProblemaAvviamenti says why)
         NessunaRiga,         // the table has no row for the class and hours
         Trovato,
     };
@@ -25,13 +25,18 @@ struct FattoreApplicazioneDerivato {
     bool okAbilitato() const { return stato == Trovato; }
 };
 
-// Starts per hour from the typed text, read as every box is (LeggiNumeroScritto) and
-// rounded half to even; empty text is 0. nullopt-like -1 for a text that is no such
-// number, for a thousand written with the language's thousands separator
-// (MigliaiaAmbigue), and for a number below 0 or past 32767.
+// Starts per hour from the typed text, read as every box is (LeggiNumeroScritto);
+// empty text is 0. -1 for a text that is no such number, for a fraction (starts are
+// counted whole: "2,5" is refused, never cut to 2), for a thousand written with the
+// language's thousands separator (MigliaiaAmbigue), and for a number below 0 or past
+// 32767.
 int AvviamentiDigitati(const QString& testo);
 
-// One derivation (Calcola_E_View_Fa): the factor of the first row whose Avv_ore is at
+// Why the typed starts per hour are refused, in the user's language; "" when they
+// are taken. The dialog tells it when the box is left, never at a keystroke.
+QString ProblemaAvviamenti(const QString& testo);
+
+// One derivation (Calcola_E_View_Fa), silent: the factor of the first row whose Avv_ore is at
 // least the starts per hour (the last row past the table), raised by 1.2 for heavy
 // duty. Every derivation starts from the table, so the raise is applied once, and a
 // choice that derives nothing leaves no factor. A found row, or a missing one, writes

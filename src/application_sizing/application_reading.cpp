@@ -2,6 +2,7 @@
 
 #include "application_sizing/application_catalogue.h"
 #include "application_sizing/box_reader.h"
+#include "selection_state/belt_weight.h"
 #include "foundation/language.h"
 
 #include <cmath>
@@ -280,7 +281,7 @@ EsitoOk Leggi(int numero, const InputTrasportatore& in, RecApplicazione& rec, Ri
         rec.InclinazioneTempo = l.Numero(in.Inclinazione, {"APPLICAZIONE L130", "Angolo di inclinazione"}, V::NonNegativo);
     rec.Attrito = rec.AttritoInclinato = LeggiAttrito(l, in.Attrito, catena);
     rec.Velocita = l.Numero(in.Velocita, {"APPLICAZIONE L119", "Velocità di trasporto", VelocitaMassima}, V::Positivo);
-    rec.MassaStruttura = static_cast<float>(static_cast<double>(peso) * 2 * lunghezza);
+    rec.MassaStruttura = MassaNastroSezione(peso, lunghezza);
     rec.LunghezzaOrizzontale = inclinato ? 0 : lunghezza;
     rec.LunghezzaInclinata = inclinato ? lunghezza : 0;
     rec.TipoCarico = in.Portata ? QStringLiteral("1") : QStringLiteral("2");
@@ -331,8 +332,8 @@ EsitoOk Leggi(int numero, const InputTrasportatoreCombinato& in, RecApplicazione
     // A mass on the conveyor is shared by length: there must be a length to share it by.
     if (!in.Portata)
         l.Verifica(lh + li > 0, orizzontale, ProblemaCampo::NonPositivo());
-    rec.MassaStruttura = static_cast<float>(static_cast<double>(peso) * 2 * lh);
-    rec.MassaNastroInclinato = static_cast<float>(static_cast<double>(peso) * 2 * li);
+    rec.MassaStruttura = MassaNastroSezione(peso, lh);
+    rec.MassaNastroInclinato = MassaNastroSezione(peso, li);
     rec.LunghezzaOrizzontale = lh;
     rec.LunghezzaInclinata = li;
     rec.TipoCarico = in.Portata ? QStringLiteral("1") : QStringLiteral("2");

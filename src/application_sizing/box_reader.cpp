@@ -37,18 +37,19 @@ QString DescrizioneCampo(Campo campo)
     return IntervalliConSeparatore(testo);
 }
 
-std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo)
+std::optional<IntervalloCasella> IntervalloMostrato(Campo campo)
 {
     if (!campo.chiave)
         return std::nullopt;
     // An inclination is an angle from the level to the upright, whatever its label says.
     if (qstrcmp(campo.chiave, "APPLICAZIONE L130") == 0 || qstrcmp(campo.chiave, "APPLICAZIONE L136 7") == 0)
-        return std::pair{0.0, 90.0};
+        return IntervalloCasella{0.0, 90.0};
+    // A lever of 0 would leave the rollers without friction.
     if (qstrcmp(campo.chiave, "APPLICAZIONE L115 1") == 0)
-        return std::pair{0.0, LevaRotolamentoMassima};
+        return IntervalloCasella{0.0, LevaRotolamentoMassima, true};
     static const QRegularExpression intervallo(
         QStringLiteral(R"([\(\[]\s*(\d+(?:[.,]\d+)?)\s*-\s*(\d+(?:[.,]\d+)?)\s*[\)\]])"));
-    const auto leggi = [](const char* chiave) -> std::optional<std::pair<double, double>> {
+    const auto leggi = [](const char* chiave) -> std::optional<IntervalloCasella> {
         QString testo = LeggiTestoBreve(QString::fromLatin1(chiave), false);
         if (testo.trimmed().isEmpty())
             testo = LeggiTestoBreve(QString::fromLatin1(chiave), true);
@@ -59,13 +60,13 @@ std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo)
         const double massimo = LeggiNumeroMostrato(m.captured(2)).value_or(0);
         if (!(minimo < massimo))
             return std::nullopt;
-        return std::pair{minimo, massimo};
+        return IntervalloCasella{minimo, massimo};
     };
-    std::optional<std::pair<double, double>> r = leggi(campo.chiave);
+    std::optional<IntervalloCasella> r = leggi(campo.chiave);
     // The screw's one box takes either kind's coefficient, each under its own label.
     if (r && qstrcmp(campo.chiave, "APPLICAZIONE L36 0") == 0)
         if (const auto sfere = leggi("APPLICAZIONE L36 1"))
-            r = std::pair{std::min(r->first, sfere->first), std::max(r->second, sfere->second)};
+            r = IntervalloCasella{std::min(r->minimo, sfere->minimo), std::max(r->massimo, sfere->massimo)};
     return r;
 }
 
@@ -115,22 +116,30 @@ float LettoreCaselle::Numero(const QString& testo, Campo campo, Vincolo vincolo)
     if (!Legge(testo, campo, valore))
         return 0;
     const float v = static_cast<float>(valore);
-    switch (vincolo) {
-    case Vincolo::NonNegativo:
-        Verifica(v >= 0, campo, ProblemaCampo::Negativo());
-        break;
-    case Vincolo::Positivo:
-        Verifica(v > 0, campo, ProblemaCampo::NonPositivo());
-        break;
-    case Vincolo::Frazione:
-        Verifica(v > 0 && v <= 1, campo, ProblemaCampo::NonFrazione());
-        break;
+    if (const auto r = IntervalloMostrato(campo)) {
+        // The range the box shows is its one range: what the value must satisfy
+        // besides (more than 0, at most 1) narrows it, and the message names it whole.
+        const bool escluso = r->minimoEscluso || (r->minimo <= 0 && vincolo != Vincolo::NonNegativo);
+        const double massimo = vincolo == Vincolo::Frazione ? std::min(r->massimo, 1.0) : r->massimo;
+        const bool dentro = (escluso ? valore > r->minimo : valore >= r->minimo) && valore <= massimo;
+        Verifica(dentro, campo,
+                 escluso ? ProblemaCampo::OltreIntervalloAperto(r->minimo, massimo)
+                         : ProblemaCampo::FuoriIntervallo(r->minimo, massimo));
+    } else {
+        switch (vincolo) {
+        case Vincolo::NonNegativo:
+            Verifica(v >= 0, campo, ProblemaCampo::Negativo());
+            break;
+        case Vincolo::Positivo:
+            Verifica(v > 0, campo, ProblemaCampo::NonPositivo());
+            break;
+        case Vincolo::Frazione:
+            Verifica(v > 0 && v <= 1, campo, ProblemaCampo::NonFrazione());
+            break;
+        }
     }
     if (campo.massimo > 0)
         Verifica(valore <= campo.massimo, campo, ProblemaCampo::FuoriIntervallo(0, campo.massimo));
-    // A value outside the range its label shows is refused with that range.
-    if (const auto r = IntervalloMostrato(campo); r && Ok())
-        Verifica(valore >= r->first && valore <= r->second, campo, ProblemaCampo::FuoriIntervallo(r->first, r->second));
     return Ok() ? v : 0;
 }
 
@@ -174,6 +183,12 @@ QString FuoriIntervallo(double minimo, double massimo)
 {
     return Testo("APPLICAZIONE ERR 10")
         .arg(TestoNumero(minimo), TestoNumero(massimo));
+}
+QString OltreIntervalloAperto(double minimo, double massimo)
+{
+    if (minimo == 0 && massimo == 1)
+        return NonFrazione();
+    return Testo("APPLICAZIONE ERR 12").arg(TestoNumero(minimo), TestoNumero(massimo));
 }
 QString RisultatoOltre(double massimo)
 {

@@ -4,7 +4,6 @@
 #include <QtGlobal>
 
 #include <optional>
-#include <utility>
 
 // Reading the numbers typed into the boxes of the application window. A box is read
 // strictly: blanks around, an optional sign, digits with at most one "," or "." as
@@ -34,11 +33,17 @@ struct Campo {
 // or blanks; the design caption when the language has none.
 QString DescrizioneCampo(Campo campo);
 
-// The range the box's label shows ("Raggio del circolo d'attrito (0.3 - 0.8)"), read
-// from its caption in the current language, 0 to 90 for an inclination in degrees and
-// 0 to 10 mm for the belts' rolling-friction lever, whatever their captions show; none
-// when the label shows no range.
-std::optional<std::pair<double, double>> IntervalloMostrato(Campo campo);
+// The one range of a box: the range its label shows ("Raggio del circolo d'attrito
+// (0.3 - 0.8)"), read from its caption in the current language; 0 to 90 for an
+// inclination in degrees and more than 0 up to 10 mm for the belts' rolling-friction
+// lever, whatever their captions show; none when the label shows no range. Leaving
+// the box and OK judge by it alone and name it alike.
+struct IntervalloCasella {
+    double minimo = 0;
+    double massimo = 0;
+    bool minimoEscluso = false;   // the lowest value itself is refused
+};
+std::optional<IntervalloCasella> IntervalloMostrato(Campo campo);
 
 // What is wrong with a box's text as the user leaves the box, "<box>: <problem>";
 // "" for an empty box (OK asks for it) or a value the box takes.
@@ -80,6 +85,7 @@ QString Negativo();       // must not be below 0
 QString NonFrazione();    // must lie above 0 and up to 1
 QString TroppoGrande();   // beyond what the field can hold
 QString FuoriIntervallo(double minimo, double massimo);   // outside the range, which it names
+QString OltreIntervalloAperto(double minimo, double massimo);   // not above minimo or past massimo
 QString RisultatoOltre(double massimo);  // the data give a result past its field's largest value
 QString OltreVincolo();   // an overhang beyond the outer support
 } // namespace ProblemaCampo

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "selection_state/application_record.h"
+#include "selection_state/belt_weight.h"
 #include "foundation/language.h"
 
 namespace {
@@ -42,6 +42,14 @@ QString Quoziente(double dividendo, double divisore, const char* unita, const QS
         return {};
     const auto valore = static_cast<float>(dividendo / divisore);
     return Valore(maschera.isEmpty() ? TestoNumeroPagina(valore) : TestoMaschera(valore, maschera), unita);
+}
+
+// The weight per metre of a conveyor's belt or chain, by the rule the window stored it
+// with; blank for a section without length.
+QString PesoAlMetro(const RecApplicazione& a, int numero)
+{
+    const std::optional<double> peso = PesoNastroAlMetro(a, numero);
+    return peso ? Valore(static_cast<float>(*peso), " kg/m") : QString();
 }
 
 constexpr int kSpazioIntestazione = 960;
@@ -192,10 +200,8 @@ void RigheIngresso(Righe& r, int n)
             r.Riga("RIASS E MORE MES 31", Valore(a.NumeroPulegge, ""));
         break;
     case 5: case 6: r.Riga("RIASS E MORE MES 32", Valore(a.RaggioAttrito, " mm")); break;
-    case 7: case 9: r.Riga("RIASS E MORE MES 33", Quoziente(a.MassaStruttura, a.LunghezzaOrizzontale, " kg/m")); break;
-    case 8: r.Riga("RIASS E MORE MES 33", Quoziente(a.MassaStruttura, a.LunghezzaInclinata, " kg/m")); break;
-    case 10: case 12: r.Riga("RIASS E MORE MES 34", Quoziente(a.MassaStruttura, a.LunghezzaOrizzontale, " kg/m")); break;
-    case 11: r.Riga("RIASS E MORE MES 34", Quoziente(a.MassaStruttura, a.LunghezzaInclinata, " kg/m")); break;
+    case 7: case 8: case 9: r.Riga("RIASS E MORE MES 33", PesoAlMetro(a, n)); break;
+    case 10: case 11: case 12: r.Riga("RIASS E MORE MES 34", PesoAlMetro(a, n)); break;
     case 14: r.Riga("RIASS E MORE MES 84", Valore(a.InclinazioneTempo, " s")); break;
     default: break;
     }

@@ -268,8 +268,10 @@ PaginaDocumento CreaPaginaSelezione(const QString& titolo, const QString& piePag
 
     Colonna c(tela, 975, dueVelocita);
     if (!dati.AccessoriDati.isEmpty()) {
-        c.Testo("FORM1 STAB F6", dati.AccessoriDati);
+        // The heading's ascenders ("Zubehör") stand clear of the motor designation's
+        // descenders; the blocks under it keep their places.
         c.r() += 50;
+        c.Testo("FORM1 STAB F6", dati.AccessoriDati);
     }
     if (!dati.TestoDati.isEmpty()) {
         c.r() += 100;

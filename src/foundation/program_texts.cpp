@@ -698,6 +698,11 @@ const TestoProgramma Testi[] = {
       "the data entered give a value beyond %1",
       "les données saisies donnent une valeur au-delà de %1",
       "die eingegebenen Daten ergeben einen Wert über %1"}},
+    {Messaggio, "APPLICAZIONE ERR 12",
+     {"il valore deve essere maggiore di %1 e al massimo %2",
+      "the value must be greater than %1 and at most %2",
+      "la valeur doit être supérieure à %1 et au plus %2",
+      "der Wert muss größer als %1 und höchstens %2 sein"}},
     {Messaggio, "APPLICAZIONE ERR DATABASE",
      {"ATTENZIONE!!! Errore Database Applicazioni",
       "WARNING!!! Applications database error",
@@ -1025,8 +1030,8 @@ const TestoProgramma Testi[] = {
       "Diese Schnellauswahl kann nicht wieder geöffnet werden: Die Schnellauswahl übernimmt keine gespeicherte "
       "Auswahl. Um sie zu ändern, sie in der Schnellauswahl neu erstellen und die Zeile der Liste ersetzen."}},
     {Messaggio, "RIASS MES SALVA LISTA",
-     {"Salvare la lista prima di caricarne una nuova ?",
-      "Save list before loading a new one ?",
+     {"Salvare la lista prima di caricarne una nuova?",
+      "Save the list before loading a new one?",
       "Enregistrer la liste avant d'en charger une nouvelle ?",
       "Liste speichern, bevor eine neue geladen wird?"}},
     {Messaggio, "RIASS MES DATI MOTORE",
@@ -1636,19 +1641,22 @@ const TestoProgramma Testi[] = {
       "Bases de données introuvables dans le dossier de données « %1 » : %2. Arrêter le programme ?",
       "Datenbanken im Datenordner „%1“ nicht gefunden: %2. Das Programm beenden?"}},
     {Messaggio, "AVVIO MES SEPARATORE",
-     {"Attenzione. Sistema non idoneo, problemi con il separatore decimale, impossibile continuare, "
-      "modificare il settaggio: \",\" come separatore decimale, \".\" come raggruppamento cifre dal "
-      "pannello di controllo di Windows",
-      "Warning. Setting from control panel: \",\" decimal separator, \".\" thousand separator",
-      "Attention. Réglage du panneau de configuration : « , » séparateur décimal, « . » séparateur des "
-      "milliers",
-      "Achtung. Einstellung in der Systemsteuerung: „,“ als Dezimaltrennzeichen, „.“ als "
-      "Tausendertrennzeichen"}},
+     {"Attenzione. Il programma non legge i numeri con il separatore decimale di questo sistema e non può "
+      "continuare.",
+      "Warning. The program cannot read numbers with this system's decimal separator and cannot go on.",
+      "Attention. Le programme ne lit pas les nombres avec le séparateur décimal de ce système et ne peut pas "
+      "continuer.",
+      "Achtung. Das Programm kann Zahlen mit dem Dezimaltrennzeichen dieses Systems nicht lesen und kann nicht "
+      "fortfahren."}},
     {Messaggio, "AVVIO MES CONVERSIONE",
-     {"Errore di conversione, impossibile continuare.",
-      "Conversion error, don't work.",
-      "Erreur de conversion, impossible de continuer.",
-      "Konvertierungsfehler, Fortfahren nicht möglich."}},
+     {"Errore di conversione: un numero scritto e riletto dal programma non torna uguale; il programma non può "
+      "continuare.",
+      "Conversion error: a number the program writes and reads back does not come back the same; the program "
+      "cannot go on.",
+      "Erreur de conversion : un nombre écrit puis relu par le programme ne revient pas identique ; le "
+      "programme ne peut pas continuer.",
+      "Konvertierungsfehler: Eine Zahl, die das Programm schreibt und wieder liest, kommt nicht gleich zurück; "
+      "das Programm kann nicht fortfahren."}},
     {Messaggio, "INSTALLAZIONE MES 1",
      {"Indicare la cartella dei dati.",
       "Enter the data folder.",
@@ -1824,15 +1832,15 @@ const TestoProgramma Testi[] = {
     {Messaggio, "OFFERTA MES PERSO OGGETTO",
      {"- l'oggetto", "- the subject", "- l'objet", "- der Betreff"}},
     {Messaggio, "OFFERTA MES PERSO MITTENTE",
-     {"- il mittente (FROM)",
-      "- the sender (FROM)",
-      "- l'expéditeur (FROM)",
-      "- der Absender (FROM)"}},
+     {"- il mittente (%1)",
+      "- the sender (%1)",
+      "- l'expéditeur (%1)",
+      "- der Absender (%1)"}},
     {Messaggio, "OFFERTA MES PERSO DESTINATARIO",
-     {"- il destinatario (TO)",
-      "- the addressee (TO)",
-      "- le destinataire (TO)",
-      "- der Empfänger (TO)"}},
+     {"- il destinatario (%1)",
+      "- the addressee (%1)",
+      "- le destinataire (%1)",
+      "- der Empfänger (%1)"}},
     {Messaggio, "OFFERTA MES PERSO TESTI",
      {"- i testi delle pagine dei disegni e dei dati",
       "- the texts of the drawing and data pages",

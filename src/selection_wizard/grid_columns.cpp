@@ -1,6 +1,7 @@
 #include "selection_wizard/grid_columns.h"
 
 #include "foundation/database.h"
+#include "foundation/language.h"
 #include "foundation/numbers.h"
 
 namespace {
@@ -242,4 +243,34 @@ QString FileIntestazioneRiduttori(const QString& tipoIngresso, bool filtrata, bo
     if (filtrata)
         radice += perCoppia ? QLatin1String("KW") : QLatin1String("M2");
     return radice + QLatin1String(".BMP");
+}
+
+QString DidascaliaColonnaGriglia(const QString& campo, const QString& serie)
+{
+    // "n2_1400", "M260", "Fs'" name the quantity before the input speed, the 60 Hz
+    // mark or the second speed's prime.
+    QString nome = campo.section(u'_', 0, 0);
+    nome.remove(u'\'');
+    if (nome.endsWith(QLatin1String("60")) && nome.size() > 2)
+        nome.chop(2);
+    const QString tipo = LeggiTestoBreve(QStringLiteral("FORM1 GRIGLIA TIPO"), false);
+    const bool colonnaSerie = !serie.isEmpty() && (nome.compare(serie, Qt::CaseInsensitive) == 0
+                                                   || nome.compare(serie + u'1', Qt::CaseInsensitive) == 0);
+    if (Uguale(nome, QLatin1String("size")) || colonnaSerie)
+        return tipo;
+    if (Uguale(nome, QLatin1String("Motcom")))
+        return LeggiTestoBreve(serie == QLatin1String("KZ") ? QStringLiteral("FORM1 GRIGLIA MOTPAM")
+                                                            : QStringLiteral("FORM1 GRIGLIA MOTCOM"),
+                               false);
+    if (Uguale(nome, QLatin1String("Motpam")))
+        return LeggiTestoBreve(QStringLiteral("FORM1 GRIGLIA MOTPAM"), false);
+    static const struct {
+        const char* nome;
+        const char* didascalia;
+    } grandezze[] = {{"n2", "n2 [min⁻¹]"}, {"n1", "n1 [min⁻¹]"}, {"M2", "M2 [Nm]"}, {"Fs", "fs"},
+                     {"i", "i"},           {"Rn2", "Rn2 [N]"},    {"Rn1", "Rn1 [N]"}, {"kW1", "P1 [kW]"}};
+    for (const auto& g : grandezze)
+        if (Uguale(nome, QLatin1String(g.nome)))
+            return QString::fromUtf8(g.didascalia);
+    return {};
 }

@@ -67,6 +67,13 @@ std::vector<CellaIntestazione> CelleIntestazioneInLingua(const QStringList& inte
                                                          const std::vector<LayoutColonna>& layout, const QString& serie,
                                                          const QString& tipoIngresso);
 
+// The caption a grid's own header gives a column of the catalogue's query (shown when
+// the heading picture is missing): the quantity and its unit for a figure ("n2
+// [min⁻¹]", "M2 [Nm]", the 60 Hz and second-speed columns alike), the type and motor
+// columns in the user's language, "" for a spacer or a column the grid hides; never
+// the field's own name.
+QString DidascaliaColonnaGriglia(const QString& campo, const QString& serie);
+
 // The heading pictures shown over the grids (file names in "Disegni/BMP_GIF/");
 // "" where the grid keeps the picture it has.
 QString FileIntestazioneMotoriduttori(const QString& tipoIngresso, const QString& polarita, const QString& serie);

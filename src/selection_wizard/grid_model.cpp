@@ -1,6 +1,8 @@
 #include "selection_wizard/grid_model.h"
 
 #include "selection_wizard/catalogue_sql.h"
+#include "selection_wizard/grid_columns.h"
+#include "selection_state/records.h"
 
 ModelloGriglia::ModelloGriglia(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -33,7 +35,9 @@ QVariant ModelloGriglia::headerData(int sezione, Qt::Orientation orientamento, i
     if (ruolo != Qt::DisplayRole)
         return {};
     if (orientamento == Qt::Horizontal)
-        return sezione >= 0 && sezione < columnCount() ? rs_->FieldName(sezione) : QVariant();
+        return sezione >= 0 && sezione < columnCount()
+                   ? QVariant(DidascaliaColonnaGriglia(rs_->FieldName(sezione), StatoSelezione.Serie))
+                   : QVariant();
     return sezione + 1;
 }
 

@@ -80,19 +80,13 @@ QString PercorsoDatabase(const QString& cartella, const QString& file)
     return trovato.isEmpty() ? cartella + file : trovato;
 }
 
-bool ItalianoPerMessaggi()
-{
-    return LinguaEffettiva(LinguaCorrente) == LinguaItaliano;
-}
-
 // A notice of the start-up, shown once the language database is open: a message of
-// the language database with its %1, %2 filled in, or the built-in Italian or English
-// text when that database gives none.
+// the language tables (the catalogue's, else the program's built-in texts) with its
+// %1, %2 filled in; a cause the system already put in words (`testo`) has no key.
 struct AvvisoAvvio {
     QString chiave;
     QStringList argomenti;
-    QString italiano;
-    QString inglese;
+    QString testo;
     // Texts of the same kind filling in the arguments after `argomenti` (a cause).
     std::vector<AvvisoAvvio> cause = {};
 };
@@ -103,14 +97,12 @@ QStringList pacchettiCaratteriMancanti;
 // where the catalogue's language database lacks the key).
 AvvisoAvvio Avviso(const char* chiave, QStringList argomenti = {})
 {
-    return {QString::fromLatin1(chiave), std::move(argomenti), {}, {}, {}};
+    return {QString::fromLatin1(chiave), std::move(argomenti), {}, {}};
 }
 
 QString TestoAvviso(const AvvisoAvvio& avviso)
 {
-    QString testo = avviso.chiave.isEmpty() ? QString() : LeggiMessaggio(avviso.chiave, false);
-    if (testo.isEmpty())
-        testo = ItalianoPerMessaggi() ? avviso.italiano : avviso.inglese;
+    QString testo = avviso.chiave.isEmpty() ? avviso.testo : LeggiMessaggio(avviso.chiave, false);
     for (const QString& argomento : avviso.argomenti)
         testo = testo.arg(argomento);
     for (const AvvisoAvvio& causa : avviso.cause)
@@ -278,13 +270,7 @@ void AccessoDelGruppo(const QString& file)
 // "Lunardestro is already open".
 void AvvisaGiaAperto()
 {
-    AvvisaSubito({QStringLiteral("AVVIO MES 1"),
-                  {},
-                  QStringLiteral("Lunardestro è già aperto. Usare la finestra già aperta: non si può avviare "
-                                 "una seconda copia per lo stesso utente."),
-                  QStringLiteral("Lunardestro is already open. Use the window that is open: a second copy "
-                                 "cannot be started for the same user.")},
-                 IconaMessaggio::Informazione);
+    AvvisaSubito(Avviso("AVVIO MES 1"), IconaMessaggio::Informazione);
 }
 
 // Why the session's known folder was not taken, in words to fill in a notice.
@@ -295,26 +281,21 @@ AvvisoAvvio PercheNonSessione(const CartellaSessione& s)
     case Ostacolo::TemporaneaInsicura:
         return {QStringLiteral("AVVIO MES SESSIONE TEMPORANEA"),
                 {QDir::toNativeSeparators(s.temporanea)},
-                QStringLiteral("altri utenti possono rinominare o sostituire ciò che sta nella cartella temporanea "
-                               "\"%1\" (aperta senza il bit sticky, o non di root né dell'utente)"),
-                QStringLiteral("other users can rename or replace what is in the temporary folder \"%1\" (open "
-                               "without the sticky bit, or not root's nor the user's)")};
+                {}};
     case Ostacolo::Collegamento:
         return {QStringLiteral("AVVIO MES SESSIONE COLLEGAMENTO"),
                 {},
-                QStringLiteral("al suo posto c'è un collegamento, che il programma non segue"),
-                QStringLiteral("a link has its name, which the program does not follow")};
+                {}};
     case Ostacolo::Altrui:
         return {QStringLiteral("AVVIO MES SESSIONE ALTRUI"),
                 {},
-                QStringLiteral("il nome è preso da un altro utente"),
-                QStringLiteral("another user holds the name")};
+                {}};
     case Ostacolo::Errore:
     case Ostacolo::Nessuno:
         break;
     }
     const QString errore = TestoErroreSistema(s.errore ? s.errore : EACCES);
-    return {{}, {}, errore, errore};
+    return {{}, {}, errore};
 }
 
 // Why a folder of the user's own (`cartella`) was not taken, in words to fill in a notice.
@@ -324,10 +305,7 @@ AvvisoAvvio PercheNonPropria(CartellaSessione::Ostacolo ostacolo, const QString&
         return PercheNonSessione({{}, {}, {}, ostacolo, 0, {}});
     return {QStringLiteral("AVVIO MES PERCORSO APERTO"),
             {QDir::toNativeSeparators(QFileInfo(QDir::cleanPath(cartella)).path())},
-            QStringLiteral("altri utenti possono rinominare o sostituire ciò che sta nella cartella \"%1\" (aperta "
-                           "senza il bit sticky, o non di root né dell'utente)"),
-            QStringLiteral("other users can rename or replace what is in the folder \"%1\" (open without the "
-                           "sticky bit, or not root's nor the user's)")};
+            {}};
 }
 
 // Another user could have put something into the user's own folder, now set aside.
@@ -335,11 +313,7 @@ AvvisoAvvio PropriaMessaDaParte(const QString& cartella, const QString& messa)
 {
     return {QStringLiteral("AVVIO MES PROPRIA DA PARTE"),
             {QDir::toNativeSeparators(cartella), QDir::toNativeSeparators(messa)},
-            QStringLiteral("La cartella \"%1\" poteva essere scritta da altri utenti o conteneva file di altri "
-                           "utenti: è stata messa da parte come \"%2\", senza aprirne il contenuto, e il programma "
-                           "ne usa una nuova."),
-            QStringLiteral("The folder \"%1\" could be written by other users or held other users' files: it was "
-                           "set aside as \"%2\", its contents left unopened, and the program uses a new one.")};
+            {}};
 }
 
 // The folder of the user's working files, made when missing, and the user's lock in
@@ -376,31 +350,19 @@ bool PreparaCartellaProgramma()
             // A session that could save nothing would lose every selection made in it.
             const bool nessuna = sessione.cartella.isEmpty();
             const QString errore = TestoErroreSistema(EACCES);
-            const AvvisoAvvio causa = nessuna ? perche : AvvisoAvvio{{}, {}, errore, errore, {}};
+            const AvvisoAvvio causa = nessuna ? perche : AvvisoAvvio{{}, {}, errore, {}};
             const QStringList argomenti = {propria,
                                            QDir::toNativeSeparators(nessuna ? sessione.fissa : sessione.cartella)};
             if (nonPropria)
                 AvvisaSubito({QStringLiteral("AVVIO MES 5 NON PROPRIA"),
                               argomenti,
-                              QStringLiteral("La cartella dei dati dell'utente \"%1\" non si può usare (%4), e "
-                                             "nessuna cartella temporanea sicura può tenere i file di lavoro di questa "
-                                             "sessione (\"%2\": %3). Il programma si chiude: non potrebbe salvare "
-                                             "nulla."),
-                              QStringLiteral("The user's data folder \"%1\" cannot be used (%4), and no safe "
-                                             "temporary folder can hold this session's working files (\"%2\": %3). "
-                                             "The program ends: it could not save anything."),
+                              {},
                               {causa, perchePropria}},
                              IconaMessaggio::Critico);
             else
                 AvvisaSubito({QStringLiteral("AVVIO MES 5"),
                               argomenti,
-                              QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\", e "
-                                             "nessuna cartella temporanea sicura può tenere i file di lavoro di questa "
-                                             "sessione (\"%2\": %3). Il programma si chiude: non potrebbe salvare "
-                                             "nulla."),
-                              QStringLiteral("The user's data folder \"%1\" cannot be written, and no safe "
-                                             "temporary folder can hold this session's working files (\"%2\": %3). "
-                                             "The program ends: it could not save anything."),
+                              {},
                               {causa}},
                              IconaMessaggio::Critico);
             return false;
@@ -409,52 +371,31 @@ bool PreparaCartellaProgramma()
             avvisiAvvio.push_back(
                 {QStringLiteral("AVVIO MES 3 NON PROPRIA"),
                  {propria, PathProgramma},
-                 QStringLiteral("La cartella dei dati dell'utente \"%1\" non si può usare: %3. Questa sessione "
-                                "tiene i suoi file di lavoro (lista di lavoro, disegni temporanei) in \"%2\"."),
-                 QStringLiteral("The user's data folder \"%1\" cannot be used: %3. This session keeps its working "
-                                "files (working list, temporary drawings) in \"%2\"."),
+                 {},
                  {perchePropria}});
         else if (sessione.ostacolo == CartellaSessione::Ostacolo::Nessuno)
             avvisiAvvio.push_back(
                 {QStringLiteral("AVVIO MES 3"),
                  {propria, PathProgramma},
-                 QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\": questa sessione "
-                                "tiene i suoi file di lavoro (lista di lavoro, disegni temporanei) in \"%2\"."),
-                 QStringLiteral("The user's data folder \"%1\" cannot be written: this session keeps its working "
-                                "files (working list, temporary drawings) in \"%2\"."),
+                 {},
                  {}});
         else if (nonPropria)
             avvisiAvvio.push_back(
                 {QStringLiteral("AVVIO MES 4 NON PROPRIA"),
                  {propria, QDir::toNativeSeparators(sessione.fissa), PathProgramma},
-                 QStringLiteral("La cartella dei dati dell'utente \"%1\" non si può usare (%5), e la cartella di "
-                                "sessione \"%2\" nemmeno: %4. Questa sessione tiene i suoi file di lavoro (lista di "
-                                "lavoro, disegni temporanei) nella cartella privata \"%3\"."),
-                 QStringLiteral("The user's data folder \"%1\" cannot be used (%5), nor can the session folder "
-                                "\"%2\": %4. This session keeps its working files (working list, temporary drawings) "
-                                "in the private folder \"%3\"."),
+                 {},
                  {perche, perchePropria}});
         else
             avvisiAvvio.push_back(
                 {QStringLiteral("AVVIO MES 4"),
                  {propria, QDir::toNativeSeparators(sessione.fissa), PathProgramma},
-                 QStringLiteral("Impossibile scrivere nella cartella dei dati dell'utente \"%1\", e la cartella di "
-                                "sessione \"%2\" non si può usare: %4. Questa sessione tiene i suoi file di lavoro "
-                                "(lista di lavoro, disegni temporanei) nella cartella privata \"%3\"."),
-                 QStringLiteral("The user's data folder \"%1\" cannot be written, and the session folder \"%2\" "
-                                "cannot be used: %4. This session keeps its working files (working list, temporary "
-                                "drawings) in the private folder \"%3\"."),
+                 {},
                  {perche}});
         if (!sessione.messaDaParte.isEmpty())
             avvisiAvvio.push_back(
                 {QStringLiteral("AVVIO MES 6"),
                  {QDir::toNativeSeparators(sessione.fissa), QDir::toNativeSeparators(sessione.messaDaParte)},
-                 QStringLiteral("La cartella di sessione \"%1\" poteva essere scritta da altri utenti o conteneva "
-                                "file che il programma non ha fatto: è stata messa da parte come \"%2\", senza "
-                                "aprirne il contenuto, e questa sessione parte con una cartella nuova."),
-                 QStringLiteral("The session folder \"%1\" could be written by other users or held files the "
-                                "program did not make: it was set aside as \"%2\", its contents left unopened, "
-                                "and this session starts with a new folder.")});
+                 {}});
     }
     if (esito == EsitoBloccoUtente::GiaAperto) {
         AvvisaGiaAperto();
@@ -473,21 +414,13 @@ void AvvisaImpostazioni(const EsameImpostazioni& esame)
         avvisiAvvio.push_back(
             {QStringLiteral("IMPOSTAZIONI MES NON USATE"),
              {QDir::toNativeSeparators(esame.cartella)},
-             QStringLiteral("Le impostazioni in \"%1\" non si usano: %2. Il programma parte con le impostazioni "
-                            "iniziali e non potrà ricordare la cartella dati né la lingua scelte."),
-             QStringLiteral("The settings in \"%1\" are not used: %2. The program starts with the initial "
-                            "settings and will not remember the data folder and language chosen."),
+             {},
              {PercheNonPropria(esame.ostacolo, esame.cartella)}});
     else if (!esame.messa.isEmpty())
         avvisiAvvio.push_back(
             {QStringLiteral("IMPOSTAZIONI MES DA PARTE"),
              {QDir::toNativeSeparators(esame.cartella), QDir::toNativeSeparators(esame.messa)},
-             QStringLiteral("Le impostazioni in \"%1\" potevano essere scritte da altri utenti o non erano un file "
-                            "normale: sono state messe da parte come \"%2\", senza aprirle, e il programma parte "
-                            "con le impostazioni iniziali."),
-             QStringLiteral("The settings in \"%1\" could be written by other users or were no ordinary file: "
-                            "they were set aside as \"%2\", unopened, and the program starts with the initial "
-                            "settings.")});
+             {}});
 }
 
 // Settings that cannot be stored are told once: the program goes on with the ones
@@ -502,10 +435,7 @@ void ControllaImpostazioniScrivibili()
     avvisiAvvio.push_back(
         {QStringLiteral("AVVIO MES 2"),
          {s.fileName()},
-         QStringLiteral("Impossibile salvare le impostazioni in \"%1\": il programma continua, ma la cartella dati e "
-                        "la lingua scelte non saranno ricordate al prossimo avvio."),
-         QStringLiteral("The settings cannot be stored in \"%1\": the program goes on, but the data folder and "
-                        "language chosen will not be remembered at the next start.")});
+         {}});
 }
 
 } // namespace
@@ -714,10 +644,7 @@ bool Main()
         avvisiAvvio.push_back(
             {QStringLiteral("AVVIO MES CARATTERI"),
              {pacchettiCaratteriMancanti.join(QLatin1String(", "))},
-             QStringLiteral("Mancano dei caratteri del programma: installare %1. Fino ad allora testi e disegni "
-                            "possono apparire con altri caratteri e non entrare nei loro spazi."),
-             QStringLiteral("Some of the program's fonts are missing: install %1. Until then texts and drawings "
-                            "may show in other fonts and not fit their places.")});
+             {}});
         pacchettiCaratteriMancanti.clear();
     }
     LinguaCorrente = LinguaImpostata();

@@ -1,6 +1,6 @@
 // The application block of the summary page: the driven machine as it was sized and
 // what the chosen unit gives it, row by row for each application type.
-#include "selection_state/application_record.h"
+#include "selection_state/belt_weight.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"
@@ -54,13 +54,12 @@ RigaRiassunto Intestazione()
     return r;
 }
 
-// Mass per metre of a conveyor's belt or chain; no value (the row is left out) for a
+// Weight per metre of a conveyor's belt or chain; no value (the row is left out) for a
 // section without length.
-QString MassaAlMetro(float lunghezza)
+QString MassaAlMetro(int tipo)
 {
-    if (!(lunghezza > 0))
-        return QString();
-    return F(static_cast<double>(A().MassaStruttura) / (2.0 * static_cast<double>(lunghezza)), "###");
+    const std::optional<double> peso = PesoNastroAlMetro(A(), tipo);
+    return peso ? F(*peso, "###") : QString();
 }
 
 class Righe {
@@ -159,18 +158,18 @@ std::vector<RigaRiassunto> RigheApplicazione()
 
     // 21: efficiency, load mass or friction.
     switch (t) {
-    case 1: r.Aggiungi(21, 20, F(a.Rendimento, "####0.0"), QString()); break;
-    case 2: r.Aggiungi(21, 22, F(a.Rendimento, "####0.0"), QString()); break;
-    case 3: r.Aggiungi(21, 21, F(a.Rendimento, "####0.0"), QString()); break;
+    case 1: r.Aggiungi(21, 20, F(a.Rendimento, "####0.0##"), QString()); break;
+    case 2: r.Aggiungi(21, 22, F(a.Rendimento, "####0.0##"), QString()); break;
+    case 3: r.Aggiungi(21, 21, F(a.Rendimento, "####0.0##"), QString()); break;
     case 5:
     case 6: r.Aggiungi(21, 23, F(a.MassaCarico, "####"), kg); break;
-    case 7: r.Aggiungi(21, 80, F(a.Attrito, "####0.0"), mm); break;
+    case 7: r.Aggiungi(21, 80, F(a.Attrito, "####0.0##"), mm); break;
     case 8:
-    case 9: r.Aggiungi(21, 80, F(a.AttritoInclinato, "####0.0"), mm); break;
-    case 10: r.Aggiungi(21, 25, F(a.Attrito, "####0.0"), QString()); break;
+    case 9: r.Aggiungi(21, 80, F(a.AttritoInclinato, "####0.0##"), mm); break;
+    case 10: r.Aggiungi(21, 25, F(a.Attrito, "####0.0##"), QString()); break;
     case 11:
-    case 12: r.Aggiungi(21, 25, F(a.AttritoInclinato, "####0.0"), QString()); break;
-    case 13: r.Aggiungi(21, 80, F(a.Attrito, "####0.0"), mm, AiutoRiga::DaAltraChiave, 25); break;
+    case 12: r.Aggiungi(21, 25, F(a.AttritoInclinato, "####0.0##"), QString()); break;
+    case 13: r.Aggiungi(21, 80, F(a.Attrito, "####0.0##"), mm, AiutoRiga::DaAltraChiave, 25); break;
     default: break;
     }
 
@@ -194,14 +193,14 @@ std::vector<RigaRiassunto> RigheApplicazione()
         if (a.NumeroPulegge >= 1)
             r.Aggiungi(24, 31, F(a.NumeroPulegge, "####"), QString());
         break;
-    case 5: r.Aggiungi(24, 32, F(a.RaggioAttrito, "###0.0"), QString()); break;
-    case 6: r.Aggiungi(24, 32, F(a.RaggioAttrito, "###0.0"), QString(), AiutoRiga::UgualeDidascalia); break;
+    case 5: r.Aggiungi(24, 32, F(a.RaggioAttrito, "###0.0##"), QString()); break;
+    case 6: r.Aggiungi(24, 32, F(a.RaggioAttrito, "###0.0##"), QString(), AiutoRiga::UgualeDidascalia); break;
     case 7:
-    case 9: r.Aggiungi(24, 33, MassaAlMetro(a.LunghezzaOrizzontale), QStringLiteral("kg/m")); break;
-    case 8: r.Aggiungi(24, 33, MassaAlMetro(a.LunghezzaInclinata), QStringLiteral("kg/m")); break;
+    case 8:
+    case 9: r.Aggiungi(24, 33, MassaAlMetro(t), QStringLiteral("kg/m")); break;
     case 10:
-    case 12: r.Aggiungi(24, 34, MassaAlMetro(a.LunghezzaOrizzontale), QStringLiteral("kg/m")); break;
-    case 11: r.Aggiungi(24, 34, MassaAlMetro(a.LunghezzaInclinata), QStringLiteral("kg/m")); break;
+    case 11:
+    case 12: r.Aggiungi(24, 34, MassaAlMetro(t), QStringLiteral("kg/m")); break;
     case 14: r.Aggiungi(24, 82, F(a.MassaStruttura, "###"), kg); break;
     default: break;
     }

@@ -45,9 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, GrigliaFattori,
                                            CasoGriglia{0, "8", "1", false, "0.8", "1"},
                                            CasoGriglia{2, "24", "30", false, "2", "30"},
                                            CasoGriglia{1, "16", "30", true, "1.8", "30"},
-                                           CasoGriglia{0, "16", "12.6", false, "1.3", "13"},
-                                           CasoGriglia{0, "16", "12,6", false, "1.3", "13"},
-                                           CasoGriglia{0, "8", " 2.5 ", false, "0.8", "2"}));
+                                           CasoGriglia{0, "16", "13,0", false, "1.3", "13"},
+                                           CasoGriglia{0, "8", " 2 ", false, "0.8", "2"}));
 
 TEST_F(FattoreServizio, NothingToDeriveLeavesTheDutyAsItWas)
 {
@@ -68,13 +67,16 @@ TEST_F(FattoreServizio, NothingToDeriveLeavesTheDutyAsItWas)
 
 TEST_F(FattoreServizio, StartsPerHourThatAreNoWholeNumberAreRefused)
 {
-    for (const char* testo : {"abc", "12a", "-3", "40000", "1.2.3"}) {
+    // A fraction is refused as well, never cut or rounded to a whole number.
+    for (const char* testo : {"abc", "12a", "-3", "40000", "1.2.3", "12.6", "12,6", " 2.5 "}) {
         const FattoreApplicazioneDerivato d =
             CalcolaFattoreApplicazione({1, QStringLiteral("16"), QString::fromLatin1(testo), false});
         EXPECT_EQ(d.stato, Stato::AvviamentiNonValidi) << testo;
+        EXPECT_EQ(ProblemaAvviamenti(QString::fromLatin1(testo)),
+                  QStringLiteral("ATTENZIONE!!! Numero avviamenti per ora non valido")) << testo;
     }
-    EXPECT_EQ(servizi.messaggi.size(), 5);
-    EXPECT_EQ(servizi.messaggi.front(), QStringLiteral("ATTENZIONE!!! Numero avviamenti per ora non valido"));
+    // The derivation itself tells nothing: the dialog tells it when the box is left.
+    EXPECT_TRUE(servizi.messaggi.isEmpty());
     EXPECT_TRUE(ConfigMotore.AvviamentiOra.isEmpty());
 }
 
@@ -99,11 +101,11 @@ TEST_F(FattoreServizio, CancelClearsTheDuty)
     EXPECT_EQ(ConfigMotore.OreGiorno, QString());
 }
 
-TEST(AvviamentiDigitati, WholeNumbersRoundedHalfToEven)
+TEST(AvviamentiDigitati, WholeNumbersOnly)
 {
     EXPECT_EQ(AvviamentiDigitati(QString()), 0);
-    EXPECT_EQ(AvviamentiDigitati(QStringLiteral("12.5")), 12);
-    EXPECT_EQ(AvviamentiDigitati(QStringLiteral("13.5")), 14);
+    EXPECT_EQ(AvviamentiDigitati(QStringLiteral("12.5")), -1);
+    EXPECT_EQ(AvviamentiDigitati(QStringLiteral("13,0")), 13);
     EXPECT_EQ(AvviamentiDigitati(QStringLiteral("32767")), 32767);
     EXPECT_EQ(AvviamentiDigitati(QStringLiteral("32768")), -1);
     // Read as every box reads: a sign and blanks are taken, a negative number is none.

@@ -13,6 +13,7 @@
 #include "foundation/environment.h"
 #include "selection_state/records.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -88,13 +89,57 @@ TEST_F(Dialogo, NothingToDeriveDisablesOkAndCancelClearsTheDuty)
     EXPECT_TRUE(d.Label2->isHidden());
     EXPECT_TRUE(d.FattoreApplicazioneCalcolato.isEmpty());
     Digita(QStringLiteral("x"));
-    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("ATTENZIONE!!! Numero avviamenti per ora non valido")});
+    EXPECT_TRUE(servizi.messaggi.isEmpty());   // told when the box is left
     EXPECT_FALSE(d.Command1->isEnabled());
 
     d.Command2->click();
     EXPECT_FALSE(scritto);
     EXPECT_EQ(ConfigMotore.AvviamentiOra, QStringLiteral("0"));
     EXPECT_EQ(ConfigMotore.ClasseCarico, QString());
+}
+
+// The starts per hour are judged when the box is left (Return, or the focus moved to
+// another control), never at a keystroke: the "+" of "+5", the "," of ",5", the "e" of
+// "1e3" pass in silence while typed. A fraction is refused, never cut to a whole
+// number: "2,5" derives no factor and OK stays off; Cancel leaves the box without a
+// word.
+TEST_F(Dialogo, StartsPerHourAreJudgedWhenTheBoxIsLeftAndAFractionIsRefused)
+{
+    const QString rifiuto = QStringLiteral("ATTENZIONE!!! Numero avviamenti per ora non valido");
+    d.show();
+    QApplication::setActiveWindow(&d);
+    const struct {
+        const char* testo;
+        bool preso;
+        const char* avviamenti;   // the duty written when taken
+    } casi[] = {{"+5", true, "5"}, {",5", false, nullptr}, {"1e3", false, nullptr}, {"2,5", false, nullptr},
+                {"12.0", true, "12"}, {"30", true, "30"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        servizi.messaggi.clear();
+        d.Text1->setFocus();
+        const QString testo = QString::fromLatin1(c.testo);
+        for (qsizetype n = 1; n <= testo.size(); ++n)
+            Digita(testo.left(n));
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_EQ(d.Command1->isEnabled(), c.preso);
+        if (c.preso) {
+            EXPECT_EQ(ConfigMotore.AvviamentiOra, QString::fromLatin1(c.avviamenti));
+        } else {
+            EXPECT_TRUE(d.FattoreApplicazioneCalcolato.isEmpty()) << d.FattoreApplicazioneCalcolato.toStdString();
+        }
+
+        d.Option1[1]->setFocus();
+        EXPECT_EQ(servizi.messaggi, c.preso ? QStringList() : QStringList{rifiuto});
+        EXPECT_EQ(d.Text1->hasFocus(), !c.preso);
+        Q_EMIT d.Text1->returnPressed();
+        EXPECT_EQ(servizi.messaggi.size(), c.preso ? 0 : 2);
+    }
+    d.Text1->setFocus();
+    Digita(QStringLiteral("2,5"));
+    servizi.messaggi.clear();
+    d.Command2->setFocus();
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
 }
 
 TEST_F(Dialogo, CaptionsInTheCurrentLanguage)

@@ -19,6 +19,14 @@
 #include "startup/ui/series_choice.h"
 #include "startup/ui/start_screen.h"
 #include "selection_state/records.h"
+#include "document_pages/application_blocks.h"
+#include "document_pages/canvas.h"
+#include "document_pages/page.h"
+#include "summary/summary_page.h"
+#include "summary/summary_rows.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -696,7 +704,7 @@ TEST_F(FinestraApplicazioni, TheFrictionBoxHoldsALeverForBeltsAndACoefficientFor
         {7, true, "500", "1", nullptr, 500, 0, 0},
         {7, false, "36", "0,4", nullptr, 200, 0, 0},
         {7, false, "36", "0", "Raggio del circolo di attrito: "},
-        {7, false, "36", "1000", "Raggio del circolo di attrito: il valore deve essere compreso tra 0 e 10"},
+        {7, false, "36", "1000", "Raggio del circolo di attrito: il valore deve essere maggiore di 0 e al massimo 10"},
         {11, true, "1000", "0,7", "Coefficiente di attrito catene (0.1 - 0.3): il valore deve essere compreso tra 0.1 e 0.3"},
         {11, true, "1000", "0.3", nullptr, 1000, 0, 759.80f},
     };
@@ -738,5 +746,133 @@ TEST_F(FinestraApplicazioni, TheFrictionBoxHoldsALeverForBeltsAndACoefficientFor
         f->Image6_Click();
         EXPECT_EQ(servizi.messaggi.size(), 1) << servizi.messaggi.join(u'|').toStdString();
         EXPECT_EQ(SelezioneDaApplicazione, 0);
+    }
+}
+
+// The weight per metre typed for a belt or chain is the figure the summary and the
+// printed page show: both read it back from the stored mass by the rule the OK stored
+// it with (both strands over the section), for a level, an inclined and a combined
+// conveyor, belt or chain.
+TEST_F(FinestraApplicazioni, TheWeightPerMetreTypedIsTheOneSummedUpAndPrinted)
+{
+    Form2* f = Apri();
+    f->Label35_Click(2);
+    for (const int tipo : {7, 8, 9, 10, 11}) {
+        SCOPED_TRACE(tipo);
+        f->Tipo_Click(tipo);
+        if (tipo == 9) {
+            f->Controllo<QRadioButton>(QStringLiteral("Option_Portata(1)"))->setChecked(true);
+            Scrivi(f, {{"Text34(0)", "20"}, {"Text34(1)", "10"}, {"Text34(7)", "10"}, {"Text34(2)", "600"},
+                       {"Text34(4)", "5"}, {"Text34(5)", "100"}, {"Text34(10)", "20"}, {"Text34(12)", "200"},
+                       {"Text16(2)", "1"}, {"Text34(3)", "0.5"}});
+        } else {
+            f->Controllo<QRadioButton>(QStringLiteral("Option_Portata2(0)"))->setChecked(true);
+            Scrivi(f, {{"Text16(0)", "10"}, {"Text25", "36"}, {"Text27", "5"}, {"Text32(0)", "100"},
+                       {"Text32(1)", "20"}, {"Text31(1)", "200"}, {"Text33", "30"},
+                       {"Text16(1)", tipo >= 10 ? "0.2" : "1"}, {"Text26", "0.5"}});
+        }
+        servizi.messaggi.clear();
+        f->Ok_Click();
+        ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        ASSERT_EQ(NumeroApplicazione, tipo);
+
+        const std::vector<RigaRiassunto> righe = RigheApplicazione();
+        const auto riga = std::find_if(righe.begin(), righe.end(), [](const RigaRiassunto& r) { return r.slot == 24; });
+        ASSERT_NE(riga, righe.end());
+        EXPECT_EQ(riga->valore, QStringLiteral("5"));
+        EXPECT_EQ(riga->unita, QStringLiteral("kg/m"));
+
+        TelaPagina tela(QStringLiteral("Prova"), CorniceFoglio);
+        ScriviDatiApplicazione(tela, -960);
+        const PaginaDocumento pagina = tela.Chiudi();
+        EXPECT_NE(pagina.Testo(QStringLiteral("= 5 kg/m")), nullptr);
+    }
+}
+
+// One range a box: leaving the box and OK refuse a value with the same bounds, those
+// its caption shows where it shows some: the rack's efficiency [0.9 - 0.98] (not "at
+// most 1" at OK), the roller conveyor's lever (0.5 - 1.5) (not "greater than zero" at
+// OK), the belt's lever more than 0 up to 10 mm (not taken in silence on leaving).
+TEST_F(FinestraApplicazioni, LeavingTheBoxAndOkNameTheSameBounds)
+{
+    Form2* f = Apri();
+    const struct {
+        int gruppo, tipo;
+        const char* casella;
+        const char* valore;
+        std::vector<std::pair<const char*, const char*>> altre;
+        const char* limiti;
+    } casi[] = {
+        {0, 2, "Cremagl4", "1.5",
+         {{"Cremagl1", "250"}, {"Cremagl2", "1000"}, {"Cremagl3", "0.5"}, {"Cremagl7", "300"}, {"Cremagl8", "150"},
+          {"Cremagl9", "0.95"}, {"Cremagl10", "100"}, {"Cremagl11", "600"}},
+         "il valore deve essere compreso tra 0.9 e 0.98"},
+        {0, 2, "Cremagl4", "0.5", {}, "il valore deve essere compreso tra 0.9 e 0.98"},
+        {2, 13, "Text_RULLI(5)", "0",
+         {{"Text_RULLI(0)", "500"}, {"Text_RULLI(1)", "2"}, {"Text_RULLI(2)", "100"}, {"Text_RULLI(3)", "20"},
+          {"Text_RULLI(6)", "0.5"}},
+         "il valore deve essere compreso tra 0.5 e 1.5"},
+        {2, 7, "Text16(1)", "0",
+         {{"Text16(0)", "10"}, {"Text25", "36"}, {"Text27", "5"}, {"Text32(0)", "100"}, {"Text32(1)", "20"},
+          {"Text31(1)", "200"}, {"Text33", "30"}, {"Text26", "0.5"}},
+         "il valore deve essere maggiore di 0 e al massimo 10"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.casella) + " " + c.valore);
+        f->Label35_Click(c.gruppo);
+        f->Tipo_Click(c.tipo);
+        for (const auto& [nome, testo] : c.altre)
+            Scrivi(f, {{nome, testo}});
+        QApplication::setActiveWindow(frame.get());
+        QLineEdit* casella = f->Casella(QString::fromLatin1(c.casella));
+        ASSERT_TRUE(casella);
+        casella->setFocus();
+        Digita(casella, QString::fromLatin1(c.valore));
+        servizi.messaggi.clear();
+        Q_EMIT casella->returnPressed();
+        f->Ok_Click();
+        ASSERT_EQ(servizi.messaggi.size(), 2) << servizi.messaggi.join(u'|').toStdString();
+        for (const QString& m : servizi.messaggi)
+            EXPECT_TRUE(m.contains(QString::fromUtf8(c.limiti))) << m.toStdString();
+    }
+}
+
+// The summary shows an efficiency, a friction coefficient or lever at the precision it
+// was typed with, as the printed page does: a rack efficiency of 0.95 is no "0.9".
+TEST_F(FinestraApplicazioni, TheSummaryShowsTheFigureAtThePrecisionTyped)
+{
+    Form2* f = Apri();
+    const struct {
+        int gruppo, tipo;
+        std::vector<std::pair<const char*, const char*>> caselle;
+        int riga;
+        const char* mostrato;
+    } casi[] = {
+        {0, 2,
+         {{"Cremagl1", "250"}, {"Cremagl2", "1000"}, {"Cremagl3", "0.5"}, {"Cremagl4", "0.95"}, {"Cremagl7", "300"},
+          {"Cremagl8", "150"}, {"Cremagl9", "0.95"}, {"Cremagl10", "100"}, {"Cremagl11", "600"}},
+         21, "0.95"},
+        {2, 10,
+         {{"Text16(0)", "10"}, {"Text25", "36"}, {"Text27", "5"}, {"Text31(1)", "200"}, {"Text16(1)", "0.25"},
+          {"Text26", "0.5"}},
+         21, "0.25"},
+        {2, 7,
+         {{"Text16(0)", "10"}, {"Text25", "36"}, {"Text27", "5"}, {"Text32(0)", "100"}, {"Text32(1)", "20"},
+          {"Text31(1)", "200"}, {"Text16(1)", "0.75"}, {"Text26", "0.5"}},
+         21, "0.75"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.mostrato));
+        f->Label35_Click(c.gruppo);
+        f->Tipo_Click(c.tipo);
+        for (const auto& [nome, testo] : c.caselle)
+            Scrivi(f, {{nome, testo}});
+        servizi.messaggi.clear();
+        f->Ok_Click();
+        ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        const std::vector<RigaRiassunto> righe = RigheApplicazione();
+        const auto riga = std::find_if(righe.begin(), righe.end(), [&c](const RigaRiassunto& r) { return r.slot == c.riga; });
+        ASSERT_NE(riga, righe.end());
+        EXPECT_EQ(riga->valore, QString::fromLatin1(c.mostrato));
     }
 }

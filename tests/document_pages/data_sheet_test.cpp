@@ -71,7 +71,7 @@ TEST_F(SchedaSelezione, LaColonnaSinistraSegueITestiDelCompositore)
     const Caso casi[] = {
         {"", "", {{titolo, -540}}},
         // One line's height (36 units) from one line to the next.
-        {"A\r\nB", "", {{acc, -468}, {QStringLiteral("A"), -504}, {QStringLiteral("B"), -540}, {titolo, -672}}},
+        {"A\r\nB", "", {{acc, -492}, {QStringLiteral("A"), -528}, {QStringLiteral("B"), -564}, {titolo, -672}}},
         {"", "X", {{txt, -516}, {QStringLiteral("X"), -552}, {titolo, -660}}},
         // A text that ends with a line break ends with an empty line that takes its room.
         {"", "X\n", {{txt, -516}, {QStringLiteral("X"), -552}, {titolo, -696}}},
@@ -86,6 +86,27 @@ TEST_F(SchedaSelezione, LaColonnaSinistraSegueITestiDelCompositore)
             EXPECT_EQ(YDi(p, testo), y) << testo.toStdString();
         EXPECT_EQ(YDi(p, Msg("RIASS FR1 LRID 0")), YDi(p, titolo) - 72);
     }
+}
+
+// The accessories' heading stands below the ink of the motor designation over it in
+// every language (the German "Zubehör" rises higher than "Accessori").
+TEST_F(SchedaSelezione, AccessoriesHeadingClearsTheMotorDesignation)
+{
+    Motoriduttore();
+    SelezioneCorrente.DesignazioneMotore = QStringLiteral("HT 90S 4 230/400-50 IP55 FCL B5 (g) W");
+    DatiPagineOfferta dati;
+    dati.AccessoriDati = QStringLiteral("Kit antivibrante");
+    const qint32 lingua = LinguaCorrente;
+    for (const qint32 l : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+        SCOPED_TRACE(l);
+        LinguaCorrente = l;
+        const PaginaDocumento p = CreaPaginaSelezione(QStringLiteral(" "), QStringLiteral("01/02/2024"), dati);
+        const ElementoPagina* designazione = p.Testo(SelezioneCorrente.DesignazioneMotore);
+        const ElementoPagina* accessori = p.Testo(Breve("FORM1 STAB F6"));
+        ASSERT_TRUE(designazione && accessori);
+        EXPECT_GT(RettangoloTestoPagina(*accessori).top(), RettangoloTestoPagina(*designazione).bottom());
+    }
+    LinguaCorrente = lingua;
 }
 
 TEST_F(SchedaSelezione, RigheDelMotoriduttoreConGliEsponenti)
@@ -375,7 +396,7 @@ TEST_F(SchedaSelezione, SelezioniDellaListaDiEsempio)
     EXPECT_NE(p.Testo(Msg("RIASS E MORE MES 72")), nullptr);
     EXPECT_NE(p.Testo(QStringLiteral("= FD")), nullptr) << Elenco(p);
     EXPECT_TRUE(TestoIn(p, Msg("FORM1 LEVA SBL"), {1220, -2256}));
-    EXPECT_TRUE(TestoIn(p, QStringLiteral("Kit antivibrante"), {100, -504}));
+    EXPECT_TRUE(TestoIn(p, QStringLiteral("Kit antivibrante"), {100, -528}));
 
     RipristinaRiga(Lista, 9);   // two-speed compact gearmotor
     p = CreaPaginaSelezione(QStringLiteral(" "), QString(), {});

@@ -354,6 +354,36 @@ TEST_P(Adattamento, ApplicationWindowAndReport)
     Leggi(QStringLiteral("service-factor dialog"), &fattore);
 }
 
+// A two-speed application names its speeds as pairs ("(max / min)"), the longest
+// captions of both windows in some languages: whole in the application window's results
+// and on the wizard's input tab it leads to.
+TEST_P(Adattamento, TwoSpeedApplicationAndItsWizard)
+{
+    Clic(frame->FormInizio()->Image1[1]);
+    Form2* a = FormApplicazioni();
+    ASSERT_NE(a, nullptr);
+    a->Label35_Click(0);
+    Clic(a->LabelTipo[1]);
+    for (const auto& [nome, testo] : {std::pair{"Text1", "300"}, {"Text2", "200"}, {"Text4", "0.9"}, {"Text3", "0.5"},
+                                      {"Text6", "10"}})
+        a->Casella(QString::fromLatin1(nome))->setText(QString::fromLatin1(testo));
+    a->Controllo<QRadioButton>(QStringLiteral("Option1(1)"))->setChecked(true);
+    QComboBox* coppie = a->Combo_Polarita[0];
+    ASSERT_GT(coppie->count(), 1);
+    Scegli(coppie, 1);
+    servizi.messaggi.clear();
+    Clic(a->Controllo(QStringLiteral("Label9")));
+    ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    Leggi(QStringLiteral("application window, two-speed winch sized"), a);
+    Clic(a->Image6);
+    frame->FormSelezione()->Image1_MouseDown(1);
+    Form1* f = FormSelezioneGuidata();
+    ASSERT_NE(f, nullptr);
+    Leggi(QStringLiteral("wizard in application mode, two speeds, input tab"), f);
+    Clic(f->Command8[2]);
+    Leggi(QStringLiteral("wizard in application mode, two speeds, gearmotor with IEC motor"), f);
+}
+
 // The windows that show the drawings, and the installation window, which need the
 // catalogue's drawing templates in the sandbox.
 class AdattamentoVisori : public Adattamento {

@@ -311,9 +311,10 @@ TEST_F(FinestraOfferta, BackAndExitAskBeforeDroppingWhatWasTypedOrChosen)
 {
     const QString uscita = LeggiMessaggio(QStringLiteral("OFFERTA MES USCITA PERDITA"), false);
     QStringList perso;
-    for (const char* chiave : {"OFFERTA MES PERSO NOTA", "OFFERTA MES PERSO OGGETTO", "OFFERTA MES PERSO MITTENTE",
-                               "OFFERTA MES PERSO DESTINATARIO"})
+    for (const char* chiave : {"OFFERTA MES PERSO NOTA", "OFFERTA MES PERSO OGGETTO"})
         perso << LeggiMessaggio(QString::fromLatin1(chiave), false);
+    perso << LeggiMessaggio(QStringLiteral("OFFERTA MES PERSO MITTENTE"), false).arg(QStringLiteral("DA"))
+          << LeggiMessaggio(QStringLiteral("OFFERTA MES PERSO DESTINATARIO"), false).arg(QStringLiteral("A"));
     const auto scegli = [this](int lato, int voce) {
         w->Combo2[size_t(lato)]->setCurrentIndex(voce);
         w->Combo2_Click(lato);
@@ -593,6 +594,46 @@ TEST_F(FinestraOfferta, AnteprimaFogliNelLoroVersoEPdf)
     EXPECT_EQ(QFileInfo(QDir(CartellaPdfPredefinita()).filePath(QStringLiteral("x"))).absolutePath(),
               QFileInfo(altrove).absolutePath());
     qputenv("XDG_CONFIG_HOME", configurazionePrima);
+}
+
+} // namespace
+
+namespace {
+
+// The leave question names the sender and the addressee with the window's own captions
+// in each language (DA and A, FROM and TO, DE and À, VON and AN), never with the English
+// ones inside another language.
+TEST_F(FinestraOfferta, TheLeaveQuestionNamesSenderAndAddresseeWithTheWindowsCaptions)
+{
+    const qint32 lingua = LinguaCorrente;
+    const struct {
+        qint32 lingua;
+        const char* mittente;
+        const char* destinatario;
+    } casi[] = {{LinguaItaliano, "- il mittente (DA)", "- il destinatario (A)"},
+                {LinguaInglese, "- the sender (FROM)", "- the addressee (TO)"},
+                {LinguaFrancese, "- l'expéditeur (DE)", "- le destinataire (À)"},
+                {LinguaTedesco, "- der Absender (VON)", "- der Empfänger (AN)"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.mittente);
+        delete FormOfferta();
+        LinguaCorrente = c.lingua;
+        w = ApriOfferta();
+        ASSERT_NE(w, nullptr);
+        for (int lato = 0; lato < 2; ++lato) {
+            w->Combo2[size_t(lato)]->setCurrentIndex(lato);
+            w->Combo2_Click(lato);
+        }
+        servizi.messaggi.clear();
+        servizi.risposta = Risposta::No;
+        w->Image_Back_Click();
+        ASSERT_EQ(servizi.messaggi.size(), 1) << Messaggi();
+        const QStringList righe = servizi.messaggi[0].split(u'\n');
+        EXPECT_TRUE(righe.contains(QString::fromUtf8(c.mittente))) << Messaggi();
+        EXPECT_TRUE(righe.contains(QString::fromUtf8(c.destinatario))) << Messaggi();
+        ASSERT_EQ(FormOfferta(), w);
+    }
+    LinguaCorrente = lingua;
 }
 
 } // namespace

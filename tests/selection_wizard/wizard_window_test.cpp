@@ -92,6 +92,34 @@ TEST(CommitRiga, AbilitaComPamFollowsTheMotorsOfTheRow)
     }
 }
 
+// The grid's own header, shown where its heading picture is missing, names each column
+// by its quantity or in the user's language, never by the query's field names.
+TEST_F(FinestraSelezione, TheGridsOwnHeaderNeverShowsFieldNames)
+{
+    Form1* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    const ModelloGriglia& g = f->Procedura().GrigliaMotoriduttori();
+    const QAbstractItemModel* m = f->MSFlexGrid1->model();
+    const auto didascalia = [&](const char* campo) {
+        return m->headerData(g.PosizionaColonna(QString::fromLatin1(campo)), Qt::Horizontal).toString();
+    };
+    const qint32 lingua = LinguaCorrente;
+    for (const auto& [l, compatto] : {std::pair{LinguaItaliano, "Motore compatto"}, {LinguaTedesco, "Kompaktmotor"}}) {
+        LinguaCorrente = l;
+        EXPECT_EQ(didascalia("Motcom"), QString::fromUtf8(compatto));
+        EXPECT_EQ(didascalia("n2"), QStringLiteral("n2 [min⁻¹]"));
+        EXPECT_EQ(didascalia("Campo6"), QString());
+        const QStringList campi = g.Intestazioni();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (campi[c] != QLatin1String("i")) {   // the ratio's field is named as the quantity
+                EXPECT_NE(m->headerData(c, Qt::Horizontal).toString(), campi[c]) << campi[c].toStdString();
+            }
+    }
+    LinguaCorrente = lingua;
+}
+
 TEST_F(FinestraSelezione, AGearmotorWithIecMotorCommitsTheNearestRowAndShowsItsDesignation)
 {
     Form1* f = Apri();

@@ -402,12 +402,30 @@ TEST_F(AmbienteAvvio, TheDecimalChecksPassOnAnUsualLocaleAndStopOnABrokenOne)
     EXPECT_TRUE(servizi.messaggi.isEmpty());
     // A mark the number reader does not know: 12.12 written back reads as 12.
     SeparatoreDecimale = QStringLiteral("\u066B");
-    EXPECT_FALSE(ControllaConversioneNumeri());
-    EXPECT_EQ(servizi.messaggi, QStringList{QStringLiteral("Errore di conversione, impossibile continuare.")});
-    EXPECT_EQ(servizi.terminazioni, 1);
-    LinguaCorrente = LinguaInglese;
-    EXPECT_FALSE(ControllaConversioneNumeri());
-    EXPECT_EQ(servizi.messaggi.back(), QStringLiteral("Conversion error, don't work."));
+    // The same true thing in every language: what went wrong and that the program stops.
+    const struct {
+        qint32 lingua;
+        const char* testo;
+    } casi[] = {
+        {LinguaItaliano, "Errore di conversione: un numero scritto e riletto dal programma non torna uguale; il "
+                         "programma non può continuare."},
+        {LinguaInglese, "Conversion error: a number the program writes and reads back does not come back the same; "
+                        "the program cannot go on."},
+        {LinguaFrancese, "Erreur de conversion : un nombre écrit puis relu par le programme ne revient pas identique ; "
+                         "le programme ne peut pas continuer."},
+        {LinguaTedesco, "Konvertierungsfehler: Eine Zahl, die das Programm schreibt und wieder liest, kommt nicht "
+                        "gleich zurück; das Programm kann nicht fortfahren."},
+    };
+    for (const auto& c : casi) {
+        LinguaCorrente = c.lingua;
+        servizi.messaggi.clear();
+        EXPECT_FALSE(ControllaConversioneNumeri());
+        EXPECT_EQ(servizi.messaggi, QStringList{QString::fromUtf8(c.testo)});
+        // The separator's notice names no settings of another system.
+        const QString separatore = MessaggioProgramma("AVVIO MES SEPARATORE");
+        EXPECT_FALSE(separatore.contains(QStringLiteral("Windows"))) << separatore.toStdString();
+    }
+    EXPECT_EQ(servizi.terminazioni, 4);
 }
 
 TEST_F(AmbienteAvvio, TornaInizioClearsTheRoadFlagsAndShowsTheStartScreen)

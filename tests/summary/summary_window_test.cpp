@@ -291,8 +291,8 @@ TEST_F(FinestraRiassunto, TheListGoesToAFileAndComesBack)
 
     // The archive asks in the user's language, from its plate and from its caption alike,
     // and from its caption not at all for a language it does not know. Cancel loads nothing.
-    const QString it = QStringLiteral("Salvare la lista prima di caricarne una nuova ?");
-    const QString en = QStringLiteral("Save list before loading a new one ?");
+    const QString it = QStringLiteral("Salvare la lista prima di caricarne una nuova?");
+    const QString en = QStringLiteral("Save the list before loading a new one?");
     const QString fr = QStringLiteral("Enregistrer la liste avant d'en charger une nouvelle ?");
     const QString de = QStringLiteral("Liste speichern, bevor eine neue geladen wird?");
     const struct {
@@ -311,6 +311,26 @@ TEST_F(FinestraRiassunto, TheListGoesToAFileAndComesBack)
         EXPECT_EQ(nuova->MSFlexGrid1->model()->rowCount(), 3);
     }
     LinguaCorrente = LinguaItaliano;
+}
+
+// An empty list has nothing to save: the archive goes straight to the choice of the
+// list to load, with no question.
+TEST_F(FinestraRiassunto, AnEmptyListLoadsAnotherWithoutAskingToSave)
+{
+    Form_Riassunto* r = AlRiassunto(MotoriduttoreIec());
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(ListaSalvata().Vuota());
+    int richieste = 0;
+    r->sceltaFile = [&richieste](bool salva) {
+        EXPECT_FALSE(salva);
+        ++richieste;
+        return QString();
+    };
+    servizi.messaggi.clear();
+    servizi.risposta = Risposta::Annulla;
+    r->Archivio_Click(false);
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(richieste, 1);
 }
 
 TEST_F(FinestraRiassunto, ANewSelectionJoinsTheSameList)

@@ -2,6 +2,7 @@
 
 #include "application_check/service_factor.h"
 #include "foundation/environment.h"
+#include "foundation/ui/leave_check.h"
 #include "foundation/ui/translate.h"
 #include "foundation/ui/window_kit.h"
 #include "foundation/ui/window_pictures.h"
@@ -101,7 +102,10 @@ FattApplicazione::FattApplicazione(QWidget* genitore) : QDialog(genitore)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(R(135, 360, 915, 285));
     ImpostaTag(Text1, QStringLiteral("FATT_APP TX1"));
+    // Each key derives the factor anew, silently (a "+" or "," on its way to "+5" or
+    // "12,0" is no mistake yet); the starts typed are judged as the box is left.
     connect(Text1, &QLineEdit::textEdited, this, [this] { Calcola_E_View_Fa(); });
+    CollegaControlloAllUscita(Text1, [this] { return ProblemaAvviamenti(Text1->text()); });
 
     Frame4 = Cornice(this, "Frame4", R(3240, 0, 3360, 1275));
     Frame4->hide();
@@ -136,6 +140,7 @@ FattApplicazione::FattApplicazione(QWidget* genitore) : QDialog(genitore)
     Command2->setGeometry(R(5220, 3105, 1320, 285));
     ImpostaTag(Command2, QStringLiteral("FATT_APP C2"));
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    SegnaViaDUscita(Command2);
 
     // Load.
     Command1->setEnabled(false);

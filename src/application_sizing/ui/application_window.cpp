@@ -241,6 +241,9 @@ void Form2::CreaPannelloDati()
             return l;
         };
         Output[static_cast<size_t>(k)] = crea(QStringLiteral("Output(%1)"), 45, 3500, Qt::AlignLeft);
+        // A caption longer in some language ("Geforderte Abtriebsdrehzahlen (max / min)")
+        // takes a smaller size rather than being cut.
+        ImpostaRiduciAlTesto(Output[static_cast<size_t>(k)], 6);
         Label60[static_cast<size_t>(k)] = crea(QStringLiteral("Label60(%1)"), 3560, 760, Qt::AlignRight);
         Label67[static_cast<size_t>(k)] = crea(QStringLiteral("Label67(%1)"), 4365, 960, Qt::AlignLeft);
         // Values and units must fit the narrow last column.
@@ -494,7 +497,7 @@ void Form2::MostraDatiCalcolati(const DatiCalcolati& dati)
     Frame2->setTitle(dati.Titolo);
     for (size_t k = 0; k < 4; ++k) {
         const RigaDatiCalcolati& r = dati.Righe[k];
-        Output[k]->setText(r.Descrizione);
+        MostraRidotto(Output[k], r.Descrizione);
         Label60[k]->setText(r.Simbolo);
         Label67[k]->setText(r.Valore);
         for (QLabel* l : {Output[k], Label60[k], Label67[k]})

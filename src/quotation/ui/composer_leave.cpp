@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -29,8 +30,18 @@ QString AutocomposizioneOfferta::DaPerdere()
     voce(VoceRubricaNonSalvata(), "OFFERTA MES PERSO RUBRICA");
     voce(NotaNonSalvata(), "OFFERTA MES PERSO NOTA");
     voce(!Text13->text().trimmed().isEmpty(), "OFFERTA MES PERSO OGGETTO");
-    voce(!Combo2[0]->currentText().isEmpty(), "OFFERTA MES PERSO MITTENTE");
-    voce(!Combo2[1]->currentText().isEmpty(), "OFFERTA MES PERSO DESTINATARIO");
+    // The sender and the addressee named by the window's own captions (DA, VON, FROM ...).
+    const auto lato = [this, &voci](int i, const char* etichetta, const char* chiave) {
+        if (Combo2[static_cast<size_t>(i)]->currentText().isEmpty())
+            return;
+        const QLabel* l = findChild<QLabel*>(QLatin1String(etichetta));
+        QString didascalia = l ? l->text().trimmed() : QString();
+        while (didascalia.endsWith(u':'))
+            didascalia = didascalia.chopped(1).trimmed();
+        voci << MessaggioProgramma(chiave).arg(didascalia);
+    };
+    lato(0, "Label34", "OFFERTA MES PERSO MITTENTE");
+    lato(1, "Label35", "OFFERTA MES PERSO DESTINATARIO");
     voce(!Text1->toPlainText().trimmed().isEmpty() || !Text16->toPlainText().trimmed().isEmpty(),
          "OFFERTA MES PERSO TESTI");
     return voci.join(u'\n');

@@ -224,6 +224,9 @@ void Form1::CreaSchedaIngresso(QWidget* pagina)
     Label24 = Etichetta(Frame_motoriduttori, Nome("Label24"), R(5700, 1050, 2600, 285));
     Label25 = Etichetta(Frame_motoriduttori, Nome("Label25"), R(5700, 1350, 2600, 285));
     Label59 = Etichetta(Frame_motoriduttori, Nome("Label59"), R(5700, 1800, 2600, 285));
+    // "Berechnete Leistungen (max / min)", "Berechnete Drehzahlen (max / min)" whole.
+    ImpostaRiduciAlTesto(Label24, 6);
+    ImpostaRiduciAlTesto(Label59, 6);
     Label60 = Etichetta(Frame_motoriduttori, Nome("Label60"), R(5700, 2100, 2600, 285));
 
     Frame_PAM_HS = Crea<QWidget>(pagina, Nome("Frame_PAM_HS"), R(300, 3000, 10400, 3300));

@@ -12,6 +12,7 @@
 #include "startup/series_pictures.h"
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/leave_check.h"
+#include "foundation/ui/translate.h"
 #include "foundation/ui/window_pictures.h"
 #include "foundation/ui_services.h"
 #include "selection_wizard/typed_input.h"
@@ -189,7 +190,7 @@ void Form1::Command8_Click(int i)
             Label58->setText(QStringLiteral("Pr1 = ") + potenza);
             Label25->setText(Decimali(ConvertiNumero(PotenzaRichiesta), 1, 2));
             const bool singola = StatoSelezione.Polarita == QLatin1String("2/4/6");
-            Label24->setText(LeggiTestoBreve(singola ? QStringLiteral("FORM1 STAB L24") : QStringLiteral("FORM1 STAB L24B"), false));
+            MostraRidotto(Label24, LeggiTestoBreve(singola ? QStringLiteral("FORM1 STAB L24") : QStringLiteral("FORM1 STAB L24B"), false));
             Label24->show();
             Label25->show();
             const int voce = IndiceComboTesto([this] {
@@ -205,7 +206,7 @@ void Form1::Command8_Click(int i)
             }
             Label60->setText(Decimali(ConvertiNumero(GiriRichiesti), 1, 1));
             Label60->show();
-            Label59->setText(LeggiTestoBreve(singola ? QStringLiteral("FORM1 STAB L59") : QStringLiteral("FORM1 STAB L59B"), false));
+            MostraRidotto(Label59, LeggiTestoBreve(singola ? QStringLiteral("FORM1 STAB L59") : QStringLiteral("FORM1 STAB L59B"), false));
             Label59->show();
         } else {
             MostraPoli();

@@ -58,6 +58,11 @@ void Form_Riassunto::Archivio_Click(bool suDidascalia)
     if (suDidascalia && LinguaCorrente != LinguaItaliano && LinguaCorrente != LinguaInglese
         && LinguaCorrente != LinguaFrancese && LinguaCorrente != LinguaTedesco)
         return;
+    // An empty list has nothing to keep: no question before the load.
+    if (ListaSalvata().Vuota()) {
+        CaricaSelezione();
+        return;
+    }
     const QString domanda = MessaggioProgramma("RIASS MES SALVA LISTA");
     switch (MsgBox(domanda, Pulsanti::SiNoAnnulla, MessaggioProgramma("TITOLO ATTENZIONE"),
                    IconaMessaggio::Domanda)) {
