@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <deque>
 
 #include "drawings/accessory_drawings.h"
 #include "drawings/metafile_class.h"
@@ -214,7 +215,7 @@ bool CreaVariantiPosMon(const QString& sorgente, const QString& base)
 
 namespace {
 
-// The last plug drawing made, whole: the items of a quotation of one type and position
+// The plug drawings made last, whole: the items of a quotation of one type and position
 // make the same one, some twenty copies of the template each.
 struct TappiFatti {
     QByteArray modello;     // the template's bytes
@@ -224,9 +225,12 @@ struct TappiFatti {
     QString legenda, livelli;
 };
 
-TappiFatti& UltimiTappi()
+// The most kept: a list mixes a few types and positions.
+constexpr size_t kTappiTenuti = 16;
+
+std::deque<TappiFatti>& UltimiTappi()
 {
-    static TappiFatti fatti;
+    static std::deque<TappiFatti> fatti;
     return fatti;
 }
 
@@ -267,14 +271,15 @@ bool CreaDisegnoTappiLubrificazione(const QString& sorgente, const QString& posi
     TappiFatti fatti{Contenuto(sorgente), posizione, {}, {}, {}, {}};
     for (const RigaTappo& r : righe)
         fatti.righe << r.numero << r.leggenda << r.livello;
-    if (const TappiFatti& ultimi = UltimiTappi(); !fatti.modello.isEmpty() && fatti.modello == ultimi.modello
-                                                  && posizione == ultimi.posizione && fatti.righe == ultimi.righe) {
-        if (!ScriviDisegno(risultato, ultimi.disegno))
-            return fallito();
-        LegendaTappi = ultimi.legenda;
-        LivelliTappi = ultimi.livelli;
-        return true;
-    }
+    for (const TappiFatti& ultimi : UltimiTappi())
+        if (!fatti.modello.isEmpty() && fatti.modello == ultimi.modello && posizione == ultimi.posizione
+            && fatti.righe == ultimi.righe) {
+            if (!ScriviDisegno(risultato, ultimi.disegno))
+                return fallito();
+            LegendaTappi = ultimi.legenda;
+            LivelliTappi = ultimi.livelli;
+            return true;
+        }
     // Every plug hidden, plug 14 first, the copies going back and forth so that the
     // last lands on the result.
     QString da = sorgente;
@@ -323,8 +328,11 @@ bool CreaDisegnoTappiLubrificazione(const QString& sorgente, const QString& posi
     fatti.disegno = Contenuto(risultato);
     fatti.legenda = LegendaTappi;
     fatti.livelli = LivelliTappi;
-    if (!fatti.disegno.isEmpty())
-        UltimiTappi() = std::move(fatti);
+    if (!fatti.disegno.isEmpty()) {
+        UltimiTappi().push_front(std::move(fatti));
+        if (UltimiTappi().size() > kTappiTenuti)
+            UltimiTappi().pop_back();
+    }
     return true;
 }
 
