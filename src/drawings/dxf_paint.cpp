@@ -623,8 +623,11 @@ void PitturaDxfTenuta::Disegna(QPainter& painter, const ModelloDxf& modello, con
         // Opaque where the frame covers every pixel; else the pixels it leaves out are
         // left to what the painter holds, as a direct paint leaves them.
         const bool coperto = cornice.contains(QRectF(area));
-        immagine_ = QImage(area.size() * static_cast<int>(perPixel),
-                           coperto ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        const QSize pixel = area.size() * static_cast<int>(perPixel);
+        const QImage::Format formato = coperto ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+        // A move or a zoom keeps the size: the picture's memory is painted over, not made anew.
+        if (immagine_.size() != pixel || immagine_.format() != formato)
+            immagine_ = QImage(pixel, formato);
         if (immagine_.isNull()) {
             DisegnaDxf(painter, modello, rettangolo, sfondo);
             return;
