@@ -144,7 +144,7 @@ BENCHMARK(PitturaGrande)
 // The drawings of texts 250 units tall the view was slow on: 200 of 5 characters
 // spread over a drawing of the view's proportions, and the same stacked at one place
 // (texts 100 tall): the painter outlines each glyph of such a height.
-void PitturaTestiAlti(benchmark::State& stato)
+const ModelloDxf* TestiAlti(benchmark::State& stato)
 {
     static std::map<int, ModelloDxf> modelli;
     const int impilati = static_cast<int>(stato.range(0));
@@ -153,15 +153,47 @@ void PitturaTestiAlti(benchmark::State& stato)
         std::optional<ModelloDxf> m = LeggiModelloDxf(QStringLiteral(LUNAR_BENCH_FIXTURES "/") + QLatin1String(file));
         if (!m) {
             stato.SkipWithError("the drawing could not be read");
-            return;
+            return nullptr;
         }
         modelli[impilati] = std::move(*m);
     }
-    Pittura(stato, modelli[impilati], static_cast<int>(stato.range(1)));
+    return &modelli[impilati];
+}
+
+// Every paint made whole, as the view made each of them before it kept its last.
+void PitturaTestiAlti(benchmark::State& stato)
+{
+    if (const ModelloDxf* m = TestiAlti(stato))
+        Pittura(stato, *m, static_cast<int>(stato.range(1)));
 }
 BENCHMARK(PitturaTestiAlti)
     ->ArgsProduct({{0, 1}, kPixel})
     ->ArgNames({"impilati", "pixel"})
+    ->Unit(benchmark::kMillisecond);
+
+// The same drawings through the view's kept paint. A repaint of the unchanged view
+// (uncovered, a rubber band over it) shows the picture kept; after a move or a zoom
+// ("spostata" 1: each paint one pixel off the last) the drawing is painted anew.
+void PitturaTestiAltiTenuta(benchmark::State& stato)
+{
+    const ModelloDxf* m = TestiAlti(stato);
+    if (!m)
+        return;
+    const int pixel = static_cast<int>(stato.range(1));
+    const bool spostata = stato.range(2) != 0;
+    QImage immagine(809 * pixel, 532 * pixel, QImage::Format_RGB32);
+    immagine.setDevicePixelRatio(pixel);
+    PitturaDxfTenuta tenuta;
+    int passo = 0;
+    for (auto _ : stato) {
+        QPainter p(&immagine);
+        p.fillRect(QRectF(0, 0, 809, 532), Qt::black);
+        tenuta.Disegna(p, *m, QRectF(spostata ? ++passo % 2 : 0, 0, 809, 532));
+    }
+}
+BENCHMARK(PitturaTestiAltiTenuta)
+    ->ArgsProduct({{0, 1}, kPixel, {0, 1}})
+    ->ArgNames({"impilati", "pixel", "spostata"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,7 +3,11 @@
 // then written to a PDF file. Prepared and written once per iteration; the counters
 // say how many files a preparation forced to the disk (its working files need not be)
 // and how many times the first opened an archive.
+// Then the composer on an address book of 5,000 entries: opened, its address step
+// reloaded, one entry added through the book's editor.
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,7 +19,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <sqlite3.h>
+
 #include "common/disk_calls.h"
+#include "foundation/connections.h"
 #include "foundation/environment.h"
 #include "foundation/system_font.h"
 #include "foundation/test_hooks.h"
@@ -25,6 +32,9 @@
 #include "quotation/quotation_document.h"
 #include "quotation/quotation_items.h"
 #include "quotation/quotation_output.h"
+#include "quotation/address_book.h"
+#include "quotation/ui/composer_registration.h"
+#include "quotation/ui/composer_window.h"
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"
 
@@ -97,9 +107,16 @@ private:
     bool pronto_ = false;
 };
 
-void OffertaCompleta(benchmark::State& stato)
+// One program for every benchmark: the process starts it once.
+Programma& Avviato()
 {
     static Programma programma;
+    return programma;
+}
+
+void OffertaCompleta(benchmark::State& stato)
+{
+    Programma& programma = Avviato();
     if (!programma.Pronto()) {
         stato.SkipWithError("the sample catalogue did not start");
         return;
@@ -131,6 +148,79 @@ void OffertaCompleta(benchmark::State& stato)
     stato.counters["archive_opens"] = aperture;
 }
 BENCHMARK(OffertaCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The program's address book grown to 5,000 entries (once), the composer opened on it.
+AutocomposizioneOfferta* ComposerSuRubricaGrande(benchmark::State& stato)
+{
+    const Programma& programma = Avviato();
+    static const bool piena = [] {
+        sqlite3* s = nullptr;
+        const bool aperta = sqlite3_open(QFile::encodeName(DBClienti.DataBaseName()).constData(), &s) == SQLITE_OK;
+        const bool scritta = aperta && sqlite3_exec(s,
+                                                    "WITH RECURSIVE c(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM c"
+                                                    " WHERE k < 5000) INSERT INTO Informazioni SELECT"
+                                                    " 'Cliente ' || k, 'Cliente ' || k, 'Via Roma ' || k, 'BO',"
+                                                    " '40100', 'Bologna', 'Italia', '051 ' || k, '', '', ''"
+                                                    " FROM c;",
+                                                    nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(s);
+        return scritta && NomiRubrica().size() >= 5000;
+    }();
+    if (!programma.Pronto() || !piena) {
+        stato.SkipWithError("the sample catalogue did not start, or the book could not be filled");
+        return nullptr;
+    }
+    // On the list's first row, as the print command leaves the composer.
+    if (!FormOfferta() && RipristinaSelezioneCaricata(1))
+        ApriOfferta();
+    return FormOfferta();
+}
+
+void ComposerAperto(benchmark::State& stato)
+{
+    if (!ComposerSuRubricaGrande(stato))
+        return;
+    for (auto _ : stato) {
+        ApriOfferta();
+        stato.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stato.ResumeTiming();
+    }
+    stato.counters["entries"] = FormOfferta()->Combo2[0]->count();
+}
+BENCHMARK(ComposerAperto)->Unit(benchmark::kMillisecond);
+
+// The book's editor cancelled: the address step's three lists read again.
+void PassoIndirizziRicaricato(benchmark::State& stato)
+{
+    AutocomposizioneOfferta* w = ComposerSuRubricaGrande(stato);
+    if (!w)
+        return;
+    for (auto _ : stato)
+        w->Command1_Click(3);
+}
+BENCHMARK(PassoIndirizziRicaricato)->Unit(benchmark::kMillisecond);
+
+// "New", a name typed, "Save"; the entry is deleted again outside the time.
+void VoceAggiunta(benchmark::State& stato)
+{
+    AutocomposizioneOfferta* w = ComposerSuRubricaGrande(stato);
+    if (!w)
+        return;
+    const QString nome = QStringLiteral("Officina Nuova");
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        w->Command1_Click(0);
+        w->CampoCliente[1]->setText(nome);
+        stato.ResumeTiming();
+        w->Command1_Click(2);
+        stato.PauseTiming();
+        if (!EliminaCliente(nome).Riuscito())
+            stato.SkipWithError("the entry was not added");
+        stato.ResumeTiming();
+    }
+}
+BENCHMARK(VoceAggiunta)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -92,3 +95,32 @@ QColor ColoreDxf(int indice, const QColor& sfondo);
 // painter's state is restored afterwards.
 void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo,
                 const QColor& sfondo = Qt::black);
+
+// DisegnaDxf's paint kept for the next one: a viewer repaints the same picture far more
+// often (a window or a rubber band passing over it) than its drawing, frame or screen
+// change. A paint of the same drawing into the same frame, on a device of the same size
+// and pixels and at the same place, shows the kept picture, pixel for pixel; anything
+// else paints anew and keeps that. Only the drawing's own change goes unseen: the owner
+// of the drawing tells it with Dimentica.
+class PitturaDxfTenuta {
+public:
+    void Disegna(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo,
+                 const QColor& sfondo = Qt::black);
+    void Dimentica();
+
+private:
+    struct Chiave {
+        const ModelloDxf* modello = nullptr;
+        const ElementoDxf* elementi = nullptr;
+        std::size_t quanti = 0;
+        QRectF rettangolo;
+        QRgb sfondo = 0;
+        QTransform posto;   // the painter's transform
+        QSizeF dispositivo;
+        double perPixel = 1;
+        bool operator==(const Chiave&) const = default;
+    };
+    std::optional<Chiave> chiave_;
+    QImage immagine_;
+    QRect area_;   // where the picture goes, in the painter's untransformed coordinates
+};

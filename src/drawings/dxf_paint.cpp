@@ -598,3 +598,56 @@ void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rett
         Dipingi(painter, modello, rettangolo, sfondo, riquadri, estensione);
     painter.restore();
 }
+
+void PitturaDxfTenuta::Disegna(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo,
+                               const QColor& sfondo)
+{
+    const QPaintDevice* d = painter.device();
+    const QTransform posto = painter.transform();
+    const double perPixel = PixelDispositivo(d);
+    // A picture kept at a fractional ratio, or turned or scaled, would be shown resampled:
+    // such a paint is made each time.
+    if (!d || posto.type() > QTransform::TxTranslate || perPixel != std::floor(perPixel)) {
+        DisegnaDxf(painter, modello, rettangolo, sfondo);
+        return;
+    }
+    const QSizeF dispositivo = Dimensione(*d);
+    const QRectF cornice = posto.mapRect(rettangolo);
+    const QRect area = cornice.intersected(QRectF(QPointF(0, 0), dispositivo)).toAlignedRect();
+    if (area.isEmpty())
+        return;
+    const Chiave chiave{&modello, modello.elementi.data(), modello.elementi.size(), rettangolo, sfondo.rgba(),
+                        posto, dispositivo, perPixel};
+    if (chiave_ != chiave) {
+        chiave_.reset();
+        // Opaque where the frame covers every pixel; else the pixels it leaves out are
+        // left to what the painter holds, as a direct paint leaves them.
+        const bool coperto = cornice.contains(QRectF(area));
+        const QSize pixel = area.size() * static_cast<int>(perPixel);
+        const QImage::Format formato = coperto ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+        // A move or a zoom keeps the size: the picture's memory is painted over, not made anew.
+        if (immagine_.size() != pixel || immagine_.format() != formato)
+            immagine_ = QImage(pixel, formato);
+        if (immagine_.isNull()) {
+            DisegnaDxf(painter, modello, rettangolo, sfondo);
+            return;
+        }
+        immagine_.setDevicePixelRatio(perPixel);
+        immagine_.fill(Qt::transparent);
+        QPainter p(&immagine_);
+        p.setTransform(posto * QTransform::fromTranslate(-area.x(), -area.y()));
+        DisegnaDxf(p, modello, rettangolo, sfondo);
+        area_ = area;
+        chiave_ = chiave;
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QPointF(area_.topLeft()), immagine_);
+    painter.restore();
+}
+
+void PitturaDxfTenuta::Dimentica()
+{
+    chiave_.reset();
+    immagine_ = QImage();
+}

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <deque>
 
 #include "drawings/accessory_drawings.h"
 #include "drawings/metafile_class.h"
@@ -212,6 +213,41 @@ bool CreaVariantiPosMon(const QString& sorgente, const QString& base)
     return tutte;
 }
 
+namespace {
+
+// The plug drawings made last, whole: the items of a quotation of one type and position
+// make the same one, some twenty copies of the template each.
+struct TappiFatti {
+    QByteArray modello;     // the template's bytes
+    QString posizione;
+    QStringList righe;      // number, legend and level of each plug listed
+    QByteArray disegno;
+    QString legenda, livelli;
+};
+
+// The most kept: a list mixes a few types and positions.
+constexpr size_t kTappiTenuti = 16;
+
+std::deque<TappiFatti>& UltimiTappi()
+{
+    static std::deque<TappiFatti> fatti;
+    return fatti;
+}
+
+QByteArray Contenuto(const QString& percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool ScriviDisegno(const QString& percorso, const QByteArray& disegno)
+{
+    FileDiLavoro f(percorso);
+    return f.Apri() && f.Scrivi(disegno) && f.Conferma();
+}
+
+} // namespace
+
 bool CreaDisegnoTappiLubrificazione(const QString& sorgente, const QString& posizione)
 {
     const QString cartella = Cartella();
@@ -232,6 +268,18 @@ bool CreaDisegnoTappiLubrificazione(const QString& sorgente, const QString& posi
         LivelliTappi.clear();
         return false;
     };
+    TappiFatti fatti{Contenuto(sorgente), posizione, {}, {}, {}, {}};
+    for (const RigaTappo& r : righe)
+        fatti.righe << r.numero << r.leggenda << r.livello;
+    for (const TappiFatti& ultimi : UltimiTappi())
+        if (!fatti.modello.isEmpty() && fatti.modello == ultimi.modello && posizione == ultimi.posizione
+            && fatti.righe == ultimi.righe) {
+            if (!ScriviDisegno(risultato, ultimi.disegno))
+                return fallito();
+            LegendaTappi = ultimi.legenda;
+            LivelliTappi = ultimi.livelli;
+            return true;
+        }
     // Every plug hidden, plug 14 first, the copies going back and forth so that the
     // last lands on the result.
     QString da = sorgente;
@@ -277,6 +325,14 @@ bool CreaDisegnoTappiLubrificazione(const QString& sorgente, const QString& posi
     }
     if (GestoreWmf.MTFClose(handle) != 0)
         return fallito();
+    fatti.disegno = Contenuto(risultato);
+    fatti.legenda = LegendaTappi;
+    fatti.livelli = LivelliTappi;
+    if (!fatti.disegno.isEmpty()) {
+        UltimiTappi().push_front(std::move(fatti));
+        if (UltimiTappi().size() > kTappiTenuti)
+            UltimiTappi().pop_back();
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/program_texts.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -53,10 +54,26 @@ QStringList LeggiCampi(const QString& tabella, const QString& campi, int quanti,
     }
 }
 
+// The texts read while a TestiTenuti lives, by table, language and key.
+std::unique_ptr<QHash<QString, TestoEAiuto>> tenuti;
+
+TestoEAiuto LeggiDalDatabase(const QString& tabella, TabellaTesti quale, const QString& chiave);
+
 // The text and help of `chiave` in `tabella`, in the current language. A catalogue's
 // language database older than the program lacks the program's own keys, or a cell of
 // them: those read the program's built-in texts.
 TestoEAiuto Leggi(const QString& tabella, TabellaTesti quale, const QString& chiave)
+{
+    if (!tenuti)
+        return LeggiDalDatabase(tabella, quale, chiave);
+    const QString voce = tabella + QChar(u'\x1f') + NomeLingua(LinguaCorrente) + QChar(u'\x1f') + chiave;
+    auto it = tenuti->constFind(voce);
+    if (it == tenuti->constEnd())
+        it = tenuti->insert(voce, LeggiDalDatabase(tabella, quale, chiave));
+    return *it;
+}
+
+TestoEAiuto LeggiDalDatabase(const QString& tabella, TabellaTesti quale, const QString& chiave)
 {
     const QString lingua = NomeLingua(LinguaCorrente);
     const QStringList l = LeggiCampi(
@@ -124,6 +141,18 @@ QStringList MessaggioInOgniLingua(const QString& chiave)
 TestoEAiuto LeggiTestoEAiutoBreve(const QString& chiave)
 {
     return Leggi(QStringLiteral("Testi_Brevi"), TabellaTesti::Didascalia, chiave);
+}
+
+TestiTenuti::TestiTenuti() : primo_(!tenuti)
+{
+    if (primo_)
+        tenuti = std::make_unique<QHash<QString, TestoEAiuto>>();
+}
+
+TestiTenuti::~TestiTenuti()
+{
+    if (primo_)
+        tenuti.reset();
 }
 
 bool ImpostaTraduzioniQt()

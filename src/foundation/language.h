@@ -46,6 +46,20 @@ struct TestoEAiuto {
 };
 TestoEAiuto LeggiTestoEAiutoBreve(const QString& chiave);
 
+// While one lives, each text (key, table and language) is read from the language
+// database once and kept: a quotation asks the same captions and messages for each of
+// its items. Nested ones share the texts; the outermost forgets them.
+class TestiTenuti {
+public:
+    TestiTenuti();
+    ~TestiTenuti();
+    TestiTenuti(const TestiTenuti&) = delete;
+    TestiTenuti& operator=(const TestiTenuti&) = delete;
+
+private:
+    bool primo_ = false;
+};
+
 // Qt's own texts (the buttons of message boxes, the open, save and print dialogs) in the
 // current language: qtbase_<it|en|fr|de> from Qt's translations folder takes the place of
 // the one loaded before. False when that file is missing: Qt's English texts remain.

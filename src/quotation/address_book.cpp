@@ -65,20 +65,21 @@ RisultatoRubrica Memorizza(const QString& chiaveOriginale, RecCliente& cliente, 
             return {EsitoRubrica::NomeEsistente, {}};
 
     CLasseDataBase& db = DBClienti;
-    const short esito = db.CollegaTabella(TabellaRubrica);
+    const QString chiave = nuovo ? QString() : chiaveOriginale;
+    const short esito = ApriRigheTabellaClienti(TabellaRubrica, chiave);
     if (esito != -1) {
         ControllaEsitoDB(esito);
         return {EsitoRubrica::ErroreDatabase, CausaErrore(db.DataBaseName(), esito, db.UltimoErrore())};
     }
-    const RecordsetPtr rs = db.TabellaResult();
+    const RecordsetPtr rs = db.SQLResult();
     RisultatoRubrica risultato;
     try {
-        PreparaRigaTabellaClienti(*rs, nuovo ? QString() : chiaveOriginale);
+        PreparaRigaTabellaClienti(*rs, chiave);
         risultato = Scrivi(*rs, cliente);
     } catch (const ErroreRuntime& e) {
         risultato = {EsitoRubrica::ErroreDatabase, CausaErrore(db.DataBaseName(), e.Numero(), e.Descrizione())};
     }
-    ControllaEsitoDB(db.ScollegaTabella());
+    ControllaEsitoDB(db.SQLClose());
     return risultato;
 }
 

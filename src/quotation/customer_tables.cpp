@@ -26,16 +26,20 @@ QStringList ChiaviTabellaClienti(const QString& tabella)
     QStringList chiavi;
     ApriRubricaRinviata();
     CLasseDataBase& db = DBClienti;
-    const short esito = db.CollegaTabella(tabella);
+    // The keys alone: a book of thousands of entries is read whole at every refill.
+    db.SetSQL(CLasseDataBase::CreaSQLOrderNODISTINCT(tabella, QStringLiteral("Identificativo"), QStringLiteral("rowid")));
+    const short esito = db.SQLEsegui();
     if (esito != -1) {
         ControllaEsitoDB(esito);
         return chiavi;
     }
-    const RecordsetPtr rs = db.TabellaResult();
-    if (rs->RecordCount() > 0)
+    if (db.SQLRows() != 0) {
+        const RecordsetPtr rs = db.SQLResult();
+        chiavi.reserve(rs->RecordCount());
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
             chiavi << rs->Text(0);
-    ControllaEsitoDB(db.ScollegaTabella());
+    }
+    ControllaEsitoDB(db.SQLClose());
     return chiavi;
 }
 
@@ -57,6 +61,13 @@ std::optional<QStringList> RigaTabellaClienti(const QString& tabella, const QStr
     }
     db.SQLClose();
     return riga;
+}
+
+short ApriRigheTabellaClienti(const QString& tabella, const QString& chiave)
+{
+    ApriRubricaRinviata();
+    DBClienti.SetSQL(CLasseDataBase::CreaSQLWhereNODISTINCT(tabella, QStringLiteral("*"), CondizioneChiave(chiave)));
+    return DBClienti.SQLEsegui();
 }
 
 void PreparaRigaTabellaClienti(Recordset& tabella, const QString& chiave)

@@ -18,6 +18,10 @@ QStringList ChiaviTabellaClienti(const QString& tabella);
 // compares without regard to letter case); none when there is no such row.
 std::optional<QStringList> RigaTabellaClienti(const QString& tabella, const QString& chiave);
 
+// The rows whose key equals `chiave`, as DBClienti's SQL result (-1 when read; closed
+// with SQLClose), editable: a store of one row reads no other.
+short ApriRigheTabellaClienti(const QString& tabella, const QString& chiave);
+
 // Makes the table's record set ready to store a row: the first row whose key equals
 // `chiave` (without regard to letter case) put into editing, or a new row when there
 // is none or `chiave` is empty. Throws as the record set does.

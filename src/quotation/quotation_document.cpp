@@ -372,6 +372,8 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
 {
     // Each drawing archive opened once for the whole quotation (it collects them: not const).
     ArchiviAperti archivi;
+    // Each caption and message read once, not once an item.
+    const TestiTenuti testi;
     DocumentoOfferta doc;
     doc.lingua = LinguaCorrente;
     doc.piePagina = piePagina;

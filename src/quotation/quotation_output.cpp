@@ -106,6 +106,7 @@ EsitoUscita StampaOfferta(QPagedPaintDevice& dispositivo, const DocumentoOfferta
     };
     bool orizzontale = doc.lista && !ruotati;
     dispositivo.setPageOrientation(orientamento(orizzontale));
+    const TestiTenuti testi;   // the sheets ask the same captions
     QPainter painter;
     if (!painter.begin(&dispositivo))
         return Fallito(LeggiMessaggio(QStringLiteral("OFFERTA MES STAMPANTE"), false));
@@ -252,6 +253,7 @@ EsitoUscita EsportaBitmapOfferta(const DocumentoOfferta& doc, const QString& car
     if (!dir.exists() && !QDir().mkpath(cartella))
         return Fallito(cartella);
     const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch) * TwipPerPollice;
+    const TestiTenuti testi;
     const std::vector<FoglioOfferta> fogli = FogliOfferta(doc, a4.width());
     EsitoUscita esito;
     std::set<QString> scritti;

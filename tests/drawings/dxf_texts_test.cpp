@@ -176,4 +176,39 @@ TEST(TestiDxf, OnlyTextsPastTheCostOfAPaintAreFilledAtALowerResolution)
     }
 }
 
+// The view's kept paint shows what a paint of its own would, pixel for pixel, on a
+// screen of one or two device pixels to a pixel (texts filled at a lower resolution
+// over lines at the device's): into the whole device, a frame zoomed in past it at a
+// fraction of a pixel, a frame that leaves some of the device to what was there.
+TEST(TestiDxf, AKeptPaintShowsWhatAPaintOfItsOwnWould)
+{
+    ModelloDxf m = Testi(QStringLiteral("C1000"), 400);
+    ElementoDxf linea;
+    linea.tipo = ElementoDxf::Tipo::Linea;
+    linea.colore = 1;
+    linea.punti = {QPointF(0, 5), QPointF(10, 1)};
+    m.elementi.push_back(linea);
+    const QSize vista(809, 532);
+    const QRectF cornici[] = {QRectF(QPointF(0, 0), QSizeF(vista)), QRectF(-100.25, -50.5, 1200.5, 800.75),
+                              QRectF(30.5, 20.25, 500, 300)};
+    for (const double perPixel : {1.0, 2.0})
+        for (const QRectF& cornice : cornici) {
+            const auto dipinto = [&](PitturaDxfTenuta* tenuta) {
+                QImage immagine(vista * perPixel, QImage::Format_RGB32);
+                immagine.setDevicePixelRatio(perPixel);
+                immagine.fill(Qt::darkCyan);
+                QPainter p(&immagine);
+                if (tenuta)
+                    tenuta->Disegna(p, m, cornice, Qt::white);
+                else
+                    DisegnaDxf(p, m, cornice, Qt::white);
+                return immagine;
+            };
+            PitturaDxfTenuta tenuta;
+            const QImage proprio = dipinto(nullptr);
+            EXPECT_TRUE(dipinto(&tenuta) == proprio) << perPixel << " " << cornice.x();
+            EXPECT_TRUE(dipinto(&tenuta) == proprio) << perPixel << " " << cornice.x() << ", kept";
+        }
+}
+
 } // namespace

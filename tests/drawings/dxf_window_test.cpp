@@ -8,11 +8,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <zip.h>
+
+#include <functional>
+#include <optional>
 
 #include "drawings/dxf_drawing.h"
 #include "drawings/dxf_model.h"
@@ -21,6 +25,7 @@
 #include "drawings/ui/dxf_window.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
+#include "foundation/test_hooks.h"
 #include "selection_fixture.h"
 #include "selection_state/records.h"
 
@@ -211,6 +216,78 @@ TEST_F(FinestraDxf, ToolsZoomMoveAndRedline)
     // A new view is a new drawing, without the notes on the one before.
     w.MostraVista(1);
     EXPECT_TRUE(v->Redline().empty());
+}
+
+// Counts the paints of a drawing (each tells its resolution once).
+class PittureContate final : public AgganciProva {
+public:
+    void RisoluzioneDxf(double, double) override { ++pitture; }
+    int pitture = 0;
+};
+
+// A repaint of the unchanged view (a window passing over it, the zoom's rubber band)
+// shows the picture of its last paint, without painting the drawing again; after a
+// zoom, a move, a new size, "Zoom ALL" or another view it shows, pixel for pixel, the
+// drawing as it then stands, never the picture kept.
+TEST_F(FinestraDxf, ARepaintShowsTheLastPaintAndAChangePaintsAnew)
+{
+    Seleziona(kMotoriduttoreC);
+    ViewDXF w;
+    w.show();
+    w.MostraVista(0);
+    VistaDxf* v = w.DXF1;
+    ASSERT_TRUE(v->HaDisegno());
+    PittureContate contate;
+    const AgganciInUso uso(contate);
+    // The view as it shows now, and how many paints of the drawing that took.
+    int pitture = 0;
+    const auto mostrato = [v, &contate, &pitture] {
+        const int prima = contate.pitture;
+        QImage immagine = v->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        pitture = contate.pitture - prima;
+        return immagine;
+    };
+    // The file shown painted into the view's frame as it stands.
+    const auto atteso = [v] {
+        QImage immagine(v->size(), QImage::Format_RGB32);
+        immagine.fill(Qt::black);
+        const std::optional<ModelloDxf> m = LeggiModelloDxf(v->File());
+        if (m) {
+            QPainter p(&immagine);
+            DisegnaDxf(p, *m, v->Cornice(), Qt::black);
+        }
+        return immagine;
+    };
+    QImage prima = mostrato();
+    EXPECT_TRUE(prima == atteso());
+    EXPECT_TRUE(mostrato() == prima);
+    EXPECT_EQ(pitture, 0);
+
+    const QPointF centro = QRectF(v->rect()).center();
+    const struct {
+        const char* caso;
+        std::function<void()> cambia;
+    } casi[] = {
+        {"zoomed in", [&] { v->ZoomA(centro, 2); }},
+        {"moved", [&] {
+             v->PremiSposta(QPointF(50, 50));
+             v->MuoviPuntatore(QPointF(83, 61));
+             v->Rilascia();
+         }},
+        {"made smaller", [&] { v->resize(v->size() - QSize(120, 40)); }},
+        {"fitted again", [&] { Clic(w.Strumento[0]); }},
+        {"another view", [&] { w.MostraVista(1); }},
+    };
+    for (const auto& c : casi) {
+        c.cambia();
+        const QImage dopo = mostrato();
+        EXPECT_EQ(pitture, 1) << c.caso;
+        EXPECT_FALSE(dopo == prima) << c.caso;
+        EXPECT_TRUE(dopo == atteso()) << c.caso;
+        EXPECT_TRUE(mostrato() == dopo) << c.caso;
+        EXPECT_EQ(pitture, 0) << c.caso;
+        prima = dopo;
+    }
 }
 
 TEST_F(FinestraDxf, HoverHelpOverTheMoveAndZoomTools)

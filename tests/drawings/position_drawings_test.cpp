@@ -160,6 +160,39 @@ TEST_F(DisegniPosizione, APositionWithoutPlugsLeavesNoDrawingOfAnotherUnit)
     EXPECT_FALSE(CreaDisegnoTappiLubrificazione(Tmp(QStringLiteral("nessuno.wmf")), QStringLiteral("B3")));
 }
 
+// The plug drawing made again for the template, position and plugs of the one made
+// before (a quotation's items of one type) is that drawing, legend and levels
+// included, even where the folder lost it; made for another position, or for a type
+// whose plugs differ, it is that one's own.
+TEST_F(DisegniPosizione, APlugDrawingMadeAgainIsTheSameAndNeverAnothers)
+{
+    Seleziona(kC414);
+    const QString modello = Modello("TAPPI_C41.WMF");
+    struct Fatto {
+        QByteArray disegno;
+        QString legenda, livelli;
+        bool operator==(const Fatto&) const = default;
+    };
+    const auto fatto = [&](const char* posizione) {
+        const QString p = QString::fromLatin1(posizione);
+        EXPECT_TRUE(CreaDisegnoTappiLubrificazione(modello, p)) << posizione;
+        QFile f(Tmp(NomeDisegnoTappi(p)));
+        return Fatto{f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), LegendaTappi, LivelliTappi};
+    };
+    const Fatto b3 = fatto("B3");
+    ASSERT_FALSE(b3.disegno.isEmpty());
+    const Fatto b6 = fatto("B6");
+    EXPECT_FALSE(b6.disegno == b3.disegno);
+    EXPECT_NE(b6.legenda, b3.legenda);
+    EXPECT_TRUE(fatto("B3") == b3);
+    ASSERT_TRUE(QFile::remove(Tmp(NomeDisegnoTappi(QStringLiteral("B3")))));
+    EXPECT_TRUE(fatto("B3") == b3);
+    SelezioneCorrente.TipoRiduttore = QStringLiteral("C412");   // three plugs in B3, not four
+    const Fatto c412 = fatto("B3");
+    EXPECT_EQ(c412.legenda, QStringLiteral("C\\L\\S"));
+    EXPECT_FALSE(c412.disegno == b3.disegno);
+}
+
 TEST_F(DisegniPosizione, TheDocumentsGetBothDrawingsAndTheOilQuantity)
 {
     struct Caso {

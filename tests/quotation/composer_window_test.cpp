@@ -16,6 +16,8 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include <functional>
+
 #include "common/window_input.h"
 #include "drawings/ui/composed_viewer.h"
 #include "drawings/ui/print_preview.h"
@@ -230,6 +232,64 @@ TEST_F(FinestraOfferta, RubricaSenzaPerdereNulla)
     EXPECT_TRUE(servizi.messaggi.value(0).contains(QStringLiteral("Fonderia Etna"))) << Messaggi();
     EXPECT_FALSE(LeggiCliente(QStringLiteral("Fonderia Etna")));
     EXPECT_EQ(w->Combo1->findText(QStringLiteral("Fonderia Etna")), -1);
+}
+
+// The address step's three lists hold the book's names, sorted, each once, after every
+// change made through the book's editor (the lists are not read again for it): a new
+// entry, a rename, a deletion; the sender and addressee chosen stay chosen.
+TEST_F(FinestraOfferta, TheAddressListsFollowEachChangeOfTheBook)
+{
+    const auto elenco = [](const QComboBox* lista) {
+        QStringList nomi;
+        for (int i = 0; i < lista->count(); ++i)
+            nomi << lista->itemText(i);
+        return nomi;
+    };
+    const auto salva = [this](int comando, const QString& nome) {
+        w->Command1_Click(comando);   // Nuovo or Modifica
+        w->CampoCliente[1]->setText(nome);
+        w->Command1_Click(2);
+    };
+    w->Command2_Click();
+    ASSERT_GE(w->Combo2[0]->count(), 2);
+    const QString mittente = w->Combo2[0]->itemText(0);
+    w->Combo2[0]->setCurrentIndex(0);
+    w->Combo2_Click(0);
+    w->Combo2[1]->setCurrentIndex(1);
+    w->Combo2_Click(1);
+    const QString destinatario = w->Combo2[1]->currentText();
+    const struct {
+        const char* caso;
+        std::function<void()> cambia;
+    } casi[] = {
+        {"a new entry first in the order", [&] { salva(0, QStringLiteral("AAA Trafilerie")); }},
+        {"a new entry last", [&] { salva(0, QStringLiteral("zeta meccanica")); }},
+        {"a rename", [&] {
+             w->Combo1->setCurrentIndex(w->Combo1->findText(QStringLiteral("AAA Trafilerie")));
+             w->Combo1_Click();
+             salva(1, QStringLiteral("Nuove Trafilerie"));
+         }},
+        {"a rename in letter case only", [&] {
+             w->Combo1->setCurrentIndex(w->Combo1->findText(QStringLiteral("zeta meccanica")));
+             w->Combo1_Click();
+             salva(1, QStringLiteral("Zeta Meccanica"));
+         }},
+        {"a deletion", [&] {
+             servizi.risposta = Risposta::Si;
+             w->Combo1->setCurrentIndex(w->Combo1->findText(QStringLiteral("Nuove Trafilerie")));
+             w->Combo1_Click();
+             w->Command1_Click(4);
+         }},
+    };
+    for (const auto& c : casi) {
+        c.cambia();
+        QStringList libro = NomiRubrica();
+        libro.sort(Qt::CaseInsensitive);
+        for (const QComboBox* lista : {w->Combo2[0], w->Combo2[1], w->Combo1})
+            EXPECT_EQ(elenco(lista), libro) << c.caso << " " << lista->objectName().toStdString();
+        EXPECT_EQ(w->Combo2[0]->currentText(), mittente) << c.caso;
+        EXPECT_EQ(w->Combo2[1]->currentText(), destinatario) << c.caso;
+    }
 }
 
 // An entry typed into the address book and not saved is asked about before any way

@@ -35,6 +35,7 @@ bool VistaDxf::ImpostaFile(const QString& percorso)
 {
     file_ = percorso;
     redline_.clear();
+    pittura_.Dimentica();
     modello_ = LeggiModelloDxf(percorso, &esito_);
     cornice_ = QRectF(rect());
     update();
@@ -140,7 +141,7 @@ void VistaDxf::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Sfondo);
     if (!modello_)
         return;
-    DisegnaDxf(p, *modello_, cornice_, Sfondo);
+    pittura_.Disegna(p, *modello_, cornice_, Sfondo);
     p.setPen(ColoreRedline);
     for (const TestoLayer& t : redline_) {
         QFont carattere = font();

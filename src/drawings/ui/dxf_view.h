@@ -92,6 +92,7 @@ private:
 
     QString file_;
     std::optional<ModelloDxf> modello_;
+    PitturaDxfTenuta pittura_;   // repaints of an unchanged view show the last paint
     EsitoLetturaDxf esito_ = EsitoLetturaDxf::NonApribile;
     QRectF cornice_;
     int modalita_ = ModalitaNessuna;

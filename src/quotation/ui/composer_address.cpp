@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QToolTip>
 
 #include "foundation/language.h"
@@ -16,6 +17,8 @@
 #include "quotation/address_book.h"
 #include "quotation/quotation_state.h"
 #include "selection_state/records.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,9 +39,7 @@ void AutocomposizioneOfferta::LoadDati()
 {
     AzzeraDatiInfo();
     Text13->clear();
-    CaricaDatiIdentificativiInfoClienti({}, Combo2[0]);
-    CaricaDatiIdentificativiInfoClienti({}, Combo2[1]);
-    CaricaDatiIdentificativiInfoClienti({}, Combo1);
+    RicaricaListeRubrica({}, {}, {});
     ImpostaScritturaCombo(0);
     ImpostaScritturaDati(0);
     ImpostaModoRubrica(true);
@@ -48,18 +49,44 @@ void AutocomposizioneOfferta::LoadDati()
 
 void AutocomposizioneOfferta::CaricaDatiIdentificativiInfoClienti(const QString& nome, QComboBox* lista)
 {
+    LeggiNomiRubrica();
+    RiempiListaRubrica(nome, lista);
+}
+
+void AutocomposizioneOfferta::RicaricaListeRubrica(const QString& mittente, const QString& destinatario,
+                                                   const QString& voce)
+{
+    LeggiNomiRubrica();
+    RiempiListaRubrica(mittente, Combo2[0]);
+    RiempiListaRubrica(destinatario, Combo2[1]);
+    RiempiListaRubrica(voce, Combo1);
+}
+
+void AutocomposizioneOfferta::LeggiNomiRubrica()
+{
+    nomiRubrica_ = NomiRubrica();
+    nomiRubrica_.sort(Qt::CaseInsensitive);
+}
+
+void AutocomposizioneOfferta::InserisciNomeRubrica(const QString& nome)
+{
+    const auto prima = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    nomiRubrica_.insert(std::upper_bound(nomiRubrica_.begin(), nomiRubrica_.end(), nome, prima), nome);
+}
+
+void AutocomposizioneOfferta::RiempiListaRubrica(const QString& nome, QComboBox* lista)
+{
     // The present choice survives the refill.
     const QString voluto = nome.isEmpty() ? lista->currentText() : nome;
     int indice = -1;
     {
         const QSignalBlocker blocco(lista);
-        lista->clear();
-        QStringList nomi = NomiRubrica();
-        nomi.sort(Qt::CaseInsensitive);
-        lista->addItems(nomi);
+        // The names shared, not copied: the list makes a row only as its popup shows it.
+        if (auto* righe = qobject_cast<QStringListModel*>(lista->model()))
+            righe->setStringList(nomiRubrica_);
         lista->setCurrentIndex(-1);
         if (!voluto.isEmpty()) {
-            indice = static_cast<int>(nomi.indexOf(voluto));
+            indice = static_cast<int>(nomiRubrica_.indexOf(voluto));
             lista->setCurrentIndex(indice);
         }
     }
@@ -261,18 +288,20 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
         ImpostaScritturaDati(0);
         AzzeraDatiInfo();
         const QString memorizzato = ClienteCorrente.Identificativo;
-        CaricaDatiIdentificativiInfoClienti(ClientiOfferta[1].Identificativo, Combo2[0]);
-        CaricaDatiIdentificativiInfoClienti(ClientiOfferta[2].Identificativo, Combo2[1]);
-        CaricaDatiIdentificativiInfoClienti(memorizzato, Combo1);
+        // The lists take the name stored in place of the one edited: the book is not read again.
+        if (NuovoCliente == 0)
+            nomiRubrica_.removeOne(chiaveInModifica_);
+        InserisciNomeRubrica(memorizzato);
+        RiempiListaRubrica(ClientiOfferta[1].Identificativo, Combo2[0]);
+        RiempiListaRubrica(ClientiOfferta[2].Identificativo, Combo2[1]);
+        RiempiListaRubrica(memorizzato, Combo1);
         ImpostaModoRubrica(true);
         return;
     }
     case 3:   // Annulla
         ImpostaScritturaCombo(0);
         ImpostaScritturaDati(0);
-        CaricaDatiIdentificativiInfoClienti({}, Combo2[0]);
-        CaricaDatiIdentificativiInfoClienti({}, Combo2[1]);
-        CaricaDatiIdentificativiInfoClienti({}, Combo1);
+        RicaricaListeRubrica({}, {}, {});
         ImpostaModoRubrica(true);
         return;
     case 4: {   // Elimina
@@ -290,12 +319,13 @@ void AutocomposizioneOfferta::Command1_Click(int indice)
             MsgBox(MessaggioProgramma("OFFERTA MES ERRORE") + esito.descrizione, Pulsanti::Ok, {}, IconaMessaggio::Informazione);
             return;
         }
+        nomiRubrica_.removeOne(ClienteCorrente.Identificativo);
         AzzeraDatiInfo();
         ClienteCorrente = {};
         Combo1->clear();
-        CaricaDatiIdentificativiInfoClienti({}, Combo2[0]);
-        CaricaDatiIdentificativiInfoClienti({}, Combo2[1]);
-        CaricaDatiIdentificativiInfoClienti({}, Combo1);
+        RiempiListaRubrica({}, Combo2[0]);
+        RiempiListaRubrica({}, Combo2[1]);
+        RiempiListaRubrica({}, Combo1);
         ImpostaModoRubrica(true);
         return;
     }

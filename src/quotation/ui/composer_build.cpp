@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringListModel>
 
 #include "foundation/ui/clickable_label.h"
 #include "foundation/ui/leave_check.h"
@@ -174,6 +175,7 @@ void AutocomposizioneOfferta::CreaPassoIndirizzi()
     ImpostaTag(verso, QStringLiteral("OFFERTA FR1 L35"));
     for (int i = 0; i < 2; ++i) {
         QComboBox* c = Crea<QComboBox>(f, Nome("Combo2", i), R(i == 0 ? 1215 : 4230, 270, 2175, 360));
+        c->setModel(new QStringListModel(c));   // filled from the book's names (RiempiListaRubrica)
         connect(c, &QComboBox::activated, this, [this, i] { Combo2_Click(i); });
         connect(c, &QComboBox::currentTextChanged, c, [c](const QString& nome) { c->setToolTip(nome); });
         Combo2[static_cast<size_t>(i)] = c;
@@ -231,6 +233,7 @@ void AutocomposizioneOfferta::CreaEditorRubrica()
     ImpostaRiduciAlTesto(l19, 6);
     ImpostaTag(l19, QStringLiteral("OFFERTA FR1 L19"));
     Combo1 = Crea<QComboBox>(Frame5, QStringLiteral("Combo1"), R(2925, 315, 2175, 315));
+    Combo1->setModel(new QStringListModel(Combo1));
     Combo1->setFont(normale);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     // A long name is read whole as the list's tool tip.

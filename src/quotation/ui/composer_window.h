@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -94,6 +95,9 @@ public:
     // ------------------------------------------------------------ address book
     void LoadDati();
     void CaricaDatiIdentificativiInfoClienti(const QString& nome, QComboBox* lista);
+    // The address step's three lists (sender, addressee, the book's editor) from one
+    // reading of the book's names, each keeping its choice or taking the one named.
+    void RicaricaListeRubrica(const QString& mittente, const QString& destinatario, const QString& voce);
     void VisualizzaInfo();
     void LeggiInfoClienti();
     void AzzeraDatiInfo();
@@ -225,6 +229,12 @@ private:
     // The entry of that name into ClienteCorrente and the editor's boxes; false (told)
     // when the book has none.
     bool CaricaClienteCorrente(const QString& nome);
+    // The book's names, sorted as the lists show them, read into nomiRubrica_; a name
+    // stored put in its place there.
+    void LeggiNomiRubrica();
+    void InserisciNomeRubrica(const QString& nome);
+    // One list of the address step filled from nomiRubrica_ (see CaricaDatiIdentificativiInfoClienti).
+    void RiempiListaRubrica(const QString& nome, QComboBox* lista);
     void ImpostaModoRubrica(bool browsing);
     // The editor holds an entry typed (new, or changed) that the book does not have.
     bool VoceRubricaNonSalvata();
@@ -243,6 +253,7 @@ private:
     bool avviata_ = false;
     bool scaricata_ = false;
     QString chiaveInModifica_;     // the entry being changed, by its name before the change
+    QStringList nomiRubrica_;      // what the address step's lists show
     QString notaInModifica_;       // the note being changed
     QString notaIniziale_;         // its text when writing began
     std::array<QPoint, 4> postoSezione_{};
