@@ -20,6 +20,7 @@
 
 #include "disegni_letti.h"
 #include "drawings/label_layout.h"
+#include "physics.h"
 #include "regole_righe.h"
 #include "series_support.h"
 #include "unit_gears.h"
@@ -664,48 +665,80 @@ std::pair<int, int> TagliaEStadi(const QString& tipo)
     return {cifre.chopped(1).toInt(), cifre.right(1).toInt()};
 }
 
+// The output axis's height of each size of a series over the plane its feet stand on
+// (TabComuniforme E, one for every form of the size).
+QMap<QString, double> AssiUscita(const QString& serie)
+{
+    QMap<QString, double> assi;
+    const TabellaLetta forme = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r)
+        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString(), Num(forme.Valore(r, QStringLiteral("E"))));
+    return assi;
+}
+
+// What stands on each size's output axis across (TabComuniforme): the solid shaft (form
+// UP's D) or the sleeve of the largest hollow bore (the UH rows' D).
+QMap<QString, double> AlberiDiUscita(const QString& serie)
+{
+    QMap<QString, double> uscite;
+    const TabellaLetta forme = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
+    for (size_t r = 0; r < forme.righe.size(); ++r) {
+        const QString g = forme.Valore(r, QStringLiteral("Grandezza")).toString(), f = forme.Valore(r, QStringLiteral("Forma")).toString();
+        const double d = Num(forme.Valore(r, QStringLiteral("D")));
+        if (f == QLatin1String("UP"))
+            uscite[g] = std::max(uscite.value(g), d);
+        else if (f.startsWith(QLatin1String("UH")))
+            uscite[g] = std::max(uscite.value(g), fisica::DiametroManicotto(d));
+    }
+    return uscite;
+}
+
 // Every rating row of series C and F (TabellaPam) has a train of its stage count that
 // spans the offset between its axes (C: TabComune E2 over the output axis E, F: B1) with
-// no wheel wider than the housing (TabComune B) inside its walls.
+// no wheel wider than the housing (TabComune B) inside its walls: every stage carries
+// its wheel's torque at the row's M2 at 1400 min-1 by its flanks and its teeth's roots,
+// its pinion has 12 teeth at least and a root over the shaft its torque needs, and no
+// gear comes within reach of a shaft not of its pair, the output's sleeve among them.
+// The margin: the most loaded stage's torque over what it carries, less 1; a train that
+// breaks a rule of its geometry is 1 off.
 Esito TreniNeiCorpi()
 {
     Esito e;
     for (const QString& serie : {QStringLiteral("C"), QStringLiteral("F")}) {
         const QString file = FileSerie(serie);
-        const QMap<QString, double> larghezze = RigheComune(serie, "B");
+        const QMap<QString, double> larghezze = RigheComune(serie, "B"), uscite = AlberiDiUscita(serie);
         QMap<QString, double> distanze = RigheComune(serie, serie == QLatin1String("C") ? "E2" : "B1");
         if (serie == QLatin1String("C")) {
-            const TabellaLetta forme = LeggiTabella(file, QStringLiteral("TabComuniforme"));
-            QSet<QString> viste;
-            for (size_t r = 0; r < forme.righe.size(); ++r) {
-                const QString g = forme.Valore(r, QStringLiteral("Grandezza")).toString();
-                if (!viste.contains(g)) {
-                    viste.insert(g);
-                    distanze[g] -= Num(forme.Valore(r, QStringLiteral("E")));
-                }
-            }
+            const QMap<QString, double> assi = AssiUscita(serie);
+            for (auto it = distanze.begin(); it != distanze.end(); ++it)
+                it.value() -= assi.value(it.key());
         }
         const TabellaLetta righe = LeggiTabella(file, QStringLiteral("TabellaPam"));
         for (size_t r = 0; r < righe.righe.size(); ++r) {
             const QString tipo = righe.Valore(r, QStringLiteral("size")).toString();
-            const double i = Num(righe.Valore(r, QStringLiteral("i")));
+            const double i = Num(righe.Valore(r, QStringLiteral("i"))), coppia = Num(righe.Valore(r, QStringLiteral("M2_1400")));
             const auto [taglia, stadi] = TagliaEStadi(tipo);
             const QString chiave = serie + QString::number(taglia);
             const double ruota = larghezze.value(chiave) - 2 * PareteCorpo(taglia), distanza = distanze.value(chiave);
-            const double portata = PortataTreno(stadi, i) * ruota;
-            if (portata <= 0 || distanza <= 0) {
-                e.NonProvata(QStringLiteral("%1 i %2: no train of %3 stages").arg(tipo).arg(i).arg(stadi));
+            const TrenoIngranaggi treno = Treno(stadi, i, coppia, uscite.value(chiave), distanza, ruota);
+            const QString riga = QStringLiteral("%1 i %2 (%3 Nm): axes %4 mm apart, wheels of %5 at most").arg(tipo).arg(i).arg(coppia).arg(distanza).arg(ruota);
+            if (treno.stadi.isEmpty()) {
+                e.NonProvata(riga + QStringLiteral(": no train of %1 stages").arg(stadi));
                 continue;
             }
-            e.Riga(distanza / portata - 1, QStringLiteral("%1 i %2: axes %3 mm apart, its train spans %4 with wheels of %5")
-                                              .arg(tipo).arg(i).arg(distanza).arg(portata, 0, 'f', 1).arg(ruota));
+            double carico = 0;
+            for (const StadioIngranaggi& s : treno.stadi)
+                carico = std::max(carico, s.coppia / std::min(s.CoppiaContatto(), s.CoppiaPiede()));
+            const QStringList guasti = GuastiTreno(treno);
+            e.Riga(guasti.isEmpty() ? carico - 1 : 1, riga + QStringLiteral(", stages loaded to %1 %2").arg(carico, 0, 'f', 2).arg(guasti.join(QStringLiteral("; "))));
         }
     }
     return e;
 }
 
-// Series C's and F's cast-iron housings: every form's mass (TabHs KG columns) between 3
-// and 5 kg per dm3 of the envelope its tables give (TabComune H x L x B).
+// Series C's and F's cast-iron housings: every form's mass (TabHs KG columns) between 1
+// and 5 kg per dm3 of the envelope its tables give (TabComune H x L x B), the housing's
+// shell and its gears: lighter is a shell with no gears, heavier denser than cast iron.
 Esito MasseDeiCorpi()
 {
     Esito e;
@@ -719,7 +752,7 @@ Esito MasseDeiCorpi()
             for (const QString& colonna : hs.colonne)
                 if (colonna.startsWith(QLatin1String("KG")) && !hs.Valore(r, colonna).isNull()) {
                     const double densita = Num(hs.Valore(r, colonna)) / volume;
-                    e.Riga(std::max(3 - densita, densita - 5), QStringLiteral("%1 %2: %3 kg in %4 dm3, %5 kg/dm3")
+                    e.Riga(std::max(1 - densita, densita - 5), QStringLiteral("%1 %2: %3 kg in %4 dm3, %5 kg/dm3")
                                                                    .arg(tipo, colonna).arg(Num(hs.Valore(r, colonna)))
                                                                    .arg(volume, 0, 'f', 2).arg(densita, 0, 'f', 2));
                 }
@@ -728,16 +761,6 @@ Esito MasseDeiCorpi()
     return e;
 }
 
-// The output axis's height of each size of a series over the plane its feet stand on
-// (TabComuniforme E, one for every form of the size).
-QMap<QString, double> AssiUscita(const QString& serie)
-{
-    QMap<QString, double> assi;
-    const TabellaLetta forme = LeggiTabella(FileSerie(serie), QStringLiteral("TabComuniforme"));
-    for (size_t r = 0; r < forme.righe.size(); ++r)
-        assi.insert(forme.Valore(r, QStringLiteral("Grandezza")).toString(), Num(forme.Valore(r, QStringLiteral("E"))));
-    return assi;
-}
 
 // The foot plate's top over that plane: 0.07 of the housing's height H, and 4 mm.
 double CimaPiastra(double altezza) { return std::round(0.07 * altezza + 4); }

@@ -21,6 +21,7 @@
 #include "unit_accessories.h"
 #include "unit_dimensions.h"
 #include "unit_feet.h"
+#include "unit_gears.h"
 
 namespace {
 
@@ -377,8 +378,8 @@ TEST(RegoleGeneratore, FootHolesStandClearOfTheHousingWall)
 // height. Series KZ's adapters on KZR's pre-stage stand higher than on the worm; its
 // flange forms' flanges go on its feet forms too: KZ 86's output axis at its old 105 mm
 // put their rim into the plate. Series F's option FL, given by size whatever the form,
-// takes a flange whose rim clears the plate (F 110: 350 mm, not its first, 450): on an
-// axis 31 mm lower it would reach into the plate. Series S's output flanges on a form with
+// takes a flange whose rim clears the plate (F 110: 400 mm, not its first, 450): on an
+// axis 52 mm lower it would reach into the plate. Series S's output flanges on a form with
 // feet would reach below them (its hollow form H, which takes them, is drawn without feet).
 TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
 {
@@ -401,7 +402,7 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
         {a.get(), 100, 205, 205, {"motor 180's square flange of 367.4 mm on the axis at 205 mm reaches"}},
         {kz.get(), 150, 150, 0, {"adapter 160 B5 of 350 mm on the axis at 150 mm reaches"}},
         {kz.get(), 86, 0, 105, {"output flange FA of", "on the axis at 105 mm reaches"}},
-        {f.get(), 110, 0, 200, {"series F size 110: option FL's flange of 350 mm on the axis at 200 mm reaches 28 mm below the foot plate's top"}},
+        {f.get(), 110, 0, 200, {"series F size 110: option FL's flange of 400 mm on the axis at 200 mm reaches 51 mm below the foot plate's top"}},
     };
     for (const auto& x : casi) {
         const TagliaRiduttore& tx = *x.serie->Taglia(x.taglia);
@@ -683,11 +684,14 @@ TEST(RegoleGeneratore, AnInputEndViewDrawsNoHousingBehindAVaryingInput)
 }
 
 // Series C and F: every rating row's gear train spans the offset between the axes with
-// wheels inside the housing's walls, its last stage carrying the row's torque. C 20 on
-// its old housing, 74 mm wide for an offset of 128, takes no train; a row rated far over
-// its last stage is refused. A size line that states a mass or oil the housing gives, a
-// default adapter the size does not take, or a ratio no stages split into, stops the
-// generator naming the line.
+// wheels inside the housing's walls, top and floor, every stage carrying its own wheel's
+// torque. C 20 on a housing 74 mm wide, or a row rated twenty times over on its own, takes
+// no train; with the housing's top at the motor axis its gears stand through it. The mass
+// is the housing's cast-iron shell and the gears of its heaviest 2-stage train: more than
+// the shell, less than the envelope solid. A size line that
+// states a mass or oil the housing gives, or a default adapter the size does not take,
+// stops the generator naming the line; a ratio no stages split into leaves its row
+// without a train, which the train rule names.
 TEST(RegoleGeneratore, GearTrainsFitTheirHousings)
 {
     for (const char* serie : {"C", "F"}) {
@@ -695,7 +699,10 @@ TEST(RegoleGeneratore, GearTrainsFitTheirHousings)
         EXPECT_EQ(GuastiTreni(*s), QStringList()) << serie;
         for (const TagliaRiduttore& t : s->taglie) {
             const CorpoRiduttore c = Corpo(*s, t);
-            EXPECT_NEAR(t.kg / (c.altezza * c.lunghezza * c.larghezza / 1e6), kDensitaGhisa, 0.05) << serie << t.grandezza;
+            const double p = PareteCorpo(t.grandezza), volume = c.altezza * c.lunghezza * c.larghezza;
+            const double guscio = volume - (c.altezza - 2 * p) * (c.lunghezza - 2 * p) * (c.larghezza - 2 * p);
+            EXPECT_GT(t.kg, kDensitaGhisa * guscio / 1e6) << serie << t.grandezza;
+            EXPECT_LT(t.kg, kDensitaGhisa * volume / 1e6) << serie << t.grandezza;
         }
     }
     const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
@@ -703,11 +710,16 @@ TEST(RegoleGeneratore, GearTrainsFitTheirHousings)
     CorpoRiduttore stretto = Corpo(*c, *u->taglia);
     EXPECT_EQ(GuastoTreno(*u, stretto), QString());
     stretto.larghezza = 74;
-    EXPECT_TRUE(GuastoTreno(*u, stretto).contains(QStringLiteral("C202_ i 57.9: no train of 2 stages spans the")))
+    EXPECT_TRUE(GuastoTreno(*u, stretto).contains(QStringLiteral("C202_ i 57.9: no train of 2 stages that carries")))
         << GuastoTreno(*u, stretto).toStdString();
     Riduttore forte = *u;
     forte.m2[1] *= 20;
-    EXPECT_TRUE(GuastoTreno(forte, Corpo(*c, *u->taglia)).contains(QStringLiteral("its last stage"))) << GuastoTreno(forte, stretto).toStdString();
+    EXPECT_TRUE(GuastoTreno(forte, Corpo(*c, *u->taglia)).contains(QStringLiteral("no train of 2 stages that carries 900 Nm")))
+        << GuastoTreno(forte, Corpo(*c, *u->taglia)).toStdString();
+    CorpoRiduttore basso = Corpo(*c, *u->taglia);
+    basso.altezza = basso.ya;
+    EXPECT_TRUE(GuastoTreno(*u, basso).contains(QStringLiteral("its gears reach through the housing's top or floor")))
+        << GuastoTreno(*u, basso).toStdString();
 
     struct Riga {
         const char* inizio;
@@ -719,14 +731,51 @@ TEST(RegoleGeneratore, GearTrainsFitTheirHousings)
     const QByteArray conMassa = QString::fromLatin1(c20).arg(QStringLiteral("63"), QStringLiteral(" kg=4.2")).toLatin1();
     const QByteArray adattatore = QString::fromLatin1(c20).arg(QStringLiteral("80"), QString()).toLatin1();
     for (const Riga& r : {Riga{"size 20 ", conMassa.constData(), "takes a size's mass and oil from its housing and gear train"},
-                          Riga{"size 20 ", adattatore.constData(), "the default adapter 80 is none of the size's frames (56/63)"},
-                          Riga{"group 2 ", "group 2 eta=0.975 slope=0.008 ratios=3.2/70", "splits into no stages of 1 to 8"}}) {
+                          Riga{"size 20 ", adattatore.constData(), "the default adapter 80 is none of the size's frames (56/63)"}}) {
         SorgentiProva sorgenti;
         EXPECT_EQ(sorgenti.Leggi("C"), "");
         ASSERT_TRUE(sorgenti.Sostituisci("C", r.inizio, r.riga));
         const std::string rifiuto = sorgenti.Leggi("C");
         EXPECT_NE(rifiuto.find("C.txt:"), std::string::npos) << rifiuto;
         EXPECT_NE(rifiuto.find(r.messaggio), std::string::npos) << rifiuto;
+    }
+    SorgentiProva sorgenti;
+    ASSERT_TRUE(sorgenti.Sostituisci("C", "group 2 ", "group 2 eta=0.975 slope=0.008 ratios=3.2/70"));
+    const std::unique_ptr<DatiSerie> settanta = DatiSerie::Leggi(QDir(sorgenti.dir.path()), QStringLiteral("C"));
+    EXPECT_TRUE(GuastiTreni(*settanta).join(u'\n').contains(QStringLiteral("C202_ i 70: its ratio splits into no 2 stages of 1 to 8")))
+        << GuastiTreni(*settanta).join(u'\n').toStdString();
+}
+
+// The train rule, fed a train that breaks each of its parts: a stage whose wheel carries
+// more than its flanks or its teeth's roots take, a pinion of fewer than 12 teeth or with
+// a root thinner than the shaft its torque needs, a wheel within reach of a shaft not of
+// its pair (the first wheel of a 2-stage train round the output's sleeve).
+TEST(RegoleGeneratore, TheTrainRuleRefusesEachBrokenTrain)
+{
+    const TrenoIngranaggi buono = Treno(2, 20, 300, 60, 150, 200);
+    ASSERT_EQ(buono.stadi.size(), 2);
+    EXPECT_EQ(GuastiTreno(buono), QStringList());
+    const struct {
+        const char* caso;
+        std::function<void(TrenoIngranaggi&)> guasta;
+        const char* messaggio;
+    } casi[] = {
+        {"overloaded", [](TrenoIngranaggi& t) { t.stadi[1].coppia *= 4; }, "stage 2 (a %1 mm, u %2) carries"},
+        {"flanks", [](TrenoIngranaggi& t) { t.stadi[1].coppia *= 4; }, "its flanks take"},
+        {"roots", [](TrenoIngranaggi& t) { t.stadi[0].coppia *= 4; }, "its teeth's roots take"},
+        {"teeth", [](TrenoIngranaggi& t) { t.stadi[0].modulo = 3 * t.stadi[0].Modulo(); }, "teeth, fewer than 12"},
+        {"pinion root", [](TrenoIngranaggi& t) { t.stadi[0].coppia *= 6; }, "is thinner than the"},
+        {"wheel through the sleeve", [](TrenoIngranaggi& t) { t.alberoUscita = 2 * t.stadi[1].interasse - t.stadi[0].Ruota() + 2; },
+         "its wheel of"},
+    };
+    for (const auto& c : casi) {
+        TrenoIngranaggi t = buono;
+        c.guasta(t);
+        const QString guasti = GuastiTreno(t).join(u'\n');
+        QString atteso = QString::fromLatin1(c.messaggio);
+        if (atteso.contains(QLatin1String("%1")))
+            atteso = atteso.arg(QString::number(t.stadi[1].interasse, 'f', 1)).arg(t.stadi[1].rapporto, 0, 'f', 2);
+        EXPECT_TRUE(guasti.contains(atteso)) << c.caso << ": " << guasti.toStdString();
     }
 }
 

@@ -595,29 +595,51 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
     }
 }
 
+namespace {
+
+// Generates a copy of the sources in which the pattern `riga` of the source `file` is
+// replaced by `con`: the generator's exit code and what it wrote to its error stream.
+std::pair<int, QString> GeneraCon(const char* file, const char* riga, const char* con)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    const QString dati = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR));
+    QFile sorgente(dati + QLatin1Char('/') + QString::fromLatin1(file));
+    EXPECT_TRUE(sorgente.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString testo = QString::fromUtf8(sorgente.readAll());
+    sorgente.close();
+    const QRegularExpression modello(QString::fromLatin1(riga), QRegularExpression::MultilineOption);
+    if (!testo.contains(modello))
+        return {-1, QStringLiteral("%1 holds no line %2").arg(QLatin1String(file), QLatin1String(riga))};
+    testo.replace(modello, QString::fromLatin1(con));
+    EXPECT_TRUE(sorgente.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    sorgente.write(testo.toUtf8());
+    sorgente.close();
+    return Genera(dir, dati);
+}
+
+} // namespace
+
 // KZR stands its input on a helical pre-stage before the worm. A KZR group without a
 // pre-stage ratio gets no pre-stage: its input would be KZ's, printed for a unit whose
 // pre-stage takes no room. The generator stops on it, size by size.
 TEST(DatiSerie, TheGeneratorStopsOnAKzrInputThatTakesNoRoom)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString dati = CopiaInTemporanea(dir, QStringLiteral(LUNAR_DATA_DIR));
-    QFile sorgente(dati + QStringLiteral("/series/KZ.txt"));
-    ASSERT_TRUE(sorgente.open(QIODevice::ReadOnly | QIODevice::Text));
-    QString testo = QString::fromUtf8(sorgente.readAll());
-    sorgente.close();
-    static const QRegularExpression pre(QStringLiteral(R"(^(group KZR .*) pre=[\d.]+)"), QRegularExpression::MultilineOption);
-    ASSERT_TRUE(testo.contains(pre));
-    testo.replace(pre, QStringLiteral("\\1"));
-    ASSERT_TRUE(sorgente.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-    sorgente.write(testo.toUtf8());
-    sorgente.close();
-    const auto [esito, errore] = Genera(dir, dati);
+    const auto [esito, errore] = GeneraCon("series/KZ.txt", R"(^(group KZR .*) pre=[\d.]+)", "\\1");
     EXPECT_EQ(esito, 1);
     for (const char* taglia : {"44", "150"})
         EXPECT_TRUE(errore.contains(QStringLiteral("series KZ size %1: KZR's input takes no room for its pre-stage").arg(QLatin1String(taglia))))
             << errore.toStdString();
+}
+
+// Series C's and F's gear trains: a ratio no two stages of 1 to 8 split into leaves its
+// row without a train, and the generator stops on it, naming the row, before it writes
+// a table that would sell it.
+TEST(DatiSerie, TheGeneratorStopsOnARowWithoutATrain)
+{
+    const auto [esito, errore] = GeneraCon("series/C.txt", R"(^(group 2 .*ratios=\S+))", "\\1/70");
+    EXPECT_EQ(esito, 1);
+    EXPECT_TRUE(errore.contains(QStringLiteral("C202_ i 70: its ratio splits into no 2 stages of 1 to 8"))) << errore.toStdString();
 }
 
 namespace {

@@ -29,8 +29,6 @@ double AltezzaSupporto(const CorpoRiduttore& c) { return R(0.1 * c.altezza + 4);
 
 } // namespace
 
-double SpessorePiede(const CorpoRiduttore& c) { return R(0.07 * c.altezza + 4); }
-
 double ForoPiede(const CorpoRiduttore& c) { return c.foroPiede; }
 
 VitePiede ViteFissaggio(const CorpoRiduttore& c)

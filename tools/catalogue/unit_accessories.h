@@ -7,9 +7,8 @@
 // (CorpoRiduttore), so that a sheet describes the part the unit carries. Whole
 // millimetres, as the sheets print them.
 
-// The foot plate under the housing as the DXF drawings draw it: its thickness and the
-// diameter of its four bolt holes.
-double SpessorePiede(const CorpoRiduttore& c);
+// The diameter of the foot plate's four bolt holes, as the DXF drawings draw them (its
+// thickness: SpessorePiede).
 double ForoPiede(const CorpoRiduttore& c);
 
 // A hexagon-head bolt (ISO 4017) through a foot hole, the largest whose clearance hole

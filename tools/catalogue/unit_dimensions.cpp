@@ -9,7 +9,6 @@
 #include "motors_data.h"
 #include "physics.h"
 #include "series_data.h"
-#include "unit_accessories.h"
 #include "unit_clearance.h"
 #include "unit_gears.h"
 
@@ -65,37 +64,59 @@ double AsseCoassiale(const TagliaRiduttore& t)
 
 double LunghezzaAlbero(double d) { return R(2.2 * d + 10); }
 
-// The least offset per mm of wheel that a train of any of the size's rating rows spans
-// (PortataTreno): the row that needs the widest housing for a given offset.
-double PortataMinima(const DatiSerie& s, const TagliaRiduttore& t)
+// What stands on the output axis across, which every wheel before the last clears: the
+// solid shaft or the sleeve of the size's largest hollow bore.
+double AlberoDiUscita(const TagliaRiduttore& t, const CorpoRiduttore& c)
 {
-    double portata = 1e9;
-    for (const QString& g : t.gruppi) {
-        const GruppoRapporti& gruppo = s.Gruppo(g);
-        for (const double i : gruppo.rapporti)
-            portata = std::min(portata, PortataTreno(gruppo.Stadi(), i));
-    }
-    return portata;
+    double d = c.d;
+    for (const QString& foro : t.alberi)
+        d = std::max(d, fisica::DiametroManicotto(foro.toDouble()));
+    return d;
 }
 
-// Series C and F: the housing round the gear train that spans the offset between the
-// axes, for every ratio of the size, its stages one under the other. Their wheels turn
-// across the width: the housing is as wide as its proportion gives, or as the widest
-// wheel a row needs and the walls; the output axis stands high enough that a wheel as
-// large as the width takes, round it, clears the foot plate and the floor's wall.
+// The rating rows of a size, each with its stage count and the torque its train carries
+// (rated at 1400 min-1: the slower speeds' higher ratings count fewer cycles).
+template <typename Funzione>
+void PerOgniRiga(const DatiSerie& s, const TagliaRiduttore& t, Funzione f)
+{
+    for (const Riduttore& r : s.riduttori)
+        if (r.taglia->grandezza == t.grandezza && r.gruppo->Stadi() > 0)
+            f(r.gruppo->Stadi(), r.i, r.m2[1]);
+}
+
+// The least offset between the axes of series C and F that every rating row's train
+// spans, each stage as small as its torque lets it (a row whose ratio splits into no
+// stages is left to ControllaTreni, which names it).
+double InterasseDeiTreni(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c)
+{
+    double a = 0;
+    PerOgniRiga(s, t, [&](int stadi, double i, double coppia) { a = std::max(a, InterasseMinimo(stadi, i, coppia, AlberoDiUscita(t, c))); });
+    return std::ceil(a);
+}
+
+// Series C and F: the housing round the gear trains of the size's rows, which span the
+// offset between the axes. Their wheels turn across the width: the housing is as wide
+// as the widest wheel a row needs and the walls (and takes the largest bore's sleeve on
+// its face); its top covers the gears over the motor axis with a wall, clear of the
+// default adapter's lines; the output axis stands high enough that the gears round it
+// clear the foot plate and the floor's wall.
 void CorpoDelTreno(const DatiSerie& s, const TagliaRiduttore& t, CorpoRiduttore& c)
 {
     const double parete = PareteCorpo(t.grandezza);
-    const double portata = PortataMinima(s, t);
-    if (portata <= 0)
-        throw std::runtime_error(QStringLiteral("%1: a ratio of the size splits into no stages of %2 to %3")
-                                     .arg(t.origine).arg(ingranaggi::kRapportoMinimo).arg(ingranaggi::kRapportoMassimo)
-                                     .toStdString());
-    c.larghezza = std::max(c.larghezza, std::ceil((c.ya - c.yo) / portata) + 2 * parete);
-    const double ruota = c.larghezza - 2 * parete;
+    const double distanza = c.ya - c.yo, uscita = AlberoDiUscita(t, c);
+    double ruota = 0;
+    PerOgniRiga(s, t, [&](int stadi, double i, double coppia) { ruota = std::max(ruota, RuotaMinima(stadi, i, coppia, uscita, distanza)); });
+    c.larghezza = std::max(ruota + 2 * parete, std::ceil(uscita / 0.8));
+    double sopra = 0, sotto = 0;
+    PerOgniRiga(s, t, [&](int stadi, double i, double coppia) {
+        const TrenoIngranaggi treno = Treno(stadi, i, coppia, uscita, distanza, c.larghezza - 2 * parete);
+        sopra = std::max(sopra, treno.SopraMotore());
+        sotto = std::max(sotto, treno.SottoUscita());
+    });
+    c.altezza = CimaLibera(t, c.ya, c.ya + std::ceil(sopra) + parete);
     const double sopraAsse = c.altezza - c.ya;
-    while (c.yo - ruota / 2 < SpessorePiede(c) + parete) {
-        const double alza = std::max(1.0, std::ceil(SpessorePiede(c) + parete - (c.yo - ruota / 2)));
+    while (c.yo - sotto < SpessorePiede(c) + parete) {
+        const double alza = std::max(1.0, std::ceil(SpessorePiede(c) + parete - (c.yo - sotto)));
         c.yo += alza;
         c.ya += alza;
         c.altezza = c.ya + sopraAsse;
@@ -181,10 +202,8 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         // axis, a second shaft end or the disc.
         c.yo = R(0.7 * g + 40);
         const double sotto = std::max(c.d, DiametroCalettatore(s, t)) / 2;
-        c.I = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + sotto + 45));
+        c.I = std::max(InterasseDeiTreni(s, t, c), std::ceil(FlangiaMassima(t) / 2 + sotto + 45));
         c.ya = c.yo + c.I;
-        c.larghezza = R(2.6 * g + 20);
-        c.altezza = c.ya + R(0.88 * g + 7);
         c.lunghezza = R(3.9 * g + 35);
         CorpoDelTreno(s, t, c);
         c.xh0 = -R(0.3 * c.lunghezza);
@@ -252,13 +271,10 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         // generator checks every adapter, motor and terminal box: ControllaIngombri). The
         // output axis keeps the height that lifts the largest flange over the feet.
         c.yo = AsseCoassiale(t);
-        c.larghezza = R(1.95 * g + 35);
         c.lunghezza = R(3.1 * g + 60);
         c.xh0 = c.ld;
         c.xh1 = c.xh0 + c.lunghezza;
-        const double interasse = std::max(R(0.9 * g + 30), std::ceil(FlangiaMassima(t) / 2 + RaggioLatoUscita(s, t, c) + 45));
-        c.ya = c.yo + interasse;
-        c.altezza = c.ya + R(0.6 * g + 25);
+        c.ya = c.yo + std::max(InterasseDeiTreni(s, t, c), std::ceil(FlangiaMassima(t) / 2 + RaggioLatoUscita(s, t, c) + 45));
         CorpoDelTreno(s, t, c);
         // Series C below size 70 counts the shaft length in its chain (overall "3"): its
         // G starts at the housing's output face, the shaft's length L before it.
@@ -341,10 +357,21 @@ double FlangiaCodice(const DatiSerie& s, const TagliaRiduttore& t, const QString
 
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t) { return Calcola(s, t); }
 
+double SpessorePiede(const CorpoRiduttore& c) { return R(0.07 * c.altezza + 4); }
+
 double MassaCorpo(const DatiSerie& s, const TagliaRiduttore& t)
 {
     const CorpoRiduttore c = Calcola(s, t);
-    return fisica::Arrotonda(kDensitaGhisa * c.altezza * c.lunghezza * c.larghezza / 1e6, 1);
+    const double p = PareteCorpo(t.grandezza);
+    const double guscio = c.altezza * c.lunghezza * c.larghezza - (c.altezza - 2 * p) * (c.lunghezza - 2 * p) * (c.larghezza - 2 * p);
+    // The 2-stage unit's gears: the heaviest train of the size's 2-stage rows.
+    double ingranaggi = 0;
+    const double uscita = AlberoDiUscita(t, c), ruota = c.larghezza - 2 * p;
+    PerOgniRiga(s, t, [&](int stadi, double i, double coppia) {
+        if (stadi == 2)
+            ingranaggi = std::max(ingranaggi, MassaIngranaggi(Treno(stadi, i, coppia, uscita, c.ya - c.yo, ruota)));
+    });
+    return fisica::Arrotonda(kDensitaGhisa * guscio / 1e6 + ingranaggi, 1);
 }
 
 double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t)
@@ -360,18 +387,20 @@ double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t)
 
 QString GuastoTreno(const Riduttore& r, const CorpoRiduttore& c)
 {
-    const double ruota = c.larghezza - 2 * PareteCorpo(r.Grandezza());
-    const TrenoIngranaggi treno = Treno(r.gruppo->Stadi(), r.i, c.ya - c.yo, ruota);
+    const int stadi = r.gruppo->Stadi();
+    const double parete = PareteCorpo(r.Grandezza()), ruota = c.larghezza - 2 * parete, distanza = c.ya - c.yo;
     const QString dove = QStringLiteral("%1: %2 i %3: ").arg(r.taglia->origine, r.Tipo()).arg(r.i);
+    if (InterasseMinimo(stadi, r.i, r.m2[1], AlberoDiUscita(*r.taglia, c)) <= 0)
+        return dove + QStringLiteral("its ratio splits into no %1 stages of %2 to %3 that carry %4 Nm")
+                          .arg(stadi).arg(ingranaggi::kRapportoMinimo).arg(ingranaggi::kRapportoMassimo).arg(r.m2[1]);
+    const TrenoIngranaggi treno = Treno(stadi, r.i, r.m2[1], AlberoDiUscita(*r.taglia, c), distanza, ruota);
     if (treno.stadi.isEmpty())
-        return dove + QStringLiteral("no train of %1 stages spans the %2 mm between the axes with wheels of %3 mm at most")
-                          .arg(r.gruppo->Stadi()).arg(c.ya - c.yo).arg(ruota);
-    const double coppia = r.m2[1];   // at 1400 min-1
-    if (coppia > CoppiaTreno(treno))
-        return dove + QStringLiteral("rated %1 Nm, over the %2 Nm its last stage (a %3 mm, u %4) carries")
-                          .arg(coppia).arg(CoppiaTreno(treno), 0, 'f', 0)
-                          .arg(treno.stadi.back().interasse, 0, 'f', 1).arg(treno.stadi.back().rapporto, 0, 'f', 2);
-    return {};
+        return dove + QStringLiteral("no train of %1 stages that carries %2 Nm spans the %3 mm between the axes with wheels of %4 mm at most")
+                          .arg(stadi).arg(r.m2[1]).arg(distanza).arg(ruota);
+    QStringList guasti = GuastiTreno(treno);
+    if (c.ya + treno.SopraMotore() > c.altezza - parete + 1e-6 || c.yo - treno.SottoUscita() < SpessorePiede(c) + parete - 1e-6)
+        guasti << QStringLiteral("its gears reach through the housing's top or floor");
+    return guasti.isEmpty() ? QString() : dove + guasti.join(QStringLiteral("; "));
 }
 
 QStringList GuastiTreni(const DatiSerie& s)

@@ -59,17 +59,22 @@ struct CorpoRiduttore {
     bool operator==(const CorpoRiduttore&) const = default;
 };
 CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t);
+// The foot plate under the housing, as the DXF drawings draw it: its thickness.
+double SpessorePiede(const CorpoRiduttore& c);
 // Series C and F (DatiSerie::MassaDalCorpo): the mass [kg] of a size's 2-stage unit with
-// its solid input shaft, a cast-iron housing's kDensitaGhisa per dm3 of its envelope; and
+// its solid input shaft, its housing's cast-iron shell (kDensitaGhisa per dm3; walls
+// PareteCorpo thick round the envelope) and the gears of its heaviest 2-stage train; and
 // its oil in B3 [l], a bath over the housing's floor that reaches a third of the output
 // wheel's radius up (the largest wheel the width takes), less what the gears take.
-inline constexpr double kDensitaGhisa = 3.5;
+inline constexpr double kDensitaGhisa = 7.2;
 double MassaCorpo(const DatiSerie& s, const TagliaRiduttore& t);
 double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t);
 // Every rating row of series C and F has a gear train in its housing (Treno) that spans
-// the offset between its axes with wheels inside the walls, and whose last stage carries
-// the row's rated torque at 1400 min-1 (CoppiaTreno): the generator stops on a row that
-// has none, naming it. GuastoTreno: a row on the housing `c`, "" where its train fits.
+// the offset between its axes with wheels inside the walls and the housing's top and
+// floor, every stage carrying its wheel's torque at the row's rated torque at 1400
+// min-1, no gear within reach of a shaft not of its pair (GuastiTreno): the generator
+// stops on a row that has none, naming it and what fails. GuastoTreno: a row on the
+// housing `c`, "" where its train holds.
 QString GuastoTreno(const Riduttore& r, const CorpoRiduttore& c);
 QStringList GuastiTreni(const DatiSerie& s);
 void ControllaTreni(const DatiSerie& s);

@@ -157,11 +157,19 @@ const QStringList& PosizioniMorsettiera()
 
 QStringList UsciteSuPiedi(const DatiSerie& s, const FormaUscita& f)
 {
-    if (s.codice == QLatin1String("C"))
-        return FormaSuPiedi(f) ? QStringList{f.codice, f.codice + QLatin1Char('F')} : QStringList{};
-    if (s.codice == QLatin1String("A"))   // a shrink disc goes on the universal housing only
-        return ConCalettatore(f) ? QStringList{} : QStringList{QLatin1Char('N') + f.codice};
-    return FormaConPiedi(f) ? QStringList{f.codice} : QStringList{};
+    // Appended one by one: a list built in a conditional expression leaves GCC's release
+    // build warning of a dangling temporary.
+    QStringList uscite;
+    if (s.codice == QLatin1String("C")) {
+        if (FormaSuPiedi(f))
+            uscite << f.codice << f.codice + QLatin1Char('F');
+    } else if (s.codice == QLatin1String("A")) {   // a shrink disc goes on the universal housing only
+        if (!ConCalettatore(f))
+            uscite << QLatin1Char('N') + f.codice;
+    } else if (FormaConPiedi(f)) {
+        uscite << f.codice;
+    }
+    return uscite;
 }
 
 bool FormaConPiedi(const FormaUscita& f)
