@@ -571,10 +571,10 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
          "dxf.txt:%1: output code UD (double solid shaft) lacks USC_PIEDI: the form stands on feet"},
         // A housing smaller than what it holds: 400 kg in 43 dm3 is denser than steel, and
         // 20 l of oil (26 in H3) leave no room for the gears.
-        // A terminal box turned under the motor of series A 60 on its feet stands below the
-        // foot plate: a list row may not choose it.
+        // A terminal box turned under the motor of series A 60 on its feet (its double
+        // shaft D) stands below the foot plate: a list row may not choose it.
         {"lists/esempio_lista.txt",
-         "riga Normale serie=A ingresso=P potenza=0.75 unita=A603_ i=45 motore=HT80B4 forma=H fs=1.8 n2=31 morsettiera=S",
+         "riga Normale serie=A ingresso=P potenza=0.75 unita=A603_ i=45 motore=HT80B4 forma=D fs=1.8 n2=31 morsettiera=S",
          "esempio_lista.txt:%1: morsettiera=S is not offered (W N E)"},
         {"series/A.txt",
          "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=400 price=1900 "
