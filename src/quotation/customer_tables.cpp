@@ -26,7 +26,7 @@ QStringList ChiaviTabellaClienti(const QString& tabella)
     QStringList chiavi;
     ApriRubricaRinviata();
     CLasseDataBase& db = DBClienti;
-    const short esito = db.CollegaTabella(tabella);
+    const short esito = SullaRubrica([&] { return db.CollegaTabella(tabella); });
     if (esito != -1) {
         ControllaEsitoDB(esito);
         return chiavi;
@@ -44,7 +44,7 @@ std::optional<QStringList> RigaTabellaClienti(const QString& tabella, const QStr
     ApriRubricaRinviata();
     CLasseDataBase& db = DBClienti;
     db.SetSQL(CLasseDataBase::CreaSQLWhere(tabella, QStringLiteral("*"), CondizioneChiave(chiave)));
-    const short esito = db.SQLEsegui();
+    const short esito = SullaRubrica([&] { return db.SQLEsegui(); });
     if (esito != -1) {
         ControllaEsitoDB(esito);
         return std::nullopt;
@@ -76,7 +76,7 @@ EsitoEliminazione EliminaRigaTabellaClienti(const QString& tabella, const QStrin
     ApriRubricaRinviata();
     CLasseDataBase& db = DBClienti;
     db.SetSQL(CLasseDataBase::CreaSQLWhereNODISTINCT(tabella, QStringLiteral("*"), CondizioneChiave(chiave)));
-    const short esito = db.SQLEsegui();
+    const short esito = SullaRubrica([&] { return db.SQLEsegui(); });
     if (esito != -1) {
         ControllaEsitoDB(esito);
         e.trovata = true;
