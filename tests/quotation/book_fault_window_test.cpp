@@ -69,3 +69,23 @@ TEST_F(AmbienteOfferta, TheSharedBookUnusableMidSessionOffersThePersonalOneAndTh
         ASSERT_TRUE(QFile::remove(giornale));
     }
 }
+
+// Any other failure of the book met there (here: its connection closed under it) is told
+// with its cause and OK alone: a hasty Return does not end the program.
+TEST_F(AmbienteOfferta, AnyOtherBookFailureMidSessionIsToldWithoutOfferingToEndTheProgram)
+{
+    CaricaLista(QStringLiteral("Liste/Lista offerta.mdb"));
+    ModoStampaLista = -1;
+    ASSERT_TRUE(RipristinaSelezioneCaricata(1));
+    ASSERT_EQ(DBClienti.Scollega(), -1);
+    servizi.messaggi.clear();
+    servizi.risposta = Risposta::Si;
+    AutocomposizioneOfferta* w = ApriOfferta();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(servizi.messaggi.isEmpty());
+    for (const QString& m : std::as_const(servizi.messaggi))
+        EXPECT_FALSE(m.contains(DomandaInterruzione())) << m.toStdString();
+    EXPECT_EQ(servizi.terminazioni, 0);
+    delete w;
+    ApriDBClienti();
+}

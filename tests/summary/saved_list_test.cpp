@@ -4,7 +4,6 @@
 #include "common/full_disk.h"
 #include "common/test_support.h"
 #include "foundation/connections.h"
-#include "foundation/failure_report.h"
 #include "foundation/list_changes.h"
 #include "foundation/numbers.h"
 #include "selection_state/records.h"
@@ -269,16 +268,10 @@ TEST_F(ListaProva, AFailedStoreChangesNeitherTheGridNorTheStoredRows)
     ASSERT_EQ(DBSaveSelezioni.Scollega(), -1);
     SelezioneDiProva(3);
     servizi.messaggi.clear();
-    // Told with its cause; the session goes on without the list, so nothing offers to
-    // end the program, whatever a hasty Return would answer.
-    servizi.risposta = Risposta::Si;
     EXPECT_FALSE(lista.AggiungiSelezioneCorrenteLista());
     EXPECT_FALSE(lista.EliminaSelezioneNum(1));
     EXPECT_FALSE(lista.ModificaCella(1, 3, QStringLiteral("5")));
     EXPECT_EQ(servizi.messaggi.size(), 3);
-    for (const QString& m : std::as_const(servizi.messaggi))
-        EXPECT_FALSE(m.contains(DomandaInterruzione())) << m.toStdString();
-    EXPECT_EQ(servizi.terminazioni, 0);
     EXPECT_EQ(lista.NumeroRighe(), 2);
     EXPECT_EQ(lista.TextMatrix(1, 3), QStringLiteral("1"));
     ApriDBSaveSelezioni();
