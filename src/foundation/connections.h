@@ -20,5 +20,6 @@ extern CLasseDataBase DBClienti;        // "DataClienti.mdb", the address book
 // "Interrompere il programma ?" with Yes and No, once per cause and per user action
 // (failure_report.h): a failure already told returns at once. Yes starts the normal
 // exit (connections closed, temporary files removed); No returns and the caller
-// carries on. A full disk is told with OK alone: the caller carries on.
+// carries on. A full disk, and any failure on the user's own list or address book
+// (CLasseDataBase::SetDatiUtente), is told with OK alone: the caller carries on.
 void ControllaEsitoDB(short esito);

@@ -9,7 +9,9 @@
 #include "foundation/jet_functions.h"
 #include "foundation/jet_sql.h"
 #include "foundation/recordset_reader.h"
+#include "foundation/shared_entries.h"
 #include "foundation/sqlite_connection.h"
+#include "foundation/sqlite_open.h"
 #include "foundation/ui_services.h"
 
 namespace {
@@ -35,6 +37,10 @@ RecordsetPtr LeggiJet(const std::shared_ptr<ConnessioneSqlite>& c, const QString
 // longer than any write of the program takes.
 constexpr int AttesaBloccoMs = 5000;
 
+// No file the engine opens, for any connection, waits on a pipe or follows another
+// user's link: in place before the first open.
+[[maybe_unused]] const bool apertureProtette = (ProteggiApertureMotore(), true);
+
 bool ErroreDiTesto(int numero)
 {
     using namespace NumeroErrore;
@@ -53,6 +59,7 @@ short CLasseDataBase::Fallito(const ErroreRuntime& e)
 {
     ultimoErrore_ = e.Descrizione();
     GuastoDatabase g{e.Numero(), dataBaseName_, e.Descrizione()};
+    g.datiUtente = datiUtente_;
     // A call on a connection whose opening failed fails for the opening's reason.
     if (!db_ && numeroApertura_ != 0 && e.Numero() == NumeroErrore::OggettoNonImpostato) {
         g.apertura = true;
@@ -88,10 +95,18 @@ short CLasseDataBase::Collega(const QString& connect)
     try {
         db_.reset();
         const QFileInfo info(dataBaseName_);
+        // Something other than a file or folder has the name (another user's pipe): said
+        // as it is, with its owner.
+        if (const QString rifiuto =
+                info.exists() && !info.isFile() && !info.isDir() ? RifiutoVoce(dataBaseName_) : QString();
+            !rifiuto.isEmpty())
+            throw ErroreRuntime(NumeroErrore::AperturaRifiutata, rifiuto);
         if (dataBaseName_.isEmpty() || !info.isFile())
             throw ErroreRuntime(NumeroErrore::FileDatabaseNonTrovato,
                                 QStringLiteral("Impossibile trovare il file '%1'.").arg(dataBaseName_));
         const QByteArray nome = QFile::encodeName(dataBaseName_);
+        ProteggiApertureMotore();
+        PrendiRifiutoMotore();
         auto c = std::make_shared<ConnessioneSqlite>();
         // Read-write when the file allows it, otherwise SQLite opens it read-only.
         const int modo = soloLettura_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
@@ -118,7 +133,7 @@ short CLasseDataBase::Collega(const QString& connect)
         numeroApertura_ = e.Numero();
         erroreApertura_ = e.Descrizione();
         ultimoErrore_ = e.Descrizione();
-        RegistraGuastoDatabase({e.Numero(), dataBaseName_, e.Descrizione(), true, e.Numero()});
+        RegistraGuastoDatabase({e.Numero(), dataBaseName_, e.Descrizione(), true, e.Numero(), datiUtente_});
         return static_cast<short>(e.Numero());
     }
 }
@@ -129,7 +144,7 @@ short CLasseDataBase::AperturaFallita(int numero, const QString& descrizione)
     numeroApertura_ = numero;
     erroreApertura_ = descrizione;
     ultimoErrore_ = descrizione;
-    RegistraGuastoDatabase({numero, dataBaseName_, descrizione, true, numero});
+    RegistraGuastoDatabase({numero, dataBaseName_, descrizione, true, numero, datiUtente_});
     return static_cast<short>(numero);
 }
 

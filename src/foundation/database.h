@@ -78,6 +78,11 @@ public:
     // ever and a second name of another file would take the journal's bytes. A
     // statement they refuse fails with AperturaRifiutata, naming the entry and its owner.
     void SetControllaCompagni(bool controlla) { controllaCompagni_ = controlla; }
+    // The user's own data (the working list, the address book): a failure on it is
+    // told with its cause and never offers to end the program, since the session goes
+    // on without it (GuastoDatabase::datiUtente).
+    void SetDatiUtente(bool dati) { datiUtente_ = dati; }
+    bool DatiUtente() const { return datiUtente_; }
 
     // --- connection ---
     // Opens DataBaseName. Other objects and processes may open the same file: SQLite's
@@ -198,6 +203,7 @@ private:
     QString erroreApertura_;
     bool soloLettura_ = false;
     bool controllaCompagni_ = false;
+    bool datiUtente_ = false;
 };
 
 // A text as an SQL literal between single quotes, with its quotes doubled, so that

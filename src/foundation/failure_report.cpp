@@ -260,8 +260,10 @@ void ControllaEsitoDB(short esito)
     if (!DaSegnalare(guasto))
         return;
     // Ending the program gives the disk no room and loses what the user has not saved:
-    // a full disk is told, and the caller goes on.
-    if ((guasto.numeroCausa != 0 ? guasto.numeroCausa : guasto.numero) == NumeroErrore::DiscoPieno) {
+    // a full disk is told, and the caller goes on; so is a failure on the user's list
+    // or book, which the session can do without (another user's entry in its way).
+    if ((guasto.numeroCausa != 0 ? guasto.numeroCausa : guasto.numero) == NumeroErrore::DiscoPieno
+        || guasto.datiUtente) {
         MsgBox(DescriviGuasto(guasto), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return;
     }

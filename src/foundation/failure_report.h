@@ -22,6 +22,9 @@ struct GuastoDatabase {
     // opening's, while numero is what the later call returned.
     bool apertura = false;
     int numeroCausa = 0;      // 0: numero says what happened
+    // On the user's own list or address book: the session goes on without it, so the
+    // failure is told without offering to end the program.
+    bool datiUtente = false;
 };
 
 // Kept by the database class for each failure it returns.

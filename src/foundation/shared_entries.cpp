@@ -221,14 +221,13 @@ VoceRisolta RisolviVoce(const QString& percorso)
 
 namespace {
 
-// An ordinary file of several names in a folder others can change (`info` what has the
-// name, in the folder open on `cartella`).
-bool NomiMultipliAdAltri(const struct stat& info, int cartella)
-{
-    return S_ISREG(info.st_mode) && info.st_nlink > 1 && CartellaApertaAdAltri(cartella);
-}
-
 } // namespace
+
+bool NomeInPiuPericoloso(const struct stat& info, int cartella, bool compagno)
+{
+    return S_ISREG(info.st_mode) && info.st_nlink > 1 && (compagno || !DiFiducia(info.st_uid))
+        && CartellaApertaAdAltri(cartella);
+}
 
 bool ApriInLettura(const QString& percorso, QFile& file, QString& errore, bool* assente)
 {
@@ -257,7 +256,7 @@ bool ApriInLettura(const QString& percorso, QFile& file, QString& errore, bool* 
         errore = RifiutoNonFile(v.percorso, info.st_uid);
         return false;
     }
-    if (NomiMultipliAdAltri(info, v.cartella)) {
+    if (NomeInPiuPericoloso(info, v.cartella, false)) {
         ::close(d);
         errore = RifiutoNomiMultipli(v.percorso, info.st_uid);
         return false;
@@ -274,7 +273,7 @@ bool ApriInLettura(const QString& percorso, QFile& file, QString& errore, bool* 
 QString RifiutoVoce(const QString& percorso)
 {
     const VoceRisolta v = RisolviVoce(percorso);
-    if (v.Buona() && v.esiste && NomiMultipliAdAltri(v.info, v.cartella))
+    if (v.Buona() && v.esiste && NomeInPiuPericoloso(v.info, v.cartella, false))
         return RifiutoNomiMultipli(v.percorso, v.info.st_uid);
     return v.Buona() || (v.errore == ENOENT && v.rifiuto.isEmpty()) ? QString() : v.Motivo();
 }
@@ -284,6 +283,8 @@ QString RifiutoCompagni(const QString& database, bool scrittura)
     const VoceRisolta voce = RisolviVoce(database);
     if (!voce.rifiuto.isEmpty())
         return voce.rifiuto;
+    if (voce.esiste && NomeInPiuPericoloso(voce.info, voce.cartella, false))
+        return RifiutoNomiMultipli(voce.percorso, voce.info.st_uid);
     // The engine keeps these beside the file a link leads to.
     const QString base = voce.esiste ? voce.percorso : database;
     for (const char* coda : {"-journal", "-wal", "-shm"}) {
@@ -292,7 +293,7 @@ QString RifiutoCompagni(const QString& database, bool scrittura)
             continue;
         if (!compagno.Buona())
             return compagno.Motivo();
-        if (NomiMultipliAdAltri(compagno.info, compagno.cartella))
+        if (NomeInPiuPericoloso(compagno.info, compagno.cartella, true))
             return RifiutoNomiMultipli(compagno.percorso, compagno.info.st_uid);
         if (::faccessat(compagno.cartella, compagno.nome.constData(), scrittura ? R_OK | W_OK : R_OK, AT_EACCESS)
             != 0)

@@ -28,6 +28,12 @@ QString RifiutoAccesso(const QString& percorso, uid_t proprietario);
 // system does not stop it, another user may have given a file of the user's a second
 // name there, which nothing tells from the file itself.
 QString RifiutoNomiMultipli(const QString& percorso, uid_t proprietario);
+// True for an ordinary file with more than one name where that could turn the program
+// against its user: in a folder others can change (open on `cartella`), another user's
+// file, or one the database engine writes into beside a database (`compagno`: its
+// journal, log or shared memory). The user's own file with a name elsewhere (a
+// colleague's link to it, a backup's) is the user's to read and replace anyway.
+bool NomeInPiuPericoloso(const struct stat& info, int cartella, bool compagno);
 
 // True when a user other than this one and root can add, rename or remove entries of
 // the folder open on the descriptor `cartella`: its group or others may write it, or it
@@ -71,14 +77,15 @@ bool ApriInLettura(const QString& percorso, QFile& file, QString& errore, bool* 
 // Nothing there yet is fine.
 QString RifiutoVoce(const QString& percorso);
 
-// Why the database engine may not use the files it keeps beside the database
-// `database` (beside the file a link of the user's leads to): its rollback journal,
-// write-ahead log and shared memory ("-journal", "-wal", "-shm"). The engine follows
-// any link and opens a pipe waiting for a writer that never comes, and it writes its
-// journal into whatever file has the name: each is refused, as the database's own name
-// is, when it is another user's link in a folder open to others, no ordinary file, an
-// ordinary file with more than one name in such a folder, or one this user cannot read
-// (nor write, with `scrittura`). "" when none is in the way; missing ones are fine.
+// Why the database engine may not use the database `database` or the files it keeps
+// beside it (beside the file a link of the user's leads to): its rollback journal,
+// write-ahead log and shared memory ("-journal", "-wal", "-shm"). The engine would
+// write its journal into whatever file has the name: each is refused, as the
+// database's own name is, when it is another user's link in a folder open to others,
+// no ordinary file, a second name NomeInPiuPericoloso refuses, or one this user cannot
+// read (nor write, with `scrittura`). "" when none is in the way; missing ones are
+// fine. The engine's own opens refuse the same (sqlite_open.h): this names the cause
+// before a statement runs.
 QString RifiutoCompagni(const QString& database, bool scrittura);
 
 // Gives the file open on `file`, just made in the folder open on `cartella`, the

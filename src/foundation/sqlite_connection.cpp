@@ -1,6 +1,7 @@
 #include "foundation/sqlite_connection.h"
 
 #include "foundation/shared_entries.h"
+#include "foundation/sqlite_open.h"
 
 #include <QFile>
 
@@ -30,6 +31,8 @@ ConnessioneSqlite::~ConnessioneSqlite()
 
 void ConnessioneSqlite::ControllaCompagni() const
 {
+    // A statement begins: a refusal the engine met before it is not this one's cause.
+    PrendiRifiutoMotore();
     if (compagniDi.isEmpty())
         return;
     if (const QString rifiuto = RifiutoCompagni(compagniDi, true); !rifiuto.isEmpty())
@@ -76,6 +79,17 @@ void ConnessioneSqlite::Esegui(const char* sql)
 
 ErroreRuntime ConnessioneSqlite::Errore(int rc) const
 {
+    // The engine's words for a file its open refused ("unable to open database file",
+    // "attempt to write a readonly database") say nothing of the entry in the way.
+    if (const QString rifiuto = PrendiRifiutoMotore(); !rifiuto.isEmpty())
+        return ErroreRuntime(NumeroErrore::AperturaRifiutata, rifiuto);
+    // The database's name now leads elsewhere (another user put a pipe in its place):
+    // the engine stops writing ("readonly"); what took the name is the cause.
+    if (db && sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED) {
+        const char* nome = sqlite3_db_filename(db, "main");
+        if (const QString rifiuto = nome ? RifiutoVoce(QString::fromUtf8(nome)) : QString(); !rifiuto.isEmpty())
+            return ErroreRuntime(NumeroErrore::AperturaRifiutata, rifiuto);
+    }
     return ErroreSqlite(rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
 }
 

@@ -47,7 +47,10 @@ RisultatoRubrica Scrivi(Recordset& rs, RecCliente& cliente)
         } catch (const ErroreRuntime&) {
             // nothing pending
         }
-        // What the book refused (a constraint of its own) is said without the engine's words.
+        // What the book refused (a constraint of its own) is said without the engine's
+        // words; an entry in its way is named with its owner.
+        if (e.Numero() == NumeroErrore::AperturaRifiutata)
+            return {EsitoRubrica::ErroreDatabase, e.Descrizione()};
         return {EsitoRubrica::ErroreDatabase, CausaScrittura(DBClienti.DataBaseName(), e.Numero(),
                                                              TestoMessaggio(QStringLiteral("RUBRICA MES RIFIUTATA")))};
     }
@@ -66,7 +69,7 @@ RisultatoRubrica Memorizza(const QString& chiaveOriginale, RecCliente& cliente, 
 
     CLasseDataBase& db = DBClienti;
     const QString chiave = nuovo ? QString() : chiaveOriginale;
-    const short esito = ApriRigheTabellaClienti(TabellaRubrica, chiave);
+    const short esito = SullaRubrica([&] { return ApriRigheTabellaClienti(TabellaRubrica, chiave); });
     if (esito != -1) {
         ControllaEsitoDB(esito);
         return {EsitoRubrica::ErroreDatabase, CausaErrore(db.DataBaseName(), esito, db.UltimoErrore())};

@@ -28,7 +28,7 @@ QStringList ChiaviTabellaClienti(const QString& tabella)
     CLasseDataBase& db = DBClienti;
     // The keys alone: a book of thousands of entries is read whole at every refill.
     db.SetSQL(CLasseDataBase::CreaSQLOrderNODISTINCT(tabella, QStringLiteral("Identificativo"), QStringLiteral("rowid")));
-    const short esito = db.SQLEsegui();
+    const short esito = SullaRubrica([&] { return db.SQLEsegui(); });
     if (esito != -1) {
         ControllaEsitoDB(esito);
         return chiavi;
@@ -48,7 +48,7 @@ std::optional<QStringList> RigaTabellaClienti(const QString& tabella, const QStr
     ApriRubricaRinviata();
     CLasseDataBase& db = DBClienti;
     db.SetSQL(CLasseDataBase::CreaSQLWhere(tabella, QStringLiteral("*"), CondizioneChiave(chiave)));
-    const short esito = db.SQLEsegui();
+    const short esito = SullaRubrica([&] { return db.SQLEsegui(); });
     if (esito != -1) {
         ControllaEsitoDB(esito);
         return std::nullopt;
@@ -87,7 +87,7 @@ EsitoEliminazione EliminaRigaTabellaClienti(const QString& tabella, const QStrin
     ApriRubricaRinviata();
     CLasseDataBase& db = DBClienti;
     db.SetSQL(CLasseDataBase::CreaSQLWhereNODISTINCT(tabella, QStringLiteral("*"), CondizioneChiave(chiave)));
-    const short esito = db.SQLEsegui();
+    const short esito = SullaRubrica([&] { return db.SQLEsegui(); });
     if (esito != -1) {
         ControllaEsitoDB(esito);
         e.trovata = true;

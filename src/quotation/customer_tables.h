@@ -6,11 +6,21 @@
 #include <optional>
 
 #include "foundation/recordset.h"
+#include "startup/startup.h"
 
 // The two tables of the customer database on DBClienti (the address book and the
 // initial notes) share their shape: a text key in column 0, the other columns read by
 // position. These are their reads and the delete by key; a failure of the database
 // goes through ControllaEsitoDB. A book another user held at start is opened first.
+
+// A call of the database class on DBClienti (its result), made once more on the
+// personal book when the shared one became unusable and the user chose that book.
+template <class Chiamata>
+short SullaRubrica(Chiamata chiamata)
+{
+    const short esito = chiamata();
+    return esito != -1 && RubricaPersonaleDopoGuasto(esito) ? chiamata() : esito;
+}
 
 // Column 0 of every row, in table order.
 QStringList ChiaviTabellaClienti(const QString& tabella);

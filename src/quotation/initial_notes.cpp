@@ -134,7 +134,7 @@ RisultatoNota SalvaNota(const QString& nome, const QString& testo, bool nuova, c
     risultato.nota = {esistente ? esistente->Identificativo : nome, file};
 
     CLasseDataBase& db = DBClienti;
-    short esito = db.IniziaTransazione();
+    short esito = SullaRubrica([&] { return db.IniziaTransazione(); });
     if (esito == -1)
         esito = db.CollegaTabella(TabellaNote);
     if (esito != -1) {

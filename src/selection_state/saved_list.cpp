@@ -267,7 +267,7 @@ short Esito(CLasseDataBase& db, Passo&& passo)
         return -1;
     } catch (const ErroreRuntime& e) {
         db.SQLClose();
-        RegistraGuastoDatabase({e.Numero(), db.DataBaseName(), e.Descrizione()});
+        RegistraGuastoDatabase({e.Numero(), db.DataBaseName(), e.Descrizione(), false, 0, db.DatiUtente()});
         return static_cast<short>(e.Numero());
     }
 }

@@ -785,6 +785,7 @@ void ApriDBSaveSelezioni()
     // One working list for the whole run, where the user can write: the catalogue's
     // empty list is copied there on first use.
     const QString lavoro = FileListaDiLavoro();
+    DBSaveSelezioni.SetDatiUtente(true);
     if (!QFileInfo::exists(lavoro) && !PathDataBase.isEmpty()) {
         const QString origine = CercaFileInCartella(PathDataBase, QStringLiteral("SaveSelezioni.mdb"));
         QString perche;
@@ -851,6 +852,7 @@ void ApriRubrica(bool inUso)
     QString rubrica = supporto + QStringLiteral("DataClienti.mdb");
     DBClienti.SetSoloLettura(false);
     DBClienti.SetControllaCompagni(true);
+    DBClienti.SetDatiUtente(true);
     DBClienti.SetDataBaseName(rubrica);
     // A journal of the user's that a killed write left empty would stop the others.
     if (condivisa && BloccoRubrica(rubrica).isEmpty())
@@ -919,6 +921,22 @@ void ApriRubricaRinviata()
 {
     if (rubricaRinviata && !DBClienti.Collegato())
         ApriRubrica(true);
+}
+
+bool RubricaPersonaleDopoGuasto(short esito)
+{
+    const GuastoDatabase guasto = GuastoPerEsito(esito);
+    const QString rubrica = DBClienti.DataBaseName();
+    if (esito != NumeroErrore::AperturaRifiutata || rubricaPersonaleScelta || guasto.file != rubrica
+        || guasto.descrizione.isEmpty() || rubrica == SupportoPersonale() + QStringLiteral("DataClienti.mdb"))
+        return false;
+    if (!UsaRubricaPersonale(rubrica, guasto.descrizione)) {
+        // Tried again at its next use, as after a start that found it held.
+        rubricaRinviata = true;
+        return false;
+    }
+    ApriRubrica(true);
+    return DBClienti.Collegato();
 }
 
 short CollegaCatalogoSerie(CLasseDataBase& db, const QString& serie)

@@ -101,6 +101,12 @@ void ApriDBClienti();
 // Before a use of the address book: a book another user held when it was to be
 // opened is opened now (a failure is told as any other).
 void ApriRubricaRinviata();
+// A use of the shared address book failed with `esito`: where an entry another user
+// put beside it after the start is in the way (refused, naming it), the user is
+// offered the personal book as at the start. True when that book is now open and the
+// use can be made again on it; otherwise nothing is open in its place and the
+// caller tells the failure as usual.
+bool RubricaPersonaleDopoGuasto(short esito);
 // Connects DBSerie (DBSerie2) to the catalogue of a series: "A", "C", "F", "S", "KZ",
 // and for DBSerie also "Motore" (the motor database). Another code reopens the file
 // opened last. Returns -1 or the error number, for ControllaEsitoDB.

@@ -7,6 +7,7 @@
 #include "foundation/list_changes.h"
 #include "foundation/set_aside.h"
 #include "foundation/shared_entries.h"
+#include "foundation/sqlite_open.h"
 #include "foundation/test_hooks.h"
 #include "foundation/ui_services.h"
 
@@ -106,6 +107,8 @@ bool CopiaSuDisco(const QString& origine, const QString& destinazione, QString& 
 QString CausaCopia(const QString& file, int rc, const char* parole)
 {
     using namespace NumeroErrore;
+    if (const QString rifiuto = PrendiRifiutoMotore(); !rifiuto.isEmpty())
+        return TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(rifiuto);
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
@@ -115,6 +118,15 @@ QString CausaCopia(const QString& file, int rc, const char* parole)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(CausaErrore(file, DatabaseInUso, {}));
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY: {
+        // A journal beside the file the engine could not open (gone before it looked,
+        // or back since): what has its name now, else the file as in use or unopened.
+        QString causa = RifiutoCompagni(file, false);
+        if (causa.isEmpty())
+            causa = CausaErrore(file, (rc & 0xff) == SQLITE_READONLY ? DatabaseInUso : AperturaNonRiuscita, {});
+        return TestoMessaggio(QStringLiteral("LISTA MES COPIA")).arg(causa);
+    }
     default:
         return TestoMessaggio(QStringLiteral("LISTA MES COPIA"))
             .arg(TestoSistemaInLingua(QString::fromUtf8(parole ? parole : sqlite3_errstr(rc))));
@@ -210,6 +222,7 @@ bool CopiaListaSuDisco(const QString& origine, const QString& destinazione, QStr
         + (giornale ? QByteArray("?mode=ro") : QByteArray("?immutable=1"));
     sqlite3* sorgente = nullptr;
     sqlite3* copia = nullptr;
+    PrendiRifiutoMotore();
     int rc = sqlite3_open_v2(uri.constData(), &sorgente, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     QString perche;
     if (rc != SQLITE_OK) {

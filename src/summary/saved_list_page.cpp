@@ -28,7 +28,8 @@ constexpr int LunghezzaCella = 20;
 short Fallito(const ErroreRuntime& e)
 {
     DBSaveSelezioni.SQLClose();
-    RegistraGuastoDatabase({e.Numero(), DBSaveSelezioni.DataBaseName(), e.Descrizione()});
+    RegistraGuastoDatabase(
+        {e.Numero(), DBSaveSelezioni.DataBaseName(), e.Descrizione(), false, 0, DBSaveSelezioni.DatiUtente()});
     return static_cast<short>(e.Numero());
 }
 

@@ -150,7 +150,7 @@ TEST_F(CartellaCondivisa, EverySaveRefusesAnotherUsersLinkInASharedFolder)
 }
 
 // A shared note that another user made a link to a private file of the user's, a
-// second name of such a file (where the system lets a user make one), or a named pipe:
+// second name of another user's file (where the system lets a user make one), or a named pipe:
 // the composer does not show it, the quotation does not print it, nothing waits on the
 // pipe; each says which file and whose.
 TEST_F(CartellaCondivisa, ASharedNoteThatIsAnotherUsersLinkOrPipeIsNeitherShownNorWaitedOn)
@@ -161,14 +161,15 @@ TEST_F(CartellaCondivisa, ASharedNoteThatIsAnotherUsersLinkOrPipeIsNeitherShownN
         const bool tubo = cosa == Cosa::Tubo;
         SCOPED_TRACE(static_cast<int>(cosa));
         ASSERT_TRUE(QFile::remove(nota));
-        if (cosa == Cosa::SecondoNome)
+        if (cosa == Cosa::SecondoNome) {
             ASSERT_EQ(::link(QFile::encodeName(Privato(QStringLiteral("nota"))).constData(),
                              QFile::encodeName(nota).constData()),
                       0);
-        else
+            ASSERT_TRUE(DaiA(nota, AltroUtente, AltroUtente));
+        } else {
             ASSERT_TRUE(tubo ? TuboAltrui(nota) : CollegamentoAltrui(Privato(QStringLiteral("nota")), nota));
-        // A second name is of the file's owner: the user.
-        const QString proprietario = cosa == Cosa::SecondoNome ? NomeUtente(::getuid()) : QStringLiteral("nobody");
+        }
+        const QString proprietario = QStringLiteral("nobody");
         const auto Nomina = [&](const QString& detto) {
             return detto.contains(QDir::toNativeSeparators(nota)) && detto.contains(u'"' + proprietario + u'"');
         };

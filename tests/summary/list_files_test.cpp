@@ -434,13 +434,18 @@ TEST_F(FileListaProva, WhatIsPlantedBesideAListFileIsNamedNotOpened)
                 ASSERT_TRUE(QFile::remove(voce));
         }
     EXPECT_TRUE(CaricaFileLista(file)) << servizi.messaggi.join(u'|').toStdString();
-    // Nor is a second name of a file, which another user can give any file of the user's there.
+    // Nor is another user's file with a second name: the user's own file with one is the
+    // user's to read and replace anyway, and loads.
     const QString secondo = condivisa + QStringLiteral("Seconda.mdb");
     ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondo).constData()), 0);
+    servizi.messaggi.clear();
+    EXPECT_TRUE(CaricaFileLista(secondo)) << servizi.messaggi.join(u'|').toStdString();
+    ASSERT_TRUE(DaiA(secondo, AltroUtente, AltroUtente));
     servizi.messaggi.clear();
     EXPECT_FALSE(CaricaFileLista(secondo));
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("\"%1\"").arg(secondo))) << servizi.messaggi[0].toStdString();
+    EXPECT_TRUE(servizi.messaggi[0].contains(QStringLiteral("\"nobody\""))) << servizi.messaggi[0].toStdString();
 }
 
 // A list file in log mode whose log holds its newest rows, with no shared memory beside
