@@ -142,10 +142,10 @@ TEST(FileSalvatoRimasto, APassingFileAKilledSaveLeftGoesAtTheNextSaveThere)
 }
 
 // In a folder of the group's (2775, no sticky bit) another member renames the user's
-// folder to a passing name, at random or to the name a killed save of the user's left
-// (moving that one away): the user's next save there leaves her folders whole, as it
-// leaves the passing file moved away. Only what the record names, with its device and
-// inode, goes.
+// folder to a passing name, and the user's file to the name a killed save of the user's
+// left (moving that one away): the user's next save there leaves her folder and file
+// whole, as it leaves the passing file moved away. Only what the record names, with its
+// device and inode, goes.
 TEST(FileSalvatoRimasto, AnotherMembersRenameNeverMakesTheUsersSaveRemoveHerFiles)
 {
     RICHIEDI_ALTRO_UTENTE();
@@ -163,9 +163,9 @@ TEST(FileSalvatoRimasto, AnotherMembersRenameNeverMakesTheUsersSaveRemoveHerFile
     const QString rimasto = SalvataggioUcciso(lista, "new list");
     ASSERT_FALSE(rimasto.isEmpty());
     const QStringList suoi = {QStringLiteral("a.dxf"), QStringLiteral("b.dxf"), QStringLiteral("Sotto/c.dxf")};
-    for (const QString& progetto : {QStringLiteral("Progetto"), QStringLiteral("Offerta")})
-        for (const QString& file : suoi)
-            Scrivi(cartella + progetto + u'/' + file, "the user's drawing");
+    for (const QString& file : suoi)
+        Scrivi(cartella + QStringLiteral("Progetto/") + file, "the user's drawing");
+    Scrivi(cartella + QStringLiteral("offerta.pdf"), "the user's quotation");
     const QStringList rinomine = ComeUtente(AltroUtente, gruppo, [&] {
         const auto rinomina = [&](const QString& da, const QString& a) {
             return ::rename(QFile::encodeName(cartella + da).constData(), QFile::encodeName(cartella + a).constData())
@@ -174,16 +174,17 @@ TEST(FileSalvatoRimasto, AnotherMembersRenameNeverMakesTheUsersSaveRemoveHerFile
                 : QString::fromLocal8Bit(std::strerror(errno));
         };
         return QStringList{rinomina(QStringLiteral("Progetto"), QStringLiteral("lista.mdb.lunardestro-abc123")),
-                           rinomina(rimasto, QStringLiteral("altrove")), rinomina(QStringLiteral("Offerta"), rimasto)};
+                           rinomina(rimasto, QStringLiteral("altrove")), rinomina(QStringLiteral("offerta.pdf"), rimasto)};
     });
     ASSERT_EQ(rinomine, QStringList(3, QStringLiteral("ok")));
 
     QString errore;
     ASSERT_TRUE(SalvaFileIntero(lista, "list", errore)) << errore.toStdString();
-    for (const QString& progetto : {QStringLiteral("lista.mdb.lunardestro-abc123"), rimasto})
-        for (const QString& file : suoi)
-            EXPECT_EQ(ContenutoFile(cartella + progetto + u'/' + file), QByteArray("the user's drawing"))
-                << (progetto + u'/' + file).toStdString();
+    for (const QString& file : suoi)
+        EXPECT_EQ(ContenutoFile(cartella + QStringLiteral("lista.mdb.lunardestro-abc123/") + file),
+                  QByteArray("the user's drawing"))
+            << file.toStdString();
+    EXPECT_EQ(ContenutoFile(cartella + rimasto), QByteArray("the user's quotation"));
     EXPECT_EQ(ContenutoFile(cartella + QStringLiteral("altrove")), QByteArray("new list"));
     EXPECT_EQ(ContenutoFile(lista), QByteArray("list"));
 }
