@@ -243,6 +243,8 @@ short CopiaPrimoUso(const QString& origine, const QString& file, QString& perche
     }
     scritto = scritto && ::fsync(fd) == 0;
     int errore = scritto ? 0 : errno;
+    if (scritto)
+        Agganci().PassoFileSalvato(PassoSalvataggio::Scritto, file);
     const bool fatta = scritto && ::linkat(cartella, passaggio.constData(), cartella, nome.constData(), 0) == 0;
     if (scritto && !fatta && errno != EEXIST) {
         scritto = false;

@@ -557,3 +557,41 @@ TEST_F(AmbienteAvvio, WhatAKilledRunLeftGoesAtTheNextStart)
         EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     EXPECT_EQ(ContenutoFile(liste + QStringLiteral("lista.mdb")), QByteArray("old"));
 }
+
+// A start killed while it copies the catalogue's working list or address book at first
+// use leaves the copy under a passing name its record names: the next start removes it
+// and makes the copy whole.
+TEST_F(AmbienteAvvio, AFirstUseCopyAKilledStartLeftGoesAtTheNextStart)
+{
+    const QString dati = CopiaCatalogo(QStringLiteral("condiviso/Cat"));
+    ASSERT_TRUE(ScriviImpostazione(ChiavePathData(), dati));
+    const QString propria = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
+    const QString supporto = dir.filePath(QStringLiteral("condiviso/Talvex_support/"));
+    for (const auto& [cartella, nome] : {std::pair{propria, QStringLiteral("SaveSelezioni.mdb")},
+                                         std::pair{supporto, QStringLiteral("DataClienti.mdb")}}) {
+        SCOPED_TRACE(nome.toStdString());
+        QFile::remove(cartella + nome);
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            agganci.salvataggio = [nome = nome](PassoSalvataggio p, const QString& file) {
+                if (p == PassoSalvataggio::Scritto && file.endsWith(nome))
+                    ::raise(SIGKILL);
+            };
+            Avvia();
+            ::_exit(3);
+        }
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
+        EXPECT_FALSE(QFileInfo::exists(cartella + nome));
+        EXPECT_EQ(Passaggi(cartella, nome).size(), 1);
+        ChiudiDataBase();
+        ASSERT_TRUE(Avvia());
+        ChiudiDataBase();
+        EXPECT_TRUE(QFileInfo::exists(cartella + nome));
+        EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .filter(nome + u'.'),
+                  QStringList());
+    }
+}
