@@ -1931,6 +1931,16 @@ const TestoProgramma Testi[] = {
       "\"%1\" was replaced by the user \"%2\" while the program was saving it: the file was not saved",
       "« %1 » a été remplacé par l'utilisateur « %2 » pendant que le programme l'enregistrait : le fichier n'a pas été enregistré",
       "„%1“ wurde vom Benutzer „%2“ ersetzt, während das Programm die Datei speicherte: sie wurde nicht gespeichert"}},
+    {Messaggio, "VOCE MES PASSAGGIO TOLTO",
+     {"\"%1\" non è stato salvato: il suo file di passaggio nella cartella \"%2\" è stato tolto da un altro programma mentre si salvava (un'altra copia di Lunardestro che lavora nella stessa cartella, dove i blocchi dei file non arrivano, come in una cartella di rete). Il file di prima è rimasto com'era: salvare di nuovo.",
+      "\"%1\" was not saved: its passing file in the folder \"%2\" was removed by another program while it was being saved (another copy of Lunardestro working in the same folder, where file locks do not reach, as in a network folder). The earlier file is as it was: save again.",
+      "« %1 » n'a pas été enregistré : son fichier de passage dans le dossier « %2 » a été retiré par un autre programme pendant l'enregistrement (une autre copie de Lunardestro travaillant dans le même dossier, où les verrous de fichiers n'arrivent pas, comme dans un dossier réseau). L'ancien fichier est resté tel quel : enregistrer à nouveau.",
+      "„%1“ wurde nicht gespeichert: seine Zwischendatei im Ordner „%2“ wurde während des Speicherns von einem anderen Programm entfernt (einer anderen Kopie von Lunardestro im selben Ordner, wohin Dateisperren nicht reichen, wie in einem Netzwerkordner). Die bisherige Datei ist unverändert: erneut speichern."}},
+    {Messaggio, "RUBRICA MES SUPPORTO PROPRIO",
+     {"La cartella \"%1\" non si può dare al gruppo \"%2\" del catalogo: l'utente non ne fa parte. È stata fatta privata dell'utente: la rubrica e le note dell'offerta che contiene non sono condivise con gli altri utenti del catalogo, finché un amministratore non la dà al gruppo.",
+      "The folder \"%1\" cannot be given to the catalogue's group \"%2\": the user is not a member of it. It was made the user's own: the address book and quotation notes in it are not shared with the catalogue's other users until an administrator gives it to the group.",
+      "Le dossier « %1 » ne peut pas être donné au groupe « %2 » du catalogue : l'utilisateur n'en fait pas partie. Il a été rendu privé à l'utilisateur : le carnet d'adresses et les notes de devis qu'il contient ne sont pas partagés avec les autres utilisateurs du catalogue tant qu'un administrateur ne le donne pas au groupe.",
+      "Der Ordner „%1“ kann nicht der Gruppe „%2“ des Katalogs gegeben werden: der Benutzer gehört ihr nicht an. Er wurde dem Benutzer allein gegeben: Adressbuch und Angebotsnotizen darin werden nicht mit den anderen Benutzern des Katalogs geteilt, bis ein Administrator ihn der Gruppe gibt."}},
 };
 
 int IndiceLingua()

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include "foundation/passing_record.h"
+
 #include <dirent.h>
 
 class QSaveFile;
@@ -26,8 +28,9 @@ class QSaveFile;
 // (shared_entries.h: the name is refused at open, and said why); a link of the user's
 // own leads to the file replaced. A file replaced keeps its mode and its group (where
 // the user belongs to it); a file made new gets the folder's group access in a folder
-// its group shares. Passing files of the user's that a killed program left in the
-// folder are removed at the next save there.
+// its group shares. The passing file is recorded (passing_record.h) before it is
+// written: what a killed run's record names in the folder is removed at the next save
+// there, and nothing else of a passing name.
 class FileSalvato : public QFile {
 public:
     explicit FileSalvato(const QString& percorso);
@@ -56,6 +59,7 @@ private:
     int descrittore_ = -1; // the passing file, locked until it is renamed or removed
     QByteArray nome_;
     QByteArray passaggio_;
+    SegnoPassaggio segno_ = 0;
     bool annullato_ = false;
     QString motivo_;
     int errno_ = 0;
@@ -75,21 +79,12 @@ bool ConfermaFileSalvato(QSaveFile& file, QString& errore);
 // disk). False, with `errore` in the user's language, on any failure.
 bool SalvaFileIntero(const QString& percorso, const QByteArray& dati, QString& errore);
 
-// A passing file's or folder's name of the program's own: "<name>.lunardestro-" and six
-// letters or digits.
-bool NomeDiPassaggio(const char* nome);
-
-// Removes from the folder open on `cartella` what saves of the user's left under passing
-// names when the program was killed: the user's files (and draft folders of ordinary
-// files), that no one holds locked (a save at work keeps its passing file locked).
-void RimuoviPassaggiRimasti(int cartella);
-
 // The entries of the folder open on `cartella` (an O_PATH descriptor too), to be read with
 // readdir and closed with closedir; nullptr when it cannot be read.
 DIR* ApriVoci(int cartella);
 
-// A folder of drafts made beside `percorso` under a passing name, private to the user and
-// locked while it lives; removed with the files in it when it ends. A draft written there
+// A folder of drafts made beside `percorso` under a passing name, private to the user,
+// recorded and locked while it lives; removed with the files in it when it ends. A draft written there
 // is on the same disk as the file it is for.
 class CartellaDiPassaggio {
 public:
@@ -105,6 +100,9 @@ public:
 
 private:
     QString percorso_;
+    int cartella_ = -1;
     int descrittore_ = -1;
+    QByteArray nome_;
+    SegnoPassaggio segno_ = 0;
     int errno_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "foundation/saved_file.h"
+#include "foundation/passing_record.h"
 #include "foundation/shared_entries.h"
 #include "foundation/language.h"
 #include "foundation/system_error.h"
@@ -6,60 +7,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <climits>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
 
 namespace {
-
-constexpr char Suffisso[] = ".lunardestro-";
-constexpr size_t LunghezzaSuffisso = sizeof Suffisso - 1;
-constexpr size_t LettereCasuali = 6;
-
-// A passing name for the entry `nome`, within the length a name may have.
-QByteArray NomePassaggio(const QByteArray& nome)
-{
-    static const char lettere[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray passaggio = nome.left(static_cast<qsizetype>(NAME_MAX - LunghezzaSuffisso - LettereCasuali));
-    passaggio += Suffisso;
-    for (size_t i = 0; i < LettereCasuali; ++i)
-        passaggio += lettere[QRandomGenerator::global()->bounded(static_cast<int>(sizeof lettere - 1))];
-    return passaggio;
-}
-
-// Takes the lock of the passing entry just made and open on `d`: false when a clean-up
-// took or removed it first (another name is tried).
-bool PassaggioPreso(int d)
-{
-    // Where the file system has no locks the entry is still this save's, unremoved.
-    if (::flock(d, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return false;
-    struct stat info {};
-    return ::fstat(d, &info) == 0 && info.st_nlink > 0;
-}
-
-// The passing folder of drafts open on `cartella`: its files removed.
-void SvuotaCartellaDiPassaggio(int cartella)
-{
-    DIR* voci = ApriVoci(cartella);
-    if (!voci)
-        return;
-    while (const dirent* voce = ::readdir(voci)) {
-        struct stat info {};
-        if (::fstatat(::dirfd(voci), voce->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode))
-            ::unlinkat(::dirfd(voci), voce->d_name, 0);
-    }
-    ::closedir(voci);
-}
 
 // A file replaced keeps what the user gave it: its group, where the user belongs to it
 // (the system refuses the change otherwise, and the file stays in the group it was
@@ -85,84 +42,31 @@ DIR* ApriVoci(int cartella)
     return voci;
 }
 
-bool NomeDiPassaggio(const char* nome)
-{
-    const size_t n = std::strlen(nome);
-    if (n <= LunghezzaSuffisso + LettereCasuali
-        || std::memcmp(nome + n - LettereCasuali - LunghezzaSuffisso, Suffisso, LunghezzaSuffisso) != 0)
-        return false;
-    for (size_t i = n - LettereCasuali; i < n; ++i) {
-        const char c = nome[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    return true;
-}
-
-void RimuoviPassaggiRimasti(int cartella)
-{
-    DIR* voci = ApriVoci(cartella);
-    if (!voci)
-        return;
-    while (const dirent* voce = ::readdir(voci)) {
-        if (!NomeDiPassaggio(voce->d_name))
-            continue;
-        // Opened as it is, never through a link, never waited on; only the user's own.
-        const int d = ::openat(::dirfd(voci), voce->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (d < 0)
-            continue;
-        struct stat info {};
-        struct stat nominata {};
-        // Locked by no one: the save that made it is over. Still the entry of that name.
-        if (::fstat(d, &info) == 0 && info.st_uid == ::getuid() && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
-            && ::flock(d, LOCK_EX | LOCK_NB) == 0
-            && ::fstatat(::dirfd(voci), voce->d_name, &nominata, AT_SYMLINK_NOFOLLOW) == 0
-            && nominata.st_dev == info.st_dev && nominata.st_ino == info.st_ino) {
-            if (S_ISDIR(info.st_mode))
-                SvuotaCartellaDiPassaggio(d);
-            ::unlinkat(::dirfd(voci), voce->d_name, S_ISDIR(info.st_mode) ? AT_REMOVEDIR : 0);
-        }
-        ::close(d);
-    }
-    ::closedir(voci);
-}
-
 CartellaDiPassaggio::CartellaDiPassaggio(const QString& percorso)
 {
     const QFileInfo file(percorso);
-    const QByteArray cartella = QFile::encodeName(file.path());
-    const int dove = ::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dove < 0) {
+    cartella_ = ::open(QFile::encodeName(file.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (cartella_ < 0) {
         errno_ = errno;
         return;
     }
-    RimuoviPassaggiRimasti(dove);
-    for (int prova = 0; descrittore_ < 0 && prova < 100; ++prova) {
-        const QByteArray nome = NomePassaggio(QFile::encodeName(file.fileName()));
-        if (::mkdirat(dove, nome.constData(), 0700) != 0) {
-            errno_ = errno;
-            if (errno_ != EEXIST)
-                break;
-            continue;
-        }
-        const int d = ::openat(dove, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (d >= 0 && PassaggioPreso(d)) {
-            descrittore_ = d;
-            percorso_ = file.path() + u'/' + QFile::decodeName(nome);
-        } else if (d >= 0) {
-            ::close(d);
-        }
-    }
-    ::close(dove);
+    RimuoviPassaggiRimasti(cartella_);
+    descrittore_ = CreaPassaggio(cartella_, QFile::encodeName(file.fileName()), true, 0700, nome_, segno_);
+    if (descrittore_ < 0)
+        errno_ = errno;
+    else
+        percorso_ = file.path() + u'/' + QFile::decodeName(nome_);
 }
 
 CartellaDiPassaggio::~CartellaDiPassaggio()
 {
-    if (descrittore_ < 0)
-        return;
-    SvuotaCartellaDiPassaggio(descrittore_);
-    ::rmdir(QFile::encodeName(percorso_).constData());
-    ::close(descrittore_);
+    if (descrittore_ >= 0) {
+        RimuoviPassaggioProprio(cartella_, nome_, descrittore_);
+        PassaggioFinito(segno_);
+        ::close(descrittore_);
+    }
+    if (cartella_ >= 0)
+        ::close(cartella_);
 }
 
 FileSalvato::FileSalvato(const QString& percorso) : QFile(percorso), percorso_(percorso) {}
@@ -191,23 +95,9 @@ bool FileSalvato::open(OpenMode modo)
     if (voce.esiste && ::faccessat(voce.cartella, voce.nome.constData(), W_OK, AT_EACCESS) != 0)
         return fallita(errno, TestoErroreSistema(errno));
     RimuoviPassaggiRimasti(voce.cartella);
-    int d = -1;
-    for (int prova = 0; d < 0 && prova < 100; ++prova) {
-        passaggio_ = NomePassaggio(voce.nome);
-        // Made by this call alone: nothing another user put there is opened.
-        d = ::openat(voce.cartella, passaggio_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                     voce.esiste ? 0600 : 0666);
-        if (d < 0 && errno != EEXIST)
-            break;
-        if (d >= 0 && !PassaggioPreso(d)) {
-            ::close(d);
-            d = -1;
-        }
-    }
-    if (d < 0) {
-        passaggio_.clear();
+    const int d = CreaPassaggio(voce.cartella, voce.nome, false, voce.esiste ? 0600 : 0666, passaggio_, segno_);
+    if (d < 0)
         return fallita(errno, TestoErroreSistema(errno));
-    }
     if (voce.esiste)
         MantieniAccesso(d, voce.info);
     else
@@ -228,8 +118,10 @@ void FileSalvato::Rimuovi()
 {
     if (isOpen())
         close();
-    if (!passaggio_.isEmpty() && cartella_ >= 0)
-        ::unlinkat(cartella_, passaggio_.constData(), 0);
+    // Only while the name is still the file written: another user may have renamed it.
+    if (!passaggio_.isEmpty() && descrittore_ >= 0)
+        RimuoviPassaggioProprio(cartella_, passaggio_, descrittore_);
+    PassaggioFinito(std::exchange(segno_, 0));
     passaggio_.clear();
     if (descrittore_ >= 0)
         ::close(std::exchange(descrittore_, -1));
@@ -244,9 +136,15 @@ bool FileSalvato::Rinomina(QString& errore)
         Rimuovi();
         return false;
     }
+    // Out of the record first: once renamed, the passing name is no longer the program's.
+    PassaggioFinito(std::exchange(segno_, 0));
     // The entry is replaced, whatever has the name now: nothing is written through it.
     if (::renameat(cartella_, passaggio_.constData(), cartella_, nome_.constData()) != 0) {
-        errore = TestoErroreSistema(errno);
+        // Where file locks do not reach another copy, its clean-up may have taken the passing file.
+        errore = errno == ENOENT ? MessaggioProgramma("VOCE MES PASSAGGIO TOLTO")
+                                       .arg(QDir::toNativeSeparators(voce_),
+                                            QDir::toNativeSeparators(QFileInfo(voce_).path()))
+                                 : TestoErroreSistema(errno);
         Rimuovi();
         return false;
     }

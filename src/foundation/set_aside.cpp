@@ -53,10 +53,17 @@ bool SpostaSenzaSostituire(const QByteArray& da, const QByteArray& a)
     const bool cartella = S_ISDIR(info.st_mode);
     if (cartella ? ::mkdir(a.constData(), 0700) != 0 : ::linkat(AT_FDCWD, da.constData(), AT_FDCWD, a.constData(), 0) != 0)
         return false;
+    // What was made for the move: the empty folder, or the file's second name.
+    struct stat fatta = info;
+    if (cartella && ::lstat(a.constData(), &fatta) != 0)
+        return false;
     if (cartella ? ::rename(da.constData(), a.constData()) == 0 : ::unlink(da.constData()) == 0)
         return true;
     const int errore = errno;
-    cartella ? ::rmdir(a.constData()) : ::unlink(a.constData());
+    // Taken back only while the name is still what was made (never another's entry put there).
+    struct stat ora {};
+    if (::lstat(a.constData(), &ora) == 0 && ora.st_dev == fatta.st_dev && ora.st_ino == fatta.st_ino)
+        cartella ? ::rmdir(a.constData()) : ::unlink(a.constData());
     errno = errore;
     return false;
 }

@@ -312,5 +312,8 @@ void DaiAccessoDelGruppo(int file, int cartella)
     if (cosa.st_gid != dove.st_gid && (::fchown(file, static_cast<uid_t>(-1), dove.st_gid) != 0))
         return;
     const mode_t gruppo = (dove.st_mode & S_IRGRP) | (dove.st_mode & S_IWGRP);
-    ::fchmod(file, (cosa.st_mode & 07777) | gruppo);
+    // Others keep no access the folder does not let them reach: a group's folder closed to
+    // them holds the group's files alone, whatever the user's mask.
+    const mode_t altri = (dove.st_mode & S_IXOTH) ? 0 : S_IRWXO;
+    ::fchmod(file, ((cosa.st_mode & 07777) | gruppo) & ~altri);
 }

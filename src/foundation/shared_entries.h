@@ -91,5 +91,6 @@ QString RifiutoCompagni(const QString& database, bool scrittura);
 // Gives the file open on `file`, just made in the folder open on `cartella`, the
 // folder's group access when the folder's group may write it: the folder's group, and
 // the group's reading and writing as the folder grants them, so that the other users
-// of a shared folder can use what one of them put there.
+// of a shared folder can use what one of them put there; nothing for others where the
+// folder does not let them in.
 void DaiAccessoDelGruppo(int file, int cartella);

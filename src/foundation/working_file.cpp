@@ -2,28 +2,45 @@
 #include "foundation/system_error.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <sys/file.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-FileDiLavoro::FileDiLavoro(const QString& percorso)
-    : percorso_(percorso), passaggio_(percorso + QStringLiteral(".lunardestro-XXXXXX"))
+#include <utility>
+
+FileDiLavoro::FileDiLavoro(const QString& percorso) : percorso_(percorso) {}
+
+FileDiLavoro::~FileDiLavoro()
 {
+    Rimuovi();
+}
+
+void FileDiLavoro::Rimuovi()
+{
+    passaggio_.close();
+    if (descrittore_ >= 0) {
+        RimuoviPassaggioProprio(cartella_, nome_, descrittore_);
+        ::close(std::exchange(descrittore_, -1));
+    }
+    PassaggioFinito(std::exchange(segno_, 0));
+    if (cartella_ >= 0)
+        ::close(std::exchange(cartella_, -1));
 }
 
 bool FileDiLavoro::Apri()
 {
-    // Named and locked as a save's passing file is: what a killed program left is
-    // recognised and removed (RimuoviPassaggiRimasti), what is being written is not.
-    if (passaggio_.open()) {
-        if (::flock(passaggio_.handle(), LOCK_EX | LOCK_NB) != 0) {
-            // A file system without locks: written all the same.
-        }
+    const QFileInfo info(percorso_);
+    cartella_ = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Named, locked and recorded as a save's passing file is: what a killed program
+    // left is removed by the record (RimuoviPassaggiRimasti), what is being written is not.
+    descrittore_ = cartella_ < 0 ? -1 : CreaPassaggio(cartella_, QFile::encodeName(info.fileName()), false, 0600, nome_, segno_);
+    if (descrittore_ >= 0 && passaggio_.open(descrittore_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         return true;
-    }
-    errore_ = TestoSistemaInLingua(passaggio_.errorString());
+    errore_ = TestoErroreSistema(descrittore_ < 0 ? errno : EIO);
+    Rimuovi();
     return false;
 }
 
@@ -37,20 +54,21 @@ bool FileDiLavoro::Scrivi(const char* dati, qint64 n)
 
 bool FileDiLavoro::Conferma()
 {
-    if (!passaggio_.flush()) {
-        errore_ = CausaScritturaMancata(passaggio_);
+    if (!passaggio_.isOpen() || !passaggio_.flush()) {
+        errore_ = passaggio_.isOpen() ? CausaScritturaMancata(passaggio_) : TestoErroreSistema(EBADF);
         return false;
     }
-    // Readable by others like any file the user writes (a passing file is the owner's only).
-    passaggio_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                              | QFileDevice::ReadOther);
-    const QString passaggio = passaggio_.fileName();
     passaggio_.close();
-    if (std::rename(QFile::encodeName(passaggio).constData(), QFile::encodeName(percorso_).constData()) != 0) {
+    // Readable by others like any file the user writes (a passing file is the owner's only).
+    ::fchmod(descrittore_, 0644);
+    PassaggioFinito(std::exchange(segno_, 0));
+    if (::renameat(cartella_, nome_.constData(), cartella_, QFile::encodeName(QFileInfo(percorso_).fileName()).constData())
+        != 0) {
         errore_ = TestoErroreSistema(errno);
         return false;
     }
-    passaggio_.setAutoRemove(false);
+    nome_.clear();
+    Rimuovi();
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
-#include <QTemporaryFile>
+
+#include "foundation/passing_record.h"
 
 // A working file written whole under a passing name ("<name>.lunardestro-XXXXXX", as a
-// save's, saved_file.h), then renamed over its own name in
+// save's, saved_file.h, and recorded as one), then renamed over its own name in
 // one step: a reader never sees half of it, and a write cut short leaves the old file.
 // Unlike QSaveFile it does not wait for the disk to confirm: the files it writes
 // (temporary drawings, members taken out of the archives) are made again from the
@@ -12,6 +14,9 @@
 class FileDiLavoro {
 public:
     explicit FileDiLavoro(const QString& percorso);
+    ~FileDiLavoro();
+    FileDiLavoro(const FileDiLavoro&) = delete;
+    FileDiLavoro& operator=(const FileDiLavoro&) = delete;
 
     bool Apri();
     bool Scrivi(const char* dati, qint64 n);
@@ -22,8 +27,14 @@ public:
     QString Errore() const { return errore_; }
 
 private:
+    void Rimuovi();
+
     QString percorso_;
-    QTemporaryFile passaggio_;
+    QFile passaggio_;
+    int cartella_ = -1;
+    int descrittore_ = -1;
+    QByteArray nome_;
+    SegnoPassaggio segno_ = 0;
     QString errore_;
 };
 

@@ -1,14 +1,13 @@
 #include "startup/session_folder.h"
 
 #include "foundation/folder_path.h"
-#include "foundation/saved_file.h"
+#include "foundation/passing_record.h"
 #include "foundation/set_aside.h"
 #include "foundation/test_hooks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -375,88 +374,7 @@ void RimuoviDaDisegniTemporanei(const QString& programma, const QStringList& nom
     ::closedir(voci);
 }
 
-namespace {
-
-// The passing entries of the folder open on `d` and, through descriptors, of the folders
-// in it, the user's own.
-void RimuoviPassaggiSotto(int d, int livello)
+void RimuoviRimastiDiSessione()
 {
-    RimuoviPassaggiRimasti(d);
-    if (livello >= LivelliMassimi)
-        return;
-    DIR* voci = ApriVoci(d);
-    if (!voci)
-        return;
-    while (const dirent* voce = ::readdir(voci)) {
-        if (std::strcmp(voce->d_name, ".") == 0 || std::strcmp(voce->d_name, "..") == 0)
-            continue;
-        struct stat info {};
-        if (::fstatat(::dirfd(voci), voce->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode)
-            || info.st_uid != ::getuid())
-            continue;
-        const Descrittore sotto(
-            ::openat(::dirfd(voci), voce->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (*sotto >= 0)
-            RimuoviPassaggiSotto(*sotto, livello + 1);
-    }
-    ::closedir(voci);
-}
-
-// The folder `nome` of `cartella`, open on `d`, a settings' draft folder an earlier run
-// left: the user's, holding only the user's files of a draft. Emptied and removed.
-void RimuoviBozzaImpostazioni(int cartella, const char* nome, int d)
-{
-    static const QRegularExpression bozza(
-        QStringLiteral("^Lunardestro(\\.conf(\\.lock|\\.[A-Za-z0-9]{6})?|-letta\\.conf)$"));
-    QList<QByteArray> file;
-    DIR* voci = ApriVoci(d);
-    if (!voci)
-        return;
-    bool soloBozza = true;
-    while (const dirent* voce = ::readdir(voci)) {
-        if (std::strcmp(voce->d_name, ".") == 0 || std::strcmp(voce->d_name, "..") == 0)
-            continue;
-        struct stat info {};
-        soloBozza = ::fstatat(::dirfd(voci), voce->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(info.st_mode) && info.st_uid == ::getuid()
-            && bozza.match(QFile::decodeName(voce->d_name)).hasMatch() && file.size() < 8;
-        if (!soloBozza)
-            break;
-        file << QByteArray(voce->d_name);
-    }
-    if (soloBozza) {
-        for (const QByteArray& f : file)
-            ::unlinkat(::dirfd(voci), f.constData(), 0);
-        ::unlinkat(cartella, nome, AT_REMOVEDIR);
-    }
-    ::closedir(voci);
-}
-
-} // namespace
-
-void RimuoviRimastiDiSessione(const QString& programma, const QString& temporanea)
-{
-    if (!programma.isEmpty()) {
-        const Descrittore sessione(
-            ::open(QFile::encodeName(programma).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (*sessione >= 0)
-            RimuoviPassaggiSotto(*sessione, 0);
-    }
-    const Descrittore tmp(
-        temporanea.isEmpty() ? -1 : ::open(QFile::encodeName(temporanea).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    DIR* voci = *tmp < 0 ? nullptr : ApriVoci(*tmp);
-    if (!voci)
-        return;
-    static const QRegularExpression bozze(QStringLiteral("^Lunardestro-[A-Za-z0-9]{6}$"));
-    const QString sessione = QStringLiteral("Lunardestro-") + QString::number(::getuid());
-    while (const dirent* voce = ::readdir(voci)) {
-        const QString nome = QFile::decodeName(voce->d_name);
-        if (nome == sessione || !bozze.match(nome).hasMatch())
-            continue;
-        const Descrittore d(::openat(*tmp, voce->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat info {};
-        if (*d >= 0 && ::fstat(*d, &info) == 0 && info.st_uid == ::getuid())
-            RimuoviBozzaImpostazioni(*tmp, voce->d_name, *d);
-    }
-    ::closedir(voci);
+    RimuoviPassaggiDiSessioniFinite();
 }

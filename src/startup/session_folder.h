@@ -60,10 +60,8 @@ void SvuotaDisegniTemporanei(const QString& programma);
 // folders reached in the same way; nothing when `programma` is "".
 void RimuoviDaDisegniTemporanei(const QString& programma, const QStringList& nomi);
 
-// What a killed run left, removed at the start once the user's lock is held: the files
-// and draft folders under the program's passing names (foundation/saved_file.h) in the
-// session's folder `programma` and the folders in it, and in the temporary folder
-// `temporanea` the settings' draft folders ("Lunardestro-" and six letters or digits,
-// holding only a draft of the settings) that earlier versions made there. Only the
-// user's own; nothing followed through a link.
-void RimuoviRimastiDiSessione(const QString& programma, const QString& temporanea);
+// What killed runs left, removed at the start once the user's lock is held: the passing
+// files and folders their records name (foundation/passing_record.h), wherever they
+// are, still as the run made them. Nothing is removed for its name alone: the settings'
+// draft folders that earlier versions left in the temporary folder stay.
+void RimuoviRimastiDiSessione();

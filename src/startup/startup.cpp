@@ -7,6 +7,7 @@
 #include "foundation/file_store.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
+#include "foundation/passing_record.h"
 #include "foundation/shared_entries.h"
 #include "foundation/test_hooks.h"
 #include "foundation/tolerances.h"
@@ -30,6 +31,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,15 +203,13 @@ bool SegnalaDatabaseMancanti()
     return true;
 }
 
-void RendiScrivibile(const QString& file, QFileDevice::Permissions permessi)
-{
-    QFile(file).setPermissions(permessi | QFile::ReadOwner | QFile::WriteOwner);
-}
-
 // The user's own copy of a database of the catalogue (the working list, the address
 // book), made at first use whole or not at all, never over a copy another start made
 // meanwhile (that one is used): -1, or why the user's folder could not take it, as the
-// database class numbers its failures (61 a full disk), with the system's words.
+// database class numbers its failures (61 a full disk), with the system's words. Written
+// under a passing name of the program's, recorded (a kill leaves nothing for good), with
+// the mode the user's mask gives a new file: the catalogue's own mode says nothing of
+// who may read the copy.
 short CopiaPrimoUso(const QString& origine, const QString& file, QString& perche)
 {
     QFile da(origine);
@@ -218,10 +218,15 @@ short CopiaPrimoUso(const QString& origine, const QString& file, QString& perche
         return NumeroErrore::FileNonTrovato;
     }
     const QByteArray dati = da.readAll();
-    const QByteArray nome = QFile::encodeName(file);
+    const QFileInfo info(file);
+    const QByteArray nome = QFile::encodeName(info.fileName());
+    const int cartella = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A passing name of its own: another start may be making its copy at this moment.
-    QByteArray passaggio = nome + ".XXXXXX";
-    const int fd = ::mkostemp(passaggio.data(), O_CLOEXEC);
+    QByteArray passaggio;
+    SegnoPassaggio segno = 0;
+    const int fd = cartella < 0 ? -1 : CreaPassaggio(cartella, nome, false, 0666, passaggio, segno);
+    if (fd >= 0)
+        DaiAccessoDelGruppo(fd, cartella);
     bool scritto = fd >= 0;
     for (qint64 fatti = 0; scritto && fatti < dati.size();) {
         const ssize_t n = ::write(fd, dati.constData() + fatti, static_cast<size_t>(dati.size() - fatti));
@@ -230,20 +235,20 @@ short CopiaPrimoUso(const QString& origine, const QString& file, QString& perche
     }
     scritto = scritto && ::fsync(fd) == 0;
     int errore = scritto ? 0 : errno;
-    if (fd >= 0 && ::close(fd) != 0 && scritto) {
-        scritto = false;
-        errore = errno;
-    }
-    const bool fatta = scritto && ::link(passaggio.constData(), nome.constData()) == 0;
+    if (scritto)
+        Agganci().PassoFileSalvato(PassoSalvataggio::Scritto, file);
+    const bool fatta = scritto && ::linkat(cartella, passaggio.constData(), cartella, nome.constData(), 0) == 0;
     if (scritto && !fatta && errno != EEXIST) {
         scritto = false;
         errore = errno;
     }
-    if (fd >= 0)
-        ::unlink(passaggio.constData());
-    // The catalogue's own access, and the user may write it.
-    if (fatta)
-        RendiScrivibile(file, da.permissions());
+    if (fd >= 0) {
+        RimuoviPassaggioProprio(cartella, passaggio, fd);
+        PassaggioFinito(segno);
+        ::close(fd);
+    }
+    if (cartella >= 0)
+        ::close(cartella);
     if (scritto)
         return -1;
     perche = TestoErroreSistema(errore);
@@ -401,7 +406,7 @@ bool PreparaCartellaProgramma()
         AvvisaGiaAperto();
         return false;
     }
-    RimuoviRimastiDiSessione(PathProgramma, QDir::tempPath());
+    RimuoviRimastiDiSessione();
     cartellaProgrammaAvvio = PathProgramma;
     return true;
 }
@@ -516,11 +521,24 @@ bool CartellaConCatalogo(const QString& cartella)
 
 namespace {
 
+// The group's name, for messages ("gid <n>" when the system knows none).
+QString NomeGruppo(gid_t gid)
+{
+    struct group voce {};
+    struct group* trovato = nullptr;
+    char spazio[16384];
+    if (::getgrgid_r(gid, &voce, spazio, sizeof spazio, &trovato) == 0 && trovato && trovato->gr_name)
+        return QString::fromLocal8Bit(trovato->gr_name);
+    return QStringLiteral("gid %1").arg(gid);
+}
+
 // The support folder `supporto` beside the catalogue folder `dati`, made when missing.
 // Where the catalogue folder is its group's (its group may write it), made the group's
-// to share whatever the user's mask: in the catalogue folder's group, which it keeps for
-// what is made in it (setgid), open to the group for writing, to others as the catalogue
-// folder is. Otherwise as the mask makes it.
+// alone whatever the user's mask and the catalogue folder's mode: in the catalogue
+// folder's group, which it keeps for what is made in it (setgid), open to the group for
+// writing, closed to others (the address book is the group's). A user who is not of that
+// group cannot give it the folder: it is then made the user's own, closed to all others,
+// and the user is told. Otherwise as the mask makes it.
 bool CreaSupporto(const QString& supporto, const QString& dati)
 {
     struct stat catalogo {};
@@ -534,13 +552,15 @@ bool CreaSupporto(const QString& supporto, const QString& dati)
     if (d < 0)
         return false;
     struct stat fatta {};
-    if (::fstat(d, &fatta) == 0 && fatta.st_gid != catalogo.st_gid
-        && ::fchown(d, static_cast<uid_t>(-1), catalogo.st_gid) != 0) {
-        // Not one of the user's groups: the folder stays in the group it was made in.
-    }
-    const bool aperta = ::fchmod(d, S_ISGID | S_IRWXU | S_IRWXG | (catalogo.st_mode & S_IRWXO)) == 0;
+    const bool delGruppo = ::fstat(d, &fatta) == 0
+        && (fatta.st_gid == catalogo.st_gid || ::fchown(d, static_cast<uid_t>(-1), catalogo.st_gid) == 0);
+    const bool fatto = ::fchmod(d, delGruppo ? S_ISGID | S_IRWXU | S_IRWXG : S_IRWXU) == 0;
     ::close(d);
-    return aperta;
+    if (!delGruppo)
+        MsgBox(MessaggioProgramma("RUBRICA MES SUPPORTO PROPRIO")
+                   .arg(QDir::toNativeSeparators(supporto), NomeGruppo(catalogo.st_gid)),
+               Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    return fatto;
 }
 
 // The support folder shared by the users of the data folder: beside a catalogue the

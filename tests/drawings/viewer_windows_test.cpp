@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -89,7 +90,21 @@ protected:
         ScaricaFormViewsWMF();
         CatalogoDisegni::TearDown();
     }
+    // For the tests of another user's link: a folder other users can write ("aperta/")
+    // and, elsewhere, a private file of the user's ("casa/privato") holding segreto_.
+    void CartelleDiProva(QString& aperta, QString& casa, QString& privato)
+    {
+        aperta = Tmp(QStringLiteral("aperta/"));
+        casa = Tmp(QStringLiteral("casa/"));
+        privato = casa + QStringLiteral("privato");
+        ASSERT_TRUE(QDir().mkpath(aperta) && QDir().mkpath(casa));
+        ASSERT_EQ(::chmod(QFile::encodeName(aperta).constData(), 0777), 0);
+        QFile f(privato);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(segreto_);
+    }
     qint16 parti_ = 0;
+    const QByteArray segreto_{"the user's private text"};
 };
 
 } // namespace
@@ -286,17 +301,10 @@ TEST_F(Visori, ThePrintPreviewShowsBothPagesAndPrintsThemToPdf)
 TEST_F(Visori, ThePrintoutToAFileIsRefusedThroughAnotherUsersLink)
 {
     RICHIEDI_ALTRO_UTENTE();
-    const QString aperta = Tmp(QStringLiteral("aperta/"));
-    const QString casa = Tmp(QStringLiteral("casa/"));
-    ASSERT_TRUE(QDir().mkpath(aperta) && QDir().mkpath(casa));
-    ASSERT_EQ(::chmod(QFile::encodeName(aperta).constData(), 0777), 0);
-    const QByteArray segreto("the user's private text");
-    const QString privato = casa + QStringLiteral("privato");
-    {
-        QFile f(privato);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(segreto);
-    }
+    QString aperta, casa, privato;
+    CartelleDiProva(aperta, casa, privato);
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray& segreto = segreto_;
     ASSERT_TRUE(CollegamentoAltrui(privato, aperta + QStringLiteral("altrui.pdf")));
     ASSERT_TRUE(CollegamentoAltrui(casa + QStringLiteral("nuovo.pdf"), aperta + QStringLiteral("sospeso.pdf")));
 
@@ -339,6 +347,47 @@ TEST_F(Visori, ThePrintoutToAFileIsRefusedThroughAnotherUsersLink)
     }
     EXPECT_EQ(QDir(aperta).entryList(QDir::Files | QDir::System | QDir::Hidden),
               (QStringList{QStringLiteral("altrui.pdf"), QStringLiteral("disegni.pdf"), QStringLiteral("sospeso.pdf")}));
+}
+
+// The preview window's own "Print...": where the printout goes to a file at another
+// user's link in a folder open to others, the window's handler refuses the name and says
+// so, naming its owner, and nothing reaches the file the link leads to.
+TEST_F(Visori, ThePreviewWindowsPrintRefusesAFileAtAnotherUsersLink)
+{
+    RICHIEDI_ALTRO_UTENTE();
+    QString aperta, casa, privato;
+    CartelleDiProva(aperta, casa, privato);
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray& segreto = segreto_;
+    const QString collegamento = aperta + QStringLiteral("altrui.pdf");
+    ASSERT_TRUE(CollegamentoAltrui(privato, collegamento));
+    ASSERT_TRUE(QFile::copy(FileParteDisegno(2), Tmp(QStringLiteral("DisegnoBN5.wmf"))));
+    Form_View_disegni_Print finestra;
+    finestra.Carica({parti_, {QStringLiteral("DisegnoBN5.wmf"), {}}}, 1);
+    bool stampato = false;
+    // The user chose a file in the print dialog and printed.
+    QTimer::singleShot(0, &finestra, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialogo = qobject_cast<QPrintPreviewDialog*>(w);
+            if (!dialogo || !dialogo->isVisible())
+                continue;
+            dialogo->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialogo->printer()->setOutputFileName(collegamento);
+            if (auto* anteprima = dialogo->findChild<QPrintPreviewWidget*>()) {
+                anteprima->print();
+                stampato = true;
+            }
+            dialogo->reject();
+        }
+    });
+    finestra.Stampa_Click();
+    ASSERT_TRUE(stampato);
+    EXPECT_EQ(ContenutoFile(privato), segreto);
+    EXPECT_TRUE(QFileInfo(collegamento).isSymLink());
+    ASSERT_EQ(servizi_.messaggi.size(), 1) << servizi_.messaggi.join(u'\n').toStdString();
+    EXPECT_TRUE(servizi_.messaggi[0].contains(QStringLiteral("\"%1\"").arg(collegamento)))
+        << servizi_.messaggi[0].toStdString();
+    EXPECT_TRUE(servizi_.messaggi[0].contains(QStringLiteral("\"nobody\""))) << servizi_.messaggi[0].toStdString();
 }
 
 TEST_F(Visori, APreviewDrawingThatCannotBeReadIsToldAndThePreviewGoesOn)

@@ -8,12 +8,14 @@
 #include "common/other_user.h"
 
 #include "foundation/connections.h"
+#include "foundation/saved_file.h"
 #include "startup/session_folder.h"
 #include "startup/settings_store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <csignal>
@@ -21,6 +23,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace {
 
@@ -341,7 +345,7 @@ TEST_F(AmbienteAvvio, TheSessionFolderIsClosedBeforeItIsWalked)
 
 // A setting is drafted beside the settings file, on its disk: a full temporary folder
 // does not stop it. What a kill while it is saved leaves there (its draft folder, its
-// passing file) is recognised and removed by the next setting stored.
+// passing file, as the run recorded them) is removed by the next setting stored.
 TEST_F(AmbienteAvvio, ASettingIsDraftedBesideItsFileAndWhatAKillLeftThereGoesAtTheNext)
 {
     DiscoPieno disco;
@@ -357,9 +361,18 @@ TEST_F(AmbienteAvvio, ASettingIsDraftedBesideItsFileAndWhatAKillLeftThereGoesAtT
     const QStringList soloFile = {QStringLiteral("Lunardestro.conf")};
     EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), soloFile);
 
+    // Where the runs keep the records of their passing files.
+    PathProgramma = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
+    ASSERT_TRUE(QDir().mkpath(PathProgramma));
     const pid_t figlio = ::fork();
     ASSERT_GE(figlio, 0);
     if (figlio == 0) {
+        // A draft folder, as a kill while the draft is written leaves it.
+        const CartellaDiPassaggio bozze(FileImpostazioni());
+        QFile bozza(bozze.Percorso(QStringLiteral("Lunardestro.conf")));
+        if (!bozza.open(QIODevice::WriteOnly) || bozza.write("[Settings]\n") <= 0)
+            ::_exit(2);
+        bozza.close();
         agganci.salvataggio = [](PassoSalvataggio p, const QString&) {
             if (p == PassoSalvataggio::Scritto)
                 ::raise(SIGKILL);
@@ -370,9 +383,8 @@ TEST_F(AmbienteAvvio, ASettingIsDraftedBesideItsFileAndWhatAKillLeftThereGoesAtT
     int stato = 0;
     ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
     ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
-    // The settings' passing file; and a draft folder, as a kill while the draft is written leaves it.
-    EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
-    Scrivi(cartella + QStringLiteral("/Lunardestro.conf.lunardestro-k1ll3d/Lunardestro.conf"), "[Settings]\n");
+    // The settings' passing file and the draft folder.
+    EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3);
     ASSERT_TRUE(ScriviImpostazione(ChiaveLingua(), QStringLiteral("2"), &errore)) << errore.toStdString();
     EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), soloFile);
     EXPECT_EQ(LeggiImpostazione(ChiaveLingua()), QStringLiteral("2"));
@@ -381,8 +393,10 @@ TEST_F(AmbienteAvvio, ASettingIsDraftedBesideItsFileAndWhatAKillLeftThereGoesAtT
 }
 
 // The support folder made beside a catalogue whose folder is its group's is the group's
-// to share (setgid, the group writing), whatever the mask of the user who starts first;
-// beside a catalogue of the user's own it is as the mask makes it.
+// alone (setgid, the group writing, closed to others) and so is the address book copied
+// into it, whatever the mask of the user who starts first and whatever the catalogue
+// folder lets others do; beside a catalogue of the user's own both are as the mask makes
+// them.
 TEST_F(AmbienteAvvio, TheSupportFolderBesideAGroupsCatalogueIsTheGroupsWhateverTheMask)
 {
     RICHIEDI_ALTRO_UTENTE();
@@ -391,64 +405,193 @@ TEST_F(AmbienteAvvio, TheSupportFolderBesideAGroupsCatalogueIsTheGroupsWhateverT
         const char* cartella;
         mode_t catalogo;
         gid_t gruppo;
+        mode_t maschera;
         mode_t supporto;
+        mode_t rubrica;
     } casi[] = {
-        {"gruppo", 02775, gruppo, 02775},
-        {"chiuso", 02770, gruppo, 02770},
-        {"proprio", 0755, ::getgid(), 0755},
+        {"gruppo", 02775, gruppo, 022, 02770, 0660},
+        {"aperto", 02777, gruppo, 0, 02770, 0660},
+        {"chiuso", 02770, gruppo, 077, 02770, 0660},
+        {"proprio", 0755, ::getgid(), 022, 0755, 0644},
     };
-    const mode_t maschera = ::umask(022);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.cartella);
+        const mode_t maschera = ::umask(c.maschera);
         const QString dati = CopiaCatalogo(QString::fromLatin1(c.cartella) + QStringLiteral("/Cat"));
         ASSERT_TRUE(DaiA(dati, ::getuid(), c.gruppo));
         ASSERT_EQ(::chmod(Nome(dati).constData(), c.catalogo), 0);
         ASSERT_TRUE(ScriviImpostazione(ChiavePathData(), dati));
         ASSERT_TRUE(Avvia());
         ChiudiDataBase();
+        ::umask(maschera);
         const QString supporto = dir.filePath(QString::fromLatin1(c.cartella) + QStringLiteral("/Talvex_support"));
+        const QString rubrica = supporto + QStringLiteral("/DataClienti.mdb");
         EXPECT_EQ(Modo(supporto) & 07777, c.supporto);
+        EXPECT_EQ(Modo(rubrica) & 07777, c.rubrica);
         struct stat info {};
         ASSERT_EQ(::stat(Nome(supporto).constData(), &info), 0);
         EXPECT_EQ(info.st_gid, c.gruppo);
-        ASSERT_EQ(::stat(Nome(supporto + QStringLiteral("/DataClienti.mdb")).constData(), &info), 0);
+        ASSERT_EQ(::stat(Nome(rubrica).constData(), &info), 0);
         EXPECT_EQ(info.st_gid, c.gruppo);
+        // The first-use copy went through a passing name, and nothing of it is left.
+        EXPECT_EQ(QDir(supporto).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .filter(QStringLiteral("DataClienti.mdb.")),
+                  QStringList());
     }
-    ::umask(maschera);
 }
 
-// What a killed run left under the program's passing names in the user's folder, and
-// the settings' drafts an earlier run left in the temporary folder, go at the next
-// start; what only looks alike, or is another's, stays.
+// A user who is not of the catalogue folder's group cannot give it the support folder:
+// the folder is made the user's own, closed to everyone else, never left open in the
+// user's own group, and the user is told.
+TEST_F(AmbienteAvvio, ASupportFolderThatCannotBeTheGroupsIsMadeTheUsersOwnAndTold)
+{
+    RICHIEDI_ALTRO_UTENTE();
+    const gid_t gruppo = 100;
+    ASSERT_EQ(::chmod(Nome(dir.path()).constData(), 0755), 0);
+    const QString dati = CopiaCatalogo(QStringLiteral("estraneo/Cat"));
+    // The user's own catalogue folder, given to a group she is not of.
+    ASSERT_TRUE(DaiA(dir.filePath(QStringLiteral("estraneo")), AltroUtente, AltroUtente));
+    ASSERT_TRUE(DaiA(dati, AltroUtente, gruppo));
+    ASSERT_EQ(::chmod(Nome(dati).constData(), 02775), 0);
+    PathDataBase = dati;
+    const QString supporto = dir.filePath(QStringLiteral("estraneo/Talvex_support/"));
+    const QStringList visto = ComeUtente(AltroUtente, AltroUtente, [&] {
+        const QString usata = CartellaSupporto();
+        return QStringList{usata, QString::number(Modo(supporto) & 07777, 8)} + servizi.messaggi;
+    });
+    ASSERT_GE(visto.size(), 2) << visto.join(u'\n').toStdString();
+    EXPECT_EQ(visto[0], supporto);
+    EXPECT_EQ(visto[1], QStringLiteral("700"));
+    ASSERT_EQ(visto.size(), 3) << visto.join(u'\n').toStdString();
+    EXPECT_TRUE(visto[2].contains(QStringLiteral("\"%1\"").arg(supporto))) << visto[2].toStdString();
+    EXPECT_TRUE(visto[2].contains(QStringLiteral("\"users\""))) << visto[2].toStdString();
+}
+
+namespace {
+
+// A run killed while it saved `file` (once written) with a draft folder beside `bozza`
+// open: both left as that run recorded them.
+void RunUccisa(AgganciAvvio& agganci, const QString& file, const QString& bozza)
+{
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        const CartellaDiPassaggio bozze(bozza);
+        QFile f(bozze.Percorso(QStringLiteral("Lunardestro.conf")));
+        if (!bozze.Valida() || !f.open(QIODevice::WriteOnly) || f.write("[Settings]\n") <= 0)
+            ::_exit(2);
+        f.close();
+        agganci.salvataggio = [](PassoSalvataggio p, const QString&) {
+            if (p == PassoSalvataggio::Scritto)
+                ::raise(SIGKILL);
+        };
+        QString errore;
+        SalvaFileIntero(file, "new", errore);
+        ::_exit(3);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
+}
+
+// The entries of `cartella` of a passing name for `nome`.
+QStringList Passaggi(const QString& cartella, const QString& nome)
+{
+    const QRegularExpression passaggio(QRegularExpression::escape(nome) + QStringLiteral("\\.lunardestro-[a-z0-9]{6}$"));
+    return QDir(cartella).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+        .filter(passaggio);
+}
+
+} // namespace
+
+// What a killed run left under the program's passing names, where its record says it
+// made it (the user's folder, its folders, the temporary folder), goes at the next
+// start; what only looks alike stays, whoever made it: the user's own files and
+// folders, the settings' drafts earlier versions left in the temporary folder, and an
+// entry another user now owns where the record names it (an inode used again).
 TEST_F(AmbienteAvvio, WhatAKilledRunLeftGoesAtTheNextStart)
 {
     const QString tmp = dir.filePath(QStringLiteral("tmp/"));
     const QString propria = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
-    const QStringList vanno = {
-        propria + QStringLiteral("Liste/lista.mdb.lunardestro-abc123"),
-        propria + QStringLiteral("Disegni/TMP/A.wmf.lunardestro-Q1w2E3/"),
-        propria + QStringLiteral("SaveSelezioni.mdb.lunardestro-x9y8z7"),
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    ASSERT_EQ(::chmod(Nome(tmp).constData(), 01777), 0);
+    const TemporaneaProvvisoria temporanea(tmp);
+    ASSERT_TRUE(Avvia());
+    ChiudiDataBase();
+    const QString liste = propria + QStringLiteral("Liste/");
+    const QString disegni = propria + QStringLiteral("Disegni/TMP/");
+    Scrivi(liste + QStringLiteral("lista.mdb"), "old");
+    RunUccisa(agganci, liste + QStringLiteral("lista.mdb"), disegni + QStringLiteral("A.wmf"));
+    RunUccisa(agganci, tmp + QStringLiteral("lista.mdb"), tmp + QStringLiteral("Lunardestro.conf"));
+    QStringList vanno;
+    for (const auto& [cartella, nome] : {std::pair{liste, QStringLiteral("lista.mdb")},
+                                         std::pair{disegni, QStringLiteral("A.wmf")},
+                                         std::pair{tmp, QStringLiteral("lista.mdb")}}) {
+        const QStringList rimasti = Passaggi(cartella, nome);
+        ASSERT_EQ(rimasti.size(), 1) << nome.toStdString();
+        vanno << cartella + rimasti[0];
+    }
+    const QStringList bozzaAltrui = Passaggi(tmp, QStringLiteral("Lunardestro.conf"));
+    ASSERT_EQ(bozzaAltrui.size(), 1);
+    QStringList restano = {
+        liste + QStringLiteral("lista.mdb.bak"),
+        liste + QStringLiteral("lista.mdb.lunardestro-abc"),
+        liste + QStringLiteral("lista.mdb.lunardestro-backup"),
+        propria + QStringLiteral("Progetto.lunardestro-backup/disegno.dxf"),
         tmp + QStringLiteral("Lunardestro-Ab12Cd/Lunardestro.conf"),
         tmp + QStringLiteral("Lunardestro-Ab12Cd/Lunardestro-letta.conf"),
     };
-    const QStringList restano = {
-        propria + QStringLiteral("Liste/lista.mdb.bak"),
-        propria + QStringLiteral("Liste/lista.mdb.lunardestro-abc"),
-        tmp + QStringLiteral("Lunardestro-Zz99zz/Lunardestro.conf"),
-        tmp + QStringLiteral("Lunardestro-Zz99zz/note.txt"),
-        tmp + QStringLiteral("altro-Ab12Cd/Lunardestro.conf"),
-    };
-    for (const QString& file : vanno + restano) {
-        if (file.endsWith(u'/'))
-            ASSERT_TRUE(QDir().mkpath(file));
-        else
-            Scrivi(file, "left");
+    for (const QString& file : restano)
+        Scrivi(file, "left");
+    if (PuoAgireDaAltroUtente()) {
+        const QString altrui = tmp + bozzaAltrui[0];
+        ASSERT_TRUE(DaiA(altrui, AltroUtente, AltroUtente));
+        restano << altrui + QStringLiteral("/Lunardestro.conf");
+    } else {
+        vanno << tmp + bozzaAltrui[0];
     }
-    const TemporaneaProvvisoria temporanea(tmp);
     ASSERT_TRUE(Avvia());
     for (const QString& file : vanno)
         EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(tmp + QStringLiteral("Lunardestro-Ab12Cd")));
     for (const QString& file : restano)
         EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_EQ(ContenutoFile(liste + QStringLiteral("lista.mdb")), QByteArray("old"));
+}
+
+// A start killed while it copies the catalogue's working list or address book at first
+// use leaves the copy under a passing name its record names: the next start removes it
+// and makes the copy whole.
+TEST_F(AmbienteAvvio, AFirstUseCopyAKilledStartLeftGoesAtTheNextStart)
+{
+    const QString dati = CopiaCatalogo(QStringLiteral("condiviso/Cat"));
+    ASSERT_TRUE(ScriviImpostazione(ChiavePathData(), dati));
+    const QString propria = dir.filePath(QStringLiteral("xdg/Lunardestro/"));
+    const QString supporto = dir.filePath(QStringLiteral("condiviso/Talvex_support/"));
+    for (const auto& [cartella, nome] : {std::pair{propria, QStringLiteral("SaveSelezioni.mdb")},
+                                         std::pair{supporto, QStringLiteral("DataClienti.mdb")}}) {
+        SCOPED_TRACE(nome.toStdString());
+        QFile::remove(cartella + nome);
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            agganci.salvataggio = [nome = nome](PassoSalvataggio p, const QString& file) {
+                if (p == PassoSalvataggio::Scritto && file.endsWith(nome))
+                    ::raise(SIGKILL);
+            };
+            Avvia();
+            ::_exit(3);
+        }
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL);
+        EXPECT_FALSE(QFileInfo::exists(cartella + nome));
+        EXPECT_EQ(Passaggi(cartella, nome).size(), 1);
+        ChiudiDataBase();
+        ASSERT_TRUE(Avvia());
+        ChiudiDataBase();
+        EXPECT_TRUE(QFileInfo::exists(cartella + nome));
+        EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .filter(nome + u'.'),
+                  QStringList());
+    }
 }
