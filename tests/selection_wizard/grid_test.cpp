@@ -114,7 +114,8 @@ TEST_F(Griglie, SixtyHertzColumnsAreComputedInSql)
     // The shown speed takes the system's decimal mark.
     SeparatoreDecimale = QStringLiteral(",");
     EXPECT_EQ(m.data(m.index(0, 0)).toString(), QStringLiteral("27,0"));
-    EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("n260"));
+    // The header names the quantity and its unit, never the field.
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("n2 [min\u207B\u00B9]"));
 }
 
 TEST_F(Griglie, FilteredGearUnitColumnsOfTheWorkedExamples)
