@@ -69,6 +69,24 @@ const MisureFaccia& Misure(const FontPagina& f)
     return *cache.insert(chiave, misure);
 }
 
+// The ink of a text at the reference size, from the start of its baseline. A
+// quotation's sheets measure the same captions once an item, each a shaping of the
+// text: the boxes are kept (a bounded number, as the faces' measures are).
+QRectF InchiostroRiferimento(const FontPagina& f, const QString& testo)
+{
+    static QHash<QString, QRectF> tenuti;
+    const QString chiave = f.faccia + QLatin1Char('/') + QString::number(f.peso) + QLatin1Char('/') + testo;
+    if (const auto it = tenuti.constFind(chiave); it != tenuti.constEnd())
+        return *it;
+    QFont font = FontBase(f);
+    font.setPixelSize(int(kPixelRiferimento));
+    const QRectF inchiostro = QFontMetricsF(font).tightBoundingRect(testo);
+    if (tenuti.size() >= 4096)
+        tenuti.clear();
+    tenuti.insert(chiave, inchiostro);
+    return inchiostro;
+}
+
 QPen Penna(const PennaPagina& p)
 {
     QPen pen(Qt::black, p.larghezza, p.stile == StilePenna::Punteggiata ? Qt::DotLine : Qt::SolidLine,
@@ -108,11 +126,8 @@ QRectF RettangoloTestoPagina(const ElementoPagina& e)
     if (e.tipo != ElementoPagina::Tipo::Testo || e.testo.trimmed().isEmpty() || e.font.altezza <= 0)
         return {};
     const MisureFaccia& misure = Misure(e.font);
-    QFont font = FontBase(e.font);
-    font.setPixelSize(int(kPixelRiferimento));
-    const QFontMetricsF m(font);
     // The ink of the text at the reference size, from the start of its baseline.
-    const QRectF inchiostro = m.tightBoundingRect(e.testo);
+    const QRectF inchiostro = InchiostroRiferimento(e.font, e.testo);
     // Page units per pixel of the reference size: the cell is `altezza` units high.
     const double scalaY = e.font.altezza / misure.cellaPerEm / kPixelRiferimento;
     const double scalaX = scalaY * misure.stiramento;

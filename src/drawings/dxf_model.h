@@ -96,12 +96,27 @@ QColor ColoreDxf(int indice, const QColor& sfondo);
 void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo,
                 const QColor& sfondo = Qt::black);
 
+// What a paint decides from all the view shows: painted at one device pixel a pixel
+// (a dense drawing), its lines smoothed, the fraction of the resolution its tall texts
+// are filled at.
+struct SceltePitturaDxf {
+    bool denso = false;
+    bool liscio = true;
+    double riduzione = 1;
+    bool operator==(const SceltePitturaDxf&) const = default;
+};
+
 // DisegnaDxf's paint kept for the next one: a viewer repaints the same picture far more
 // often (a window or a rubber band passing over it) than its drawing, frame or screen
 // change. A paint of the same drawing into the same frame, on a device of the same size
-// and pixels and at the same place, shows the kept picture, pixel for pixel; anything
-// else paints anew and keeps that. Only the drawing's own change goes unseen: the owner
-// of the drawing tells it with Dimentica.
+// and pixels and at the same place, shows the kept picture, pixel for pixel. A frame
+// moved by whole pixels shows the kept picture moved and paints only what the move
+// uncovers, when the view as it now stands chooses as the kept paint did (the texts'
+// resolution, the smoothing) and neither is dense: the pixels are those of a paint of
+// the whole, save a shade where texts are enlarged from their layer or the painter clips
+// a slanted line at the screen's edge (each rounds there after where the view stands).
+// Anything else paints anew and keeps that. Only the drawing's own change goes unseen:
+// the owner of the drawing tells it with Dimentica.
 class PitturaDxfTenuta {
 public:
     void Disegna(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo,
@@ -120,7 +135,13 @@ private:
         double perPixel = 1;
         bool operator==(const Chiave&) const = default;
     };
+    // The kept picture moved to `area`, the rest painted; false, with nothing kept
+    // changed, when the change is more than a move or the move's paint chooses otherwise.
+    bool Sposta(const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo, const Chiave& chiave,
+                const QRect& area, QImage::Format formato);
+
     std::optional<Chiave> chiave_;
     QImage immagine_;
     QRect area_;   // where the picture goes, in the painter's untransformed coordinates
+    SceltePitturaDxf scelte_;   // those of the paint kept
 };

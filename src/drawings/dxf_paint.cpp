@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -267,8 +268,20 @@ QRectF Estendi(const std::vector<ElementoDxf>& elementi, std::vector<QRectF>* ri
     return l.Rettangolo();
 }
 
+// Only some regions of the view painted (in the painter's untransformed coordinates),
+// the rest kept from before: `attese` the choices of the paint kept, which a part must
+// make too or its pixels would not match theirs. The paint is left undone (`rifiutata`)
+// when the view as it now stands chooses otherwise.
+struct PartiDxf {
+    QRegion regione;
+    SceltePitturaDxf attese;
+    SceltePitturaDxf fatte;
+    bool rifiutata = false;
+};
+
 void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo,
-             const std::vector<QRectF>& riquadri, const QRectF& estensione);
+             const std::vector<QRectF>& riquadri, const QRectF& estensione, PartiDxf* parti = nullptr,
+             SceltePitturaDxf* scelte = nullptr);
 
 // Paints the drawing at one device pixel to a pixel of `area` (in the painter's
 // untransformed coordinates) and shows it enlarged there, pixel for pixel.
@@ -357,7 +370,7 @@ struct CostoTesti {
 // The drawing painted into `rettangolo`, its background filled, given its boxes and
 // its extent (Estendi): those cost as much as the test of what the view shows.
 void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo,
-             const std::vector<QRectF>& riquadri, const QRectF& estensione)
+             const std::vector<QRectF>& riquadri, const QRectF& estensione, PartiDxf* parti, SceltePitturaDxf* scelte)
 {
     // A drawing of one point or one straight line still needs a size to fit.
     const double w = std::max(estensione.width(), 1e-9), h = std::max(estensione.height(), 1e-9);
@@ -398,17 +411,47 @@ void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettang
         }
     }
     const bool traslato = painter.transform().type() <= QTransform::TxTranslate;
-    if (perPixel > 1 && traslato && (peso > kPesoDenso || inchiostro > kInchiostroLiscio)) {
+    SceltePitturaDxf fatte;
+    fatte.denso = perPixel > 1 && traslato && (peso > kPesoDenso || inchiostro > kInchiostroLiscio);
+    // Texts past what a paint fills in time: on a layer of their own, at the fraction
+    // of the resolution that keeps to it, over the rest.
+    fatte.riduzione = traslato && !fatte.denso ? costoTesti.Riduzione() : 1.0;
+    fatte.liscio = !(inchiostro > kInchiostroLiscio);
+    if (scelte)
+        *scelte = fatte;
+    const QTransform base = painter.transform();
+    // What of the device is painted, untransformed: glyphs wholly outside are passed over,
+    // and the texts' layer covers no more. The whole device where there is none.
+    QRectF parte = dispositivo.isEmpty() ? base.mapRect(schermo) : dispositivo;
+    if (parti) {
+        parti->fatte = fatte;
+        if (fatte != parti->attese) {
+            parti->rifiutata = true;
+            return;
+        }
+        painter.resetTransform();
+        painter.setClipRegion(parti->regione, Qt::IntersectClip);
+        painter.setTransform(base);
+        parte = QRectF(parti->regione.boundingRect()).adjusted(-2, -2, 2, 2);
+        // Of what the view shows, only what meets the regions painted.
+        std::vector<Visibile> visibili;
+        for (const QRect& r : parti->regione)
+            visibili.push_back({inversa.mapRect(base.inverted().mapRect(QRectF(r)).adjusted(-2, -2, 2, 2)),
+                                !invertibile});
+        std::erase_if(mostrati, [&](const ElementoDxf* e) {
+            const QRectF& b = riquadri[static_cast<size_t>(e - modello.elementi.data())];
+            return std::none_of(visibili.begin(), visibili.end(), [&](const Visibile& v) { return v.Mostra(*e, b); });
+        });
+    }
+    if (fatte.denso) {
         DisegnaRidotto(painter, modello, rettangolo, sfondo, riquadri, estensione,
                        painter.transform().mapRect(schermo).toAlignedRect());
         return;
     }
-    // Texts past what a paint fills in time: on a layer of their own, at the fraction
-    // of the resolution that keeps to it, over the rest.
-    const double riduzione = traslato ? costoTesti.Riduzione() : 1.0;
+    const double riduzione = fatte.riduzione;
     Agganci().RisoluzioneDxf(perPixel, perPixel * riduzione);
     std::vector<const ElementoDxf*> strato;
-    const bool liscio = !(inchiostro > kInchiostroLiscio);
+    const bool liscio = fatte.liscio;
     painter.setRenderHint(QPainter::Antialiasing, liscio);
     std::vector<QPen> penne(257, QPen(Qt::NoPen));   // by colour index; 256 any other
     QPen penna;
@@ -416,7 +459,6 @@ void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettang
     QPolygonF spezzata;
     bool pennello = false;
     painter.setBrush(Qt::NoBrush);
-    const QTransform base = painter.transform();
     QFont font(QStringLiteral("Sans Serif"));
     font.setPixelSize(1);
     painter.setFont(font);
@@ -516,7 +558,7 @@ void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettang
             QTransform posto = base;
             posto.translate(t.map(e.punti[0]).x(), t.map(e.punti[0]).y());
             posto.rotate(-e.rotazione);
-            Testo(painter, font, posto, e.testo, e.altezza * scala, perPixel, penna.color(), dispositivo);
+            Testo(painter, font, posto, e.testo, e.altezza * scala, perPixel, penna.color(), parte);
             painter.setTransform(base);
             break;
         }
@@ -525,17 +567,27 @@ void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettang
     if (strato.empty())
         return;
 
-    // The layer covers what the device shows, `fattore` of its pixels to one of the
-    // painter's, transparent but for the texts.
-    const QRect area = base.mapRect(schermo).toAlignedRect();
+    // The layer covers what the device shows (of the regions painted), `fattore` of its
+    // pixels to one of the painter's, transparent but for the texts. Its pixels lie on a
+    // grid fixed to the frame, not to the device: after a move the texts fall on the same
+    // pixels of it, and the layer of a part painted then matches the one kept.
+    const QRectF area = base.mapRect(schermo) & parte;
     const double fattore = perPixel * riduzione;
-    QImage livello(std::max(1, static_cast<int>(std::ceil(area.width() * fattore))),
-                   std::max(1, static_cast<int>(std::ceil(area.height() * fattore))), QImage::Format_ARGB32_Premultiplied);
+    const QPointF origine = base.map(rettangolo.topLeft());
+    // Two pixels more each side: the enlargement blends a pixel's neighbours.
+    const QPoint primo(static_cast<int>(std::floor((area.left() - origine.x()) * fattore)) - 2,
+                       static_cast<int>(std::floor((area.top() - origine.y()) * fattore)) - 2);
+    const QPoint ultimo(static_cast<int>(std::ceil((area.right() - origine.x()) * fattore)) + 2,
+                        static_cast<int>(std::ceil((area.bottom() - origine.y()) * fattore)) + 2);
+    QImage livello(std::max(1, ultimo.x() - primo.x()), std::max(1, ultimo.y() - primo.y()),
+                   QImage::Format_ARGB32_Premultiplied);
     livello.fill(Qt::transparent);
     {
         QPainter p(&livello);
         p.setRenderHint(QPainter::Antialiasing);
-        const QTransform aLivello = base * QTransform::fromTranslate(-area.x(), -area.y()) * QTransform::fromScale(fattore, fattore);
+        const QTransform aLivello = base * QTransform::fromTranslate(-origine.x(), -origine.y()) *
+                                    QTransform::fromScale(fattore, fattore) *
+                                    QTransform::fromTranslate(-primo.x(), -primo.y());
         const QRectF tutto(QPointF(0, 0), QSizeF(livello.size()));
         QFont f(QStringLiteral("Sans Serif"));
         f.setPixelSize(1);
@@ -551,7 +603,7 @@ void Dipingi(QPainter& painter, const ModelloDxf& modello, const QRectF& rettang
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(area), livello);
+    painter.drawImage(QRectF(origine + QPointF(primo) / fattore, QSizeF(livello.size()) / fattore), livello);
     painter.restore();
 }
 
@@ -588,15 +640,34 @@ QColor ColoreDxf(int indice, const QColor& sfondo)
     return sfondo.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo)
+namespace {
+
+// DisegnaDxf, or only `parti` of it; the choices it made.
+SceltePitturaDxf DisegnaScegliendo(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo,
+                                   const QColor& sfondo, PartiDxf* parti)
 {
     painter.save();
+    if (parti) {
+        const QTransform posto = painter.transform();
+        painter.resetTransform();
+        painter.setClipRegion(parti->regione, Qt::IntersectClip);
+        painter.setTransform(posto);
+    }
     painter.fillRect(rettangolo, sfondo);
     std::vector<QRectF> riquadri;
     const QRectF estensione = Estendi(modello.elementi, &riquadri);
+    SceltePitturaDxf scelte;
     if (!estensione.isNull() && !rettangolo.isEmpty())
-        Dipingi(painter, modello, rettangolo, sfondo, riquadri, estensione);
+        Dipingi(painter, modello, rettangolo, sfondo, riquadri, estensione, parti, &scelte);
     painter.restore();
+    return scelte;
+}
+
+} // namespace
+
+void DisegnaDxf(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo)
+{
+    DisegnaScegliendo(painter, modello, rettangolo, sfondo, nullptr);
 }
 
 void PitturaDxfTenuta::Disegna(QPainter& painter, const ModelloDxf& modello, const QRectF& rettangolo,
@@ -619,24 +690,26 @@ void PitturaDxfTenuta::Disegna(QPainter& painter, const ModelloDxf& modello, con
     const Chiave chiave{&modello, modello.elementi.data(), modello.elementi.size(), rettangolo, sfondo.rgba(),
                         posto, dispositivo, perPixel};
     if (chiave_ != chiave) {
-        chiave_.reset();
         // Opaque where the frame covers every pixel; else the pixels it leaves out are
         // left to what the painter holds, as a direct paint leaves them.
         const bool coperto = cornice.contains(QRectF(area));
-        const QSize pixel = area.size() * static_cast<int>(perPixel);
         const QImage::Format formato = coperto ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-        // A move or a zoom keeps the size: the picture's memory is painted over, not made anew.
-        if (immagine_.size() != pixel || immagine_.format() != formato)
-            immagine_ = QImage(pixel, formato);
-        if (immagine_.isNull()) {
-            DisegnaDxf(painter, modello, rettangolo, sfondo);
-            return;
+        if (!Sposta(modello, rettangolo, sfondo, chiave, area, formato)) {
+            chiave_.reset();
+            const QSize pixel = area.size() * static_cast<int>(perPixel);
+            // A zoom keeps the size: the picture's memory is painted over, not made anew.
+            if (immagine_.size() != pixel || immagine_.format() != formato)
+                immagine_ = QImage(pixel, formato);
+            if (immagine_.isNull()) {
+                DisegnaDxf(painter, modello, rettangolo, sfondo);
+                return;
+            }
+            immagine_.setDevicePixelRatio(perPixel);
+            immagine_.fill(Qt::transparent);
+            QPainter p(&immagine_);
+            p.setTransform(posto * QTransform::fromTranslate(-area.x(), -area.y()));
+            scelte_ = DisegnaScegliendo(p, modello, rettangolo, sfondo, nullptr);
         }
-        immagine_.setDevicePixelRatio(perPixel);
-        immagine_.fill(Qt::transparent);
-        QPainter p(&immagine_);
-        p.setTransform(posto * QTransform::fromTranslate(-area.x(), -area.y()));
-        DisegnaDxf(p, modello, rettangolo, sfondo);
         area_ = area;
         chiave_ = chiave;
     }
@@ -644,6 +717,57 @@ void PitturaDxfTenuta::Disegna(QPainter& painter, const ModelloDxf& modello, con
     painter.resetTransform();
     painter.drawImage(QPointF(area_.topLeft()), immagine_);
     painter.restore();
+}
+
+bool PitturaDxfTenuta::Sposta(const ModelloDxf& modello, const QRectF& rettangolo, const QColor& sfondo,
+                              const Chiave& chiave, const QRect& area, QImage::Format formato)
+{
+    // A dense drawing painted at one device pixel a pixel is enlarged from where the
+    // view stands: moved, it would not fall on the same pixels again.
+    if (!chiave_ || immagine_.isNull() || immagine_.format() != formato || scelte_.denso)
+        return false;
+    // The same drawing on the same screen, its frame the same size, moved by whole pixels
+    // (a frame at a fraction of a pixel moved by the mouse's whole pixels differs from
+    // them by the rounding of its sum).
+    Chiave prima = *chiave_;
+    const QPointF spostamento = rettangolo.topLeft() - prima.rettangolo.topLeft();
+    const QPoint passo(qRound(spostamento.x()), qRound(spostamento.y()));
+    const auto pari = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b)); };
+    if (!pari(spostamento.x(), passo.x()) || !pari(spostamento.y(), passo.y()) ||
+        !pari(rettangolo.width(), prima.rettangolo.width()) || !pari(rettangolo.height(), prima.rettangolo.height()))
+        return false;
+    prima.rettangolo = rettangolo;
+    if (prima != chiave)
+        return false;
+    const int perPixel = static_cast<int>(chiave.perPixel);
+    QImage nuova(area.size() * perPixel, formato);
+    if (nuova.isNull())
+        return false;
+    nuova.fill(Qt::transparent);
+    // Where the kept picture falls now, in the new one's pixels (device pixels: copied
+    // as they are).
+    const QRect tenuta(area_.topLeft() + passo - area.topLeft(), area_.size());
+    {
+        QPainter p(&nuova);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        immagine_.setDevicePixelRatio(1);
+        p.drawImage(tenuta.topLeft() * perPixel, immagine_);
+        immagine_.setDevicePixelRatio(perPixel);
+    }
+    nuova.setDevicePixelRatio(perPixel);
+    // Only what the move uncovers is painted, with the choices of the paint kept.
+    PartiDxf parti;
+    parti.regione = QRegion(QRect(QPoint(0, 0), area.size())) - QRegion(tenuta);
+    parti.attese = scelte_;
+    {
+        QPainter p(&nuova);
+        p.setTransform(chiave.posto * QTransform::fromTranslate(-area.x(), -area.y()));
+        DisegnaScegliendo(p, modello, rettangolo, sfondo, &parti);
+    }
+    if (parti.rifiutata)
+        return false;
+    immagine_ = std::move(nuova);
+    return true;
 }
 
 void PitturaDxfTenuta::Dimentica()

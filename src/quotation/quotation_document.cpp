@@ -17,6 +17,7 @@
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/language.h"
+#include "startup/kept_catalogues.h"
 #include "startup/series_pictures.h"
 #include "foundation/ui_services.h"
 #include "quotation/drawing_rows.h"
@@ -374,6 +375,8 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
     ArchiviAperti archivi;
     // Each caption and message read once, not once an item.
     const TestiTenuti testi;
+    // A series' catalogue opened once while its items follow one another.
+    const CataloghiTenuti cataloghi;
     DocumentoOfferta doc;
     doc.lingua = LinguaCorrente;
     doc.piePagina = piePagina;

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <malloc.h>
 #include <set>
 
 #include "foundation/language.h"
@@ -50,6 +51,31 @@ QImage ImmagineFoglio(const DocumentoOfferta& doc, const FoglioOfferta& f, const
     DipingiFoglioOfferta(painter, doc, f, ImpostaTwips(painter, immagine));
     return immagine;
 }
+
+// The PDF writer takes buffers of megabytes for each page it compresses and frees
+// them after it: the C library would give that memory back to the system and take it
+// again, faulting it in page by page, for every sheet (a sixth of writing a long
+// quotation). Kept while the sheets are written, given back once at the end.
+class MemoriaTenuta {
+public:
+    MemoriaTenuta()
+    {
+        mallopt(M_MMAP_THRESHOLD, kSogliaTenuta);
+        mallopt(M_TRIM_THRESHOLD, 4 * kSogliaTenuta);
+    }
+    ~MemoriaTenuta()
+    {
+        mallopt(M_TRIM_THRESHOLD, kSogliaNormale);
+        mallopt(M_MMAP_THRESHOLD, kSogliaNormale);
+        malloc_trim(0);
+    }
+    MemoriaTenuta(const MemoriaTenuta&) = delete;
+    MemoriaTenuta& operator=(const MemoriaTenuta&) = delete;
+
+private:
+    static constexpr int kSogliaTenuta = 32 << 20;    // the most glibc's own tuning goes to
+    static constexpr int kSogliaNormale = 128 << 10;  // glibc's own start
+};
 
 bool Orizzontale(const FoglioOfferta& f)
 {
@@ -107,6 +133,7 @@ EsitoUscita StampaOfferta(QPagedPaintDevice& dispositivo, const DocumentoOfferta
     bool orizzontale = doc.lista && !ruotati;
     dispositivo.setPageOrientation(orientamento(orizzontale));
     const TestiTenuti testi;   // the sheets ask the same captions
+    const MemoriaTenuta memoria;
     QPainter painter;
     if (!painter.begin(&dispositivo))
         return Fallito(LeggiMessaggio(QStringLiteral("OFFERTA MES STAMPANTE"), false));

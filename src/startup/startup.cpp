@@ -13,6 +13,7 @@
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
 #include "startup/customer_book.h"
+#include "startup/kept_catalogues.h"
 #include "startup/session_folder.h"
 #include "startup/settings_store.h"
 #include "startup/working_list.h"
@@ -959,14 +960,32 @@ bool RubricaPersonaleDopoGuasto(short esito)
     return DBClienti.Collegato();
 }
 
+namespace {
+int cataloghiTenuti = 0;
+}
+
+CataloghiTenuti::CataloghiTenuti()
+{
+    ++cataloghiTenuti;
+}
+
+CataloghiTenuti::~CataloghiTenuti()
+{
+    --cataloghiTenuti;
+}
+
 short CollegaCatalogoSerie(CLasseDataBase& db, const QString& serie)
 {
-    db.Scollega();
-    db.SetSoloLettura(true);
     const QString cartella = PathDataBase.isEmpty() ? PathProgramma : PathDataBase;
     const QString file = serie == QLatin1String("Motore") ? QStringLiteral("Motori.mdb") : FileSerie(serie);
-    if (!file.isEmpty())
-        db.SetDataBaseName(PercorsoDatabase(cartella, file));
+    const QString percorso = file.isEmpty() ? QString() : PercorsoDatabase(cartella, file);
+    if (cataloghiTenuti > 0 && db.Collegato() && db.SoloLettura() && !percorso.isEmpty() &&
+        db.DataBaseName() == percorso)
+        return -1;
+    db.Scollega();
+    db.SetSoloLettura(true);
+    if (!percorso.isEmpty())
+        db.SetDataBaseName(percorso);
     return db.Collega(ConnessioneConPassword);
 }
 

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "drawings/dxf_model.h"
@@ -35,6 +38,21 @@ QImage Dipinto(const ModelloDxf& m, QSize dimensione, double perPixel = 1)
     immagine.setDevicePixelRatio(perPixel);
     QPainter p(&immagine);
     DisegnaDxf(p, m, QRectF(QPointF(0, 0), QSizeF(dimensione)), Qt::white);
+    return immagine;
+}
+
+// The drawing painted into `cornice` on a device that held another colour, through the
+// kept paint when one is given, else directly.
+QImage DipintoSu(const ModelloDxf& m, QSize vista, double perPixel, const QRectF& cornice, PitturaDxfTenuta* tenuta)
+{
+    QImage immagine(vista * perPixel, QImage::Format_RGB32);
+    immagine.setDevicePixelRatio(perPixel);
+    immagine.fill(Qt::darkCyan);
+    QPainter p(&immagine);
+    if (tenuta)
+        tenuta->Disegna(p, m, cornice, Qt::white);
+    else
+        DisegnaDxf(p, m, cornice, Qt::white);
     return immagine;
 }
 
@@ -193,17 +211,7 @@ TEST(TestiDxf, AKeptPaintShowsWhatAPaintOfItsOwnWould)
                               QRectF(30.5, 20.25, 500, 300)};
     for (const double perPixel : {1.0, 2.0})
         for (const QRectF& cornice : cornici) {
-            const auto dipinto = [&](PitturaDxfTenuta* tenuta) {
-                QImage immagine(vista * perPixel, QImage::Format_RGB32);
-                immagine.setDevicePixelRatio(perPixel);
-                immagine.fill(Qt::darkCyan);
-                QPainter p(&immagine);
-                if (tenuta)
-                    tenuta->Disegna(p, m, cornice, Qt::white);
-                else
-                    DisegnaDxf(p, m, cornice, Qt::white);
-                return immagine;
-            };
+            const auto dipinto = [&](PitturaDxfTenuta* tenuta) { return DipintoSu(m, vista, perPixel, cornice, tenuta); };
             PitturaDxfTenuta tenuta;
             const QImage proprio = dipinto(nullptr);
             EXPECT_TRUE(dipinto(&tenuta) == proprio) << perPixel << " " << cornice.x();
@@ -212,3 +220,79 @@ TEST(TestiDxf, AKeptPaintShowsWhatAPaintOfItsOwnWould)
 }
 
 } // namespace
+
+namespace {
+
+// Level and upright lines over the drawing, short texts spread over it and, unless `impilati` is 0,
+// that many tall texts at one place (filled at a lower resolution on a layer of their own).
+ModelloDxf Sparso(int impilati)
+{
+    ModelloDxf m = Testi(QStringLiteral("C1000"), impilati);
+    for (int k = 0; k < 40; ++k) {
+        ElementoDxf linea;
+        linea.tipo = ElementoDxf::Tipo::Linea;
+        linea.colore = 1 + k % 6;
+        // Level and upright, as a drawing's outlines mostly are: the painter clips a
+        // slanted line at the screen's edge with a rounding of its own there.
+        linea.punti = k % 2 ? std::vector<QPointF>{QPointF(-20 + k, -10), QPointF(-20 + k, 25 + k % 3)}
+                            : std::vector<QPointF>{QPointF(-20, -10 + k * 0.9), QPointF(30 - k * 0.7, -10 + k * 0.9)};
+        m.elementi.push_back(linea);
+        ElementoDxf testo;
+        testo.tipo = ElementoDxf::Tipo::Testo;
+        testo.colore = k % 2 ? 3 : 5;
+        testo.punti = {QPointF(-18 + k * 1.1, -8 + k * 0.8)};
+        testo.testo = QStringLiteral("A%1").arg(k);
+        testo.altezza = k % 5 ? 0.8 : 4;
+        testo.rotazione = k % 7 ? 0 : 30;
+        m.elementi.push_back(testo);
+    }
+    return m;
+}
+
+// The most two images of one size differ by in a colour channel of a pixel.
+int DifferenzaMassima(const QImage& a, const QImage& b)
+{
+    int massima = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            massima = std::max({massima, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return massima;
+}
+
+} // namespace
+
+// After a move by whole pixels the kept paint shows the picture it kept moved and paints
+// what the move uncovered: the view is what a paint of its own of the moved frame would
+// be, pixel for pixel, at one and two device pixels a pixel, a frame fitted or zoomed in
+// at a fraction of a pixel, moves along either axis, both, and past the view. Texts so
+// many that they are filled on a layer at a lower resolution fall on the same pixels of
+// it: enlarged from another place, a pixel's blend may round two levels of 255 apart.
+TEST(TestiDxf, AMovedKeptPaintShowsWhatAPaintOfItsOwnWould)
+{
+    const QSize vista(400, 260);
+    const QRectF adattata(QPointF(0, 0), QSizeF(vista));
+    const QRectF ingrandita(-300.25, -180.5, 1200.5, 800.75);
+    const QPointF passi[] = {{1, 0}, {0, -1}, {-7, 3}, {25, 40}, {-500, 0}, {3, -2}};
+    for (const int impilati : {0, 1200}) {
+        const ModelloDxf m = Sparso(impilati);
+        for (const double perPixel : {1.0, 2.0})
+            for (const QRectF& inizio : {adattata, ingrandita}) {
+                const auto dipinto = [&](PitturaDxfTenuta* tenuta, const QRectF& cornice) {
+                    return DipintoSu(m, vista, perPixel, cornice, tenuta);
+                };
+                PitturaDxfTenuta tenuta;
+                QRectF cornice = inizio;
+                dipinto(&tenuta, cornice);
+                for (const QPointF& passo : passi) {
+                    cornice.translate(passo);
+                    const QImage mostrata = dipinto(&tenuta, cornice);
+                    EXPECT_LE(DifferenzaMassima(mostrata, dipinto(nullptr, cornice)), impilati ? 2 : 0)
+                        << impilati << " texts stacked, " << perPixel << " device pixels, from " << inizio.x()
+                        << ", moved to " << cornice.x() << "," << cornice.y();
+                }
+            }
+    }
+}
