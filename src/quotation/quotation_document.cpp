@@ -2,6 +2,8 @@
 
 #include "quotation/drawing_failures.h"
 
+#include <QDir>
+
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -19,6 +21,7 @@
 #include "foundation/language.h"
 #include "startup/series_pictures.h"
 #include "foundation/ui_services.h"
+#include "foundation/working_file.h"
 #include "quotation/drawing_rows.h"
 #include "quotation/quotation_items.h"
 #include "quotation/quotation_state.h"
@@ -374,6 +377,7 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
     ArchiviAperti archivi;
     // Each caption and message read once, not once an item.
     const TestiTenuti testi;
+    const quint64 senzaSpazio = FileDiLavoroSenzaSpazio();
     DocumentoOfferta doc;
     doc.lingua = LinguaCorrente;
     doc.piePagina = piePagina;
@@ -453,6 +457,8 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
     }
     if (!prep.Interrotta())
         avanza(n);
+    if (FileDiLavoroSenzaSpazio() != senzaSpazio)
+        doc.discoPieno = QDir::toNativeSeparators(CartellaTemporanea());
     Numera(doc);
     return doc;
 }
