@@ -651,6 +651,55 @@ TEST_F(FinestraApplicazioni, ARefusedOkNamesItsBoxAndClearsTheEarlierResult)
     LinguaCorrente = lingua;
 }
 
+// The figures the window shows and the numbers it reads follow one number format, the
+// system's, whatever the program's language: an English program on a German system
+// shows "884,4" and reads "1,000" as the 1 it would show so, refusing "1.000" as a
+// thousand; a German program on an American system the other way round.
+TEST_F(FinestraApplicazioni, FiguresShownAndNumbersReadFollowOneFormat)
+{
+    const qint32 lingua = LinguaCorrente;
+    const QString separatore = SeparatoreDecimale;
+    const struct {
+        qint32 lingua;
+        const char* segno;    // the system's decimal mark
+        const char* uno;      // 1 m written with it
+        const char* mille;    // a thousand written with the other mark
+    } casi[] = {
+        {LinguaInglese, ",", "1,000", "1.000"},
+        {LinguaTedesco, ".", "1.000", "1,000"},
+    };
+    Form2* f = Apri();
+    f->Label35_Click(2);
+    f->Tipo_Click(8);   // belt conveyor, inclined
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.segno);
+        LinguaCorrente = c.lingua;
+        SeparatoreDecimale = QString::fromLatin1(c.segno);
+        Scrivi(f, {{"Text16(0)", c.uno}, {"Text25", "36"}, {"Text27", "5"}, {"Text32(0)", "100"}, {"Text32(1)", "20"},
+                   {"Text31(1)", "200"}, {"Text33", "30"}, {"Text16(1)", "0.5"}, {"Text26", "0.5"}});
+        f->Ok_Click();
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        ASSERT_TRUE(f->Image6->isVisible());
+        QStringList mostrati;
+        for (const QLabel* l : f->Label67)
+            if (!l->isHidden())
+                mostrati << l->text();
+        const QString cifre = mostrati.join(u' ');
+        EXPECT_TRUE(cifre.contains(SeparatoreDecimale)) << cifre.toStdString();
+        EXPECT_FALSE(cifre.contains(QString::fromLatin1(c.mille).at(1))) << cifre.toStdString();
+        servizi.messaggi.clear();
+        Scrivi(f, {{"Text16(0)", c.mille}});
+        f->Ok_Click();
+        ASSERT_EQ(servizi.messaggi.size(), 1);
+        EXPECT_TRUE(servizi.messaggi[0].contains(MessaggioMigliaia(QString::fromLatin1(c.mille))))
+            << servizi.messaggi[0].toStdString();
+        EXPECT_FALSE(f->Image6->isVisible());
+        servizi.messaggi.clear();
+    }
+    LinguaCorrente = lingua;
+    SeparatoreDecimale = separatore;
+}
+
 // OK clicked while a refused value keeps the focus in its box (the friction radius of
 // the travel, outside its range) is reached at the first click: its one message names
 // the box, and the result computed before for other data goes with its forward button.
