@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -24,7 +25,24 @@ QString Testo(const char* chiave)
     return MessaggioProgramma(chiave);
 }
 
+GiudizioCasella* giudizioAttivo = nullptr;
+
 } // namespace
+
+GiudizioCasella::GiudizioCasella(QByteArray chiave)
+    : chiave_(std::move(chiave)), precedente_(std::exchange(giudizioAttivo, this))
+{
+}
+
+GiudizioCasella::~GiudizioCasella()
+{
+    giudizioAttivo = precedente_;
+}
+
+bool GiudizioCasella::Riguarda(Campo campo) const
+{
+    return campo.chiave && chiave_ == campo.chiave;
+}
 
 QString DescrizioneCampo(Campo campo)
 {
@@ -89,6 +107,8 @@ bool LeggiNumeroDigitato(const QString& testo, double& valore)
 bool LettoreCaselle::Legge(const QString& testo, Campo campo, double& valore)
 {
     valore = 0;
+    if (giudizioAttivo && giudizioAttivo->Riguarda(campo))
+        giudizioAttivo->letta_ = true;
     if (!Ok())
         return false;
     if (testo.trimmed().isEmpty()) {
@@ -169,6 +189,11 @@ void LettoreCaselle::Verifica(bool condizione, Campo campo, const QString& probl
 
 void LettoreCaselle::Fallisci(Campo campo, const QString& problema)
 {
+    if (GiudizioCasella* g = giudizioAttivo) {
+        if (g->Riguarda(campo) && g->problema_.isEmpty())
+            g->problema_ = DescrizioneCampo(campo) + QStringLiteral(": ") + problema;
+        return;
+    }
     errore_ = DescrizioneCampo(campo) + QStringLiteral(": ") + problema;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -48,6 +49,32 @@ std::optional<IntervalloCasella> IntervalloMostrato(Campo campo);
 // What is wrong with a box's text as the user leaves the box, "<box>: <problem>";
 // "" for an empty box (OK asks for it) or a value the box takes.
 QString ProblemaDigitato(const QString& testo, Campo campo, Vincolo vincolo);
+
+// While one lives, the readers judge one box alone, the one whose label has the
+// language key `chiave`: every other box reads as 0 without a word. Leaving a box runs
+// OK's own reading so, and the box is judged by what OK would say of it, the same
+// bounds named alike.
+class GiudizioCasella {
+public:
+    explicit GiudizioCasella(QByteArray chiave);
+    ~GiudizioCasella();
+    GiudizioCasella(const GiudizioCasella&) = delete;
+    GiudizioCasella& operator=(const GiudizioCasella&) = delete;
+
+    // The reading read the box (some data do not use it).
+    bool Letta() const { return letta_; }
+    // What is wrong with it, "<box>: <problem>"; "" when it is taken.
+    const QString& Problema() const { return problema_; }
+
+private:
+    friend class LettoreCaselle;
+    bool Riguarda(Campo campo) const;
+
+    QByteArray chiave_;
+    bool letta_ = false;
+    QString problema_;
+    GiudizioCasella* precedente_;
+};
 
 // Strict reading of a typed number; false for anything that is not one.
 bool LeggiNumeroDigitato(const QString& testo, double& valore);

@@ -60,6 +60,22 @@ protected:
         }
     }
 
+    // The value typed into box `nome` of the active window and the box left by Return,
+    // the messages before it cleared: the box.
+    QLineEdit* DigitaELascia(Form2* f, const char* nome, const char* valore)
+    {
+        QApplication::setActiveWindow(frame.get());
+        QLineEdit* casella = f->Casella(QString::fromLatin1(nome));
+        EXPECT_TRUE(casella) << nome;
+        if (!casella)
+            return nullptr;
+        casella->setFocus();
+        Digita(casella, QString::fromLatin1(valore));
+        servizi.messaggi.clear();
+        Q_EMIT casella->returnPressed();
+        return casella;
+    }
+
     // Travel with one drive, the window active, "5" typed into the friction radius
     // (0.3 - 0.8), which keeps the focus: the radius box.
     QLineEdit* RaggioRifiutato(Form2*& f)
@@ -872,18 +888,52 @@ TEST_F(FinestraApplicazioni, LeavingTheBoxAndOkNameTheSameBounds)
         f->Tipo_Click(c.tipo);
         for (const auto& [nome, testo] : c.altre)
             Scrivi(f, {{nome, testo}});
-        QApplication::setActiveWindow(frame.get());
-        QLineEdit* casella = f->Casella(QString::fromLatin1(c.casella));
-        ASSERT_TRUE(casella);
-        casella->setFocus();
-        Digita(casella, QString::fromLatin1(c.valore));
-        servizi.messaggi.clear();
-        Q_EMIT casella->returnPressed();
+        ASSERT_TRUE(DigitaELascia(f, c.casella, c.valore));
         f->Ok_Click();
         ASSERT_EQ(servizi.messaggi.size(), 2) << servizi.messaggi.join(u'|').toStdString();
         for (const QString& m : servizi.messaggi)
             EXPECT_TRUE(m.contains(QString::fromUtf8(c.limiti))) << m.toStdString();
     }
+}
+
+// A box whose caption shows no range is held on leaving to what OK holds it to: a
+// diameter, a mass or a speed of 0 is refused when the box is left, with the words
+// OK then says, never taken on leaving and refused at OK alone.
+TEST_F(FinestraApplicazioni, ABoxWithoutARangeIsRefusedOnLeavingAsAtOk)
+{
+    Form2* f = Apri();
+    f->Label35_Click(0);
+    f->Tipo_Click(2);   // rack and pinion
+    const std::vector<std::pair<const char*, const char*>> valide = {
+        {"Cremagl1", "250"}, {"Cremagl2", "1000"}, {"Cremagl3", "0.5"}, {"Cremagl4", "0.95"}, {"Cremagl7", "300"},
+        {"Cremagl8", "150"}, {"Cremagl9", "0.95"}, {"Cremagl10", "100"}, {"Cremagl11", "600"}};
+    const struct {
+        const char* casella;
+        const char* valore;
+        const char* didascalia;
+    } casi[] = {
+        {"Cremagl1", "0", "Diametro primitivo pignone"},
+        {"Cremagl1", "0.4", "Diametro primitivo pignone"},   // a whole number: 0 once rounded
+        {"Cremagl2", "0", "Massa da sollevare"},
+        {"Cremagl3", "0", "Velocità sollevamento"},
+        {"Cremagl2", "-3", "Massa da sollevare"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.casella) + " " + c.valore);
+        for (const auto& [nome, testo] : valide)
+            Scrivi(f, {{nome, testo}});
+        ASSERT_TRUE(DigitaELascia(f, c.casella, c.valore));
+        ASSERT_EQ(servizi.messaggi.size(), 1) << "taken on leaving";
+        const QString uscita = servizi.messaggi[0];
+        EXPECT_TRUE(uscita.startsWith(QString::fromUtf8(c.didascalia))) << uscita.toStdString();
+        f->Ok_Click();
+        ASSERT_EQ(servizi.messaggi.size(), 2) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(servizi.messaggi[1].contains(uscita)) << servizi.messaggi.join(u'|').toStdString();
+    }
+    // A value the box takes is taken on leaving, whatever the other boxes hold.
+    Scrivi(f, {{"Cremagl2", ""}});
+    ASSERT_TRUE(DigitaELascia(f, "Cremagl1", "250"));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
 }
 
 // The summary shows an efficiency, a friction coefficient or lever at the precision it
