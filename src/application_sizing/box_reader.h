@@ -51,9 +51,9 @@ std::optional<IntervalloCasella> IntervalloMostrato(Campo campo);
 QString ProblemaDigitato(const QString& testo, Campo campo, Vincolo vincolo);
 
 // While one lives, the readers judge one box alone, the one whose label has the
-// language key `chiave`: every other box reads as 0 without a word. Leaving a box runs
-// OK's own reading so, and the box is judged by what OK would say of it, the same
-// bounds named alike.
+// language key `chiave`, by its own bounds: every other box reads as 0 without a word,
+// and conditions between boxes wait for OK. Leaving a box runs OK's own reading so,
+// and the box is judged by what OK would say of it, the same bounds named alike.
 class GiudizioCasella {
 public:
     explicit GiudizioCasella(QByteArray chiave);
@@ -89,7 +89,7 @@ public:
     // to even and kept within 16 bits.
     qint16 Intero(const QString& testo, Campo campo, Vincolo vincolo);
     // A condition between boxes; false records `problema` (a text of ProblemaCampo)
-    // against the box.
+    // against the box. Left to OK while a GiudizioCasella judges one box.
     void Verifica(bool condizione, Campo campo, const QString& problema);
 
     bool Ok() const { return errore_.isEmpty(); }
@@ -98,6 +98,8 @@ public:
 
 private:
     bool Legge(const QString& testo, Campo campo, double& valore);
+    // The box's own bounds, judged on leaving too.
+    void Tieni(bool condizione, Campo campo, const QString& problema);
     void Fallisci(Campo campo, const QString& problema);
 
     QString errore_;
