@@ -56,6 +56,19 @@ void SessioneApplicazioni::ScegliSottotipo(int numero, const QString& codice, co
         ApplicazioneCorrente = rec;
 }
 
+std::optional<QString> SessioneApplicazioni::ProblemaCasella(int numero, const InputApplicazione& input,
+                                                             const QByteArray& chiave) const
+{
+    RecApplicazione rec = Record(RecordDi(numero));
+    RisultatiApplicazione ris;
+    ris.DiametroMinimoTamburo = DiametroMinimoTamburo;
+    const GiudizioCasella giudizio(chiave);
+    LeggiInput(numero, input, rec, ris);
+    if (!giudizio.Letta())
+        return std::nullopt;
+    return giudizio.Problema();
+}
+
 EsitoOk SessioneApplicazioni::Ok(int numero, const InputApplicazione& input)
 {
     RecApplicazione rec = Record(RecordDi(numero));

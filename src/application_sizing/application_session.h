@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -40,6 +41,10 @@ public:
     // it no longer counts as computed, as its earlier result was for other data. Its
     // message is in the result.
     EsitoOk Ok(int numero, const InputApplicazione& input);
+    // What that OK would say of the box whose label has the key `chiave`, the other
+    // boxes aside ("<box>: <problem>", "" when it would take it); nullopt when the OK
+    // does not read that box. Leaving a box judges it so.
+    std::optional<QString> ProblemaCasella(int numero, const InputApplicazione& input, const QByteArray& chiave) const;
 
     // A computed type's record and results computed again from what its OK stored;
     // nullopt when the type is not computed, or waits for the pole pair of "Doppia".

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -24,7 +25,24 @@ QString Testo(const char* chiave)
     return MessaggioProgramma(chiave);
 }
 
+GiudizioCasella* giudizioAttivo = nullptr;
+
 } // namespace
+
+GiudizioCasella::GiudizioCasella(QByteArray chiave)
+    : chiave_(std::move(chiave)), precedente_(std::exchange(giudizioAttivo, this))
+{
+}
+
+GiudizioCasella::~GiudizioCasella()
+{
+    giudizioAttivo = precedente_;
+}
+
+bool GiudizioCasella::Riguarda(Campo campo) const
+{
+    return campo.chiave && chiave_ == campo.chiave;
+}
 
 QString DescrizioneCampo(Campo campo)
 {
@@ -89,6 +107,8 @@ bool LeggiNumeroDigitato(const QString& testo, double& valore)
 bool LettoreCaselle::Legge(const QString& testo, Campo campo, double& valore)
 {
     valore = 0;
+    if (giudizioAttivo && giudizioAttivo->Riguarda(campo))
+        giudizioAttivo->letta_ = true;
     if (!Ok())
         return false;
     if (testo.trimmed().isEmpty()) {
@@ -122,24 +142,24 @@ float LettoreCaselle::Numero(const QString& testo, Campo campo, Vincolo vincolo)
         const bool escluso = r->minimoEscluso || (r->minimo <= 0 && vincolo != Vincolo::NonNegativo);
         const double massimo = vincolo == Vincolo::Frazione ? std::min(r->massimo, 1.0) : r->massimo;
         const bool dentro = (escluso ? valore > r->minimo : valore >= r->minimo) && valore <= massimo;
-        Verifica(dentro, campo,
-                 escluso ? ProblemaCampo::OltreIntervalloAperto(r->minimo, massimo)
-                         : ProblemaCampo::FuoriIntervallo(r->minimo, massimo));
+        Tieni(dentro, campo,
+              escluso ? ProblemaCampo::OltreIntervalloAperto(r->minimo, massimo)
+                      : ProblemaCampo::FuoriIntervallo(r->minimo, massimo));
     } else {
         switch (vincolo) {
         case Vincolo::NonNegativo:
-            Verifica(v >= 0, campo, ProblemaCampo::Negativo());
+            Tieni(v >= 0, campo, ProblemaCampo::Negativo());
             break;
         case Vincolo::Positivo:
-            Verifica(v > 0, campo, ProblemaCampo::NonPositivo());
+            Tieni(v > 0, campo, ProblemaCampo::NonPositivo());
             break;
         case Vincolo::Frazione:
-            Verifica(v > 0 && v <= 1, campo, ProblemaCampo::NonFrazione());
+            Tieni(v > 0 && v <= 1, campo, ProblemaCampo::NonFrazione());
             break;
         }
     }
     if (campo.massimo > 0)
-        Verifica(valore <= campo.massimo, campo, ProblemaCampo::FuoriIntervallo(0, campo.massimo));
+        Tieni(valore <= campo.massimo, campo, ProblemaCampo::FuoriIntervallo(0, campo.massimo));
     return Ok() ? v : 0;
 }
 
@@ -155,13 +175,21 @@ qint16 LettoreCaselle::Intero(const QString& testo, Campo campo, Vincolo vincolo
     }
     const auto v = static_cast<qint16>(intero);
     if (vincolo == Vincolo::NonNegativo)
-        Verifica(v >= 0, campo, ProblemaCampo::Negativo());
+        Tieni(v >= 0, campo, ProblemaCampo::Negativo());
     else
-        Verifica(v > 0, campo, ProblemaCampo::NonPositivo());
+        Tieni(v > 0, campo, ProblemaCampo::NonPositivo());
     return Ok() ? v : 0;
 }
 
 void LettoreCaselle::Verifica(bool condizione, Campo campo, const QString& problema)
+{
+    // A condition between boxes waits for OK: on leaving one box the others may not
+    // be typed yet.
+    if (!giudizioAttivo)
+        Tieni(condizione, campo, problema);
+}
+
+void LettoreCaselle::Tieni(bool condizione, Campo campo, const QString& problema)
 {
     if (!condizione && Ok())
         Fallisci(campo, problema);
@@ -169,6 +197,11 @@ void LettoreCaselle::Verifica(bool condizione, Campo campo, const QString& probl
 
 void LettoreCaselle::Fallisci(Campo campo, const QString& problema)
 {
+    if (GiudizioCasella* g = giudizioAttivo) {
+        if (g->Riguarda(campo) && g->problema_.isEmpty())
+            g->problema_ = DescrizioneCampo(campo) + QStringLiteral(": ") + problema;
+        return;
+    }
     errore_ = DescrizioneCampo(campo) + QStringLiteral(": ") + problema;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -49,6 +50,32 @@ std::optional<IntervalloCasella> IntervalloMostrato(Campo campo);
 // "" for an empty box (OK asks for it) or a value the box takes.
 QString ProblemaDigitato(const QString& testo, Campo campo, Vincolo vincolo);
 
+// While one lives, the readers judge one box alone, the one whose label has the
+// language key `chiave`, by its own bounds: every other box reads as 0 without a word,
+// and conditions between boxes wait for OK. Leaving a box runs OK's own reading so,
+// and the box is judged by what OK would say of it, the same bounds named alike.
+class GiudizioCasella {
+public:
+    explicit GiudizioCasella(QByteArray chiave);
+    ~GiudizioCasella();
+    GiudizioCasella(const GiudizioCasella&) = delete;
+    GiudizioCasella& operator=(const GiudizioCasella&) = delete;
+
+    // The reading read the box (some data do not use it).
+    bool Letta() const { return letta_; }
+    // What is wrong with it, "<box>: <problem>"; "" when it is taken.
+    const QString& Problema() const { return problema_; }
+
+private:
+    friend class LettoreCaselle;
+    bool Riguarda(Campo campo) const;
+
+    QByteArray chiave_;
+    bool letta_ = false;
+    QString problema_;
+    GiudizioCasella* precedente_;
+};
+
 // Strict reading of a typed number; false for anything that is not one.
 bool LeggiNumeroDigitato(const QString& testo, double& valore);
 
@@ -62,7 +89,7 @@ public:
     // to even and kept within 16 bits.
     qint16 Intero(const QString& testo, Campo campo, Vincolo vincolo);
     // A condition between boxes; false records `problema` (a text of ProblemaCampo)
-    // against the box.
+    // against the box. Left to OK while a GiudizioCasella judges one box.
     void Verifica(bool condizione, Campo campo, const QString& problema);
 
     bool Ok() const { return errore_.isEmpty(); }
@@ -71,6 +98,8 @@ public:
 
 private:
     bool Legge(const QString& testo, Campo campo, double& valore);
+    // The box's own bounds, judged on leaving too.
+    void Tieni(bool condizione, Campo campo, const QString& problema);
     void Fallisci(Campo campo, const QString& problema);
 
     QString errore_;

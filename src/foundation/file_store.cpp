@@ -66,11 +66,6 @@ QString VoceInCartella(const QString& cartella, const QString& nome, bool file)
     return {};
 }
 
-QString CartellaTemporanea()
-{
-    return PathProgramma.isEmpty() ? QString() : ConBarra(PathProgramma) + QStringLiteral("Disegni/TMP/");
-}
-
 FileCercato Estrai(const QString& archivioRelativo, const QString& nome)
 {
     const QString archivio = CercaFileInCartella(PathDati, archivioRelativo);
@@ -109,6 +104,11 @@ void Avvisa(const QString& testo)
 }
 
 } // namespace
+
+QString CartellaTemporanea()
+{
+    return PathProgramma.isEmpty() ? QString() : ConBarra(PathProgramma) + QStringLiteral("Disegni/TMP/");
+}
 
 QString CercaFileInCartella(const QString& cartella, const QString& relativo)
 {

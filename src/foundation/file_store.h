@@ -29,6 +29,9 @@
 // from. The process's working folder is never searched, and a place whose folder is
 // not set ("") is skipped.
 
+// The session's folder of working drawings, PathProgramma + "Disegni/TMP/" ("" while
+// PathProgramma is unset).
+QString CartellaTemporanea();
 QString CercaFileWmf(const QString& nome);
 QString CercaFileWmf(const QString& nome, const QString& serie);
 // The same, telling why a file its archive holds could not be had: the temporary

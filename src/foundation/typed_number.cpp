@@ -11,9 +11,11 @@
 
 namespace {
 
+// The mark the program does not show figures with: numbers are read as they are shown
+// (SeparatoreDecimale, the system's), whatever the program's language.
 QChar SeparatoreMigliaia()
 {
-    return LinguaEffettiva(LinguaCorrente) == LinguaInglese ? u',' : u'.';
+    return SeparatoreDecimale == QLatin1String(",") ? u'.' : u',';
 }
 
 } // namespace

@@ -17,11 +17,12 @@ std::optional<double> LeggiNumeroScritto(const QString& testo);
 // mark is a decimal mark whatever the language, as the program writes no thousands.
 std::optional<double> LeggiNumeroMostrato(const QString& testo);
 
-// A number written as a thousand with the thousands separator of the user's language
-// ("1,000" in English, "12.500" in Italian, French and German): a thousand to whoever
-// writes so, a decimal to whoever writes the other way. It is refused, never guessed.
-// Any other mark is read as the decimal mark in every language ("0,500", "1,5",
-// "12,3456" alike).
+// A number written as a thousand with the thousands separator of the user's number
+// format, the mark that is not the one figures are shown with (SeparatoreDecimale, the
+// system's, in every language: "1,000" where figures show "884.4", "12.500" where they
+// show "884,4"): a thousand to whoever writes so, a decimal to whoever writes the other
+// way. It is refused, never guessed. Any other mark is read as the decimal mark
+// ("0,500", "1,5", "12,3456" alike).
 bool MigliaiaAmbigue(const QString& testo);
 // Why such a number is refused and how to write it, in the user's language:
 // "\"1,000\" can be read two ways: type 1000 ... or 1.000 ...".

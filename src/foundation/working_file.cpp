@@ -11,7 +11,26 @@
 
 #include <utility>
 
+namespace {
+
+quint64 senzaSpazio = 0;
+
+} // namespace
+
+quint64 FileDiLavoroSenzaSpazio()
+{
+    return senzaSpazio;
+}
+
 FileDiLavoro::FileDiLavoro(const QString& percorso) : percorso_(percorso) {}
+
+void FileDiLavoro::Fallito(const QString& errore)
+{
+    errore_ = errore;
+    // The causes are the system's words in the user's language, made by one function.
+    if (errore == TestoErroreSistema(ENOSPC) || errore == TestoErroreSistema(EDQUOT))
+        ++senzaSpazio;
+}
 
 FileDiLavoro::~FileDiLavoro()
 {
@@ -39,7 +58,7 @@ bool FileDiLavoro::Apri()
     descrittore_ = cartella_ < 0 ? -1 : CreaPassaggio(cartella_, QFile::encodeName(info.fileName()), false, 0600, nome_, segno_);
     if (descrittore_ >= 0 && passaggio_.open(descrittore_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         return true;
-    errore_ = TestoErroreSistema(descrittore_ < 0 ? errno : EIO);
+    Fallito(TestoErroreSistema(descrittore_ < 0 ? errno : EIO));
     Rimuovi();
     return false;
 }
@@ -48,14 +67,14 @@ bool FileDiLavoro::Scrivi(const char* dati, qint64 n)
 {
     if (passaggio_.write(dati, n) == n)
         return true;
-    errore_ = CausaScritturaMancata(passaggio_);
+    Fallito(CausaScritturaMancata(passaggio_));
     return false;
 }
 
 bool FileDiLavoro::Conferma()
 {
     if (!passaggio_.isOpen() || !passaggio_.flush()) {
-        errore_ = passaggio_.isOpen() ? CausaScritturaMancata(passaggio_) : TestoErroreSistema(EBADF);
+        Fallito(passaggio_.isOpen() ? CausaScritturaMancata(passaggio_) : TestoErroreSistema(EBADF));
         return false;
     }
     passaggio_.close();
@@ -64,7 +83,7 @@ bool FileDiLavoro::Conferma()
     PassaggioFinito(std::exchange(segno_, 0));
     if (::renameat(cartella_, nome_.constData(), cartella_, QFile::encodeName(QFileInfo(percorso_).fileName()).constData())
         != 0) {
-        errore_ = TestoErroreSistema(errno);
+        Fallito(TestoErroreSistema(errno));
         return false;
     }
     nome_.clear();

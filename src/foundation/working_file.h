@@ -28,6 +28,7 @@ public:
 
 private:
     void Rimuovi();
+    void Fallito(const QString& errore);
 
     QString percorso_;
     QFile passaggio_;
@@ -37,6 +38,11 @@ private:
     SegnoPassaggio segno_ = 0;
     QString errore_;
 };
+
+// How many working files a full disk (no room, or the user's quota spent) has refused
+// since the program started: a task that left drawings out compares the count before
+// and after, so that its message names that cause once instead of a file for each.
+quint64 FileDiLavoroSenzaSpazio();
 
 // Copies the file `sorgente` whole as the working file `destinazione`, replacing any
 // file of that name, the way FileDiLavoro writes it: QFile::copy would force it to the

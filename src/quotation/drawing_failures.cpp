@@ -82,9 +82,12 @@ QString DisegnoFuoriScala(const QString& modello)
     return MessaggioProgramma("OFFERTA MES DISEGNO FUORI SCALA") + modello;
 }
 
-QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& fuoriScala, const QStringList& immagini)
+QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& fuoriScala, const QStringList& immagini,
+                                  const QString& discoPieno)
 {
     QStringList parti;
+    if (!discoPieno.isEmpty() && !(righe.isEmpty() && immagini.isEmpty()))
+        parti << MessaggioProgramma("OFFERTA MES DISCO PIENO").arg(discoPieno);
     if (!righe.isEmpty())
         parti << MessaggioProgramma("OFFERTA MES DISEGNI NON CREATI")
                      + QStringLiteral("\n\n") + righe.join(QLatin1Char('\n'));

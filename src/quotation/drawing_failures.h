@@ -50,6 +50,7 @@ void ScriviDisegniNonCreati(PaginaDocumento& pagina, const QStringList& disegni)
 
 // The message at the end of a quotation: each line "item: drawing", the drawings not
 // made, then those printed out of scale, then the pictures left out (each "item:
-// why"); "" for none.
+// why"); "" for none. Where the session folder `discoPieno` had no room, the message
+// says so first, once: that is why the drawings and pictures below are missing.
 QString MessaggioDisegniNonCreati(const QStringList& righe, const QStringList& fuoriScala = {},
-                                  const QStringList& immagini = {});
+                                  const QStringList& immagini = {}, const QString& discoPieno = {});

@@ -2,6 +2,8 @@
 
 #include "quotation/drawing_failures.h"
 
+#include <QDir>
+
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -20,6 +22,7 @@
 #include "startup/kept_catalogues.h"
 #include "startup/series_pictures.h"
 #include "foundation/ui_services.h"
+#include "foundation/working_file.h"
 #include "quotation/drawing_rows.h"
 #include "quotation/quotation_items.h"
 #include "quotation/quotation_state.h"
@@ -377,6 +380,7 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
     const TestiTenuti testi;
     // A series' catalogue opened once while its items follow one another.
     const CataloghiTenuti cataloghi;
+    const quint64 senzaSpazio = FileDiLavoroSenzaSpazio();
     DocumentoOfferta doc;
     doc.lingua = LinguaCorrente;
     doc.piePagina = piePagina;
@@ -456,6 +460,8 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
     }
     if (!prep.Interrotta())
         avanza(n);
+    if (FileDiLavoroSenzaSpazio() != senzaSpazio)
+        doc.discoPieno = QDir::toNativeSeparators(CartellaTemporanea());
     Numera(doc);
     return doc;
 }

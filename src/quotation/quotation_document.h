@@ -86,6 +86,9 @@ struct DocumentoOfferta {
     // full), "number - designation: why" each: told with the drawings not made, in one
     // message, never asked about one by one.
     QStringList immaginiNonEstratte;
+    // The session folder whose disk was full while the quotation made its drawings
+    // ("" when none was refused for want of room): the message at the end says so first.
+    QString discoPieno;
 
     QString Totale() const { return QString::number(totale); }
 };

@@ -6,10 +6,12 @@
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
 #include "foundation/numbers.h"
+#include "foundation/working_file.h"
 #include "selection_state/records.h"
 #include "selection_state/text_forms.h"
 #include "unit_configuration/catalogue_reading.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString FilePosizioniMontaggio;
@@ -71,18 +73,25 @@ QString FileTappi(ContenutoSchedaRiduttore& c)
     return modello.value_or(QString());
 }
 
-// A template of the series' drawings, or "" after noting it missing.
+// A template of the series' drawings, or "" after noting why it cannot be had: missing,
+// or held by the archive but refused by the session folder (a full disk, said once for
+// all the templates).
 QString Modello(const QString& nome, ContenutoSchedaRiduttore& c)
 {
-    const QString percorso = CercaFileWmf(PathDati + QStringLiteral("Disegni/WMF/") + nome);
-    if (percorso.isEmpty() || !QFileInfo::exists(percorso)) {
-        const QString avviso =
-            MessaggioProgramma("FORM1 AVV FILE ASSENTE").arg(PathDati + QStringLiteral("Disegni/WMF/") + nome);
-        if (!c.avvisi.contains(avviso))
-            c.avvisi << avviso;
-        return {};
-    }
-    return percorso;
+    const quint64 senzaSpazio = FileDiLavoroSenzaSpazio();
+    const FileCercato f = TrovaFileWmf(PathDati + QStringLiteral("Disegni/WMF/") + nome);
+    if (!f.percorso.isEmpty() && QFileInfo::exists(f.percorso))
+        return f.percorso;
+    QString avviso;
+    if (FileDiLavoroSenzaSpazio() != senzaSpazio)
+        avviso = MessaggioProgramma("FORM1 AVV DISCO PIENO").arg(QDir::toNativeSeparators(CartellaTemporanea()));
+    else if (!f.causa.isEmpty())
+        avviso = f.causa;
+    else
+        avviso = MessaggioProgramma("FORM1 AVV FILE ASSENTE").arg(PathDati + QStringLiteral("Disegni/WMF/") + nome);
+    if (!c.avvisi.contains(avviso))
+        c.avvisi << avviso;
+    return {};
 }
 
 void LeggiPosizioni(ContenutoSchedaRiduttore& c, qint16 stampaInCorso)

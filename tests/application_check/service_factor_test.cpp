@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "application_check/service_factor.h"
+#include "foundation/environment.h"
 #include "selection_state/records.h"
 
 namespace {
@@ -111,8 +112,14 @@ TEST(AvviamentiDigitati, WholeNumbersOnly)
     // Read as every box reads: a sign and blanks are taken, a negative number is none.
     EXPECT_EQ(AvviamentiDigitati(QStringLiteral(" +12 ")), 12);
     EXPECT_EQ(AvviamentiDigitati(QStringLiteral("-0.4")), -1);
-    // "1.000" is a thousand to an Italian: never read as 1.
+    // "1.000" is a thousand where figures show "884,4": never read as 1; where they
+    // show "884.4", "1,000" is.
+    const QString separatore = SeparatoreDecimale;
+    SeparatoreDecimale = QStringLiteral(",");
     EXPECT_EQ(AvviamentiDigitati(QStringLiteral("1.000")), -1);
+    SeparatoreDecimale = QStringLiteral(".");
+    EXPECT_EQ(AvviamentiDigitati(QStringLiteral("1,000")), -1);
+    SeparatoreDecimale = separatore;
 }
 
 } // namespace

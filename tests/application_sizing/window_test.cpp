@@ -60,6 +60,22 @@ protected:
         }
     }
 
+    // The value typed into box `nome` of the active window and the box left by Return,
+    // the messages before it cleared: the box.
+    QLineEdit* DigitaELascia(Form2* f, const char* nome, const char* valore)
+    {
+        QApplication::setActiveWindow(frame.get());
+        QLineEdit* casella = f->Casella(QString::fromLatin1(nome));
+        EXPECT_TRUE(casella) << nome;
+        if (!casella)
+            return nullptr;
+        casella->setFocus();
+        Digita(casella, QString::fromLatin1(valore));
+        servizi.messaggi.clear();
+        Q_EMIT casella->returnPressed();
+        return casella;
+    }
+
     // Travel with one drive, the window active, "5" typed into the friction radius
     // (0.3 - 0.8), which keeps the focus: the radius box.
     QLineEdit* RaggioRifiutato(Form2*& f)
@@ -651,6 +667,55 @@ TEST_F(FinestraApplicazioni, ARefusedOkNamesItsBoxAndClearsTheEarlierResult)
     LinguaCorrente = lingua;
 }
 
+// The figures the window shows and the numbers it reads follow one number format, the
+// system's, whatever the program's language: an English program on a German system
+// shows "884,4" and reads "1,000" as the 1 it would show so, refusing "1.000" as a
+// thousand; a German program on an American system the other way round.
+TEST_F(FinestraApplicazioni, FiguresShownAndNumbersReadFollowOneFormat)
+{
+    const qint32 lingua = LinguaCorrente;
+    const QString separatore = SeparatoreDecimale;
+    const struct {
+        qint32 lingua;
+        const char* segno;    // the system's decimal mark
+        const char* uno;      // 1 m written with it
+        const char* mille;    // a thousand written with the other mark
+    } casi[] = {
+        {LinguaInglese, ",", "1,000", "1.000"},
+        {LinguaTedesco, ".", "1.000", "1,000"},
+    };
+    Form2* f = Apri();
+    f->Label35_Click(2);
+    f->Tipo_Click(8);   // belt conveyor, inclined
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.segno);
+        LinguaCorrente = c.lingua;
+        SeparatoreDecimale = QString::fromLatin1(c.segno);
+        Scrivi(f, {{"Text16(0)", c.uno}, {"Text25", "36"}, {"Text27", "5"}, {"Text32(0)", "100"}, {"Text32(1)", "20"},
+                   {"Text31(1)", "200"}, {"Text33", "30"}, {"Text16(1)", "0.5"}, {"Text26", "0.5"}});
+        f->Ok_Click();
+        EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
+        ASSERT_TRUE(f->Image6->isVisible());
+        QStringList mostrati;
+        for (const QLabel* l : f->Label67)
+            if (!l->isHidden())
+                mostrati << l->text();
+        const QString cifre = mostrati.join(u' ');
+        EXPECT_TRUE(cifre.contains(SeparatoreDecimale)) << cifre.toStdString();
+        EXPECT_FALSE(cifre.contains(QString::fromLatin1(c.mille).at(1))) << cifre.toStdString();
+        servizi.messaggi.clear();
+        Scrivi(f, {{"Text16(0)", c.mille}});
+        f->Ok_Click();
+        ASSERT_EQ(servizi.messaggi.size(), 1);
+        EXPECT_TRUE(servizi.messaggi[0].contains(MessaggioMigliaia(QString::fromLatin1(c.mille))))
+            << servizi.messaggi[0].toStdString();
+        EXPECT_FALSE(f->Image6->isVisible());
+        servizi.messaggi.clear();
+    }
+    LinguaCorrente = lingua;
+    SeparatoreDecimale = separatore;
+}
+
 // OK clicked while a refused value keeps the focus in its box (the friction radius of
 // the travel, outside its range) is reached at the first click: its one message names
 // the box, and the result computed before for other data goes with its forward button.
@@ -823,18 +888,52 @@ TEST_F(FinestraApplicazioni, LeavingTheBoxAndOkNameTheSameBounds)
         f->Tipo_Click(c.tipo);
         for (const auto& [nome, testo] : c.altre)
             Scrivi(f, {{nome, testo}});
-        QApplication::setActiveWindow(frame.get());
-        QLineEdit* casella = f->Casella(QString::fromLatin1(c.casella));
-        ASSERT_TRUE(casella);
-        casella->setFocus();
-        Digita(casella, QString::fromLatin1(c.valore));
-        servizi.messaggi.clear();
-        Q_EMIT casella->returnPressed();
+        ASSERT_TRUE(DigitaELascia(f, c.casella, c.valore));
         f->Ok_Click();
         ASSERT_EQ(servizi.messaggi.size(), 2) << servizi.messaggi.join(u'|').toStdString();
         for (const QString& m : servizi.messaggi)
             EXPECT_TRUE(m.contains(QString::fromUtf8(c.limiti))) << m.toStdString();
     }
+}
+
+// A box whose caption shows no range is held on leaving to what OK holds it to: a
+// diameter, a mass or a speed of 0 is refused when the box is left, with the words
+// OK then says, never taken on leaving and refused at OK alone.
+TEST_F(FinestraApplicazioni, ABoxWithoutARangeIsRefusedOnLeavingAsAtOk)
+{
+    Form2* f = Apri();
+    f->Label35_Click(0);
+    f->Tipo_Click(2);   // rack and pinion
+    const std::vector<std::pair<const char*, const char*>> valide = {
+        {"Cremagl1", "250"}, {"Cremagl2", "1000"}, {"Cremagl3", "0.5"}, {"Cremagl4", "0.95"}, {"Cremagl7", "300"},
+        {"Cremagl8", "150"}, {"Cremagl9", "0.95"}, {"Cremagl10", "100"}, {"Cremagl11", "600"}};
+    const struct {
+        const char* casella;
+        const char* valore;
+        const char* didascalia;
+    } casi[] = {
+        {"Cremagl1", "0", "Diametro primitivo pignone"},
+        {"Cremagl1", "0.4", "Diametro primitivo pignone"},   // a whole number: 0 once rounded
+        {"Cremagl2", "0", "Massa da sollevare"},
+        {"Cremagl3", "0", "Velocità sollevamento"},
+        {"Cremagl2", "-3", "Massa da sollevare"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.casella) + " " + c.valore);
+        for (const auto& [nome, testo] : valide)
+            Scrivi(f, {{nome, testo}});
+        ASSERT_TRUE(DigitaELascia(f, c.casella, c.valore));
+        ASSERT_EQ(servizi.messaggi.size(), 1) << "taken on leaving";
+        const QString uscita = servizi.messaggi[0];
+        EXPECT_TRUE(uscita.startsWith(QString::fromUtf8(c.didascalia))) << uscita.toStdString();
+        f->Ok_Click();
+        ASSERT_EQ(servizi.messaggi.size(), 2) << servizi.messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(servizi.messaggi[1].contains(uscita)) << servizi.messaggi.join(u'|').toStdString();
+    }
+    // A value the box takes is taken on leaving, whatever the other boxes hold.
+    Scrivi(f, {{"Cremagl2", ""}});
+    ASSERT_TRUE(DigitaELascia(f, "Cremagl1", "250"));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'|').toStdString();
 }
 
 // The summary shows an efficiency, a friction coefficient or lever at the precision it

@@ -18,6 +18,7 @@
 
 #include <functional>
 
+#include "common/full_disk.h"
 #include "common/window_input.h"
 #include "drawings/ui/composed_viewer.h"
 #include "drawings/ui/print_preview.h"
@@ -578,6 +579,35 @@ TEST_F(FinestraOfferta, StampaInPdfEImmagini)
     w->Label42_Click();
     EXPECT_EQ(Messaggi(), "salvataggio avvenuto");
     EXPECT_EQ(QDir(cartella).entryList(QDir::Files).size(), 3);
+}
+
+// The session folder on a full disk while the composer makes the drawings: the one
+// message at the end says first that the disk is full, naming the folder, then which
+// drawings of which units were left out; the quotation is still written.
+TEST_F(FinestraOfferta, DrawingsLeftOutForAFullDiskSayTheDiskIsFull)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    ModoStampaLista = 2;
+    RigheDaStampare = QStringLiteral("1/6");
+    w->Check1[1]->setChecked(true);
+    w->Check1_Click(1);
+    const QString pdf = dir.filePath(QStringLiteral("disco pieno.pdf"));
+    w->scegliPdf = [&] { return pdf; };
+    const QString programma = PathProgramma;
+    PathProgramma = disco.File(QStringLiteral("sessione/"));
+    ASSERT_TRUE(QDir().mkpath(PathProgramma + QStringLiteral("Disegni/TMP")));
+    disco.Riempi();
+    w->Label39_Click();
+    PathProgramma = programma;
+    const QString pieno = QStringLiteral("Il disco della cartella \"%1\" è pieno")
+                              .arg(disco.File(QStringLiteral("sessione/Disegni/TMP/")));
+    const QStringList detti = servizi.messaggi.filter(QStringLiteral("è pieno"));
+    ASSERT_EQ(detti.size(), 1) << Messaggi();
+    EXPECT_TRUE(detti.front().startsWith(pieno)) << detti.front().toStdString();
+    EXPECT_EQ(detti.front().count(QStringLiteral("è pieno")), 1) << detti.front().toStdString();
+    EXPECT_TRUE(detti.front().contains(QStringLiteral("\n1 - "))) << detti.front().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << Messaggi();
 }
 
 } // namespace

@@ -327,6 +327,7 @@ TEST_F(Ingressi, NextRefusesATypedRequirementOutsideItsRange)
 TEST_F(Ingressi, TypedRequirementsAreReadAsTheUserMeantThem)
 {
     const qint32 lingua = LinguaCorrente;
+    const QString separatore = SeparatoreDecimale;
     CollegaSerie(QStringLiteral("C"));
     ProceduraSelezione p;
     p.CaricaProcedura();
@@ -342,23 +343,25 @@ TEST_F(Ingressi, TypedRequirementsAreReadAsTheUserMeantThem)
     enum class Detto { Niente, Fuori, MigliaiaN2, MigliaiaFs };
     struct Caso {
         qint32 lingua;
+        const char* segno;   // the system's decimal mark, which figures are shown with
         QString fs, n2;
         Detto detto;
     };
     const Caso casi[] = {
-        // The range as the "." of this system writes it, read by a language that writes so.
-        {LinguaInglese, QStringLiteral("1.2"), sotto, Detto::Fuori},
-        {LinguaInglese, QStringLiteral("1.2"), sopra, Detto::Fuori},
-        {LinguaInglese, QStringLiteral("1.2"), minimo, Detto::Niente},
-        {LinguaInglese, QStringLiteral("1.2"), massimo, Detto::Niente},
-        {LinguaInglese, QStringLiteral("1.2"), QStringLiteral("1,000"), Detto::MigliaiaN2},
-        {LinguaInglese, QStringLiteral("1,200"), massimo, Detto::MigliaiaFs},
-        {LinguaTedesco, QStringLiteral("1.2"), QStringLiteral("1.000"), Detto::MigliaiaN2},
-        {LinguaTedesco, QStringLiteral("1,20"), massimo, Detto::Niente},
+        // Each language on a system that writes its own mark; the ranges shown with it.
+        {LinguaInglese, ".", QStringLiteral("1.2"), sotto, Detto::Fuori},
+        {LinguaInglese, ".", QStringLiteral("1.2"), sopra, Detto::Fuori},
+        {LinguaInglese, ".", QStringLiteral("1.2"), minimo, Detto::Niente},
+        {LinguaInglese, ".", QStringLiteral("1.2"), massimo, Detto::Niente},
+        {LinguaInglese, ".", QStringLiteral("1.2"), QStringLiteral("1,000"), Detto::MigliaiaN2},
+        {LinguaInglese, ".", QStringLiteral("1,200"), massimo, Detto::MigliaiaFs},
+        {LinguaTedesco, ",", QStringLiteral("1.2"), QStringLiteral("1.000"), Detto::MigliaiaN2},
+        {LinguaTedesco, ",", QStringLiteral("1,20"), massimo, Detto::Niente},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.fs.toStdString() + " " + c.n2.toStdString());
         LinguaCorrente = c.lingua;
+        SeparatoreDecimale = QString::fromLatin1(c.segno);
         QString atteso;
         switch (c.detto) {
         case Detto::Niente:
@@ -387,14 +390,17 @@ TEST_F(Ingressi, TypedRequirementsAreReadAsTheUserMeantThem)
     p.ScegliTipoIngresso(QStringLiteral("PAM"));
     ASSERT_FALSE(p.ScegliGiriIngresso(1400, false).isEmpty());
     LinguaCorrente = LinguaInglese;
+    SeparatoreDecimale = QStringLiteral(".");
     EXPECT_EQ(p.ProblemaValoreCoppiaPotenza(QStringLiteral("1,000")), QStringLiteral("P1\n") + MessaggioMigliaia(QStringLiteral("1,000")));
     EXPECT_EQ(p.ImpostaValoreCoppiaPotenza(QStringLiteral("1,000")), QString());
     EXPECT_TRUE(StatoSelezione.ValoreCoppiaPotenza.isEmpty());
     EXPECT_EQ(p.ProblemaValoreCoppiaPotenza(QStringLiteral("1.000")), QString());
     LinguaCorrente = LinguaTedesco;
+    SeparatoreDecimale = QStringLiteral(",");
     EXPECT_EQ(p.ProblemaValoreCoppiaPotenza(QStringLiteral("1,000")), QString());
     EXPECT_EQ(p.ProblemaValoreCoppiaPotenza(QStringLiteral("1.000")), QStringLiteral("P1\n") + MessaggioMigliaia(QStringLiteral("1.000")));
     LinguaCorrente = lingua;
+    SeparatoreDecimale = separatore;
 }
 
 // A factor far below or far above the catalogue's is a band without rows, said as

@@ -10,6 +10,7 @@
 #include "foundation/navigation.h"
 #include "foundation/numbers.h"
 #include "foundation/ui/clickable_label.h"
+#include "foundation/ui/window_pictures.h"
 #include "startup/ui/main_frame.h"
 #include "startup/ui/series_choice.h"
 #include "startup/working_list.h"
@@ -579,6 +580,41 @@ TEST_F(FinestraRiassunto, ALongDesignationIsShownWhole)
 
 // A selection left by the wizard's exit, then a list file opened: the header over the
 // list page names no unit until a row is made current, and then that row's.
+// A row's caption ends well before its value in every language: the German
+// "Radialkraft am Abtrieb Rn2 [N]", as wide as its place, does not run up against the
+// value's box, and no caption is cut.
+TEST_F(FinestraRiassunto, EveryCaptionEndsClearOfItsValue)
+{
+    const qint32 lingua = LinguaCorrente;
+    Form1* wizard = MotoriduttoreIec();
+    ASSERT_NE(wizard, nullptr);
+    Form_Riassunto* r = AlRiassunto(wizard);
+    ASSERT_NE(r, nullptr);
+    for (const qint32 l : {LinguaItaliano, LinguaInglese, LinguaFrancese, LinguaTedesco}) {
+        SCOPED_TRACE(l);
+        LinguaCorrente = l;
+        r->Crea_Riassunto();
+        int righe = 0;
+        for (const auto& [didascalie, valori] : {std::pair{&r->Label_Riduttore, &r->Label_Dati_R},
+                                                 std::pair{&r->Label_Motore, &r->Label_Dati_M}})
+            for (size_t k = 0; k < didascalie->size() && k < valori->size(); ++k) {
+                const QLabel* d = (*didascalie)[k];
+                const QLabel* v = (*valori)[k];
+                if (!d->isVisibleTo(r) || !v->isVisibleTo(r) || v->text().isEmpty())
+                    continue;
+                ++righe;
+                const int fine = d->x() + d->contentsRect().left() + QFontMetrics(d->font()).horizontalAdvance(d->text());
+                EXPECT_LE(QFontMetrics(d->font()).horizontalAdvance(d->text()), d->contentsRect().width())
+                    << d->text().toStdString();
+                EXPECT_GE(v->x() - fine, Px(150)) << d->text().toStdString() << " ends at " << fine
+                                                  << ", its value begins at " << v->x();
+            }
+        EXPECT_GE(righe, 6);
+    }
+    LinguaCorrente = lingua;
+    r->Crea_Riassunto();
+}
+
 TEST_F(FinestraRiassunto, TheListsHeaderNamesAUnitOnlyWhenARowIsCurrent)
 {
     Form1* f = MotoriduttoreIec();

@@ -3,6 +3,7 @@
 // the options tab and the motor tab.
 #include "common/window_input.h"
 #include "common/program_fixture.h"
+#include "common/full_disk.h"
 
 #include "drawings/position_drawings.h"
 #include "foundation/connections.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -586,6 +588,34 @@ TEST_F(FinestraConfigurazione, APositionWhoseDrawingIsMissingIsStillTheOneTheDoc
     EXPECT_TRUE(c.Image2->pixmap().isNull());   // not the drawing of the position before
     ASSERT_EQ(servizi.messaggi.size(), 1);
     EXPECT_TRUE(servizi.messaggi.front().startsWith(QStringLiteral("Errore Disegno "))) << servizi.messaggi.front().toStdString();
+}
+
+// The session folder on a full disk: the mounting-position drawings the archive holds
+// cannot be taken out. The options tab says so once, naming the folder and the full
+// disk, never "file ... missing" for each drawing the archive has.
+TEST_F(FinestraConfigurazione, AFullDiskIsToldOnceNotAsMissingDrawings)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    Form1* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+    const QString programma = PathProgramma;
+    PathProgramma = disco.File(QStringLiteral("sessione/"));
+    ASSERT_TRUE(QDir().mkpath(PathProgramma + QStringLiteral("Disegni/TMP")));
+    disco.Riempi();
+    servizi.messaggi.clear();
+    ClicAbilitato(f->Image6[1]);
+    const QStringList detti = servizi.messaggi;
+    PathProgramma = programma;
+    ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+    const QString pieno = QStringLiteral("I disegni delle posizioni di montaggio non si possono estrarre dagli archivi "
+                                         "del catalogo nella cartella \"%1\": il disco è pieno.")
+                              .arg(disco.File(QStringLiteral("sessione/Disegni/TMP/")));
+    EXPECT_EQ(detti.count(pieno), 1) << detti.join(u'\n').toStdString();
+    for (const QString& detto : detti)
+        EXPECT_FALSE(detto.contains(QStringLiteral("assente"))) << detto.toStdString();
 }
 
 TEST_F(FinestraConfigurazione, AWormUnitWithoutOilPlugsReportsNoMissingPlugDrawing)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "application_sizing/application_inputs.h"
 #include "application_sizing/application_session.h"
@@ -63,6 +64,9 @@ public:
     QString Testo(const QString& casella) const;
     // The frame of an application number (nullptr for the gate, whose type is hidden).
     QGroupBox* FrameDi(int numero) const;
+    // What OK would say of the box of the frame on screen whose label has the key
+    // `chiave` ("" when it would take it); nullopt when OK does not read that box.
+    std::optional<QString> ProblemaAllUscita(const QByteArray& chiave) const;
 
     std::array<EtichettaCliccabile*, 4> Image2{};     // group buttons
     std::array<EtichettaCliccabile*, 4> Label35{};    // group captions

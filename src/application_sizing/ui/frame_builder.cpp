@@ -1,6 +1,7 @@
 #include "application_sizing/ui/frame_builder.h"
 
 #include "application_sizing/box_reader.h"
+#include "application_sizing/ui/application_window.h"
 
 #include "foundation/system_font.h"
 #include "foundation/language.h"
@@ -44,6 +45,15 @@ void ControllaAllUscita(QLineEdit* casella, const QLabel* didascalia)
         if (chiave.isEmpty())
             chiave = Tag(didascalia);
         const QByteArray k = chiave.toLatin1();
+        if (casella->text().trimmed().isEmpty())
+            return QString();
+        // Judged by OK's own reading of its frame: leaving and OK hold it to one range.
+        for (const QObject* o = casella; o && !k.isEmpty(); o = o->parent())
+            if (const auto* finestra = qobject_cast<const Form2*>(o)) {
+                if (const std::optional<QString> problema = finestra->ProblemaAllUscita(k))
+                    return *problema;
+                break;
+            }
         const QByteArray d = didascalia->text().toUtf8();
         return ProblemaDigitato(casella->text(), Campo{k.isEmpty() ? nullptr : k.constData(), d.constData()},
                                 Vincolo::NonNegativo);

@@ -189,6 +189,14 @@ void Form2::CaricaSottotipo(int numero, int posizione)
     EvidenziaSottotipo(sessione.Record(numero == 6 ? 5 : numero), true, false);
 }
 
+std::optional<QString> Form2::ProblemaAllUscita(const QByteArray& chiave) const
+{
+    const int numero = TipoSelezionato;
+    if (!FrameDi(numero))
+        return std::nullopt;
+    return sessione.ProblemaCasella(numero, LeggiFrame(numero), chiave);
+}
+
 void Form2::Ok_Click()
 {
     const int numero = TipoSelezionato;

@@ -225,7 +225,7 @@ DocumentoOfferta AutocomposizioneOfferta::Prepara(const SezioniOfferta& sezioni)
     avanzamento.close();
     // One message for everything the quotation left out.
     if (const QString mancanti = MessaggioDisegniNonCreati(doc.disegniNonCreati, doc.disegniFuoriScala,
-                                                           doc.immaginiNonEstratte);
+                                                           doc.immaginiNonEstratte, doc.discoPieno);
         !doc.interrotta && !mancanti.isEmpty())
         MsgBox(mancanti, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 

@@ -63,10 +63,11 @@ public:
     Clessidra& operator=(const Clessidra&) = delete;
 };
 
-// A row's caption in its designed font, or, when that is wider than its place, in the
-// largest smaller size (down to 7 points) that fits: read whole, never cut at its place's
-// edge ("Charge radiale en entrée Rn1 [N]"). A caption that sizes itself to its text
-// keeps its designed font.
+// A row's caption in its designed font, or, when that is wider than its place less a
+// margin, in the largest smaller size (down to 7 points) that fits: read whole, never cut
+// at its place's edge ("Charge radiale en entrée Rn1 [N]") nor run up against its value
+// ("Radialkraft am Abtrieb Rn2 [N]"). A caption that sizes itself to its text keeps its
+// designed font.
 void CarattereDidascalia(QLabel* l, const QString& testo, bool siAdatta)
 {
     const char* const disegno = "puntiDidascalia";
@@ -74,7 +75,8 @@ void CarattereDidascalia(QLabel* l, const QString& testo, bool siAdatta)
         l->setProperty(disegno, l->font().pointSizeF());
     QFont f = l->font();
     f.setPointSizeF(l->property(disegno).toDouble());
-    while (!siAdatta && QFontMetrics(f).horizontalAdvance(testo) > l->contentsRect().width() && f.pointSizeF() - 0.25 >= 7)
+    const int spazio = l->contentsRect().width() - Px(75);
+    while (!siAdatta && QFontMetrics(f).horizontalAdvance(testo) > spazio && f.pointSizeF() - 0.25 >= 7)
         f.setPointSizeF(f.pointSizeF() - 0.25);
     l->setFont(f);
 }
