@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -429,21 +430,57 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
     EXPECT_NO_THROW(ControllaPiedi(*DatiSerie::Leggi(dati, QStringLiteral("S"))));
 }
 
-// A hollow form drawn without feet is offered in no position of a unit on feet where its
-// series mounts hollow shafts in H1-H6: series A's form S as the landed catalogue offered
-// it (B3 ... V6) is refused; series KZ, whose positions are the same for every form, is not.
+// A form without feet is offered in no position of a unit on feet where its series
+// mounts some form in positions of its own: series A's form S and series F's UF as the
+// landed catalogue offered them are refused; series KZ, whose positions are the same for
+// every form, is not.
 TEST(RegoleGeneratore, AFormWithoutFeetIsOfferedInNoFootPosition)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
     for (const char* serie : {"A", "C", "F", "KZ", "S"})
         EXPECT_EQ(PosizioniSenzaPiedi(*DatiSerie::Leggi(dati, QString::fromLatin1(serie))).join(u'\n').toStdString(), "") << serie;
-    QTemporaryDir dir;
-    const std::unique_ptr<DatiSerie> a = SerieCambiata(dir, "A", "shrink-disc flange positions=H1/H2/H3/H4/H5/H6",
-                                                       "shrink-disc flange positions=B3/B6/B7/B8/V5/V6");
-    ASSERT_TRUE(a);
-    const QStringList guasti = PosizioniSenzaPiedi(*a);
-    ASSERT_EQ(guasti.size(), 6) << guasti.join(u'\n').toStdString();
-    EXPECT_EQ(guasti.front(), QStringLiteral("series A form S (hollow shaft, shrink disc), drawn without feet, offered in position B3, which stands on feet"));
+    struct Caso {
+        const char* serie;
+        const char* da;
+        const char* a;
+        qsizetype guasti;
+        const char* primo;
+    };
+    for (const Caso& c : {Caso{"A", "shrink-disc flange positions=H1/H2/H3/H4/H5/H6", "shrink-disc flange positions=B3/B6/B7/B8/V5/V6", 6,
+                               "series A form S (hollow shaft, shrink disc), drawn without feet, offered in position B3, which stands on feet"},
+                          Caso{"F", "flange positions=H1/B5/V1/V3", "flange positions=H1/B5/B3/V1", 1,
+                               "series F form UF (solid shaft, output flange), drawn without feet, offered in position B3, which stands on feet"}}) {
+        QTemporaryDir dir;
+        const std::unique_ptr<DatiSerie> s = SerieCambiata(dir, c.serie, c.da, c.a);
+        ASSERT_TRUE(s) << c.serie;
+        const QStringList guasti = PosizioniSenzaPiedi(*s);
+        ASSERT_EQ(guasti.size(), c.guasti) << guasti.join(u'\n').toStdString();
+        EXPECT_EQ(guasti.front(), QString::fromLatin1(c.primo));
+    }
+}
+
+// One answer to "has it feet?" for the terminal-box rule's output codes: the forms that
+// name feet or are solid shafts on foot positions, series A's in either housing (A 100's
+// only housing is U: its D stands on feet there too); none for a hollow form, series C's
+// UH and UT included, nor for F's UF, mounted by its flange.
+TEST(RegoleGeneratore, TheOutputsOnFeetAreTheFormsThatStandOnThem)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    struct Caso {
+        const char* serie;
+        const char* forma;
+        QStringList uscite;
+    };
+    const Caso casi[] = {{"A", "D", {QStringLiteral("ND"), QStringLiteral("UD")}}, {"A", "H", {}}, {"A", "S", {}},
+                         {"C", "UP", {QStringLiteral("UP"), QStringLiteral("UPF")}}, {"C", "UH", {}}, {"C", "US", {}}, {"C", "UT", {}},
+                         {"C", "UF", {}}, {"F", "UF", {}}, {"F", "UD", {QStringLiteral("UD")}}, {"S", "H", {}},
+                         {"KZ", "V", {QStringLiteral("V")}}, {"KZ", "FA", {}}};
+    for (const Caso& c : casi) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(c.serie));
+        const FormaUscita& f = *s->Forma(QString::fromLatin1(c.forma));
+        EXPECT_EQ(UsciteSuPiedi(*s, f), c.uscite) << c.serie << ' ' << c.forma;
+        EXPECT_EQ(FormaConPiedi(f), !c.uscite.isEmpty()) << c.serie << ' ' << c.forma;
+    }
 }
 
 // The torque arm of every size goes round the sleeve of its largest bore and keeps its
@@ -482,22 +519,25 @@ TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
     }
 }
 
-// Series C's forms on feet are offered only the output flanges whose rim stays above the
-// plate, and the Flangie table and the drawings of UH with a flange read that one list:
-// C 71's UH takes A (250 mm) and not B (300, its rim in the plate), UF, mounted by its
-// flange, both; a size line whose first flange grows to 300 leaves UH none.
-TEST(RegoleGeneratore, SeriesCsFootFormsTakeOnlyTheFlangesAboveThePlate)
+// A form on feet is offered only the output flanges whose rim stays above the plate, and
+// the Flangie table and the drawings read that one list: series C's UH, a hollow shaft
+// without feet, and UF, mounted by its flange, take C 71's A (250 mm) and B (300); UP
+// takes none; a UP line that took the size's flanges would take A alone (B's rim in the
+// plate), and none once the first flange grows to 300.
+TEST(RegoleGeneratore, FormsOnFeetTakeOnlyTheFlangesAboveThePlate)
 {
     const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
     const TagliaRiduttore& t = *c->Taglia(71);
-    EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UH"))), (std::array<double, 3>{250, 0, 0}));
+    EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UH"))), (std::array<double, 3>{250, 300, 0}));
     EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UF"))), (std::array<double, 3>{250, 300, 0}));
     EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UP"))), (std::array<double, 3>{0, 0, 0}));
+    FormaUscita up = *c->Forma(QStringLiteral("UP"));
+    up.flangia = QStringLiteral("1");
+    EXPECT_EQ(FlangeOfferte(*c, t, up), (std::array<double, 3>{250, 0, 0}));
     QTemporaryDir dir;
     const std::unique_ptr<DatiSerie> grande = SerieCambiata(dir, "C", "flange=250/300/-", "flange=300/300/-");
     ASSERT_TRUE(grande);
-    const TagliaRiduttore& g = *grande->Taglia(71);
-    EXPECT_EQ(FlangeOfferte(*grande, g, *grande->Forma(QStringLiteral("UH"))), (std::array<double, 3>{0, 0, 0}));
+    EXPECT_EQ(FlangeOfferte(*grande, *grande->Taglia(71), up), (std::array<double, 3>{0, 0, 0}));
 }
 
 // A series S side view with an adapter, of a template serving four: the housing's
@@ -835,12 +875,13 @@ TEST(RegoleGeneratore, TheTerminalBoxIsOfferedOnlyWhereItClearsTheFeet)
     }
     const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(dati, QStringLiteral("A"));
     QList<MorsettieraEsclusa> regola = MorsettiereEscluse(*a, motori);
-    const MorsettieraEsclusa a100{QStringLiteral("A1002"), QStringLiteral("NH"), QStringLiteral("HT180"), {QStringLiteral("S")}};
+    // A 100 stands on feet in its only housing, U, with form D: its box under HT180 reaches below the plate.
+    const MorsettieraEsclusa a100{QStringLiteral("A1002"), QStringLiteral("UD"), QStringLiteral("HT180"), {QStringLiteral("S")}};
     ASSERT_TRUE(regola.contains(a100));
     regola.removeAll(a100);
     QStringList guasti = GuastiMorsettiere(*a, motori, regola);
     ASSERT_EQ(guasti.size(), 1) << guasti.join(u'\n').toStdString();
-    EXPECT_TRUE(guasti.front().startsWith(QStringLiteral("series A type A1002 on NH with motor HT180: the terminal box offered in position S reaches ")))
+    EXPECT_TRUE(guasti.front().startsWith(QStringLiteral("series A type A1002 on UD with motor HT180: the terminal box offered in position S reaches ")))
         << guasti.front().toStdString();
     regola = MorsettiereEscluse(*a, motori);
     regola.append({QStringLiteral("A402"), QStringLiteral("ND"), QStringLiteral("HT71"), {QStringLiteral("W")}});
@@ -858,4 +899,35 @@ TEST(RegoleGeneratore, TheTerminalBoxIsOfferedOnlyWhereItClearsTheFeet)
     ASSERT_EQ(guasti.size(), 2) << guasti.join(u'\n').toStdString();   // S102 and S103
     EXPECT_TRUE(guasti.front().startsWith(QStringLiteral("series S type S102 on P with motor T7: the terminal box offered in position S reaches ")))
         << guasti.front().toStdString();
+}
+
+// The quick selection composes a gearmotor from its size's pole entries: a size whose
+// gearmotor tables sell a pole count or pair its entries lack is refused, naming its line
+// and what it lacks (C 20 with a 2/8-pole motor and a 6-pole one, its entries 2\4); a
+// row of another size, or of a pole count offered, is not.
+TEST(RegoleGeneratore, TheQuickSelectionsPolesComposeEveryGearmotorSold)
+{
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
+    TagliaRiduttore& t20 = *std::find_if(c->taglie.begin(), c->taglie.end(), [](const TagliaRiduttore& t) { return t.grandezza == 20; });
+    t20.poli = QStringLiteral("2\\4");
+    Riduttore u20, u30;
+    u20.taglia = &t20;
+    u30.taglia = c->Taglia(30);
+    Motore quattro, otto, sei;
+    quattro.poli = QStringLiteral("4");
+    otto.poli = QStringLiteral("2/8");
+    sei.poli = QStringLiteral("6");
+    TabellaMotoriduttori tabella;
+    for (const auto& [u, m] : {std::pair{&u20, &quattro}, std::pair{&u20, &otto}, std::pair{&u20, &sei}, std::pair{&u30, &quattro}}) {
+        RigaMotoriduttore r;
+        r.riduttore = u;
+        r.iec = m;
+        tabella.righe << r;
+    }
+    const QStringList guasti = PoliNonOfferti(*c, {tabella});
+    ASSERT_EQ(guasti.size(), 1) << guasti.join(u'\n').toStdString();
+    EXPECT_EQ(guasti.front(), t20.origine + QStringLiteral(": series C size 20 sells gearmotors of 2/8, 6 poles, which its quick selection's poles (2\\4) do not offer"));
+    EXPECT_EQ(Rifiuto([&] { ControllaPoliVeloci(*c, {tabella}); }), guasti.front().toStdString());
+    t20.poli = QStringLiteral("2\\4\\6\\2/8");
+    EXPECT_EQ(PoliNonOfferti(*c, {tabella}), QStringList());
 }

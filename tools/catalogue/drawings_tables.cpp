@@ -266,17 +266,21 @@ QStringList LettereFlange(const TagliaRiduttore& t, const FormaUscita& f)
 // A view of a unit without feet shows nothing measured on them: the plate's thickness,
 // the feet's hole spacing (series A's I too) and, but in series A (whose T is the output
 // axis to the housing's face), the distance from a foot's edge, and the feet's width in
-// the end view. No overall dimension is computed from those.
+// the end view; nor what ends on the foot's input end, past the housing: M and "5" (and
+// series A's G, which only splits the chain along the feet with its axis height H). No
+// overall dimension shown is computed from those. The chain the other series print
+// along the housing (G, H, I) stays: it ties the housing's ends to the output's.
 void SenzaPiedi(ModelloQuote& m)
 {
     m.piedi = false;
-    m.segnaposti.removeAll(QStringLiteral("HP"));
-    m.segnaposti.removeAll(QStringLiteral("N"));
-    m.segnaposti.removeAll(QStringLiteral("Q"));
-    if (m.disposizione == Disposizione::Angolare)
+    for (const char* q : {"HP", "N", "Q", "M", "5"})
+        m.segnaposti.removeAll(QString::fromLatin1(q));
+    if (m.disposizione == Disposizione::Angolare) {
         m.segnaposti.removeAll(QStringLiteral("I"));
-    else
+        m.segnaposti.removeAll(QStringLiteral("G"));
+    } else {
         m.segnaposti.removeAll(QStringLiteral("T"));
+    }
 }
 
 struct Riga {

@@ -959,9 +959,11 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
         {QStringLiteral("H"), [&] {
              // Series A's H is the axis height and the middle of the chain along the
              // feet (G + H + M): printed on the chain too, it ties M, and the plate's
-             // input end M ends on, to the output axis G starts from.
+             // input end M ends on, to the output axis G starts from. Without feet
+             // there is no chain.
              if (m.disposizione == Disposizione::Angolare) {
-                 f.QuotaO(x(c.inizioG + c.G), yBase, x(c.inizioG + c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
+                 if (m.piedi)
+                     f.QuotaO(x(c.inizioG + c.G), yBase, x(c.inizioG + c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
                  f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "H")), x(0), colSx(0), QStringLiteral("H"));
              }
              else
