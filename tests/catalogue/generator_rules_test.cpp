@@ -577,6 +577,21 @@ void ConCatena(ModelloQuote& m)
     }
 }
 
+// The same side view with a motor on the axis at 152 mm: its body (AC 150), flange (200)
+// and terminal box (AD 240, the box turned under it reaching down to 32 mm); the plate
+// 19 mm thick.
+ModelloQuote LateraleMotoreS()
+{
+    ModelloQuote motore = LateraleS();
+    motore.ingresso = QStringLiteral("P");
+    motore.segnaposti = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("P1"), QStringLiteral("LB"), QStringLiteral("AC"),
+                         QStringLiteral("0"), QStringLiteral("7")};
+    motore.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("HP"), 19},  {QStringLiteral("P1"), 200}, {QStringLiteral("LB"), 250},
+                     {QStringLiteral("AC"), 150}, {QStringLiteral("0"), 240}, {QStringLiteral("AD"), 240}, {QStringLiteral("7"), 150}};
+    ConCatena(motore);
+    return motore;
+}
+
 // A side-view template is stretched to every adapter of its size: an end of a housing's
 // dimension on an end of the adapter's (a flange, spigot or bolt circle, a hole's edge, a
 // motor's AD), or a housing dimension's middle on a bolt-hole axis, would tie what the
@@ -597,13 +612,7 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
     EXPECT_TRUE(LineeConfuse(m).isEmpty()) << LineeConfuse(m).join(u'\n').toStdString();
     EXPECT_NO_THROW(DisegnaModelloQuote(m));
     // A motor instead of the adapter: its body, flange and terminal box (AD) round the axis.
-    ModelloQuote motore = m;
-    motore.ingresso = QStringLiteral("P");
-    motore.segnaposti = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("P1"), QStringLiteral("LB"), QStringLiteral("AC"),
-                         QStringLiteral("0"), QStringLiteral("7")};
-    motore.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("HP"), 19},  {QStringLiteral("P1"), 200}, {QStringLiteral("LB"), 250},
-                     {QStringLiteral("AC"), 150}, {QStringLiteral("0"), 240}, {QStringLiteral("7"), 150}};
-    ConCatena(motore);
+    const ModelloQuote motore = LateraleMotoreS();
     EXPECT_TRUE(LineeConfuse(motore).isEmpty()) << LineeConfuse(motore).join(u'\n').toStdString();
 
     const struct {
@@ -635,6 +644,57 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
         EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(legato); }).find("ties"), std::string::npos) << c.caso;
         legato.flangeServite = 1;
         EXPECT_TRUE(LineeConfuse(legato).isEmpty()) << c.caso << " with one adapter";
+    }
+}
+
+// Nothing of a side view below the line its heights stand on: the terminal box turned
+// under the motor, which AD's lower end stands on, keeps above the foot plate's top (where
+// position S is not offered) and without feet above the housing's base face (A 100 UH
+// with frame 180: its box 50 mm below the base, the stretch pulled the axis height from
+// 213 to 234.5 mm), for the motor drawn and every other the template serves. A view
+// without feet prints nothing measured on them (M to a foot end, as A 100 UH printed).
+TEST(RegoleGeneratore, ASideViewDrawsNoTerminalBoxBelowItsBaseLine)
+{
+    const struct {
+        const char* caso;
+        bool piedi;
+        double disegnato, altro;   // AD of the motor drawn and of another the template serves
+        const char* nominato;      // "" when the template is drawn
+    } casi[] = {
+        {"every box clear of the plate", true, 240, 260, ""},
+        {"another motor's box into the plate", true, 240, 280, "reaches 7 mm below the foot plate's top"},
+        {"the drawn motor's box into the plate", true, 280, 240, "reaches 7 mm below the foot plate's top"},
+        {"without feet, every box over the base face", false, 240, 300, ""},
+        {"without feet, another motor's box below the base face", false, 240, 320, "reaches 8 mm below the housing's base face"},
+    };
+    for (const auto& c : casi) {
+        ModelloQuote m = LateraleMotoreS();
+        if (!c.piedi) {
+            m.piedi = false;
+            for (const QString& q : QuoteSuiPiedi(m.disposizione))
+                m.segnaposti.removeAll(q);
+        }
+        m.misure[QStringLiteral("0")] = m.misure[QStringLiteral("AD")] = c.disegnato;
+        QMap<QString, double> altro = m.misure;
+        altro[QStringLiteral("0")] = altro[QStringLiteral("AD")] = c.altro;
+        m.altreMisure = {altro};
+        ASSERT_TRUE(LineeConfuse(m).isEmpty()) << c.caso << ": " << LineeConfuse(m).join(u'\n').toStdString();
+        const std::string rifiuto = Rifiuto([&] { DisegnaModelloQuote(m); });
+        if (*c.nominato)
+            EXPECT_NE(rifiuto.find(c.nominato), std::string::npos) << c.caso << ": " << rifiuto;
+        else
+            EXPECT_EQ(rifiuto, "") << c.caso;
+    }
+    ModelloQuote senza = LateraleMotoreS();
+    senza.piedi = false;
+    for (const QString& q : QuoteSuiPiedi(senza.disposizione))
+        senza.segnaposti.removeAll(q);
+    ASSERT_EQ(Rifiuto([&] { DisegnaModelloQuote(senza); }), "");
+    for (const char* q : {"M", "N", "HP"}) {
+        ModelloQuote v = senza;
+        v.segnaposti << QString::fromLatin1(q);
+        EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(v); }).find(std::string(q) + ", measured on feet the view does not draw"), std::string::npos)
+            << q;
     }
 }
 
