@@ -114,8 +114,10 @@ const Caso Casi[] = {
     {"A", "LunardestroA.mdb", "SELECT * FROM A_110 WHERE A1 = 'A803_' AND i = 200 AND Motpam = 'HT90S4'", "H", "N",
      "50", "A", "1", "", 2,
      {{1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'A803' AND Flangia = 90"},
-      {1, "1", "SELECT c.L1 + d.AD / 2 FROM TabComune c, m.DIMENSIOI_IEC_B5_HT d WHERE c.Grandezza = 'A80' AND "
-               "d.Motore = 'HT90S'"},
+      // No series A side view prints AD nor the height "1" worked out from it: each size
+      // serves a frame whose terminal box turned under the motor would not fit.
+      {1, "#", "SELECT p.LA + d.LB FROM TabPam p, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'A803' AND p.Flangia = 90 "
+               "AND d.Motore = 'HT90S'"},
       {2, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'A80' AND Forma = 'H50'"},
       {2, "FP1", "SELECT P FROM TabComuniforme WHERE Grandezza = 'A80' AND Forma = 'FA'"}}},
     {"F", "LunardestroF.mdb", "SELECT * FROM F_110 WHERE F1 = 'F703_' AND i = 200 AND Motpam = 'HT90S4'", "UH", "",
