@@ -765,21 +765,24 @@ Esito MasseDeiCorpi()
 // The foot plate's top over that plane: 0.07 of the housing's height H, and 4 mm.
 double CimaPiastra(double altezza) { return std::round(0.07 * altezza + 4); }
 
-// Series C's forms on feet (all but those mounted by their flange: UF, FA, FC) are
-// offered only the output flanges (Flangie FA, FB, FC) whose rim stays above the foot
-// plate: its radius within the output axis's height (TabComuniforme E) over the plate
-// (0.07 of the housing's height H, and 4 mm).
+QStringList UsciteConPiedi(const QString& serie);
+
+// Series C's forms on feet (those whose DXF keys draw the feet) are offered only the
+// output flanges (Flangie FA, FB, FC) whose rim stays above the foot plate: its radius
+// within the output axis's height (TabComuniforme E) over the plate (0.07 of the
+// housing's height H, and 4 mm).
 Esito FlangeSopraIPiedi()
 {
     Esito e;
     const QString file = FileSerie(QStringLiteral("C"));
     const QMap<QString, double> altezze = RigheComune(QStringLiteral("C"), "H"), assi = AssiUscita(QStringLiteral("C"));
-    const QRegularExpression chiave(QStringLiteral("^C(\\d+)\\d(U[PHSDRT])F?$"));
+    const QRegularExpression chiave(QStringLiteral("^C(\\d+)\\d(U[A-Z])F?$"));
+    const QStringList suiPiedi = UsciteConPiedi(QStringLiteral("C"));
     const TabellaLetta flange = LeggiTabella(file, QStringLiteral("Flangie"));
     for (size_t r = 0; r < flange.righe.size(); ++r) {
         const QString tipo = flange.Valore(r, QStringLiteral("Tipo")).toString();
         const QRegularExpressionMatch m = chiave.match(tipo);
-        if (!m.hasMatch())
+        if (!m.hasMatch() || !suiPiedi.contains(m.captured(2)))
             continue;
         const QString taglia = QStringLiteral("C") + m.captured(1);
         const double piastra = CimaPiastra(altezze.value(taglia)), asse = assi.value(taglia);
@@ -791,11 +794,11 @@ Esito FlangeSopraIPiedi()
     return e;
 }
 
-// Series C's hollow form UH (on feet) with each output flange the selection offers it
+// Series C's hollow form UH with each output flange the selection offers it
 // (Flangie FA, FB, FC of the type's UH row): the drawing the program picks for each view
 // (DXF_File: of the rows of the type, family and view, the last whose Forma is "U" & the
 // flange's letter or "UH" & it) draws that flange with the housing, as wide as the flange
-// (P within half a millimetre), its rim above the foot plate's top; in the side view R
+// (P within half a millimetre), its rim above the foot plate's top where it has feet; in the side view R
 // against the drawing of the unit without a flange (Forma "UH").
 Esito FlangeCaveDisegnate()
 {
@@ -823,6 +826,7 @@ Esito FlangeCaveDisegnate()
         return it == disegni.end() ? nullptr : it->second;
     };
     const TabellaLetta flange = LeggiTabella(file, QStringLiteral("Flangie"));
+    const bool cavaSuiPiedi = UsciteConPiedi(QStringLiteral("C")).contains(QStringLiteral("UH"));
     const QRegularExpression chiave(QStringLiteral("^(C\\d+)UH$"));
     for (size_t r = 0; r < flange.righe.size(); ++r) {
         const QRegularExpressionMatch m = chiave.match(flange.Valore(r, QStringLiteral("Tipo")).toString());
@@ -842,19 +846,23 @@ Esito FlangeCaveDisegnate()
                     continue;
                 const QString lettera = QString::fromLatin1(colonna).mid(1);
                 const DisegnoDxfLetto* d = scelto(tipo, fam, lettera);
-                const auto piedi = base->layer.find(QStringLiteral("USC_PIEDI"));
-                if (!d || piedi == base->layer.end()) {
-                    e.NonProvata(QStringLiteral("%1 %2 UH flange %3: no drawing, or no feet").arg(tipo, fam, lettera));
+                if (!d) {
+                    e.NonProvata(QStringLiteral("%1 %2 UH flange %3: no drawing").arg(tipo, fam, lettera));
                     continue;
                 }
+                // Where the form stands on feet (its DXF keys draw them), the rim above the
+                // plate's top too.
+                const auto piedi = base->layer.find(QStringLiteral("USC_PIEDI"));
+                const bool suiPiedi = cavaSuiPiedi && piedi != base->layer.end();
                 const Riquadro f = CarcassaInPiu(*d, *base);
                 const QString dove = QStringLiteral("%1 %2 UH flange %3 of %4: %5").arg(tipo, fam, lettera).arg(Num(p)).arg(d->nome);
                 if (!f.Valido()) {
                     e.Riga(Num(p), dove + QStringLiteral(" draws no flange"));
                     continue;
                 }
-                e.Riga(std::max(std::abs(f.v1 - f.v0 - Num(p)) - 0.5, piedi->second.v1 - f.v0 - 0.25),
-                       dove + QStringLiteral(" draws it %1 across, down to %2, the plate's top at %3").arg(f.v1 - f.v0).arg(f.v0).arg(piedi->second.v1));
+                const double cima = suiPiedi ? piedi->second.v1 : -1e9;
+                e.Riga(std::max(std::abs(f.v1 - f.v0 - Num(p)) - 0.5, cima - f.v0 - 0.25),
+                       dove + QStringLiteral(" draws it %1 across, down to %2, the plate's top at %3").arg(f.v1 - f.v0).arg(f.v0).arg(cima));
             }
         }
     }
@@ -913,6 +921,120 @@ QStringList UsciteConPiedi(const QString& serie)
             uscite << u;
     }
     return uscite;
+}
+
+// --- one answer to "has it feet?" ------------------------------------------------------
+
+// The form of an output key as a table writes it: the longest form code of the series
+// it starts with, series A's housing (N, U) first taken off ("UPF" is C's UP, "FCR1"
+// KZ's FCR, "NHA" A's H); "" for none.
+QString FormaDellaChiave(const QString& serie, QString chiave, const QStringList& forme)
+{
+    if (serie == QLatin1String("A"))
+        chiave = chiave.mid(1);
+    QString forma;
+    for (const QString& f : forme)
+        if (chiave.startsWith(f) && f.size() > forma.size())
+            forma = f;
+    return forma;
+}
+
+// Every unit stands on feet or not whatever reads it: per series, each form is on feet
+// when the DXF's output keys of it draw USC_PIEDI (LAYER_FORMA), and then every one of
+// them does; the side view of each of its sheets (TabellaWmf's first template) prints
+// the plate's thickness HP when on feet, and when not nothing that ends on the foot's
+// input end (M, "5");
+// it is offered in the positions of a unit on feet (B3, B6, B7, B8, V5, V6) only when on
+// feet, where its series mounts some form in other positions (Posizioni_Montaggio); the
+// terminal-box rule (Morsettiere_Escluse) names only outputs on feet.
+Esito UnaRispostaAiPiedi()
+{
+    Esito e;
+    const QStringList suiPiedi = {QStringLiteral("B3"), QStringLiteral("B6"), QStringLiteral("B7"),
+                                  QStringLiteral("B8"), QStringLiteral("V5"), QStringLiteral("V6")};
+    for (const QString& serie : CodiciSerie()) {
+        const QString file = FileSerie(serie);
+        // The forms and their positions, from the rows of the bare form codes: not those
+        // with a flange's mark (series A's "F1", "F2", "F1/2", KZ's side, C's quick "F").
+        QMap<QString, QStringList> posizioni;
+        const TabellaLetta pos = LeggiTabella(file, QStringLiteral("Posizioni_Montaggio"));
+        QStringList codici;
+        for (size_t r = 0; r < pos.righe.size(); ++r)
+            codici << pos.Valore(r, QStringLiteral("Uscita")).toString();
+        static const QRegularExpression marcaA(QStringLiteral("F(1|2|1/2)$")), lato(QStringLiteral("\\d$"));
+        for (size_t r = 0; r < pos.righe.size(); ++r) {
+            const QString u = pos.Valore(r, QStringLiteral("Uscita")).toString();
+            const bool marcata = (serie == QLatin1String("A") && u.contains(marcaA)) || (serie == QLatin1String("KZ") && u.contains(lato))
+                                 || (serie == QLatin1String("C") && u.endsWith(QLatin1Char('F')) && codici.contains(u.chopped(1)));
+            if (!marcata)
+                posizioni[u] << pos.Valore(r, QStringLiteral("Posizioni")).toString().split(QLatin1Char('/'));
+        }
+        const QStringList soloForme = posizioni.keys();
+        bool altre = false;
+        for (const QStringList& l : posizioni)
+            for (const QString& p : l)
+                altre = altre || !suiPiedi.contains(p);
+        // The DXF's answer per form, each of its keys agreeing.
+        QMap<QString, bool> piedi;
+        const TabellaLetta layer = LeggiTabella(file, QStringLiteral("LAYER_FORMA"));
+        for (size_t r = 0; r < layer.righe.size(); ++r) {
+            const QString chiave = layer.Valore(r, QStringLiteral("Forma")).toString();
+            const QString f = FormaDellaChiave(serie, chiave, soloForme);
+            if (f.isEmpty())
+                continue;   // the fixed rows
+            const bool p = layer.Valore(r, QStringLiteral("Layer")).toString().split(QLatin1Char('/')).contains(QStringLiteral("USC_PIEDI"));
+            if (!piedi.contains(f))
+                piedi.insert(f, p);
+            e.Riga(piedi.value(f) != p ? 1 : -1, QStringLiteral("series %1 DXF key %2 %3 feet, another key of form %4 %5")
+                                                      .arg(serie, chiave, p ? QStringLiteral("draws") : QStringLiteral("draws no"), f,
+                                                           piedi.value(f) ? QStringLiteral("does") : QStringLiteral("does not")));
+        }
+        for (auto it = posizioni.cbegin(); it != posizioni.cend(); ++it) {
+            if (!piedi.contains(it.key())) {
+                if (it.key() == QLatin1String("H"))
+                    continue;   // the quick selection's name of the series' first hollow form
+                e.NonProvata(QStringLiteral("series %1 form %2: no DXF key").arg(serie, it.key()));
+                continue;
+            }
+            for (const QString& p : it.value())
+                e.Riga(altre && !piedi.value(it.key()) && suiPiedi.contains(p) ? 1 : -1,
+                       QStringLiteral("series %1 form %2, drawn without feet, offered in position %3").arg(serie, it.key(), p));
+        }
+        // The sheets' side views.
+        const QMap<QString, FileWmf> modelli = ModelliWmf(serie);
+        const TabellaLetta wmf = LeggiTabella(file, QStringLiteral("TabellaWmf"));
+        for (size_t r = 0; r < wmf.righe.size(); ++r) {
+            const QString uscita = wmf.Valore(r, QStringLiteral("Uscita")).toString(), nome = wmf.Valore(r, QStringLiteral("Nomefile")).toString();
+            const QString f = FormaDellaChiave(serie, uscita, soloForme);
+            // An archived template, else a loose one.
+            std::optional<FileWmf> m;
+            if (const auto a = modelli.find(nome.toUpper()); a != modelli.end())
+                m = a.value();
+            else
+                m = LeggiFileWmf(QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/WMF/") + nome));
+            if (f.isEmpty() || !piedi.contains(f) || !m) {
+                e.NonProvata(QStringLiteral("series %1 sheet %2 of %3: no form, DXF key or template").arg(serie, nome, uscita));
+                continue;
+            }
+            QSet<QString> testi;
+            for (const ValoreSuQuota& v : ValoriSuQuota(*m))
+                testi.insert(v.testo);
+            const bool hp = testi.contains(QStringLiteral("HP")), catena = testi.contains(QStringLiteral("M")) || testi.contains(QStringLiteral("5"));
+            e.Riga(hp != piedi.value(f) || (catena && !piedi.value(f)) ? 1 : -1,
+                   QStringLiteral("series %1 %2 sheet %3: %4 HP%5, its DXF %6 feet").arg(serie, uscita, nome, hp ? QStringLiteral("prints") : QStringLiteral("prints no"),
+                                                                            catena ? QStringLiteral(" and a length to the foot's end") : QString(),
+                                                                            piedi.value(f) ? QStringLiteral("draws") : QStringLiteral("draws no")));
+        }
+        // The terminal-box rule.
+        const TabellaLetta regola = LeggiTabella(file, QStringLiteral("Morsettiere_Escluse"));
+        for (size_t r = 0; r < regola.righe.size(); ++r) {
+            const QString uscita = regola.Valore(r, QStringLiteral("Uscita")).toString();
+            const QString f = FormaDellaChiave(serie, uscita, soloForme);
+            e.Riga(!piedi.value(f, false) ? 1 : -1, QStringLiteral("series %1 terminal-box rule row %2 on %3, a form %4 feet")
+                                                      .arg(serie).arg(r).arg(uscita, piedi.value(f, false) ? QStringLiteral("on") : QStringLiteral("without")));
+        }
+    }
+    return e;
 }
 
 // How far below the foot plate's top each terminal box of the side views of the units on
@@ -1050,10 +1172,13 @@ const Regola kRegole[] = {
     {"BrakeLeversKnobClearsTheTerminalBox", PomelloFuoriDallaScatola, 50},
     {"GearTrainsFitTheirHousings", TreniNeiCorpi, 1000},
     {"HousingMassesBelongToTheirEnvelopes", MasseDeiCorpi, 300},
-    {"FootFormsOutputFlangesStayAboveTheFootPlate", FlangeSopraIPiedi, 40},
+    // No form on feet of the sample catalogue takes an output flange: its rows are none
+    // (the generator's rule is fed one in RegoleGeneratore).
+    {"FootFormsOutputFlangesStayAboveTheFootPlate", FlangeSopraIPiedi, 0},
     {"HollowFormsFlangesAreDrawnAboveTheFootPlate", FlangeCaveDisegnate, 20},
     {"SeriesFsOptionFlStaysAboveTheFootPlate", FlangiaFLSopraIPiedi, 20},
     {"TerminalBoxesOfferedOnFeetStayAboveTheFootPlate", MorsettiereSopraLaPiastra, 10000},
+    {"EveryUnitHasOneAnswerToHasItFeet", UnaRispostaAiPiedi, 1000},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};

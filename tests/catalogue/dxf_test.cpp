@@ -450,15 +450,14 @@ TEST(CatalogoDxf, SeveralRowsPerViewPickTheDrawingOfTheForm)
                              QLatin1String(c.forma), QLatin1String(c.flangia)),
                   QLatin1String(c.file))
             << c.tipo << " " << c.vista << " " << c.forma << c.flangia;
-    // Series C: a row per form where UH is offered a flange, and UH with a flange it is
-    // offered the drawing that shows it; a flange UH is not offered (C 71's B, below its
-    // feet) keeps the drawing without, as every other form does, whose key draws it; a
-    // type whose UH takes no flange (C 125) one row.
+    // Series C: a row per form where UH is offered a flange, and UH, a hollow shaft
+    // without feet, with each flange of its size (C 71's B, C 100's A) the drawing that
+    // shows it; every other form keeps the drawing without, its key drawing the flange.
     const std::vector<Dxf_File> c = RigheDxf(QStringLiteral("C"));
     for (const Caso& x : {Caso{"C412", "I", "R", "UF", "A", "C41_R.DXF"}, Caso{"C712", "I", "R", "UH", "A", "C71FA_R.DXF"},
                           Caso{"C713", "I", "U", "UH", "A", "C71FA_U.DXF"}, Caso{"C712", "I", "R", "UH", "", "C71_R.DXF"},
-                          Caso{"C712", "I", "R", "UH", "B", "C71_R.DXF"}, Caso{"C712", "I", "F", "UF", "B", "C71_F.DXF"},
-                          Caso{"C712", "I", "R", "UP", "", "C71_R.DXF"}, Caso{"C1252", "I", "R", "UH", "A", "C125_R.DXF"}})
+                          Caso{"C712", "I", "R", "UH", "B", "C71FB_R.DXF"}, Caso{"C712", "I", "F", "UF", "B", "C71_F.DXF"},
+                          Caso{"C712", "I", "R", "UP", "", "C71_R.DXF"}, Caso{"C1002", "I", "R", "UH", "A", "C100FA_R.DXF"}})
         EXPECT_EQ(FileScelto(c, QStringLiteral("C"), QLatin1String(x.tipo), QLatin1String(x.famiglia), QLatin1String(x.vista),
                              QLatin1String(x.forma), QLatin1String(x.flangia)),
                   QLatin1String(x.file))

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -429,21 +430,57 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
     EXPECT_NO_THROW(ControllaPiedi(*DatiSerie::Leggi(dati, QStringLiteral("S"))));
 }
 
-// A hollow form drawn without feet is offered in no position of a unit on feet where its
-// series mounts hollow shafts in H1-H6: series A's form S as the landed catalogue offered
-// it (B3 ... V6) is refused; series KZ, whose positions are the same for every form, is not.
+// A form without feet is offered in no position of a unit on feet where its series
+// mounts some form in positions of its own: series A's form S and series F's UF as the
+// landed catalogue offered them are refused; series KZ, whose positions are the same for
+// every form, is not.
 TEST(RegoleGeneratore, AFormWithoutFeetIsOfferedInNoFootPosition)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
     for (const char* serie : {"A", "C", "F", "KZ", "S"})
         EXPECT_EQ(PosizioniSenzaPiedi(*DatiSerie::Leggi(dati, QString::fromLatin1(serie))).join(u'\n').toStdString(), "") << serie;
-    QTemporaryDir dir;
-    const std::unique_ptr<DatiSerie> a = SerieCambiata(dir, "A", "shrink-disc flange positions=H1/H2/H3/H4/H5/H6",
-                                                       "shrink-disc flange positions=B3/B6/B7/B8/V5/V6");
-    ASSERT_TRUE(a);
-    const QStringList guasti = PosizioniSenzaPiedi(*a);
-    ASSERT_EQ(guasti.size(), 6) << guasti.join(u'\n').toStdString();
-    EXPECT_EQ(guasti.front(), QStringLiteral("series A form S (hollow shaft, shrink disc), drawn without feet, offered in position B3, which stands on feet"));
+    struct Caso {
+        const char* serie;
+        const char* da;
+        const char* a;
+        qsizetype guasti;
+        const char* primo;
+    };
+    for (const Caso& c : {Caso{"A", "shrink-disc flange positions=H1/H2/H3/H4/H5/H6", "shrink-disc flange positions=B3/B6/B7/B8/V5/V6", 6,
+                               "series A form S (hollow shaft, shrink disc), drawn without feet, offered in position B3, which stands on feet"},
+                          Caso{"F", "flange positions=H1/B5/V1/V3", "flange positions=H1/B5/B3/V1", 1,
+                               "series F form UF (solid shaft, output flange), drawn without feet, offered in position B3, which stands on feet"}}) {
+        QTemporaryDir dir;
+        const std::unique_ptr<DatiSerie> s = SerieCambiata(dir, c.serie, c.da, c.a);
+        ASSERT_TRUE(s) << c.serie;
+        const QStringList guasti = PosizioniSenzaPiedi(*s);
+        ASSERT_EQ(guasti.size(), c.guasti) << guasti.join(u'\n').toStdString();
+        EXPECT_EQ(guasti.front(), QString::fromLatin1(c.primo));
+    }
+}
+
+// One answer to "has it feet?" for the terminal-box rule's output codes: the forms that
+// name feet or are solid shafts on foot positions, series A's in either housing (A 100's
+// only housing is U: its D stands on feet there too); none for a hollow form, series C's
+// UH and UT included, nor for F's UF, mounted by its flange.
+TEST(RegoleGeneratore, TheOutputsOnFeetAreTheFormsThatStandOnThem)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    struct Caso {
+        const char* serie;
+        const char* forma;
+        QStringList uscite;
+    };
+    const Caso casi[] = {{"A", "D", {QStringLiteral("ND"), QStringLiteral("UD")}}, {"A", "H", {}}, {"A", "S", {}},
+                         {"C", "UP", {QStringLiteral("UP"), QStringLiteral("UPF")}}, {"C", "UH", {}}, {"C", "US", {}}, {"C", "UT", {}},
+                         {"C", "UF", {}}, {"F", "UF", {}}, {"F", "UD", {QStringLiteral("UD")}}, {"S", "H", {}},
+                         {"KZ", "V", {QStringLiteral("V")}}, {"KZ", "FA", {}}};
+    for (const Caso& c : casi) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(c.serie));
+        const FormaUscita& f = *s->Forma(QString::fromLatin1(c.forma));
+        EXPECT_EQ(UsciteSuPiedi(*s, f), c.uscite) << c.serie << ' ' << c.forma;
+        EXPECT_EQ(FormaConPiedi(f), !c.uscite.isEmpty()) << c.serie << ' ' << c.forma;
+    }
 }
 
 // The torque arm of every size goes round the sleeve of its largest bore and keeps its
@@ -482,22 +519,25 @@ TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
     }
 }
 
-// Series C's forms on feet are offered only the output flanges whose rim stays above the
-// plate, and the Flangie table and the drawings of UH with a flange read that one list:
-// C 71's UH takes A (250 mm) and not B (300, its rim in the plate), UF, mounted by its
-// flange, both; a size line whose first flange grows to 300 leaves UH none.
-TEST(RegoleGeneratore, SeriesCsFootFormsTakeOnlyTheFlangesAboveThePlate)
+// A form on feet is offered only the output flanges whose rim stays above the plate, and
+// the Flangie table and the drawings read that one list: series C's UH, a hollow shaft
+// without feet, and UF, mounted by its flange, take C 71's A (250 mm) and B (300); UP
+// takes none; a UP line that took the size's flanges would take A alone (B's rim in the
+// plate), and none once the first flange grows to 300.
+TEST(RegoleGeneratore, FormsOnFeetTakeOnlyTheFlangesAboveThePlate)
 {
     const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
     const TagliaRiduttore& t = *c->Taglia(71);
-    EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UH"))), (std::array<double, 3>{250, 0, 0}));
+    EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UH"))), (std::array<double, 3>{250, 300, 0}));
     EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UF"))), (std::array<double, 3>{250, 300, 0}));
     EXPECT_EQ(FlangeOfferte(*c, t, *c->Forma(QStringLiteral("UP"))), (std::array<double, 3>{0, 0, 0}));
+    FormaUscita up = *c->Forma(QStringLiteral("UP"));
+    up.flangia = QStringLiteral("1");
+    EXPECT_EQ(FlangeOfferte(*c, t, up), (std::array<double, 3>{250, 0, 0}));
     QTemporaryDir dir;
     const std::unique_ptr<DatiSerie> grande = SerieCambiata(dir, "C", "flange=250/300/-", "flange=300/300/-");
     ASSERT_TRUE(grande);
-    const TagliaRiduttore& g = *grande->Taglia(71);
-    EXPECT_EQ(FlangeOfferte(*grande, g, *grande->Forma(QStringLiteral("UH"))), (std::array<double, 3>{0, 0, 0}));
+    EXPECT_EQ(FlangeOfferte(*grande, *grande->Taglia(71), up), (std::array<double, 3>{0, 0, 0}));
 }
 
 // A series S side view with an adapter, of a template serving four: the housing's
@@ -537,6 +577,21 @@ void ConCatena(ModelloQuote& m)
     }
 }
 
+// The same side view with a motor on the axis at 152 mm: its body (AC 150), flange (200)
+// and terminal box (AD 240, the box turned under it reaching down to 32 mm); the plate
+// 19 mm thick.
+ModelloQuote LateraleMotoreS()
+{
+    ModelloQuote motore = LateraleS();
+    motore.ingresso = QStringLiteral("P");
+    motore.segnaposti = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("P1"), QStringLiteral("LB"), QStringLiteral("AC"),
+                         QStringLiteral("0"), QStringLiteral("7")};
+    motore.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("HP"), 19},  {QStringLiteral("P1"), 200}, {QStringLiteral("LB"), 250},
+                     {QStringLiteral("AC"), 150}, {QStringLiteral("0"), 240}, {QStringLiteral("AD"), 240}, {QStringLiteral("7"), 150}};
+    ConCatena(motore);
+    return motore;
+}
+
 // A side-view template is stretched to every adapter of its size: an end of a housing's
 // dimension on an end of the adapter's (a flange, spigot or bolt circle, a hole's edge, a
 // motor's AD), or a housing dimension's middle on a bolt-hole axis, would tie what the
@@ -557,13 +612,7 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
     EXPECT_TRUE(LineeConfuse(m).isEmpty()) << LineeConfuse(m).join(u'\n').toStdString();
     EXPECT_NO_THROW(DisegnaModelloQuote(m));
     // A motor instead of the adapter: its body, flange and terminal box (AD) round the axis.
-    ModelloQuote motore = m;
-    motore.ingresso = QStringLiteral("P");
-    motore.segnaposti = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("P1"), QStringLiteral("LB"), QStringLiteral("AC"),
-                         QStringLiteral("0"), QStringLiteral("7")};
-    motore.misure = {{QStringLiteral("A"), 219}, {QStringLiteral("HP"), 19},  {QStringLiteral("P1"), 200}, {QStringLiteral("LB"), 250},
-                     {QStringLiteral("AC"), 150}, {QStringLiteral("0"), 240}, {QStringLiteral("7"), 150}};
-    ConCatena(motore);
+    const ModelloQuote motore = LateraleMotoreS();
     EXPECT_TRUE(LineeConfuse(motore).isEmpty()) << LineeConfuse(motore).join(u'\n').toStdString();
 
     const struct {
@@ -595,6 +644,57 @@ TEST(RegoleGeneratore, ASideViewTiesNoHousingLineToTheAdaptersLines)
         EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(legato); }).find("ties"), std::string::npos) << c.caso;
         legato.flangeServite = 1;
         EXPECT_TRUE(LineeConfuse(legato).isEmpty()) << c.caso << " with one adapter";
+    }
+}
+
+// Nothing of a side view below the line its heights stand on: the terminal box turned
+// under the motor, which AD's lower end stands on, keeps above the foot plate's top (where
+// position S is not offered) and without feet above the housing's base face (A 100 UH
+// with frame 180: its box 50 mm below the base, the stretch pulled the axis height from
+// 213 to 234.5 mm), for the motor drawn and every other the template serves. A view
+// without feet prints nothing measured on them (M to a foot end, as A 100 UH printed).
+TEST(RegoleGeneratore, ASideViewDrawsNoTerminalBoxBelowItsBaseLine)
+{
+    const struct {
+        const char* caso;
+        bool piedi;
+        double disegnato, altro;   // AD of the motor drawn and of another the template serves
+        const char* nominato;      // "" when the template is drawn
+    } casi[] = {
+        {"every box clear of the plate", true, 240, 260, ""},
+        {"another motor's box into the plate", true, 240, 280, "reaches 7 mm below the foot plate's top"},
+        {"the drawn motor's box into the plate", true, 280, 240, "reaches 7 mm below the foot plate's top"},
+        {"without feet, every box over the base face", false, 240, 300, ""},
+        {"without feet, another motor's box below the base face", false, 240, 320, "reaches 8 mm below the housing's base face"},
+    };
+    for (const auto& c : casi) {
+        ModelloQuote m = LateraleMotoreS();
+        if (!c.piedi) {
+            m.piedi = false;
+            for (const QString& q : QuoteSuiPiedi(m.disposizione))
+                m.segnaposti.removeAll(q);
+        }
+        m.misure[QStringLiteral("0")] = m.misure[QStringLiteral("AD")] = c.disegnato;
+        QMap<QString, double> altro = m.misure;
+        altro[QStringLiteral("0")] = altro[QStringLiteral("AD")] = c.altro;
+        m.altreMisure = {altro};
+        ASSERT_TRUE(LineeConfuse(m).isEmpty()) << c.caso << ": " << LineeConfuse(m).join(u'\n').toStdString();
+        const std::string rifiuto = Rifiuto([&] { DisegnaModelloQuote(m); });
+        if (*c.nominato)
+            EXPECT_NE(rifiuto.find(c.nominato), std::string::npos) << c.caso << ": " << rifiuto;
+        else
+            EXPECT_EQ(rifiuto, "") << c.caso;
+    }
+    ModelloQuote senza = LateraleMotoreS();
+    senza.piedi = false;
+    for (const QString& q : QuoteSuiPiedi(senza.disposizione))
+        senza.segnaposti.removeAll(q);
+    ASSERT_EQ(Rifiuto([&] { DisegnaModelloQuote(senza); }), "");
+    for (const char* q : {"M", "N", "HP"}) {
+        ModelloQuote v = senza;
+        v.segnaposti << QString::fromLatin1(q);
+        EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(v); }).find(std::string(q) + ", measured on feet the view does not draw"), std::string::npos)
+            << q;
     }
 }
 
@@ -835,12 +935,13 @@ TEST(RegoleGeneratore, TheTerminalBoxIsOfferedOnlyWhereItClearsTheFeet)
     }
     const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(dati, QStringLiteral("A"));
     QList<MorsettieraEsclusa> regola = MorsettiereEscluse(*a, motori);
-    const MorsettieraEsclusa a100{QStringLiteral("A1002"), QStringLiteral("NH"), QStringLiteral("HT180"), {QStringLiteral("S")}};
+    // A 100 stands on feet in its only housing, U, with form D: its box under HT180 reaches below the plate.
+    const MorsettieraEsclusa a100{QStringLiteral("A1002"), QStringLiteral("UD"), QStringLiteral("HT180"), {QStringLiteral("S")}};
     ASSERT_TRUE(regola.contains(a100));
     regola.removeAll(a100);
     QStringList guasti = GuastiMorsettiere(*a, motori, regola);
     ASSERT_EQ(guasti.size(), 1) << guasti.join(u'\n').toStdString();
-    EXPECT_TRUE(guasti.front().startsWith(QStringLiteral("series A type A1002 on NH with motor HT180: the terminal box offered in position S reaches ")))
+    EXPECT_TRUE(guasti.front().startsWith(QStringLiteral("series A type A1002 on UD with motor HT180: the terminal box offered in position S reaches ")))
         << guasti.front().toStdString();
     regola = MorsettiereEscluse(*a, motori);
     regola.append({QStringLiteral("A402"), QStringLiteral("ND"), QStringLiteral("HT71"), {QStringLiteral("W")}});
@@ -858,4 +959,35 @@ TEST(RegoleGeneratore, TheTerminalBoxIsOfferedOnlyWhereItClearsTheFeet)
     ASSERT_EQ(guasti.size(), 2) << guasti.join(u'\n').toStdString();   // S102 and S103
     EXPECT_TRUE(guasti.front().startsWith(QStringLiteral("series S type S102 on P with motor T7: the terminal box offered in position S reaches ")))
         << guasti.front().toStdString();
+}
+
+// The quick selection composes a gearmotor from its size's pole entries: a size whose
+// gearmotor tables sell a pole count or pair its entries lack is refused, naming its line
+// and what it lacks (C 20 with a 2/8-pole motor and a 6-pole one, its entries 2\4); a
+// row of another size, or of a pole count offered, is not.
+TEST(RegoleGeneratore, TheQuickSelectionsPolesComposeEveryGearmotorSold)
+{
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
+    TagliaRiduttore& t20 = *std::find_if(c->taglie.begin(), c->taglie.end(), [](const TagliaRiduttore& t) { return t.grandezza == 20; });
+    t20.poli = QStringLiteral("2\\4");
+    Riduttore u20, u30;
+    u20.taglia = &t20;
+    u30.taglia = c->Taglia(30);
+    Motore quattro, otto, sei;
+    quattro.poli = QStringLiteral("4");
+    otto.poli = QStringLiteral("2/8");
+    sei.poli = QStringLiteral("6");
+    TabellaMotoriduttori tabella;
+    for (const auto& [u, m] : {std::pair{&u20, &quattro}, std::pair{&u20, &otto}, std::pair{&u20, &sei}, std::pair{&u30, &quattro}}) {
+        RigaMotoriduttore r;
+        r.riduttore = u;
+        r.iec = m;
+        tabella.righe << r;
+    }
+    const QStringList guasti = PoliNonOfferti(*c, {tabella});
+    ASSERT_EQ(guasti.size(), 1) << guasti.join(u'\n').toStdString();
+    EXPECT_EQ(guasti.front(), t20.origine + QStringLiteral(": series C size 20 sells gearmotors of 2/8, 6 poles, which its quick selection's poles (2\\4) do not offer"));
+    EXPECT_EQ(Rifiuto([&] { ControllaPoliVeloci(*c, {tabella}); }), guasti.front().toStdString());
+    t20.poli = QStringLiteral("2\\4\\6\\2/8");
+    EXPECT_EQ(PoliNonOfferti(*c, {tabella}), QStringList());
 }

@@ -445,7 +445,9 @@ TEST(DatiSerie, SpecialCasesArePresentAndNoGap)
         {"A", "SELECT COUNT(*) FROM AlberiCavo WHERE Tipo IN ('A402NH', 'A402UH')", 2, "series A keys with the position"},
         {"C", "SELECT COUNT(*) FROM Posizioni_Montaggio WHERE Posizioni IS NULL", 0, "complete: no row without positions"},
         {"C", "SELECT COUNT(*) FROM (SELECT 1 FROM Posizioni_Montaggio GROUP BY Ingresso, Uscita HAVING COUNT(*) > 1)", 0, "no output listed twice"},
-        {"F", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Posizioni LIKE 'H1/B5/B3%'", 1, "H1 before B5 and B3"},
+        // UF, mounted by its flange, takes no position on feet (B3): H1 before B5 tells the
+        // label order from the standard position's candidates.
+        {"F", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Posizioni LIKE 'H1/B5/%'", 1, "H1 before B5"},
         {"S", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Ingresso = 'HS'", 1, "complete: every input has its positions"},
         {"A", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Uscita = 'HF1/2'", 1, "series A with flange sides"},
         {"C", "SELECT COUNT(*) > 0 FROM Posizioni_Montaggio WHERE Uscita = 'UFF'", 1, "series C quick output with flange"},
@@ -561,12 +563,18 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
         {"series/C.txt", "group 5 eta=1 slope=0.08 ratios=3.2/3.45", "C.txt:%1: ratio 3.45: series C ratios have one decimal at most"},
         // A worm stage of ratio 2.5 would need a lead of some 58 degrees: no hob cuts it.
         {"series/S.txt", "group 4 worm pre=2 ratios=5/10", "S.txt:%1: ratio 5: its worm's ratio 2.5 is below 5, a worm no hob cuts"},
+        // The DXF draws the feet as the unit stands: not under series C's hollow UH, which
+        // its sheet draws without them, and under series A 100's D in its U housing.
+        {"dxf/dxf.txt", "output C UH   USC_PIEDI/USC_CAVO_{H}",
+         "dxf.txt:%1: output code UH (hollow shaft) draws USC_PIEDI: the form does not stand on feet"},
+        {"dxf/dxf.txt", "output A UD   USC_FORI_U/USC_ALBERO_1/USC_ALBERO_2",
+         "dxf.txt:%1: output code UD (double solid shaft) lacks USC_PIEDI: the form stands on feet"},
         // A housing smaller than what it holds: 400 kg in 43 dm3 is denser than steel, and
         // 20 l of oil (26 in H3) leave no room for the gears.
-        // A terminal box turned under the motor of series A 60 on its feet stands below the
-        // foot plate: a list row may not choose it.
+        // A terminal box turned under the motor of series A 60 on its feet (its double
+        // shaft D) stands below the foot plate: a list row may not choose it.
         {"lists/esempio_lista.txt",
-         "riga Normale serie=A ingresso=P potenza=0.75 unita=A603_ i=45 motore=HT80B4 forma=H fs=1.8 n2=31 morsettiera=S",
+         "riga Normale serie=A ingresso=P potenza=0.75 unita=A603_ i=45 motore=HT80B4 forma=D fs=1.8 n2=31 morsettiera=S",
          "esempio_lista.txt:%1: morsettiera=S is not offered (W N E)"},
         {"series/A.txt",
          "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=400 price=1900 "

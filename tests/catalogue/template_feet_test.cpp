@@ -2,7 +2,8 @@
 // their size offers (IEC frames, adapter frames and their B14 twins, compact motors): the
 // foot plate is as thick as the HP it prints, its lower edge on the base line the heights
 // are measured from, the housing's outline over it as tall as the "A" it prints less the
-// plate, and the ends of the motor's AD on outlines drawn; along the motor axis the
+// plate, the ends of the motor's AD on outlines drawn and nothing of the side view below
+// the base line (the terminal box turned under the motor neither); along the motor axis the
 // plate's and housing's ends stand where they stand with every other motor or adapter of
 // the template; series KZ's input end view draws no housing behind its adapter or motor.
 // Each rule prints the drawings (or templates) it tried, those off and the worst.
@@ -107,6 +108,9 @@ struct Piedi {
     // or "LC".
     std::optional<std::array<double, 4>> lungo;
     double k = 0;
+    // How far the side view's outlines (hidden or not) and heights reach below the base
+    // line the feet stand on [units]: none may.
+    double sotto = 0;
 };
 constexpr const char* kEstremi[] = {"plate's output end", "plate's input end", "housing's output end", "housing's input end"};
 
@@ -179,6 +183,15 @@ std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
         p.lungo = {(piastra->sinistra - x0) / *k, (piastra->destra - x0) / *k, (cassa->sinistra - x0) / *k, (cassa->destra - x0) / *k};
         p.k = *k;
     }
+    // Each outline and height of the side view that starts over the base line ends on it or
+    // over it (the view from above and the rows of dimensions under the side view lie
+    // wholly below it).
+    for (const Bordi& f : forme)
+        if (std::min(f.alto, f.basso) < base - kScarto)
+            p.sotto = std::max(p.sotto, std::max(f.alto, f.basso) - base);
+    for (const auto& [nome, l] : linee)
+        if (Alto(l) < base - kScarto)
+            p.sotto = std::max(p.sotto, Basso(l) - base);
     if (const auto ad = linee.find(QStringLiteral("0")); ad != linee.end()) {
         // Each end on the horizontal edge of a shape that reaches past the line's column.
         const auto scarto = [&](double y) {
@@ -354,6 +367,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         base{"plate's lower edge off the base line [units]", 0, 0, 0, {}},
         altezza{"housing's drawn height off its printed A less the plate [units]", 0, 0, 0, {}},
         ad{"AD's ends off the outlines drawn [units]", 0, 0, 0, {}},
+        sotto{"outlines and heights below the base line the feet stand on [units]", 0, 0, 0, {}},
         lungo{"plate's and housing's ends along the motor axis apart from one motor or adapter to the next [units]", 0, 0, 0, {}, "templates"},
         dietro{"housing's and plate's outlines behind series KZ's adapter or motor end on", 0, 0, 0, {}};
     QString serieAperta;
@@ -395,6 +409,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         altezza.Aggiungi(m->altezza, kScarto, nome);
         if (m->ad)
             ad.Aggiungi(*m->ad, kScarto, nome);
+        sotto.Aggiungi(m->sotto, kScarto, nome);
         // Every side view tried has "7" or "LC" to measure its lengths from.
         if (!m->lungo)
             ADD_FAILURE() << nome.toStdString() << ": neither \"7\" nor \"LC\" to measure the lengths from";
@@ -440,7 +455,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
     for (const char* nominato : {"A602 ND P 100LD", "A802 ND P 132MC", "A1002 ND P 180L", "S302 P P 63C", "KZ86 P PAM 80 B14",
                                  "KZR86 P P 90D B14", "A1002 ND PAM 180", "KZR150 P PAM 160 B5"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nominato))) << nominato << " was not drawn";
-    for (const Conto* c : {&spessore, &base, &altezza, &ad, &lungo, &dietro}) {
+    for (const Conto* c : {&spessore, &base, &altezza, &ad, &sotto, &lungo, &dietro}) {
         std::cout << c->regola << ": " << c->provate << " " << c->cosa << " tried, " << c->fuori << " off, worst " << c->peggiore << " ("
                   << c->dove.toStdString() << ")\n";
         EXPECT_EQ(c->fuori, 0) << c->regola << ", worst " << c->peggiore << " on " << c->dove.toStdString();

@@ -114,8 +114,10 @@ const Caso Casi[] = {
     {"A", "LunardestroA.mdb", "SELECT * FROM A_110 WHERE A1 = 'A803_' AND i = 200 AND Motpam = 'HT90S4'", "H", "N",
      "50", "A", "1", "", 2,
      {{1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'A803' AND Flangia = 90"},
-      {1, "1", "SELECT c.L1 + d.AD / 2 FROM TabComune c, m.DIMENSIOI_IEC_B5_HT d WHERE c.Grandezza = 'A80' AND "
-               "d.Motore = 'HT90S'"},
+      // No series A side view prints AD nor the height "1" worked out from it: each size
+      // serves a frame whose terminal box turned under the motor would not fit.
+      {1, "#", "SELECT p.LA + d.LB FROM TabPam p, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'A803' AND p.Flangia = 90 "
+               "AND d.Motore = 'HT90S'"},
       {2, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'A80' AND Forma = 'H50'"},
       {2, "FP1", "SELECT P FROM TabComuniforme WHERE Grandezza = 'A80' AND Forma = 'FA'"}}},
     {"F", "LunardestroF.mdb", "SELECT * FROM F_110 WHERE F1 = 'F703_' AND i = 200 AND Motpam = 'HT90S4'", "UH", "",
@@ -136,10 +138,8 @@ const Caso Casi[] = {
       {2, "P", "SELECT P FROM TabComuniforme WHERE Grandezza = 'S30' AND Forma = 'P'"}}},
     {"KZ", "Lunardestrokz.mdb", "SELECT * FROM KZ_110 WHERE KZ1 = 'KZR 150_' AND i = 37.5 AND Motpam = 'HT90S4'", "FA",
      "", "", "", "", "B5", 3,
-     {{1, "5", "SELECT p.LA - c.H1 - c.L1 - c.M + d.VV + d.LL / 2 FROM TabPam p, TabComune c, "
-               "m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'KZR150' AND p.Flangia = 90 AND p.FormaCostruttiva = 'B5' "
-               "AND c.Grandezza = 'KZ150' AND d.Motore = 'HT90S'"},
-      {1, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'KZ150' AND Forma = 'FA'"},
+     // FA stands on no feet: its side view prints nothing that ends on a foot ("5", M).
+     {{1, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'KZ150' AND Forma = 'FA'"},
       {2, "P1", "SELECT P1 FROM TabPam WHERE Tipo = 'KZR150' AND Flangia = 90 AND FormaCostruttiva = 'B5'"},
       // the output end on, with the form's flange
       {3, "P", "SELECT P FROM TabComuniforme WHERE Grandezza = 'KZ150' AND Forma = 'FA'"}}},

@@ -128,11 +128,11 @@ TEST_F(DisegnoDxf, LayersOfEachKindOfConfiguration)
     const Caso casi[] = {
         {"C IEC gearmotor: hollow shaft standard bore, motor with adapter flange, terminal box W", kMotoriduttoreC, "R",
          [] {}, "C41_R.DXF",
-         Testi({"USC_PIEDI", "USC_CAVO_STD", "CARCASSA", "IEC80_COPERCHIO", "IEC80_CASSA", "IEC80_FLANGIA_MOTORE",
+         Testi({"USC_CAVO_STD", "CARCASSA", "IEC80_COPERCHIO", "IEC80_CASSA", "IEC80_FLANGIA_MOTORE",
                 "IEC80_FLANGIA_RIDUTTORE", "IEC80_COPRIVENTOLA", "IEC80_MORS_O", "ASSI"})},
         {"C IEC gearmotor seen from F: no gear-unit flange, optional bore", kMotoriduttoreC, "F",
          [] { SelezioneCorrente.SceltaUscita = 0; }, "C41_F.DXF",
-         Testi({"USC_PIEDI", "USC_CAVO_OPZ", "CARCASSA", "IEC80_COPERCHIO", "IEC80_CASSA", "IEC80_FLANGIA_MOTORE",
+         Testi({"USC_CAVO_OPZ", "CARCASSA", "IEC80_COPERCHIO", "IEC80_CASSA", "IEC80_FLANGIA_MOTORE",
                 "IEC80_COPRIVENTOLA", "IEC80_MORS_O", "ASSI"})},
         {"C compact brake motor, terminal box N, a reaction arm", kCompattoC, "R",
          [] {
@@ -141,11 +141,11 @@ TEST_F(DisegnoDxf, LayersOfEachKindOfConfiguration)
              DescrizioniAccessori[2] = QStringLiteral("Braccio di reazione");
          },
          "C41_R.DXF",
-         Testi({"USC_PIEDI", "USC_CAVO_STD", "CARCASSA", "ACC_BRACCIO", "COMP_M3_COPERCHIO", "COMP_M3_CASSA",
+         Testi({"USC_CAVO_STD", "CARCASSA", "ACC_BRACCIO", "COMP_M3_COPERCHIO", "COMP_M3_CASSA",
                 "COMP_M3_COPRIVENTOLA_FD", "COMP_M3_MORS_FRENO_N", "ASSI"})},
         {"C motor without a terminal-box position: no terminal box, nothing else missing", kMotoriduttoreC, "R",
          [] { PosizioneMorsettiera.clear(); }, "C41_R.DXF",
-         Testi({"USC_PIEDI", "USC_CAVO_STD", "CARCASSA", "IEC80_COPERCHIO", "IEC80_CASSA", "IEC80_FLANGIA_MOTORE",
+         Testi({"USC_CAVO_STD", "CARCASSA", "IEC80_COPERCHIO", "IEC80_CASSA", "IEC80_FLANGIA_MOTORE",
                 "IEC80_FLANGIA_RIDUTTORE", "IEC80_COPRIVENTOLA", "ASSI"})},
         {"A gear unit with IEC adapter and output flange A on side 1", kRiduttoreA, "R", [] {}, "A40_R.DXF",
          Testi({"USC_FORI_U", "USC_CAVO_STD", "CARCASSA", "USC_FLANGIA_A_1", "PAM71_GIUNTO", "PAM71_LANTERNA",
@@ -256,16 +256,16 @@ TEST_F(DisegnoDxf, TheWorkingFileHoldsExactlyTheConfigurationsEntities)
 }
 
 // Series C's hollow form UH has one output key with a flange or without ("UHSTD"): the
-// drawing shows the flange through the file the view takes. C 71 UH with flange A (the
-// one it is offered, above its feet) opens the drawing that draws it with the housing;
-// without a flange, or with B (offered with UF only), the size's own; UF with A the
-// size's own drawing, whose key draws the flange.
+// drawing shows the flange through the file the view takes. C 71 UH, a hollow shaft
+// without feet, with flange A or B opens the drawing that draws that flange with the
+// housing; without a flange the size's own; UF with A the size's own drawing, whose key
+// draws the flange.
 TEST_F(DisegnoDxf, SeriesCsHollowFormShowsTheFlangeItIsOffered)
 {
     const struct {
         const char *forma, *flangia, *file;
     } casi[] = {
-        {"UH", "A", "C71FA_R.DXF"}, {"UH", "", "C71_R.DXF"}, {"UH", "B", "C71_R.DXF"}, {"UF", "A", "C71_R.DXF"},
+        {"UH", "A", "C71FA_R.DXF"}, {"UH", "", "C71_R.DXF"}, {"UH", "B", "C71FB_R.DXF"}, {"UF", "A", "C71_R.DXF"},
     };
     for (const auto& c : casi) {
         Seleziona({"C", "PAM", "C713_", c.forma, "", "", "100", "", c.flangia, "1"});

@@ -138,9 +138,10 @@ TEST_F(SchedaOpzioni, WhatTheTabOffersRealUnits)
 
 // The terminal box is offered only where it stands above the feet: under the motor (S)
 // it would reach below the foot plate of series S 10 with either of its motors and of KZ
-// 44 with its frame 71, not of KZR 44, whose pre-stage raises the input axis, nor of a
-// series A housing without feet (U); a gear unit has no box. A catalogue without the rule
-// offers all four, silently.
+// 44 with its frame 71 and of series A 100's double shaft D, on feet in its U housing,
+// with frame 180; not of KZR 44, whose pre-stage raises the input axis, nor of series A's
+// hollow shaft, which stands on no feet; a gear unit has no box. A catalogue without the
+// rule offers all four, silently.
 TEST_F(SchedaOpzioni, TheTerminalBoxIsOfferedWhereItClearsTheFeet)
 {
     const struct {
@@ -156,6 +157,7 @@ TEST_F(SchedaOpzioni, TheTerminalBoxIsOfferedWhereItClearsTheFeet)
         {"KZ", "S", "KZ 44_", "P", "HT71B4", "W/N/E"},
         {"KZ", "P", "KZR 44_", "P", "HT71B4", "W/N/E/S"},
         {"A", "P", "A1002_", "H", "HT180L4", "W/N/E/S"},
+        {"A", "P", "A1002_", "D", "HT180L4", "W/N/E"},
         {"S", "HS", "S102_", "P", "", "W/N/E/S"},
     };
     for (const auto& c : casi) {

@@ -91,7 +91,7 @@ protected:
     }
 
     // Series A gearmotor A402_ committed with output form H; nullptr when it cannot be.
-    Form1* ApriA402H()
+    Form1* ApriA402(const QString& forma = QStringLiteral("H"))
     {
         Form1* f = Apri(3);
         if (f == nullptr)
@@ -100,7 +100,7 @@ protected:
         if (f->Scheda() != Form1::SchedaMotoriduttori)
             return nullptr;
         RigaDelTipo(f, "A1", QStringLiteral("A402_"));
-        ClicAbilitato(Con(f->Label7, QStringLiteral("H")));
+        ClicAbilitato(Con(f->Label7, forma));
         return f;
     }
 
@@ -467,7 +467,7 @@ TEST_F(FinestraConfigurazione, TheInputKindLabelsSwitchTheCommittedGearmotorsMot
 
 TEST_F(FinestraConfigurazione, SeriesAFlangePositionDecidesWhetherAFlangeFits)
 {
-    Form1* f = ApriA402H();
+    Form1* f = ApriA402();
     ASSERT_NE(f, nullptr) << servizi.messaggi.join(u'\n').toStdString();
     ConfigurazioneUnita& c = Configurazione(*f);
     const ControlliUscita& u = c.uscita[0];
@@ -648,7 +648,7 @@ TEST_F(FinestraConfigurazione, AWormUnitWithoutOilPlugsReportsNoMissingPlugDrawi
 
 TEST_F(FinestraConfigurazione, ARecordsFlangeIsPutBackOntoAListShowingNoFlange)
 {
-    Form1* f = ApriA402H();
+    Form1* f = ApriA402();
     ASSERT_NE(f, nullptr) << servizi.messaggi.join(u'\n').toStdString();
     ConfigurazioneUnita& c = Configurazione(*f);
     const ControlliUscita& u = c.uscita[0];
@@ -698,22 +698,27 @@ TEST_F(FinestraConfigurazione, ARecordsFlangeIsPutBackOntoAListShowingNoFlange)
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 
-// Series A 40 in its housing with feet (N): the terminal box turned under its motor would
-// stand below the foot plate, so the options tab leaves "S" disabled and takes "W"; the
-// universal housing (U), which has no feet, offers all four.
+// Series A 40 with its solid shaft (D) stands on feet in either housing: the terminal box
+// turned under its motor would stand below the foot plate, so the options tab leaves "S"
+// disabled and takes "W"; with its hollow shaft (H) it has no feet and offers all four.
 TEST_F(FinestraConfigurazione, TheOptionsTabOffersNoTerminalBoxBelowTheFeet)
 {
-    for (const int posizione : {0, 1}) {
-        Form1* f = ApriA402H();
+    struct Caso {
+        const char* forma;
+        int posizione;   // 0: housing N, 1: housing U
+        bool piedi;
+    };
+    for (const Caso& x : {Caso{"D", 0, true}, Caso{"D", 1, true}, Caso{"H", 0, false}, Caso{"H", 1, false}}) {
+        Form1* f = ApriA402(QLatin1String(x.forma));
         ASSERT_NE(f, nullptr) << servizi.messaggi.join(u'\n').toStdString();
         ConfigurazioneUnita& c = Configurazione(*f);
-        ClicAbilitato(c.uscita[0].PosizioneA[posizione]);
-        ASSERT_EQ(RigheSelezione[1].SecondaForma, posizione == 0 ? QStringLiteral("N") : QStringLiteral("U"));
+        ClicAbilitato(c.uscita[0].PosizioneA[x.posizione]);
+        ASSERT_EQ(RigheSelezione[1].SecondaForma, x.posizione == 0 ? QStringLiteral("N") : QStringLiteral("U"));
         ClicAbilitato(f->Image6[1]);
         ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
         EXPECT_EQ(PosizioneMorsettiera, QStringLiteral("W"));
         for (int d = 0; d < 4; ++d)
-            EXPECT_EQ(c.Label39[static_cast<size_t>(d)]->isEnabled(), posizione == 1 || d != 3) << posizione << " " << d;
+            EXPECT_EQ(c.Label39[static_cast<size_t>(d)]->isEnabled(), !x.piedi || d != 3) << x.forma << " " << x.posizione << " " << d;
         f->close();
     }
 }

@@ -266,17 +266,15 @@ QStringList LettereFlange(const TagliaRiduttore& t, const FormaUscita& f)
 // A view of a unit without feet shows nothing measured on them: the plate's thickness,
 // the feet's hole spacing (series A's I too) and, but in series A (whose T is the output
 // axis to the housing's face), the distance from a foot's edge, and the feet's width in
-// the end view. No overall dimension is computed from those.
+// the end view; nor what ends on the foot's input end, past the housing: M and "5" (and
+// series A's G, which only splits the chain along the feet with its axis height H). No
+// overall dimension shown is computed from those. The chain the other series print
+// along the housing (G, H, I) stays: it ties the housing's ends to the output's.
 void SenzaPiedi(ModelloQuote& m)
 {
     m.piedi = false;
-    m.segnaposti.removeAll(QStringLiteral("HP"));
-    m.segnaposti.removeAll(QStringLiteral("N"));
-    m.segnaposti.removeAll(QStringLiteral("Q"));
-    if (m.disposizione == Disposizione::Angolare)
-        m.segnaposti.removeAll(QStringLiteral("I"));
-    else
-        m.segnaposti.removeAll(QStringLiteral("T"));
+    for (const QString& q : QuoteSuiPiedi(m.disposizione))
+        m.segnaposti.removeAll(q);
 }
 
 struct Riga {
@@ -436,6 +434,31 @@ ModelloQuote Laterale(const DatiSerie& s, const Unita& u, const QString& codice,
     return m;
 }
 
+// Whether the terminal box turned under the motor fits each motor a side view serves,
+// by its frame and its values (AD, AC): on feet where position S is offered (the box,
+// a brake motor's the larger, clear of the foot plate's top), without feet above the
+// housing's base face. True where the view prints no AD.
+bool ScatolaSottoLibera(const ModelloQuote& m, const std::vector<std::pair<int, QMap<QString, double>>>& telai)
+{
+    if (!m.segnaposti.contains(QStringLiteral("0")))
+        return true;
+    const double fondo = m.piedi ? SpessorePiede(m.corpo) : 0.0;
+    return std::all_of(telai.begin(), telai.end(), [&](const auto& t) {
+        const double raggio = t.second.value(QStringLiteral("AD")) / 2;
+        const double sotto = m.piedi ? MorsettieraSottoAsse(QLatin1Char('S'), raggio, t.first, t.second.value(QStringLiteral("AC"))) : raggio;
+        return m.corpo.ya - sotto >= fondo;
+    });
+}
+
+// The template drawn and the others it may be drawn as.
+std::vector<ModelloQuote*> SoloPuntatori(ModelloQuote& m, std::vector<std::pair<double, ModelloQuote>>& altri)
+{
+    std::vector<ModelloQuote*> r = {&m};
+    for (auto& a : altri)
+        r.push_back(&a.second);
+    return r;
+}
+
 // Part 1 drawn for the size's default adapter or motor, or, where that one's flange or
 // holes would fall on a line of the housing (LineeConfuse), for the nearest frame of
 // the size whose do not: the template serves every frame alike. Where none is clear
@@ -451,12 +474,14 @@ ModelloQuote LateraleChiaro(const DatiSerie& s, const CatalogoMotori& motori, co
     // The frames whose flange is nearest the default's first: the template's drawing
     // then differs least from the units on either side of it.
     std::vector<std::pair<double, ModelloQuote>> altri;
+    std::vector<std::pair<int, QMap<QString, double>>> telai = {{predefinita.telaio, m.misure}};
     for (const int telaio : t.TelaiIec()) {
         const Unita u = Rappresentativa(s, motori, t, ingresso, kzr, telaio);
         if (telaio == predefinita.telaio || (Iec(s.codice, ingresso) && !u.motore))
             continue;
         ModelloQuote altro = Laterale(s, u, codice, piedi, doppio);
         altro.flangeServite = m.flangeServite;
+        telai.emplace_back(telaio, altro.misure);
         const double p1 = altro.misure.value(QStringLiteral("P1")), p1Predefinito = m.misure.value(QStringLiteral("P1"));
         altri.emplace_back(std::abs(p1 - p1Predefinito) + 1e-3 * std::abs(telaio - predefinita.telaio), std::move(altro));
     }
@@ -470,6 +495,19 @@ ModelloQuote LateraleChiaro(const DatiSerie& s, const CatalogoMotori& motori, co
             ModelloQuote altro = Laterale(s, u, codice, piedi, doppio);
             altro.flangeServite = m.flangeServite;
             altri.emplace_back(std::abs(u.compatto - predefinita.compatto), std::move(altro));
+        }
+    // The terminal box turned under the motor, the outline AD's lower end stands on, is
+    // drawn only where it fits under every motor the template serves: on feet where each
+    // is offered that position (clear of the foot plate's top, MorsettiereEscluse),
+    // without feet above the housing's base face (below it, the stretch between its end
+    // and the base pulled the axis height off its value: A 100 UH with frame 180).
+    // Elsewhere the side view draws neither the box nor AD, nor series A's overall height
+    // "1", which the program works out from the AD the drawing has printed before it.
+    if (!ScatolaSottoLibera(m, telai))
+        for (ModelloQuote* x : SoloPuntatori(m, altri)) {
+            x->segnaposti.removeAll(QStringLiteral("0"));
+            if (x->disposizione == Disposizione::Angolare)
+                x->segnaposti.removeAll(QStringLiteral("1"));
         }
     // Whichever is drawn is filled with every frame's values.
     std::vector<QMap<QString, double>> tutte = {m.misure};

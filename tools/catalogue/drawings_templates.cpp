@@ -447,6 +447,37 @@ QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
     return confuse;
 }
 
+// Nothing of a side view below the line its heights stand on: the plane the feet stand
+// on, where the foot plate alone reaches down, or the housing's base face without feet,
+// nor a dimension to feet it does not draw.
+// The terminal box turned under the motor, which AD's lower end stands on, keeps above
+// the plate's top (below it, position S is not offered) and above the base face (the
+// stretch between its end and the base pulled the axis height off its value) for every
+// motor the template serves. Each fault.
+QStringList SottoLaBase(const ModelloQuote& m)
+{
+    QStringList sotto;
+    // Without feet, nothing measured on them: M to a foot end the view does not draw.
+    if (!m.piedi)
+        for (const QString& q : QuoteSuiPiedi(m.disposizione))
+            if (m.segnaposti.contains(q))
+                sotto << QStringLiteral("%1, measured on feet the view does not draw").arg(q);
+    if (!Mostra(m, "LB") || !Mostra(m, "0"))
+        return sotto;
+    const double fondo = m.piedi ? SpessorePiede(m.corpo) : 0.0;
+    const double ya = m.preStadio.Asse(m.corpo);
+    std::vector<QMap<QString, double>> tutte = m.altreMisure;
+    tutte.push_back(m.misure);
+    for (const QMap<QString, double>& v : tutte)
+        if (const double ad = v.value(QStringLiteral("0"), v.value(QStringLiteral("AD"))); ya - ad / 2 < fondo - 0.05)
+            sotto << QStringLiteral("the terminal box turned under the motor (AD %1 mm round the axis at %2 mm) reaches %3 mm below %4")
+                         .arg(ad)
+                         .arg(ya)
+                         .arg(fondo - (ya - ad / 2))
+                         .arg(m.piedi ? QStringLiteral("the foot plate's top") : QStringLiteral("the housing's base face"));
+    return sotto;
+}
+
 // Lengths along the motor axis, as the heights above: the program stretches the side
 // view along the axis between the ends of its horizontal dimensions (the view from above
 // shares the axis), each dimension to its value, each piece no dimension spans keeping
@@ -959,9 +990,11 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
         {QStringLiteral("H"), [&] {
              // Series A's H is the axis height and the middle of the chain along the
              // feet (G + H + M): printed on the chain too, it ties M, and the plate's
-             // input end M ends on, to the output axis G starts from.
+             // input end M ends on, to the output axis G starts from. Without feet
+             // there is no chain.
              if (m.disposizione == Disposizione::Angolare) {
-                 f.QuotaO(x(c.inizioG + c.G), yBase, x(c.inizioG + c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
+                 if (m.piedi)
+                     f.QuotaO(x(c.inizioG + c.G), yBase, x(c.inizioG + c.G + Valore(m, "H")), yBase, rigaMezzo(0), QStringLiteral("H"));
                  f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "H")), x(0), colSx(0), QStringLiteral("H"));
              }
              else
@@ -1395,6 +1428,16 @@ QStringList QuoteCorte(const ModelloQuote& m)
     return corte;
 }
 
+QStringList QuoteSuiPiedi(Disposizione d)
+{
+    QStringList q = {QStringLiteral("HP"), QStringLiteral("N"), QStringLiteral("Q"), QStringLiteral("M"), QStringLiteral("5")};
+    if (d == Disposizione::Angolare)
+        q << QStringLiteral("I") << QStringLiteral("G");
+    else
+        q << QStringLiteral("T");
+    return q;
+}
+
 FileWmf DisegnaModelloQuote(const ModelloQuote& m)
 {
     switch (m.vista) {
@@ -1405,6 +1448,8 @@ FileWmf DisegnaModelloQuote(const ModelloQuote& m)
             throw std::runtime_error((QStringLiteral("a side-view template ties what its units vary apart: ") + confuse.join(QStringLiteral("; "))).toStdString());
         if (const QStringList corte = QuoteCorte(m); !corte.isEmpty())
             throw std::runtime_error((QStringLiteral("a side-view template prints a value longer than its line: ") + corte.join(QStringLiteral("; "))).toStdString());
+        if (const QStringList sotto = SottoLaBase(m); !sotto.isEmpty())
+            throw std::runtime_error((QStringLiteral("a side-view template draws below the line its heights stand on, or on feet it does not draw: ") + sotto.join(QStringLiteral("; "))).toStdString());
         return file;
     }
     case ModelloQuote::Uscita: return Uscita(m);

@@ -87,6 +87,11 @@ QStringList LineeConfuse(const ModelloQuote& m);
 // is shorter than the value it prints, each worded; DisegnaModelloQuote refuses such a
 // template.
 QStringList QuoteCorte(const ModelloQuote& m);
+// The placeholders a side view of the arrangement `d` measures on the feet (the plate's
+// thickness, its holes, its ends: HP, N, Q, M, "5", and series A's G and I, the others'
+// T across the plate): a view without feet prints none of them, and DisegnaModelloQuote
+// refuses one that does.
+QStringList QuoteSuiPiedi(Disposizione d);
 // Accessory and motor-option drawings: a simple part with one dimension per text. The
 // parts the unit's model gives (torque arm, anti-vibration kit, fixing screws, torque
 // limiter) are drawn in the proportions of `misure`, one row's values in the order of

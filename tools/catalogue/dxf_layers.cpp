@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "series_parts.h"
+#include "unit_feet.h"
 
 void Errore(const QString& testo)
 {
@@ -124,6 +125,13 @@ QMap<QString, QStringList> ScriviLayerForma(TabellaDxf& t, const SorgenteTesto& 
         if (!forma || (SerieA(s) && !QStringLiteral("NU").contains(codice.left(1))))
             d.Errore(QStringLiteral("output code %1 names no form of series %2").arg(codice, s.codice));
         formeCoperte.insert(forma->codice);
+        // The feet drawn as the unit stands: the sheet, the terminal-box rule and the
+        // positions read the same answer.
+        for (const QString& layer : {base, conFlangia})
+            if (!layer.isEmpty() && layer.split(QLatin1Char('/')).contains(QStringLiteral("USC_PIEDI")) != FormaConPiedi(*forma))
+                d.Errore(QStringLiteral("output code %1 (%2) %3 USC_PIEDI: the form %4 on feet")
+                             .arg(codice, forma->descrizione, FormaConPiedi(*forma) ? QStringLiteral("lacks") : QStringLiteral("draws"),
+                                  FormaConPiedi(*forma) ? QStringLiteral("stands") : QStringLiteral("does not stand")));
         const bool flangia = !forma->flangia.isEmpty();
         // The quick selection of series C adds "F" to the code of a unit with an output flange.
         QStringList codici = {codice};

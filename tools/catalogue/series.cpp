@@ -20,6 +20,7 @@ void GeneraSerie(const Contesto& c)
         ControllaIngombri(*s);
         ControllaMorsettiere(*s, motori);
         const QList<TabellaMotoriduttori> tabelle = Motoriduttori(*s, motori);
+        ControllaPoliVeloci(*s, tabelle);
         ScrittoreDb db(c.uscita.filePath(s->database));
         ScriviImmagini(db, *s);
         ScriviGriglie(db, *s, tabelle, motori);

@@ -52,6 +52,12 @@ void ScriviImmagini(ScrittoreDb& db, const DatiSerie& s);
 void ScriviGriglie(ScrittoreDb& db, const DatiSerie& s, const QList<TabellaMotoriduttori>& tabelle,
                    const CatalogoMotori& m);
 void ScriviSelezioneVeloce(ScrittoreDb& db, const DatiSerie& s);
+// The quick selection composes a gearmotor from its size's pole entries (`poles`): every
+// pole count or pair the size's gearmotor tables sell is one of them, else the product
+// lists sell a gearmotor the quick selection cannot make. Each size line that lacks one,
+// with what it lacks; the generator stops on any.
+QStringList PoliNonOfferti(const DatiSerie& s, const QList<TabellaMotoriduttori>& tabelle);
+void ControllaPoliVeloci(const DatiSerie& s, const QList<TabellaMotoriduttori>& tabelle);
 void ScriviUscita(ScrittoreDb& db, const DatiSerie& s);
 void ScriviOpzioni(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori);
 void ScriviPrezzi(ScrittoreDb& db, const DatiSerie& s);

@@ -1,5 +1,6 @@
 // Selezione_Veloce: the sizes, versions, inputs and pole entries of the quick selection.
 #include <algorithm>
+#include <stdexcept>
 
 #include "rules.h"
 #include "series_parts.h"
@@ -96,4 +97,30 @@ void ScriviSelezioneVeloce(ScrittoreDb& db, const DatiSerie& s)
             db.Riga(nome, riga);
         }
     }
+}
+
+QStringList PoliNonOfferti(const DatiSerie& s, const QList<TabellaMotoriduttori>& tabelle)
+{
+    QStringList guasti;
+    for (const TagliaRiduttore& t : s.taglie) {
+        const QStringList offerti = t.poli.split(QLatin1Char('\\'));
+        QStringList mancanti;
+        for (const TabellaMotoriduttori& tabella : tabelle)
+            for (const RigaMotoriduttore& r : tabella.righe) {
+                const QString& poli = r.UnMotore().poli;
+                if (r.riduttore->taglia == &t && !offerti.contains(poli) && !mancanti.contains(poli))
+                    mancanti << poli;
+            }
+        if (!mancanti.isEmpty())
+            guasti << QStringLiteral("%1: series %2 size %3 sells gearmotors of %4 poles, which its quick selection's poles (%5) do not offer")
+                          .arg(t.origine, s.codice).arg(t.grandezza).arg(mancanti.join(QStringLiteral(", ")), t.poli);
+    }
+    return guasti;
+}
+
+void ControllaPoliVeloci(const DatiSerie& s, const QList<TabellaMotoriduttori>& tabelle)
+{
+    const QStringList guasti = PoliNonOfferti(s, tabelle);
+    if (!guasti.isEmpty())
+        throw std::runtime_error(guasti.join(u'\n').toStdString());
 }

@@ -32,7 +32,7 @@ QList<QPair<QString, double>> FlangeSuiPiedi(const DatiSerie& s, const TagliaRid
                 flange.append({QStringLiteral("output flange %1").arg(f.codice), FlangiaCodice(s, t, f.codice)});
     } else {
         for (const FormaUscita& f : s.FormeDi(t.grandezza))
-            for (size_t k = 0; k < t.flange.size() && !f.flangia.isEmpty() && f.descrizione.contains(QLatin1String("feet")); ++k)
+            for (size_t k = 0; k < t.flange.size() && !f.flangia.isEmpty() && FormaConPiedi(f); ++k)
                 if (t.flange[k] > 0)
                     flange.append({QStringLiteral("output flange %1%2").arg(f.codice).arg(QChar(u'A' + static_cast<int>(k))), t.flange[k]});
     }
@@ -92,18 +92,23 @@ QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const Corp
     return guasti;
 }
 
+const QStringList& PosizioniSuiPiedi()
+{
+    static const QStringList posizioni = {QStringLiteral("B3"), QStringLiteral("B6"), QStringLiteral("B7"),
+                                          QStringLiteral("B8"), QStringLiteral("V5"), QStringLiteral("V6")};
+    return posizioni;
+}
+
 QStringList PosizioniSenzaPiedi(const DatiSerie& s)
 {
-    static const QStringList kSuiPiedi = {QStringLiteral("B3"), QStringLiteral("B6"), QStringLiteral("B7"),
-                                          QStringLiteral("B8"), QStringLiteral("V5"), QStringLiteral("V6")};
-    const auto cava = [](const FormaUscita& f) { return (f.cava || ConCalettatore(f)) && !f.descrizione.contains(QLatin1String("feet")); };
-    bool perAlbero = false;   // the series mounts a hollow shaft in H1-H6
+    bool altre = false;   // the series mounts some form in positions not on feet
     for (const FormaUscita& f : s.forme)
-        perAlbero = perAlbero || (cava(f) && f.posizioni.contains(QStringLiteral("H1")));
+        for (const QString& p : f.posizioni)
+            altre = altre || !PosizioniSuiPiedi().contains(p);
     QStringList guasti;
     for (const FormaUscita& f : s.forme)
         for (const QString& p : f.posizioni)
-            if (perAlbero && cava(f) && kSuiPiedi.contains(p))
+            if (altre && !FormaConPiedi(f) && PosizioniSuiPiedi().contains(p))
                 guasti << QStringLiteral("series %1 form %2 (%3), drawn without feet, offered in position %4, which stands on feet")
                               .arg(s.codice, f.codice, f.descrizione, p);
     return guasti;
@@ -131,8 +136,6 @@ void ControllaPiedi(const DatiSerie& s)
         throw std::runtime_error(guasti.join(u'\n').toStdString());
 }
 
-bool FormaSuPiedi(const FormaUscita& f) { return !f.descrizione.contains(QLatin1String("flange")); }
-
 bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro) { return diametro / 2 <= c.yo - SpessorePiede(c); }
 
 std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& f)
@@ -141,7 +144,7 @@ std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t
     if (f.flangia.isEmpty())
         return flange;
     flange = t.flange;
-    if (s.codice == QLatin1String("C") && FormaSuPiedi(f)) {
+    if (FormaConPiedi(f)) {
         const CorpoRiduttore c = Corpo(s, t);
         for (double& p : flange)
             p = FlangiaSopraPiedi(c, p) ? p : 0;
@@ -157,19 +160,13 @@ const QStringList& PosizioniMorsettiera()
 
 QStringList UsciteSuPiedi(const DatiSerie& s, const FormaUscita& f)
 {
-    // Appended one by one: a list built in a conditional expression leaves GCC's release
-    // build warning of a dangling temporary.
-    QStringList uscite;
-    if (s.codice == QLatin1String("C")) {
-        if (FormaSuPiedi(f))
-            uscite << f.codice << f.codice + QLatin1Char('F');
-    } else if (s.codice == QLatin1String("A")) {   // a shrink disc goes on the universal housing only
-        if (!ConCalettatore(f))
-            uscite << QLatin1Char('N') + f.codice;
-    } else if (FormaConPiedi(f)) {
-        uscite << f.codice;
-    }
-    return uscite;
+    if (!FormaConPiedi(f))
+        return {};
+    if (s.codice == QLatin1String("C"))
+        return {f.codice, f.codice + QLatin1Char('F')};
+    if (s.codice == QLatin1String("A"))
+        return {QLatin1Char('N') + f.codice, QLatin1Char('U') + f.codice};
+    return {f.codice};
 }
 
 bool FormaConPiedi(const FormaUscita& f)

@@ -25,8 +25,8 @@ QStringList GuastiPiedi(const CorpoRiduttore& c, const QString& dove);
 
 // The output flanges a unit of the size may carry while it stands on its feet, each
 // named, with its outer diameter: series KZ's feet forms take every flange form's flange
-// (the selection carries a flange over to them); in the other series a form that names
-// feet and takes the size's flanges (the flag `flange`).
+// (the selection carries a flange over to them); in the other series a form on feet
+// (FormaConPiedi) that takes the size's flanges (the flag `flange`).
 QList<QPair<QString, double>> FlangeSuiPiedi(const DatiSerie& s, const TagliaRiduttore& t);
 
 // The input parts of a size on the housing `c`, each on its axis (KZR's too, on its
@@ -37,21 +37,19 @@ QList<QPair<QString, double>> FlangeSuiPiedi(const DatiSerie& s, const TagliaRid
 // offered: see below). Each fault.
 QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
 
-// Series C's forms that are not mounted by a flange of their own stand on feet (the
-// hollow ones too, whose DXF drawings draw them): an output flange offered with one of them
-// keeps its rim above the foot plate (FlangiaSopraPiedi: its radius within the output
-// axis's height over the plate), or is not offered with that form.
-struct FormaUscita;
-bool FormaSuPiedi(const FormaUscita& f);
-// Whether a form stands on feet as its description says (the templates draw it so): it
+// Whether a unit stands on feet: one answer for its sheet, its DXF's layers (the output
+// keys that draw USC_PIEDI), its terminal-box positions, its output flanges and the
+// mounting positions it is offered in. A form stands on feet as its description says: it
 // names feet, or it is a solid shaft whose description names no other mounting (flange,
-// hollow shaft, torque arm) and whose mounting positions are those of a unit on feet (B3...).
+// hollow shaft, torque arm) and whose mounting positions are those of a unit on feet
+// (B3...). Series A's housing, "N" or "U", does not change it.
+struct FormaUscita;
 bool FormaConPiedi(const FormaUscita& f);
 bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro);
 // The output flanges the selection offers with the form `f` on the size (Flangie: outer
 // diameters of A, B and C, 0 where none): the size's, where the form takes flanges (its
-// flag `flange`); on series C's forms on feet only those that keep their rim above the
-// plate.
+// flag `flange`); on a form on feet only those that keep their rim above the plate
+// (FlangiaSopraPiedi: its radius within the output axis's height over the plate).
 std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& f);
 
 // The torque arm `b` of the housing `c`: its hub round the sleeve of the size's largest
@@ -59,9 +57,12 @@ std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t
 // plate reaches past the output face. Each fault, worded after `dove`.
 QStringList GuastiBraccio(const CorpoRiduttore& c, const BraccioReazione& b, const QString& dove);
 
-// A hollow form (for a shrink disc too) that names no feet is drawn without them: where
-// its series mounts hollow shafts in positions H1-H6, it is offered in none of the
-// positions of a unit on feet (B3, B6, B7, B8, V5, V6). Each fault.
+// The positions of a unit on feet: B3, B6, B7, B8, V5, V6.
+const QStringList& PosizioniSuiPiedi();
+// A form without feet (FormaConPiedi) is offered in none of the positions of a unit on
+// feet, where its series mounts some form in positions of its own (B5... by a flange,
+// H1... on the shaft); series KZ, whose forms all take B3...V6, names the worm unit's
+// attitude by them. Each fault.
 QStringList PosizioniSenzaPiedi(const DatiSerie& s);
 
 // Every size of the series on its own housing: the generator stops on a fault of either,
@@ -76,12 +77,10 @@ void ControllaPiedi(const DatiSerie& s);
 // the program offers only the others. "W", which the options tab takes by default, fits
 // every motor offered on feet.
 const QStringList& PosizioniMorsettiera();
-// The output codes of a form as the program names a unit on feet (SelezioneCorrente.Uscita):
-// series C's forms on feet (FormaSuPiedi), bare and with the quick selection's "F" of an
-// output flange; series A's every form in its housing with feet ("N") but the shrink disc's,
-// which goes on the universal housing only; in the other series
-// the forms whose description names feet, or solid shafts mounted in the positions of a
-// unit on feet (B3...) and by nothing else. None for a form without feet.
+// The output codes of a form as the program names a unit on feet (SelezioneCorrente.Uscita),
+// none for a form without feet (FormaConPiedi): series C's bare and with the quick
+// selection's "F" of an output flange; series A's in either housing ("N", "U"); in the
+// other series the form's code.
 QStringList UsciteSuPiedi(const DatiSerie& s, const FormaUscita& f);
 // How far below its axis the terminal box of a motor reaches in position `posizione`
 // (below 0: it stays above the axis): under the motor the farther of the tables' reach
