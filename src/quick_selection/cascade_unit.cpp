@@ -12,6 +12,7 @@
 #include "selection_state/designations.h"
 #include "selection_state/records.h"
 #include "selection_state/weight.h"
+#include "unit_configuration/options_tab.h"
 
 namespace {
 
@@ -520,22 +521,10 @@ void CascataVeloce::CaricaDari_ComboAccessori()
     const std::optional<std::vector<Accessorio>> righe = AccessoriRiduttore(LinguaCorrente);
     if (!righe)
         return;
-    const RecSelezione& r = RigheSelezione[1];
-    const QString& serie = StatoSelezione.Serie;
     QStringList voci = {QStringLiteral(" ")};
-    for (const Accessorio& a : *righe) {
-        if (serie == QLatin1String("KZ")) {
-            const bool alberiEsclusi = !r.Limitatore.isEmpty() || SelezioneCorrente.Grandezza == 27;
-            if (alberiEsclusi && (a.italiano == QLatin1String("Albero lento doppio")
-                                  || a.italiano == QLatin1String("Albero lento semplice")))
-                continue;
-            if (a.italiano == QLatin1String("Braccio di reazione") && r.FormaUscita != QLatin1String("P"))
-                continue;
-        } else if (serie == QLatin1String("A") && !r.Uscita.Flangia.isEmpty()) {
-            continue;
-        }
-        voci << a.testo;
-    }
+    for (const Accessorio& a : *righe)
+        if (AccessorioOfferto(a.italiano))
+            voci << a.testo;
     Riempi(8, voci);
 }
 

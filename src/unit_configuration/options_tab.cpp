@@ -217,8 +217,6 @@ void LeggiAccessori(ContenutoSchedaRiduttore& c)
     const std::optional<RigheLette> l = LeggiTabellaIntera(DBSerie, QStringLiteral("Accessori_riduttore"));
     if (!l)
         return;
-    const RecSelezione& riga1 = RigheSelezione[1];
-    const QString& serie = StatoSelezione.Serie;
     const int colonna = ColonnaNomeAccessorio();
     QString nome;
     QString italiano;
@@ -231,16 +229,7 @@ void LeggiAccessori(ContenutoSchedaRiduttore& c)
             italiano = f;
         if (italiano.isEmpty() || nome.isEmpty())
             continue;   // nothing to name the accessory by
-        bool offerto = true;
-        if (serie == QLatin1String("A")) {
-            offerto = riga1.Uscita.Flangia.isEmpty();
-        } else if (serie == SerieKZ) {
-            if (italiano == QLatin1String("Braccio di reazione"))
-                offerto = riga1.FormaUscita == QLatin1String("P");
-            else if (italiano == QLatin1String("Albero lento semplice") || italiano == QLatin1String("Albero lento doppio"))
-                offerto = riga1.Limitatore.isEmpty() && SelezioneCorrente.Grandezza != 27;
-        }
-        if (!offerto)
+        if (!AccessorioOfferto(italiano))
             continue;
         if (c.accessori.size() == MaxAccessori) {
             c.avvisi << MessaggioProgramma("FORM1 AVV ACCESSORI");
@@ -252,6 +241,32 @@ void LeggiAccessori(ContenutoSchedaRiduttore& c)
 }
 
 } // namespace
+
+bool AccessorioOfferto(const QString& italiano)
+{
+    const RecSelezione& riga1 = RigheSelezione[1];
+    const QString& serie = StatoSelezione.Serie;
+    if (serie == QLatin1String("A") && !riga1.Uscita.Flangia.isEmpty())
+        return false;
+    const bool braccio = italiano == QLatin1String("Braccio di reazione");
+    if (serie == SerieKZ && !braccio && italiano.startsWith(QLatin1String("Albero lento")))
+        return riga1.Limitatore.isEmpty() && SelezioneCorrente.Grandezza != 27;
+    // A catalogue made before the table: series KZ's arm on form P alone, the rest anywhere.
+    const std::optional<RigheLette> l = LeggiTabellaIntera(DBSerie, QStringLiteral("Accessori_Uscite"), false);
+    if (!l)
+        return !(serie == SerieKZ && braccio) || riga1.FormaUscita == QLatin1String("P");
+    const int accessorio = l->Campo(QStringLiteral("Accessorio")), uscita = l->Campo(QStringLiteral("Uscita"));
+    const int flangia = l->Campo(QStringLiteral("Flangia"));
+    bool nominato = false;
+    for (const std::vector<QVariant>& riga : l->righe) {
+        if (Testo(riga, accessorio) != italiano)
+            continue;
+        nominato = true;
+        if (Testo(riga, uscita) == riga1.FormaUscita && Testo(riga, flangia) == riga1.Uscita.Flangia)
+            return true;
+    }
+    return !nominato;
+}
 
 QStringList MorsettiereOfferte()
 {

@@ -58,6 +58,14 @@ struct ContenutoSchedaRiduttore {
 // OpzioniRiduttore(10) "FL" where the series-F rule asks.
 ContenutoSchedaRiduttore CaricaContenutoSchedaRiduttore(qint16 stampaInCorso);
 
+// Whether the unit committed in selection row 1 is offered the accessory of Italian name
+// `italiano`: series A none with an output flange; series KZ's output shafts neither with
+// a torque limiter nor on size 27; an accessory the catalogue's table Accessori_Uscite
+// names, only on the output forms (FormaUscita) with the flanges (Uscita.Flangia, "" none)
+// of its rows (the torque arm: round a hollow shaft, never a solid one, which turns
+// inside it). A catalogue without that table offers series KZ's arm on form "P" alone.
+bool AccessorioOfferto(const QString& italiano);
+
 // The terminal-box positions ("W", "N", "E", "S", in this order) offered to the committed
 // gearmotor: those the catalogue does not exclude for its type (TipoRiduttore) on its
 // output (Uscita) with its motor (family and frame number, "HT180", "M2") in its table

@@ -1154,6 +1154,81 @@ Esito MorsettiereSopraLaPiastra()
     return e;
 }
 
+// The torque arm offered only where it holds, as the catalogue's rows (Accessori_Uscite:
+// the forms and flanges it goes on) name it: every DXF key of such a form (LAYER_FORMA)
+// draws a hollow bore (USC_CAVO...) and no solid shaft (USC_ALBERO...); where a key
+// draws feet, the side view of every size draws the arm's bar ending above the plane
+// they stand on; the row's flange (none: its spigot stands where the hub goes), drawn on
+// the output face, ends short of the arm along the axis.
+Esito BraccioDoveRegge()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const QString file = FileSerie(serie);
+        const TabellaLetta righe = LeggiTabella(file, QStringLiteral("Accessori_Uscite"));
+        const TabellaLetta layer = LeggiTabella(file, QStringLiteral("LAYER_FORMA"));
+        QStringList forme;
+        for (size_t r = 0; r < righe.righe.size(); ++r)
+            forme << righe.Valore(r, QStringLiteral("Uscita")).toString();
+        std::vector<const DisegnoDxfLetto*> laterali;
+        for (const DisegnoDxfLetto& d : DisegniDxf(serie))
+            if (d.vista == QLatin1Char('R') && d.variante.isEmpty() && d.layer.count(QStringLiteral("ACC_BRACCIO")))
+                laterali.push_back(&d);
+        for (size_t r = 0; r < righe.righe.size(); ++r) {
+            if (righe.Valore(r, QStringLiteral("Accessorio")).toString() != QLatin1String("Braccio di reazione"))
+                continue;
+            const QString forma = forme.at(static_cast<qsizetype>(r)), flangia = righe.Valore(r, QStringLiteral("Flangia")).toString();
+            const QString caso = QStringLiteral("series %1 torque arm on %2%3").arg(serie, forma, flangia.isEmpty() ? QString() : QStringLiteral(" with flange ") + flangia);
+            bool piedi = false, chiavi = false;
+            for (size_t k = 0; k < layer.righe.size(); ++k) {
+                const QString chiave = layer.Valore(k, QStringLiteral("Forma")).toString();
+                const QStringList l = layer.Valore(k, QStringLiteral("Layer")).toString().split(QLatin1Char('/'));
+                const bool uscita = std::any_of(l.begin(), l.end(), [](const QString& x) { return x.startsWith(QLatin1String("USC_")); });
+                if (!uscita || FormaDellaChiave(serie, chiave, forme) != forma)
+                    continue;   // a fixed row ("ASSI", "HS"), another form's key
+                chiavi = true;
+                const bool cava = std::any_of(l.begin(), l.end(), [](const QString& x) { return x.startsWith(QLatin1String("USC_CAVO")); });
+                const bool piena = std::any_of(l.begin(), l.end(), [](const QString& x) { return x.startsWith(QLatin1String("USC_ALBERO")); });
+                piedi = piedi || l.contains(QStringLiteral("USC_PIEDI"));
+                e.Riga(cava && !piena ? -1 : 1, caso + QStringLiteral(": its key %1 draws %2").arg(chiave, l.join(u'/')));
+            }
+            if (!chiavi)
+                e.NonProvata(caso + QStringLiteral(": no DXF key"));
+            for (const DisegnoDxfLetto* d : laterali) {
+                const Riquadro& b = d->layer.at(QStringLiteral("ACC_BRACCIO"));
+                if (const auto p = d->layer.find(QStringLiteral("USC_PIEDI")); piedi && p != d->layer.end())
+                    e.Riga(p->second.v0 - b.v0 - 0.25, caso + QStringLiteral(", %1: the bar ends %2 mm below the plane the feet stand on").arg(d->nome).arg(p->second.v0 - b.v0));
+            }
+            if (flangia.isEmpty())
+                continue;
+            // Arm and flange stand apart where some view draws them apart.
+            const auto nomeFlangia = [&](const QString& nome) {
+                return serie == QLatin1String("KZ") ? nome.startsWith(QLatin1String("USC_FLANGIA")) && nome.endsWith(u'_' + flangia)
+                                                    : nome == QLatin1String("USC_FLANGIA_") + flangia || nome == QLatin1String("USC_FLANGIA_") + flangia + QLatin1String("_1");
+            };
+            for (const auto& [unita, viste] : PerUnita(DisegniDxf(serie))) {
+                double margine = 1e9;
+                QString dove;
+                for (const auto& [vista, d] : viste) {
+                    const auto b = d->layer.find(QStringLiteral("ACC_BRACCIO"));
+                    for (const auto& [nome, f] : d->layer)
+                        if (b != d->layer.end() && nomeFlangia(nome)) {
+                            const double u = std::min(b->second.u1, f.u1) - std::max(b->second.u0, f.u0);
+                            const double v = std::min(b->second.v1, f.v1) - std::max(b->second.v0, f.v0);
+                            if (std::min(u, v) < margine) {
+                                margine = std::min(u, v);
+                                dove = d->nome + u' ' + nome;
+                            }
+                        }
+                }
+                if (!dove.isEmpty())
+                    e.Riga(margine - 0.25, caso + QStringLiteral(", %1: the hub and the flange overlap by %2 mm").arg(dove).arg(margine));
+            }
+        }
+    }
+    return e;
+}
+
 const Regola kRegole[] = {
     {"FootHolesClearTheHousingWallInTheDrawings", ForiPiediDxf, 200},
     {"FootHolesClearTheHousingWallInTheTables", ForiPiediTabelle, 40},
@@ -1167,6 +1242,7 @@ const Regola kRegole[] = {
     {"KzEndViewsStandAsHighAsTheUnit", VistaUscitaKzAltaComeLUnita, 50},
     {"TorqueArmHubGoesRoundEverySleeve", MozzoBraccioAttornoAlManicotto, 100},
     {"TorqueArmBarClearsTheFootPlate", BraccioFuoriDallaPiastra, 20},
+    {"TorqueArmOfferedOnlyWhereItHolds", BraccioDoveRegge, 20},
     {"KzPagesPrintOneHeight", AltezzaKzUnaSolaPerPagina, 30},
     {"SeriesAChainFitsItsTexts", CatenaSerieA, 20},
     {"BrakeLeversKnobClearsTheTerminalBox", PomelloFuoriDallaScatola, 50},

@@ -519,6 +519,65 @@ TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
     }
 }
 
+// The torque arm is offered round a hollow output alone, with no output flange where one
+// would stand round its hub: the rows the generator writes (Accessori_Uscite) name each
+// series' hollow forms but series S's HF, which its own flange holds, without a flange and
+// with each flange the hub clears on every size (series A, S and KZ, whose arm stands off
+// beyond the foot plate, clear all of theirs; series C and F none; series KZ's FH always
+// carries one), and hold on every size. Rows as the landed
+// catalogue offered the arm are refused: on solid shafts on feet (C 71 UP, KZ 27 P, F 110
+// UP), whose bars also reach below the feet (F 110's by 336.5 mm on its present housing),
+// and on C 71 UH with flange A, whose spigot the hub sits 4 mm inside; so is a line that
+// makes a form on feet hollow.
+TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFeet)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const std::pair<const char*, const char*> forme[] = {{"A", "H/H A/H B/H C/S/S A/S B/S C"}, {"C", "UH/US/UT"}, {"F", "UH/US"},
+                                                         {"KZ", "FH 1/FH 2"}, {"S", "H/H A/H B"}};
+    for (const auto& [serie, attese] : forme) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(serie));
+        const QList<UscitaAccessorio> righe = UsciteAccessori(*s);
+        QStringList uscite;
+        for (const UscitaAccessorio& r : righe) {
+            EXPECT_EQ(r.accessorio, QStringLiteral("Braccio di reazione"));
+            uscite << (r.flangia.isEmpty() ? r.uscita : r.uscita + u' ' + r.flangia);
+        }
+        EXPECT_EQ(uscite.join(u'/'), QString::fromLatin1(attese)) << serie;
+        EXPECT_EQ(GuastiUsciteAccessori(*s, righe), QStringList()) << serie;
+    }
+    const struct {
+        const char* serie;
+        const char* uscita;
+        const char* flangia;
+        int taglia;
+        std::vector<const char*> attesi;
+    } casi[] = {
+        {"C", "UP", "", 71, {"series C size 71 form UP: the torque arm's hub goes round a solid shaft",
+                             "series C size 71 form UP: the torque arm's bar reaches 251.5 mm below the plane the feet stand on"}},
+        {"KZ", "P", "", 27, {"series KZ size 27 form P: the torque arm's hub goes round a solid shaft",
+                             "series KZ size 27 form P: the torque arm's bar reaches 56 mm below the plane the feet stand on"}},
+        {"F", "UP", "", 110, {"series F size 110 form UP: the torque arm's hub goes round a solid shaft",
+                              "series F size 110 form UP: the torque arm's bar reaches 336.5 mm below the plane the feet stand on"}},
+        {"C", "UH", "A", 71, {"series C size 71 form UH with flange A: the torque arm's hub, 24 mm off the output face, sits 4 mm inside"}},
+    };
+    for (const auto& x : casi) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(x.serie));
+        const QStringList guasti = GuastiUsciteAccessori(
+            *s, {{QStringLiteral("Braccio di reazione"), QString::fromLatin1(x.uscita), QString::fromLatin1(x.flangia)}});
+        const QString taglia = QStringLiteral(" size %1 ").arg(x.taglia);
+        const QStringList dellaTaglia = guasti.filter(taglia);
+        ASSERT_EQ(dellaTaglia.size(), static_cast<qsizetype>(x.attesi.size())) << guasti.join(u'\n').toStdString();
+        for (size_t k = 0; k < x.attesi.size(); ++k)
+            EXPECT_TRUE(dellaTaglia.at(static_cast<qsizetype>(k)).startsWith(QLatin1String(x.attesi[k])))
+                << dellaTaglia.at(static_cast<qsizetype>(k)).toStdString();
+    }
+    QTemporaryDir dir;
+    const std::unique_ptr<DatiSerie> c = SerieCambiata(dir, "C", "sizes=20-160 positions=B3/B6/B7/B8/V5/V6", "sizes=20-160 hollow positions=B3/B6/B7/B8/V5/V6");
+    ASSERT_TRUE(c);
+    const std::string rifiuto = Rifiuto([&] { ControllaPiedi(*c); });
+    EXPECT_NE(rifiuto.find("series C size 160 form UP: the torque arm's bar reaches"), std::string::npos) << rifiuto;
+}
+
 // A form on feet is offered only the output flanges whose rim stays above the plate, and
 // the Flangie table and the drawings read that one list: series C's UH, a hollow shaft
 // without feet, and UF, mounted by its flange, take C 71's A (250 mm) and B (300); UP

@@ -404,6 +404,23 @@ TEST_F(CascataProva, SenzaTelaiLaListaMotoriVuotaAspettaAncora)
     }
 }
 
+// The accessory list offers the torque arm round a hollow shaft (C 41 UH, US) alone:
+// not round the solid shaft of UP, which would turn inside its hub.
+TEST_F(CascataProva, TheTorqueArmIsListedOnlyRoundAHollowShaft)
+{
+    for (const auto& [forma, braccio] : {std::pair{"UP", false}, std::pair{"UH", true}, std::pair{"US", true}}) {
+        SCOPED_TRACE(forma);
+        Apri(QStringLiteral("C"));
+        Scegli(1, "412");
+        Scegli(2, forma);
+        c_.Scegli(4, 0);
+        Scegli(5, "HS");
+        c_.Scegli(7, 0);
+        EXPECT_EQ(c_.combo[8].voci.contains(QStringLiteral("Braccio di reazione")), braccio) << c_.combo[8].voci.join(u'/').toStdString();
+        EXPECT_TRUE(c_.combo[8].voci.contains(QStringLiteral("Kit antivibrante")));
+    }
+}
+
 // The terminal-box list holds the positions the catalogue offers the unit with its
 // motor: series S 10 on its feet (P) with a frame 63 not "S", whose box would stand below
 // the foot plate; with its flange (F) all four.

@@ -4,6 +4,8 @@
 // rows, which the wizard refuses, are rebuilt as printing rebuilds them.
 #include "roads_fixture.h"
 
+#include "common/test_support.h"
+
 #include "foundation/environment.h"
 #include "foundation/language.h"
 #include "foundation/numbers.h"
@@ -18,8 +20,10 @@
 #include "summary/summary_state.h"
 #include "summary/ui/summary_registration.h"
 #include "summary/ui/summary_window.h"
+#include "startup/ui/start_screen.h"
 #include "unit_configuration/ui/ui_common.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -159,6 +163,37 @@ TEST_F(StradeProgramma, TheSummarysBackArrowOfASavedQuickSelectionSaysWhyItStays
     ASSERT_EQ(FormRiassunto(), r);
     RigaVelocePoiIndietro();
     EXPECT_FALSE(frame->FigliaVisibile(q));
+}
+
+// A row saved before its accessory stopped being offered (a torque arm round a solid
+// shaft: Esempio lista row 2, A 603 with its arm, made a double solid shaft D on feet)
+// reopens onto the wizard without a crash: the arm has no label there and the reopened
+// selection goes on without it, taking no other accessory in its place; the list row
+// keeps it.
+TEST_F(StradeProgramma, ARowWhoseAccessoryIsNoLongerOfferedReopensWithoutIt)
+{
+    const QString lista = dir.filePath(QStringLiteral("vecchia.mdb"));
+    ASSERT_TRUE(QFile::copy(CartellaCatalogo() + QStringLiteral("/Liste/Esempio lista.mdb"), lista));
+    QFile(lista).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    EseguiSql(lista, {QStringLiteral("UPDATE SaveSelezioni SET FormaUscita = 'D', TipoForma = 'A603D', Albero = '', "
+                                     "PosizioneMontaggio = 'B3' WHERE NumSelezione = 2")});
+    frame->FormInizio()->Image1_Click(2);
+    frame->FormSelezione()->sceltaFile = [lista] { return lista; };
+    frame->FormSelezione()->CaricaSelezione();
+    Scarichi();
+    Form_Riassunto* r = FormRiassunto();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(ListaSalvata().Riga(2).designazione.contains(QLatin1String("Braccio di reazione")));
+    r->MSFlexGrid1_DblClick(2);
+    servizi.messaggi.clear();
+    r->Comando_Click(ComandoLista::Modifica);
+    Form1* f = FormSelezioneGuidata();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Scheda(), Form1::SchedaMotore) << servizi.messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(RigheSelezione[1].FormaUscita, QStringLiteral("D"));
+    for (const QString& d : DescrizioniAccessori)
+        EXPECT_TRUE(d.isEmpty()) << d.toStdString();
+    EXPECT_TRUE(ListaSalvata().Riga(2).designazione.contains(QLatin1String("Braccio di reazione")));
 }
 
 namespace {

@@ -190,14 +190,16 @@ TEST_F(SchedaOpzioni, SeriesRulesOfTheOptionsAndAccessories)
     Unita(QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("A402_"), QStringLiteral("H"), QStringLiteral("HT71B4"));
     RigheSelezione[1].Uscita.Flangia = QStringLiteral("A");
     EXPECT_TRUE(CaricaContenutoSchedaRiduttore(-1).accessori.isEmpty());
-    // Series KZ: the reaction arm with form P only; no output shafts with a limiter or on size 27.
+    // Series KZ: no output shafts with a limiter or on size 27; the reaction arm round the
+    // hollow shaft only (TheTorqueArmIsOfferedOnlyRoundAHollowShaft).
     Unita(QStringLiteral("KZ"), QStringLiteral("P"), QStringLiteral("KZR 49_"), QStringLiteral("FA"), QStringLiteral("HT71B4"));
     RigheSelezione[1].Limitatore = QStringLiteral("L1");
     EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori, QStringList{QStringLiteral("Kit antivibrante")});
     Unita(QStringLiteral("KZ"), QStringLiteral("S"), QStringLiteral("KZ 27_"), QStringLiteral("P"), QStringLiteral("HT27A4"));
     RigheSelezione[1].Limitatore.clear();
-    EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori,
-              (QStringList{QStringLiteral("Braccio di reazione"), QStringLiteral("Kit antivibrante")}));
+    EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori, QStringList{QStringLiteral("Kit antivibrante")});
+    Unita(QStringLiteral("KZ"), QStringLiteral("P"), QStringLiteral("KZR 86_"), QStringLiteral("FH"), QStringLiteral("HT90L4"));
+    RigheSelezione[1].Uscita.Flangia = QStringLiteral("2");
 
     // English captions: the accessory is stored under its Italian name.
     LinguaCorrente = LinguaInglese;
@@ -210,14 +212,71 @@ TEST_F(SchedaOpzioni, SeriesRulesOfTheOptionsAndAccessories)
     // The reaction arm of series KZ disables every other accessory; un-choosing enables all.
     const std::optional<std::vector<bool>> abilitati = AbilitazioniAccessori(QStringLiteral("KZ"), inglesi, 0, true);
     ASSERT_TRUE(abilitati);
-    EXPECT_EQ(*abilitati, (std::vector<bool>{true, false}));
+    EXPECT_EQ(*abilitati, (std::vector<bool>{true, false, false, false}));
     EXPECT_FALSE(AbilitazioniAccessori(QStringLiteral("C"), inglesi, 0, true));
     EXPECT_FALSE(CommutaAccessorio(0, inglesi.front()));
-    EXPECT_EQ(*AbilitazioniAccessori(QStringLiteral("KZ"), inglesi, 0, false), (std::vector<bool>{true, true}));
+    EXPECT_EQ(*AbilitazioniAccessori(QStringLiteral("KZ"), inglesi, 0, false), (std::vector<bool>(4, true)));
     EXPECT_EQ(AiutoAccessorio(QStringLiteral("Torque arm"), {}).value_or(QString()),
               QStringLiteral("Torque arm for shaft mounting."));
     EXPECT_EQ(AiutoOpzioneRiduttore(QStringLiteral("VV"), {}).value_or(QString()), QStringLiteral("Viton oil seals"));
     EXPECT_FALSE(AiutoOpzioneRiduttore(QStringLiteral("XX"), {}));
+}
+
+// The torque arm is offered where it can hold the unit: round a hollow shaft (or one for
+// a shrink disc) without an output flange whose spigot stands where its hub goes (series
+// C and F; series KZ's FH, which always carries a flange, clears it); never round a solid
+// shaft, which turns inside it. A catalogue without the rule's table keeps
+// series KZ's arm on form P and every other series' on every form.
+TEST_F(SchedaOpzioni, TheTorqueArmIsOfferedOnlyRoundAHollowShaft)
+{
+    const struct {
+        const char* serie;
+        const char* ingresso;
+        const char* tipo;
+        const char* forma;
+        const char* flangia;
+        const char* motore;
+        bool braccio;
+    } casi[] = {
+        {"C", "P", "C712_", "UP", "", "HT90L4", false},
+        {"C", "P", "C712_", "UH", "", "HT90L4", true},
+        {"C", "P", "C712_", "UH", "A", "HT90L4", false},
+        {"C", "P", "C712_", "US", "", "HT90L4", true},
+        {"C", "HS", "C712_", "UT", "", "", true},
+        {"C", "HS", "C712_", "UF", "", "", false},
+        {"F", "P", "F1102_", "UP", "", "HT160M4", false},
+        {"F", "P", "F1102_", "UH", "", "HT160M4", true},
+        {"F", "P", "F1102_", "UH", "A", "HT160M4", false},
+        {"KZ", "S", "KZ 27_", "P", "", "HT63B4", false},
+        {"KZ", "P", "KZR 86_", "P", "", "HT90L4", false},
+        {"KZ", "P", "KZR 86_", "FH", "1", "HT90L4", true},
+        {"KZ", "P", "KZR 86_", "FH", "2", "HT90L4", true},
+        {"S", "HS", "S302_", "P", "", "", false},
+        {"S", "HS", "S302_", "H", "", "", true},
+        {"S", "HS", "S302_", "HF", "", "", false},
+        {"A", "HS", "A402_", "H", "", "", true},
+        {"A", "HS", "A402_", "D", "", "", false},
+    };
+    const QString braccio = QStringLiteral("Braccio di reazione");
+    for (const auto& c : casi) {
+        Unita(QLatin1String(c.serie), QLatin1String(c.ingresso), QLatin1String(c.tipo), QLatin1String(c.forma),
+              QLatin1String(c.motore));
+        RigheSelezione[1].Uscita.Flangia = QLatin1String(c.flangia);
+        EXPECT_EQ(AccessorioOfferto(braccio), c.braccio) << c.tipo << " " << c.forma << " " << c.flangia;
+        EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).nomiAccessori.contains(braccio), c.braccio) << c.tipo << " " << c.forma;
+        EXPECT_TRUE(AccessorioOfferto(QStringLiteral("Kit antivibrante"))) << c.tipo << " " << c.forma;
+    }
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    for (const char* serie : {"Lunardestrokz.mdb", "LunardestroC.mdb"})
+        EseguiSql(catalogo + QLatin1String(serie), {QStringLiteral("DROP TABLE Accessori_Uscite")});
+    Unita(QStringLiteral("KZ"), QStringLiteral("S"), QStringLiteral("KZ 27_"), QStringLiteral("P"), QStringLiteral("HT63B4"));
+    EXPECT_TRUE(AccessorioOfferto(braccio));
+    Unita(QStringLiteral("KZ"), QStringLiteral("P"), QStringLiteral("KZR 86_"), QStringLiteral("FH"), QStringLiteral("HT90L4"));
+    RigheSelezione[1].Uscita.Flangia = QStringLiteral("2");
+    EXPECT_FALSE(AccessorioOfferto(braccio));
+    Unita(QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("C712_"), QStringLiteral("UP"), QStringLiteral("HT90L4"));
+    EXPECT_TRUE(AccessorioOfferto(braccio));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 
 TEST(OpzioniRiduttore, HeldOptionsMoveOntoTheirLabelsWithoutLosingAny)

@@ -367,7 +367,8 @@ private:
         const int a = u_.asseUscita, t = u_.Traverso();
         const Punto3 f = u_.Faccia(lato);
         const double v = u_.verso[lato];
-        const double spessore = std::round((0.06 * diametro + 6) * (rinforzata ? 1.7 : 1));
+        const SporgenzaFlangia sporge = SporgenzaFlangiaUscita(diametro, rinforzata);
+        const double spessore = sporge.spessore;
         if (quadra) {
             Punto3 p = f, q = Sposta(f, a, v * spessore);
             C(p, t) -= 0.5 * diametro;
@@ -379,7 +380,7 @@ private:
             Cilindro(s, a, f, v * spessore, diametro / 2, quotata ? Primitiva::Diametro : Primitiva::Nessuna);
         }
         const Punto3 fuori = Sposta(f, a, v * spessore);
-        Cilindro(s, a, fuori, v * std::round(0.3 * spessore + 1), 0.35 * diametro);   // spigot
+        Cilindro(s, a, fuori, v * sporge.codolo, 0.35 * diametro);   // spigot
         ForiFlangia(s, a, fuori, diametro);
         if (rinforzata)
             for (const double k : {-1.0, 1.0})

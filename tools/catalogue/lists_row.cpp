@@ -438,21 +438,10 @@ void PreparaOpzioni(const VoceLista& riga)
 // the options tab offers them for the unit.
 void PreparaAccessori(const VoceLista& riga)
 {
-    const RecStatoSelezione& st = StatoSelezione;
-    const RecSelezione& r = RigheSelezione[1];
     QStringList offerti;
-    for (const QStringList& a : TabellaIntera(DBSerie, QStringLiteral("Accessori_riduttore"))) {
-        const QString& nome = a.value(0);
-        bool offerto = st.Serie != SerieA || r.Uscita.Flangia.isEmpty();
-        if (st.Serie == SerieKZ) {
-            if (nome == QLatin1String("Braccio di reazione"))
-                offerto = r.FormaUscita == QLatin1String("P");
-            else if (nome.startsWith(QLatin1String("Albero lento")))
-                offerto = r.Limitatore.isEmpty() && SelezioneCorrente.Grandezza != 27;
-        }
-        if (offerto)
-            offerti << nome;
-    }
+    for (const QStringList& a : TabellaIntera(DBSerie, QStringLiteral("Accessori_riduttore")))
+        if (AccessorioOfferto(a.value(0)))
+            offerti << a.value(0);
     std::size_t k = 0;
     for (const QString& nome : ElencoBarra(riga.Testo(QStringLiteral("accessori")))) {
         if (!offerti.contains(nome) || k >= DescrizioniAccessori.size())

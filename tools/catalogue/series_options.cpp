@@ -52,6 +52,17 @@ void ScriviMorsettiereEscluse(ScrittoreDb& db, const DatiSerie& s, const Catalog
         db.Riga(nome, {r.tipo, r.uscita, r.motore, r.posizioni.join(QLatin1Char('/'))});
 }
 
+// The output forms and flanges an accessory goes on, where it goes on some only (the
+// torque arm: on a hollow output, without a flange), one row each.
+void ScriviUsciteAccessori(ScrittoreDb& db, const DatiSerie& s)
+{
+    const QString nome = QStringLiteral("Accessori_Uscite");
+    db.Tabella(nome, {ColonnaTesto(QStringLiteral("Accessorio")), ColonnaTesto(QStringLiteral("Uscita")),
+                      ColonnaTesto(QStringLiteral("Flangia"))});
+    for (const UscitaAccessorio& r : UsciteAccessori(s))
+        db.Riga(nome, {r.accessorio, r.uscita, r.flangia});
+}
+
 } // namespace
 
 void ScriviOpzioni(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& motori)
@@ -59,6 +70,7 @@ void ScriviOpzioni(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& mo
     ScriviAntiretro(db, s);
     ScriviOpzioniRiduttore(db, s);
     ScriviMorsettiereEscluse(db, s, motori);
+    ScriviUsciteAccessori(db, s);
     std::vector<Colonna> accessori;
     for (const char* c : {"Italiano", "AiutoItaliano", "Inglese", "AiutoInglese", "Tedesco", "AiutoTedesco",
                           "Francese", "AiutoFrancese"})

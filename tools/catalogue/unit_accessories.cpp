@@ -85,6 +85,12 @@ double DiametroFlangiaDisegno(const DatiSerie& s, const TagliaRiduttore& t, int 
     return R((2.1 * m + 80) * (1 + 0.15 * k));
 }
 
+SporgenzaFlangia SporgenzaFlangiaUscita(double diametro, bool rinforzata)
+{
+    const double spessore = R((0.06 * diametro + 6) * (rinforzata ? 1.7 : 1));
+    return {spessore, R(0.3 * spessore + 1)};
+}
+
 FlangiaLunga OpzioneFL(const DatiSerie& s, const TagliaRiduttore& t)
 {
     const CorpoRiduttore c = Corpo(s, t);

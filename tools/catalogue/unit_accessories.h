@@ -54,6 +54,13 @@ LimitatoreCoppia Limitatore(const CorpoRiduttore& c);
 // The output flanges of a size as the DXF drawings draw them: the size's flange of type
 // k (A, B, C), or one that grows with the size where it has none.
 double DiametroFlangiaDisegno(const DatiSerie& s, const TagliaRiduttore& t, int k);
+// How far an output flange of outer diameter `diametro` stands out of the output face:
+// its plate (thicker when reinforced), then its spigot.
+struct SporgenzaFlangia {
+    double spessore = 0, codolo = 0;
+    double Totale() const { return spessore + codolo; }
+};
+SporgenzaFlangia SporgenzaFlangiaUscita(double diametro, bool rinforzata);
 
 // Series F's option FL: the output flange on a long spigot, the size's first where its
 // rim stays above the foot plate, else the largest of the series' flanges that does.

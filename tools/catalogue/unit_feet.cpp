@@ -125,9 +125,102 @@ QStringList GuastiBraccio(const CorpoRiduttore& c, const BraccioReazione& b, con
     return guasti;
 }
 
+namespace {
+
+const QString& NomeBraccio()
+{
+    static const QString nome = QStringLiteral("Braccio di reazione");
+    return nome;
+}
+
+// How far the torque arm's hub sits inside the output flange `flangia` of a size (<= 0:
+// clear of it): the flange's plate and spigot out of the output face against the hub's
+// distance from it. Series KZ names the flange's sides (the arm stands on side 1), the
+// others its letter, drawn on side 1.
+double MozzoNellaFlangia(const DatiSerie& s, const TagliaRiduttore& t, const QString& flangia)
+{
+    double diametro = 0;
+    if (s.Kz())
+        diametro = flangia.contains(QLatin1Char('1')) ? FlangiaCodice(s, t, QStringLiteral("FA")) : 0.0;
+    else if (const int k = flangia.isEmpty() ? -1 : flangia.at(0).unicode() - u'A'; k >= 0 && k < 3)
+        diametro = DiametroFlangiaDisegno(s, t, k);
+    return diametro > 0 ? SporgenzaFlangiaUscita(diametro, false).Totale() - Braccio(Corpo(s, t)).scosta : -1e9;
+}
+
+// The output flanges a form may carry, as the selection names them: series KZ's sides,
+// the others' letters of the size's flanges.
+QStringList FlangeDellaForma(const DatiSerie& s, const FormaUscita& f)
+{
+    if (f.flangia.isEmpty())
+        return {};
+    if (s.Kz())
+        return f.flangia.split(QLatin1Char('/'));
+    QStringList lettere;
+    for (const TagliaRiduttore& t : s.taglie)
+        for (size_t k = 0; k < t.flange.size(); ++k)
+            if (f.Esiste(t.grandezza) && FlangeOfferte(s, t, f)[k] > 0 && !lettere.contains(QChar(u'A' + static_cast<int>(k))))
+                lettere << QChar(u'A' + static_cast<int>(k));
+    return lettere;
+}
+
+} // namespace
+
+bool BraccioSullaForma(const FormaUscita& f)
+{
+    return (f.cava || f.calettatore) && !f.descrizione.contains(QLatin1String("flange"));
+}
+
+QList<UscitaAccessorio> UsciteAccessori(const DatiSerie& s)
+{
+    QList<UscitaAccessorio> righe;
+    for (const FormaUscita& f : s.forme) {
+        if (!BraccioSullaForma(f))
+            continue;
+        // Series KZ's hollow form always carries its flange, on one side or the other.
+        if (!s.Kz() || f.flangia.isEmpty())
+            righe.append({NomeBraccio(), f.codice, QString()});
+        for (const QString& flangia : FlangeDellaForma(s, f)) {
+            bool libera = true;
+            for (const TagliaRiduttore& t : s.taglie)
+                libera = libera && (!f.Esiste(t.grandezza) || MozzoNellaFlangia(s, t, flangia) <= 0);
+            if (libera)
+                righe.append({NomeBraccio(), f.codice, flangia});
+        }
+    }
+    return righe;
+}
+
+QStringList GuastiUsciteAccessori(const DatiSerie& s, const QList<UscitaAccessorio>& righe)
+{
+    QStringList guasti;
+    for (const UscitaAccessorio& r : righe) {
+        const FormaUscita* f = r.accessorio == NomeBraccio() ? s.Forma(r.uscita) : nullptr;
+        if (!f)
+            continue;
+        for (const TagliaRiduttore& t : s.taglie) {
+            if (!f->Esiste(t.grandezza))
+                continue;
+            const QString dove = QStringLiteral("series %1 size %2 form %3%4").arg(s.codice).arg(t.grandezza).arg(r.uscita)
+                                     .arg(r.flangia.isEmpty() ? QString() : QStringLiteral(" with flange ") + r.flangia);
+            if (!BraccioSullaForma(*f))
+                guasti << dove + QStringLiteral(": the torque arm's hub goes round a solid shaft, which turns inside it");
+            const CorpoRiduttore c = Corpo(s, t);
+            const BraccioReazione b = Braccio(c);
+            const double dentro = MozzoNellaFlangia(s, t, r.flangia);
+            if (dentro > 0)
+                guasti << dove + QStringLiteral(": the torque arm's hub, %1 mm off the output face, sits %2 mm inside the flange's spigot")
+                                     .arg(b.scosta).arg(dentro);
+            const double sotto = b.lunghezza - b.mozzo / 2 - c.yo;
+            if (FormaConPiedi(*f) && sotto > 0)
+                guasti << dove + QStringLiteral(": the torque arm's bar reaches %1 mm below the plane the feet stand on").arg(sotto);
+        }
+    }
+    return guasti;
+}
+
 void ControllaPiedi(const DatiSerie& s)
 {
-    QStringList guasti = PosizioniSenzaPiedi(s);
+    QStringList guasti = PosizioniSenzaPiedi(s) + GuastiUsciteAccessori(s, UsciteAccessori(s));
     for (const TagliaRiduttore& t : s.taglie) {
         const CorpoRiduttore c = Corpo(s, t);
         guasti << GuastiPiedi(c, t.origine) << SottoIPiedi(s, t, c) << GuastiBraccio(c, Braccio(c), t.origine);

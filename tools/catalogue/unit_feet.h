@@ -11,6 +11,7 @@ struct BraccioReazione;
 struct CatalogoMotori;
 struct CorpoRiduttore;
 struct DatiSerie;
+struct FormaUscita;
 struct TagliaRiduttore;
 
 // A unit bolted down on its feet: each foot bolt reaches its hole beside the housing,
@@ -43,7 +44,6 @@ QStringList SottoIPiedi(const DatiSerie& s, const TagliaRiduttore& t, const Corp
 // names feet, or it is a solid shaft whose description names no other mounting (flange,
 // hollow shaft, torque arm) and whose mounting positions are those of a unit on feet
 // (B3...). Series A's housing, "N" or "U", does not change it.
-struct FormaUscita;
 bool FormaConPiedi(const FormaUscita& f);
 bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro);
 // The output flanges the selection offers with the form `f` on the size (Flangie: outer
@@ -56,6 +56,27 @@ std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t
 // hollow bore, its bar, which runs down past the feet, clear of the foot plate where the
 // plate reaches past the output face. Each fault, worded after `dove`.
 QStringList GuastiBraccio(const CorpoRiduttore& c, const BraccioReazione& b, const QString& dove);
+
+// The torque arm holds a unit mounted on its output shaft: it goes round the sleeve of a
+// hollow output (a hollow shaft, one for a shrink disc), never round a solid shaft,
+// which turns inside its hub. A form whose flange is its own (series S's HF) is held by it.
+bool BraccioSullaForma(const FormaUscita& f);
+// One row of Accessori_Uscite: an accessory (its Italian name) offered on an output form
+// (RecSelezione.FormaUscita) with an output flange (RecUscitaSelezione.Flangia, "" none).
+// An accessory the table names is offered only on its rows' forms and flanges.
+struct UscitaAccessorio {
+    QString accessorio, uscita, flangia;
+    bool operator==(const UscitaAccessorio&) const = default;
+};
+// The rows of a series: the torque arm on each form it goes on (BraccioSullaForma),
+// without an output flange (but series KZ's, whose hollow form always carries one), and
+// with each flange the form carries that stands clear of the hub on every size.
+QList<UscitaAccessorio> UsciteAccessori(const DatiSerie& s);
+// The rows against each size the form exists in: the torque arm on a solid shaft, its hub
+// within a flange offered with it (the flange's plate and spigot out of the output face
+// past the hub's near side), its bar below the plane the feet stand on where the form
+// stands on feet (FormaConPiedi). Each fault.
+QStringList GuastiUsciteAccessori(const DatiSerie& s, const QList<UscitaAccessorio>& righe);
 
 // The positions of a unit on feet: B3, B6, B7, B8, V5, V6.
 const QStringList& PosizioniSuiPiedi();
