@@ -584,6 +584,12 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
          "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=120 price=1900 "
          "flange=300/350/450 shafts=70/80/90 oil=20 opts=VV/PV/LO poles=4\\6",
          "A.txt:%1: type A1102 in 331 x 471 x 278 mm (43.34 dm3): 26 l of oil in H3, over 0.5 of the envelope"},
+        // A housing within the envelope's densities but heavier than its torque: 210 kg
+        // carrying some 2400 Nm, under 12 Nm per kg.
+        {"series/A.txt",
+         "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=210 price=1900 "
+         "flange=300/350/450 shafts=70/80/90 oil=6 opts=VV/PV/LO poles=4\\6",
+         "A.txt:%1: type A1102 carries "},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);
@@ -648,6 +654,17 @@ TEST(DatiSerie, TheGeneratorStopsOnARowWithoutATrain)
     const auto [esito, errore] = GeneraCon("series/C.txt", R"(^(group 2 .*ratios=\S+))", "\\1/70");
     EXPECT_EQ(esito, 1);
     EXPECT_TRUE(errore.contains(QStringLiteral("C202_ i 70: its ratio splits into no 2 stages of 1 to 8"))) << errore.toStdString();
+}
+
+// The quick selection composes a gearmotor from its size's pole entries: C 20's line
+// offering 4 poles alone, while its gearmotor tables sell 2 and 6 poles and pairs, stops
+// the generator, naming the line and the poles it lacks.
+TEST(DatiSerie, TheGeneratorStopsOnAPoleListThatComposesNotEveryGearmotorSold)
+{
+    const auto [esito, errore] = GeneraCon("series/C.txt", R"(^(size 20 .*poles=)\S+)", "\\1" "4");
+    EXPECT_EQ(esito, 1);
+    EXPECT_TRUE(errore.contains(QStringLiteral("C.txt:35: series C size 20 sells gearmotors of "))) << errore.toStdString();
+    EXPECT_TRUE(errore.contains(QStringLiteral("which its quick selection's poles (4) do not offer"))) << errore.toStdString();
 }
 
 namespace {

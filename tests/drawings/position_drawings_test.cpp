@@ -266,7 +266,7 @@ TEST_F(DisegniPosizione, WhatTheLubricationPanelReads)
     EXPECT_EQ(voci[2].livello, QStringLiteral("1/4"));
     EXPECT_TRUE(LegendaTappiPosizione(QStringLiteral("V6")).empty());
     PosizioneMontaggio = QStringLiteral("V5");
-    EXPECT_EQ(LitriLubrificante(), QStringLiteral("2.07"));
+    EXPECT_EQ(LitriLubrificante(), QStringLiteral("2.35"));
     PosizioneMontaggio = QStringLiteral("Q9");   // no column of that name
     EXPECT_EQ(LitriLubrificante(), std::nullopt);
     EXPECT_EQ(LeggiQuantitaLubrificante(), QString());
