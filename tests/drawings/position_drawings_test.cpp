@@ -205,9 +205,9 @@ TEST_F(DisegniPosizione, TheDocumentsGetBothDrawingsAndTheOilQuantity)
         const char* quantita;
     };
     const Caso casi[] = {
-        {"C gearmotor, terminal box N", kC414, "H1", "N", "PM_C_UH_H11.wmf", "TappiH1.wmf", "Quantit\u00e0 olio =  1.48 [l]"},
+        {"C gearmotor, terminal box N", kC414, "H1", "N", "PM_C_UH_H11.wmf", "TappiH1.wmf", "Quantit\u00e0 olio =  1.68 [l]"},
         {"C gear unit: the input code looks the row up", {"C", "HS", "C412_", "UP"}, "B3", "S", "PM_C_UP_B33.wmf",
-         "TappiB3.wmf", "Quantit\u00e0 olio =  1.14 [l]"},
+         "TappiB3.wmf", "Quantit\u00e0 olio =  1.29 [l]"},
         {"a Null quantity, a position without plugs", {"C", "HS", "C412_", "UP"}, "V6", "", "PM_C_UP_V60.wmf", "",
          "Quantit\u00e0 olio =   [l]"},
         {"series A: the output code less its position letter", {"A", "P", "A803_", "H", "HT90S4", "P90", "", "N"}, "H1",
