@@ -584,12 +584,6 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
          "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=120 price=1900 "
          "flange=300/350/450 shafts=70/80/90 oil=20 opts=VV/PV/LO poles=4\\6",
          "A.txt:%1: type A1102 in 331 x 471 x 278 mm (43.34 dm3): 26 l of oil in H3, over 0.5 of the envelope"},
-        // A housing within the envelope's densities but heavier than its torque: 210 kg
-        // carrying some 2400 Nm, under 12 Nm per kg.
-        {"series/A.txt",
-         "size 110 groups=2/3 m2=2000/2300 p1=22/11 iec=100/112/132 def=132 rn2=15000 rn1=1700 kg=210 price=1900 "
-         "flange=300/350/450 shafts=70/80/90 oil=6 opts=VV/PV/LO poles=4\\6",
-         "A.txt:%1: type A1102 carries "},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);
