@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -763,6 +764,118 @@ Esito MasseDeiCorpi()
 
 
 // The foot plate's top over that plane: 0.07 of the housing's height H, and 4 mm.
+// A type as the weight tables key it ("C412", "KZ44", "KZR44") from a rating row's or a
+// gearmotor's catalogue type ("C412_", "KZR 44_").
+QString TipoRiduttore(const QString& tipo)
+{
+    return QString(tipo).remove(QLatin1Char('_')).remove(QLatin1Char(' '));
+}
+
+// Torque per mass, from the written tables: each type's highest rated torque at any input
+// speed (TabellaPam and TabellaHs, M2_2800 to M2_500) over its mass in TabHs's first form
+// column, within 12-30 Nm per kg; series C and F below it only on a size whose motor offset
+// (C: TabComune E2 over the output axis E, F: B1) is longer than its rows' least trains
+// span, held by what stands on the input face. It prints each type's figure.
+Esito CoppiaPerMassa()
+{
+    Esito e;
+    const QStringList colonne = Testi({"M2_2800", "M2_1400", "M2_900", "M2_500"});
+    for (const QString& serie : Testi({"A", "C", "F", "S", "KZ"})) {
+        const QString file = FileSerie(serie);
+        QMap<QString, double> coppie, treni;
+        const bool conTreno = serie == QLatin1String("C") || serie == QLatin1String("F");
+        const QMap<QString, double> uscite = AlberiDiUscita(serie);
+        QMap<QString, double> distanze = RigheComune(serie, serie == QLatin1String("C") ? "E2" : "B1");
+        for (auto it = distanze.begin(); conTreno && serie == QLatin1String("C") && it != distanze.end(); ++it)
+            it.value() -= AssiUscita(serie).value(it.key());
+        for (const QString& tabella : Testi({"TabellaPam", "TabellaHs"})) {
+            const TabellaLetta righe = LeggiTabella(file, tabella);
+            for (size_t r = 0; r < righe.righe.size(); ++r) {
+                const QString tipo = righe.Valore(r, QStringLiteral("size")).toString();
+                for (const QString& c : colonne)
+                    coppie[TipoRiduttore(tipo)] = std::max(coppie.value(TipoRiduttore(tipo)), Num(righe.Valore(r, c)));
+                if (!conTreno)
+                    continue;
+                const auto [taglia, stadi] = TagliaEStadi(tipo);
+                const QString chiave = serie + QString::number(taglia);
+                const double minimo = InterasseMinimo(stadi, Num(righe.Valore(r, QStringLiteral("i"))),
+                                                      Num(righe.Valore(r, QStringLiteral("M2_1400"))), uscite.value(chiave));
+                treni[chiave] = std::max(treni.value(chiave), std::ceil(minimo));
+            }
+        }
+        const TabellaLetta hs = LeggiTabella(file, QStringLiteral("TabHs"));
+        const auto primaForma = std::find_if(hs.colonne.cbegin(), hs.colonne.cend(), [](const QString& c) { return c.startsWith(QLatin1String("KG")); });
+        if (primaForma == hs.colonne.cend()) {
+            e.NonProvata(serie + QStringLiteral(": TabHs has no mass column"));
+            continue;
+        }
+        for (size_t r = 0; r < hs.righe.size(); ++r) {
+            const QString tipo = hs.Valore(r, QStringLiteral("Tipo")).toString();
+            const double massa = Num(hs.Valore(r, *primaForma)), banda = coppie.value(tipo) / massa;
+            const QString taglia = serie + tipo.mid(serie == QLatin1String("KZ") ? tipo.indexOf(QRegularExpression(QStringLiteral("\\d"))) : 1)
+                                               .chopped(serie == QLatin1String("KZ") ? 0 : 1);
+            const bool dallaFaccia = conTreno && treni.value(taglia) < distanze.value(taglia);
+            const QString riga = QStringLiteral("%1: %2 Nm over %3 kg, %4 Nm per kg").arg(tipo).arg(coppie.value(tipo)).arg(massa).arg(banda, 0, 'f', 1);
+            std::cout << "  torque per mass " << riga.toStdString()
+                      << (dallaFaccia ? QStringLiteral(" (offset %1 mm held by the input face, trains %2)").arg(distanze.value(taglia)).arg(treni.value(taglia)).toStdString() : "")
+                      << '\n';
+            if (massa <= 0 || coppie.value(tipo) <= 0) {
+                e.NonProvata(riga);
+                continue;
+            }
+            e.Riga(std::max(banda - 30, dallaFaccia ? banda - 30 : 12 - banda), riga);
+        }
+    }
+    return e;
+}
+
+// Every gearmotor the product lists sell (every row of each table a power list names,
+// Potenze and Potenze2_*: its compact version, `<code>` and Motcom, and its IEC version,
+// `<code>1` and Motpam) can be composed in the quick selection: the Selezione_Veloce rows
+// of its type (Grandezza the size and stage count; series KZ the size, and Tipo "S" for
+// KZ, "P" for KZR) offer its motor's poles among their "\\"-joined Poli.
+Esito PoliVendutiComponibili()
+{
+    Esito e;
+    const QRegularExpression poliMotore(QStringLiteral("(\\d+(?:/\\d+)?)$"));
+    for (const QString& serie : Testi({"A", "C", "F", "S", "KZ"})) {
+        const QString file = FileSerie(serie);
+        const bool kz = serie == QLatin1String("KZ");
+        QMap<QString, QStringList> offerti;   // "412", "KZ 44", "KZR 44": the poles offered
+        const TabellaLetta veloce = LeggiTabella(file, QStringLiteral("Selezione_Veloce"));
+        for (size_t r = 0; r < veloce.righe.size(); ++r) {
+            QString chiave = veloce.Valore(r, QStringLiteral("Grandezza")).toString();
+            if (kz)
+                chiave = (veloce.Valore(r, QStringLiteral("Tipo")).toString() == QLatin1String("P") ? QStringLiteral("KZR ") : QStringLiteral("KZ ")) + chiave;
+            offerti[chiave] << veloce.Valore(r, QStringLiteral("Poli")).toString().split(QLatin1Char('\\'));
+        }
+        QStringList tabelle;
+        for (const QString& potenze : Testi({"Potenze", "Potenze2_4", "Potenze2_6", "Potenze2_8", "Potenze2_12"}))
+            for (const QVariant& nome : LeggiTabella(file, potenze).ValoriColonna(QStringLiteral("NomeTabella")))
+                if (!tabelle.contains(nome.toString()))
+                    tabelle << nome.toString();
+        for (const QString& nome : tabelle) {
+            const TabellaLetta righe = LeggiTabella(file, nome);
+            if (righe.colonne.isEmpty()) {
+                e.NonProvata(QStringLiteral("%1 %2: no such table").arg(serie, nome));
+                continue;
+            }
+            for (size_t r = 0; r < righe.righe.size(); ++r)
+                for (const auto& [colonnaTipo, colonnaMotore] : {std::pair{serie, QStringLiteral("Motcom")}, std::pair{serie + QLatin1Char('1'), QStringLiteral("Motpam")}}) {
+                    const QString tipo = righe.Valore(r, colonnaTipo).toString(), motore = righe.Valore(r, colonnaMotore).toString();
+                    if (tipo.isEmpty() || motore.isEmpty())
+                        continue;
+                    const QString chiave = kz ? tipo.chopped(1) : TipoRiduttore(tipo).mid(serie.size());
+                    const QString poli = poliMotore.match(motore).captured(1);
+                    e.Riga(offerti.value(chiave).contains(poli) ? -1 : 1,
+                           QStringLiteral("%1 %2 %3 with %4: %5 poles, the quick selection's %6 offers %7")
+                               .arg(nome, colonnaTipo, tipo, motore, poli, chiave, offerti.value(chiave).join(u'\\')));
+                }
+        }
+    }
+    return e;
+}
+
 double CimaPiastra(double altezza) { return std::round(0.07 * altezza + 4); }
 
 QStringList UsciteConPiedi(const QString& serie);
@@ -1248,6 +1361,8 @@ const Regola kRegole[] = {
     {"BrakeLeversKnobClearsTheTerminalBox", PomelloFuoriDallaScatola, 50},
     {"GearTrainsFitTheirHousings", TreniNeiCorpi, 1000},
     {"HousingMassesBelongToTheirEnvelopes", MasseDeiCorpi, 300},
+    {"TorquePerMassStaysInTheSeriesBand", CoppiaPerMassa, 90},
+    {"EveryGearmotorSoldComposesInTheQuickSelection", PoliVendutiComponibili, 10000},
     // No form on feet of the sample catalogue takes an output flange: its rows are none
     // (the generator's rule is fed one in RegoleGeneratore).
     {"FootFormsOutputFlangesStayAboveTheFootPlate", FlangeSopraIPiedi, 0},

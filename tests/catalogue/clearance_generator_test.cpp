@@ -84,7 +84,9 @@ TEST(IngombriGeneratore, SeriesFsShrinkDiscClearsTheFlanges)
 }
 
 // A size line whose compact motor's terminal box reaches below the motor axis further than
-// the size's adapters do (C20 with compact size 6) is refused, naming its line.
+// the size's adapters do (C20 with compact size 6): the housing's offset grows until the
+// box clears the hollow bore; on the housing the adapters alone would set, the meeting is
+// named with its line.
 TEST(IngombriGeneratore, ASizeLineWithAMotorTooLargeIsRefused)
 {
     QTemporaryDir dir;
@@ -101,15 +103,12 @@ TEST(IngombriGeneratore, ASizeLineWithAMotorTooLargeIsRefused)
     f.write(testo);
     f.close();
     const std::unique_ptr<DatiSerie> s = SerieC(dir.path());
-    try {
-        ControllaIngombri(*s);
-        ADD_FAILURE() << "C20 with compact motor 6 let through";
-    } catch (const std::runtime_error& e) {
-        const std::string m = e.what();
-        EXPECT_NE(m.find("C.txt:"), std::string::npos) << m;
-        EXPECT_NE(m.find("series C size 20: compact motor 6 terminal box (HC"), std::string::npos) << m;
-        EXPECT_EQ(m.find("size 30"), std::string::npos) << m;
-    }
+    EXPECT_NO_THROW(ControllaIngombri(*s));
+    const TagliaRiduttore& c20 = *s->Taglia(20);
+    CorpoRiduttore c = Corpo(*s, c20);
+    c.ya = c.yo + std::ceil(140.0 / 2 + RaggioLatoUscita(*s, c20, c) + 5);   // the frame 63 adapter's flange cleared
+    const QString r = ScontriTaglia(*s, c20, c).join(u'\n');
+    EXPECT_TRUE(r.contains(c20.origine + QStringLiteral(": series C size 20: compact motor 6 terminal box (HC"))) << r.toStdString();
 }
 
 // A DXF drawing's parts meet where their solids overlap from the side and from above:

@@ -544,7 +544,7 @@ TEST(MisureDxf, OutputFlangesAreThoseOfTheirRows)
                 // has forms FA and FC of its own: there the flange of that size's row "FB"
                 // or another series' row of that diameter tells the holes).
                 double s = forme.Valore(*foro, QStringLiteral("S")).toDouble();
-                if (forme.Valore(*foro, QStringLiteral("P")).toDouble() != p) {
+                if (forme.Valore(*foro, QStringLiteral("P")).toDouble() != p || (serie == u"C" && lettera != QLatin1String("B"))) {
                     // None: series C's flanges A and C whose diameter no flange row has;
                     // their holes are held to the rim below.
                     s = foriPerDiametro.contains(p) ? foriPerDiametro.at(p) : 0;

@@ -1050,3 +1050,36 @@ TEST(RegoleGeneratore, TheQuickSelectionsPolesComposeEveryGearmotorSold)
     t20.poli = QStringLiteral("2\\4\\6\\2/8");
     EXPECT_EQ(PoliNonOfferti(*c, {tabella}), QStringList());
 }
+
+// Torque per mass: every type of the shipped series carries 12 to 30 Nm per kg of its
+// mass, series C and F below only on a size whose input face holds its motor offset
+// (C 20's compact motor box over its hollow bore), never where the train holds it (C 160).
+// Series A 40 made to weigh 40 kg (its types under 12 Nm per kg) or 2 kg (over 30) is
+// refused, naming its line and each type.
+TEST(RegoleGeneratore, AHousingOutsideTheTorquePerMassBandIsRefused)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    for (const char* serie : {"A", "C", "F", "S", "KZ"})
+        EXPECT_EQ(TipiFuoriBanda(*DatiSerie::Leggi(dati, QString::fromLatin1(serie))).join(u'\n').toStdString(), "") << serie;
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(dati, QStringLiteral("C"));
+    EXPECT_TRUE(InterasseDallaFaccia(*c, *c->Taglia(20)));
+    EXPECT_FALSE(InterasseDallaFaccia(*c, *c->Taglia(160)));
+    EXPECT_LT(CoppiaPerMassa(*c, TipiSerie(*c).front()), kCoppiaPerMassaMinima);
+
+    const char* a40 = "size 40  groups=2/3 m2=150/180   p1=3/1.5     iec=56/63/71/80        def=71  comp=1/2   rn2=2200  rn1=350  kg=%1"
+                      "    price=340  flange=120/140/160         shafts=25/30     oil=0.5  opts=VV/PV/DV    poles=2\\4\\6\\2/4\\2/6\\2/8\\2/12 const";
+    for (const auto& [kg, banda2, banda3] : {std::tuple{"40", "4.5", "4.8"}, std::tuple{"2", "78.3", "86.4"}}) {
+        SorgentiProva sorgenti;
+        const QByteArray riga = QString::fromLatin1(a40).arg(QLatin1String(kg)).toLatin1();
+        ASSERT_TRUE(sorgenti.Sostituisci("A", "size 40 ", riga.constData()));
+        const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(QDir(sorgenti.dir.path()), QStringLiteral("A"));
+        const QStringList guasti = TipiFuoriBanda(*a);
+        ASSERT_EQ(guasti.size(), 2) << kg << ": " << guasti.join(u'\n').toStdString();
+        const QString origine = a->Taglia(40)->origine;
+        EXPECT_TRUE(guasti.at(0).startsWith(origine + QStringLiteral(": type A402 carries %1 Nm per kg").arg(QLatin1String(banda2))))
+            << guasti.at(0).toStdString();
+        EXPECT_TRUE(guasti.at(1).startsWith(origine + QStringLiteral(": type A403 carries %1 Nm per kg").arg(QLatin1String(banda3))))
+            << guasti.at(1).toStdString();
+        EXPECT_EQ(Rifiuto([&] { ControllaCoppiaPerMassa(*a); }), guasti.join(u'\n').toStdString());
+    }
+}

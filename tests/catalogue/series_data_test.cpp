@@ -650,6 +650,17 @@ TEST(DatiSerie, TheGeneratorStopsOnARowWithoutATrain)
     EXPECT_TRUE(errore.contains(QStringLiteral("C202_ i 70: its ratio splits into no 2 stages of 1 to 8"))) << errore.toStdString();
 }
 
+// The quick selection composes a gearmotor from its size's pole entries: C 20's line
+// offering 4 poles alone, while its gearmotor tables sell 2 and 6 poles and pairs, stops
+// the generator, naming the line and the poles it lacks.
+TEST(DatiSerie, TheGeneratorStopsOnAPoleListThatComposesNotEveryGearmotorSold)
+{
+    const auto [esito, errore] = GeneraCon("series/C.txt", R"(^(size 20 .*poles=)\S+)", "\\1" "4");
+    EXPECT_EQ(esito, 1);
+    EXPECT_TRUE(errore.contains(QStringLiteral("C.txt:35: series C size 20 sells gearmotors of "))) << errore.toStdString();
+    EXPECT_TRUE(errore.contains(QStringLiteral("which its quick selection's poles (4) do not offer"))) << errore.toStdString();
+}
+
 namespace {
 
 // Every ratio a series holds, in any table with an "i" column (a cell may list several,

@@ -69,8 +69,8 @@ TEST_F(DisegniAccessori, TheRowFillsItsTemplateInColourAndInBlackAndWhite)
 {
     Seleziona(kC413);
     ASSERT_TRUE(CreaDisegnoBraccioReazione());
-    EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("Disegno5.wmf"))), Testi({"393", "78", "340", "24"}));
-    EXPECT_EQ(TestiWmf(Bn(DisegnoAccessorio::BraccioReazione)), Testi({"393", "78", "340", "24"}));
+    EXPECT_EQ(TestiWmf(Tmp(QStringLiteral("Disegno5.wmf"))), Testi({"367", "78", "314", "24"}));
+    EXPECT_EQ(TestiWmf(Bn(DisegnoAccessorio::BraccioReazione)), Testi({"367", "78", "314", "24"}));
     EXPECT_EQ(FileDisegnoAccessorioBN(DisegnoAccessorio::BraccioReazione), QStringLiteral("DisegnoBN5.wmf"));
 
     // The black-and-white copy has no colour left.

@@ -111,7 +111,7 @@ TEST_F(PannelloTappi, APositionWithoutItsDrawingIsToldAndShowsNoOtherDrawing)
     EXPECT_EQ(servizi_.messaggi, QStringList{QStringLiteral("File WMF isesistente")});
     EXPECT_FALSE(pannello.Image5->isVisibleTo(&pagina_));
     // The quantity of the position is still shown.
-    EXPECT_EQ(pannello.Label_olio[1]->text(), QStringLiteral("2.07 [l]"));
+    EXPECT_EQ(pannello.Label_olio[1]->text(), QStringLiteral("2.35 [l]"));
 
     // A mounting position the oil table has no column for: no quantity.
     PosizioneMontaggio = QStringLiteral("Q9");

@@ -205,9 +205,9 @@ TEST_F(DisegniPosizione, TheDocumentsGetBothDrawingsAndTheOilQuantity)
         const char* quantita;
     };
     const Caso casi[] = {
-        {"C gearmotor, terminal box N", kC414, "H1", "N", "PM_C_UH_H11.wmf", "TappiH1.wmf", "Quantit\u00e0 olio =  1.48 [l]"},
+        {"C gearmotor, terminal box N", kC414, "H1", "N", "PM_C_UH_H11.wmf", "TappiH1.wmf", "Quantit\u00e0 olio =  1.68 [l]"},
         {"C gear unit: the input code looks the row up", {"C", "HS", "C412_", "UP"}, "B3", "S", "PM_C_UP_B33.wmf",
-         "TappiB3.wmf", "Quantit\u00e0 olio =  1.14 [l]"},
+         "TappiB3.wmf", "Quantit\u00e0 olio =  1.29 [l]"},
         {"a Null quantity, a position without plugs", {"C", "HS", "C412_", "UP"}, "V6", "", "PM_C_UP_V60.wmf", "",
          "Quantit\u00e0 olio =   [l]"},
         {"series A: the output code less its position letter", {"A", "P", "A803_", "H", "HT90S4", "P90", "", "N"}, "H1",
@@ -266,7 +266,7 @@ TEST_F(DisegniPosizione, WhatTheLubricationPanelReads)
     EXPECT_EQ(voci[2].livello, QStringLiteral("1/4"));
     EXPECT_TRUE(LegendaTappiPosizione(QStringLiteral("V6")).empty());
     PosizioneMontaggio = QStringLiteral("V5");
-    EXPECT_EQ(LitriLubrificante(), QStringLiteral("2.07"));
+    EXPECT_EQ(LitriLubrificante(), QStringLiteral("2.35"));
     PosizioneMontaggio = QStringLiteral("Q9");   // no column of that name
     EXPECT_EQ(LitriLubrificante(), std::nullopt);
     EXPECT_EQ(LeggiQuantitaLubrificante(), QString());

@@ -16,6 +16,7 @@ void GeneraSerie(const Contesto& c)
         ControllaTreni(*s);
         ControllaPreStadi(*s);
         ControllaInvolucri(*s);
+        ControllaCoppiaPerMassa(*s);
         ControllaPiedi(*s);
         ControllaIngombri(*s);
         ControllaMorsettiere(*s, motori);

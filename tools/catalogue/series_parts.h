@@ -76,6 +76,16 @@ double OlioPosizione(const TipoSerie& t, const QString& posizione);
 // naming its size line, so that the housing model or the value is mended.
 inline constexpr double kDensitaMinima = 1.0, kDensitaMassima = 5.0, kOlioMassimo = 0.5;
 void ControllaInvolucri(const DatiSerie& s);
+// The torque a type carries per kg of its mass: the highest rated torque of its rows at
+// any input speed over its mass in the weight tables' first form (TabHs). Every series
+// keeps kCoppiaPerMassaMinima to kCoppiaPerMassaMassima Nm per kg (data/series/README.md):
+// a type outside is a housing too heavy or too light for its torque. Series C and F fall
+// below only on a size whose motor offset what stands on the input face holds, not its
+// train (InterasseDallaFaccia). The generator stops on a type outside, naming its size line.
+inline constexpr double kCoppiaPerMassaMinima = 12.0, kCoppiaPerMassaMassima = 30.0;
+double CoppiaPerMassa(const DatiSerie& s, const TipoSerie& t);
+QStringList TipiFuoriBanda(const DatiSerie& s);
+void ControllaCoppiaPerMassa(const DatiSerie& s);
 
 // Picture file names, one rule for every table that names them.
 QString ImmagineForma(const DatiSerie& s, const QString& forma);   // "C_UP.bmp"

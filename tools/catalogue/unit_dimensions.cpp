@@ -94,6 +94,49 @@ double InterasseDeiTreni(const DatiSerie& s, const TagliaRiduttore& t, const Cor
     return std::ceil(a);
 }
 
+// A compact motor of size `numero`: its body across, and how far its terminal box reaches
+// from its axis (the box may stand on any side).
+double CorpoCompatto(int numero) { return R(90 + 18.0 * numero); }
+double SportaCompatto(int numero) { return CorpoCompatto(numero) / 2 + R(0.25 * CorpoCompatto(numero) + 10); }
+
+// How far from the motor axis what stands on the input face reaches: the largest input
+// flange (every adapter and IEC motor body is narrower), a compact motor with its box.
+double RaggioSullaFaccia(const TagliaRiduttore& t)
+{
+    double r = FlangiaMassima(t) / 2;
+    for (const QString& n : t.compatti)
+        r = std::max(r, SportaCompatto(n.toInt()));
+    return r;
+}
+
+// How far from the motor axis the terminal box of an IEC motor the size takes reaches,
+// turned towards the output: its AD, or the larger box a brake motor is drawn with.
+double SportaMorsettiIec(const TagliaRiduttore& t)
+{
+    double r = 0;
+    for (const int telaio : t.TelaiIec()) {
+        TelaioMotore m;
+        m.numero = telaio;
+        m.tipo = QStringLiteral("HT%1").arg(telaio);
+        const ColonneQuote q = QuoteMotore(m, 1);
+        const ScatolaMorsetti b = Morsetti(telaio, Quota(q, QStringLiteral("AC")), true);
+        r = std::max({r, Quota(q, QStringLiteral("AD")) / 2, b.base + b.alto});
+    }
+    return r;
+}
+
+// Series C and F: the offset between the motor and output axes is the train's, the least
+// every rating row's train spans. The input flange and a compact motor may stand out over
+// the housing; the offset is larger only where they would not clear what comes out of the
+// input face round the output axis (`uscita` its largest radius) by kAriaUscita, or an IEC
+// motor's terminal box, further along, the second shaft end.
+constexpr double kAriaUscita = 5;
+double InterasseMotore(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c, double uscita)
+{
+    return std::max({InterasseDeiTreni(s, t, c), std::ceil(RaggioSullaFaccia(t) + uscita + kAriaUscita),
+                     std::ceil(SportaMorsettiIec(t) + c.d / 2 + kAriaUscita)});
+}
+
 // Series C and F: the housing round the gear trains of the size's rows, which span the
 // offset between the axes. Their wheels turn across the width: the housing is as wide
 // as the widest wheel a row needs and the walls (and takes the largest bore's sleeve on
@@ -194,15 +237,13 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         c.M = riferimento - c.H - c.G;
         c.I = c.lunghezza - 2 * c.e;               // hole spacing along the axis
     } else if (k == QLatin1String("F")) {
-        // Parallel shafts: the motor axis I above the output axis, far enough that the
-        // largest input flange of the size clears the output shaft, and the shrink disc
-        // a hollow shaft of the size may carry on the motor side, by 45 mm (room for a
-        // wrench on its lower bolts, and for the flange's form under it in the
-        // drawings), so that no adapter's rim, bolt circle or spigot meets the output
-        // axis, a second shaft end or the disc.
+        // Parallel shafts: the motor axis I above the output axis by the train, or where
+        // more, far enough that the largest input flange and compact motor of the size
+        // clear the output shaft and the shrink disc a hollow shaft of the size may carry
+        // on the motor side (InterasseMotore).
         c.yo = R(0.7 * g + 40);
         const double sotto = std::max(c.d, DiametroCalettatore(s, t)) / 2;
-        c.I = std::max(InterasseDeiTreni(s, t, c), std::ceil(FlangiaMassima(t) / 2 + sotto + 45));
+        c.I = InterasseMotore(s, t, c, std::max(sotto, RaggioLatoUscita(s, t, c)));
         c.ya = c.yo + c.I;
         c.lunghezza = R(3.9 * g + 35);
         CorpoDelTreno(s, t, c);
@@ -267,14 +308,14 @@ CorpoRiduttore Calcola(const DatiSerie& s, const TagliaRiduttore& t)
         // face; its axis runs below the motor's by the last stage's centre distance, as
         // series F's does, far enough that what comes out of the input face round the
         // output axis (a hollow bore, its shrink disc, a second shaft end) passes under
-        // the largest adapter flange with the room series F leaves under its flange (the
-        // generator checks every adapter, motor and terminal box: ControllaIngombri). The
+        // the largest adapter flange and compact motor (InterasseMotore; the generator
+        // checks every adapter, motor and terminal box: ControllaIngombri). The
         // output axis keeps the height that lifts the largest flange over the feet.
         c.yo = AsseCoassiale(t);
         c.lunghezza = R(3.1 * g + 60);
         c.xh0 = c.ld;
         c.xh1 = c.xh0 + c.lunghezza;
-        c.ya = c.yo + std::max(InterasseDeiTreni(s, t, c), std::ceil(FlangiaMassima(t) / 2 + RaggioLatoUscita(s, t, c) + 45));
+        c.ya = c.yo + InterasseMotore(s, t, c, RaggioLatoUscita(s, t, c));
         CorpoDelTreno(s, t, c);
         // Series C below size 70 counts the shaft length in its chain (overall "3"): its
         // G starts at the housing's output face, the shaft's length L before it.
@@ -383,6 +424,14 @@ double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t)
     const double bagno = c.yo - ruota / 2 - fondo + ruota / 6;
     // The wheels and shafts take a fifth of the bath's room.
     return fisica::Arrotonda(0.8 * ruota * (c.lunghezza - 2 * parete) * bagno / 1e6, 2);
+}
+
+bool InterasseDallaFaccia(const DatiSerie& s, const TagliaRiduttore& t)
+{
+    if (!s.MassaDalCorpo())
+        return false;
+    const CorpoRiduttore c = Calcola(s, t);
+    return InterasseDeiTreni(s, t, c) < c.ya - c.yo;
 }
 
 QString GuastoTreno(const Riduttore& r, const CorpoRiduttore& c)
@@ -682,10 +731,10 @@ ColonneQuote QuoteHs(const DatiSerie& s, const TagliaRiduttore& t, bool preStadi
 ColonneQuote QuoteCompatto(const DatiSerie& s, const TagliaRiduttore& t, int numero, bool freno)
 {
     const CorpoRiduttore c = Calcola(s, t);
-    const double ac = R(90 + 18.0 * numero);
+    const double ac = CorpoCompatto(numero);
     return {{QStringLiteral("LC"), R(0.6 * t.grandezza + 150 + 25 * numero + (freno ? 40 : 0))},
             {QStringLiteral("AC"), ac},
-            {QStringLiteral("HC"), c.ya + ac / 2 + R(0.25 * ac + 10)},
+            {QStringLiteral("HC"), c.ya + SportaCompatto(numero)},
             {QStringLiteral("LF"), R(0.55 * ac + 15)}};   // the brake release lever, as the IEC motors' LF
 }
 

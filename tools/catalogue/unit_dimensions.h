@@ -69,6 +69,10 @@ double SpessorePiede(const CorpoRiduttore& c);
 inline constexpr double kDensitaGhisa = 7.2;
 double MassaCorpo(const DatiSerie& s, const TagliaRiduttore& t);
 double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t);
+// Series C and F: whether a size's motor offset is held by what stands on its input face
+// (the largest input flange or compact motor clearing the output side), longer than its
+// rating rows' trains need; the wheels and housing then stand above what the torque needs.
+bool InterasseDallaFaccia(const DatiSerie& s, const TagliaRiduttore& t);
 // Every rating row of series C and F has a gear train in its housing (Treno) that spans
 // the offset between its axes with wheels inside the walls and the housing's top and
 // floor, every stage carrying its wheel's torque at the row's rated torque at 1400
