@@ -526,7 +526,7 @@ TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
 // beyond the foot plate, clear all of theirs; series C and F none; series KZ's FH always
 // carries one), and hold on every size. Rows as the landed
 // catalogue offered the arm are refused: on solid shafts on feet (C 71 UP, KZ 27 P, F 110
-// UP), whose bars also reach below the feet (F 110's by 336.5 mm on its present housing),
+// UP), whose bars also reach below the feet (F 110's by 337.5 mm on its present housing),
 // and on C 71 UH with flange A, whose spigot the hub sits 4 mm inside; so is a line that
 // makes a form on feet hollow.
 TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFeet)
@@ -553,11 +553,11 @@ TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFee
         std::vector<const char*> attesi;
     } casi[] = {
         {"C", "UP", "", 71, {"series C size 71 form UP: the torque arm's hub goes round a solid shaft",
-                             "series C size 71 form UP: the torque arm's bar reaches 251.5 mm below the plane the feet stand on"}},
+                             "series C size 71 form UP: the torque arm's bar reaches 224.5 mm below the plane the feet stand on"}},
         {"KZ", "P", "", 27, {"series KZ size 27 form P: the torque arm's hub goes round a solid shaft",
                              "series KZ size 27 form P: the torque arm's bar reaches 56 mm below the plane the feet stand on"}},
         {"F", "UP", "", 110, {"series F size 110 form UP: the torque arm's hub goes round a solid shaft",
-                              "series F size 110 form UP: the torque arm's bar reaches 336.5 mm below the plane the feet stand on"}},
+                              "series F size 110 form UP: the torque arm's bar reaches 337.5 mm below the plane the feet stand on"}},
         {"C", "UH", "A", 71, {"series C size 71 form UH with flange A: the torque arm's hub, 24 mm off the output face, sits 4 mm inside"}},
     };
     for (const auto& x : casi) {

@@ -338,6 +338,30 @@ private:
         }
     }
 
+    // The catalogue's outputs an accessory goes on, with the flange the base unit carries
+    // (series C always one, A on its first side; KZ's first side offered); an accessory the
+    // table does not name goes on every output.
+    bool UscitaAccessorio(const QString& nome, const QString& tipo, const QString& forma) const
+    {
+        const Tabella t = Leggi(QStringLiteral("Accessori_Uscite"));
+        QString flangia;
+        if (serie_ == QLatin1String("C"))
+            flangia = QStringLiteral("A");
+        else if (Kz(serie_))
+            for (const QStringList& f : Leggi(QStringLiteral("FlangieKZ")).righe)
+                if (f.value(0) == tipo.chopped(1) + forma)
+                    flangia = f.value(1).split(u'/', Qt::SkipEmptyParts).value(0);
+        bool nominato = false;
+        for (const QStringList& r : t.righe) {
+            if (t.Cella(r, QStringLiteral("Accessorio")) != nome)
+                continue;
+            nominato = true;
+            if (t.Cella(r, QStringLiteral("Uscita")) == forma && t.Cella(r, QStringLiteral("Flangia")) == flangia)
+                return true;
+        }
+        return !nominato;
+    }
+
     // Accessories, options with a drawing, the torque limiter, levers.
     void Extra(const QString& classe, const QString& tipo, const QString& forma, const QList<Riga>& candidati,
                const Riga& base, bool motore)
@@ -345,14 +369,9 @@ private:
         const int g = Grandezza(tipo);
         for (const QStringList& a : Leggi(QStringLiteral("Accessori_riduttore")).righe) {
             const QString& nome = a.value(0);
-            bool offerto = true;
-            if (Kz(serie_)) {
-                if (nome == QLatin1String("Braccio di reazione"))
-                    offerto = forma == QLatin1String("P");
-                else if (nome.startsWith(QLatin1String("Albero lento")))
-                    offerto = g != 27;
-            }
-            if (!offerto)
+            if (Kz(serie_) && nome.startsWith(QLatin1String("Albero lento")) && g == 27)
+                continue;
+            if (!UscitaAccessorio(nome, tipo, forma))
                 continue;
             Riga r = base;
             r[QStringLiteral("accessori")] = nome;
