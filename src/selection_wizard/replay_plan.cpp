@@ -260,6 +260,28 @@ std::vector<PassoRipristino> PassiSchedaMotore(const RecIstantaneaSelezione& sal
     return std::move(p.passi);
 }
 
+bool ImpostaStatoPasso(const PassoRipristino& passo)
+{
+    switch (passo.azione) {
+    case A::TipoIngresso:
+        StatoSelezione.TipoIngresso = passo.testo;
+        return true;
+    case A::Potenze:
+        StatoSelezione.PotenzaPrimaPolarita = passo.testo;
+        StatoSelezione.PotenzaSecondaPolarita = passo.testo2;
+        return true;
+    case A::FormaUscita:
+        // A new output form takes no flange from the one before.
+        RigheSelezione[1].Uscita.Flangia.clear();
+        RigheSelezione[1].Uscita.LatiFlangia.clear();
+        StatoSelezione.FormaUscita = passo.testo;
+        RigheSelezione[1].FormaUscita = passo.testo;
+        return true;
+    default:
+        return false;
+    }
+}
+
 int EseguiPianoLogico(ProceduraSelezione& procedura, const PianoRipristino& piano,
                       const RecIstantaneaSelezione& salvata)
 {
@@ -280,17 +302,9 @@ int EseguiPianoLogico(ProceduraSelezione& procedura, const PianoRipristino& pian
             potenze = procedura.LoadTab1();
             break;
         case A::TipoIngresso:
-            StatoSelezione.TipoIngresso = passo.testo;
-            break;
         case A::Potenze:
-            StatoSelezione.PotenzaPrimaPolarita = passo.testo;
-            StatoSelezione.PotenzaSecondaPolarita = passo.testo2;
-            break;
         case A::FormaUscita:
-            RigheSelezione[1].Uscita.Flangia.clear();
-            RigheSelezione[1].Uscita.LatiFlangia.clear();
-            StatoSelezione.FormaUscita = passo.testo;
-            RigheSelezione[1].FormaUscita = passo.testo;
+            ImpostaStatoPasso(passo);
             break;
         case A::PosizionaGriglia:
             return procedura.PosizionaRigaSalvata(salvata);

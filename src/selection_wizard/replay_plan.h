@@ -63,6 +63,10 @@ PianoRipristino CreaPianoRipristino(const RecIstantaneaSelezione& salvata);
 // freshly loaded motor tab.
 std::vector<PassoRipristino> PassiSchedaMotore(const RecIstantaneaSelezione& salvata);
 
+// A step that only sets the selection's state (input kind, powers, output form): done,
+// true; any other step is left to the caller.
+bool ImpostaStatoPasso(const PassoRipristino& passo);
+
 // Runs the logic-level steps of the plan on the wizard logic: the input kind, the
 // inputs of tab 0, Next (which loads the grid) and the row of the saved unit. The
 // series must already be connected. Returns the grid row of the saved unit, 0 when

@@ -183,17 +183,9 @@ bool EseguiPassiRipristino(Form1& f, const std::vector<PassoRipristino>& passi, 
         case A::PosizionaCombo: Posiziona(Controllo(f, c, passo.indice), passo.testo); break;
         case A::ClickDidascalia: Clic(PerDidascalia(f, c, passo.testo)); break;
         case A::SelezionaDidascalia: Seleziona(PerDidascalia(f, c, passo.testo)); break;
-        case A::TipoIngresso: StatoSelezione.TipoIngresso = passo.testo; break;
+        case A::TipoIngresso:
         case A::Potenze:
-            StatoSelezione.PotenzaPrimaPolarita = passo.testo;
-            StatoSelezione.PotenzaSecondaPolarita = passo.testo2;
-            break;
-        case A::FormaUscita:
-            RigheSelezione[1].Uscita.Flangia.clear();
-            RigheSelezione[1].Uscita.LatiFlangia.clear();
-            StatoSelezione.FormaUscita = passo.testo;
-            RigheSelezione[1].FormaUscita = passo.testo;
-            break;
+        case A::FormaUscita: ImpostaStatoPasso(passo); break;
         case A::PosizionaGriglia: {
             ProceduraSelezione& procedura = f.Procedura();
             const int riga = procedura.PosizionaRigaSalvata(salvata);
