@@ -8,6 +8,7 @@
 #include "drawings/drawing_parts.h"
 #include "drawings/metafile_class.h"
 #include "drawings/template_fill.h"
+#include "drawings/wmf_edit.h"
 #include "drawings/wmf_file.h"
 #include "foundation/failure_report.h"
 #include "foundation/file_store.h"
@@ -69,6 +70,18 @@ public:
 private:
     QString percorso_;
 };
+
+// Writes `biancoNero` as the black-and-white twin of the drawing whose bytes are `disegno`.
+bool BiancoNero(const QByteArray& disegno, const QString& biancoNero)
+{
+    std::optional<FileWmf> file = LeggiWmf(disegno);
+    if (!file) {
+        MsgBox(MessaggioProgramma("DISEGNI MES COLORE TEMPORANEO") + QString::number(1));
+        return false;
+    }
+    ConvertiBiancoNero(*file);
+    return ScriviFileWmf(*file, biancoNero);
+}
 
 bool LeggiParte(qint16 parte, const QString& modello, const QString& esecuzione, const QString& freno,
                 const CodiciParteDisegno& codici)
@@ -223,15 +236,11 @@ qint16 CreaDisegniQuotati(const QString& esecuzione, const QString& freno, QStri
         }
         if (!LeggiParte(n, copia.Percorso(), esecuzione, freno, codici))
             return Fallito(causa, CausaModello(trovato, voce));
-        if (!ModificaWmf(copia.Percorso(), disegno, ConfigMotore.Leva, trovato))
+        QByteArray fatto;
+        if (!ModificaWmf(copia.Percorso(), disegno, ConfigMotore.Leva, trovato, &fatto))
             return Fallito(causa, CausaModello(trovato, voce));
-        const QString tmpBn = Temporaneo("TMPBN.wmf");
-        if (!Copia(disegno, tmpBn)) {
-            MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO").arg(tmpBn), Pulsanti::Ok, {},
-                   IconaMessaggio::Critico);
-            return Fallito(causa);
-        }
-        if (!CopiaWmfBN(tmpBn, biancoNero))
+        // The twin from the drawing just written, as read back from its file.
+        if (!BiancoNero(fatto, biancoNero))
             return Fallito(causa);
     }
 }

@@ -185,6 +185,27 @@ qint16 ClasseWMF::MTFNew(const QString& file, qint32& handleModifica, qint32 han
     return 0;
 }
 
+qint16 ApriWmfInMemoria(FileWmf file, qint32& handle)
+{
+    if (Aperti().size() >= kApertiMassimi)
+        return 1;
+    Aperto a;
+    a.file = std::move(file);
+    handle = NuovoHandle();
+    Aperti().emplace(handle, std::move(a));
+    return 0;
+}
+
+std::optional<FileWmf> RilasciaWmf(qint32 handle)
+{
+    const auto i = Aperti().find(handle);
+    if (i == Aperti().end())
+        return std::nullopt;
+    FileWmf file = std::move(i->second.file);
+    Aperti().erase(i);
+    return file;
+}
+
 qint16 ClasseWMF::MTFOpen(const QString& file, qint32& handle)
 {
     if (Aperti().size() >= kApertiMassimi)

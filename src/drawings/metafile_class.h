@@ -3,6 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
+struct FileWmf;
+
 // The only way into the metafile library: open a metafile, make an editable copy of
 // it that is written when its handle closes, hide, show again or recolour what is
 // drawn in one colour, turn it black and white, walk and replace its texts.
@@ -54,5 +58,10 @@ extern ClasseWMF GestoreWmf;
 // The temporary drawing folder: PathProgramma + "Disegni/TMP/" ("" while
 // PathProgramma is not set).
 QString CartellaDisegniTemporanei();
+// A metafile already in memory, opened as MTFOpen opens a file (its texts walked and
+// replaced alike) but tied to no file: closing it writes nothing. RilasciaWmf frees
+// the handle and gives the metafile back (nothing for a handle that is not open).
+qint16 ApriWmfInMemoria(FileWmf file, qint32& handle);
+std::optional<FileWmf> RilasciaWmf(qint32 handle);
 // How many metafiles are open (tests and diagnostics).
 int MetafileAperti();

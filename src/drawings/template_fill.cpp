@@ -11,7 +11,10 @@
 #include "drawings/drawing_scale.h"
 #include "drawings/label_layout.h"
 #include "drawings/metafile_class.h"
+#include "drawings/wmf_edit.h"
+#include "drawings/wmf_file.h"
 #include "foundation/language.h"
+#include "foundation/working_file.h"
 #include "foundation/ui_services.h"
 
 namespace {
@@ -65,6 +68,15 @@ RifiutiScala*& RaccoltaAttiva()
 
 } // namespace
 
+// The way into the collector of the caller making drawings now.
+struct RaccoltaRifiuti {
+    static void Aggiungi(const QString& nome)
+    {
+        if (RifiutiScala* raccolta = RaccoltaAttiva())
+            raccolta->modelli_ << nome;
+    }
+};
+
 RifiutiScala::RifiutiScala() : precedente_(RaccoltaAttiva())
 {
     RaccoltaAttiva() = this;
@@ -75,25 +87,44 @@ RifiutiScala::~RifiutiScala()
     RaccoltaAttiva() = precedente_;
 }
 
+namespace {
+
+// Brings `file` to one scale with its values placed; a drawing the stretch refuses is
+// told as ScalaEdEtichette says.
+void PortaInScalaConEtichette(FileWmf& file, const QString& nome)
+{
+    if (!PortaInScala(file)) {
+        // It still prints, at the template's proportions: told once in the log (the
+        // names of the templates, a set as small as the catalogue), and to the caller
+        // that gathers what it makes, each time.
+        static QSet<QString> detti;
+        if (!detti.contains(nome))
+            qWarning("Disegno %s: le quote non si possono portare in scala, stampato nelle proporzioni del modello",
+                     qPrintable(nome));
+        detti.insert(nome);
+        RaccoltaRifiuti::Aggiungi(nome);
+    }
+    DisponiEtichette(file);
+}
+
+// The metafile as a copy written and read back would hold it: each step of the fill
+// sees what it saw when the steps went through files.
+std::optional<FileWmf> Riletto(const FileWmf& file)
+{
+    const QByteArray byte = ScriviWmf(file);
+    if (byte.size() > kDimensioneMassimaWmf)
+        return std::nullopt;
+    return LeggiWmf(byte);
+}
+
+} // namespace
+
 bool ScalaEdEtichette(const QString& percorso, const QString& modello)
 {
     std::optional<FileWmf> file = LeggiFileWmf(percorso);
     if (!file)
         return false;
-    if (!PortaInScala(*file)) {
-        // It still prints, at the template's proportions: told once in the log (the
-        // names of the templates, a set as small as the catalogue), and to the caller
-        // that gathers what it makes, each time.
-        static QSet<QString> detti;
-        const QString nome = QFileInfo(modello.isEmpty() ? percorso : modello).fileName();
-        if (!detti.contains(nome))
-            qWarning("Disegno %s: le quote non si possono portare in scala, stampato nelle proporzioni del modello",
-                     qPrintable(nome));
-        detti.insert(nome);
-        if (RifiutiScala* raccolta = RaccoltaAttiva())
-            raccolta->modelli_ << nome;
-    }
-    DisponiEtichette(*file);
+    PortaInScalaConEtichette(*file, QFileInfo(modello.isEmpty() ? percorso : modello).fileName());
     return ScriviFileWmf(*file, percorso);
 }
 
@@ -127,48 +158,53 @@ QString PulisciTestoWmf(const QString& buffer)
     return (fine < 0 ? buffer : buffer.left(fine)).trimmed();
 }
 
-bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva, const QString& catalogo)
+bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva, const QString& catalogo,
+                 QByteArray* scritto)
 {
     // The drawing of an earlier unit goes first, so no failure below leaves it under
     // this unit's name.
     const bool sopraIlModello = StessoFile(modello, destinazione);
     if (!sopraIlModello)
         QFile::remove(destinazione);
-    qint32 prova = 0;
-    if (GestoreWmf.MTFOpen(modello, prova) != 0) {
+    std::optional<FileWmf> letto = LeggiFileWmf(modello);
+    if (!letto) {
         MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE").arg(modello), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
-    GestoreWmf.MTFClose(prova);
     if (sopraIlModello) {   // the template itself would be overwritten
         MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO").arg(destinazione), Pulsanti::Ok, {},
                IconaMessaggio::Critico);
         return false;
     }
 
-    const QString cartella = CartellaDisegniTemporanei();
-    QDir().mkpath(cartella);
-    const QString tmp1 = cartella + QStringLiteral("TMP1.WMF");
-    const QString tmp = cartella + QStringLiteral("TMP.WMF");
-    const auto ciano = static_cast<qint32>(kColoreLevaCiano), blu = static_cast<qint32>(kColoreLevaBlu);
+    // The lever's parts turned black or hidden, in memory: a quotation fills hundreds
+    // of templates, and each step written to a work file and read back cost more than
+    // the fill itself.
+    const quint32 ciano = kColoreLevaCiano, blu = kColoreLevaBlu;
+    std::optional<FileWmf> lavoro;
     if (!leva.isEmpty()) {
-        CopiaWmfCambiaColore(modello, tmp1, ciano, static_cast<qint32>(kNero));
-        CopiaWmfCambiaColore(tmp1, tmp, blu, static_cast<qint32>(kNero));
+        CambiaColore(*letto, ciano, kNero);
+        if ((lavoro = Riletto(*letto)))
+            CambiaColore(*lavoro, blu, kNero);
     } else {
-        CopiaWmfSenzaColore(modello, tmp1, ciano);
-        CopiaWmfSenzaColore(tmp1, tmp, blu);
+        NascondiColore(*letto, ciano);
+        if ((lavoro = Riletto(*letto)))
+            NascondiColore(*lavoro, blu);
     }
-
-    qint32 origine = 0;
-    if (GestoreWmf.MTFOpen(tmp, origine) != 0) {
+    if (lavoro)
+        lavoro = Riletto(*lavoro);
+    if (!lavoro) {
         MsgBox(MessaggioProgramma("DISEGNI MES MODELLO ASSENTE").arg(QStringLiteral("TMP.WMF")), Pulsanti::Ok, {}, IconaMessaggio::Avviso);
         return false;
     }
+    // Callers find the temporary drawing folder made by the fill, as it always was.
+    QDir().mkpath(CartellaDisegniTemporanei());
+    const QFileInfo info(destinazione);
+    const QFileInfo cartella(info.absolutePath());
     qint32 copia = 0;
-    if (GestoreWmf.MTFNew(destinazione, copia, origine) != 0) {
+    if (!cartella.isDir() || !cartella.isWritable() || info.isDir() || ApriWmfInMemoria(std::move(*lavoro), copia) != 0) {
         MsgBox(MessaggioProgramma("DISEGNI MES TEMPORANEO").arg(destinazione), Pulsanti::Ok, {},
                IconaMessaggio::Critico);
-        GestoreWmf.MTFClose(origine);
         return false;
     }
 
@@ -180,38 +216,43 @@ bool ModificaWmf(const QString& modello, const QString& destinazione, const QStr
             if (GestoreWmf.IN_OUT_Testi(copia, buffer, ClasseWMF::TestoSuccessivo) != 0)
                 break;
             const QString testo = PulisciTestoWmf(buffer);
-            QString scritto;
+            QString valore;
             if (testo == QLatin1String("<") && leva.isEmpty()) {
-                scritto = QStringLiteral(" ");
+                valore = QStringLiteral(" ");
             } else if (const int i = IndiceVariabileWmf(testo); i >= 0) {
-                const QString& valore = TabellaVariabiliWmf[static_cast<size_t>(i)].Valore;
-                scritto = valore.isEmpty() ? QStringLiteral(" ") : valore;
+                const QString& v = TabellaVariabiliWmf[static_cast<size_t>(i)].Valore;
+                valore = v.isEmpty() ? QStringLiteral(" ") : v;
             } else {
                 if (!testo.isEmpty())
                     MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE SCONOSCIUTA").arg(testo, modello));
-                scritto = testo;
+                valore = testo;
             }
-            if (GestoreWmf.IN_OUT_Testi(copia, scritto, ClasseWMF::TestoSostituisci) != 0) {
-                MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE").arg(scritto, destinazione));
+            if (GestoreWmf.IN_OUT_Testi(copia, valore, ClasseWMF::TestoSostituisci) != 0) {
+                MsgBox(MessaggioProgramma("DISEGNI MES VARIABILE").arg(valore, destinazione));
                 completo = false;
                 break;
             }
         }
     }
-
-    if (GestoreWmf.MTFClose(origine) != 0)
-        MsgBox(MessaggioProgramma("DISEGNI MES CHIUSURA").arg(1));
-    if (GestoreWmf.MTFClose(copia) != 0) {
-        MsgBox(MessaggioProgramma("DISEGNI MES CHIUSURA").arg(2));
-        completo = false;
-    }
-    // The drawing is brought to one scale for this unit's values, then each value is
-    // placed for the width it prints.
-    if (completo && !ScalaEdEtichette(destinazione, catalogo.isEmpty() ? modello : catalogo)) {
-        MsgBox(MessaggioProgramma("DISEGNI MES SCRITTURA") + destinazione);
-        completo = false;
-    }
+    std::optional<FileWmf> riempito = RilasciaWmf(copia);
     if (!completo)
-        QFile::remove(destinazione);   // a half-filled drawing must not be taken for this unit's
-    return completo;
+        return false;
+    // The drawing is brought to one scale for this unit's values, then each value is
+    // placed for the width it prints; written once, whole.
+    if (riempito)
+        riempito = Riletto(*riempito);
+    if (!riempito) {
+        MsgBox(MessaggioProgramma("DISEGNI MES SCRITTURA") + destinazione);
+        return false;
+    }
+    PortaInScalaConEtichette(*riempito, QFileInfo(catalogo.isEmpty() ? modello : catalogo).fileName());
+    const QByteArray byte = ScriviWmf(*riempito);
+    FileDiLavoro file(destinazione);
+    if (!file.Apri() || !file.Scrivi(byte) || !file.Conferma()) {
+        MsgBox(MessaggioProgramma("DISEGNI MES CHIUSURA").arg(2));
+        return false;
+    }
+    if (scritto)
+        *scritto = byte;
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -32,13 +33,15 @@ bool CopiaWmfBN(const QString& sorgente, const QString& destinazione);
 
 // Writes `destinazione` as the filled drawing of `modello`: the release-lever parts
 // turned black (`leva`, the motor's release-lever code, not empty) or hidden (empty),
-// through the work files "TMP1.WMF" and "TMP.WMF"; then every text of the drawing
+// each step seeing the drawing as a copy written and read back holds it; then every text of the drawing
 // replaced by the value of the drawing variable it names (TabellaVariabiliWmf), "<"
 // (the lever mark) blanked when there is no lever. A text that names no variable is
 // reported and kept. Returns true when the destination is complete; on any failure
 // the user has been told and no destination file is left. `catalogo`: the template
 // of the catalogue that `modello` is a work copy of, for the log (ScalaEdEtichette).
-bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva, const QString& catalogo = {});
+// `scritto`, when given, takes the bytes written.
+bool ModificaWmf(const QString& modello, const QString& destinazione, const QString& leva, const QString& catalogo = {},
+                 QByteArray* scritto = nullptr);
 
 // Rewrites the filled drawing at `percorso` at one scale with its values placed
 // (drawing_scale.h, label_layout.h); a drawing the stretch cannot take keeps the
@@ -60,7 +63,7 @@ public:
     const QStringList& Modelli() const { return modelli_; }
 
 private:
-    friend bool ScalaEdEtichette(const QString& percorso, const QString& modello);
+    friend struct RaccoltaRifiuti;
     RifiutiScala* precedente_;
     QStringList modelli_;
 };

@@ -12,6 +12,10 @@
 
 #include <algorithm>
 
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 std::function<QString()>& LettoreSerieCorrente()
@@ -45,6 +49,94 @@ QString NomeNudo(const QString& nome)
     return nome.mid(barra + 1);
 }
 
+CartelleTenute*& CartelleAttuali()
+{
+    static CartelleTenute* attuali = nullptr;
+    return attuali;
+}
+
+} // namespace
+
+struct CartelleTenute::Elenco {
+    struct statx stato {};
+    QStringList voci;
+};
+
+// The entry of a folder whose name matches `nome` in another case, found through the
+// listing a CartelleTenute keeps: a name found once is taken again while that entry is
+// still there and still `presa`; a folder is listed again only once it has changed.
+struct ElenchiTenuti {
+    static QString Voce(const QString& cartella, const QString& nome, QDir::Filters filtri,
+                        const std::function<bool(const QFileInfo&)>& presa)
+    {
+        CartelleTenute* tenute = CartelleAttuali();
+        if (!tenute)
+            return Cerca(QDir(cartella).entryList(filtri, QDir::Name), nome);
+        const QString chiave = QString::number(static_cast<int>(filtri)) + u':' + cartella;
+        const QString chiaveNome = chiave + u'/' + nome.toCaseFolded();
+        if (const auto t = tenute->trovate_.find(chiaveNome); t != tenute->trovate_.end()) {
+            if (presa(QFileInfo(cartella + t->second)))
+                return t->second;
+            tenute->trovate_.erase(t);
+        }
+        // A folder changed within the file system's clock tick of now could change again
+        // under the same times: its listing is not kept (nor taken).
+        timespec ora {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &ora);
+        struct statx stato {};
+        if (::statx(AT_FDCWD, QFile::encodeName(cartella).constData(), 0, STATX_BASIC_STATS, &stato) != 0
+            || !Quieta(stato, ora))
+            return Cerca(QDir(cartella).entryList(filtri, QDir::Name), nome);
+        const auto uguale = [&stato](const struct statx& s) {
+            return s.stx_ino == stato.stx_ino && s.stx_dev_major == stato.stx_dev_major && s.stx_dev_minor == stato.stx_dev_minor
+                && s.stx_mtime.tv_sec == stato.stx_mtime.tv_sec && s.stx_mtime.tv_nsec == stato.stx_mtime.tv_nsec
+                && s.stx_ctime.tv_sec == stato.stx_ctime.tv_sec && s.stx_ctime.tv_nsec == stato.stx_ctime.tv_nsec
+                && s.stx_nlink == stato.stx_nlink && s.stx_size == stato.stx_size;
+        };
+        CartelleTenute::Elenco& e = tenute->elenchi_[chiave];
+        if (!uguale(e.stato) || e.voci.isEmpty()) {
+            e.voci = QDir(cartella).entryList(filtri, QDir::Name);
+            e.stato = stato;
+        }
+        const QString voce = Cerca(e.voci, nome);
+        if (!voce.isEmpty())
+            tenute->trovate_[chiaveNome] = voce;
+        return voce;
+    }
+
+private:
+    static bool Quieta(const struct statx& s, const timespec& ora)
+    {
+        constexpr qint64 kMargineNs = 50'000'000;
+        const qint64 limite = static_cast<qint64>(ora.tv_sec) * 1'000'000'000 + ora.tv_nsec - kMargineNs;
+        const auto ns = [](const statx_timestamp& t) { return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+        return ns(s.stx_mtime) < limite && ns(s.stx_ctime) < limite;
+    }
+
+    static QString Cerca(const QStringList& voci, const QString& nome)
+    {
+        for (const QString& voce : voci) {
+            if (voce.compare(nome, Qt::CaseInsensitive) == 0)
+                return voce;
+        }
+        return {};
+    }
+};
+
+CartelleTenute::CartelleTenute() : esterno_(CartelleAttuali() == nullptr)
+{
+    if (esterno_)
+        CartelleAttuali() = this;
+}
+
+CartelleTenute::~CartelleTenute()
+{
+    if (esterno_)
+        CartelleAttuali() = nullptr;
+}
+
+namespace {
+
 bool FileVisibile(const QFileInfo& info)
 {
     return info.isFile() && !info.isHidden();
@@ -58,12 +150,9 @@ QString VoceInCartella(const QString& cartella, const QString& nome, bool file)
     if (file ? FileVisibile(esatto) : esatto.isDir())
         return nome;
     const QDir::Filters filtri = file ? QDir::Files : (QDir::Dirs | QDir::NoDotAndDotDot);
-    const QStringList voci = QDir(cartella).entryList(filtri, QDir::Name);
-    for (const QString& voce : voci) {
-        if (voce.compare(nome, Qt::CaseInsensitive) == 0)
-            return voce;
-    }
-    return {};
+    return ElenchiTenuti::Voce(cartella, nome, filtri, [file](const QFileInfo& info) {
+        return file ? FileVisibile(info) : info.isDir();
+    });
 }
 
 FileCercato Estrai(const QString& archivioRelativo, const QString& nome)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 
 #include "foundation/archive.h"
 
@@ -69,3 +70,25 @@ void ApriEmail(const QString& indirizzo);
 // The file at `cartella` + `relativo` ("/" between folders), each part matched
 // case-insensitively; "" when there is none or `cartella` is "".
 QString CercaFileInCartella(const QString& cartella, const QString& relativo);
+
+// While one lives (a quotation being prepared), a folder listed to match a name in
+// another case is listed once and its names kept as long as the folder stays as it
+// was listed (its inode, size, links and change times, none within a clock tick of
+// the listing), and a name found is taken again while that entry is still there: a
+// quotation looks up each drawing in folders that lack it, listing them hundreds of
+// times. Nested, the outermost keeps.
+class CartelleTenute {
+public:
+    CartelleTenute();
+    ~CartelleTenute();
+    CartelleTenute(const CartelleTenute&) = delete;
+    CartelleTenute& operator=(const CartelleTenute&) = delete;
+
+    struct Elenco;
+
+private:
+    friend struct ElenchiTenuti;
+    std::map<QString, Elenco> elenchi_;
+    std::map<QString, QString> trovate_;
+    bool esterno_;
+};

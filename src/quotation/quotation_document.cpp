@@ -380,6 +380,8 @@ DocumentoOfferta PreparaOfferta(const SezioniOfferta& sezioni, const DatiPagineO
     const TestiTenuti testi;
     // A series' catalogue opened once while its items follow one another.
     const CataloghiTenuti cataloghi;
+    // The folders that lack a drawing listed once, not once for each drawing.
+    const CartelleTenute cartelle;
     const quint64 senzaSpazio = FileDiLavoroSenzaSpazio();
     DocumentoOfferta doc;
     doc.lingua = LinguaCorrente;

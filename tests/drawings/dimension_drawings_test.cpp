@@ -270,6 +270,10 @@ TEST_F(DisegniQuotatiTest, ADrawingOfEverySeriesShowsTheUnitsValues)
                 EXPECT_NEAR(Numero(valori.at(i), &ok), atteso.toDouble(), 0.051) << k.segnaposto << " " << k.sql;
             }
             EXPECT_TRUE(LeggiFileWmf(FileParteDisegno(n, true))) << "no black-and-white twin";
+            // The twin is the drawing itself turned black and white, as a copy of its file makes it.
+            const QString bianconero = CartellaDisegniTemporanei() + QStringLiteral("riferimentoBN.wmf");
+            ASSERT_TRUE(CopiaWmfBN(FileParteDisegno(n), bianconero));
+            EXPECT_EQ(LeggiFileWmf(FileParteDisegno(n, true)), LeggiFileWmf(bianconero)) << "another drawing's twin";
 
             QImage immagine(1300, 800, QImage::Format_RGB32);
             immagine.fill(Qt::white);

@@ -98,12 +98,28 @@ TEST_F(RiempimentoTest, LeverPartsAreBlackWithALeverAndAbsentWithout)
 
 TEST_F(RiempimentoTest, ATemplateWithoutTextsDiffersFromTheWorkFileOnlyByTheMarkerColours)
 {
+    // The fill works in memory: its drawing is the one the copies through files make
+    // of the template, marker by marker, and the bytes it hands back are those written.
+    const auto ciano = static_cast<qint32>(kColoreLevaCiano), blu = static_cast<qint32>(kColoreLevaBlu);
+    const auto nero = static_cast<qint32>(kNero);
     const QString modello = Salva(DisegnoSenzaTesti(), catalogo_.path(), QStringLiteral("vuoto.wmf"));
-    ASSERT_TRUE(ModificaWmf(modello, Tmp("Disegno1.wmf"), QString()));
-    QFile a(Tmp("Disegno1.wmf")), b(Tmp("TMP.WMF"));
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    EXPECT_EQ(a.readAll(), b.readAll());
+    for (const QString& leva : {QString(), QStringLiteral("AB")}) {
+        QByteArray scritto;
+        ASSERT_TRUE(ModificaWmf(modello, Tmp("Disegno1.wmf"), leva, {}, &scritto));
+        if (leva.isEmpty()) {
+            ASSERT_TRUE(CopiaWmfSenzaColore(modello, Tmp("TMP1.WMF"), ciano));
+            ASSERT_TRUE(CopiaWmfSenzaColore(Tmp("TMP1.WMF"), Tmp("TMP.WMF"), blu));
+        } else {
+            ASSERT_TRUE(CopiaWmfCambiaColore(modello, Tmp("TMP1.WMF"), ciano, nero));
+            ASSERT_TRUE(CopiaWmfCambiaColore(Tmp("TMP1.WMF"), Tmp("TMP.WMF"), blu, nero));
+        }
+        QFile a(Tmp("Disegno1.wmf")), b(Tmp("TMP.WMF"));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        const QByteArray fatto = a.readAll();
+        EXPECT_EQ(fatto, b.readAll()) << "lever \"" << leva.toStdString() << '"';
+        EXPECT_EQ(scritto, fatto);
+    }
 }
 
 TEST_F(RiempimentoTest, AMissingTemplateGivesOneMessageAndNoDrawing)

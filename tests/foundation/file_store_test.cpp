@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <zip.h>
 #include <zlib.h>
@@ -526,5 +527,55 @@ TEST_F(ArchivioFile, AnArchiveThatDidNotOpenIsTriedAgainAtTheNextMember)
         ASSERT_EQ(EstraiFileArchivio(archivio, cartella, QStringLiteral("foo.wmf"), estratto), EsitoEstrazione::Riuscita)
             << presente;
         EXPECT_EQ(Leggi(estratto), QByteArray("intero"));
+    }
+}
+
+// While folders are kept, a look-up answers what the folder holds now, never what it
+// held when it was listed, nor what another folder or kind of entry holds. The pauses
+// let a folder grow older than the file system's clock tick, so that its listing is kept.
+TEST_F(ArchivioFile, KeptFolderListingsAnswerWhatTheFolderHoldsNow)
+{
+    const QString base = PathDati + QStringLiteral("kept/");
+    const QString uno = base + QStringLiteral("uno/"), due = base + QStringLiteral("due/");
+    Scrivi(uno + QStringLiteral("Alfa.WMF"), "alfa");
+    Scrivi(due + QStringLiteral("altro.wmf"), "altro");
+    Scrivi(base + QStringLiteral("sub"), "a file");
+    QDir().mkpath(base + QStringLiteral("Sub"));
+    Scrivi(base + QStringLiteral("Sub/x.wmf"), "x");
+    const auto quieta = [] { QThread::msleep(120); };
+    quieta();
+
+    const CartelleTenute tenute;
+    struct Passo {
+        const char* cosa;
+        std::function<void()> cambia;
+        QString cartella, cerca, atteso;
+    };
+    const std::vector<Passo> passi = {
+        {"listed and kept", {}, uno, QStringLiteral("alfa.wmf"), uno + QStringLiteral("Alfa.WMF")},
+        {"another folder's names", {}, due, QStringLiteral("ALFA.wmf"), QString()},
+        {"the name found is gone, another spelling there",
+         [&] {
+             QFile::remove(uno + QStringLiteral("Alfa.WMF"));
+             Scrivi(uno + QStringLiteral("aLFA.wmf"), "alfa");
+         },
+         uno, QStringLiteral("Alfa.wmf"), uno + QStringLiteral("aLFA.wmf")},
+        {"kept again once quiet", quieta, uno, QStringLiteral("ALFA.WMF"), uno + QStringLiteral("aLFA.wmf")},
+        {"a file added to a kept folder", [&] { Scrivi(uno + QStringLiteral("Beta.wmf"), "beta"); }, uno,
+         QStringLiteral("BETA.wmf"), uno + QStringLiteral("Beta.wmf")},
+        {"a file not a folder", quieta, base, QStringLiteral("SUB"), base + QStringLiteral("sub")},
+        {"a folder not a file", {}, base, QStringLiteral("SUB/X.wmf"), base + QStringLiteral("Sub/x.wmf")},
+        {"a file removed from a kept folder",
+         [&] {
+             quieta();
+             CercaFileInCartella(due, QStringLiteral("ALTRO.WMF"));
+             QFile::remove(due + QStringLiteral("altro.wmf"));
+         },
+         due, QStringLiteral("ALTRO.WMF"), QString()},
+    };
+    for (const Passo& p : passi) {
+        if (p.cambia)
+            p.cambia();
+        EXPECT_EQ(CercaFileInCartella(p.cartella, p.cerca).toStdString(), p.atteso.toStdString()) << p.cosa;
     }
 }
