@@ -196,7 +196,7 @@ short EstraiFileArchivio(const QString& archivio, const QString& cartella, const
         return prova;
 
     const QString cartellaFinale = cartella.isEmpty() || cartella.endsWith(u'/') ? cartella : cartella + u'/';
-    if (!QDir().mkpath(cartellaFinale))
+    if (!CreaCartellaDiLavoro(cartellaFinale, causa))
         return EsitoEstrazione::ScritturaFallita;
     const QString destinazione = cartellaFinale + base;
     FileDiLavoro file(destinazione);

@@ -169,10 +169,14 @@ FileCercato Estrai(const QString& archivioRelativo, const QString& nome)
                    + QStringLiteral(" (") + QDir::toNativeSeparators(archivio) + QLatin1Char(')'),
                Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     }
-    // The catalogue has the file: what keeps it from the user is the folder (a full disk).
+    // The catalogue has the file: what keeps it from the user is the folder (a full
+    // disk, or a folder that cannot be made: one cause for every file).
     if (esito == EsitoEstrazione::ScritturaFallita)
-        f.causa = LeggiMessaggio(QStringLiteral("ARCHIVIO MES NON ESTRATTO"), false)
-                      .arg(nome, QDir::toNativeSeparators(cartella), perche);
+        f.causa = QFileInfo(cartella).isDir()
+                      ? LeggiMessaggio(QStringLiteral("ARCHIVIO MES NON ESTRATTO"), false)
+                            .arg(nome, QDir::toNativeSeparators(cartella), perche)
+                      : LeggiMessaggio(QStringLiteral("ARCHIVIO MES CARTELLA"), false)
+                            .arg(QDir::toNativeSeparators(cartella), perche);
     return f;
 }
 

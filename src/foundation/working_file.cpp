@@ -1,6 +1,7 @@
 #include "foundation/working_file.h"
 #include "foundation/system_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,6 +21,38 @@ quint64 senzaSpazio = 0;
 quint64 FileDiLavoroSenzaSpazio()
 {
     return senzaSpazio;
+}
+
+bool CreaCartellaDiLavoro(const QString& cartella, QString* errore)
+{
+    const auto fallito = [errore](int codice) {
+        if (codice == ENOSPC || codice == EDQUOT)
+            ++senzaSpazio;
+        if (errore)
+            *errore = TestoErroreSistema(codice);
+        return false;
+    };
+    const QString percorso = QDir::cleanPath(cartella);
+    if (percorso.isEmpty())
+        return fallito(ENOENT);
+    // Each folder on the way from the first one present, so that the cause is the
+    // system's for the step that failed (QDir::mkpath says only that it did).
+    qsizetype fine = 0;
+    while (fine >= 0) {
+        fine = percorso.indexOf(u'/', fine + 1);
+        const QByteArray parte = QFile::encodeName(fine < 0 ? percorso : percorso.left(fine));
+        struct stat info {};
+        if (::stat(parte.constData(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode))
+                return fallito(ENOTDIR);
+            continue;
+        }
+        if (errno != ENOENT)
+            return fallito(errno);
+        if (::mkdir(parte.constData(), 0777) != 0 && errno != EEXIST)
+            return fallito(errno);
+    }
+    return QFileInfo(percorso).isDir() || fallito(ENOTDIR);
 }
 
 FileDiLavoro::FileDiLavoro(const QString& percorso) : percorso_(percorso) {}

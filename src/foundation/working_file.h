@@ -44,6 +44,12 @@ private:
 // and after, so that its message names that cause once instead of a file for each.
 quint64 FileDiLavoroSenzaSpazio();
 
+// Makes the folder `cartella` of working files with every folder missing on its way.
+// False when it cannot be had (an entry that is no folder at one of its names, a
+// read-only or full disk); `errore`, when given, then says why in the user's language.
+// A full disk is counted as FileDiLavoro counts it.
+bool CreaCartellaDiLavoro(const QString& cartella, QString* errore = nullptr);
+
 // Copies the file `sorgente` whole as the working file `destinazione`, replacing any
 // file of that name, the way FileDiLavoro writes it: QFile::copy would force it to the
 // disk. False when the source cannot be read or the copy written (`errore`, when given,

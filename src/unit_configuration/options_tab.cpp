@@ -74,8 +74,8 @@ QString FileTappi(ContenutoSchedaRiduttore& c)
 }
 
 // A template of the series' drawings, or "" after noting why it cannot be had: missing,
-// or held by the archive but refused by the session folder (a full disk, said once for
-// all the templates).
+// or held by the archive but refused by the session folder (a full disk, or a folder
+// that cannot be made: said once for all the templates).
 QString Modello(const QString& nome, ContenutoSchedaRiduttore& c)
 {
     const quint64 senzaSpazio = FileDiLavoroSenzaSpazio();
@@ -83,12 +83,16 @@ QString Modello(const QString& nome, ContenutoSchedaRiduttore& c)
     if (!f.percorso.isEmpty() && QFileInfo::exists(f.percorso))
         return f.percorso;
     QString avviso;
-    if (FileDiLavoroSenzaSpazio() != senzaSpazio)
-        avviso = MessaggioProgramma("FORM1 AVV DISCO PIENO").arg(QDir::toNativeSeparators(CartellaTemporanea()));
-    else if (!f.causa.isEmpty())
+    if (FileDiLavoroSenzaSpazio() != senzaSpazio) {
+        avviso = c.causaDisegni = MessaggioProgramma("FORM1 AVV DISCO PIENO").arg(QDir::toNativeSeparators(CartellaTemporanea()));
+    } else if (!f.causa.isEmpty()) {
         avviso = f.causa;
-    else
+        // No folder to take them: the same cause for every drawing.
+        if (!QFileInfo(CartellaTemporanea()).isDir())
+            c.causaDisegni = avviso;
+    } else {
         avviso = MessaggioProgramma("FORM1 AVV FILE ASSENTE").arg(PathDati + QStringLiteral("Disegni/WMF/") + nome);
+    }
     if (!c.avvisi.contains(avviso))
         c.avvisi << avviso;
     return {};

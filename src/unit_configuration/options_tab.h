@@ -52,6 +52,9 @@ struct ContenutoSchedaRiduttore {
     QStringList accessori;               // accessory captions in the current language
     QStringList nomiAccessori;           // their Italian names, which a selection keeps them by
     QStringList avvisi;                  // messages for the user ("File ... assente", more than the tab shows)
+    // Why the session folder could take none of the drawings (a full disk, a folder that
+    // cannot be made), told once among `avvisi`; "" when they could be had.
+    QString causaDisegni;
 };
 // Reads the tab's content; builds the terminal-box variants and the plug drawings of
 // every position unless `stampaInCorso` (-1). Sets FilePosizioniMontaggio, and

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -60,4 +61,20 @@ void DiscoPieno::Riempi(qint64 lascia)
 void DiscoPieno::Libera()
 {
     QFile::remove(File(Riempimento));
+}
+
+void DiscoPieno::RiempiVoci()
+{
+    const QByteArray punto = QFile::encodeName(cartella_.path());
+    struct statvfs info {};
+    if (::statvfs(punto.constData(), &info) != 0)
+        return;
+    const QByteArray opzioni = "nr_inodes=" + QByteArray::number(static_cast<qulonglong>(info.f_files - info.f_ffree));
+    ::mount("tmpfs", punto.constData(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, opzioni.constData());
+}
+
+void DiscoPieno::SoloLettura()
+{
+    ::mount("tmpfs", QFile::encodeName(cartella_.path()).constData(), "tmpfs",
+            MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr);
 }

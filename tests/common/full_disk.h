@@ -27,6 +27,11 @@ public:
     void Riempi(qint64 lascia = 0);
     // Gives the room back.
     void Libera();
+    // Takes every free entry: a folder or file made from now on finds no room, as on a
+    // full disk, whatever bytes are left.
+    void RiempiVoci();
+    // The file system read-only from now on.
+    void SoloLettura();
 
 private:
     QTemporaryDir cartella_;

@@ -25,6 +25,7 @@
 #include "startup/ui/tolerance_window.h"
 #include "quick_selection/ui/quick_registration.h"
 #include "quick_selection/ui/quick_window.h"
+#include "quotation/ui/composer_pictures.h"
 #include "quotation/ui/composer_registration.h"
 #include "quotation/ui/composer_window.h"
 #include "selection_state/records.h"
@@ -262,6 +263,17 @@ TEST_P(Adattamento, SummaryListPageAndComposer)
     Leggi(QStringLiteral("composer, drawings"), o);
     o->Label9_Click();
     Leggi(QStringLiteral("composer, data sheets"), o);
+    // A preview stretches its page to the whole control: nothing beside it may lie over
+    // it, and its frame shows it whole.
+    for (const QWidget* a : o->findChildren<QWidget*>()) {
+        if (!dynamic_cast<const AnteprimaOfferta*>(a) || !a->isVisibleTo(o))
+            continue;
+        EXPECT_TRUE(a->parentWidget()->rect().contains(a->geometry())) << a->objectName().toStdString() << " cut";
+        for (const QWidget* w : a->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(w == a || !w->isVisibleTo(o) || !w->geometry().intersects(a->geometry()))
+                << w->objectName().toStdString() << " over " << a->objectName().toStdString() << " at "
+                << a->geometry().x() << ',' << a->geometry().y() << ' ' << a->geometry().width() << 'x' << a->geometry().height();
+    }
     o->Label10_Click();
     Leggi(QStringLiteral("composer, product list"), o);
 }

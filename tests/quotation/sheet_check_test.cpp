@@ -12,6 +12,7 @@
 #include <set>
 
 #include "selection_state/application_record.h"
+#include "document_pages/page_painter.h"
 #include "document_pages/pages.h"
 #include "foundation/environment.h"
 #include "foundation/file_store.h"
@@ -122,6 +123,43 @@ QMap<QString, QStringList> ControllaCarta(const DocumentoOfferta& doc, const QSt
     return perTipo;
 }
 
+// The place on a data sheet where its right column starts (mounting position, plugs,
+// release lever, and the drawings the printing lays there), and the height of its
+// first title: below it the left column's lines must end before that place.
+constexpr int kColonnaDestra = 1220;
+constexpr int kSottoTitoloDestro = 494;
+
+// Every line of a data sheet as the page records it, each text by the box its ink
+// covers: none over another, none past the page's frame (where the painter cuts it),
+// none of the left column reaching into the right column. One line a problem.
+QStringList ControllaRighe(const PaginaDocumento& p, const QString& dove)
+{
+    QStringList trovati;
+    const QRectF cornice(QPointF(0, 0), QSizeF(p.Cornice()));
+    const std::vector<const ElementoPagina*> testi = p.Testi();
+    const auto descrivi = [](const ElementoPagina& e, const QRectF& r) {
+        return QStringLiteral("\"%1\" [%2,%3 - %4,%5]")
+            .arg(e.testo.trimmed()).arg(qRound(r.left())).arg(qRound(r.top())).arg(qRound(r.right())).arg(qRound(r.bottom()));
+    };
+    for (size_t i = 0; i < testi.size(); ++i) {
+        const ElementoPagina& a = *testi[i];
+        const QRectF ra = RettangoloTestoPagina(a);
+        if (ra.isEmpty())
+            continue;
+        if (!cornice.contains(ra))
+            trovati << dove + QStringLiteral(": ") + descrivi(a, ra) + QStringLiteral(" leaves the page's frame");
+        if (a.punto.x() < kColonnaDestra && -a.punto.y() >= kSottoTitoloDestro && ra.right() > kColonnaDestra)
+            trovati << dove + QStringLiteral(": ") + descrivi(a, ra) + QStringLiteral(" reaches into the right column");
+        for (size_t j = i + 1; j < testi.size(); ++j) {
+            const QRectF rb = RettangoloTestoPagina(*testi[j]);
+            const QRectF comune = ra.intersected(rb);
+            if (!rb.isEmpty() && comune.width() > 0 && comune.height() > 0)
+                trovati << dove + QStringLiteral(": ") + descrivi(a, ra) + QStringLiteral(" overlaps ") + descrivi(*testi[j], rb);
+        }
+    }
+    return trovati;
+}
+
 // One language a test, so that the four run side by side.
 class ControlloFogliLingua : public ControlloFogli, public ::testing::WithParamInterface<qint32> {};
 
@@ -217,6 +255,41 @@ TEST_P(ControlloFogliLingua, ApplicationPageOfEveryMachineIsClean)
         doc.pagine = {p};
         trovati << Controlla(doc, QStringLiteral("%1 %2 %3").arg(Sigla(GetParam())).arg(c.numero).arg(QLatin1String(c.codice)));
     }
+    EXPECT_TRUE(trovati.isEmpty()) << trovati.size() << " problems:\n" << trovati.join(u'\n').toStdString();
+}
+
+// The data sheet of every unit of the sample lists (each series; gear units, compact and
+// IEC gearmotors, one and two speeds, brake motors with and without a lever, 50 and
+// 60 Hz, one to three accessories) read line by line as its page records it, with a
+// free text of two lines over it.
+TEST_P(ControlloFogliLingua, EveryLineOfEveryDataSheetStandsClear)
+{
+    ModoStampaLista = -1;
+    dati.TestoDati = QStringLiteral("Consegna in quattro settimane\nÖlfüllung ab Werk: jeweils geprüft");
+    QStringList trovati;
+    int schede = 0;
+    for (const char* lista : {"Liste/Esempio lista.mdb", "Liste/Lista offerta.mdb", "Liste/Lista lingue.mdb",
+                              "Liste/Lista 60 Hz.mdb"}) {
+        CaricaLista(QString::fromLatin1(lista));
+        LinguaCorrente = GetParam();
+        SezioniOfferta s;
+        s.datiTecnici = true;
+        OpzioniPreparazione opzioni;
+        opzioni.problema = [this](const QString& p) {
+            problemi << p;
+            return SceltaProblema::Salta;
+        };
+        const DocumentoOfferta doc = PreparaOfferta(s, dati, dati.Data, ElementiOfferta(), ProdottiOfferta(), opzioni);
+        ASSERT_FALSE(doc.interrotta);
+        const QString nome = QFileInfo(QString::fromLatin1(lista)).completeBaseName();
+        for (const PaginaOfferta& pagina : doc.pagine)
+            if (const PaginaDocumento* p = pagina.pagina.Pagina(); p && pagina.tipo == TipoPaginaOfferta::SchedaDati) {
+                ++schede;
+                trovati << ControllaRighe(*p, QStringLiteral("%1 %2 %3").arg(nome, Sigla(GetParam()), pagina.etichetta));
+            }
+    }
+    EXPECT_TRUE(problemi.isEmpty()) << problemi.join(u'\n').toStdString();
+    EXPECT_EQ(schede, 64);
     EXPECT_TRUE(trovati.isEmpty()) << trovati.size() << " problems:\n" << trovati.join(u'\n').toStdString();
 }
 

@@ -4,6 +4,8 @@
 // drawing) or contradict the selection (a price or a weight of 0).
 #include "roads_fixture.h"
 
+#include "application_sizing/ui/application_registration.h"
+#include "application_sizing/ui/application_window.h"
 #include "data_panel/ui/data_panel_window.h"
 #include "drawings/ui/composed_viewer.h"
 #include "drawings/ui/drawing_picture.h"
@@ -11,17 +13,21 @@
 #include "drawings/ui/dxf_window.h"
 #include "foundation/ui/clickable_label.h"
 #include "selection_state/records.h"
+#include "selection_wizard/ui/wizard_registration.h"
 #include "startup/ui/start_screen.h"
 #include "summary/saved_list_page.h"
 #include "summary/summary_state.h"
 #include "summary/ui/summary_registration.h"
 #include "summary/ui/summary_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
@@ -183,3 +189,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Giro>& i) {
         return std::string(i.param.serie.nome) + '_' + i.param.lingua;
     });
+
+// A rack drive sized in the application window and walked through the series choice and
+// the wizard to the summary: the summary window shows the rack's efficiency as typed,
+// 0.95, not cut to one decimal.
+TEST_F(StradeProgramma, IlRiassuntoMostraIlRendimentoComeDigitato)
+{
+    Clic(frame->FormInizio()->Image1[1]);
+    Form2* a = FormApplicazioni();
+    ASSERT_NE(a, nullptr);
+    a->Label35_Click(0);
+    a->Tipo_Click(2);
+    for (const auto& [nome, testo] :
+         {std::pair{"Cremagl1", "250"}, {"Cremagl2", "1000"}, {"Cremagl3", "0.5"}, {"Cremagl4", "0.95"},
+          {"Cremagl7", "300"}, {"Cremagl8", "150"}, {"Cremagl9", "0.95"}, {"Cremagl10", "100"}, {"Cremagl11", "600"}})
+        a->Casella(QString::fromLatin1(nome))->setText(QString::fromLatin1(testo));
+    a->Ok_Click();
+    ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+    Clic(a->Image6);
+    frame->FormSelezione()->Image1_MouseDown(1);
+    Form1* f = FormSelezioneGuidata();
+    ASSERT_NE(f, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    Clic(f->Command8[2]);
+    Digita(f->Text_FA, QStringLiteral("1.2"));
+    for (int scheda : {Form1::SchedaIngresso, Form1::SchedaMotoriduttori, Form1::SchedaOpzioni, Form1::SchedaMotore})
+        Clic(f->Image6[static_cast<size_t>(scheda)]);
+    Form_Riassunto* r = FormRiassunto();
+    ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    QApplication::processEvents();
+    // The application's rows follow the gear unit's in the same column of labels.
+    const PaginaRiassunto& pagina = r->Pagina();
+    const auto& righe = pagina.applicazione.righe;
+    const auto riga = std::find_if(righe.begin(), righe.end(), [](const RigaRiassunto& x) { return x.slot == 21; });
+    ASSERT_NE(riga, righe.end());
+    const size_t n = pagina.riduttore.righe.size() + static_cast<size_t>(riga - righe.begin());
+    ASSERT_LT(n, r->Label_Dati_R.size());
+    EXPECT_EQ(r->Label_Riduttore[n]->text(), riga->didascalia);
+    EXPECT_TRUE(r->Label_Dati_R[n]->isVisibleTo(r));
+    EXPECT_EQ(r->Label_Dati_R[n]->text(), QStringLiteral("0.95"));
+}

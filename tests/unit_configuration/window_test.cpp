@@ -9,6 +9,7 @@
 #include "foundation/connections.h"
 #include "foundation/language.h"
 #include "foundation/navigation.h"
+#include "foundation/system_error.h"
 #include "foundation/ui/clickable_label.h"
 #include "startup/ui/main_frame.h"
 #include "startup/ui/series_choice.h"
@@ -27,12 +28,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
+
+#include <cerrno>
 
 
 namespace {
@@ -618,6 +622,62 @@ TEST_F(FinestraConfigurazione, AFullDiskIsToldOnceNotAsMissingDrawings)
     EXPECT_EQ(detti.count(pieno), 1) << detti.join(u'\n').toStdString();
     for (const QString& detto : detti)
         EXPECT_FALSE(detto.contains(QStringLiteral("assente"))) << detto.toStdString();
+}
+
+// The session's drawing folder itself cannot be made: a file where a folder of its path
+// should be, a read-only disk, a disk without room for one more folder. The options tab
+// says once why (the full disk as above, else the folder and the system's reason), never
+// "file ... missing" nor a line for each drawing the archive holds.
+TEST_F(FinestraConfigurazione, ADrawingFolderThatCannotBeMadeIsToldOnceWithItsCause)
+{
+    DiscoPieno disco;
+    RICHIEDI_DISCO_PIENO(disco);
+    const QString pieno = QStringLiteral("I disegni delle posizioni di montaggio non si possono estrarre dagli archivi "
+                                         "del catalogo nella cartella \"%1\": il disco è pieno.");
+    const QString cartella = QStringLiteral("Nulla si può estrarre dagli archivi del catalogo: la cartella \"%1\" non "
+                                            "si può creare (%2).");
+    struct Caso {
+        const char* sessione;
+        const char* piantato;   // a file planted at this name of the session folder
+        void (DiscoPieno::*prima)();
+        int errore;             // 0: the full disk's message
+    };
+    // In this order: once the disk is read-only nothing more can be planted.
+    const Caso casi[] = {
+        {"file-tmp/", "Disegni/TMP", nullptr, ENOTDIR},
+        {"file-disegni/", "Disegni", nullptr, ENOTDIR},
+        {"senza-voci/", nullptr, &DiscoPieno::RiempiVoci, 0},
+        {"sola-lettura/", nullptr, &DiscoPieno::SoloLettura, EROFS},
+    };
+    for (const Caso& x : casi) {
+        const QString sessione = disco.File(QLatin1String(x.sessione));
+        ASSERT_TRUE(QDir().mkpath(sessione));
+        if (x.piantato) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(sessione + QLatin1String(x.piantato)).path()));
+            QFile piantato(sessione + QLatin1String(x.piantato));
+            ASSERT_TRUE(piantato.open(QIODevice::WriteOnly));
+        }
+    }
+    for (const Caso& x : casi) {
+        SCOPED_TRACE(x.sessione);
+        Form1* f = Apri(1);
+        ASSERT_NE(f, nullptr);
+        Motoriduttore(f, 2, 0, QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("30"));
+        ASSERT_EQ(f->Scheda(), Form1::SchedaMotoriduttori) << servizi.messaggi.join(u'\n').toStdString();
+        if (x.prima)
+            (disco.*x.prima)();
+        const QString programma = PathProgramma;
+        PathProgramma = disco.File(QLatin1String(x.sessione));
+        servizi.messaggi.clear();
+        ClicAbilitato(f->Image6[1]);
+        const QStringList detti = servizi.messaggi;
+        PathProgramma = programma;
+        ASSERT_EQ(f->Scheda(), Form1::SchedaOpzioni);
+        const QString tmp = disco.File(QLatin1String(x.sessione) + QStringLiteral("Disegni/TMP/"));
+        const QString atteso = x.errore == 0 ? pieno.arg(tmp) : cartella.arg(tmp, TestoErroreSistema(x.errore));
+        EXPECT_EQ(detti.join(u'\n').toStdString(), atteso.toStdString());
+        f->close();
+    }
 }
 
 TEST_F(FinestraConfigurazione, AWormUnitWithoutOilPlugsReportsNoMissingPlugDrawing)

@@ -385,14 +385,15 @@ void AutocomposizioneOfferta::CreaPassiDisegniEDati()
     QLabel* l15 = EtichettaAdattata(Frame4, QStringLiteral("Label15"), {75, 2760}, QStringLiteral("Testo:"), grassetto);
     ImpostaTag(l15, QStringLiteral("OFFERTA FR2 L17"));
     Text16 = Testo(Frame4, QStringLiteral("Text16"), R(75, 3000, 7050, 1035), false);
+    // Each preview beside its badge, never under it: the page fills the whole control.
     for (int i = 0; i < 2; ++i) {
-        auto* a = Crea<AnteprimaOfferta>(Frame4, Nome("Image12", i), R(i == 0 ? 45 : 3735, 4095, 3300, 4605));
+        auto* a = Crea<AnteprimaOfferta>(Frame4, Nome("Image12", i), R(i == 0 ? 555 : 4125, 4095, 3000, 4350));
         a->clic = [this, i] { Image12_Click(i); };
         Image12[static_cast<size_t>(i)] = a;
     }
     DistintivoFrame(Frame4, 7170, 450, QStringLiteral("5"));
     DistintivoFrame(Frame4, 45, 4095, QStringLiteral("6"));
-    DistintivoFrame(Frame4, 3735, 4095, QStringLiteral("7"));
+    DistintivoFrame(Frame4, 3615, 4095, QStringLiteral("7"));
 
     Label40 = Crea<QPlainTextEdit>(Frame9, QStringLiteral("Label40"), R(150, 600, 7440, 8115));
     Label40->setReadOnly(true);

@@ -85,7 +85,8 @@ void AutocomposizioneOfferta::LoadDatiTec(const QString& titolo, const QString& 
         applicazione = ImmagineOfferta::DaPagina(CreaPaginaApplicazione(titolo, piePagina, dati));
     Image12[1]->ImpostaImmagine(applicazione);
     Image12[1]->setVisible(!applicazione.Vuota());
-    const QSizeF scatola = Adatta(applicazione, Adatta(scheda, QSizeF(4000, 9000)));
+    // The room of each preview between its badge and the next one, above the frame's foot.
+    const QSizeF scatola = Adatta(applicazione, Adatta(scheda, QSizeF(3000, 4700)));
     for (AnteprimaOfferta* a : Image12)
         a->resize(Pixel(scatola));
 }

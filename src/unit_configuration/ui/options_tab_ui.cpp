@@ -187,6 +187,7 @@ void ConfigurazioneUnita::LoadTab3()
     ResettaLabel3();
     Check3->show();
     const ContenutoSchedaRiduttore c = CaricaContenutoSchedaRiduttore(StampaInCorso);
+    causaDisegni_ = c.causaDisegni;
     Check3->setVisible(c.tappiVisibili);
     if (!c.tappiVisibili)
         Check3->setChecked(false);
@@ -284,6 +285,9 @@ void ConfigurazioneUnita::MostraVariantePosizione(const QString& percorso, const
     if (configurazione_ui::MostraDisegnoWmf(Image2, percorso))
         return;
     Image2->clear();
+    // A variant never made because the session folder took no drawing: its cause was told.
+    if (!causaDisegni_.isEmpty() && !QFileInfo::exists(percorso))
+        return;
     MsgBox(MessaggioProgramma("FORM1 AVV DISEGNO")
                .arg(MessaggioProgramma("FORM1 AVV 18"), percorso),
            Pulsanti::Ok, {}, IconaMessaggio::Avviso);
@@ -320,7 +324,7 @@ void ConfigurazioneUnita::Label39_Click(int indice)
         const QString percorso = PercorsoVariantePosizione(NomeDisegnoPosizione, indice);
         if (QFileInfo::exists(percorso))
             MostraVariantePosizione(percorso, NomeDisegnoPosizione + QString::number(indice) + QStringLiteral(".WMF"));
-        else
+        else if (causaDisegni_.isEmpty())
             MsgBox(MessaggioProgramma("FORM1 AVV WMF"), Pulsanti::Ok);
     }
     f_.VisualizzaDesignazioneMotore();
@@ -446,7 +450,9 @@ void ConfigurazioneUnita::CreazioneLubrificante()
                                              : PathProgramma + QStringLiteral("Disegni/TMP/Tappi") + PosizioneMontaggio
                                                    + QStringLiteral(".wmf");
         if (PosizioneMontaggio.isEmpty() || !configurazione_ui::MostraDisegnoWmf(Image5, percorso)) {
-            MsgBox(MessaggioProgramma("FORM1 AVV WMF"), Pulsanti::Ok);
+            // Not made for want of a folder to take it: its cause, not "missing".
+            MsgBox(causaDisegni_.isEmpty() || QFileInfo::exists(percorso) ? MessaggioProgramma("FORM1 AVV WMF") : causaDisegni_,
+                   Pulsanti::Ok);
             return;
         }
         Image5->show();

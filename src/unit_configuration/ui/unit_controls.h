@@ -267,6 +267,7 @@ private:
     bool sceltaFlangiaInCorso_ = false;
     bool caricamentoMotoreInCorso_ = false;
     QString unitaSchedaMotore_;            // the unit the motor tab was last loaded for
+    QString causaDisegni_;                 // why the options tab's drawings could not be made, told at its load
     int ultimoIngresso_ = 0;
     QString aiutoOpzione_;
     QString aiutoAccessorio_;
