@@ -757,6 +757,28 @@ TEST(RegoleGeneratore, ASideViewDrawsNoTerminalBoxBelowItsBaseLine)
     }
 }
 
+// A side view of series C without feet prints neither the chain G, H, I, which runs to
+// the feet's holes (C 20 UH printed 12 / 98 / 12 round holes it does not draw), nor the
+// overall lengths "3" and "4" the program works out from that chain: each is refused.
+TEST(RegoleGeneratore, SeriesCsSideViewWithoutFeetPrintsNoChainToTheirHoles)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    ModelloQuote c;
+    c.vista = ModelloQuote::Laterale;
+    c.disposizione = Disposizione::Coassiale;
+    c.ingresso = QStringLiteral("HS");
+    const std::unique_ptr<DatiSerie> sc = DatiSerie::Leggi(dati, QStringLiteral("C"));
+    c.corpo = Corpo(*sc, *sc->Taglia(20));
+    c.piedi = false;
+    ASSERT_EQ(Rifiuto([&] { DisegnaModelloQuote(c); }), "");
+    for (const char* q : {"G", "H", "I", "3", "4"}) {
+        ModelloQuote v = c;
+        v.segnaposti << QString::fromLatin1(q);
+        EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(v); }).find(std::string(q) + ", measured on feet the view does not draw"), std::string::npos)
+            << q;
+    }
+}
+
 // Along the motor axis the same: the housing's lengths hold their place only as a chain
 // from the output axis the adapter's length starts from, or between ends that hold
 // theirs. M on no chain (without H), beside the adapter's flange, moves with every

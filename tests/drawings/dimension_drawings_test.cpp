@@ -15,6 +15,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "common/test_support.h"
 #include "drawings/template_fill.h"
@@ -106,10 +107,9 @@ const Caso Casi[] = {
       {1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'C633' AND Flangia = 90"},
       {1, "#", "SELECT p.LA + d.LB FROM TabPam p, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'C633' AND p.Flangia = 90 "
                "AND d.Motore = 'HT90S'"},
-      // size 63: below 70, L comes off
-      {1, "3", "SELECT p.LA - c.H1 - c.L1 - c.B1 - f.LD + d.VV + d.LL / 2 FROM TabPam p, TabComune c, "
-               "TabComuniforme f, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'C633' AND p.Flangia = 90 AND "
-               "c.Grandezza = 'C63' AND f.Grandezza = 'C63' AND f.Forma = 'UH40' AND d.Motore = 'HT90S'"},
+      // UH stands on no feet: the housing is placed by L and its length B, not by the
+      // chain to the feet's holes ("3" and "4" are worked out from it).
+      {1, "B", "SELECT L FROM TabComune WHERE Grandezza = 'C63'"},
       {2, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'C63' AND Forma = 'UH40'"}}},
     {"A", "LunardestroA.mdb", "SELECT * FROM A_110 WHERE A1 = 'A803_' AND i = 200 AND Motpam = 'HT90S4'", "H", "N",
      "50", "A", "1", "", 2,
@@ -258,6 +258,12 @@ TEST_F(DisegniQuotatiTest, ADrawingOfEverySeriesShowsTheUnitsValues)
                     bool numero = false;
                     Numero(valori.at(i), &numero);
                     EXPECT_TRUE(numero && valori.at(i) != p) << p.toStdString() << " -> " << valori.at(i).toStdString();
+                }
+            }
+            // Series C's UH stands on no feet: no chain to their holes, nor what is worked out from it.
+            if (c.serie == std::string_view("C") && n == 1) {
+                for (const char* q : {"G", "H", "I", "3", "4"}) {
+                    EXPECT_FALSE(segnaposti.contains(QString::fromLatin1(q))) << q;
                 }
             }
             for (const Controllo& k : c.controlli) {

@@ -267,9 +267,11 @@ QStringList LettereFlange(const TagliaRiduttore& t, const FormaUscita& f)
 // the feet's hole spacing (series A's I too) and, but in series A (whose T is the output
 // axis to the housing's face), the distance from a foot's edge, and the feet's width in
 // the end view; nor what ends on the foot's input end, past the housing: M and "5" (and
-// series A's G, which only splits the chain along the feet with its axis height H). No
-// overall dimension shown is computed from those. The chain the other series print
-// along the housing (G, H, I) stays: it ties the housing's ends to the output's.
+// series A's G, which only splits the chain along the feet with its axis height H), nor
+// series C's chain G, H, I, which runs from the output to the feet's holes and on to the
+// housing's input face, with the overall lengths "3" and "4" the program works out from
+// it: the shaft's L and the housing's B place the housing. No overall dimension shown is
+// computed from those. The chain series S and KZ print along the housing stays.
 void SenzaPiedi(ModelloQuote& m)
 {
     m.piedi = false;

@@ -1435,6 +1435,8 @@ QStringList QuoteSuiPiedi(Disposizione d)
         q << QStringLiteral("I") << QStringLiteral("G");
     else
         q << QStringLiteral("T");
+    if (d == Disposizione::Coassiale)
+        q << QStringLiteral("G") << QStringLiteral("H") << QStringLiteral("I") << QStringLiteral("3") << QStringLiteral("4");
     return q;
 }
 

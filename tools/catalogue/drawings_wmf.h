@@ -89,8 +89,9 @@ QStringList LineeConfuse(const ModelloQuote& m);
 QStringList QuoteCorte(const ModelloQuote& m);
 // The placeholders a side view of the arrangement `d` measures on the feet (the plate's
 // thickness, its holes, its ends: HP, N, Q, M, "5", and series A's G and I, the others'
-// T across the plate): a view without feet prints none of them, and DisegnaModelloQuote
-// refuses one that does.
+// T across the plate, series C's chain G, H, I to the feet's holes and the overall
+// lengths "3" and "4" the program works out from it): a view without feet prints none of
+// them, and DisegnaModelloQuote refuses one that does.
 QStringList QuoteSuiPiedi(Disposizione d);
 // Accessory and motor-option drawings: a simple part with one dimension per text. The
 // parts the unit's model gives (torque arm, anti-vibration kit, fixing screws, torque
