@@ -260,13 +260,15 @@ bool AccessorioOfferto(const QString& italiano)
     if (!l)
         return !(serie == SerieKZ && braccio) || riga1.FormaUscita == QLatin1String("P");
     const int accessorio = l->Campo(QStringLiteral("Accessorio")), uscita = l->Campo(QStringLiteral("Uscita"));
-    const int flangia = l->Campo(QStringLiteral("Flangia"));
+    const int flangia = l->Campo(QStringLiteral("Flangia")), grandezza = l->Campo(QStringLiteral("Grandezza"));
     bool nominato = false;
     for (const std::vector<QVariant>& riga : l->righe) {
         if (Testo(riga, accessorio) != italiano)
             continue;
         nominato = true;
-        if (Testo(riga, uscita) == riga1.FormaUscita && Testo(riga, flangia) == riga1.Uscita.Flangia)
+        const QString taglia = Testo(riga, grandezza);
+        if (Testo(riga, uscita) == riga1.FormaUscita && Testo(riga, flangia) == riga1.Uscita.Flangia
+            && (taglia.isEmpty() || taglia == QString::number(SelezioneCorrente.Grandezza)))
             return true;
     }
     return !nominato;

@@ -65,7 +65,7 @@ ContenutoSchedaRiduttore CaricaContenutoSchedaRiduttore(qint16 stampaInCorso);
 // `italiano`: series A none with an output flange; series KZ's output shafts neither with
 // a torque limiter nor on size 27; an accessory the catalogue's table Accessori_Uscite
 // names, only on the output forms (FormaUscita) with the flanges (Uscita.Flangia, "" none)
-// of its rows (the torque arm: round a hollow shaft, never a solid one, which turns
+// of its rows, on the size a row names (Grandezza, "" every size) (the torque arm: round a hollow shaft, never a solid one, which turns
 // inside it). A catalogue without that table offers series KZ's arm on form "P" alone.
 bool AccessorioOfferto(const QString& italiano);
 

@@ -1271,8 +1271,9 @@ Esito MorsettiereSopraLaPiastra()
 // the forms and flanges it goes on) name it: every DXF key of such a form (LAYER_FORMA)
 // draws a hollow bore (USC_CAVO...) and no solid shaft (USC_ALBERO...); where a key
 // draws feet, the side view of every size draws the arm's bar ending above the plane
-// they stand on; the row's flange (none: its spigot stands where the hub goes), drawn on
-// the output face, ends short of the arm along the axis.
+// they stand on; the row's flange, drawn on the output face, ends short of the arm along
+// the axis; series C's, drawn with the housing, stands apart from its arm, which meets no
+// input part (adapter, motor, compact motor) by the input face.
 Esito BraccioDoveRegge()
 {
     Esito e;
@@ -1291,7 +1292,9 @@ Esito BraccioDoveRegge()
             if (righe.Valore(r, QStringLiteral("Accessorio")).toString() != QLatin1String("Braccio di reazione"))
                 continue;
             const QString forma = forme.at(static_cast<qsizetype>(r)), flangia = righe.Valore(r, QStringLiteral("Flangia")).toString();
-            const QString caso = QStringLiteral("series %1 torque arm on %2%3").arg(serie, forma, flangia.isEmpty() ? QString() : QStringLiteral(" with flange ") + flangia);
+            const QString taglia = righe.Valore(r, QStringLiteral("Grandezza")).toString();
+            const QString caso = QStringLiteral("series %1 torque arm on %2%3%4").arg(serie, forma, flangia.isEmpty() ? QString() : QStringLiteral(" with flange ") + flangia,
+                                                                                    taglia.isEmpty() ? QString() : QStringLiteral(" on size ") + taglia);
             bool piedi = false, chiavi = false;
             for (size_t k = 0; k < layer.righe.size(); ++k) {
                 const QString chiave = layer.Valore(k, QStringLiteral("Forma")).toString();
@@ -1314,6 +1317,39 @@ Esito BraccioDoveRegge()
             }
             if (flangia.isEmpty())
                 continue;
+            // Series C draws the flange with the housing (the drawings of its letter): the
+            // arm stands apart from it, by the input face, and meets no input part there.
+            const auto perUnita = PerUnita(DisegniDxf(serie));
+            for (const auto& [unita, viste] : perUnita) {
+                const DisegnoDxfLetto* lato = viste.count(QLatin1Char('R')) ? viste.at(QLatin1Char('R')) : nullptr;
+                const DisegnoDxfLetto* alto = viste.count(QLatin1Char('U')) ? viste.at(QLatin1Char('U')) : nullptr;
+                if (serie != QLatin1String("C") || !lato || !alto || !lato->variante.endsWith(flangia)
+                    || (!taglia.isEmpty() && lato->taglia != taglia.toInt()))
+                    continue;
+                const auto b = lato->layer.find(QStringLiteral("ACC_BRACCIO")), ba = alto->layer.find(QStringLiteral("ACC_BRACCIO"));
+                const auto base = perUnita.find(lato->famiglia + QString::number(lato->taglia));
+                if (b == lato->layer.end() || ba == alto->layer.end() || base == perUnita.end() || !base->second.count(QLatin1Char('R'))) {
+                    e.NonProvata(caso + QStringLiteral(", %1: no arm or no drawing without the flange").arg(lato->nome));
+                    continue;
+                }
+                const Riquadro f = CarcassaInPiu(*lato, *base->second.at(QLatin1Char('R')));
+                const double u = std::min(b->second.u1, f.u1) - std::max(b->second.u0, f.u0);
+                const double v = std::min(b->second.v1, f.v1) - std::max(b->second.v0, f.v0);
+                e.Riga(f.Valido() ? std::min(u, v) - 0.25 : 1,
+                       caso + QStringLiteral(", %1: the arm and the flange overlap by %2 mm along, %3 up").arg(lato->nome).arg(u).arg(v));
+                for (const auto& [i, ri] : lato->layer) {
+                    if (!LatoIngresso(i) || !alto->layer.count(i))
+                        continue;
+                    const Riquadro& ai = alto->layer.at(i);
+                    const double x = std::min(b->second.u1, ri.u1) - std::max(b->second.u0, ri.u0);
+                    const double z = std::min(b->second.v1, ri.v1) - std::max(b->second.v0, ri.v0);
+                    const double y = std::min(ba->second.v1, ai.v1) - std::max(ba->second.v0, ai.v0);
+                    e.Riga(std::min({x, y, z}) - 0.25, caso + QStringLiteral(", %1: the arm and %2 meet by %3 along, %4 across, %5 up")
+                                                              .arg(lato->nome, i).arg(x).arg(y).arg(z));
+                }
+            }
+            if (serie == QLatin1String("C"))
+                continue;
             // Arm and flange stand apart where some view draws them apart.
             const auto nomeFlangia = [&](const QString& nome) {
                 return serie == QLatin1String("KZ") ? nome.startsWith(QLatin1String("USC_FLANGIA")) && nome.endsWith(u'_' + flangia)
@@ -1323,6 +1359,8 @@ Esito BraccioDoveRegge()
                 double margine = 1e9;
                 QString dove;
                 for (const auto& [vista, d] : viste) {
+                    if (!taglia.isEmpty() && d->taglia != taglia.toInt())
+                        continue;
                     const auto b = d->layer.find(QStringLiteral("ACC_BRACCIO"));
                     for (const auto& [nome, f] : d->layer)
                         if (b != d->layer.end() && nomeFlangia(nome)) {

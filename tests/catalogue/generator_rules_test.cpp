@@ -523,16 +523,19 @@ TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
 // would stand round its hub: the rows the generator writes (Accessori_Uscite) name each
 // series' hollow forms but series S's HF, which its own flange holds, without a flange and
 // with each flange the hub clears on every size (series A, S and KZ, whose arm stands off
-// beyond the foot plate, clear all of theirs; series C and F none; series KZ's FH always
-// carries one), and hold on every size. Rows as the landed
+// beyond the foot plate, clear all of theirs; series F size 30's A alone, a row of its
+// size; series KZ's FH always carries one; series C's hollow shaft every one, its arm by
+// the input face, but not with a shrink disc, which stands there, and flange A on each
+// size but 20, where the arm would meet a compact motor's terminal box), and hold. Rows as the landed
 // catalogue offered the arm are refused: on solid shafts on feet (C 71 UP, KZ 27 P, F 110
-// UP), whose bars also reach below the feet (F 110's by 337.5 mm on its present housing),
-// and on C 71 UH with flange A, whose spigot the hub sits 4 mm inside; so is a line that
-// makes a form on feet hollow.
+// UP), whose bars also reach below the feet (F 110's by 337.5 mm on its present housing);
+// so is a line that makes a form on feet hollow, and C 20 UH's arm by the input face,
+// which would stand in its compact motor's terminal box.
 TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFeet)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
-    const std::pair<const char*, const char*> forme[] = {{"A", "H/H A/H B/H C/S/S A/S B/S C"}, {"C", "UH/US/UT"}, {"F", "UH/US"},
+    const std::pair<const char*, const char*> forme[] = {{"A", "H/H A/H B/H C/S/S A/S B/S C"}, {"C", "UH/UH A 30/UH A 41/UH A 50/UH A 63/UH A 71/UH A 80/UH A 90/UH A 100/UH A 125/UH A 140/UH A 160/UH B/UH C/US/UT"},
+                                                         {"F", "UH/UH A 30/US"},
                                                          {"KZ", "FH 1/FH 2"}, {"S", "H/H A/H B"}};
     for (const auto& [serie, attese] : forme) {
         const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(serie));
@@ -540,7 +543,7 @@ TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFee
         QStringList uscite;
         for (const UscitaAccessorio& r : righe) {
             EXPECT_EQ(r.accessorio, QStringLiteral("Braccio di reazione"));
-            uscite << (r.flangia.isEmpty() ? r.uscita : r.uscita + u' ' + r.flangia);
+            uscite << QStringList{r.uscita, r.flangia, r.grandezza > 0 ? QString::number(r.grandezza) : QString()}.join(u' ').trimmed();
         }
         EXPECT_EQ(uscite.join(u'/'), QString::fromLatin1(attese)) << serie;
         EXPECT_EQ(GuastiUsciteAccessori(*s, righe), QStringList()) << serie;
@@ -558,7 +561,9 @@ TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFee
                              "series KZ size 27 form P: the torque arm's bar reaches 56 mm below the plane the feet stand on"}},
         {"F", "UP", "", 110, {"series F size 110 form UP: the torque arm's hub goes round a solid shaft",
                               "series F size 110 form UP: the torque arm's bar reaches 337.5 mm below the plane the feet stand on"}},
-        {"C", "UH", "A", 71, {"series C size 71 form UH with flange A: the torque arm's hub, 24 mm off the output face, sits 4 mm inside"}},
+        {"C", "UH", "A", 71, {}},
+        {"C", "UH", "A", 20, {"series C size 20 form UH with flange A: compact motor 2 terminal box (HC 320) meets the torque arm by the input face",
+                              "series C size 20 form UH with flange A: compact motor 2 with brake terminal box"}},
     };
     for (const auto& x : casi) {
         const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(x.serie));
@@ -576,6 +581,22 @@ TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFee
     ASSERT_TRUE(c);
     const std::string rifiuto = Rifiuto([&] { ControllaPiedi(*c); });
     EXPECT_NE(rifiuto.find("series C size 160 form UP: the torque arm's bar reaches"), std::string::npos) << rifiuto;
+    // Series C's US takes no flange: a row with one is refused; given flanges by its line,
+    // it is offered no arm with them where the flange sends it to the input face (C 71),
+    // the shrink disc standing there.
+    const std::unique_ptr<DatiSerie> tale = DatiSerie::Leggi(dati, QStringLiteral("C"));
+    const UscitaAccessorio conA{QStringLiteral("Braccio di reazione"), QStringLiteral("US"), QStringLiteral("A")};
+    EXPECT_EQ(GuastiUsciteAccessori(*tale, {conA}), QStringList{QStringLiteral("series C form US: no size offers it flange A")});
+    QTemporaryDir altra;
+    const std::unique_ptr<DatiSerie> flangiata = SerieCambiata(altra, "C", "sizes=41-160 subst=UH hollow positions", "sizes=41-160 subst=UH hollow flange positions");
+    ASSERT_TRUE(flangiata);
+    const QList<UscitaAccessorio> righe = UsciteAccessori(*flangiata);
+    EXPECT_FALSE(righe.contains(UscitaAccessorio{conA.accessorio, conA.uscita, conA.flangia, 71}));
+    EXPECT_FALSE(righe.contains(conA));
+    const QStringList calettatore = GuastiUsciteAccessori(*flangiata, {conA}).filter(QStringLiteral(" size 71 "));
+    ASSERT_EQ(calettatore.size(), 1) << GuastiUsciteAccessori(*flangiata, {conA}).join(u'\n').toStdString();
+    EXPECT_TRUE(calettatore.front().startsWith(
+        QLatin1String("series C size 71 form US with flange A: the torque arm would stand by the input face, where the shrink disc")));
 }
 
 // A form on feet is offered only the output flanges whose rim stays above the plate, and

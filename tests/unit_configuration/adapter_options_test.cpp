@@ -224,8 +224,10 @@ TEST_F(SchedaOpzioni, SeriesRulesOfTheOptionsAndAccessories)
 
 // The torque arm is offered where it can hold the unit: round a hollow shaft (or one for
 // a shrink disc) without an output flange whose spigot stands where its hub goes (series
-// C and F; series KZ's FH, which always carries a flange, clears it); never round a solid
-// shaft, which turns inside it. A catalogue without the rule's table keeps
+// F; series KZ's FH, which always carries a flange, clears it; series C's hollow shaft
+// with its flange takes the arm by the input face, but not where a shrink disc stands
+// there, nor on size 20, where a compact motor's terminal box would); never round a
+// solid shaft, which turns inside it. A catalogue without the rule's table keeps
 // series KZ's arm on form P and every other series' on every form.
 TEST_F(SchedaOpzioni, TheTorqueArmIsOfferedOnlyRoundAHollowShaft)
 {
@@ -240,8 +242,12 @@ TEST_F(SchedaOpzioni, TheTorqueArmIsOfferedOnlyRoundAHollowShaft)
     } casi[] = {
         {"C", "P", "C712_", "UP", "", "HT90L4", false},
         {"C", "P", "C712_", "UH", "", "HT90L4", true},
-        {"C", "P", "C712_", "UH", "A", "HT90L4", false},
+        {"C", "P", "C712_", "UH", "A", "HT90L4", true},
+        {"C", "P", "C712_", "UH", "B", "HT90L4", true},
+        {"C", "HS", "C202_", "UH", "A", "", false},
+        {"C", "HS", "C202_", "UH", "", "", true},
         {"C", "P", "C712_", "US", "", "HT90L4", true},
+        {"C", "P", "C712_", "US", "A", "HT90L4", false},
         {"C", "HS", "C712_", "UT", "", "", true},
         {"C", "HS", "C712_", "UF", "", "", false},
         {"F", "P", "F1102_", "UP", "", "HT160M4", false},

@@ -209,13 +209,13 @@ TEST_F(FinestraConfigurazione, SeriesCGearmotorThroughTheOutputSideTheOptionsAnd
     EXPECT_TRUE(c.Label41->isVisibleTo(f));
     EXPECT_EQ(c.Label41->text(), QStringLiteral("Doppio anello di tenuta"));
 
-    // An accessory, by its caption, with its Italian name. No torque arm: series C's
-    // flange, always fitted, stands on the output face where the arm's hub would go.
-    EXPECT_FALSE(c.CaptionAccessori().contains(QStringLiteral("Braccio di reazione")));
+    // An accessory, by its caption, with its Italian name: the torque arm, which series
+    // C's flange, always fitted on the output face, sends to the input face.
+    EXPECT_TRUE(c.CaptionAccessori().contains(QStringLiteral("Braccio di reazione")));
     ASSERT_FALSE(c.Label83[0]->isHidden());
     ClicAbilitato(c.Label83[0]);
     EXPECT_EQ(CodiciAccessori[0], c.Label83[0]->text());
-    EXPECT_EQ(DescrizioniAccessori[0], QStringLiteral("Albero lento semplice"));
+    EXPECT_EQ(DescrizioniAccessori[0], QStringLiteral("Braccio di reazione"));
 
     // The oil plugs of the position.
     ASSERT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();

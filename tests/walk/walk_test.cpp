@@ -105,9 +105,10 @@ TEST_P(GiroCatalogo, EveryClassOfTheSeriesIsExpected)
         // Forms H and D at flange positions N and U, S at U alone; the bores of H (S takes
         // its size's first), the flanges at U (H, S); no torque arm on D.
         {"A", 5 * (kPerForma + kAggiunte) + 2 + 2 - 2},
-        // Nine forms; the bores of UH, US and UT, the flanges of UF, UH, FA and FC; no
-        // torque arm (every form carries a flange round its hub).
-        {"C", 9 * (kPerForma + kAggiunte) + 3 + 4 - 9},
+        // Nine forms; the bores of UH, US and UT, the flanges of UF, UH, FA and FC; the
+        // torque arm on UH alone, by the input face clear of its flange (every form
+        // carries one).
+        {"C", 9 * (kPerForma + kAggiunte) + 3 + 4 - 8},
         // UH, US, UP, UD and UF; the bores of UH and US, the flanges of UH, US and UF;
         // the torque arm on UH and US alone.
         {"F", 5 * (kPerForma + kAggiunte) + 2 + 3 - 3},

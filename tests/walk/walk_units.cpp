@@ -356,7 +356,9 @@ private:
             if (t.Cella(r, QStringLiteral("Accessorio")) != nome)
                 continue;
             nominato = true;
-            if (t.Cella(r, QStringLiteral("Uscita")) == forma && t.Cella(r, QStringLiteral("Flangia")) == flangia)
+            const QString taglia = t.Cella(r, QStringLiteral("Grandezza"));
+            if (t.Cella(r, QStringLiteral("Uscita")) == forma && t.Cella(r, QStringLiteral("Flangia")) == flangia
+                && (taglia.isEmpty() || taglia.toInt() == Grandezza(tipo)))
                 return true;
         }
         return !nominato;

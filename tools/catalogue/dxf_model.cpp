@@ -5,6 +5,7 @@
 #include "physics.h"
 #include "unit_accessories.h"
 #include "unit_dimensions.h"
+#include "unit_feet.h"
 
 #include <QRegularExpression>
 
@@ -451,13 +452,15 @@ private:
         Cilindro(s, a, Sposta(u_.Faccia(1), a, v * l.lunghezza), v * l.lunghezzaCodolo, l.codolo / 2);
     }
 
-    // The torque arm: a bar from its hub round the output down past the feet, with its bush.
+    // The torque arm: a bar from its hub round the output down past the feet, with its bush;
+    // by the input face where the drawing's flange takes the output face.
     void Braccio(int s)
     {
         const int a = u_.asseUscita, t = u_.Traverso();
         const BraccioReazione b = ::Braccio(corpo_);
-        const double v = u_.verso[0];
-        const Punto3 f = Sposta(u_.Faccia(0), a, v * b.scosta);
+        const int lato = d_.flangia.isEmpty() ? 0 : LatoBraccio(s_, *taglia_, d_.flangia);
+        const double v = u_.verso[lato];
+        const Punto3 f = Sposta(u_.Faccia(lato), a, v * b.scosta);
         Punto3 p = f, q = Sposta(f, a, v * b.spessore);
         C(p, t) -= b.larghezza / 2;
         C(q, t) += b.larghezza / 2;

@@ -53,14 +53,15 @@ void ScriviMorsettiereEscluse(ScrittoreDb& db, const DatiSerie& s, const Catalog
 }
 
 // The output forms and flanges an accessory goes on, where it goes on some only (the
-// torque arm: on a hollow output, without a flange), one row each.
+// torque arm: on a hollow output, clear of its flange), one row each; a row that holds
+// on one size only names it (Grandezza, "" every size).
 void ScriviUsciteAccessori(ScrittoreDb& db, const DatiSerie& s)
 {
     const QString nome = QStringLiteral("Accessori_Uscite");
     db.Tabella(nome, {ColonnaTesto(QStringLiteral("Accessorio")), ColonnaTesto(QStringLiteral("Uscita")),
-                      ColonnaTesto(QStringLiteral("Flangia"))});
+                      ColonnaTesto(QStringLiteral("Flangia")), ColonnaTesto(QStringLiteral("Grandezza"))});
     for (const UscitaAccessorio& r : UsciteAccessori(s))
-        db.Riga(nome, {r.accessorio, r.uscita, r.flangia});
+        db.Riga(nome, {r.accessorio, r.uscita, r.flangia, r.grandezza > 0 ? QString::number(r.grandezza) : QString()});
 }
 
 } // namespace

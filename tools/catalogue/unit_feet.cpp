@@ -6,6 +6,7 @@
 #include "motors_data.h"
 #include "series_data.h"
 #include "unit_accessories.h"
+#include "unit_clearance.h"
 #include "unit_dimensions.h"
 
 QStringList GuastiPiedi(const CorpoRiduttore& c, const QString& dove)
@@ -163,7 +164,38 @@ QStringList FlangeDellaForma(const DatiSerie& s, const FormaUscita& f)
     return lettere;
 }
 
+// Where the arm stands by the input face: round the hollow shaft's other end, clear of
+// the adapter, motor and compact motor over it; a shrink disc takes that end.
+QStringList GuastiBraccioSullIngresso(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& f, const QString& dove)
+{
+    if (ConCalettatore(f))
+        return {dove + QStringLiteral(": the torque arm would stand by the input face, where the shrink disc goes round the shaft")};
+    const CorpoRiduttore c = Corpo(s, t);
+    const BraccioReazione b = Braccio(c);
+    const double x0 = c.xh1 + b.scosta, cima = c.yo + b.mozzo / 2, largo = std::max(b.mozzo, b.larghezza) / 2;
+    const Ingombro braccio{QStringLiteral("the torque arm by the input face"), x0, x0 + b.spessore, -largo, largo, cima - b.lunghezza, cima};
+    QStringList guasti;
+    for (const QString& x : Scontri(IngombriIngresso(s, t, c), {braccio}))
+        guasti << dove + QStringLiteral(": ") + x;
+    return guasti;
+}
+
+// Whether the size offers the flange `flangia` with the form: series KZ's sides always,
+// the others' letters where the size has that flange for the form (FlangeOfferte).
+bool FlangiaConLaForma(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& f, const QString& flangia)
+{
+    if (s.Kz())
+        return true;
+    const int k = flangia.isEmpty() ? -1 : flangia.at(0).unicode() - u'A';
+    return k >= 0 && k < 3 && FlangeOfferte(s, t, f)[static_cast<size_t>(k)] > 0;
+}
+
 } // namespace
+
+int LatoBraccio(const DatiSerie& s, const TagliaRiduttore& t, const QString& flangia)
+{
+    return s.codice == QLatin1String("C") && MozzoNellaFlangia(s, t, flangia) > 0 ? 1 : 0;
+}
 
 bool BraccioSullaForma(const FormaUscita& f)
 {
@@ -180,11 +212,22 @@ QList<UscitaAccessorio> UsciteAccessori(const DatiSerie& s)
         if (!s.Kz() || f.flangia.isEmpty())
             righe.append({NomeBraccio(), f.codice, QString()});
         for (const QString& flangia : FlangeDellaForma(s, f)) {
-            bool libera = true;
-            for (const TagliaRiduttore& t : s.taglie)
-                libera = libera && (!f.Esiste(t.grandezza) || MozzoNellaFlangia(s, t, flangia) <= 0);
-            if (libera)
+            bool tutte = true;
+            QList<int> regge;
+            for (const TagliaRiduttore& t : s.taglie) {
+                if (!f.Esiste(t.grandezza) || !FlangiaConLaForma(s, t, f, flangia))
+                    continue;
+                if (MozzoNellaFlangia(s, t, flangia) <= 0
+                    || (LatoBraccio(s, t, flangia) == 1 && GuastiBraccioSullIngresso(s, t, f, QString()).isEmpty()))
+                    regge << t.grandezza;
+                else
+                    tutte = false;
+            }
+            if (tutte)
                 righe.append({NomeBraccio(), f.codice, flangia});
+            else
+                for (const int g : regge)
+                    righe.append({NomeBraccio(), f.codice, flangia, g});
         }
     }
     return righe;
@@ -197,8 +240,14 @@ QStringList GuastiUsciteAccessori(const DatiSerie& s, const QList<UscitaAccessor
         const FormaUscita* f = r.accessorio == NomeBraccio() ? s.Forma(r.uscita) : nullptr;
         if (!f)
             continue;
+        const bool offerta = r.flangia.isEmpty() || std::any_of(s.taglie.begin(), s.taglie.end(), [&](const TagliaRiduttore& t) {
+                                 return f->Esiste(t.grandezza) && FlangiaConLaForma(s, t, *f, r.flangia);
+                             });
+        if (!offerta)
+            guasti << QStringLiteral("series %1 form %2: no size offers it flange %3").arg(s.codice, r.uscita, r.flangia);
         for (const TagliaRiduttore& t : s.taglie) {
-            if (!f->Esiste(t.grandezza))
+            if (!f->Esiste(t.grandezza) || (r.grandezza > 0 && r.grandezza != t.grandezza)
+                || (!r.flangia.isEmpty() && !FlangiaConLaForma(s, t, *f, r.flangia)))
                 continue;
             const QString dove = QStringLiteral("series %1 size %2 form %3%4").arg(s.codice).arg(t.grandezza).arg(r.uscita)
                                      .arg(r.flangia.isEmpty() ? QString() : QStringLiteral(" with flange ") + r.flangia);
@@ -207,7 +256,9 @@ QStringList GuastiUsciteAccessori(const DatiSerie& s, const QList<UscitaAccessor
             const CorpoRiduttore c = Corpo(s, t);
             const BraccioReazione b = Braccio(c);
             const double dentro = MozzoNellaFlangia(s, t, r.flangia);
-            if (dentro > 0)
+            if (LatoBraccio(s, t, r.flangia) == 1)
+                guasti << GuastiBraccioSullIngresso(s, t, *f, dove);
+            else if (dentro > 0)
                 guasti << dove + QStringLiteral(": the torque arm's hub, %1 mm off the output face, sits %2 mm inside the flange's spigot")
                                      .arg(b.scosta).arg(dentro);
             const double sotto = b.lunghezza - b.mozzo / 2 - c.yo;

@@ -61,21 +61,32 @@ QStringList GuastiBraccio(const CorpoRiduttore& c, const BraccioReazione& b, con
 // hollow output (a hollow shaft, one for a shrink disc), never round a solid shaft,
 // which turns inside its hub. A form whose flange is its own (series S's HF) is held by it.
 bool BraccioSullaForma(const FormaUscita& f);
+// The output face the arm of a unit with the output flange `flangia` ("" none) stands
+// by: side 1 (0), beside the output face; on series C, whose flange bolted to that face
+// would hold the hub within its spigot, the input face (1), round the hollow shaft's
+// other end, below the adapter and motor.
+int LatoBraccio(const DatiSerie& s, const TagliaRiduttore& t, const QString& flangia);
 // One row of Accessori_Uscite: an accessory (its Italian name) offered on an output form
 // (RecSelezione.FormaUscita) with an output flange (RecUscitaSelezione.Flangia, "" none).
 // An accessory the table names is offered only on its rows' forms and flanges.
 struct UscitaAccessorio {
     QString accessorio, uscita, flangia;
+    int grandezza = 0;   // the one size the row holds on (0: every size of the form)
     bool operator==(const UscitaAccessorio&) const = default;
 };
 // The rows of a series: the torque arm on each form it goes on (BraccioSullaForma),
 // without an output flange (but series KZ's, whose hollow form always carries one), and
-// with each flange the form carries that stands clear of the hub on every size.
+// with each flange the form carries that stands clear of the hub, or that sends it to
+// the input face (LatoBraccio) where it clears what stands there: one row where that
+// holds on every size offering the flange with the form, else one per size it holds on.
 QList<UscitaAccessorio> UsciteAccessori(const DatiSerie& s);
-// The rows against each size the form exists in: the torque arm on a solid shaft, its hub
+// The rows against each size the form exists in (a row's own size alone) with the row's
+// flange (a flange no size offers with the form is a fault): the torque arm
+// on a solid shaft, its hub
 // within a flange offered with it (the flange's plate and spigot out of the output face
 // past the hub's near side), its bar below the plane the feet stand on where the form
-// stands on feet (FormaConPiedi). Each fault.
+// stands on feet (FormaConPiedi); by the input face, a shrink disc there or the arm
+// meeting the adapter, motor or compact motor (IngombriIngresso). Each fault.
 QStringList GuastiUsciteAccessori(const DatiSerie& s, const QList<UscitaAccessorio>& righe);
 
 // The positions of a unit on feet: B3, B6, B7, B8, V5, V6.
