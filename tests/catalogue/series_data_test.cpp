@@ -605,9 +605,11 @@ TEST(DatiSerie, TheGeneratorStopsOnASourceLineItTakesUpNowhere)
 
 namespace {
 
-// Generates a copy of the sources in which the pattern `riga` of the source `file` is
-// replaced by `con`: the generator's exit code and what it wrote to its error stream.
-std::pair<int, QString> GeneraCon(const char* file, const char* riga, const char* con)
+// Generates a copy of the sources in which each pattern of the source `file` is replaced
+// by its text, and each source of `tolti` is left out: the generator's exit code and what
+// it wrote to its error stream.
+std::pair<int, QString> GeneraConSostituzioni(const char* file, const std::vector<std::pair<const char*, const char*>>& sostituzioni,
+                                              const std::vector<const char*>& tolti = {})
 {
     QTemporaryDir dir;
     EXPECT_TRUE(dir.isValid());
@@ -616,14 +618,24 @@ std::pair<int, QString> GeneraCon(const char* file, const char* riga, const char
     EXPECT_TRUE(sorgente.open(QIODevice::ReadOnly | QIODevice::Text));
     QString testo = QString::fromUtf8(sorgente.readAll());
     sorgente.close();
-    const QRegularExpression modello(QString::fromLatin1(riga), QRegularExpression::MultilineOption);
-    if (!testo.contains(modello))
-        return {-1, QStringLiteral("%1 holds no line %2").arg(QLatin1String(file), QLatin1String(riga))};
-    testo.replace(modello, QString::fromLatin1(con));
+    for (const auto& [riga, con] : sostituzioni) {
+        const QRegularExpression modello(QString::fromLatin1(riga), QRegularExpression::MultilineOption);
+        if (!testo.contains(modello))
+            return {-1, QStringLiteral("%1 holds no line %2").arg(QLatin1String(file), QLatin1String(riga))};
+        testo.replace(modello, QString::fromLatin1(con));
+    }
     EXPECT_TRUE(sorgente.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     sorgente.write(testo.toUtf8());
     sorgente.close();
+    for (const char* tolto : tolti)
+        EXPECT_TRUE(QFile::remove(dati + QLatin1Char('/') + QString::fromLatin1(tolto))) << tolto;
     return Genera(dir, dati);
+}
+
+// The same with the one pattern `riga` replaced by `con`.
+std::pair<int, QString> GeneraCon(const char* file, const char* riga, const char* con)
+{
+    return GeneraConSostituzioni(file, {{riga, con}});
 }
 
 } // namespace
@@ -652,10 +664,14 @@ TEST(DatiSerie, TheGeneratorStopsOnARowWithoutATrain)
 
 // The quick selection composes a gearmotor from its size's pole entries: C 20's line
 // offering 4 poles alone, while its gearmotor tables sell 2 and 6 poles and pairs, stops
-// the generator, naming the line and the poles it lacks.
+// the generator, naming the line and the poles it lacks. The sources hold series C's
+// size 20 alone, without the cases that name other sizes, and no series F: a generator
+// that let the line pass would stop at once, on the next series, with another message.
 TEST(DatiSerie, TheGeneratorStopsOnAPoleListThatComposesNotEveryGearmotorSold)
 {
-    const auto [esito, errore] = GeneraCon("series/C.txt", R"(^(size 20 .*poles=)\S+)", "\\1" "4");
+    const auto [esito, errore] = GeneraConSostituzioni("series/C.txt",
+                                                       {{R"(^(size 20 .*poles=)\S+)", "\\1" "4"}, {R"(^size (?!20 ).*$)", ""}, {R"(^case .*$)", ""}},
+                                                       {"series/F.txt"});
     EXPECT_EQ(esito, 1);
     EXPECT_TRUE(errore.contains(QStringLiteral("C.txt:35: series C size 20 sells gearmotors of "))) << errore.toStdString();
     EXPECT_TRUE(errore.contains(QStringLiteral("which its quick selection's poles (4) do not offer"))) << errore.toStdString();
