@@ -235,7 +235,7 @@ void PrintTo(const RigaInLingua& c, std::ostream* os)
 // options tab and forward again without a change: the unit it gives is the one saved,
 // with its accessories (kept by their Italian names: the rows were chosen in Italian)
 // and its brake motor, supply, lever and motor options (Lista lingue row 1: F 703 with
-// torque arm, double output shaft and anti-vibration kit, HT 100LA 4 FD ... 24 SD AB PS
+// torque arm and double output shaft, HT 100LA 4 FD ... 24 SD AB PS
 // RC U1; Esempio lista row 2: A 603 with torque arm).
 class RigaInOgniLingua : public StradeProgramma, public ::testing::WithParamInterface<RigaInLingua> {};
 
