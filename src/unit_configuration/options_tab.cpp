@@ -9,6 +9,7 @@
 #include "foundation/working_file.h"
 #include "selection_state/records.h"
 #include "selection_state/text_forms.h"
+#include "selection_wizard/replay_plan.h"
 #include "unit_configuration/catalogue_reading.h"
 
 #include <QDir>
@@ -258,6 +259,8 @@ bool FlangiaLungaOrdinata()
 
 QString RifiutoBraccioConFL(const QString& opzione, const QString& italiano)
 {
+    if (RipresaInCorso::Attiva())
+        return {};
     const bool braccio = std::find(DescrizioniAccessori.begin(), DescrizioniAccessori.end(), BraccioReazione)
                          != DescrizioniAccessori.end();
     const bool conFL = StatoSelezione.Serie == QLatin1String("F") && opzione == QLatin1String("FL") && braccio;

@@ -73,7 +73,8 @@ bool AccessorioOfferto(const QString& italiano);
 bool FlangiaLungaOrdinata();
 // Why choosing the option `opzione` or the accessory of Italian name `italiano` is
 // refused: the torque arm and series F's ordered FL, whose long spigot stands on the
-// output face where the arm's hub goes, never together ("" when the choice stands).
+// output face where the arm's hub goes, never together ("" when the choice stands; a
+// saved selection being replayed keeps both, RipresaInCorso).
 QString RifiutoBraccioConFL(const QString& opzione, const QString& italiano);
 
 // The terminal-box positions ("W", "N", "E", "S", in this order) offered to the committed
