@@ -647,6 +647,15 @@ const TestoProgramma Testi[] = {
       "WARNING!!! The catalogue offers more than eleven options: the first eleven are shown",
       "ATTENTION !!! Le catalogue propose plus de onze options : les onze premières sont affichées",
       "ACHTUNG!!! Der Katalog bietet mehr als elf Optionen: die ersten elf werden angezeigt"}},
+    {Messaggio, "FORM1 AVV BRACCIO FL",
+     {"ATTENZIONE!!! Braccio di reazione e opzione FL non vanno insieme: il lungo centraggio della flangia FL sta "
+      "sul lato d'uscita dove va il mozzo del braccio. Togliere l'uno per scegliere l'altro",
+      "WARNING!!! The torque arm and option FL do not go together: the FL flange's long spigot stands on the output "
+      "side where the arm's hub goes. Remove one to choose the other",
+      "ATTENTION !!! Le bras de réaction et l'option FL ne vont pas ensemble : le long centrage de la bride FL se "
+      "trouve du côté sortie où va le moyeu du bras. Retirer l'un pour choisir l'autre",
+      "ACHTUNG!!! Drehmomentstütze und Option FL passen nicht zusammen: der lange Zentrieransatz des FL-Flansches "
+      "steht auf der Abtriebsseite, wo die Nabe der Stütze sitzt. Eines abwählen, um das andere zu wählen"}},
     {Messaggio, "APPLICAZIONE MS 12",
      {"ATTENZIONE!!! Dati inseriti non validi ",
       "WARNING!!! Invalid data ",

@@ -93,10 +93,15 @@ void SchedaOpzioni(Piano& piano, const RecIstantaneaSelezione& s)
 {
     piano.Passo(A::ClickDidascalia, "Label38", 0, s.PosizioneMontaggio);
     piano.Passo(A::ClickDidascalia, "Label39", 0, s.PosizioneMorsettiera);
-    // Every slot is visited: an option stored after empty slots comes back too.
-    for (qint16 k = 1; k <= 15; ++k)
-        if (const QString o = SottoStringaBarra(s.OpzioniRiduttore, k); !o.isEmpty())
+    // Every slot is visited: an option stored after empty slots comes back too. Series
+    // F's slot 10 keeps the size's "FL" marker, which the tab sets itself: clicked, it
+    // would take off an FL the row orders, or order one it does not.
+    for (qint16 k = 1; k <= 15; ++k) {
+        const QString o = SottoStringaBarra(s.OpzioniRiduttore, k);
+        const bool marcaFL = k == 11 && s.Serie == QLatin1String("F") && o == QLatin1String("FL");
+        if (!o.isEmpty() && !marcaFL)
             piano.Passo(A::ClickDidascalia, "Label40", 0, o);
+    }
     // An accessory by the Italian name the row keeps it by; one kept without its name,
     // by the caption it was chosen by.
     const AccessoriIstantanea accessori = LeggiAccessoriIstantanea(s);
@@ -218,7 +223,13 @@ void Riduttore(Piano& piano, const RecIstantaneaSelezione& s)
     SchedaOpzioni(piano, s);
 }
 
+int ripreseInCorso = 0;
+
 } // namespace
+
+RipresaInCorso::RipresaInCorso() { ++ripreseInCorso; }
+RipresaInCorso::~RipresaInCorso() { --ripreseInCorso; }
+bool RipresaInCorso::Attiva() { return ripreseInCorso > 0; }
 
 PianoRipristino CreaPianoRipristino(const RecIstantaneaSelezione& salvata)
 {

@@ -54,6 +54,18 @@ struct PianoRipristino {
     std::vector<PassoRipristino> passi;
 };
 
+// While one lives a saved selection is being replayed: the choices its row keeps stand
+// as saved, a pair the tabs now refuse together included (a row saved before the
+// refusal comes back whole, and no box stops a replay).
+class RipresaInCorso {
+public:
+    RipresaInCorso();
+    ~RipresaInCorso();
+    RipresaInCorso(const RipresaInCorso&) = delete;
+    RipresaInCorso& operator=(const RipresaInCorso&) = delete;
+    static bool Attiva();
+};
+
 // The plan for a saved selection unpacked into `salvata` (quick selections are refused
 // by the caller before).
 PianoRipristino CreaPianoRipristino(const RecIstantaneaSelezione& salvata);

@@ -9,10 +9,13 @@
 #include "foundation/working_file.h"
 #include "selection_state/records.h"
 #include "selection_state/text_forms.h"
+#include "selection_wizard/replay_plan.h"
 #include "unit_configuration/catalogue_reading.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 QString FilePosizioniMontaggio;
 QString NomeDisegnoPosizione;
@@ -30,6 +33,7 @@ constexpr int MaxOpzioni = 11;
 constexpr int MaxAccessori = 6;
 
 const QString SerieKZ = QStringLiteral("KZ");
+const QString BraccioReazione = QStringLiteral("Braccio di reazione");
 
 QString Testo(const std::vector<QVariant>& riga, int campo)
 {
@@ -246,13 +250,31 @@ void LeggiAccessori(ContenutoSchedaRiduttore& c)
 
 } // namespace
 
+bool FlangiaLungaOrdinata()
+{
+    const auto designazione = OpzioniRiduttore.begin() + 10;
+    return StatoSelezione.Serie == QLatin1String("F")
+           && std::find(OpzioniRiduttore.begin(), designazione, QStringLiteral("FL")) != designazione;
+}
+
+QString RifiutoBraccioConFL(const QString& opzione, const QString& italiano)
+{
+    if (RipresaInCorso::Attiva())
+        return {};
+    const bool braccio = std::find(DescrizioniAccessori.begin(), DescrizioniAccessori.end(), BraccioReazione)
+                         != DescrizioniAccessori.end();
+    const bool conFL = StatoSelezione.Serie == QLatin1String("F") && opzione == QLatin1String("FL") && braccio;
+    const bool conBraccio = italiano == BraccioReazione && FlangiaLungaOrdinata();
+    return conFL || conBraccio ? MessaggioProgramma("FORM1 AVV BRACCIO FL") : QString();
+}
+
 bool AccessorioOfferto(const QString& italiano)
 {
     const RecSelezione& riga1 = RigheSelezione[1];
     const QString& serie = StatoSelezione.Serie;
     if (serie == QLatin1String("A") && !riga1.Uscita.Flangia.isEmpty())
         return false;
-    const bool braccio = italiano == QLatin1String("Braccio di reazione");
+    const bool braccio = italiano == BraccioReazione;
     if (serie == SerieKZ && !braccio && italiano.startsWith(QLatin1String("Albero lento")))
         return riga1.Limitatore.isEmpty() && SelezioneCorrente.Grandezza != 27;
     // A catalogue made before the table: series KZ's arm on form P alone, the rest anywhere.
@@ -409,12 +431,17 @@ QString PercorsoVariantePosizione(const QString& stem, int variante)
     return PathProgramma + QStringLiteral("Disegni/TMP/") + stem + QString::number(variante) + QStringLiteral(".wmf");
 }
 
-bool CommutaOpzione(int k, const QString& didascalia)
+bool CommutaOpzione(int k, const QString& didascalia, QString* rifiuto)
 {
     if (k < 0 || k >= static_cast<int>(OpzioniRiduttore.size()))
         return false;
     QString& slot = OpzioniRiduttore[static_cast<size_t>(k)];
     if (slot.isEmpty()) {
+        if (const QString no = RifiutoBraccioConFL(didascalia, {}); !no.isEmpty()) {
+            if (rifiuto)
+                *rifiuto = no;
+            return false;
+        }
         slot = didascalia;
         return true;
     }
@@ -471,7 +498,7 @@ QString NomeItalianoAccessorio(const QString& didascalia)
     return nome;
 }
 
-bool CommutaAccessorio(int k, const QString& didascalia)
+bool CommutaAccessorio(int k, const QString& didascalia, QString* rifiuto)
 {
     if (k < 0 || k >= static_cast<int>(DescrizioniAccessori.size()))
         return false;
@@ -480,7 +507,13 @@ bool CommutaAccessorio(int k, const QString& didascalia)
         CodiciAccessori[static_cast<size_t>(k)].clear();
         return false;
     }
-    DescrizioniAccessori[static_cast<size_t>(k)] = NomeItalianoAccessorio(didascalia);
+    const QString italiano = NomeItalianoAccessorio(didascalia);
+    if (const QString no = RifiutoBraccioConFL({}, italiano); !no.isEmpty()) {
+        if (rifiuto)
+            *rifiuto = no;
+        return false;
+    }
+    DescrizioniAccessori[static_cast<size_t>(k)] = italiano;
     CodiciAccessori[static_cast<size_t>(k)] = didascalia;
     return true;
 }

@@ -68,6 +68,14 @@ ContenutoSchedaRiduttore CaricaContenutoSchedaRiduttore(qint16 stampaInCorso);
 // of its rows, on the size a row names (Grandezza, "" every size) (the torque arm: round a hollow shaft, never a solid one, which turns
 // inside it). A catalogue without that table offers series KZ's arm on form "P" alone.
 bool AccessorioOfferto(const QString& italiano);
+// Series F's option FL ordered: among the options the designation shows (slots 0 to 9;
+// the "FL" slot 10 holds for the size is no flange the user ordered).
+bool FlangiaLungaOrdinata();
+// Why choosing the option `opzione` or the accessory of Italian name `italiano` is
+// refused: the torque arm and series F's ordered FL, whose long spigot stands on the
+// output face where the arm's hub goes, never together ("" when the choice stands; a
+// saved selection being replayed keeps both, RipresaInCorso).
+QString RifiutoBraccioConFL(const QString& opzione, const QString& italiano);
 
 // The terminal-box positions ("W", "N", "E", "S", in this order) offered to the committed
 // gearmotor: those the catalogue does not exclude for its type (TipoRiduttore) on its
@@ -99,8 +107,9 @@ int VarianteScelta(const QString& posizioneMorsettiera);
 // The variant drawing in the temporary drawing folder.
 QString PercorsoVariantePosizione(const QString& stem, int variante);
 
-// Toggles option k (caption `didascalia`); true when it is now chosen.
-bool CommutaOpzione(int k, const QString& didascalia);
+// Toggles option k (caption `didascalia`); true when it is now chosen. A choice
+// RifiutoBraccioConFL refuses stays unchosen, its reason in `rifiuto`.
+bool CommutaOpzione(int k, const QString& didascalia, QString* rifiuto = nullptr);
 // The gear-unit options that exclude each other, in pairs: of each pair only one can
 // be chosen.
 const std::array<std::pair<QString, QString>, 2>& OpzioniRiduttoreEsclusive();
@@ -111,8 +120,9 @@ std::vector<std::optional<bool>> AggiornaOpzioniRiduttore(const QStringList& eti
 
 // Accessories: the Italian name of the accessory the current language shows as `didascalia`.
 QString NomeItalianoAccessorio(const QString& didascalia);
-// Toggles accessory k; true when it is now chosen.
-bool CommutaAccessorio(int k, const QString& didascalia);
+// Toggles accessory k; true when it is now chosen. A choice RifiutoBraccioConFL refuses
+// stays unchosen, its reason in `rifiuto`.
+bool CommutaAccessorio(int k, const QString& didascalia, QString* rifiuto = nullptr);
 // The chosen accessory's Italian name for a caption ("" when the caption is not chosen).
 QString NomeAccessorioScelto(const QString& didascalia);
 // Series KZ: after accessory k was chosen, the labels an exclusive accessory (reaction

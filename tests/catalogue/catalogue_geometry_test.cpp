@@ -1267,6 +1267,49 @@ Esito MorsettiereSopraLaPiastra()
     return e;
 }
 
+// The DXF keys (LAYER_FORMA) that draw the output of `forma` among the forms `forme`,
+// each with its layers; fixed rows ("ASSI", "HS") and other forms' keys left out.
+std::vector<std::pair<QString, QStringList>> ChiaviDellaForma(const QString& serie, const TabellaLetta& layer,
+                                                             const QString& forma, const QStringList& forme)
+{
+    std::vector<std::pair<QString, QStringList>> chiavi;
+    for (size_t k = 0; k < layer.righe.size(); ++k) {
+        const QString chiave = layer.Valore(k, QStringLiteral("Forma")).toString();
+        const QStringList l = layer.Valore(k, QStringLiteral("Layer")).toString().split(QLatin1Char('/'));
+        const bool uscita = std::any_of(l.begin(), l.end(), [](const QString& x) { return x.startsWith(QLatin1String("USC_")); });
+        if (uscita && FormaDellaChiave(serie, chiave, forme) == forma)
+            chiavi.emplace_back(chiave, l);
+    }
+    return chiavi;
+}
+
+// The anti-vibration kit offered only under feet: every DXF key (LAYER_FORMA) of a form
+// its rows (Accessori_Uscite) name draws the feet (USC_PIEDI).
+Esito KitSuiPiedi()
+{
+    Esito e;
+    for (const QString& serie : CodiciSerie()) {
+        const QString file = FileSerie(serie);
+        const TabellaLetta righe = LeggiTabella(file, QStringLiteral("Accessori_Uscite"));
+        const TabellaLetta layer = LeggiTabella(file, QStringLiteral("LAYER_FORMA"));
+        QStringList forme;
+        for (size_t r = 0; r < righe.righe.size(); ++r)
+            forme << righe.Valore(r, QStringLiteral("Uscita")).toString();
+        for (size_t r = 0; r < righe.righe.size(); ++r) {
+            if (righe.Valore(r, QStringLiteral("Accessorio")).toString() != QLatin1String("Kit antivibrante"))
+                continue;
+            const QString forma = forme.at(static_cast<qsizetype>(r));
+            const QString caso = QStringLiteral("series %1 anti-vibration kit on %2").arg(serie, forma);
+            const auto chiavi = ChiaviDellaForma(serie, layer, forma, forme);
+            for (const auto& [chiave, l] : chiavi)
+                e.Riga(l.contains(QStringLiteral("USC_PIEDI")) ? -1 : 1, caso + QStringLiteral(": its key %1 draws %2").arg(chiave, l.join(u'/')));
+            if (chiavi.empty())
+                e.NonProvata(caso + QStringLiteral(": no DXF key"));
+        }
+    }
+    return e;
+}
+
 // The torque arm offered only where it holds, as the catalogue's rows (Accessori_Uscite:
 // the forms and flanges it goes on) name it: every DXF key of such a form (LAYER_FORMA)
 // draws a hollow bore (USC_CAVO...) and no solid shaft (USC_ALBERO...); where a key
@@ -1295,20 +1338,15 @@ Esito BraccioDoveRegge()
             const QString taglia = righe.Valore(r, QStringLiteral("Grandezza")).toString();
             const QString caso = QStringLiteral("series %1 torque arm on %2%3%4").arg(serie, forma, flangia.isEmpty() ? QString() : QStringLiteral(" with flange ") + flangia,
                                                                                     taglia.isEmpty() ? QString() : QStringLiteral(" on size ") + taglia);
-            bool piedi = false, chiavi = false;
-            for (size_t k = 0; k < layer.righe.size(); ++k) {
-                const QString chiave = layer.Valore(k, QStringLiteral("Forma")).toString();
-                const QStringList l = layer.Valore(k, QStringLiteral("Layer")).toString().split(QLatin1Char('/'));
-                const bool uscita = std::any_of(l.begin(), l.end(), [](const QString& x) { return x.startsWith(QLatin1String("USC_")); });
-                if (!uscita || FormaDellaChiave(serie, chiave, forme) != forma)
-                    continue;   // a fixed row ("ASSI", "HS"), another form's key
-                chiavi = true;
+            bool piedi = false;
+            const auto chiavi = ChiaviDellaForma(serie, layer, forma, forme);
+            for (const auto& [chiave, l] : chiavi) {
                 const bool cava = std::any_of(l.begin(), l.end(), [](const QString& x) { return x.startsWith(QLatin1String("USC_CAVO")); });
                 const bool piena = std::any_of(l.begin(), l.end(), [](const QString& x) { return x.startsWith(QLatin1String("USC_ALBERO")); });
                 piedi = piedi || l.contains(QStringLiteral("USC_PIEDI"));
                 e.Riga(cava && !piena ? -1 : 1, caso + QStringLiteral(": its key %1 draws %2").arg(chiave, l.join(u'/')));
             }
-            if (!chiavi)
+            if (chiavi.empty())
                 e.NonProvata(caso + QStringLiteral(": no DXF key"));
             for (const DisegnoDxfLetto* d : laterali) {
                 const Riquadro& b = d->layer.at(QStringLiteral("ACC_BRACCIO"));
@@ -1394,6 +1432,7 @@ const Regola kRegole[] = {
     {"TorqueArmHubGoesRoundEverySleeve", MozzoBraccioAttornoAlManicotto, 100},
     {"TorqueArmBarClearsTheFootPlate", BraccioFuoriDallaPiastra, 20},
     {"TorqueArmOfferedOnlyWhereItHolds", BraccioDoveRegge, 20},
+    {"AntiVibrationKitOfferedOnlyUnderFeet", KitSuiPiedi, 20},
     {"KzPagesPrintOneHeight", AltezzaKzUnaSolaPerPagina, 30},
     {"SeriesAChainFitsItsTexts", CatenaSerieA, 20},
     {"BrakeLeversKnobClearsTheTerminalBox", PomelloFuoriDallaScatola, 50},

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -537,15 +538,26 @@ TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFee
     const std::pair<const char*, const char*> forme[] = {{"A", "H/H A/H B/H C/S/S A/S B/S C"}, {"C", "UH/UH A 30/UH A 41/UH A 50/UH A 63/UH A 71/UH A 80/UH A 90/UH A 100/UH A 125/UH A 140/UH A 160/UH B/UH C/US/UT"},
                                                          {"F", "UH/UH A 30/US"},
                                                          {"KZ", "FH 1/FH 2"}, {"S", "H/H A/H B"}};
+    // The anti-vibration kit's mounts go under the feet: on the forms that stand on them.
+    const std::map<QString, const char*> conKit = {{QStringLiteral("A"), "D/D A/D B/D C"},
+                                                   {QStringLiteral("C"), "UP/UP A/UP B/UP C/UD/UD A/UD B/UD C/UR/UR A/UR B/UR C"},
+                                                   {QStringLiteral("F"), "UP/UP A/UP B/UP C/UD/UD A/UD B/UD C"},
+                                                   {QStringLiteral("KZ"), "P/P 1/P 2/V/V 1/V 2"},
+                                                   {QStringLiteral("S"), "P/P A/P B"}};
     for (const auto& [serie, attese] : forme) {
         const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(serie));
         const QList<UscitaAccessorio> righe = UsciteAccessori(*s);
-        QStringList uscite;
+        QStringList uscite, kit;
         for (const UscitaAccessorio& r : righe) {
-            EXPECT_EQ(r.accessorio, QStringLiteral("Braccio di reazione"));
-            uscite << QStringList{r.uscita, r.flangia, r.grandezza > 0 ? QString::number(r.grandezza) : QString()}.join(u' ').trimmed();
+            const QString riga = QStringList{r.uscita, r.flangia, r.grandezza > 0 ? QString::number(r.grandezza) : QString()}.join(u' ').trimmed();
+            if (r.accessorio == QStringLiteral("Kit antivibrante"))
+                kit << riga;
+            else
+                uscite << riga;
+            EXPECT_TRUE(r.accessorio == QStringLiteral("Braccio di reazione") || r.accessorio == QStringLiteral("Kit antivibrante"));
         }
         EXPECT_EQ(uscite.join(u'/'), QString::fromLatin1(attese)) << serie;
+        EXPECT_EQ(kit.join(u'/'), QString::fromLatin1(conKit.at(QString::fromLatin1(serie)))) << serie;
         EXPECT_EQ(GuastiUsciteAccessori(*s, righe), QStringList()) << serie;
     }
     const struct {
@@ -576,6 +588,13 @@ TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFee
             EXPECT_TRUE(dellaTaglia.at(static_cast<qsizetype>(k)).startsWith(QLatin1String(x.attesi[k])))
                 << dellaTaglia.at(static_cast<qsizetype>(k)).toStdString();
     }
+    // A kit row on a form without feet, or on one the series lacks, is refused.
+    const std::unique_ptr<DatiSerie> kz = DatiSerie::Leggi(dati, QStringLiteral("KZ"));
+    const QString kit = QStringLiteral("Kit antivibrante");
+    EXPECT_EQ(GuastiUsciteAccessori(*kz, {{kit, QStringLiteral("FH"), QStringLiteral("1")}, {kit, QStringLiteral("P"), QString()},
+                                          {kit, QStringLiteral("XX"), QString()}}),
+              (QStringList{QStringLiteral("series KZ form FH: the anti-vibration kit's mounts go under feet the form does not stand on"),
+                           QStringLiteral("series KZ form XX: the anti-vibration kit's mounts go under feet the form does not stand on")}));
     QTemporaryDir dir;
     const std::unique_ptr<DatiSerie> c = SerieCambiata(dir, "C", "sizes=20-160 positions=B3/B6/B7/B8/V5/V6", "sizes=20-160 hollow positions=B3/B6/B7/B8/V5/V6");
     ASSERT_TRUE(c);

@@ -81,7 +81,7 @@ TEST_F(FinestraOfferta, ChiudeIlVisoreDeiDisegniQuotati)
 }
 
 // The drawings preview shows every accessory drawing the printed sheets carry, three
-// a page as the sheets do: here six, on pages 2 and 3.
+// a page as the sheets do: here five, on pages 2 and 3.
 TEST_F(FinestraOfferta, AnteprimaConTuttiIDisegniAccessori)
 {
     CaricaLista(QStringLiteral("Liste/Lista lingue.mdb"));
@@ -97,10 +97,10 @@ TEST_F(FinestraOfferta, AnteprimaConTuttiIDisegniAccessori)
     for (const PaginaOfferta& p : doc.pagine)
         if (p.tipo == TipoPaginaOfferta::Accessori)
             stampati += static_cast<int>(p.disegni.size());
-    ASSERT_EQ(stampati, 6);
+    ASSERT_EQ(stampati, 5);
 
     w->LoadDisegni();
-    ASSERT_EQ(FileDisegniAccessori.size(), 6u);
+    ASSERT_EQ(FileDisegniAccessori.size(), 5u);
     int mostrati = 0;
     int pagine = 0;
     AlProssimoModale([&](QWidget* finestra) {

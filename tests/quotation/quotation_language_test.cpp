@@ -136,9 +136,9 @@ TEST_F(OffertaInLingua, OgniTestoDelCatalogoNellaLinguaDellOfferta)
     // The stored rows keep the names they were chosen by.
     const std::optional<RecIstantaneaSelezione> riga = RigaListaMemorizzata(NomeListaLavoro(), 1);
     ASSERT_TRUE(riga);
-    EXPECT_EQ(riga->DescrizioniAccessori, QStringLiteral("Braccio di reazione/Albero lento doppio/Kit antivibrante"));
+    EXPECT_EQ(riga->DescrizioniAccessori, QStringLiteral("Braccio di reazione/Albero lento doppio"));
     EXPECT_EQ(riga->CodiciAccessori, riga->DescrizioniAccessori);
-    EXPECT_TRUE(ListaSalvata().Riga(1).designazione.endsWith(QLatin1String("Braccio di reazioneAlbero lento doppioKit antivibrante")));
+    EXPECT_TRUE(ListaSalvata().Riga(1).designazione.endsWith(QLatin1String("Braccio di reazioneAlbero lento doppio")));
 }
 
 // Each accessory on a line of its own, in the quotation's language, as the drawing
@@ -151,8 +151,8 @@ TEST_F(OffertaInLingua, ListaProdottiUnAccessorioPerRiga)
         qint32 lingua;
         QStringList primo;
     } casi[] = {
-        {LinguaItaliano, {QStringLiteral("Braccio di reazione"), QStringLiteral("Albero lento doppio"), QStringLiteral("Kit antivibrante")}},
-        {LinguaTedesco, {QStringLiteral("Drehmomentstütze"), QStringLiteral("Beidseitige Abtriebswelle"), QStringLiteral("Schwingungsdämpfer-Satz")}},
+        {LinguaItaliano, {QStringLiteral("Braccio di reazione"), QStringLiteral("Albero lento doppio")}},
+        {LinguaTedesco, {QStringLiteral("Drehmomentstütze"), QStringLiteral("Beidseitige Abtriebswelle")}},
     };
     for (const auto& c : casi) {
         LinguaCorrente = c.lingua;
@@ -160,9 +160,9 @@ TEST_F(OffertaInLingua, ListaProdottiUnAccessorioPerRiga)
         ASSERT_EQ(prodotti.size(), 8u);
         const RigaStampaProdotto primo = RigaStampaListaProdotti(prodotti[0]);
         EXPECT_EQ(primo.accessori, c.primo);
-        EXPECT_EQ(RigheStampaProdotto(primo), 4);
+        EXPECT_EQ(RigheStampaProdotto(primo), 3);
         EXPECT_EQ(RigaStampaListaProdotti(prodotti[1]).accessori, QStringList());
-        EXPECT_EQ(RigaStampaListaProdotti(prodotti[3]).accessori.size(), 2);
+        EXPECT_EQ(RigaStampaListaProdotti(prodotti[2]).accessori.size(), 2);
     }
 }
 

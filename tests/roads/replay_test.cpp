@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 // One instance per sample list, so that CTest can run the lists side by side.
 class RipresaListe : public StradeProgramma, public ::testing::WithParamInterface<const char*> {};
 
@@ -196,6 +198,56 @@ TEST_F(StradeProgramma, ARowWhoseAccessoryIsNoLongerOfferedReopensWithoutIt)
     EXPECT_TRUE(ListaSalvata().Riga(2).designazione.contains(QLatin1String("Braccio di reazione")));
 }
 
+// A row saved before the torque arm and series F's ordered option FL were refused
+// together (Lista lingue row 1, F 703 UH with its arm, made to order FL, the sixth of
+// the options a catalogue whose F sizes offer it shows, beside the size's FL marker)
+// comes back as saved, without a refusal box: printed from the list page, replayed by
+// the summary's back arrow and by the list's "Modifica", each time with both the arm
+// and FL (the marker is no click that takes FL off again), and the same unit forward
+// to the summary.
+TEST_F(StradeProgramma, ARowWithTheTorqueArmAndAnOrderedFLReplaysWholeAndQuiet)
+{
+    EseguiSql(catalogo + QStringLiteral("LunardestroF.mdb"),
+              {QStringLiteral("UPDATE Opzioni_riduttore SET Codici = Codici || '/FL'")});
+    const QString lista = dir.filePath(QStringLiteral("con FL.mdb"));
+    ASSERT_TRUE(QFile::copy(CartellaCatalogo() + QStringLiteral("/Liste/Lista lingue.mdb"), lista));
+    QFile(lista).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    EseguiSql(lista, {QStringLiteral("UPDATE SaveSelezioni SET OpzioniRiduttore = '/////FL/////FL' WHERE NumSelezione = 1")});
+    const QString rifiuto = MessaggioProgramma("FORM1 AVV BRACCIO FL");
+    const QString braccio = QStringLiteral("Braccio di reazione");
+    const auto Intera = [&](const char* via) {
+        SCOPED_TRACE(via);
+        EXPECT_FALSE(servizi.messaggi.contains(rifiuto));
+        EXPECT_EQ(OpzioniRiduttore[5], QStringLiteral("FL"));
+        EXPECT_NE(std::find(DescrizioniAccessori.begin(), DescrizioniAccessori.end(), braccio), DescrizioniAccessori.end());
+    };
+
+    Form_Riassunto* r = StampataAlRiassunto(CaricaLista(lista), 1);
+    ASSERT_NE(r, nullptr) << servizi.messaggi.join(u'\n').toStdString();
+    Intera("printed");
+    const QString stampata = ListaRiassunto::DesignazioneSelezioneCorrente();
+    ASSERT_TRUE(stampata.contains(braccio) && stampata.contains(QLatin1String("  FL  "))) << stampata.toStdString();
+
+    for (const bool modifica : {false, true}) {
+        servizi.messaggi.clear();
+        if (modifica) {
+            r->Image6_Click(1);
+            r->MSFlexGrid1_DblClick(1);
+            r->Comando_Click(ComandoLista::Modifica);
+        } else {
+            r->Image7_Click(1);
+        }
+        Form1* f = FormSelezioneGuidata();
+        ASSERT_NE(f, nullptr);
+        Intera(modifica ? "Modifica" : "back arrow");
+        AvantiFinoAllaFine(f);
+        ASSERT_EQ(FormSelezioneGuidata(), nullptr) << servizi.messaggi.join(u'\n').toStdString();
+        EXPECT_EQ(ListaRiassunto::DesignazioneSelezioneCorrente(), stampata);
+        r = FormRiassunto();
+        ASSERT_NE(r, nullptr);
+    }
+}
+
 namespace {
 
 // The Italian names of the accessories chosen, in order of name.
@@ -235,7 +287,7 @@ void PrintTo(const RigaInLingua& c, std::ostream* os)
 // options tab and forward again without a change: the unit it gives is the one saved,
 // with its accessories (kept by their Italian names: the rows were chosen in Italian)
 // and its brake motor, supply, lever and motor options (Lista lingue row 1: F 703 with
-// torque arm, double output shaft and anti-vibration kit, HT 100LA 4 FD ... 24 SD AB PS
+// torque arm and double output shaft, HT 100LA 4 FD ... 24 SD AB PS
 // RC U1; Esempio lista row 2: A 603 with torque arm).
 class RigaInOgniLingua : public StradeProgramma, public ::testing::WithParamInterface<RigaInLingua> {};
 

@@ -85,6 +85,11 @@ Form_Riassunto* StradeProgramma::CaricaListaCampione(const QString& nome)
     if (!QFile::copy(CartellaCatalogo() + QStringLiteral("/Liste/") + nome, lista))
         return nullptr;
     QFile(lista).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return CaricaLista(lista);
+}
+
+Form_Riassunto* StradeProgramma::CaricaLista(const QString& lista)
+{
     frame->FormInizio()->Image1_Click(2);
     frame->FormSelezione()->sceltaFile = [lista] { return lista; };
     frame->FormSelezione()->CaricaSelezione();
@@ -94,7 +99,11 @@ Form_Riassunto* StradeProgramma::CaricaListaCampione(const QString& nome)
 
 Form_Riassunto* StradeProgramma::RigaStampataAlRiassunto(const QString& nome, int riga)
 {
-    Form_Riassunto* r = CaricaListaCampione(nome);
+    return StampataAlRiassunto(CaricaListaCampione(nome), riga);
+}
+
+Form_Riassunto* StradeProgramma::StampataAlRiassunto(Form_Riassunto* r, int riga)
+{
     if (!r || ListaSalvata().NumeroRighe() < riga)
         return nullptr;
     r->Check_stampa[static_cast<size_t>(riga)]->click();

@@ -46,8 +46,12 @@ protected:
     // A copy of a sample list file loaded from the series choice window ("Archivio"):
     // the summary window on its list page, or nullptr.
     class Form_Riassunto* CaricaListaCampione(const QString& nome);
+    // A list file loaded as above: the summary window on its list page, or nullptr.
+    class Form_Riassunto* CaricaLista(const QString& file);
     // Row `riga` of a sample list looked at again on the summary page: loaded as above,
     // its box ticked, "Stampa selezione", the composer left by its back arrow and the
     // list page by its own. The summary window on its summary page, or nullptr.
     class Form_Riassunto* RigaStampataAlRiassunto(const QString& nome, int riga);
+    // The same for row `riga` of the list the summary window `r` holds (nullptr: none).
+    class Form_Riassunto* StampataAlRiassunto(class Form_Riassunto* r, int riga);
 };

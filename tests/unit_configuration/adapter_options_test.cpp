@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "foundation/environment.h"
+#include "foundation/language.h"
 #include "selection_state/designations.h"
 #include "selection_state/records.h"
 #include "unit_configuration/iec_adapter.h"
@@ -185,7 +186,9 @@ TEST_F(SchedaOpzioni, SeriesRulesOfTheOptionsAndAccessories)
     const QStringList tutti = {QStringLiteral("Braccio di reazione"), QStringLiteral("Albero lento semplice"),
                                QStringLiteral("Albero lento doppio"), QStringLiteral("Kit antivibrante")};
     Unita(QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("C412_"), QStringLiteral("UH"), QStringLiteral("HT71B4"));
-    EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori, tutti);
+    EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori, tutti.mid(0, 3));   // no feet: no kit
+    Unita(QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("C412_"), QStringLiteral("UP"), QStringLiteral("HT71B4"));
+    EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori, tutti.mid(1));   // on feet: no arm
     // Series A with an output flange offers none.
     Unita(QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("A402_"), QStringLiteral("H"), QStringLiteral("HT71B4"));
     RigheSelezione[1].Uscita.Flangia = QStringLiteral("A");
@@ -194,7 +197,7 @@ TEST_F(SchedaOpzioni, SeriesRulesOfTheOptionsAndAccessories)
     // hollow shaft only (TheTorqueArmIsOfferedOnlyRoundAHollowShaft).
     Unita(QStringLiteral("KZ"), QStringLiteral("P"), QStringLiteral("KZR 49_"), QStringLiteral("FA"), QStringLiteral("HT71B4"));
     RigheSelezione[1].Limitatore = QStringLiteral("L1");
-    EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori, QStringList{QStringLiteral("Kit antivibrante")});
+    EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori, QStringList());   // FA stands on no feet: no kit
     Unita(QStringLiteral("KZ"), QStringLiteral("S"), QStringLiteral("KZ 27_"), QStringLiteral("P"), QStringLiteral("HT27A4"));
     RigheSelezione[1].Limitatore.clear();
     EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).accessori, QStringList{QStringLiteral("Kit antivibrante")});
@@ -212,10 +215,10 @@ TEST_F(SchedaOpzioni, SeriesRulesOfTheOptionsAndAccessories)
     // The reaction arm of series KZ disables every other accessory; un-choosing enables all.
     const std::optional<std::vector<bool>> abilitati = AbilitazioniAccessori(QStringLiteral("KZ"), inglesi, 0, true);
     ASSERT_TRUE(abilitati);
-    EXPECT_EQ(*abilitati, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(*abilitati, (std::vector<bool>{true, false, false}));   // no kit: FH stands on no feet
     EXPECT_FALSE(AbilitazioniAccessori(QStringLiteral("C"), inglesi, 0, true));
     EXPECT_FALSE(CommutaAccessorio(0, inglesi.front()));
-    EXPECT_EQ(*AbilitazioniAccessori(QStringLiteral("KZ"), inglesi, 0, false), (std::vector<bool>(4, true)));
+    EXPECT_EQ(*AbilitazioniAccessori(QStringLiteral("KZ"), inglesi, 0, false), (std::vector<bool>(3, true)));
     EXPECT_EQ(AiutoAccessorio(QStringLiteral("Torque arm"), {}).value_or(QString()),
               QStringLiteral("Torque arm for shaft mounting."));
     EXPECT_EQ(AiutoOpzioneRiduttore(QStringLiteral("VV"), {}).value_or(QString()), QStringLiteral("Viton oil seals"));
@@ -227,8 +230,9 @@ TEST_F(SchedaOpzioni, SeriesRulesOfTheOptionsAndAccessories)
 // F; series KZ's FH, which always carries a flange, clears it; series C's hollow shaft
 // with its flange takes the arm by the input face, but not where a shrink disc stands
 // there, nor on size 20, where a compact motor's terminal box would); never round a
-// solid shaft, which turns inside it. A catalogue without the rule's table keeps
-// series KZ's arm on form P and every other series' on every form.
+// solid shaft, which turns inside it. The anti-vibration kit, a mount under each foot,
+// only on the forms that stand on feet. A catalogue without the rule's table keeps
+// series KZ's arm on form P and every other series' on every form, and the kit anywhere.
 TEST_F(SchedaOpzioni, TheTorqueArmIsOfferedOnlyRoundAHollowShaft)
 {
     const struct {
@@ -239,29 +243,30 @@ TEST_F(SchedaOpzioni, TheTorqueArmIsOfferedOnlyRoundAHollowShaft)
         const char* flangia;
         const char* motore;
         bool braccio;
+        bool kit;   // the anti-vibration kit: on feet
     } casi[] = {
-        {"C", "P", "C712_", "UP", "", "HT90L4", false},
-        {"C", "P", "C712_", "UH", "", "HT90L4", true},
-        {"C", "P", "C712_", "UH", "A", "HT90L4", true},
-        {"C", "P", "C712_", "UH", "B", "HT90L4", true},
-        {"C", "HS", "C202_", "UH", "A", "", false},
-        {"C", "HS", "C202_", "UH", "", "", true},
-        {"C", "P", "C712_", "US", "", "HT90L4", true},
-        {"C", "P", "C712_", "US", "A", "HT90L4", false},
-        {"C", "HS", "C712_", "UT", "", "", true},
-        {"C", "HS", "C712_", "UF", "", "", false},
-        {"F", "P", "F1102_", "UP", "", "HT160M4", false},
-        {"F", "P", "F1102_", "UH", "", "HT160M4", true},
-        {"F", "P", "F1102_", "UH", "A", "HT160M4", false},
-        {"KZ", "S", "KZ 27_", "P", "", "HT63B4", false},
-        {"KZ", "P", "KZR 86_", "P", "", "HT90L4", false},
-        {"KZ", "P", "KZR 86_", "FH", "1", "HT90L4", true},
-        {"KZ", "P", "KZR 86_", "FH", "2", "HT90L4", true},
-        {"S", "HS", "S302_", "P", "", "", false},
-        {"S", "HS", "S302_", "H", "", "", true},
-        {"S", "HS", "S302_", "HF", "", "", false},
-        {"A", "HS", "A402_", "H", "", "", true},
-        {"A", "HS", "A402_", "D", "", "", false},
+        {"C", "P", "C712_", "UP", "", "HT90L4", false, true},
+        {"C", "P", "C712_", "UH", "", "HT90L4", true, false},
+        {"C", "P", "C712_", "UH", "A", "HT90L4", true, false},
+        {"C", "P", "C712_", "UH", "B", "HT90L4", true, false},
+        {"C", "HS", "C202_", "UH", "A", "", false, false},
+        {"C", "HS", "C202_", "UH", "", "", true, false},
+        {"C", "P", "C712_", "US", "", "HT90L4", true, false},
+        {"C", "P", "C712_", "US", "A", "HT90L4", false, false},
+        {"C", "HS", "C712_", "UT", "", "", true, false},
+        {"C", "HS", "C712_", "UF", "", "", false, false},
+        {"F", "P", "F1102_", "UP", "", "HT160M4", false, true},
+        {"F", "P", "F1102_", "UH", "", "HT160M4", true, false},
+        {"F", "P", "F1102_", "UH", "A", "HT160M4", false, false},
+        {"KZ", "S", "KZ 27_", "P", "", "HT63B4", false, true},
+        {"KZ", "P", "KZR 86_", "P", "", "HT90L4", false, true},
+        {"KZ", "P", "KZR 86_", "FH", "1", "HT90L4", true, false},
+        {"KZ", "P", "KZR 86_", "FH", "2", "HT90L4", true, false},
+        {"S", "HS", "S302_", "P", "", "", false, true},
+        {"S", "HS", "S302_", "H", "", "", true, false},
+        {"S", "HS", "S302_", "HF", "", "", false, false},
+        {"A", "HS", "A402_", "H", "", "", true, false},
+        {"A", "HS", "A402_", "D", "", "", false, true},
     };
     const QString braccio = QStringLiteral("Braccio di reazione");
     for (const auto& c : casi) {
@@ -270,7 +275,7 @@ TEST_F(SchedaOpzioni, TheTorqueArmIsOfferedOnlyRoundAHollowShaft)
         RigheSelezione[1].Uscita.Flangia = QLatin1String(c.flangia);
         EXPECT_EQ(AccessorioOfferto(braccio), c.braccio) << c.tipo << " " << c.forma << " " << c.flangia;
         EXPECT_EQ(CaricaContenutoSchedaRiduttore(-1).nomiAccessori.contains(braccio), c.braccio) << c.tipo << " " << c.forma;
-        EXPECT_TRUE(AccessorioOfferto(QStringLiteral("Kit antivibrante"))) << c.tipo << " " << c.forma;
+        EXPECT_EQ(AccessorioOfferto(QStringLiteral("Kit antivibrante")), c.kit) << c.tipo << " " << c.forma << " " << c.flangia;
     }
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
     for (const char* serie : {"Lunardestrokz.mdb", "LunardestroC.mdb"})
@@ -280,8 +285,60 @@ TEST_F(SchedaOpzioni, TheTorqueArmIsOfferedOnlyRoundAHollowShaft)
     Unita(QStringLiteral("KZ"), QStringLiteral("P"), QStringLiteral("KZR 86_"), QStringLiteral("FH"), QStringLiteral("HT90L4"));
     RigheSelezione[1].Uscita.Flangia = QStringLiteral("2");
     EXPECT_FALSE(AccessorioOfferto(braccio));
+    EXPECT_TRUE(AccessorioOfferto(QStringLiteral("Kit antivibrante")));
     Unita(QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("C712_"), QStringLiteral("UP"), QStringLiteral("HT90L4"));
     EXPECT_TRUE(AccessorioOfferto(braccio));
+    EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
+}
+
+// Series F's option FL puts its long spigot on the output face where the torque arm's
+// hub goes: whichever of the two is chosen first, the other is refused with its reason
+// and stays unchosen. Only an FL the designation shows counts: the marker slot 10 holds
+// for sizes after 60, 70 and 90 is no order, and leaves the arm free; un-choosing is
+// never refused.
+TEST_F(SchedaOpzioni, TheTorqueArmAndOptionFLAreNeverChosenTogether)
+{
+    const QString braccio = QStringLiteral("Braccio di reazione");
+    Unita(QStringLiteral("F"), QStringLiteral("P"), QStringLiteral("F703_"), QStringLiteral("UH"), QStringLiteral("HT100LA4"));
+    const struct {
+        const char* caso;
+        int slotFL;     // where "FL" stands before the arm is chosen (-1 nowhere)
+        bool braccio;   // the arm then chosen
+    } casi[] = {
+        {"no FL", -1, true},
+        {"the size's marker in slot 10", 10, true},
+        {"FL ordered in slot 0", 0, false},
+        {"FL ordered in slot 9", 9, false},
+    };
+    for (const auto& c : casi) {
+        OpzioniRiduttore = {};
+        DescrizioniAccessori = {};
+        CodiciAccessori = {};
+        if (c.slotFL >= 0)
+            OpzioniRiduttore[static_cast<size_t>(c.slotFL)] = QStringLiteral("FL");
+        QString rifiuto;
+        EXPECT_EQ(CommutaAccessorio(1, braccio, &rifiuto), c.braccio) << c.caso;
+        EXPECT_EQ(DescrizioniAccessori[1], c.braccio ? braccio : QString()) << c.caso;
+        EXPECT_EQ(rifiuto.isEmpty(), c.braccio) << c.caso;
+        if (!c.braccio) {
+            EXPECT_EQ(rifiuto, MessaggioProgramma("FORM1 AVV BRACCIO FL")) << c.caso;
+        }
+    }
+    // The arm chosen first: FL refused in any slot, another option taken; the arm
+    // un-chosen, FL is taken.
+    OpzioniRiduttore = {};
+    DescrizioniAccessori = {};
+    ASSERT_TRUE(CommutaAccessorio(0, braccio));
+    for (const int k : {0, 3, 9}) {
+        QString rifiuto;
+        EXPECT_FALSE(CommutaOpzione(k, QStringLiteral("FL"), &rifiuto)) << k;
+        EXPECT_TRUE(OpzioniRiduttore[static_cast<size_t>(k)].isEmpty()) << k;
+        EXPECT_FALSE(rifiuto.isEmpty()) << k;
+    }
+    EXPECT_TRUE(CommutaOpzione(0, QStringLiteral("VV")));
+    EXPECT_FALSE(CommutaAccessorio(0, braccio));
+    EXPECT_TRUE(CommutaOpzione(1, QStringLiteral("FL")));
+    EXPECT_FALSE(CommutaOpzione(1, QStringLiteral("FL")));   // un-chosen again
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 

@@ -437,16 +437,16 @@ TEST_F(FinestraConfigurazione, SeriesKZGearmotorWithTorqueLimiterAndFlangeSide)
     ClicAbilitato(rb);
     EXPECT_TRUE(f->Label14->text().endsWith(QStringLiteral("  RB"))) << f->Label14->text().toStdString();
     EXPECT_EQ(PosizioneMontaggio, QStringLiteral("B3"));
-    // The worm series' exclusive accessories.
-    EtichettaCliccabile* kit = Con(c.Label83, QStringLiteral("Kit antivibrante"));
+    // The worm series' exclusive accessories (no kit: form FA stands on no feet).
+    EXPECT_EQ(Con(c.Label83, QStringLiteral("Kit antivibrante")), nullptr);
+    EtichettaCliccabile* doppio = Con(c.Label83, QStringLiteral("Albero lento doppio"));
     EtichettaCliccabile* albero = Con(c.Label83, QStringLiteral("Albero lento semplice"));
-    ASSERT_TRUE(kit && albero);
-    ClicAbilitato(kit);
+    ASSERT_TRUE(doppio && albero);
     ClicAbilitato(albero);
-    EXPECT_FALSE(kit->isEnabled());   // chosen before, still chosen, but locked
-    EXPECT_EQ(CodiciAccessori[static_cast<size_t>(c.CaptionAccessori().indexOf(kit->text()))], kit->text());
+    EXPECT_FALSE(doppio->isEnabled());   // the one chosen locks the other
+    EXPECT_EQ(CodiciAccessori[static_cast<size_t>(c.CaptionAccessori().indexOf(albero->text()))], albero->text());
     ClicAbilitato(albero);
-    EXPECT_TRUE(kit->isEnabled());
+    EXPECT_TRUE(doppio->isEnabled());
     EXPECT_TRUE(servizi.messaggi.isEmpty()) << servizi.messaggi.join(u'\n').toStdString();
 }
 

@@ -99,27 +99,29 @@ TEST_P(GiroCatalogo, EveryClassOfTheSeriesIsExpected)
     constexpr size_t kPerForma = 4 + 2 * 2 + 2 + 3;
     // On a type's first input kind (IEC, else compact): the four accessories, the motor
     // options with a drawing (PS, RC, U1) and the release lever. The torque arm goes only
-    // round a hollow shaft clear of the flange the unit carries.
+    // round a hollow shaft clear of the flange the unit carries, the anti-vibration kit
+    // only under feet.
     constexpr size_t kAggiunte = 4 + 3 + 1;
     static const std::map<std::string, size_t> attese = {
         // Forms H and D at flange positions N and U, S at U alone; the bores of H (S takes
-        // its size's first), the flanges at U (H, S); no torque arm on D.
-        {"A", 5 * (kPerForma + kAggiunte) + 2 + 2 - 2},
+        // its size's first), the flanges at U (H, S); no torque arm on D, the kit on D alone.
+        {"A", 5 * (kPerForma + kAggiunte) + 2 + 2 - 2 - 3},
         // Nine forms; the bores of UH, US and UT, the flanges of UF, UH, FA and FC; the
         // torque arm on UH alone, by the input face clear of its flange (every form
-        // carries one).
-        {"C", 9 * (kPerForma + kAggiunte) + 3 + 4 - 8},
+        // carries one); the kit on UP, UD and UR.
+        {"C", 9 * (kPerForma + kAggiunte) + 3 + 4 - 8 - 6},
         // UH, US, UP, UD and UF; the bores of UH and US, the flanges of UH, US and UF;
-        // the torque arm on UH and US alone.
-        {"F", 5 * (kPerForma + kAggiunte) + 2 + 3 - 3},
+        // the torque arm on UH and US alone, the kit on UP and UD.
+        {"F", 5 * (kPerForma + kAggiunte) + 2 + 3 - 3 - 3},
         // P, F, FA, H and HF; the bores of H and HF, the flange of H; the torque arm on H
-        // alone.
-        {"S", 5 * (kPerForma + kAggiunte) + 2 + 1 - 4},
+        // alone, the kit on P alone.
+        {"S", 5 * (kPerForma + kAggiunte) + 2 + 1 - 4 - 4},
         // Seven forms. The plain types come first on S, the KZR types on P, and on each:
         // the accessories but the torque arm (form FH alone), option RB (sizes 44, 49, 63),
         // the motor options and the lever, the torque limiter (L1, L2) on every form but
-        // FR; the bores of FH and the flange sides of FA, FCR and FH on both.
-        {"KZ", 7 * kPerForma + 2 * (7 * (3 + 1 + 3 + 1) + 1 + 6 * 2) + 2 + 2 * 3},
+        // FR; the bores of FH and the flange sides of FA, FCR and FH on both; the kit on
+        // P and V alone.
+        {"KZ", 7 * kPerForma + 2 * (7 * (3 + 1 + 3 + 1) + 1 + 6 * 2) + 2 + 2 * 3 - 2 * 5},
     };
     std::set<QString> classi;
     for (const UnitaGiro& u : UnitaSerie(QDir(PathDati), QString::fromLatin1(GetParam())))

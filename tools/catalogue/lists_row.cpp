@@ -446,6 +446,8 @@ void PreparaAccessori(const VoceLista& riga)
     for (const QString& nome : ElencoBarra(riga.Testo(QStringLiteral("accessori")))) {
         if (!offerti.contains(nome) || k >= DescrizioniAccessori.size())
             riga.Errore(QStringLiteral("accessory %1 not offered (%2)").arg(nome, offerti.join(u'/')));
+        if (const QString no = RifiutoBraccioConFL({}, nome); !no.isEmpty())
+            riga.Errore(QStringLiteral("accessory %1 refused: %2").arg(nome, no));
         // The packed row keeps only the chosen ones, in order: the lowest slots say the same.
         DescrizioniAccessori[k] = nome;
         CodiciAccessori[k++] = nome;

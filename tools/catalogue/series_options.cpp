@@ -53,7 +53,8 @@ void ScriviMorsettiereEscluse(ScrittoreDb& db, const DatiSerie& s, const Catalog
 }
 
 // The output forms and flanges an accessory goes on, where it goes on some only (the
-// torque arm: on a hollow output, clear of its flange), one row each; a row that holds
+// torque arm: on a hollow output, clear of its flange; the anti-vibration kit: on feet),
+// one row each; a row that holds
 // on one size only names it (Grandezza, "" every size).
 void ScriviUsciteAccessori(ScrittoreDb& db, const DatiSerie& s)
 {

@@ -134,6 +134,12 @@ const QString& NomeBraccio()
     return nome;
 }
 
+const QString& NomeKit()
+{
+    static const QString nome = QStringLiteral("Kit antivibrante");
+    return nome;
+}
+
 // How far the torque arm's hub sits inside the output flange `flangia` of a size (<= 0:
 // clear of it): the flange's plate and spigot out of the output face against the hub's
 // distance from it. Series KZ names the flange's sides (the arm stands on side 1), the
@@ -205,6 +211,17 @@ bool BraccioSullaForma(const FormaUscita& f)
 QList<UscitaAccessorio> UsciteAccessori(const DatiSerie& s)
 {
     QList<UscitaAccessorio> righe;
+    // The anti-vibration kit's mounts go under the feet: on the forms that stand on them,
+    // with any flange of the series a selection may carry over to them.
+    QStringList flange = {QString()};
+    for (const FormaUscita& f : s.forme)
+        for (const QString& l : FlangeDellaForma(s, f))
+            if (!flange.contains(l))
+                flange << l;
+    for (const FormaUscita& f : s.forme)
+        if (FormaConPiedi(f))
+            for (const QString& flangia : flange)
+                righe.append({NomeKit(), f.codice, flangia});
     for (const FormaUscita& f : s.forme) {
         if (!BraccioSullaForma(f))
             continue;
@@ -237,6 +254,13 @@ QStringList GuastiUsciteAccessori(const DatiSerie& s, const QList<UscitaAccessor
 {
     QStringList guasti;
     for (const UscitaAccessorio& r : righe) {
+        if (r.accessorio == NomeKit()) {
+            const FormaUscita* f = s.Forma(r.uscita);
+            if (!f || !FormaConPiedi(*f))
+                guasti << QStringLiteral("series %1 form %2: the anti-vibration kit's mounts go under feet the form does not stand on")
+                              .arg(s.codice, r.uscita);
+            continue;
+        }
         const FormaUscita* f = r.accessorio == NomeBraccio() ? s.Forma(r.uscita) : nullptr;
         if (!f)
             continue;

@@ -74,14 +74,17 @@ struct UscitaAccessorio {
     int grandezza = 0;   // the one size the row holds on (0: every size of the form)
     bool operator==(const UscitaAccessorio&) const = default;
 };
-// The rows of a series: the torque arm on each form it goes on (BraccioSullaForma),
+// The rows of a series: the anti-vibration kit on each form that stands on feet
+// (FormaConPiedi), without a flange and with each of the series'; the torque arm on each
+// form it goes on (BraccioSullaForma),
 // without an output flange (but series KZ's, whose hollow form always carries one), and
 // with each flange the form carries that stands clear of the hub, or that sends it to
 // the input face (LatoBraccio) where it clears what stands there: one row where that
 // holds on every size offering the flange with the form, else one per size it holds on.
 QList<UscitaAccessorio> UsciteAccessori(const DatiSerie& s);
 // The rows against each size the form exists in (a row's own size alone) with the row's
-// flange (a flange no size offers with the form is a fault): the torque arm
+// flange (a flange no size offers with the form is a fault): the kit on a form without
+// feet; the torque arm
 // on a solid shaft, its hub
 // within a flange offered with it (the flange's plate and spigot out of the output face
 // past the hub's near side), its bar below the plane the feet stand on where the form

@@ -168,6 +168,7 @@ void Peso()
 
 bool EseguiPassiRipristino(Form1& f, const std::vector<PassoRipristino>& passi, const RecIstantaneaSelezione& salvata)
 {
+    const RipresaInCorso ripresa;
     for (const PassoRipristino& passo : passi) {
         const QString& c = passo.controllo;
         switch (passo.azione) {

@@ -333,7 +333,10 @@ void ConfigurazioneUnita::Label39_Click(int indice)
 void ConfigurazioneUnita::Label40_Click(int indice)
 {
     EtichettaCliccabile* l = Label40[static_cast<size_t>(indice)];
-    ImpostaColore(l, CommutaOpzione(indice, l->text()) ? Colore::Scelto : Colore::Sotto);
+    QString rifiuto;
+    ImpostaColore(l, CommutaOpzione(indice, l->text(), &rifiuto) ? Colore::Scelto : Colore::Sotto);
+    if (!rifiuto.isEmpty())
+        MsgBox(rifiuto, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     const QStringList etichette = CaptionOpzioni();
     const std::vector<std::optional<bool>> abilitate = AggiornaOpzioniRiduttore(etichette);
     for (size_t k = 0; k < abilitate.size(); ++k) {
@@ -349,8 +352,11 @@ void ConfigurazioneUnita::Label40_Click(int indice)
 void ConfigurazioneUnita::Label83_Click(int indice)
 {
     EtichettaCliccabile* l = Label83[static_cast<size_t>(indice)];
-    const bool scelto = CommutaAccessorio(indice, l->text());
+    QString rifiuto;
+    const bool scelto = CommutaAccessorio(indice, l->text(), &rifiuto);
     ImpostaColore(l, scelto ? Colore::Scelto : Colore::Sotto);
+    if (!rifiuto.isEmpty())
+        MsgBox(rifiuto, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
     const std::optional<std::vector<bool>> abilitati =
         AbilitazioniAccessori(StatoSelezione.Serie, CaptionAccessori(), indice, scelto);
     if (abilitati)
