@@ -20,6 +20,7 @@
 #include "series_data.h"
 #include "series_parts.h"
 #include "unit_accessories.h"
+#include "unit_clearance.h"
 #include "unit_dimensions.h"
 #include "unit_feet.h"
 #include "unit_gears.h"
@@ -379,8 +380,8 @@ TEST(RegoleGeneratore, FootHolesStandClearOfTheHousingWall)
 // height. Series KZ's adapters on KZR's pre-stage stand higher than on the worm; its
 // flange forms' flanges go on its feet forms too: KZ 86's output axis at its old 105 mm
 // put their rim into the plate. Series F's option FL, given by size whatever the form,
-// takes a flange whose rim clears the plate (F 110: 400 mm, not its first, 450): on an
-// axis 52 mm lower it would reach into the plate. Series S's output flanges on a form with
+// takes a flange whose rim clears the plate (F 110: 350 mm, not its first, 450): on an
+// axis 42 mm lower it would reach into the plate. Series S's output flanges on a form with
 // feet would reach below them (its hollow form H, which takes them, is drawn without feet).
 TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
 {
@@ -403,7 +404,7 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
         {a.get(), 100, 205, 205, {"motor 180's square flange of 367.4 mm on the axis at 205 mm reaches"}},
         {kz.get(), 150, 150, 0, {"adapter 160 B5 of 350 mm on the axis at 150 mm reaches"}},
         {kz.get(), 86, 0, 105, {"output flange FA of", "on the axis at 105 mm reaches"}},
-        {f.get(), 110, 0, 200, {"series F size 110: option FL's flange of 400 mm on the axis at 200 mm reaches 51 mm below the foot plate's top"}},
+        {f.get(), 110, 0, 200, {"series F size 110: option FL's flange of 350 mm on the axis at 200 mm reaches 24 mm below the foot plate's top"}},
     };
     for (const auto& x : casi) {
         const TagliaRiduttore& tx = *x.serie->Taglia(x.taglia);
@@ -526,11 +527,11 @@ TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
 // beyond the foot plate, clear all of theirs; series F size 30's A alone, a row of its
 // size; series KZ's FH always carries one; series C's hollow shaft every one, its arm by
 // the input face, but not with a shrink disc, which stands there, and flange A on each
-// size but 20, where the arm would meet a compact motor's terminal box), and hold. Rows as the landed
+// size but 20, where the arm would meet the frame 63 adapter and a compact motor), and hold. Rows as the landed
 // catalogue offered the arm are refused: on solid shafts on feet (C 71 UP, KZ 27 P, F 110
-// UP), whose bars also reach below the feet (F 110's by 337.5 mm on its present housing);
-// so is a line that makes a form on feet hollow, and C 20 UH's arm by the input face,
-// which would stand in its compact motor's terminal box.
+// UP), whose bars also reach below the feet (F 110's by 321.5 mm on its present housing);
+// so is a line that makes a form on feet hollow, and C 20 UH A's arm by the input face,
+// which would stand in its frame 63 adapter and its compact motor.
 TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFeet)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
@@ -560,10 +561,11 @@ TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFee
         {"KZ", "P", "", 27, {"series KZ size 27 form P: the torque arm's hub goes round a solid shaft",
                              "series KZ size 27 form P: the torque arm's bar reaches 56 mm below the plane the feet stand on"}},
         {"F", "UP", "", 110, {"series F size 110 form UP: the torque arm's hub goes round a solid shaft",
-                              "series F size 110 form UP: the torque arm's bar reaches 337.5 mm below the plane the feet stand on"}},
+                              "series F size 110 form UP: the torque arm's bar reaches 321.5 mm below the plane the feet stand on"}},
         {"C", "UH", "A", 71, {}},
-        {"C", "UH", "A", 20, {"series C size 20 form UH with flange A: compact motor 2 terminal box (HC 320) meets the torque arm by the input face",
-                              "series C size 20 form UH with flange A: compact motor 2 with brake terminal box"}},
+        {"C", "UH", "A", 20, {"series C size 20 form UH with flange A: adapter 63 (P1 140) meets the torque arm by the input face",
+                              "series C size 20 form UH with flange A: compact motor 2 (AC 126) meets the torque arm by the input face",
+                              "series C size 20 form UH with flange A: compact motor 2 with brake (AC 126) meets the torque arm"}},
     };
     for (const auto& x : casi) {
         const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(x.serie));
@@ -1061,6 +1063,30 @@ TEST(RegoleGeneratore, TheTerminalBoxIsOfferedOnlyWhereItClearsTheFeet)
     ASSERT_EQ(guasti.size(), 2) << guasti.join(u'\n').toStdString();   // S102 and S103
     EXPECT_TRUE(guasti.front().startsWith(QStringLiteral("series S type S102 on P with motor T7: the terminal box offered in position S reaches ")))
         << guasti.front().toStdString();
+}
+
+// Series C and F carry their output axis below the motor's: a compact motor's box turned
+// under it (S) faces what a hollow form brings out of the input face, and the motor offset
+// no longer makes room for it. The catalogue leaves S out there and only there: C 20 UH
+// with compact motor 2 (and the quick selection's UHF), not C 20 UP, whose solid shaft
+// leaves the far face; a rule that offers it is refused, naming type, output and motor.
+TEST(RegoleGeneratore, ABoxTurnedTowardsTheOutputIsOfferedOnlyWhereItClears)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const CatalogoMotori& motori = Motori(dati);
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(dati, QStringLiteral("C"));
+    QList<MorsettieraEsclusa> regola = MorsettiereEscluse(*c, motori);
+    for (const char* uscita : {"UH", "UHF"})
+        EXPECT_TRUE(regola.contains({QStringLiteral("C202"), QString::fromLatin1(uscita), QStringLiteral("M2"), {QStringLiteral("S")}})) << uscita;
+    for (const MorsettieraEsclusa& r : regola)
+        EXPECT_FALSE(r.tipo == QLatin1String("C202") && r.uscita.startsWith(QLatin1String("UP"))) << r.uscita.toStdString() << " " << r.motore.toStdString();
+    regola.removeAll({QStringLiteral("C202"), QStringLiteral("UH"), QStringLiteral("M2"), {QStringLiteral("S")}});
+    const QStringList guasti = GuastiMorsettiere(*c, motori, regola);
+    ASSERT_EQ(guasti.size(), 1) << guasti.join(u'\n').toStdString();
+    EXPECT_EQ(guasti.front(), QStringLiteral("series C type C202 on UH with motor M2: the terminal box offered in position S comes within 5 mm of what the "
+                                             "output brings out of the input face"));
+    // Its box beside or over the motor clears the bore: the size's parts meet nowhere.
+    EXPECT_EQ(ScontriTaglia(*c, *c->Taglia(20), Corpo(*c, *c->Taglia(20))), QStringList());
 }
 
 // The quick selection composes a gearmotor from its size's pole entries: a size whose
