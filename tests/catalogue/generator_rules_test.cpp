@@ -1152,3 +1152,48 @@ TEST(RegoleGeneratore, AHousingOutsideTheTorquePerMassBandIsRefused)
         EXPECT_EQ(Rifiuto([&] { ControllaCoppiaPerMassa(*a); }), guasti.join(u'\n').toStdString());
     }
 }
+
+// A size of series C or F falls below the band only when its line says its input face holds
+// its motor offset (face-offset), and the generator holds the line to it: C 20 without the
+// mark is refused for its type, and the mark is refused where the trains hold the offset
+// (C 160; F 40 since the box turned under the motor no longer holds it) or where every
+// type keeps the band (C 50, F 30).
+TEST(RegoleGeneratore, OnlyASizeWhoseInputFaceHoldsItsOffsetFallsBelowTheBand)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const auto riga = [&](const char* serie, int grandezza) {
+        QFile f(dati.filePath(QStringLiteral("series/%1.txt").arg(QLatin1String(serie))));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray inizio = QStringLiteral("size %1 ").arg(grandezza).toLatin1();
+        for (const QByteArray& r : f.readAll().split('\n'))
+            if (r.startsWith(inizio))
+                return r.trimmed();
+        return QByteArray();
+    };
+    struct Caso {
+        const char* serie;
+        int grandezza;
+        bool segnata;   // the line as changed carries face-offset
+        const char* guasto;
+    };
+    const Caso casi[] = {
+        {"C", 20, false, "type C202 carries 8.7 Nm per kg of its "},
+        {"C", 160, true, "size 160 is marked face-offset, but its trains hold its motor offset"},
+        {"C", 50, true, "size 50 is marked face-offset, but each of its types keeps 12-30 Nm per kg"},
+        {"F", 30, true, "size 30 is marked face-offset, but each of its types keeps 12-30 Nm per kg"},
+        {"F", 40, true, "size 40 is marked face-offset, but its trains hold its motor offset"},
+    };
+    for (const Caso& c : casi) {
+        QByteArray r = riga(c.serie, c.grandezza);
+        ASSERT_EQ(r.endsWith(" face-offset"), !c.segnata) << c.serie << c.grandezza;
+        r = c.segnata ? r + " face-offset" : r.chopped(static_cast<qsizetype>(sizeof(" face-offset") - 1));
+        SorgentiProva sorgenti;
+        ASSERT_TRUE(sorgenti.Sostituisci(c.serie, QStringLiteral("size %1 ").arg(c.grandezza).toLatin1().constData(), r.constData()));
+        const std::unique_ptr<DatiSerie> d = DatiSerie::Leggi(QDir(sorgenti.dir.path()), QString::fromLatin1(c.serie));
+        const QStringList guasti = TipiFuoriBanda(*d);
+        ASSERT_EQ(guasti.size(), 1) << c.serie << c.grandezza << ": " << guasti.join(u'\n').toStdString();
+        EXPECT_TRUE(guasti.front().startsWith(d->Taglia(c.grandezza)->origine + QStringLiteral(": ") + QLatin1String(c.guasto)))
+            << guasti.front().toStdString();
+        EXPECT_EQ(Rifiuto([&] { ControllaCoppiaPerMassa(*d); }), guasti.front().toStdString());
+    }
+}
