@@ -23,6 +23,7 @@
 #include "drawings/label_layout.h"
 #include "physics.h"
 #include "regole_righe.h"
+#include "scatole_sotto.h"
 #include "series_support.h"
 #include "unit_gears.h"
 
@@ -237,7 +238,10 @@ Esito IngressoSopraPiediDxf()
 // Each part of the input side against each of the output side, in every unit's side and
 // top views (R, U): the box each takes (along the axis and up from the side view, across
 // from the top view) meets the other's by no more than the quarter millimetre a drawing
-// rounds to. Series C, whose output comes out of the input face too, has rules of its own.
+// rounds to. Series C, whose output comes out of the input face too, has rules of its own;
+// series F's terminal box drawn under its motor is measured against the output parts of
+// the forms the catalogue offers it on (Morsettiere_Escluse), and no part against an
+// output layer that draws what no form of the unit has.
 Esito IngressoLiberoDallUscita()
 {
     Esito e;
@@ -245,6 +249,9 @@ Esito IngressoLiberoDallUscita()
         if (serie == QLatin1String("C"))
             continue;
         const auto perUnita = PerUnita(DisegniDxf(serie));
+        // Series F's box under its motor faces the output: measured where offered only.
+        const std::optional<ScatoleSottoEscluse> sotto =
+            serie == QLatin1String("F") ? std::optional<ScatoleSottoEscluse>(serie) : std::nullopt;
         for (const auto& [unita, viste] : perUnita) {
             if (!viste.count(QLatin1Char('R')) || !viste.count(QLatin1Char('U')))
                 continue;
@@ -262,7 +269,7 @@ Esito IngressoLiberoDallUscita()
                 if (!LatoUscita(u) || !alto.count(u))
                     continue;
                 for (const auto& [i, ri] : lato) {
-                    if (!LatoIngresso(i) || !alto.count(i))
+                    if (!LatoIngresso(i) || !alto.count(i) || (sotto && (sotto->EsclusaNelDisegno(unita, i, u) || sotto->Assente(unita, u))))
                         continue;
                     const Riquadro& au = alto.at(u);
                     const Riquadro& ai = alto.at(i);
@@ -1059,7 +1066,8 @@ QString FormaDellaChiave(const QString& serie, QString chiave, const QStringList
 // input end (M, "5");
 // it is offered in the positions of a unit on feet (B3, B6, B7, B8, V5, V6) only when on
 // feet, where its series mounts some form in other positions (Posizioni_Montaggio); the
-// terminal-box rule (Morsettiere_Escluse) names only outputs on feet.
+// terminal-box rule (Morsettiere_Escluse) names only outputs on feet, but for series C's
+// and F's box under the motor, towards their output axis.
 Esito UnaRispostaAiPiedi()
 {
     Esito e;
@@ -1138,13 +1146,18 @@ Esito UnaRispostaAiPiedi()
                                                                             catena ? QStringLiteral(" and a length to the foot's end") : QString(),
                                                                             piedi.value(f) ? QStringLiteral("draws") : QStringLiteral("draws no")));
         }
-        // The terminal-box rule.
+        // The terminal-box rule: on a form without feet only series C's and F's box turned
+        // under the motor, towards their output axis.
         const TabellaLetta regola = LeggiTabella(file, QStringLiteral("Morsettiere_Escluse"));
+        const bool versoUscita = serie == QLatin1String("C") || serie == QLatin1String("F");
         for (size_t r = 0; r < regola.righe.size(); ++r) {
             const QString uscita = regola.Valore(r, QStringLiteral("Uscita")).toString();
+            const QString posto = regola.Valore(r, QStringLiteral("Posizioni")).toString();
             const QString f = FormaDellaChiave(serie, uscita, soloForme);
-            e.Riga(!piedi.value(f, false) ? 1 : -1, QStringLiteral("series %1 terminal-box rule row %2 on %3, a form %4 feet")
-                                                      .arg(serie).arg(r).arg(uscita, piedi.value(f, false) ? QStringLiteral("on") : QStringLiteral("without")));
+            const bool sottoVersoUscita = versoUscita && posto == QLatin1String("S");
+            e.Riga(!piedi.value(f, false) && !sottoVersoUscita ? 1 : -1,
+                   QStringLiteral("series %1 terminal-box rule row %2 on %3 (%4), a form %5 feet")
+                       .arg(serie).arg(r).arg(uscita, posto, piedi.value(f, false) ? QStringLiteral("on") : QStringLiteral("without")));
         }
     }
     return e;

@@ -27,6 +27,7 @@
 #include "drawings/wmf_records.h"
 #include "lettura_archivio.h"
 #include "regole_righe.h"
+#include "scatole_sotto.h"
 #include "series_support.h"
 
 namespace {
@@ -37,6 +38,8 @@ double Num(const QVariant& v) { return v.toDouble(); }
 struct Tondo {
     QString nome;
     double x0 = 0, x1 = 0, z = 0, r = 0;
+    QString forma;    // round the output axis: the form that brings it out
+    QString scatola;  // a terminal box: its motor as Morsettiere_Escluse names it ("HT71", "M2")
 };
 
 // How far two round parts on one middle plane overlap in height where they reach into one
@@ -57,7 +60,9 @@ std::optional<double> Sovrapposizione(const Tondo& a, const Tondo& b)
 // face as wide as its body AC with a box reaching AD/2 from the axis on any side from
 // VV on for LL, each compact motor of TabCompatti_HT* with its box up to HC, the input
 // shaft (TabHs LH, L2, D2). Round the output axis (TabComuniforme E): the second shaft
-// end of UD (D, LD), the mouth of each hollow bore (AlberiCavo, D).
+// end of UD (D, LD), the mouth of each hollow bore (AlberiCavo, D). A box turned under
+// its motor reaches the output only where the catalogue offers it so (Morsettiere_Escluse);
+// beside or over the motor it stays within the motor's body.
 Esito IngressoLiberoNelleTabelle()
 {
     Esito e;
@@ -69,7 +74,8 @@ Esito IngressoLiberoNelleTabelle()
     const TabellaLetta cavi = LeggiTabella(file, QStringLiteral("AlberiCavo"));
     const TabellaLetta motori = LeggiTabella(FileMotori(), QStringLiteral("DIMENSIOI_IEC_B5_HT"));
     static const QRegularExpression tipoTaglia(QStringLiteral(R"(^C(\d+)\d$)"));
-    static const QRegularExpression telaio(QStringLiteral(R"(^HT(\d+))"));
+    static const QRegularExpression telaio(QStringLiteral(R"(^HT(\d+))")), compatto(QStringLiteral(R"(^([A-Z])(\d))"));
+    const ScatoleSottoEscluse sotto(QStringLiteral("C"));
     const auto riga = [](const TabellaLetta& t, const QString& colonna, const QString& valore) -> std::optional<size_t> {
         for (size_t r = 0; r < t.righe.size(); ++r)
             if (t.Valore(r, colonna).toString() == valore)
@@ -98,13 +104,13 @@ Esito IngressoLiberoNelleTabelle()
             if (forma == QLatin1String("UP"))
                 faccia = x;
             if (forma == QLatin1String("UD"))
-                uscita << Tondo{QStringLiteral("second shaft end D %1").arg(d), x, x + ld, zo, d / 2};
+                uscita << Tondo{QStringLiteral("second shaft end D %1").arg(d), x, x + ld, zo, d / 2, forma, {}};
             if (riga(cavi, QStringLiteral("Tipo"), tipo + forma))
                 for (const char* k : {"D1", "D2", "D3"})
                     if (const std::optional<size_t> a = riga(cavi, QStringLiteral("Tipo"), tipo + forma);
                         a && !cavi.Valore(*a, QString::fromLatin1(k)).isNull()) {
                         const double foro = Num(cavi.Valore(*a, QString::fromLatin1(k)));
-                        uscita << Tondo{QStringLiteral("%1 bore %2").arg(forma).arg(foro), 0, x, zo, foro / 2};
+                        uscita << Tondo{QStringLiteral("%1 bore %2").arg(forma).arg(foro), 0, x, zo, foro / 2, forma, {}};
                     }
         }
         // On the motor axis.
@@ -115,15 +121,15 @@ Esito IngressoLiberoNelleTabelle()
             const int n = pam.Valore(p, QStringLiteral("Flangia")).toInt();
             const double la = Num(pam.Valore(p, QStringLiteral("LA"))), p1 = Num(pam.Valore(p, QStringLiteral("P1")));
             motore << Tondo{QStringLiteral("adapter %1 %2 (P1 %3)").arg(n).arg(pam.Valore(p, QStringLiteral("FormaCostruttiva")).toString()).arg(p1),
-                            faccia, la, za, p1 / 2};
+                            faccia, la, za, p1 / 2, {}, {}};
             for (size_t m = 0; m < motori.righe.size(); ++m) {
                 const QString chiave = motori.Valore(m, QStringLiteral("Motore")).toString();
                 if (telaio.match(chiave).captured(1).toInt() != n)
                     continue;
                 const auto v = [&](const char* col) { return Num(motori.Valore(m, QString::fromLatin1(col))); };
-                motore << Tondo{QStringLiteral("motor %1 (AC %2)").arg(chiave).arg(v("AC")), la, la + v("LB"), za, v("AC") / 2}
+                motore << Tondo{QStringLiteral("motor %1 (AC %2)").arg(chiave).arg(v("AC")), la, la + v("LB"), za, v("AC") / 2, {}, {}}
                        << Tondo{QStringLiteral("motor %1's terminal box (AD %2)").arg(chiave).arg(v("AD")), la + v("VV"),
-                                la + v("VV") + v("LL"), za, v("AD") / 2};
+                                la + v("VV") + v("LL"), za, v("AD") / 2, {}, QStringLiteral("HT%1").arg(n)};
             }
         }
         for (const char* tabella : {"TabCompatti_HT", "TabCompatti_HT_FA", "TabCompatti_HT_FD"}) {
@@ -133,21 +139,23 @@ Esito IngressoLiberoNelleTabelle()
                     continue;
                 const QString nome = QStringLiteral("%1 %2").arg(QString::fromLatin1(tabella), t.Valore(k, QStringLiteral("Motore")).toString());
                 const double lc = Num(t.Valore(k, QStringLiteral("LC")));
+                const QRegularExpressionMatch mc = compatto.match(t.Valore(k, QStringLiteral("Motore")).toString());
                 motore << Tondo{nome + QStringLiteral(" (AC %1)").arg(Num(t.Valore(k, QStringLiteral("AC")))), faccia, faccia + lc, za,
-                                Num(t.Valore(k, QStringLiteral("AC"))) / 2}
+                                Num(t.Valore(k, QStringLiteral("AC"))) / 2, {}, {}}
                        << Tondo{nome + QStringLiteral("'s terminal box (HC %1)").arg(Num(t.Valore(k, QStringLiteral("HC")))), faccia,
-                                faccia + lc, za, Num(t.Valore(k, QStringLiteral("HC"))) - za};
+                                faccia + lc, za, Num(t.Valore(k, QStringLiteral("HC"))) - za, {}, mc.captured(1) + mc.captured(2)};
             }
         }
         const double lh = Num(hs.Valore(h, QStringLiteral("LH")));
         motore << Tondo{QStringLiteral("input shaft"), lh - Num(hs.Valore(h, QStringLiteral("L2"))), lh, za,
-                        Num(hs.Valore(h, QStringLiteral("D2"))) / 2};
+                        Num(hs.Valore(h, QStringLiteral("D2"))) / 2, {}, {}};
         if (faccia < 0)
             e.NonProvata(tipo + QStringLiteral(": no UP row to find its input face"));
         for (const Tondo& m : motore)
             for (const Tondo& u : uscita)
-                if (const std::optional<double> s = Sovrapposizione(m, u))
-                    e.Riga(*s, QStringLiteral("%1: %2 and %3, %4 mm").arg(tipo, m.nome, u.nome).arg(*s));
+                if (m.scatola.isEmpty() || !sotto.Esclusa(tipo, u.forma, m.scatola))
+                    if (const std::optional<double> s = Sovrapposizione(m, u))
+                        e.Riga(*s, QStringLiteral("%1: %2 and %3, %4 mm").arg(tipo, m.nome, u.nome).arg(*s));
     }
     return e;
 }
@@ -382,10 +390,13 @@ std::optional<ModelloDxf> Leggi(const QByteArray& dati)
 // Every size's drawing (all its motors and adapters at once): each motor or adapter layer
 // against each output layer that reaches into it along the axis, seen from the side
 // (view R: x along, up) and from above (view U: x along, across); they meet where they
-// overlap in both.
+// overlap in both. A box drawn under its motor is measured only against the output layers
+// of the forms the catalogue offers it on (ScatoleSottoEscluse); an output layer that
+// draws what no form of the size has is no part of it.
 Esito IngressoLiberoNeiDxf()
 {
     Esito e;
+    const ScatoleSottoEscluse sotto(QStringLiteral("C"));
     QMap<QString, QByteArray> membri;
     for (const MembroLetto& m : LeggiArchivio(QDir(CartellaCatalogo()).filePath(QStringLiteral("Disegni/DXF/DC.DAT"))))
         membri.insert(m.nome.toUpper(), m.dati);
@@ -415,7 +426,8 @@ Esito IngressoLiberoNeiDxf()
         const QMap<QString, QRectF> fianco = Estensioni(*r), sopra = Estensioni(*u);
         for (auto m = fianco.cbegin(); m != fianco.cend(); ++m)
             for (auto o = fianco.cbegin(); o != fianco.cend(); ++o) {
-                if (!LayerIngresso(m.key()) || !LayerUscita(o.key()) || !sopra.contains(m.key()) || !sopra.contains(o.key()))
+                if (!LayerIngresso(m.key()) || !LayerUscita(o.key()) || !sopra.contains(m.key()) || !sopra.contains(o.key())
+                    || sotto.EsclusaNelDisegno(taglia, m.key(), o.key()) || sotto.Assente(taglia, o.key()))
                     continue;
                 const QRectF a = m.value(), b = o.value();
                 if (std::min(a.right(), b.right()) < std::max(a.left(), b.left()))

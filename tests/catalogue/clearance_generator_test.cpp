@@ -83,10 +83,10 @@ TEST(IngombriGeneratore, SeriesFsShrinkDiscClearsTheFlanges)
             << r.toStdString();
 }
 
-// A size line whose compact motor's terminal box reaches below the motor axis further than
-// the size's adapters do (C20 with compact size 6): the housing's offset grows until the
-// box clears the hollow bore; on the housing the adapters alone would set, the meeting is
-// named with its line.
+// A size line whose compact motor reaches below the motor axis further than the size's
+// adapters do (C20 with compact size 6): the housing's offset grows until its body clears
+// the hollow bore; on the housing the adapters alone would set, the meeting is named with
+// its line. (Its box turned under it has a rule of its own: the position is not offered.)
 TEST(IngombriGeneratore, ASizeLineWithAMotorTooLargeIsRefused)
 {
     QTemporaryDir dir;
@@ -108,7 +108,7 @@ TEST(IngombriGeneratore, ASizeLineWithAMotorTooLargeIsRefused)
     CorpoRiduttore c = Corpo(*s, c20);
     c.ya = c.yo + std::ceil(140.0 / 2 + RaggioLatoUscita(*s, c20, c) + 5);   // the frame 63 adapter's flange cleared
     const QString r = ScontriTaglia(*s, c20, c).join(u'\n');
-    EXPECT_TRUE(r.contains(c20.origine + QStringLiteral(": series C size 20: compact motor 6 terminal box (HC"))) << r.toStdString();
+    EXPECT_TRUE(r.contains(c20.origine + QStringLiteral(": series C size 20: compact motor 6 (AC 198) meets the hollow bore 25"))) << r.toStdString();
 }
 
 // A DXF drawing's parts meet where their solids overlap from the side and from above:

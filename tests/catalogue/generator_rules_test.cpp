@@ -21,6 +21,7 @@
 #include "series_data.h"
 #include "series_parts.h"
 #include "unit_accessories.h"
+#include "unit_clearance.h"
 #include "unit_dimensions.h"
 #include "unit_feet.h"
 #include "unit_gears.h"
@@ -380,8 +381,8 @@ TEST(RegoleGeneratore, FootHolesStandClearOfTheHousingWall)
 // height. Series KZ's adapters on KZR's pre-stage stand higher than on the worm; its
 // flange forms' flanges go on its feet forms too: KZ 86's output axis at its old 105 mm
 // put their rim into the plate. Series F's option FL, given by size whatever the form,
-// takes a flange whose rim clears the plate (F 110: 400 mm, not its first, 450): on an
-// axis 52 mm lower it would reach into the plate. Series S's output flanges on a form with
+// takes a flange whose rim clears the plate (F 110: 350 mm, not its first, 450): on an
+// axis 42 mm lower it would reach into the plate. Series S's output flanges on a form with
 // feet would reach below them (its hollow form H, which takes them, is drawn without feet).
 TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
 {
@@ -404,7 +405,7 @@ TEST(RegoleGeneratore, NoInputPartBelowTheFeet)
         {a.get(), 100, 205, 205, {"motor 180's square flange of 367.4 mm on the axis at 205 mm reaches"}},
         {kz.get(), 150, 150, 0, {"adapter 160 B5 of 350 mm on the axis at 150 mm reaches"}},
         {kz.get(), 86, 0, 105, {"output flange FA of", "on the axis at 105 mm reaches"}},
-        {f.get(), 110, 0, 200, {"series F size 110: option FL's flange of 400 mm on the axis at 200 mm reaches 51 mm below the foot plate's top"}},
+        {f.get(), 110, 0, 200, {"series F size 110: option FL's flange of 350 mm on the axis at 200 mm reaches 24 mm below the foot plate's top"}},
     };
     for (const auto& x : casi) {
         const TagliaRiduttore& tx = *x.serie->Taglia(x.taglia);
@@ -527,11 +528,11 @@ TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
 // beyond the foot plate, clear all of theirs; series F size 30's A alone, a row of its
 // size; series KZ's FH always carries one; series C's hollow shaft every one, its arm by
 // the input face, but not with a shrink disc, which stands there, and flange A on each
-// size but 20, where the arm would meet a compact motor's terminal box), and hold. Rows as the landed
+// size but 20, where the arm would meet the frame 63 adapter and a compact motor), and hold. Rows as the landed
 // catalogue offered the arm are refused: on solid shafts on feet (C 71 UP, KZ 27 P, F 110
-// UP), whose bars also reach below the feet (F 110's by 337.5 mm on its present housing);
-// so is a line that makes a form on feet hollow, and C 20 UH's arm by the input face,
-// which would stand in its compact motor's terminal box.
+// UP), whose bars also reach below the feet (F 110's by 321.5 mm on its present housing);
+// so is a line that makes a form on feet hollow, and C 20 UH A's arm by the input face,
+// which would stand in its frame 63 adapter and its compact motor.
 TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFeet)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
@@ -572,10 +573,11 @@ TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFee
         {"KZ", "P", "", 27, {"series KZ size 27 form P: the torque arm's hub goes round a solid shaft",
                              "series KZ size 27 form P: the torque arm's bar reaches 56 mm below the plane the feet stand on"}},
         {"F", "UP", "", 110, {"series F size 110 form UP: the torque arm's hub goes round a solid shaft",
-                              "series F size 110 form UP: the torque arm's bar reaches 337.5 mm below the plane the feet stand on"}},
+                              "series F size 110 form UP: the torque arm's bar reaches 321.5 mm below the plane the feet stand on"}},
         {"C", "UH", "A", 71, {}},
-        {"C", "UH", "A", 20, {"series C size 20 form UH with flange A: compact motor 2 terminal box (HC 320) meets the torque arm by the input face",
-                              "series C size 20 form UH with flange A: compact motor 2 with brake terminal box"}},
+        {"C", "UH", "A", 20, {"series C size 20 form UH with flange A: adapter 63 (P1 140) meets the torque arm by the input face",
+                              "series C size 20 form UH with flange A: compact motor 2 (AC 126) meets the torque arm by the input face",
+                              "series C size 20 form UH with flange A: compact motor 2 with brake (AC 126) meets the torque arm"}},
     };
     for (const auto& x : casi) {
         const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(x.serie));
@@ -1082,6 +1084,30 @@ TEST(RegoleGeneratore, TheTerminalBoxIsOfferedOnlyWhereItClearsTheFeet)
         << guasti.front().toStdString();
 }
 
+// Series C and F carry their output axis below the motor's: a compact motor's box turned
+// under it (S) faces what a hollow form brings out of the input face, and the motor offset
+// no longer makes room for it. The catalogue leaves S out there and only there: C 20 UH
+// with compact motor 2 (and the quick selection's UHF), not C 20 UP, whose solid shaft
+// leaves the far face; a rule that offers it is refused, naming type, output and motor.
+TEST(RegoleGeneratore, ABoxTurnedTowardsTheOutputIsOfferedOnlyWhereItClears)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const CatalogoMotori& motori = Motori(dati);
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(dati, QStringLiteral("C"));
+    QList<MorsettieraEsclusa> regola = MorsettiereEscluse(*c, motori);
+    for (const char* uscita : {"UH", "UHF"})
+        EXPECT_TRUE(regola.contains({QStringLiteral("C202"), QString::fromLatin1(uscita), QStringLiteral("M2"), {QStringLiteral("S")}})) << uscita;
+    for (const MorsettieraEsclusa& r : regola)
+        EXPECT_FALSE(r.tipo == QLatin1String("C202") && r.uscita.startsWith(QLatin1String("UP"))) << r.uscita.toStdString() << " " << r.motore.toStdString();
+    regola.removeAll({QStringLiteral("C202"), QStringLiteral("UH"), QStringLiteral("M2"), {QStringLiteral("S")}});
+    const QStringList guasti = GuastiMorsettiere(*c, motori, regola);
+    ASSERT_EQ(guasti.size(), 1) << guasti.join(u'\n').toStdString();
+    EXPECT_EQ(guasti.front(), QStringLiteral("series C type C202 on UH with motor M2: the terminal box offered in position S comes within 5 mm of what the "
+                                             "output brings out of the input face"));
+    // Its box beside or over the motor clears the bore: the size's parts meet nowhere.
+    EXPECT_EQ(ScontriTaglia(*c, *c->Taglia(20), Corpo(*c, *c->Taglia(20))), QStringList());
+}
+
 // The quick selection composes a gearmotor from its size's pole entries: a size whose
 // gearmotor tables sell a pole count or pair its entries lack is refused, naming its line
 // and what it lacks (C 20 with a 2/8-pole motor and a 6-pole one, its entries 2\4); a
@@ -1143,5 +1169,50 @@ TEST(RegoleGeneratore, AHousingOutsideTheTorquePerMassBandIsRefused)
         EXPECT_TRUE(guasti.at(1).startsWith(origine + QStringLiteral(": type A403 carries %1 Nm per kg").arg(QLatin1String(banda3))))
             << guasti.at(1).toStdString();
         EXPECT_EQ(Rifiuto([&] { ControllaCoppiaPerMassa(*a); }), guasti.join(u'\n').toStdString());
+    }
+}
+
+// A size of series C or F falls below the band only when its line says its input face holds
+// its motor offset (face-offset), and the generator holds the line to it: C 20 without the
+// mark is refused for its type, and the mark is refused where the trains hold the offset
+// (C 160; F 40 since the box turned under the motor no longer holds it) or where every
+// type keeps the band (C 50, F 30).
+TEST(RegoleGeneratore, OnlyASizeWhoseInputFaceHoldsItsOffsetFallsBelowTheBand)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const auto riga = [&](const char* serie, int grandezza) {
+        QFile f(dati.filePath(QStringLiteral("series/%1.txt").arg(QLatin1String(serie))));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray inizio = QStringLiteral("size %1 ").arg(grandezza).toLatin1();
+        for (const QByteArray& r : f.readAll().split('\n'))
+            if (r.startsWith(inizio))
+                return r.trimmed();
+        return QByteArray();
+    };
+    struct Caso {
+        const char* serie;
+        int grandezza;
+        bool segnata;   // the line as changed carries face-offset
+        const char* guasto;
+    };
+    const Caso casi[] = {
+        {"C", 20, false, "type C202 carries 8.7 Nm per kg of its "},
+        {"C", 160, true, "size 160 is marked face-offset, but its trains hold its motor offset"},
+        {"C", 50, true, "size 50 is marked face-offset, but each of its types keeps 12-30 Nm per kg"},
+        {"F", 30, true, "size 30 is marked face-offset, but each of its types keeps 12-30 Nm per kg"},
+        {"F", 40, true, "size 40 is marked face-offset, but its trains hold its motor offset"},
+    };
+    for (const Caso& c : casi) {
+        QByteArray r = riga(c.serie, c.grandezza);
+        ASSERT_EQ(r.endsWith(" face-offset"), !c.segnata) << c.serie << c.grandezza;
+        r = c.segnata ? r + " face-offset" : r.chopped(static_cast<qsizetype>(sizeof(" face-offset") - 1));
+        SorgentiProva sorgenti;
+        ASSERT_TRUE(sorgenti.Sostituisci(c.serie, QStringLiteral("size %1 ").arg(c.grandezza).toLatin1().constData(), r.constData()));
+        const std::unique_ptr<DatiSerie> d = DatiSerie::Leggi(QDir(sorgenti.dir.path()), QString::fromLatin1(c.serie));
+        const QStringList guasti = TipiFuoriBanda(*d);
+        ASSERT_EQ(guasti.size(), 1) << c.serie << c.grandezza << ": " << guasti.join(u'\n').toStdString();
+        EXPECT_TRUE(guasti.front().startsWith(d->Taglia(c.grandezza)->origine + QStringLiteral(": ") + QLatin1String(c.guasto)))
+            << guasti.front().toStdString();
+        EXPECT_EQ(Rifiuto([&] { ControllaCoppiaPerMassa(*d); }), guasti.front().toStdString());
     }
 }

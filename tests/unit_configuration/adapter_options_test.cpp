@@ -141,8 +141,10 @@ TEST_F(SchedaOpzioni, WhatTheTabOffersRealUnits)
 // it would reach below the foot plate of series S 10 with either of its motors and of KZ
 // 44 with its frame 71 and of series A 100's double shaft D, on feet in its U housing,
 // with frame 180; not of KZR 44, whose pre-stage raises the input axis, nor of series A's
-// hollow shaft, which stands on no feet; a gear unit has no box. A catalogue without the
-// rule offers all four, silently.
+// hollow shaft, which stands on no feet; a gear unit has no box. In series C and F the box
+// under the motor faces the output side: not offered where it would meet the hollow bore
+// (C 20 and F 30 UH), offered over a solid shaft out of the far face (UP). A catalogue
+// without the rule offers all four, silently.
 TEST_F(SchedaOpzioni, TheTerminalBoxIsOfferedWhereItClearsTheFeet)
 {
     const struct {
@@ -160,6 +162,10 @@ TEST_F(SchedaOpzioni, TheTerminalBoxIsOfferedWhereItClearsTheFeet)
         {"A", "P", "A1002_", "H", "HT180L4", "W/N/E/S"},
         {"A", "P", "A1002_", "D", "HT180L4", "W/N/E"},
         {"S", "HS", "S102_", "P", "", "W/N/E/S"},
+        {"C", "P", "C202_", "UH", "HT63B4", "W/N/E"},
+        {"C", "P", "C202_", "UP", "HT63B4", "W/N/E/S"},
+        {"F", "P", "F302_", "UH", "HT71B4", "W/N/E"},
+        {"F", "P", "F302_", "UP", "HT71B4", "W/N/E/S"},
     };
     for (const auto& c : casi) {
         Unita(QLatin1String(c.serie), QLatin1String(c.ingresso), QLatin1String(c.tipo), QLatin1String(c.forma),

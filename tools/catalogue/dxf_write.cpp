@@ -376,7 +376,7 @@ void ScriviDisegnoDxf(const DisegnoDxf& d, const DatiSerie& s, const QString& pe
     ModelloDxf m = CostruisciModello(d, s);
     // Every view projects the one unit: its parts are checked once.
     if (d.vista == QLatin1Char('R'))
-        if (const QStringList scontri = ScontriDxf(m, d.nome, s.codice); !scontri.isEmpty())
+        if (const QStringList scontri = ScontriDxf(m, d.nome, s.codice, LayerFormeAssenti(s, d.grandezza)); !scontri.isEmpty())
             throw std::runtime_error(scontri.join(u'\n').toStdString());
     const Foglio f = Proietta(m, d.vista);
     DL_Dxf dxf;

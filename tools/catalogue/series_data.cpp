@@ -126,6 +126,7 @@ void LeggiTaglia(DatiSerie& s, const DirettivaSorgente& d)
     t.poli = d.Testo(QStringLiteral("poles"));
     t.costanti = d.campi.mid(1).contains(QStringLiteral("const"));
     t.antiretro = !d.campi.mid(1).contains(QStringLiteral("nobackstop"));
+    t.sottoBanda = d.campi.mid(1).contains(QStringLiteral("face-offset"));
     t.serie = s.codice;
     t.origine = d.origine;
     s.taglie << t;

@@ -64,6 +64,7 @@ struct TagliaRiduttore {
     bool costanti = false;              // Costanti_Riduttore rows
     bool unaVite = false;               // one m2 and p1: the worm set its variants share
     bool antiretro = true;              // Antiretro rows
+    bool sottoBanda = false;            // may carry less than the torque-per-mass band (face-offset)
     QString serie;                      // series code, for the type texts
     QString origine;                    // "file:line" of the size line
 

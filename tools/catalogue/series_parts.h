@@ -80,8 +80,10 @@ void ControllaInvolucri(const DatiSerie& s);
 // any input speed over its mass in the weight tables' first form (TabHs). Every series
 // keeps kCoppiaPerMassaMinima to kCoppiaPerMassaMassima Nm per kg (data/series/README.md):
 // a type outside is a housing too heavy or too light for its torque. Series C and F fall
-// below only on a size whose motor offset what stands on the input face holds, not its
-// train (InterasseDallaFaccia). The generator stops on a type outside, naming its size line.
+// below only on a size marked face-offset, whose motor offset what stands on the input face
+// holds, not its train (InterasseDallaFaccia). The generator stops on a type outside, and on
+// a size so marked whose trains hold the offset or whose types all keep the band, naming
+// its size line.
 inline constexpr double kCoppiaPerMassaMinima = 12.0, kCoppiaPerMassaMassima = 30.0;
 double CoppiaPerMassa(const DatiSerie& s, const TipoSerie& t);
 QStringList TipiFuoriBanda(const DatiSerie& s);

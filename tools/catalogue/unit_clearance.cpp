@@ -1,5 +1,6 @@
 #include "unit_clearance.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "motors_data.h"
 #include "series_data.h"
 #include "unit_dimensions.h"
+#include "unit_feet.h"
 
 namespace {
 
@@ -56,6 +58,15 @@ bool LayerIngresso(const QString& l)
            || l == QLatin1String("ENTRATA_HS");
 }
 
+// Series C and F: the input layers but the terminal boxes turned under their motors,
+// towards the output axis, which the catalogue offers only where they clear the form's
+// parts (ScatolaSottoControUscita): a drawing holds every position's layer at once.
+bool LayerIngressoNonSotto(const QString& l)
+{
+    static const QRegularExpression sotto(QStringLiteral("MORS_(FRENO_)?S(_V[FB])?$"));
+    return LayerIngresso(l) && !l.contains(sotto);
+}
+
 bool LayerUscitaSullIngresso(const QString& l)
 {
     return l == QLatin1String("USC_ALBERO_2") || l.startsWith(QLatin1String("USC_CAVO")) || l == QLatin1String("USC_CALETTATORE");
@@ -98,6 +109,16 @@ QList<Ingombro> IngombriTraversi(const DatiSerie& s, const TagliaRiduttore& t, c
     return r;
 }
 
+// A terminal box `raggio` from the motor axis on top and beside the motor (N, W, E), half
+// its width across below the axis: its position under the motor (S), towards the output
+// axis of series C and F, has a rule of its own (ScatolaSottoControUscita).
+Ingombro ScatolaNonSotto(const QString& nome, double x0, double x1, double z, double raggio, double telaio, double ac)
+{
+    Ingombro i = IngombroTondo(nome, x0, x1, z, raggio);
+    i.z0 = z - std::min(raggio, MorsettieraSottoAsse(QLatin1Char('W'), raggio, telaio, ac));
+    return i;
+}
+
 } // namespace
 
 Ingombro IngombroTondo(const QString& nome, double x0, double x1, double z, double r)
@@ -126,38 +147,56 @@ QStringList Scontri(const QList<Ingombro>& motore, const QList<Ingombro>& uscita
     return r;
 }
 
-QList<Ingombro> IngombriUscita(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c)
+QList<Ingombro> IngombriFormaUscita(const TagliaRiduttore& t, const CorpoRiduttore& c, const FormaUscita& f)
 {
     QList<Ingombro> r;
-    if (!UscitaSullIngresso(s.codice))
-        return IngombriTraversi(s, t, c);
-    QSet<QString> nomi;
-    const auto aggiungi = [&](const Ingombro& i) {
-        if (!nomi.contains(i.nome)) {
-            nomi.insert(i.nome);
-            r << i;
-        }
-    };
-    for (const FormaUscita& f : s.forme) {
-        if (!f.Esiste(t.grandezza))
-            continue;
-        if (f.doppio)
-            aggiungi(IngombroTondo(QStringLiteral("the second shaft end D %1").arg(c.d), c.xh1, c.xh1 + c.ld, c.yo, c.d / 2));
-        if (!f.cava && !f.calettatore)
-            continue;
-        // A form for a shrink disc alone takes the size's first bore; a hollow form any.
-        QStringList fori = f.cava ? t.alberi : t.alberi.mid(0, 1);
-        for (const QString& testo : fori) {
-            const double foro = testo.toDouble();
-            aggiungi(IngombroTondo(QStringLiteral("the hollow bore %1").arg(testo), c.xh0, c.xh1, c.yo, foro / 2));
-            if (ConCalettatore(f)) {
-                const DiscoCalettatore k = CalettatoreDelForo(foro);
-                aggiungi(IngombroTondo(QStringLiteral("the shrink disc of bore %1 (%2 across)").arg(testo).arg(2 * k.raggio),
-                                       c.xh1, c.xh1 + k.lunghezza, c.yo, k.raggio));
-            }
+    if (f.doppio)
+        r << IngombroTondo(QStringLiteral("the second shaft end D %1").arg(c.d), c.xh1, c.xh1 + c.ld, c.yo, c.d / 2);
+    if (!f.cava && !f.calettatore)
+        return r;
+    // A form for a shrink disc alone takes the size's first bore; a hollow form any.
+    const QStringList fori = f.cava ? t.alberi : t.alberi.mid(0, 1);
+    for (const QString& testo : fori) {
+        const double foro = testo.toDouble();
+        r << IngombroTondo(QStringLiteral("the hollow bore %1").arg(testo), c.xh0, c.xh1, c.yo, foro / 2);
+        if (ConCalettatore(f)) {
+            const DiscoCalettatore k = CalettatoreDelForo(foro);
+            r << IngombroTondo(QStringLiteral("the shrink disc of bore %1 (%2 across)").arg(testo).arg(2 * k.raggio), c.xh1,
+                               c.xh1 + k.lunghezza, c.yo, k.raggio);
         }
     }
     return r;
+}
+
+QList<Ingombro> IngombriUscita(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c)
+{
+    if (!UscitaSullIngresso(s.codice))
+        return IngombriTraversi(s, t, c);
+    QList<Ingombro> r;
+    QSet<QString> nomi;
+    for (const FormaUscita& f : s.forme)
+        if (f.Esiste(t.grandezza))
+            for (const Ingombro& i : IngombriFormaUscita(t, c, f))
+                if (!nomi.contains(i.nome)) {
+                    nomi.insert(i.nome);
+                    r << i;
+                }
+    return r;
+}
+
+bool ScatolaSottoControUscita(const TagliaRiduttore& t, const CorpoRiduttore& c, const FormaUscita& f, double x0, double x1, double sotto)
+{
+    const Ingombro scatola = IngombroTondo(QStringLiteral("the terminal box under the motor"), x0, x1, c.ya, sotto + kAriaScatola);
+    QList<Ingombro> uscita = IngombriFormaUscita(t, c, f);
+    // A hollow form takes the slow shaft, which the drawings show out of the input face
+    // too: 2.5 bores long, its collar 1.5 bores across (the largest bore's).
+    if (f.cava && !t.alberi.isEmpty()) {
+        double foro = 0;
+        for (const QString& a : t.alberi)
+            foro = std::max(foro, a.toDouble());
+        uscita << IngombroTondo(QStringLiteral("the slow shaft"), c.xh1, c.xh1 + std::round(2.5 * foro), c.yo, 0.75 * foro);
+    }
+    return !Scontri({scatola}, uscita).isEmpty();
 }
 
 double RaggioLatoUscita(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c)
@@ -183,10 +222,11 @@ QList<Ingombro> IngombriIngresso(const DatiSerie& s, const TagliaRiduttore& t, c
         const ColonneQuote mot = QuoteMotore(m, 1);   // a brake motor's, the longest
         const auto v = [&](const char* colonna) { return Quota(mot, QString::fromLatin1(colonna)); };
         r << IngombroTondo(QStringLiteral("IEC %1 motor body (AC %2)").arg(telaio).arg(v("AC")), la, la + v("LB"), z, v("AC") / 2);
-        r << IngombroTondo(QStringLiteral("IEC %1 terminal box (AD %2)").arg(telaio).arg(v("AD")), la + v("VV"),
-                           la + v("VV") + v("LL"), z, v("AD") / 2);
+        r << ScatolaNonSotto(QStringLiteral("IEC %1 terminal box (AD %2)").arg(telaio).arg(v("AD")), la + v("VV"),
+                             la + v("VV") + v("LL"), z, v("AD") / 2, telaio, v("AC"));
     }
-    // A compact motor's box reaches as far from its axis as above it (HC over the size's own axis).
+    // A compact motor's box reaches as far from its axis as above it (HC over the size's own
+    // axis). Under the motor only where the catalogue offers it (ScatolaSottoControUscita).
     const double asse = Corpo(s, t).ya;
     for (const QString& n : t.compatti)
         for (const bool freno : {false, true}) {
@@ -194,8 +234,8 @@ QList<Ingombro> IngombriIngresso(const DatiSerie& s, const TagliaRiduttore& t, c
             const double lc = Quota(q, QStringLiteral("LC")), ac = Quota(q, QStringLiteral("AC"));
             const QString motore = QStringLiteral("compact motor %1%2").arg(n, freno ? QStringLiteral(" with brake") : QString());
             r << IngombroTondo(motore + QStringLiteral(" (AC %1)").arg(ac), c.xh1, c.xh1 + lc, z, ac / 2);
-            r << IngombroTondo(motore + QStringLiteral(" terminal box (HC %1)").arg(Quota(q, QStringLiteral("HC"))), c.xh1,
-                               c.xh1 + lc, z, Quota(q, QStringLiteral("HC")) - asse);
+            r << ScatolaNonSotto(motore + QStringLiteral(" terminal box (HC %1)").arg(Quota(q, QStringLiteral("HC"))), c.xh1,
+                                 c.xh1 + lc, z, Quota(q, QStringLiteral("HC")) - asse, TelaioCompatto(n.toInt()), ac);
         }
     const ColonneQuote hs = QuoteHs(s, t);
     const double lh = Quota(hs, QStringLiteral("LH")), d2 = Quota(hs, QStringLiteral("D2"));
@@ -223,10 +263,30 @@ void ControllaIngombri(const DatiSerie& s)
         throw std::runtime_error(guasti.join(u'\n').toStdString());
 }
 
-QStringList ScontriDxf(const ModelloDxf& m, const QString& nome, const QString& serie)
+QSet<QString> LayerFormeAssenti(const DatiSerie& s, int grandezza)
+{
+    QSet<QString> r;
+    if (!UscitaSullIngresso(s.codice))
+        return r;
+    bool calettatore = false, doppio = false;
+    for (const FormaUscita& f : s.FormeDi(grandezza)) {
+        calettatore = calettatore || ConCalettatore(f);
+        doppio = doppio || f.doppio;
+    }
+    if (!calettatore)
+        r << QStringLiteral("USC_CALETTATORE");
+    if (!doppio)
+        r << QStringLiteral("USC_ALBERO_2");
+    return r;
+}
+
+QStringList ScontriDxf(const ModelloDxf& m, const QString& nome, const QString& serie, const QSet<QString>& assenti)
 {
     QStringList r;
-    for (const QString& x : Scontri(Solidi(m, LayerIngresso), Solidi(m, UscitaSullIngresso(serie) ? LayerUscitaSullIngresso : LayerUscitaTraversa)))
+    const bool sullIngresso = UscitaSullIngresso(serie);
+    QList<Ingombro> uscita = Solidi(m, sullIngresso ? LayerUscitaSullIngresso : LayerUscitaTraversa);
+    uscita.removeIf([&](const Ingombro& i) { return assenti.contains(i.nome); });
+    for (const QString& x : Scontri(Solidi(m, sullIngresso ? LayerIngressoNonSotto : LayerIngresso), uscita))
         r << QStringLiteral("dxf: %1: layer ").arg(nome) + x;
     return r;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 struct CorpoRiduttore;
 struct DatiSerie;
+struct FormaUscita;
 struct ModelloDxf;
 struct TagliaRiduttore;
 
@@ -39,14 +41,23 @@ QStringList Scontri(const QList<Ingombro>& motore, const QList<Ingombro>& uscita
 // axis, what stands round it on the housing's sides: the output flanges the size takes
 // and series A's shrink disc.
 QList<Ingombro> IngombriUscita(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
+// Series C and F: those of one form `f` of the size.
+QList<Ingombro> IngombriFormaUscita(const TagliaRiduttore& t, const CorpoRiduttore& c, const FormaUscita& f);
+// Series C and F: whether a motor's terminal box turned under it (position S, towards the
+// output axis), from x0 to x1 along the motor axis and reaching `sotto` below it, comes
+// within kAriaScatola of what the form `f` brings out of the input face (a hollow form's
+// slow shaft too). The catalogue
+// then does not offer that position on the form with that motor (Morsettiere_Escluse).
+inline constexpr double kAriaScatola = 5;
+bool ScatolaSottoControUscita(const TagliaRiduttore& t, const CorpoRiduttore& c, const FormaUscita& f, double x0, double x1, double sotto);
 // The largest radius of those parts round the output axis, 0 without any.
 double RaggioLatoUscita(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
 
 // What stands on the motor axis of a size as its dimension tables give it, on the
 // housing `c`: each adapter (TabPam) up to its flange face as wide as the flange; on it
 // each IEC motor of its frame (the motor tables) as wide as its body, with a terminal
-// box that may stand on any side; each compact motor (TabCompatti) with its box; the
-// solid input shaft (TabHs).
+// box on top or beside it (under it the rule above holds); each compact motor
+// (TabCompatti) with its box, alike; the solid input shaft (TabHs).
 QList<Ingombro> IngombriIngresso(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c);
 
 // The meetings of a size's parts on the housing `c`, each named with the size.
@@ -60,4 +71,8 @@ void ControllaIngombri(const DatiSerie& s);
 // hollow bores and the shrink disc (series C and F), or of every output layer but the
 // feet (A, S, KZ), each solid as the box it fills.
 // `nome` names the drawing.
-QStringList ScontriDxf(const ModelloDxf& m, const QString& nome, const QString& serie);
+QStringList ScontriDxf(const ModelloDxf& m, const QString& nome, const QString& serie, const QSet<QString>& assenti = {});
+// The output layers of a series C or F drawing of size `grandezza` that draw what no form of
+// the size has (a shrink disc, a second shaft end): a drawing holds the layers of every
+// form of its series, and the program offers the size's substitute in place of the others.
+QSet<QString> LayerFormeAssenti(const DatiSerie& s, int grandezza);

@@ -99,28 +99,17 @@ double InterasseDeiTreni(const DatiSerie& s, const TagliaRiduttore& t, const Cor
 double CorpoCompatto(int numero) { return R(90 + 18.0 * numero); }
 double SportaCompatto(int numero) { return CorpoCompatto(numero) / 2 + R(0.25 * CorpoCompatto(numero) + 10); }
 
-// How far from the motor axis what stands on the input face reaches: the largest input
-// flange (every adapter and IEC motor body is narrower), a compact motor with its box.
+// How far from the motor axis what stands on the input face reaches towards the output
+// axis below it: the largest input flange (every adapter and IEC motor body is narrower),
+// a compact motor's body or its terminal box beside it. A box turned under a motor (IEC or
+// compact) reaches further: the catalogue offers that position only where it clears the
+// output side (Morsettiere_Escluse), so it does not hold the offset.
 double RaggioSullaFaccia(const TagliaRiduttore& t)
 {
     double r = FlangiaMassima(t) / 2;
-    for (const QString& n : t.compatti)
-        r = std::max(r, SportaCompatto(n.toInt()));
-    return r;
-}
-
-// How far from the motor axis the terminal box of an IEC motor the size takes reaches,
-// turned towards the output: its AD, or the larger box a brake motor is drawn with.
-double SportaMorsettiIec(const TagliaRiduttore& t)
-{
-    double r = 0;
-    for (const int telaio : t.TelaiIec()) {
-        TelaioMotore m;
-        m.numero = telaio;
-        m.tipo = QStringLiteral("HT%1").arg(telaio);
-        const ColonneQuote q = QuoteMotore(m, 1);
-        const ScatolaMorsetti b = Morsetti(telaio, Quota(q, QStringLiteral("AC")), true);
-        r = std::max({r, Quota(q, QStringLiteral("AD")) / 2, b.base + b.alto});
+    for (const QString& n : t.compatti) {
+        const double corpo = CorpoCompatto(n.toInt());
+        r = std::max({r, corpo / 2, Morsetti(TelaioCompatto(n.toInt()), corpo, true).largo / 2});
     }
     return r;
 }
@@ -128,13 +117,11 @@ double SportaMorsettiIec(const TagliaRiduttore& t)
 // Series C and F: the offset between the motor and output axes is the train's, the least
 // every rating row's train spans. The input flange and a compact motor may stand out over
 // the housing; the offset is larger only where they would not clear what comes out of the
-// input face round the output axis (`uscita` its largest radius) by kAriaUscita, or an IEC
-// motor's terminal box, further along, the second shaft end.
+// input face round the output axis (`uscita` its largest radius) by kAriaUscita.
 constexpr double kAriaUscita = 5;
 double InterasseMotore(const DatiSerie& s, const TagliaRiduttore& t, const CorpoRiduttore& c, double uscita)
 {
-    return std::max({InterasseDeiTreni(s, t, c), std::ceil(RaggioSullaFaccia(t) + uscita + kAriaUscita),
-                     std::ceil(SportaMorsettiIec(t) + c.d / 2 + kAriaUscita)});
+    return std::max(InterasseDeiTreni(s, t, c), std::ceil(RaggioSullaFaccia(t) + uscita + kAriaUscita));
 }
 
 // Series C and F: the housing round the gear trains of the size's rows, which span the

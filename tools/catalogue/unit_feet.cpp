@@ -360,25 +360,35 @@ double MorsettieraSottoAsse(QChar posizione, double raggio, double telaio, doubl
 
 namespace {
 
-// A motor a type takes, as the rule names it, with what sets its box.
+// A motor a type takes, as the rule names it, with what sets its box and where the box
+// may stand along the motor axis: anywhere on the longer brake motor's body, as the
+// tables and the drawings each place it.
 struct MotoreSuTipo {
     QString chiave;
     double raggio = 0, telaio = 0, ac = 0;
+    double x0 = 0, x1 = 0;
 };
 
 QList<MotoreSuTipo> MotoriDelTipo(const DatiSerie& s, const TagliaRiduttore& t, const CatalogoMotori& motori)
 {
     QList<MotoreSuTipo> r;
+    const bool lungoAsse = s.codice == QLatin1String("C") || s.codice == QLatin1String("F");
     for (const int telaio : t.TelaiIec()) {
         TelaioMotore m;
         m.numero = telaio;
         m.tipo = QStringLiteral("HT%1").arg(telaio);
         const ColonneQuote q = QuoteMotore(m, 0);
-        r.append({m.tipo, Quota(q, QStringLiteral("AD")) / 2, static_cast<double>(telaio), Quota(q, QStringLiteral("AC"))});
+        MotoreSuTipo u{m.tipo, Quota(q, QStringLiteral("AD")) / 2, static_cast<double>(telaio), Quota(q, QStringLiteral("AC"))};
+        if (lungoAsse) {
+            const ColonneQuote f = QuoteMotore(m, 1);
+            u.x0 = Quota(QuotePam(s, t, telaio, false), QStringLiteral("LA"));
+            u.x1 = u.x0 + Quota(f, QStringLiteral("LB"));
+        }
+        r.append(u);
     }
     if (s.Kz())
         return r;   // series KZ takes IEC motors only, on both inputs
-    const double asse = Corpo(s, t).ya;
+    const CorpoRiduttore c = Corpo(s, t);
     QStringList chiavi;
     for (const TelaioMotore& m : motori.telai) {
         const QString chiave = m.Famiglia() + QString::number(m.numero);
@@ -386,36 +396,65 @@ QList<MotoreSuTipo> MotoriDelTipo(const DatiSerie& s, const TagliaRiduttore& t, 
             continue;
         chiavi << chiave;
         const ColonneQuote q = QuoteCompatto(s, t, m.numero, false);
-        r.append({chiave, Quota(q, QStringLiteral("HC")) - asse, TelaioCompatto(m.numero), Quota(q, QStringLiteral("AC"))});
+        r.append({chiave, Quota(q, QStringLiteral("HC")) - c.ya, TelaioCompatto(m.numero), Quota(q, QStringLiteral("AC")), c.xh1,
+                  c.xh1 + Quota(QuoteCompatto(s, t, m.numero, true), QStringLiteral("LC"))});
     }
     return r;
 }
 
-// Every type, its output on feet and motor, with the motor axis's and the foot plate's
-// top heights over the plane the feet stand on.
+// Every type, its output and motor the rule speaks of, with the motor axis's and the foot
+// plate's top heights over the plane the feet stand on: each output on feet, and in series
+// C and F each output whose form brings out of the input face what the box turned under
+// the motor, towards the output axis, would meet (`versoUscita`).
 struct MotoreSuiPiedi {
     QString tipo, uscita;
     MotoreSuTipo motore;
     double asse = 0, piastra = 0;
+    bool piedi = false, versoUscita = false;
 };
+
+// The output codes the program names a form by (SelezioneCorrente.Uscita): series C's
+// with the quick selection's "F" of an output flange too.
+QStringList CodiciUscita(const DatiSerie& s, const FormaUscita& f)
+{
+    if (s.codice == QLatin1String("C"))
+        return {f.codice, f.codice + QLatin1Char('F')};
+    return {f.codice};
+}
 
 QList<MotoreSuiPiedi> MotoriSuiPiedi(const DatiSerie& s, const CatalogoMotori& motori)
 {
     QList<MotoreSuiPiedi> r;
+    const bool lungoAsse = s.codice == QLatin1String("C") || s.codice == QLatin1String("F");
     for (const TipoSerie& tipo : TipiSerie(s)) {
         const TagliaRiduttore& t = *tipo.taglia;
         const CorpoRiduttore c = Corpo(s, t);
         const double asse = c.ya + (tipo.gruppo->Kzr() ? PreStadioKzr(s, t).interasse : 0.0);
-        // Every form of the series: the box's place does not depend on the form, and a row
-        // for a form the size substitutes costs nothing.
-        QStringList uscite;
+        const QList<MotoreSuTipo> motoriTipo = MotoriDelTipo(s, t, motori);
+        // Every form of the series on feet: the box's place does not depend on the form, and
+        // a row for a form the size substitutes costs nothing.
+        QList<MotoreSuiPiedi> righe;
+        const auto riga = [&](const QString& u, const MotoreSuTipo& m) -> MotoreSuiPiedi& {
+            for (MotoreSuiPiedi& x : righe)
+                if (x.uscita == u && x.motore.chiave == m.chiave)
+                    return x;
+            righe.append({tipo.tipoRiduttore, u, m, asse, SpessorePiede(c)});
+            return righe.back();
+        };
         for (const FormaUscita& f : s.forme)
             for (const QString& u : UsciteSuPiedi(s, f))
-                if (!uscite.contains(u))
-                    uscite << u;
-        for (const QString& u : uscite)
-            for (const MotoreSuTipo& m : MotoriDelTipo(s, t, motori))
-                r.append({tipo.tipoRiduttore, u, m, asse, SpessorePiede(c)});
+                for (const MotoreSuTipo& m : motoriTipo)
+                    riga(u, m).piedi = true;
+        if (lungoAsse)
+            for (const FormaUscita& f : s.forme) {
+                if (!f.Esiste(t.grandezza))
+                    continue;
+                for (const MotoreSuTipo& m : motoriTipo)
+                    if (ScatolaSottoControUscita(t, c, f, m.x0, m.x1, MorsettieraSottoAsse(QLatin1Char('S'), m.raggio, m.telaio, m.ac)))
+                        for (const QString& u : CodiciUscita(s, f))
+                            riga(u, m).versoUscita = true;
+            }
+        r << righe;
     }
     return r;
 }
@@ -426,6 +465,13 @@ double SottoLaPiastra(const MotoreSuiPiedi& m, const QString& p)
     return m.piastra - (m.asse - MorsettieraSottoAsse(p.at(0), m.motore.raggio, m.motore.telaio, m.motore.ac));
 }
 
+// Whether the box does not fit in position `p`: below the foot plate's top on feet, or
+// under the motor against the output's parts.
+bool NonSta(const MotoreSuiPiedi& m, const QString& p)
+{
+    return (m.piedi && SottoLaPiastra(m, p) > 0) || (m.versoUscita && p == QLatin1String("S"));
+}
+
 } // namespace
 
 QList<MorsettieraEsclusa> MorsettiereEscluse(const DatiSerie& s, const CatalogoMotori& motori)
@@ -434,7 +480,7 @@ QList<MorsettieraEsclusa> MorsettiereEscluse(const DatiSerie& s, const CatalogoM
     for (const MotoreSuiPiedi& m : MotoriSuiPiedi(s, motori)) {
         QStringList fuori;
         for (const QString& p : PosizioniMorsettiera())
-            if (SottoLaPiastra(m, p) > 0)
+            if (NonSta(m, p))
                 fuori << p;
         if (!fuori.isEmpty())
             righe.append({m.tipo, m.uscita, m.motore.chiave, fuori});
@@ -453,10 +499,16 @@ QStringList GuastiMorsettiere(const DatiSerie& s, const CatalogoMotori& motori, 
         const QString dove = QStringLiteral("series %1 type %2 on %3 with motor %4").arg(s.codice, m.tipo, m.uscita, m.motore.chiave);
         if (escluse.contains(QStringLiteral("W")))
             guasti << dove + QStringLiteral(": the terminal box's position W, which the options tab takes by default, is not offered");
-        for (const QString& p : PosizioniMorsettiera())
-            if (!escluse.contains(p) && SottoLaPiastra(m, p) > 0)
+        for (const QString& p : PosizioniMorsettiera()) {
+            if (escluse.contains(p) || !NonSta(m, p))
+                continue;
+            if (m.piedi && SottoLaPiastra(m, p) > 0)
                 guasti << dove + QStringLiteral(": the terminal box offered in position %1 reaches %2 mm below the foot plate's top (%3 mm), the motor axis at %4 mm")
                                      .arg(p).arg(SottoLaPiastra(m, p)).arg(m.piastra).arg(m.asse);
+            else
+                guasti << dove + QStringLiteral(": the terminal box offered in position S comes within %1 mm of what the output brings out of the input face")
+                                     .arg(kAriaScatola);
+        }
     }
     return guasti;
 }

@@ -131,7 +131,10 @@ struct MorsettieraEsclusa {
     bool operator==(const MorsettieraEsclusa&) const = default;
 };
 // The rows of a series: every type, output on feet and motor with a position that puts
-// its box below the top of the foot plate (SpessorePiede over the plane the feet stand on).
+// its box below the top of the foot plate (SpessorePiede over the plane the feet stand on);
+// in series C and F, whose output axis runs below the motor's, also every type, output
+// (on feet or not) and motor whose box turned under the motor (S) would come near what
+// the form brings out of the input face round the output axis (ScatolaSottoControUscita).
 QList<MorsettieraEsclusa> MorsettiereEscluse(const DatiSerie& s, const CatalogoMotori& motori);
 // The rows a catalogue states against the geometry: each position they leave offered
 // whose box reaches below the foot plate's top, and "W" left out anywhere (the options
