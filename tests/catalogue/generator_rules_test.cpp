@@ -778,6 +778,56 @@ TEST(RegoleGeneratore, ASideViewDrawsNoTerminalBoxBelowItsBaseLine)
     }
 }
 
+// Series A's side view that prints AD serves only motors whose terminal box, turned to
+// either side, ends on one side of the feet's holes: A 100's are 351 mm apart (frame
+// 112's box spans 342, 132's 396); a view stretched from a box within to one beyond
+// would carry the box's end past the holes' line, and is refused, on feet and without.
+// Every box here fits under the motor, clear of the plate's top or the base face.
+TEST(RegoleGeneratore, SeriesAsSideViewServesMotorsWhoseBoxesEndOnOneSideOfTheFeetsHoles)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(dati, QStringLiteral("A"));
+    ASSERT_TRUE(a && a->Taglia(100));
+    const struct {
+        const char* caso;
+        bool piedi;
+        double disegnato, altro;   // AD of the motor drawn and of another the template serves
+        bool rifiutato;
+    } casi[] = {
+        {"both within the holes", true, 300, 342, false},
+        {"both beyond", true, 355, 366, false},
+        {"the drawn within, another beyond", true, 342, 360, true},
+        {"the drawn beyond, another within", true, 360, 342, true},
+        {"without feet, one within and one beyond", false, 300, 420, true},
+    };
+    for (const auto& c : casi) {
+        ModelloQuote m;
+        m.vista = ModelloQuote::Laterale;
+        m.disposizione = Disposizione::Angolare;
+        m.ingresso = QStringLiteral("P");
+        m.corpo = Corpo(*a, *a->Taglia(100));
+        ASSERT_EQ(m.corpo.fori, 351);
+        m.piedi = c.piedi;
+        m.flangeServite = 2;
+        m.segnaposti = {QStringLiteral("H"), QStringLiteral("7"), QStringLiteral("LB"), QStringLiteral("AC"), QStringLiteral("0")};
+        if (c.piedi)
+            m.segnaposti << QStringLiteral("HP");
+        const auto valori = [&](double ad) {
+            return QMap<QString, double>{{QStringLiteral("H"), m.corpo.ya},     {QStringLiteral("HP"), SpessorePiede(m.corpo)},
+                                         {QStringLiteral("7"), m.corpo.xh1 + 80}, {QStringLiteral("LB"), 1.1 * ad},
+                                         {QStringLiteral("AC"), 0.63 * ad},     {QStringLiteral("AD"), ad},
+                                         {QStringLiteral("0"), ad}};
+        };
+        m.misure = valori(c.disegnato);
+        m.altreMisure = {valori(c.altro)};
+        const std::string rifiuto = Rifiuto([&] { DisegnaModelloQuote(m); });
+        if (c.rifiutato)
+            EXPECT_NE(rifiuto.find("terminal boxes end on both sides of the feet's holes"), std::string::npos) << c.caso << ": " << rifiuto;
+        else
+            EXPECT_EQ(rifiuto, "") << c.caso;
+    }
+}
+
 // A side view of series C without feet prints neither the chain G, H, I, which runs to
 // the feet's holes (C 20 UH printed 12 / 98 / 12 round holes it does not draw), nor the
 // overall lengths "3" and "4" the program works out from that chain: each is refused.

@@ -478,6 +478,28 @@ QStringList SottoLaBase(const ModelloQuote& m)
     return sotto;
 }
 
+// Series A's side view that prints AD serves motor frames whose terminal box, turned to
+// either side, ends on one side of the feet's holes (N apart) alone: the program's
+// stretch across the view from above carries no end past another. The ADs on either
+// side, or "".
+QString ScatoleOltreIFori(const ModelloQuote& m)
+{
+    if (m.disposizione != Disposizione::Angolare || !Mostra(m, "LB") || !Mostra(m, "0"))
+        return {};
+    std::vector<QMap<QString, double>> tutte = m.altreMisure;
+    tutte.push_back(m.misure);
+    QStringList dentro, fuori;
+    for (const QMap<QString, double>& v : tutte)
+        if (const double ad = v.value(QStringLiteral("AD"), v.value(QStringLiteral("0"))); ad > 0)
+            (ad < m.corpo.fori ? dentro : fuori) << QString::number(ad);
+    if (dentro.isEmpty() || fuori.isEmpty())
+        return {};
+    return QStringLiteral("AD %1 within the holes' N %2 mm, AD %3 beyond")
+        .arg(dentro.join(QStringLiteral(", ")))
+        .arg(m.corpo.fori)
+        .arg(fuori.join(QStringLiteral(", ")));
+}
+
 // Lengths along the motor axis, as the heights above: the program stretches the side
 // view along the axis between the ends of its horizontal dimensions (the view from above
 // shares the axis), each dimension to its value, each piece no dimension spans keeping
@@ -1452,6 +1474,8 @@ FileWmf DisegnaModelloQuote(const ModelloQuote& m)
             throw std::runtime_error((QStringLiteral("a side-view template prints a value longer than its line: ") + corte.join(QStringLiteral("; "))).toStdString());
         if (const QStringList sotto = SottoLaBase(m); !sotto.isEmpty())
             throw std::runtime_error((QStringLiteral("a side-view template draws below the line its heights stand on, or on feet it does not draw: ") + sotto.join(QStringLiteral("; "))).toStdString());
+        if (const QString oltre = ScatoleOltreIFori(m); !oltre.isEmpty())
+            throw std::runtime_error((QStringLiteral("a side-view template serves motors whose terminal boxes end on both sides of the feet's holes: ") + oltre).toStdString());
         return file;
     }
     case ModelloQuote::Uscita: return Uscita(m);
