@@ -6,7 +6,7 @@
 // the base line (the terminal box turned under the motor neither); along the motor axis the
 // plate's and housing's ends stand where they stand with every other motor or adapter of
 // the template; series KZ's input end view draws no housing behind its adapter or motor;
-// series A's sheet prints its motor's AD and overall height "1" as drawn, or neither.
+// every series A sheet with a motor prints its motor's AD and overall height "1" as drawn.
 // Each rule prints the drawings (or templates) it tried, those off and the worst.
 #include <QDir>
 #include <QFileInfo>
@@ -492,6 +492,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
                                  "KZR86 P P 90D B14", "A1002 ND PAM 180", "KZR150 P PAM 160 B5"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nominato))) << nominato << " was not drawn";
     std::cout << "series A's sheets with a motor printing neither AD nor \"1\": " << senzaAltezzaMotore << "\n";
+    EXPECT_EQ(senzaAltezzaMotore, 0) << "series A's sheets with a motor printing neither AD nor \"1\"";
     for (const Conto* c : {&spessore, &base, &altezza, &ad, &sotto, &altezzaMotore, &lungo, &dietro}) {
         std::cout << c->regola << ": " << c->provate << " " << c->cosa << " tried, " << c->fuori << " off, worst " << c->peggiore << " ("
                   << c->dove.toStdString() << ")\n";

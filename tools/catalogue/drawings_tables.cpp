@@ -470,7 +470,7 @@ QList<QList<int>> GruppiTelai(const DatiSerie& s, const CatalogoMotori& motori, 
             for (const auto& [nome, valore] : QuoteMotore(*u.motore, 0))
                 if (nome == QLatin1String("AD"))
                     ad = valore;
-        (ad < fori ? dentro : fuori) << telaio;
+        (ScatolaDentroIFori(ad, fori) ? dentro : fuori) << telaio;
     }
     QList<QList<int>> r;
     for (const QList<int>& g : {dentro, fuori})
@@ -544,14 +544,11 @@ ModelloQuote LateraleChiaro(const DatiSerie& s, const CatalogoMotori& motori, co
     // is offered that position (clear of the foot plate's top, MorsettiereEscluse),
     // without feet above the housing's base face (below it, the stretch between its end
     // and the base pulled the axis height off its value: A 100 UH with frame 180).
-    // Elsewhere the side view draws neither the box nor AD, nor series A's overall height
-    // "1", which the program works out from the AD the drawing has printed before it.
-    if (!ScatolaSottoLibera(m, telai))
-        for (ModelloQuote* x : SoloPuntatori(m, altri)) {
-            x->segnaposti.removeAll(QStringLiteral("0"));
-            if (x->disposizione == Disposizione::Angolare)
-                x->segnaposti.removeAll(QStringLiteral("1"));
-        }
+    // Elsewhere series A's measures AD from above, across the box turned to either side,
+    // where its motors' boxes end on one side of the feet's holes; otherwise the side
+    // view draws neither the box nor AD, nor series A's overall height "1", which the
+    // program works out from the AD the drawing has printed before it.
+    const bool scatolaSotto = ScatolaSottoLibera(m, telai);
     // Whichever is drawn is filled with every frame's values.
     std::vector<QMap<QString, double>> tutte = {m.misure};
     for (const auto& [distanza, altro] : altri)
@@ -564,6 +561,17 @@ ModelloQuote LateraleChiaro(const DatiSerie& s, const CatalogoMotori& motori, co
     servite(m);
     for (auto& [distanza, altro] : altri)
         servite(altro);
+    const bool dallAlto = m.disposizione == Disposizione::Angolare && m.segnaposti.contains(QStringLiteral("LB"))
+                          && ScatoleOltreIFori(m).isEmpty();
+    if (!scatolaSotto)
+        for (ModelloQuote* x : SoloPuntatori(m, altri)) {
+            x->adDallAlto = dallAlto;
+            if (dallAlto)
+                continue;
+            x->segnaposti.removeAll(QStringLiteral("0"));
+            if (x->disposizione == Disposizione::Angolare)
+                x->segnaposti.removeAll(QStringLiteral("1"));
+        }
     if (LineeConfuse(m).isEmpty())
         return m;
     std::stable_sort(altri.begin(), altri.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -758,14 +766,25 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
                                           modelli.Aggiungi(nome.arg(f.codice, g, QStringLiteral("F12")),
                                                            VistaDiUscita(s, t, f, pieno + f1 + f2, uscita, a, b))}});
                     }
-                    // Each group of motor frames its own side view, listed by its frames; not
-                    // where a group has no frame whose flange keeps off the housing's lines.
-                    QList<QList<int>> gruppi = GruppiTelai(s, motori, t, ingresso);
-                    if (std::any_of(gruppi.begin(), gruppi.end(), [&](const QList<int>& gruppo) {
-                            return gruppi.size() > 1
-                                   && !LineeConfuse(LateraleChiaro(s, motori, t, ingresso, f.codice, FormaConPiedi(f), f.doppio, false, gruppo))
-                                           .isEmpty();
-                        }))
+                    // Each group of motor frames its own side view, listed by its frames; a
+                    // group with no frame whose lines keep off the housing's, a view for each
+                    // of its frames (A 70 on feet: frame 90's brake lever on the housing's
+                    // top, 100's and 112's flange on the plate's); the size whole where even
+                    // that does not clear.
+                    const auto confusa = [&](const QList<int>& gruppo) {
+                        return !LineeConfuse(LateraleChiaro(s, motori, t, ingresso, f.codice, FormaConPiedi(f), f.doppio, false, gruppo)).isEmpty();
+                    };
+                    QList<QList<int>> gruppi;
+                    if (const QList<QList<int>> divisi = GruppiTelai(s, motori, t, ingresso); divisi.size() > 1) {
+                        for (const QList<int>& gruppo : divisi) {
+                            if (!confusa(gruppo))
+                                gruppi << gruppo;
+                            else
+                                for (const int telaio : gruppo)
+                                    gruppi << QList<int>{telaio};
+                        }
+                    }
+                    if (gruppi.isEmpty() || std::any_of(gruppi.begin(), gruppi.end(), confusa))
                         gruppi = {t.TelaiIec()};
                     for (const QList<int>& gruppo : gruppi) {
                         const bool diviso = gruppi.size() > 1;
