@@ -173,7 +173,21 @@ QString TrovaFileWmf(QString* causa)
     } else {
         condizione += QStringLiteral(" AND Size = ") + SqlTesto(grandezza);
     }
-    RecordsetPtr rs = Cerca(condizione, perche);
+    // Series A with a motor: a size may have a side view for each group of motor frames
+    // (their terminal boxes span the feet's holes or not), listed as "/132/160/"; a row
+    // without a list serves every frame.
+    const QString telaio = GrandezzaMotore(s.TipoMotore).mid(2);
+    const bool perTelaio = serie == QLatin1String("A") && tipo == QLatin1String("P") && !telaio.isEmpty();
+    RecordsetPtr rs;
+    if (perTelaio)
+        rs = Cerca(condizione + QStringLiteral(" AND (SottoTipo IS NULL OR SottoTipo LIKE ")
+                       + SqlTesto(QStringLiteral("*/") + telaio + QStringLiteral("/*")) + QLatin1Char(')'),
+                   perche);
+    if (!rs) {
+        if (perTelaio)
+            ControllaEsitoDB(DBSerie.SQLClose());
+        rs = Cerca(condizione, perche);
+    }
     if (!rs && uscita != senzaFlangia) {
         // A catalogue without rows by flange letter: the form's own row.
         ControllaEsitoDB(DBSerie.SQLClose());

@@ -170,6 +170,10 @@ TEST(DisegniCatalogo, TheTablesCoverTheBranchesOfTheLookUp)
     EXPECT_GT(conta(QStringLiteral("C"), QStringLiteral("Size IS NULL AND Uscita = 'UPF'")), 0);
     EXPECT_EQ(conta(QStringLiteral("S"), QStringLiteral("Nomefile2 IS NULL OR Nomefile3 IS NOT NULL")), 0);
     EXPECT_EQ(conta(QStringLiteral("A"), QStringLiteral("Nomefile5 IS NULL")), 0);
+    // Series A 100 with a motor: frame 112's box spans less than the feet's holes, 132's more.
+    EXPECT_GT(conta(QStringLiteral("A"), QStringLiteral("Size = '100' AND Ingresso = 'P' AND SottoTipo LIKE '%/112/%'")), 0);
+    EXPECT_GT(conta(QStringLiteral("A"), QStringLiteral("Size = '100' AND Ingresso = 'P' AND SottoTipo LIKE '%/132/%'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("A"), QStringLiteral("Size = '100' AND SottoTipo LIKE '%/112/%' AND SottoTipo LIKE '%/132/%'")), 0);
     EXPECT_GT(conta(QStringLiteral("F"), QStringLiteral("Nomefile3 IS NULL AND Nomefile4 IS NOT NULL")), 0);
     // The base of the overall dimensions has a column of its own wherever it is read.
     const struct {

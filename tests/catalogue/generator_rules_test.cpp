@@ -799,6 +799,117 @@ TEST(RegoleGeneratore, ASideViewDrawsNoTerminalBoxBelowItsBaseLine)
     }
 }
 
+namespace {
+
+// Series A 100's side view with a motor, on feet or not, serving two frames.
+ModelloQuote LateraleA100(const DatiSerie& a, bool piedi)
+{
+    ModelloQuote m;
+    m.vista = ModelloQuote::Laterale;
+    m.disposizione = Disposizione::Angolare;
+    m.ingresso = QStringLiteral("P");
+    m.corpo = Corpo(a, *a.Taglia(100));
+    m.piedi = piedi;
+    m.flangeServite = 2;
+    return m;
+}
+
+} // namespace
+
+// Series A's side view that prints AD serves only motors whose terminal box, turned to
+// either side, ends on one side of the feet's holes: A 100's are 351 mm apart (frame
+// 112's box spans 342, 132's 396); a view stretched from a box within to one beyond
+// would carry the box's end past the holes' line, and is refused, on feet and without.
+// Every box here fits under the motor, clear of the plate's top or the base face.
+TEST(RegoleGeneratore, SeriesAsSideViewServesMotorsWhoseBoxesEndOnOneSideOfTheFeetsHoles)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(dati, QStringLiteral("A"));
+    ASSERT_TRUE(a && a->Taglia(100));
+    const struct {
+        const char* caso;
+        bool piedi;
+        double disegnato, altro;   // AD of the motor drawn and of another the template serves
+        bool rifiutato;
+    } casi[] = {
+        {"both within the holes", true, 300, 342, false},
+        {"both beyond", true, 358, 366, false},
+        {"one a hair past the holes, taken as within; another beyond", true, 353, 366, true},
+        {"the drawn within, another beyond", true, 342, 360, true},
+        {"the drawn beyond, another within", true, 360, 342, true},
+        {"without feet, one within and one beyond", false, 300, 420, true},
+    };
+    for (const auto& c : casi) {
+        ModelloQuote m = LateraleA100(*a, c.piedi);
+        ASSERT_EQ(m.corpo.fori, 351);
+        m.segnaposti = {QStringLiteral("H"), QStringLiteral("7"), QStringLiteral("LB"), QStringLiteral("AC"), QStringLiteral("0"), QStringLiteral("1")};
+        if (c.piedi)
+            m.segnaposti << QStringLiteral("HP");
+        const auto valori = [&](double ad) {
+            return QMap<QString, double>{{QStringLiteral("H"), m.corpo.ya},     {QStringLiteral("HP"), SpessorePiede(m.corpo)},
+                                         {QStringLiteral("7"), m.corpo.xh1 + 80}, {QStringLiteral("LB"), 1.1 * ad},
+                                         {QStringLiteral("AC"), 0.63 * ad},     {QStringLiteral("AD"), ad},
+                                         {QStringLiteral("0"), ad},             {QStringLiteral("1"), m.corpo.ya + ad / 2}};
+        };
+        m.misure = valori(c.disegnato);
+        m.altreMisure = {valori(c.altro)};
+        const std::string rifiuto = Rifiuto([&] { DisegnaModelloQuote(m); });
+        if (c.rifiutato)
+            EXPECT_NE(rifiuto.find("terminal boxes end on both sides of the feet's holes"), std::string::npos) << c.caso << ": " << rifiuto;
+        else
+            EXPECT_EQ(rifiuto, "") << c.caso;
+    }
+}
+
+// Series A's sheet on feet prints its motor's height whatever the motor: AD, and the
+// overall height "1" the program works out from it. Where the terminal box turned under
+// the motor would reach below the foot plate (A 100 with frame 180: AD 526 mm round an
+// axis 213 mm up), AD is measured from above, across the box turned to either side; a
+// template on feet printing either not is refused, one without feet is not held to it.
+TEST(RegoleGeneratore, SeriesAsSideViewOnFeetPrintsItsMotorsADAndHeight)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(dati, QStringLiteral("A"));
+    ASSERT_TRUE(a && a->Taglia(100));
+    const std::string mancanti = "prints not both its motor's AD and overall height \"1\"";
+    const struct {
+        const char* caso;
+        bool piedi, dallAlto;
+        std::vector<const char*> altezze;   // of "0" (AD) and "1", those printed
+        std::string rifiuto;   // part of the refusal, "" for none
+    } casi[] = {
+        {"both, from above", true, true, {"0", "1"}, ""},
+        {"AD alone", true, true, {"0"}, mancanti},
+        {"\"1\" alone", true, true, {"1"}, mancanti},
+        {"neither", true, false, {}, mancanti},
+        {"both, the box turned under", true, false, {"0", "1"}, "reaches"},
+        {"without feet, neither", false, false, {}, ""},
+    };
+    for (const auto& c : casi) {
+        ModelloQuote m = LateraleA100(*a, c.piedi);
+        m.adDallAlto = c.dallAlto;
+        m.segnaposti = {QStringLiteral("H"), QStringLiteral("7"), QStringLiteral("LB"), QStringLiteral("AC")};
+        for (const char* q : c.altezze)
+            m.segnaposti << QString::fromLatin1(q);
+        if (c.piedi)
+            m.segnaposti << QStringLiteral("HP");
+        const auto valori = [&](double ad) {
+            return QMap<QString, double>{{QStringLiteral("H"), m.corpo.ya},       {QStringLiteral("HP"), SpessorePiede(m.corpo)},
+                                         {QStringLiteral("7"), m.corpo.xh1 + 80},   {QStringLiteral("LB"), 1.3 * ad},
+                                         {QStringLiteral("AC"), 0.63 * ad},       {QStringLiteral("AD"), ad},
+                                         {QStringLiteral("0"), ad},               {QStringLiteral("1"), m.corpo.ya + ad / 2},
+                                         {QStringLiteral("VV"), 0.35 * ad},       {QStringLiteral("LL"), 0.45 * ad}};
+        };
+        m.misure = valori(526);
+        m.altreMisure = {valori(420)};
+        const std::string rifiuto = Rifiuto([&] { DisegnaModelloQuote(m); });
+        if (c.rifiuto.empty())
+            EXPECT_EQ(rifiuto, "") << c.caso;
+        else
+            EXPECT_NE(rifiuto.find(c.rifiuto), std::string::npos) << c.caso << ": " << rifiuto;
+    }
+}
+
 // A side view of series C without feet prints neither the chain G, H, I, which runs to
 // the feet's holes (C 20 UH printed 12 / 98 / 12 round holes it does not draw), nor the
 // overall lengths "3" and "4" the program works out from that chain: each is refused.

@@ -5,7 +5,8 @@
 // plate, the ends of the motor's AD on outlines drawn and nothing of the side view below
 // the base line (the terminal box turned under the motor neither); along the motor axis the
 // plate's and housing's ends stand where they stand with every other motor or adapter of
-// the template; series KZ's input end view draws no housing behind its adapter or motor.
+// the template; series KZ's input end view draws no housing behind its adapter or motor;
+// every series A sheet with a motor prints its motor's AD and overall height "1" as drawn.
 // Each rule prints the drawings (or templates) it tried, those off and the worst.
 #include <QDir>
 #include <QFileInfo>
@@ -206,6 +207,33 @@ std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
     return p;
 }
 
+// Series A's motor height as its sheet prints it against what it draws [units]: AD and the
+// overall height "1" each as long as its value, "1" the axis height H and half AD (the
+// program's own sum), its top on an outline (the terminal box on top). None where the sheet
+// prints neither; one that prints one of them alone is as far off as can be.
+std::optional<double> ScartoAltezzaMotore(const FileWmf& modello, const FileWmf& disegno)
+{
+    constexpr double kMancante = 1e9;
+    const std::map<QString, QLineF> linee = LineePerSegnaposto(modello, disegno);
+    const std::optional<double> k = ScalaQuote(QuoteNumeriche(disegno));
+    const auto ad = linee.find(QStringLiteral("0")), uno = linee.find(QStringLiteral("1")), h = linee.find(QStringLiteral("H"));
+    if (ad == linee.end() && uno == linee.end())
+        return std::nullopt;
+    if (!k || ad == linee.end() || uno == linee.end() || h == linee.end())
+        return kMancante;
+    const std::optional<double> vAd = MillimetriValore(TestoPerLinea(disegno, ad->second)),
+                                vUno = MillimetriValore(TestoPerLinea(disegno, uno->second)),
+                                vH = MillimetriValore(TestoPerLinea(disegno, h->second));
+    if (!vAd || !vUno || !vH)
+        return kMancante;
+    double bordo = kMancante;
+    for (const RecordWmf& r : disegno.record)
+        if (const std::optional<Bordi> b = r.nascosto ? std::nullopt : BordiForma(r))
+            bordo = std::min({bordo, std::abs(b->alto - Alto(uno->second)), std::abs(b->basso - Alto(uno->second))});
+    return std::max({std::abs(ad->second.length() - *k * *vAd), std::abs(uno->second.length() - *k * *vUno),
+                     *k * std::abs(*vUno - (*vH + *vAd / 2)), bordo});
+}
+
 // One drawing the rules try: a series' type, its input and frame, on a form with feet.
 struct Prova {
     QString serie, tipo, ingresso, forma, motore, formaFlangia;
@@ -368,8 +396,10 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         altezza{"housing's drawn height off its printed A less the plate [units]", 0, 0, 0, {}},
         ad{"AD's ends off the outlines drawn [units]", 0, 0, 0, {}},
         sotto{"outlines and heights below the base line the feet stand on [units]", 0, 0, 0, {}},
+        altezzaMotore{"series A's motor AD and overall height \"1\" off what is drawn, or one printed alone [units]", 0, 0, 0, {}},
         lungo{"plate's and housing's ends along the motor axis apart from one motor or adapter to the next [units]", 0, 0, 0, {}, "templates"},
         dietro{"housing's and plate's outlines behind series KZ's adapter or motor end on", 0, 0, 0, {}};
+    int senzaAltezzaMotore = 0;   // series A's sheets with a motor printing neither AD nor "1"
     QString serieAperta;
     QStringList provate;
     std::map<QString, std::vector<std::pair<QString, Piedi>>> lunghezze;   // by template
@@ -410,6 +440,12 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         if (m->ad)
             ad.Aggiungi(*m->ad, kScarto, nome);
         sotto.Aggiungi(m->sotto, kScarto, nome);
+        if (p.serie == QLatin1String("A") && p.ingresso == QLatin1String("P")) {
+            if (const std::optional<double> scarto = ScartoAltezzaMotore(*modello, *disegno))
+                altezzaMotore.Aggiungi(*scarto, kScarto, nome);
+            else
+                ++senzaAltezzaMotore;
+        }
         // Every side view tried has "7" or "LC" to measure its lengths from.
         if (!m->lungo)
             ADD_FAILURE() << nome.toStdString() << ": neither \"7\" nor \"LC\" to measure the lengths from";
@@ -455,7 +491,9 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
     for (const char* nominato : {"A602 ND P 100LD", "A802 ND P 132MC", "A1002 ND P 180L", "S302 P P 63C", "KZ86 P PAM 80 B14",
                                  "KZR86 P P 90D B14", "A1002 ND PAM 180", "KZR150 P PAM 160 B5"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nominato))) << nominato << " was not drawn";
-    for (const Conto* c : {&spessore, &base, &altezza, &ad, &sotto, &lungo, &dietro}) {
+    std::cout << "series A's sheets with a motor printing neither AD nor \"1\": " << senzaAltezzaMotore << "\n";
+    EXPECT_EQ(senzaAltezzaMotore, 0) << "series A's sheets with a motor printing neither AD nor \"1\"";
+    for (const Conto* c : {&spessore, &base, &altezza, &ad, &sotto, &altezzaMotore, &lungo, &dietro}) {
         std::cout << c->regola << ": " << c->provate << " " << c->cosa << " tried, " << c->fuori << " off, worst " << c->peggiore << " ("
                   << c->dove.toStdString() << ")\n";
         EXPECT_EQ(c->fuori, 0) << c->regola << ", worst " << c->peggiore << " on " << c->dove.toStdString();

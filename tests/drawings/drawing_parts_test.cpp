@@ -37,6 +37,8 @@ protected:
             INSERT INTO TabellaWmf VALUES ('P', 'H', '40', NULL, 'S_IN_P.WMF', 'S_H.WMF', NULL, NULL, NULL);
             INSERT INTO TabellaWmf VALUES ('P', 'HB', '40', NULL, 'S_IN_P_FLB.WMF', 'S_HB.WMF', NULL, NULL, NULL);
             INSERT INTO TabellaWmf VALUES ('S', 'FR', '/86/', 'KZ', 'KZ_S_FR.WMF', 'KZ_IN_S.WMF', 'KZ_OUT_FR.WMF', NULL, NULL);
+            INSERT INTO TabellaWmf VALUES ('P', 'NH', '100', '/71/80/112/', 'A_IN_P_100.WMF', 'A2.WMF', NULL, NULL, NULL);
+            INSERT INTO TabellaWmf VALUES ('P', 'NH', '100', '/132/160/180/', 'A_IN_P_100_T132.WMF', 'A2.WMF', NULL, NULL, NULL);
             CREATE TABLE DimRelazioniIEC (NomeCampo TEXT, Segnaposto TEXT);
             INSERT INTO DimRelazioniIEC VALUES ('H', 'A'), ('LA', '7'), ('H1', 'A');
             CREATE TABLE DimRelazioniCompatto_FA (NomeCampo TEXT, Segnaposto TEXT);
@@ -210,6 +212,29 @@ TEST_F(PartiTest, PartListsFollowSizeOutputAndTheDerivedNames)
         OpzioniRiduttore[3] = QString::fromLatin1(c.opzione);
         ConfigMotore.FormaFlangia = QString::fromLatin1(c.forma);
         EXPECT_EQ(TrovaFileWmf(), QString::fromLatin1(c.attesa)) << c.serie << " " << c.uscita << " " << c.grandezza;
+    }
+    EXPECT_TRUE(servizi_.messaggi.isEmpty());
+}
+
+// Series A's side view by the motor's frame where the size has one for each group of
+// frames: "/80/" is not "/180/"; a frame in no list, the first row; a catalogue whose
+// rows list no frames, the form's own row for every motor.
+TEST_F(PartiTest, SeriesATakesTheSideViewOfItsMotorsFrame)
+{
+    const struct {
+        qint16 grandezza;
+        const char* motore;
+        const char* prima;
+    } casi[] = {
+        {100, "HT180L", "A_IN_P_100_T132.WMF"}, {100, "HT132S", "A_IN_P_100_T132.WMF"}, {100, "HT80D", "A_IN_P_100.WMF"},
+        {100, "HT112M", "A_IN_P_100.WMF"},      {100, "HT90S", "A_IN_P_100.WMF"},        {100, "", "A_IN_P_100.WMF"},
+        {40, "HT180L", "A1.WMF"},               {40, "HT71B", "A1.WMF"},
+    };
+    for (const auto& c : casi) {
+        Selezione("A", "P", c.grandezza, "NH");
+        SelezioneCorrente.TipoMotore = QString::fromLatin1(c.motore);
+        EXPECT_EQ(TrovaFileWmf().section(QLatin1Char('|'), 0, 0), QStringLiteral("/dati/Disegni/WMF/") + QString::fromLatin1(c.prima))
+            << c.grandezza << " " << c.motore;
     }
     EXPECT_TRUE(servizi_.messaggi.isEmpty());
 }

@@ -111,8 +111,13 @@ void GeneraDisegniWmf(const Contesto& c)
         const ModelloQuote* precedente = nullptr;
         QByteArray disegno;
         for (const ModelloNominato& m : modelli.quote) {
-            if (!precedente || !(*precedente == m.modello))
-                disegno = ScriviWmf(DisegnaModelloQuote(m.modello));
+            if (!precedente || !(*precedente == m.modello)) {
+                try {
+                    disegno = ScriviWmf(DisegnaModelloQuote(m.modello));
+                } catch (const std::runtime_error& e) {   // the template refused, by name
+                    throw std::runtime_error((m.nome + QStringLiteral(": ")).toStdString() + e.what());
+                }
+            }
             precedente = &m.modello;
             a.Aggiungi(m.nome, disegno);
         }

@@ -452,6 +452,42 @@ bool ScatolaSottoLibera(const ModelloQuote& m, const std::vector<std::pair<int, 
     });
 }
 
+// Series A's motor frames of a size with a motor, in groups whose terminal box turned to
+// either side ends on the same side of the feet's holes (N apart): the program stretches
+// a template drawn for one frame to another, and cannot carry one end past another.
+// Elsewhere one group, every frame.
+QList<QList<int>> GruppiTelai(const DatiSerie& s, const CatalogoMotori& motori, const TagliaRiduttore& t, const QString& ingresso)
+{
+    const QList<int> telai = t.TelaiIec();
+    if (s.codice != QLatin1String("A") || !Iec(s.codice, ingresso))
+        return {telai};
+    const double fori = Corpo(s, t).fori;
+    QList<int> dentro, fuori;
+    for (const int telaio : telai) {
+        const Unita u = Rappresentativa(s, motori, t, ingresso, false, telaio);
+        double ad = 0;
+        if (u.motore)
+            for (const auto& [nome, valore] : QuoteMotore(*u.motore, 0))
+                if (nome == QLatin1String("AD"))
+                    ad = valore;
+        (ScatolaDentroIFori(ad, fori) ? dentro : fuori) << telaio;
+    }
+    QList<QList<int>> r;
+    for (const QList<int>& g : {dentro, fuori})
+        if (!g.isEmpty())
+            r << g;
+    return r;
+}
+
+// The frames of a group as the program looks them up: "/132/160/".
+QString ListaTelai(const QList<int>& telai)
+{
+    QString r = QStringLiteral("/");
+    for (const int telaio : telai)
+        r += QString::number(telaio) + QLatin1Char('/');
+    return r;
+}
+
 // The template drawn and the others it may be drawn as.
 std::vector<ModelloQuote*> SoloPuntatori(ModelloQuote& m, std::vector<std::pair<double, ModelloQuote>>& altri)
 {
@@ -465,21 +501,26 @@ std::vector<ModelloQuote*> SoloPuntatori(ModelloQuote& m, std::vector<std::pair<
 // holes would fall on a line of the housing (LineeConfuse), for the nearest frame of
 // the size whose do not: the template serves every frame alike. Where none is clear
 // the default's is returned, and drawing it stops the generator with what it ties.
+// `serviti` the motor frames the template serves, if not every frame of the size.
 ModelloQuote LateraleChiaro(const DatiSerie& s, const CatalogoMotori& motori, const TagliaRiduttore& t, const QString& ingresso,
-                            const QString& codice, bool piedi, bool doppio = false, bool kzr = false)
+                            const QString& codice, bool piedi, bool doppio = false, bool kzr = false,
+                            const QList<int>& serviti = {})
 {
-    const Unita predefinita = Rappresentativa(s, motori, t, ingresso, kzr);
+    const bool tutti = serviti.isEmpty() || serviti.contains(t.TelaioPredefinito());
+    const Unita predefinita = Rappresentativa(s, motori, t, ingresso, kzr, tutti ? 0 : serviti.front());
     ModelloQuote m = Laterale(s, predefinita, codice, piedi, doppio);
     // What varies on the input side: the adapters or motor frames, or the compact motors
     // (a size that takes none has its compact template drawn for the first, serving none).
-    m.flangeServite = static_cast<int>(predefinita.compatto > 0 ? std::max<qsizetype>(1, t.compatti.size()) : t.iec.size() + t.iecB14.size());
+    m.flangeServite = static_cast<int>(predefinita.compatto > 0 ? std::max<qsizetype>(1, t.compatti.size())
+                                       : !serviti.isEmpty()      ? serviti.size()
+                                                                 : t.iec.size() + t.iecB14.size());
     // The frames whose flange is nearest the default's first: the template's drawing
     // then differs least from the units on either side of it.
     std::vector<std::pair<double, ModelloQuote>> altri;
     std::vector<std::pair<int, QMap<QString, double>>> telai = {{predefinita.telaio, m.misure}};
     for (const int telaio : t.TelaiIec()) {
         const Unita u = Rappresentativa(s, motori, t, ingresso, kzr, telaio);
-        if (telaio == predefinita.telaio || (Iec(s.codice, ingresso) && !u.motore))
+        if (telaio == predefinita.telaio || (Iec(s.codice, ingresso) && !u.motore) || (!serviti.isEmpty() && !serviti.contains(telaio)))
             continue;
         ModelloQuote altro = Laterale(s, u, codice, piedi, doppio);
         altro.flangeServite = m.flangeServite;
@@ -503,14 +544,11 @@ ModelloQuote LateraleChiaro(const DatiSerie& s, const CatalogoMotori& motori, co
     // is offered that position (clear of the foot plate's top, MorsettiereEscluse),
     // without feet above the housing's base face (below it, the stretch between its end
     // and the base pulled the axis height off its value: A 100 UH with frame 180).
-    // Elsewhere the side view draws neither the box nor AD, nor series A's overall height
-    // "1", which the program works out from the AD the drawing has printed before it.
-    if (!ScatolaSottoLibera(m, telai))
-        for (ModelloQuote* x : SoloPuntatori(m, altri)) {
-            x->segnaposti.removeAll(QStringLiteral("0"));
-            if (x->disposizione == Disposizione::Angolare)
-                x->segnaposti.removeAll(QStringLiteral("1"));
-        }
+    // Elsewhere series A's measures AD from above, across the box turned to either side,
+    // where its motors' boxes end on one side of the feet's holes; otherwise the side
+    // view draws neither the box nor AD, nor series A's overall height "1", which the
+    // program works out from the AD the drawing has printed before it.
+    const bool scatolaSotto = ScatolaSottoLibera(m, telai);
     // Whichever is drawn is filled with every frame's values.
     std::vector<QMap<QString, double>> tutte = {m.misure};
     for (const auto& [distanza, altro] : altri)
@@ -523,6 +561,17 @@ ModelloQuote LateraleChiaro(const DatiSerie& s, const CatalogoMotori& motori, co
     servite(m);
     for (auto& [distanza, altro] : altri)
         servite(altro);
+    const bool dallAlto = m.disposizione == Disposizione::Angolare && m.segnaposti.contains(QStringLiteral("LB"))
+                          && ScatoleOltreIFori(m).isEmpty();
+    if (!scatolaSotto)
+        for (ModelloQuote* x : SoloPuntatori(m, altri)) {
+            x->adDallAlto = dallAlto;
+            if (dallAlto)
+                continue;
+            x->segnaposti.removeAll(QStringLiteral("0"));
+            if (x->disposizione == Disposizione::Angolare)
+                x->segnaposti.removeAll(QStringLiteral("1"));
+        }
     if (LineeConfuse(m).isEmpty())
         return m;
     std::stable_sort(altri.begin(), altri.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -657,7 +706,8 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
     // One template per size for each view: its lines are that size's lengths. A hollow
     // shaft has side views of its own in every series, and so has a unit without feet;
     // series C and S read part 1 from the unit's own row, so their output flanges too.
-    auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& riga, const FormaUscita& f) {
+    auto parte1 = [&](const TagliaRiduttore& t, const QString& ingresso, const QString& riga, const FormaUscita& f,
+                      const QList<int>& serviti = {}) {
         const bool piedi = FormaConPiedi(f);
         QString tipo = AlberoCavo(s, t, riga) > 0 ? QStringLiteral("_CAVO") : QString();
         if (k == QLatin1String("C") && FlangiaCodice(s, t, riga) > 0)
@@ -669,8 +719,10 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
             tipo += QStringLiteral("_SP");
         if (f.doppio)   // the shaft's second end besides
             tipo += QStringLiteral("_DOPPIO");
+        if (!serviti.isEmpty())   // a group of motor frames: named by its first
+            tipo += QStringLiteral("_T%1").arg(serviti.front());
         return modelli.Aggiungi(QStringLiteral("%1_IN_%2_%3%4.WMF").arg(k, ingresso).arg(t.grandezza).arg(tipo),
-                                LateraleChiaro(s, motori, t, ingresso, riga, piedi, f.doppio));
+                                LateraleChiaro(s, motori, t, ingresso, riga, piedi, f.doppio, false, serviti));
     };
     // Series C: the flange a form's own row is drawn with (UF, FA, FC carry theirs; the
     // forms through U that take one as an option have the rows of their quick codes),
@@ -689,36 +741,63 @@ void DisegniCAFS(ScrittoreDb& db, const DatiSerie& s, const CatalogoMotori& moto
         const QString l1 = Lettera(t), l2 = Lettera(t, true);
         for (const QString& ingresso : kIngressi)
             for (const FormaUscita& f : s.FormeDi(t.grandezza)) {
-                const QString p1 = parte1(t, ingresso, k == QLatin1String("C") ? CodiceC(f.codice, letteraC(f, t), alberoC(f, t)) : f.codice, f);
                 if (k == QLatin1String("A")) {
                     // Output code: the form, and for a hollow shaft its diameter.
                     const QString uscita = f.codice + (f.cava && !t.alberi.isEmpty() ? t.alberi.front() : QString());
                     // The filtered list keeps one flange view as part 2: it reads the form's
                     // row and the flange rows of its sides (one flange: its letter on either).
                     const QString fa = QStringLiteral("F") + l1, fb = QStringLiteral("F") + l2;
-                    QList<QVariant> file = {p1};
+                    QList<QVariant> file = {QString()};
                     file << modelli.Aggiungi(QStringLiteral("A_%1_%2.WMF").arg(f.codice, g), VistaDiUscita(s, t, f, pieno, uscita));
                     file << modelli.Aggiungi(QStringLiteral("A_%1_F1_%2.WMF").arg(f.codice, g), VistaDiUscita(s, t, f, pieno + f1, uscita, fa));
                     file << modelli.Aggiungi(QStringLiteral("A_%1_F2_%2.WMF").arg(f.codice, g), VistaDiUscita(s, t, f, pieno + f2, uscita, {}, fa));
                     file << modelli.Aggiungi(QStringLiteral("A_%1_F12_%2.WMF").arg(f.codice, g),
                                              VistaDiUscita(s, t, f, pieno + f1 + f2, uscita, fa, fb));
-                    for (const QString& lato : {QStringLiteral("N"), QStringLiteral("U")})
-                        RigaWmf(db, ingresso, lato + f.codice, size, Nullo(), file);
                     // A unit with output flanges reads the row of its letters (side 1
                     // first, side 2 last), whose views draw each flange from its own row.
+                    QList<std::pair<QString, QList<QVariant>>> righe = {{f.codice, file}};
                     for (const QString& lettere : LettereFlange(t, f)) {
                         const QString a = QStringLiteral("F") + lettere.left(1), b = QStringLiteral("F") + lettere.right(1);
                         const QString nome = QStringLiteral("A_%1_%3_%2_") + lettere + QStringLiteral(".WMF");
-                        const QList<QVariant> proprie = {
-                            p1, file.at(1),
-                            modelli.Aggiungi(nome.arg(f.codice, g, QStringLiteral("F1")), VistaDiUscita(s, t, f, pieno + f1, uscita, a)),
-                            modelli.Aggiungi(nome.arg(f.codice, g, QStringLiteral("F2")), VistaDiUscita(s, t, f, pieno + f2, uscita, {}, b)),
-                            modelli.Aggiungi(nome.arg(f.codice, g, QStringLiteral("F12")), VistaDiUscita(s, t, f, pieno + f1 + f2, uscita, a, b))};
-                        for (const QString& lato : {QStringLiteral("N"), QStringLiteral("U")})
-                            RigaWmf(db, ingresso, lato + f.codice + lettere, size, Nullo(), proprie);
+                        righe.push_back({f.codice + lettere,
+                                         {QString(), file.at(1),
+                                          modelli.Aggiungi(nome.arg(f.codice, g, QStringLiteral("F1")), VistaDiUscita(s, t, f, pieno + f1, uscita, a)),
+                                          modelli.Aggiungi(nome.arg(f.codice, g, QStringLiteral("F2")), VistaDiUscita(s, t, f, pieno + f2, uscita, {}, b)),
+                                          modelli.Aggiungi(nome.arg(f.codice, g, QStringLiteral("F12")),
+                                                           VistaDiUscita(s, t, f, pieno + f1 + f2, uscita, a, b))}});
+                    }
+                    // Each group of motor frames its own side view, listed by its frames; a
+                    // group with no frame whose lines keep off the housing's, a view for each
+                    // of its frames (A 70 on feet: frame 90's brake lever on the housing's
+                    // top, 100's and 112's flange on the plate's); the size whole where even
+                    // that does not clear.
+                    const auto confusa = [&](const QList<int>& gruppo) {
+                        return !LineeConfuse(LateraleChiaro(s, motori, t, ingresso, f.codice, FormaConPiedi(f), f.doppio, false, gruppo)).isEmpty();
+                    };
+                    QList<QList<int>> gruppi;
+                    if (const QList<QList<int>> divisi = GruppiTelai(s, motori, t, ingresso); divisi.size() > 1) {
+                        for (const QList<int>& gruppo : divisi) {
+                            if (!confusa(gruppo))
+                                gruppi << gruppo;
+                            else
+                                for (const int telaio : gruppo)
+                                    gruppi << QList<int>{telaio};
+                        }
+                    }
+                    if (gruppi.isEmpty() || std::any_of(gruppi.begin(), gruppi.end(), confusa))
+                        gruppi = {t.TelaiIec()};
+                    for (const QList<int>& gruppo : gruppi) {
+                        const bool diviso = gruppi.size() > 1;
+                        const QString p1 = parte1(t, ingresso, f.codice, f, diviso ? gruppo : QList<int>{});
+                        for (auto [uscitaRiga, parti] : righe) {
+                            parti[0] = p1;
+                            for (const QString& lato : {QStringLiteral("N"), QStringLiteral("U")})
+                                RigaWmf(db, ingresso, lato + uscitaRiga, size, diviso ? QVariant(ListaTelai(gruppo)) : Nullo(), parti);
+                        }
                     }
                     continue;
                 }
+                const QString p1 = parte1(t, ingresso, k == QLatin1String("C") ? CodiceC(f.codice, letteraC(f, t), alberoC(f, t)) : f.codice, f);
                 if (serieS) {
                     RigaWmf(db, ingresso, f.codice, size, Nullo(),
                             {p1, modelli.Aggiungi(QStringLiteral("S_%1_%2.WMF").arg(f.codice, g), VistaDiUscita(s, t, f, pieno, f.codice))});

@@ -419,8 +419,8 @@ QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
         ingresso.emplace_back(QStringLiteral("<"), ya + Valore(m, "<"));
     if (Mostra(m, "HC") && compatto)   // the top of its terminal box, from the base
         ingresso.emplace_back(QStringLiteral("HC"), Valore(m, "HC"));
-    if (Mostra(m, "0") && iec)   // AD, round the motor axis
-        for (const int lato : {1, -1})
+    if (Mostra(m, "0") && iec)   // AD, round the motor axis (from above, its box's top only)
+        for (const int lato : m.adDallAlto ? std::vector<int>{1} : std::vector<int>{1, -1})
             ingresso.emplace_back(QStringLiteral("AD"), ya + lato * Valore(m, "0") / 2);
     std::vector<double> assiFori;
     const double m1 = Valore(m, "M1"), s1 = Valore(m, "S1");
@@ -462,7 +462,7 @@ QStringList SottoLaBase(const ModelloQuote& m)
         for (const QString& q : QuoteSuiPiedi(m.disposizione))
             if (m.segnaposti.contains(q))
                 sotto << QStringLiteral("%1, measured on feet the view does not draw").arg(q);
-    if (!Mostra(m, "LB") || !Mostra(m, "0"))
+    if (!Mostra(m, "LB") || !Mostra(m, "0") || m.adDallAlto)
         return sotto;
     const double fondo = m.piedi ? SpessorePiede(m.corpo) : 0.0;
     const double ya = m.preStadio.Asse(m.corpo);
@@ -477,6 +477,34 @@ QStringList SottoLaBase(const ModelloQuote& m)
                          .arg(m.piedi ? QStringLiteral("the foot plate's top") : QStringLiteral("the housing's base face"));
     return sotto;
 }
+
+} // namespace
+
+bool ScatolaDentroIFori(double ad, double fori)
+{
+    constexpr double kOltre = 5;   // mm beyond the holes still taken as within
+    return ad < fori + kOltre;
+}
+
+QString ScatoleOltreIFori(const ModelloQuote& m)
+{
+    if (m.disposizione != Disposizione::Angolare || !Mostra(m, "LB") || !Mostra(m, "0"))
+        return {};
+    std::vector<QMap<QString, double>> tutte = m.altreMisure;
+    tutte.push_back(m.misure);
+    QStringList dentro, fuori;
+    for (const QMap<QString, double>& v : tutte)
+        if (const double ad = v.value(QStringLiteral("AD"), v.value(QStringLiteral("0"))); ad > 0)
+            (ScatolaDentroIFori(ad, m.corpo.fori) ? dentro : fuori) << QString::number(ad);
+    if (dentro.isEmpty() || fuori.isEmpty())
+        return {};
+    return QStringLiteral("AD %1 within the holes' N %2 mm (or 5 mm past), AD %3 beyond")
+        .arg(dentro.join(QStringLiteral(", ")))
+        .arg(m.corpo.fori)
+        .arg(fuori.join(QStringLiteral(", ")));
+}
+
+namespace {
 
 // Lengths along the motor axis, as the heights above: the program stretches the side
 // view along the axis between the ends of its horizontal dimensions (the view from above
@@ -730,10 +758,19 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
     alto = std::max({alto, yo + m.flangiaUscita / 2, ya + lf});
     // From above: the feet across, the motor, and series S's output shaft.
     const double semiPiede = std::max((m.piedi ? c.piede : c.larghezza) / 2, pre.larghezza / 2);
-    const double pianoSu = std::max({semiPiede, ac / 2, Valore(m, "P1") / 2, doppioTraverso});
+    // Series A measuring AD from above: the terminal box turned to either side, drawn as
+    // far as the largest motor the template serves reaches (filled for a smaller one, its
+    // ends move towards the axis; drawn smaller, a larger one's crowded the rows of
+    // dimensions between the views, and "7" lost its value).
+    const bool adDallAlto = m.adDallAlto && iec && Mostra(m, "0");
+    double scatolaAiLati = adDallAlto ? ad / 2 : 0.0;
+    for (const QMap<QString, double>& v : m.altreMisure)
+        if (adDallAlto)
+            scatolaAiLati = std::max(scatolaAiLati, v.value(QStringLiteral("AD")) / 2);
+    const double pianoSu = std::max({semiPiede, ac / 2, Valore(m, "P1") / 2, doppioTraverso, scatolaAiLati});
     // Series S's L runs from the motor axis to the shaft end, series KZ's from the housing's side.
     const double fineAlbero = kz ? c.larghezza / 2 + Valore(m, "L") : Valore(m, "L");
-    const double pianoGiu = std::max({semiPiede, ac / 2, vite ? fineAlbero : 0.0, doppioTraverso});
+    const double pianoGiu = std::max({semiPiede, ac / 2, vite ? fineAlbero : 0.0, doppioTraverso, scatolaAiLati});
 
     // Rows above the side view, between it and the view from above, below; columns left and right.
     QStringList sopra;
@@ -884,8 +921,8 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
         xScatola = x7 + vv + ll / 2;
         f.Forma(Angoli(QPoint(s.X(x7 + vv), s.Y(cimaScatola)), QPoint(s.X(x7 + vv + ll), s.Y(ya + ac / 2))), f.motore);
         // AD spans the box on either side of the motor: the box turned under it, in
-        // hidden lines, is the outline its lower end stands on.
-        if (Mostra(m, "0")) {
+        // hidden lines, is the outline its lower end stands on (or from above).
+        if (Mostra(m, "0") && !adDallAlto) {
             f.c.Seleziona(f.nascosta);
             f.c.Seleziona(f.vuoto);
             f.c.Rettangolo(Angoli(QPoint(s.X(x7 + vv), s.Y(ya - ac / 2)), QPoint(s.X(x7 + vv + ll), s.Y(ya - ad / 2))));
@@ -968,6 +1005,11 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
         f.Forma(Angoli(QPoint(p.X(x7), p.Y(ac / 2)), QPoint(p.X(x7 + lb), p.Y(-ac / 2))), f.motore);
     else if (compatto)
         f.Forma(Angoli(QPoint(p.X(c.xh1), p.Y(ac / 2)), QPoint(p.X(c.xh1 + Valore(m, "LC")), p.Y(-ac / 2))), f.motore);
+    // The terminal box turned to either side, in hidden lines: the outlines AD spans
+    // from above (W, the default, is offered with every motor; E is its mirror).
+    if (adDallAlto)
+        for (const int lato : {1, -1})
+            nascosto(Angoli(QPoint(p.X(x7 + vv), p.Y(lato * ac / 2)), QPoint(p.X(x7 + vv + ll), p.Y(lato * scatolaAiLati))));
     if (doppioLungo)
         nascosto(secondaEstremitaPianta);
     f.Linea(f.asse, p.X(xMin) - 20, pAsse, p.X(fineDisegno) + 30, pAsse);
@@ -1060,7 +1102,10 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
          }},
         {QStringLiteral("2"), [&] { f.QuotaV(yBase, s.X(piedeSx), s.Y(Valore(m, "2")), x(x7 + 0.3 * lb), colSx(2), QStringLiteral("2")); }},
         {QStringLiteral("0"), [&] {
-             f.QuotaV(s.Y(ya - Valore(m, "0") / 2), x(fine), s.Y(ya + Valore(m, "0") / 2), x(xScatola), colDx(2), QStringLiteral("0"));
+             if (adDallAlto)
+                 f.QuotaV(p.Y(-scatolaAiLati), p.X(x7 + vv + ll), p.Y(scatolaAiLati), p.X(x7 + vv + ll), colDx(2), QStringLiteral("0"));
+             else
+                 f.QuotaV(s.Y(ya - Valore(m, "0") / 2), x(fine), s.Y(ya + Valore(m, "0") / 2), x(xScatola), colDx(2), QStringLiteral("0"));
          }},
         {QStringLiteral("3"), [&] {
              f.QuotaO(x(xScatola - Valore(m, "3")), hCassa, x(xScatola), s.Y(cimaScatola), rigaSopra(sopra.indexOf(QStringLiteral("3"))), QStringLiteral("3"));
@@ -1452,6 +1497,12 @@ FileWmf DisegnaModelloQuote(const ModelloQuote& m)
             throw std::runtime_error((QStringLiteral("a side-view template prints a value longer than its line: ") + corte.join(QStringLiteral("; "))).toStdString());
         if (const QStringList sotto = SottoLaBase(m); !sotto.isEmpty())
             throw std::runtime_error((QStringLiteral("a side-view template draws below the line its heights stand on, or on feet it does not draw: ") + sotto.join(QStringLiteral("; "))).toStdString());
+        if (const QString oltre = ScatoleOltreIFori(m); !oltre.isEmpty())
+            throw std::runtime_error((QStringLiteral("a side-view template serves motors whose terminal boxes end on both sides of the feet's holes: ") + oltre).toStdString());
+        // Series A on feet with a motor: the motor's height, AD and the overall height
+        // "1" the program works out from it, on every sheet.
+        if (m.disposizione == Disposizione::Angolare && m.piedi && Mostra(m, "LB") && !(Mostra(m, "0") && Mostra(m, "1")))
+            throw std::runtime_error("a series A side-view template on feet prints not both its motor's AD and overall height \"1\"");
         return file;
     }
     case ModelloQuote::Uscita: return Uscita(m);

@@ -64,6 +64,9 @@ struct ModelloQuote {
     // Series KZ's input end view: the housing (and KZR's pre-stage) drawn behind the
     // input. The view measures none of it, so it is stretched with the input's ends.
     bool cassaDietro = true;
+    // Series A's side view: AD measured from above, across the terminal box turned to
+    // either side, where turned under the motor it would not fit (see ScatoleOltreIFori).
+    bool adDallAlto = false;
     // The values the other adapters or motors the template serves give its placeholders
     // (the side view's rule on lengths reads how far each moves its ends); none known,
     // the input's lengths are taken to grow alike.
@@ -93,6 +96,15 @@ QStringList QuoteCorte(const ModelloQuote& m);
 // lengths "3" and "4" the program works out from it): a view without feet prints none of
 // them, and DisegnaModelloQuote refuses one that does.
 QStringList QuoteSuiPiedi(Disposizione d);
+// Series A's side view that prints AD serves motor frames whose terminal box, turned to
+// either side, ends on one side of the feet's holes (N apart) alone: the program's
+// stretch across the view from above carries no end past another. The ADs on either
+// side, worded, or ""; DisegnaModelloQuote refuses a template that prints AD otherwise.
+QString ScatoleOltreIFori(const ModelloQuote& m);
+// Whether a motor's terminal box (AD across) counts as ending within the feet's holes
+// (`fori` apart): within them, or so little beyond that the stretch took the box's end
+// for the hole's (A 50's frame 63, AD 209 against 206, had its AD drawn 6.8 units long).
+bool ScatolaDentroIFori(double ad, double fori);
 // Accessory and motor-option drawings: a simple part with one dimension per text. The
 // parts the unit's model gives (torque arm, anti-vibration kit, fixing screws, torque
 // limiter) are drawn in the proportions of `misure`, one row's values in the order of
