@@ -358,7 +358,8 @@ TEST_F(CascataProva, LatoUscitaPerSerie)
 
 TEST_F(CascataProva, SerieAConFlangiaSenzaAccessori)
 {
-    // Series A lists its accessories only while no output flange is chosen.
+    // Series A lists its accessories only while no output flange is chosen (A 502 UH
+    // stands on no feet, so the anti-vibration kit is not among them).
     for (const bool flangia : {false, true}) {
         SCOPED_TRACE(flangia);
         Apri(QStringLiteral("A"));
@@ -371,7 +372,7 @@ TEST_F(CascataProva, SerieAConFlangiaSenzaAccessori)
         c_.Scegli(4, 0);
         Scegli(5, "HS");
         c_.Scegli(7, 0);
-        EXPECT_EQ(c_.combo[8].voci.size(), flangia ? 1 : 5);
+        EXPECT_EQ(c_.combo[8].voci.size(), flangia ? 1 : 4);
         EXPECT_EQ(c_.combo[8].visibile, !flangia);
         EXPECT_EQ(c_.didascaliaVisibile[7], !flangia);
     }
@@ -405,7 +406,8 @@ TEST_F(CascataProva, SenzaTelaiLaListaMotoriVuotaAspettaAncora)
 }
 
 // The accessory list offers the torque arm round a hollow shaft (C 41 UH, US) alone:
-// not round the solid shaft of UP, which would turn inside its hub.
+// not round the solid shaft of UP, which would turn inside its hub; the anti-vibration
+// kit's mounts go under feet, so only UP, which stands on them, lists the kit.
 TEST_F(CascataProva, TheTorqueArmIsListedOnlyRoundAHollowShaft)
 {
     for (const auto& [forma, braccio] : {std::pair{"UP", false}, std::pair{"UH", true}, std::pair{"US", true}}) {
@@ -417,7 +419,7 @@ TEST_F(CascataProva, TheTorqueArmIsListedOnlyRoundAHollowShaft)
         Scegli(5, "HS");
         c_.Scegli(7, 0);
         EXPECT_EQ(c_.combo[8].voci.contains(QStringLiteral("Braccio di reazione")), braccio) << c_.combo[8].voci.join(u'/').toStdString();
-        EXPECT_TRUE(c_.combo[8].voci.contains(QStringLiteral("Kit antivibrante")));
+        EXPECT_EQ(c_.combo[8].voci.contains(QStringLiteral("Kit antivibrante")), !braccio);
     }
 }
 
