@@ -104,6 +104,10 @@ std::optional<QString> Calcola(const QString& p, const Recordset& motore)
         return std::nullopt;
     }
     if (p == QLatin1String("4")) {
+        // Below size 70 series C's chain starts at the housing's output face, the shaft's
+        // L before it, as in "3": "4" ends on the same foot hole as G.
+        if (c && SelezioneCorrente.Grandezza < 70)
+            return Singolo(V("7") - V("G") - V("L") + motoreAsse());
         if (c || s)
             return Singolo(V("7") - V("G") + motoreAsse());
         if (a)

@@ -111,6 +111,16 @@ const Caso Casi[] = {
       // chain to the feet's holes ("3" and "4" are worked out from it).
       {1, "B", "SELECT L FROM TabComune WHERE Grandezza = 'C63'"},
       {2, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'C63' AND Forma = 'UH40'"}}},
+    // On feet below size 70 the chain G, H, I starts at the housing's output face, the
+    // shaft's L before it: "4" runs from the terminal box to G's end, the foot hole.
+    {"C", "LunardestroC.mdb", "SELECT * FROM C_110 WHERE C1 = 'C633_' AND i = 59.6 AND Motpam = 'HT90S4'", "UP", "",
+     "", "", "", "", 2,
+     {{1, "4", "SELECT p.LA - c.H1 - f.LD + d.VV + d.LL / 2 FROM TabPam p, TabComune c, TabComuniforme f, "
+               "m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'C633' AND p.Flangia = 90 AND c.Grandezza = 'C63' AND "
+               "f.Grandezza = 'C63' AND f.Forma = 'UP' AND d.Motore = 'HT90S'"},
+      {1, "3", "SELECT p.LA - c.H1 - c.L1 - c.B1 - f.LD + d.VV + d.LL / 2 FROM TabPam p, TabComune c, "
+               "TabComuniforme f, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'C633' AND p.Flangia = 90 AND "
+               "c.Grandezza = 'C63' AND f.Grandezza = 'C63' AND f.Forma = 'UP' AND d.Motore = 'HT90S'"}}},
     {"A", "LunardestroA.mdb", "SELECT * FROM A_110 WHERE A1 = 'A803_' AND i = 200 AND Motpam = 'HT90S4'", "H", "N",
      "50", "A", "1", "", 2,
      {{1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'A803' AND Flangia = 90"},
@@ -261,7 +271,7 @@ TEST_F(DisegniQuotatiTest, ADrawingOfEverySeriesShowsTheUnitsValues)
                 }
             }
             // Series C's UH stands on no feet: no chain to their holes, nor what is worked out from it.
-            if (c.serie == std::string_view("C") && n == 1) {
+            if (c.serie == std::string_view("C") && c.forma == std::string_view("UH") && n == 1) {
                 for (const char* q : {"G", "H", "I", "3", "4"}) {
                     EXPECT_FALSE(segnaposti.contains(QString::fromLatin1(q))) << q;
                 }

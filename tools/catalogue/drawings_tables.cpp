@@ -351,7 +351,11 @@ QMap<QString, double> Valori(const DatiSerie& s, int grandezza, const Variabili&
                     : kz   ? V("7") + asse
                            : 0;
             else if (p == QLatin1String("4"))
-                valore = c || vite ? V("7") - V("G") + asse : a ? V("7") - V("T") + asse : f ? V("7") + asse : 0;
+                valore = c         ? V("7") - V("G") - (grandezza < 70 ? V("L") : 0) + asse
+                    : vite ? V("7") - V("G") + asse
+                    : a    ? V("7") - V("T") + asse
+                    : f    ? V("7") + asse
+                           : 0;
             else if (p == QLatin1String("5"))
                 valore = V("7") - V("G") - V("H") - V("M") + asse;
             else if (p == QLatin1String("2"))
