@@ -1296,6 +1296,15 @@ std::vector<std::pair<QString, QStringList>> ChiaviDellaForma(const QString& ser
     return chiavi;
 }
 
+// The output form each row of Accessori_Uscite names, row by row.
+QStringList UsciteDelleRighe(const TabellaLetta& righe)
+{
+    QStringList forme;
+    for (size_t r = 0; r < righe.righe.size(); ++r)
+        forme << righe.Valore(r, QStringLiteral("Uscita")).toString();
+    return forme;
+}
+
 // The anti-vibration kit offered only under feet: every DXF key (LAYER_FORMA) of a form
 // its rows (Accessori_Uscite) name draws the feet (USC_PIEDI).
 Esito KitSuiPiedi()
@@ -1305,9 +1314,7 @@ Esito KitSuiPiedi()
         const QString file = FileSerie(serie);
         const TabellaLetta righe = LeggiTabella(file, QStringLiteral("Accessori_Uscite"));
         const TabellaLetta layer = LeggiTabella(file, QStringLiteral("LAYER_FORMA"));
-        QStringList forme;
-        for (size_t r = 0; r < righe.righe.size(); ++r)
-            forme << righe.Valore(r, QStringLiteral("Uscita")).toString();
+        const QStringList forme = UsciteDelleRighe(righe);
         for (size_t r = 0; r < righe.righe.size(); ++r) {
             if (righe.Valore(r, QStringLiteral("Accessorio")).toString() != QLatin1String("Kit antivibrante"))
                 continue;
@@ -1337,9 +1344,7 @@ Esito BraccioDoveRegge()
         const QString file = FileSerie(serie);
         const TabellaLetta righe = LeggiTabella(file, QStringLiteral("Accessori_Uscite"));
         const TabellaLetta layer = LeggiTabella(file, QStringLiteral("LAYER_FORMA"));
-        QStringList forme;
-        for (size_t r = 0; r < righe.righe.size(); ++r)
-            forme << righe.Valore(r, QStringLiteral("Uscita")).toString();
+        const QStringList forme = UsciteDelleRighe(righe);
         std::vector<const DisegnoDxfLetto*> laterali;
         for (const DisegnoDxfLetto& d : DisegniDxf(serie))
             if (d.vista == QLatin1Char('R') && d.variante.isEmpty() && d.layer.count(QStringLiteral("ACC_BRACCIO")))
