@@ -6,6 +6,7 @@
 // beside the plate, one height per KZ page, series A's chain as long as its texts, a
 // brake lever's knob clear of the terminal box, the terminal box offered on feet above
 // the foot plate. Each rule says how many rows it tried and its worst case.
+#include <QFile>
 #include <QMap>
 #include <QSet>
 #include <QRegularExpression>
@@ -778,19 +779,51 @@ QString TipoRiduttore(const QString& tipo)
     return QString(tipo).remove(QLatin1Char('_')).remove(QLatin1Char(' '));
 }
 
+// The sizes of a series whose line in its source carries the flag face-offset ("C20"):
+// the only ones the band leaves below it. Null where the source cannot be read.
+std::optional<QSet<QString>> SottoBandaNellaSorgente(const QString& serie)
+{
+    QFile f(QStringLiteral(LUNAR_DATA_DIR "/series/%1.txt").arg(serie));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QSet<QString> taglie;
+    while (!f.atEnd()) {
+        QStringList campi = QString::fromUtf8(f.readLine()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        // A field that starts with # starts a comment.
+        for (qsizetype k = 0; k < campi.size(); ++k)
+            if (campi.at(k).startsWith(u'#')) {
+                campi = campi.mid(0, k);
+                break;
+            }
+        if (campi.size() > 1 && campi.front() == QLatin1String("size") && campi.mid(2).contains(QStringLiteral("face-offset")))
+            taglie.insert(serie + campi.at(1));
+    }
+    return taglie;
+}
+
 // Torque per mass, from the written tables: each type's highest rated torque at any input
 // speed (TabellaPam and TabellaHs, M2_2800 to M2_500) over its mass in TabHs's first form
-// column, within 12-30 Nm per kg; series C and F below it only on a size whose motor offset
-// (C: TabComune E2 over the output axis E, F: B1) is longer than its rows' least trains
-// span, held by what stands on the input face. It prints each type's figure.
+// column, within 12-30 Nm per kg. Below it only a size of series C or F whose line in the
+// source carries the flag face-offset, and a flagged size holds what the flag says: its
+// motor offset (C: TabComune E2 over the output axis E, F: B1) longer than its rows' least
+// trains span, held by what stands on the input face, and a type of it below the band. It
+// prints each type's figure.
 Esito CoppiaPerMassa()
 {
     Esito e;
     const QStringList colonne = Testi({"M2_2800", "M2_1400", "M2_900", "M2_500"});
     for (const QString& serie : Testi({"A", "C", "F", "S", "KZ"})) {
         const QString file = FileSerie(serie);
+        const std::optional<QSet<QString>> segnate = SottoBandaNellaSorgente(serie);
+        if (!segnate) {
+            e.NonProvata(serie + QStringLiteral(": its source cannot be read"));
+            continue;
+        }
         QMap<QString, double> coppie, treni;
         const bool conTreno = serie == QLatin1String("C") || serie == QLatin1String("F");
+        if (!conTreno)
+            for (const QString& t : *segnate)
+                e.NonProvata(t + QStringLiteral(": marked face-offset outside series C and F"));
         const QMap<QString, double> uscite = AlberiDiUscita(serie);
         QMap<QString, double> distanze = RigheComune(serie, serie == QLatin1String("C") ? "E2" : "B1");
         for (auto it = distanze.begin(); conTreno && serie == QLatin1String("C") && it != distanze.end(); ++it)
@@ -816,21 +849,34 @@ Esito CoppiaPerMassa()
             e.NonProvata(serie + QStringLiteral(": TabHs has no mass column"));
             continue;
         }
+        QMap<QString, double> minime;   // a flagged size's lowest figure
         for (size_t r = 0; r < hs.righe.size(); ++r) {
             const QString tipo = hs.Valore(r, QStringLiteral("Tipo")).toString();
             const double massa = Num(hs.Valore(r, *primaForma)), banda = coppie.value(tipo) / massa;
             const QString taglia = serie + tipo.mid(serie == QLatin1String("KZ") ? tipo.indexOf(QRegularExpression(QStringLiteral("\\d"))) : 1)
                                                .chopped(serie == QLatin1String("KZ") ? 0 : 1);
-            const bool dallaFaccia = conTreno && treni.value(taglia) < distanze.value(taglia);
+            const bool segnata = segnate->contains(taglia);
             const QString riga = QStringLiteral("%1: %2 Nm over %3 kg, %4 Nm per kg").arg(tipo).arg(coppie.value(tipo)).arg(massa).arg(banda, 0, 'f', 1);
             std::cout << "  torque per mass " << riga.toStdString()
-                      << (dallaFaccia ? QStringLiteral(" (offset %1 mm held by the input face, trains %2)").arg(distanze.value(taglia)).arg(treni.value(taglia)).toStdString() : "")
+                      << (segnata ? QStringLiteral(" (face-offset: offset %1 mm, trains %2)").arg(distanze.value(taglia)).arg(treni.value(taglia)).toStdString() : "")
                       << '\n';
             if (massa <= 0 || coppie.value(tipo) <= 0) {
                 e.NonProvata(riga);
                 continue;
             }
-            e.Riga(std::max(banda - 30, dallaFaccia ? banda - 30 : 12 - banda), riga);
+            if (segnata)
+                minime[taglia] = minime.contains(taglia) ? std::min(minime.value(taglia), banda) : banda;
+            e.Riga(std::max(banda - 30, segnata ? banda - 30 : 12 - banda), riga);
+        }
+        // A flag the written sizes no longer bear out is a change the source does not hold.
+        for (const QString& taglia : *segnate) {
+            if (!minime.contains(taglia)) {
+                e.NonProvata(taglia + QStringLiteral(": marked face-offset, but no type of it is written"));
+                continue;
+            }
+            const double treno = treni.value(taglia), distanza = distanze.value(taglia);
+            e.Riga(treno - distanza + 1e-6, QStringLiteral("%1: marked face-offset, offset %2 mm over trains of %3 mm").arg(taglia).arg(distanza).arg(treno));
+            e.Riga(minime.value(taglia) - 12, QStringLiteral("%1: marked face-offset, its lowest type at %2 Nm per kg").arg(taglia).arg(minime.value(taglia), 0, 'f', 1));
         }
     }
     return e;
