@@ -1128,6 +1128,33 @@ TEST(RegoleGeneratore, SeriesCsSheetPutsTheFootHolesWhereTheHousingHasThem)
     }
 }
 
+// Series C's overall lengths on its side views on feet end where their chains do, measured
+// from the motor's terminal box: "3" on the housing's input face, "4" on the output-side
+// foot hole, for every size and whatever the adapter's length "7". Below size 70 the chain
+// starts at the housing's output face, one shaft length L from the output reference "7"
+// starts at: a "4" that kept L in stood that far past the hole, on the shaft (C 20 by 50 mm).
+TEST(RegoleGeneratore, SeriesCsOverallLengthsEndOnTheHousingsInputFaceAndFootHole)
+{
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
+    ASSERT_TRUE(c);
+    const ColonneQuote motore = {{QStringLiteral("LB"), 310}, {QStringLiteral("AC"), 180}, {QStringLiteral("VV"), 65},
+                                 {QStringLiteral("LL"), 110}, {QStringLiteral("AD"), 250}};
+    const double scatola = 65 + 110 / 2.0;   // the box's middle off the motor's flange
+    int sottoSettanta = 0;
+    for (const TagliaRiduttore& t : c->taglie) {
+        const CorpoRiduttore k = Corpo(*c, t);
+        sottoSettanta += t.grandezza < 70;
+        for (const double sette : {k.xh1 + 40, k.xh1 + 125}) {
+            const QMap<QString, double> v = {{QStringLiteral("7"), sette}, {QStringLiteral("G"), k.G}, {QStringLiteral("H"), k.H},
+                                             {QStringLiteral("I"), k.I},   {QStringLiteral("L"), k.ld}};
+            EXPECT_DOUBLE_EQ(QuotaComplessiva(c->codice, t.grandezza, QStringLiteral("3"), v, motore), sette + scatola - k.xh1) << t.grandezza;
+            EXPECT_DOUBLE_EQ(QuotaComplessiva(c->codice, t.grandezza, QStringLiteral("4"), v, motore), sette + scatola - (k.xh0 + k.e))
+                << t.grandezza;
+        }
+    }
+    EXPECT_EQ(sottoSettanta, 5);   // 20, 30, 41, 50, 63
+}
+
 // Series A's chain along the feet prints G and M on their own lines: A 40 with the chain
 // the raised axis left it (2 mm each) is refused, naming both; with the chain its model
 // keeps, the template is drawn.
