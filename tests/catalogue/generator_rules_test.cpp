@@ -861,12 +861,13 @@ TEST(RegoleGeneratore, SeriesAsSideViewServesMotorsWhoseBoxesEndOnOneSideOfTheFe
     }
 }
 
-// Series A's sheet on feet prints its motor's height whatever the motor: AD, and the
-// overall height "1" the program works out from it. Where the terminal box turned under
-// the motor would reach below the foot plate (A 100 with frame 180: AD 526 mm round an
-// axis 213 mm up), AD is measured from above, across the box turned to either side; a
-// template on feet printing either not is refused, one without feet is not held to it.
-TEST(RegoleGeneratore, SeriesAsSideViewOnFeetPrintsItsMotorsADAndHeight)
+// Series A's sheet prints its motor's height whatever the motor, on feet or without
+// (the hollow and shrink-disc forms): AD, and the overall height "1" the program works
+// out from it. Where the terminal box turned under the motor would reach below the foot
+// plate or the housing's base face (A 100 with frame 180: AD 526 mm round an axis 213 mm
+// up), AD is measured from above, across the box turned to either side; a template
+// printing either not is refused.
+TEST(RegoleGeneratore, SeriesAsSideViewPrintsItsMotorsADAndHeightOnFeetOrWithout)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
     const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(dati, QStringLiteral("A"));
@@ -883,7 +884,10 @@ TEST(RegoleGeneratore, SeriesAsSideViewOnFeetPrintsItsMotorsADAndHeight)
         {"\"1\" alone", true, true, {"1"}, mancanti},
         {"neither", true, false, {}, mancanti},
         {"both, the box turned under", true, false, {"0", "1"}, "reaches"},
-        {"without feet, neither", false, false, {}, ""},
+        {"without feet, both, from above", false, true, {"0", "1"}, ""},
+        {"without feet, AD alone", false, true, {"0"}, mancanti},
+        {"without feet, neither", false, false, {}, mancanti},
+        {"without feet, the box turned under", false, false, {"0", "1"}, "below the housing's base face"},
     };
     for (const auto& c : casi) {
         ModelloQuote m = LateraleA100(*a, c.piedi);
