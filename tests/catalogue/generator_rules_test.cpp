@@ -861,12 +861,13 @@ TEST(RegoleGeneratore, SeriesAsSideViewServesMotorsWhoseBoxesEndOnOneSideOfTheFe
     }
 }
 
-// Series A's sheet on feet prints its motor's height whatever the motor: AD, and the
-// overall height "1" the program works out from it. Where the terminal box turned under
-// the motor would reach below the foot plate (A 100 with frame 180: AD 526 mm round an
-// axis 213 mm up), AD is measured from above, across the box turned to either side; a
-// template on feet printing either not is refused, one without feet is not held to it.
-TEST(RegoleGeneratore, SeriesAsSideViewOnFeetPrintsItsMotorsADAndHeight)
+// Series A's sheet prints its motor's height whatever the motor, on feet or without
+// (the hollow and shrink-disc forms): AD, and the overall height "1" the program works
+// out from it. Where the terminal box turned under the motor would reach below the foot
+// plate or the housing's base face (A 100 with frame 180: AD 526 mm round an axis 213 mm
+// up), AD is measured from above, across the box turned to either side; a template
+// printing either not is refused.
+TEST(RegoleGeneratore, SeriesAsSideViewPrintsItsMotorsADAndHeightOnFeetOrWithout)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
     const std::unique_ptr<DatiSerie> a = DatiSerie::Leggi(dati, QStringLiteral("A"));
@@ -883,7 +884,10 @@ TEST(RegoleGeneratore, SeriesAsSideViewOnFeetPrintsItsMotorsADAndHeight)
         {"\"1\" alone", true, true, {"1"}, mancanti},
         {"neither", true, false, {}, mancanti},
         {"both, the box turned under", true, false, {"0", "1"}, "reaches"},
-        {"without feet, neither", false, false, {}, ""},
+        {"without feet, both, from above", false, true, {"0", "1"}, ""},
+        {"without feet, AD alone", false, true, {"0"}, mancanti},
+        {"without feet, neither", false, false, {}, mancanti},
+        {"without feet, the box turned under", false, false, {"0", "1"}, "below the housing's base face"},
     };
     for (const auto& c : casi) {
         ModelloQuote m = LateraleA100(*a, c.piedi);
@@ -1126,6 +1130,33 @@ TEST(RegoleGeneratore, SeriesCsSheetPutsTheFootHolesWhereTheHousingHasThem)
         EXPECT_EQ(k.inizioG + k.G + k.H, k.xh1 - k.e) << t.grandezza;
         EXPECT_EQ(k.G + k.H + k.I + (t.grandezza < 70 ? k.ld : 0), k.xh1) << t.grandezza;
     }
+}
+
+// Series C's overall lengths on its side views on feet end where their chains do, measured
+// from the motor's terminal box: "3" on the housing's input face, "4" on the output-side
+// foot hole, for every size and whatever the adapter's length "7". Below size 70 the chain
+// starts at the housing's output face, one shaft length L from the output reference "7"
+// starts at: a "4" that kept L in stood that far past the hole, on the shaft (C 20 by 50 mm).
+TEST(RegoleGeneratore, SeriesCsOverallLengthsEndOnTheHousingsInputFaceAndFootHole)
+{
+    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
+    ASSERT_TRUE(c);
+    const ColonneQuote motore = {{QStringLiteral("LB"), 310}, {QStringLiteral("AC"), 180}, {QStringLiteral("VV"), 65},
+                                 {QStringLiteral("LL"), 110}, {QStringLiteral("AD"), 250}};
+    const double scatola = 65 + 110 / 2.0;   // the box's middle off the motor's flange
+    int sottoSettanta = 0;
+    for (const TagliaRiduttore& t : c->taglie) {
+        const CorpoRiduttore k = Corpo(*c, t);
+        sottoSettanta += t.grandezza < 70;
+        for (const double sette : {k.xh1 + 40, k.xh1 + 125}) {
+            const QMap<QString, double> v = {{QStringLiteral("7"), sette}, {QStringLiteral("G"), k.G}, {QStringLiteral("H"), k.H},
+                                             {QStringLiteral("I"), k.I},   {QStringLiteral("L"), k.ld}};
+            EXPECT_DOUBLE_EQ(QuotaComplessiva(c->codice, t.grandezza, QStringLiteral("3"), v, motore), sette + scatola - k.xh1) << t.grandezza;
+            EXPECT_DOUBLE_EQ(QuotaComplessiva(c->codice, t.grandezza, QStringLiteral("4"), v, motore), sette + scatola - (k.xh0 + k.e))
+                << t.grandezza;
+        }
+    }
+    EXPECT_EQ(sottoSettanta, 5);   // 20, 30, 41, 50, 63
 }
 
 // Series A's chain along the feet prints G and M on their own lines: A 40 with the chain

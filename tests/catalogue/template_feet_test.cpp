@@ -7,6 +7,8 @@
 // plate's and housing's ends stand where they stand with every other motor or adapter of
 // the template; series KZ's input end view draws no housing behind its adapter or motor;
 // every series A sheet with a motor prints its motor's AD and overall height "1" as drawn.
+// Series A's forms without feet (hollow shaft, shrink disc) are held to the same rules on
+// the housing's base face, with every motor and adapter too.
 // Each rule prints the drawings (or templates) it tried, those off and the worst.
 #include <QDir>
 #include <QFileInfo>
@@ -97,7 +99,8 @@ double Alto(const QLineF& l) { return std::min(l.y1(), l.y2()); }
 double Basso(const QLineF& l) { return std::max(l.y1(), l.y2()); }
 
 // What one filled side view draws against what it prints; nothing where the drawing has no
-// feet or no "A".
+// "A", or, on feet, no plate. Without feet the housing stands where the plate would: its
+// base face is the base line, and its ends are taken for the plate's.
 struct Piedi {
     double spessore = 0;   // the plate as drawn [mm], at the drawing's scale
     double base = 0;       // its lower edge off the base line [units]
@@ -115,14 +118,15 @@ struct Piedi {
 };
 constexpr const char* kEstremi[] = {"plate's output end", "plate's input end", "housing's output end", "housing's input end"};
 
-std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
+std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno, bool piedi)
 {
     const std::map<QString, QLineF> linee = LineePerSegnaposto(modello, disegno);
     const std::optional<double> k = ScalaQuote(QuoteNumeriche(disegno));
     const auto a = linee.find(QStringLiteral("A"));
     if (!k || a == linee.end())
         return std::nullopt;
-    // The plate is the first shape drawn, the housing's outline (rounded) the second.
+    // The plate is the first shape drawn, the housing's outline (rounded) the second; without
+    // feet the housing's is the first.
     std::optional<Bordi> piastra, cassa;
     std::vector<Bordi> forme;
     for (const RecordWmf& r : disegno.record) {
@@ -132,8 +136,10 @@ std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
         forme.push_back(*b);
         if (r.funzione == wmf::RoundRect && !cassa) {
             cassa = b;
-            if (forme.size() == 2)
+            if (forme.size() == 2 && piedi)
                 piastra = forme.front();
+            else if (forme.size() == 1 && !piedi)
+                piastra = cassa;
         }
     }
     if (!piastra || !cassa)
@@ -143,7 +149,7 @@ std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
     const std::optional<double> aModelloCima = aModello == proprie.end() ? std::nullopt : std::optional<double>(Alto(aModello->second));
     Piedi p;
     const double base = Basso(a->second);
-    p.spessore = (piastra->basso - piastra->alto) / *k;
+    p.spessore = piedi ? (piastra->basso - piastra->alto) / *k : 0.0;
     // The template's own scale: its A line for the A this unit prints (the housing's, the
     // same for every motor of the size); its plate the first shape it draws.
     const std::optional<double> valoreA = MillimetriValore(TestoPerLinea(disegno, a->second));
@@ -156,7 +162,8 @@ std::optional<Piedi> Misura(const FileWmf& modello, const FileWmf& disegno)
     // The unit's plate is the HP it prints; a drawing without HP is held to its template's.
     const auto hp = linee.find(QStringLiteral("HP"));
     const std::optional<double> stampato = hp == linee.end() ? std::nullopt : MillimetriValore(TestoPerLinea(disegno, hp->second));
-    p.spessoreModello = stampato ? *stampato : (piastraModello->basso - piastraModello->alto) / (aModello->second.length() / *valoreA);
+    if (piedi)
+        p.spessoreModello = stampato ? *stampato : (piastraModello->basso - piastraModello->alto) / (aModello->second.length() / *valoreA);
     // The plate's lower edge, whichever of its two a stretch left lower, on the base.
     p.base = std::abs(std::max(piastra->basso, piastra->alto) - base);
     // The housing's top: the shape the template's A ends on (KZR's pre-stage where it
@@ -234,11 +241,13 @@ std::optional<double> ScartoAltezzaMotore(const FileWmf& modello, const FileWmf&
                      *k * std::abs(*vUno - (*vH + *vAd / 2)), bordo});
 }
 
-// One drawing the rules try: a series' type, its input and frame, on a form with feet.
+// One drawing the rules try: a series' type, its input and frame, on a form with feet
+// (series A also on each form without).
 struct Prova {
     QString serie, tipo, ingresso, forma, motore, formaFlangia;
     int grandezza = 0, telaio = 0;
     bool freno = false;   // a compact brake motor: longer, its release lever shown
+    bool piedi = true;
     QString Nome() const
     {
         const QString ingressoDi = ingresso == QLatin1String("PAM") ? QString::number(telaio) : motore;
@@ -270,6 +279,21 @@ std::map<int, QString> MotoriPerTelaio()
     return m;
 }
 
+// The forms a type is tried on: its series' form on feet; series A's every form the
+// output tab offers the size (its hollow shaft H and shrink-disc S stand on no feet; N
+// below size 70, U from 70 and with S; the foot form D from 50).
+std::vector<std::pair<QString, bool>> FormeProvate(const QString& serie, int grandezza)
+{
+    if (serie != QLatin1String("A"))
+        return {{kFormaConPiedi.at(serie), true}};
+    std::vector<std::pair<QString, bool>> forme;
+    if (grandezza >= 50)
+        forme.emplace_back(kFormaConPiedi.at(serie), true);
+    forme.emplace_back(grandezza < 70 ? QStringLiteral("NH") : QStringLiteral("UH"), false);
+    forme.emplace_back(QStringLiteral("US"), false);
+    return forme;
+}
+
 std::vector<Prova> Prove()
 {
     const std::map<int, QString> motori = MotoriPerTelaio();
@@ -292,34 +316,34 @@ std::vector<Prova> Prove()
                 continue;
             const int telaio = static_cast<int>(pam.Valore(r, QStringLiteral("Flangia")).toDouble());
             const QString formaFlangia = kz ? pam.Valore(r, QStringLiteral("FormaCostruttiva")).toString() : QString();
-            // Series A's foot form is offered from size 50.
-            if (serie == QLatin1String("A") && grandezza < 50)
-                continue;
-            for (const QString& ingresso : {QStringLiteral("P"), QStringLiteral("PAM"), QStringLiteral("S")}) {
-                // Series KZ takes an IEC motor on KZR's pre-stage only.
-                if (kz && !kzr && ingresso == QLatin1String("P"))
-                    continue;
-                Prova p{serie, tipo, ingresso, kFormaConPiedi.at(serie), {}, formaFlangia, grandezza, telaio};
-                // Every compact motor the type takes, once (its rows repeat per adapter frame).
-                if (ingresso == QLatin1String("S")) {
-                    if (kz || !conCompatti.insert(tipo).second)
+            for (const auto& [forma, piedi] : FormeProvate(serie, grandezza)) {
+                for (const QString& ingresso : {QStringLiteral("P"), QStringLiteral("PAM"), QStringLiteral("S")}) {
+                    // Series KZ takes an IEC motor on KZR's pre-stage only.
+                    if (kz && !kzr && ingresso == QLatin1String("P"))
                         continue;
-                    for (size_t c = 0; c < compatti.righe.size(); ++c)
-                        if (compatti.Valore(c, QStringLiteral("Tipo")).toString() == tipo) {
-                            p.motore = compatti.Valore(c, QStringLiteral("Motore")).toString();
-                            for (const bool freno : {false, true}) {
-                                p.freno = freno;
-                                prove.push_back(p);
+                    Prova p{serie, tipo, ingresso, forma, {}, formaFlangia, grandezza, telaio};
+                    p.piedi = piedi;
+                    // Every compact motor the type takes, once (its rows repeat per adapter frame).
+                    if (ingresso == QLatin1String("S")) {
+                        if (kz || !conCompatti.insert(tipo + forma).second)
+                            continue;
+                        for (size_t c = 0; c < compatti.righe.size(); ++c)
+                            if (compatti.Valore(c, QStringLiteral("Tipo")).toString() == tipo) {
+                                p.motore = compatti.Valore(c, QStringLiteral("Motore")).toString();
+                                for (const bool freno : {false, true}) {
+                                    p.freno = freno;
+                                    prove.push_back(p);
+                                }
                             }
-                        }
-                    continue;
-                }
-                if (ingresso == QLatin1String("P")) {
-                    if (!motori.contains(telaio))
                         continue;
-                    p.motore = motori.at(telaio);
+                    }
+                    if (ingresso == QLatin1String("P")) {
+                        if (!motori.contains(telaio))
+                            continue;
+                        p.motore = motori.at(telaio);
+                    }
+                    prove.push_back(p);
                 }
-                prove.push_back(p);
             }
         }
     }
@@ -398,8 +422,17 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         sotto{"outlines and heights below the base line the feet stand on [units]", 0, 0, 0, {}},
         altezzaMotore{"series A's motor AD and overall height \"1\" off what is drawn, or one printed alone [units]", 0, 0, 0, {}},
         lungo{"plate's and housing's ends along the motor axis apart from one motor or adapter to the next [units]", 0, 0, 0, {}, "templates"},
-        dietro{"housing's and plate's outlines behind series KZ's adapter or motor end on", 0, 0, 0, {}};
-    int senzaAltezzaMotore = 0;   // series A's sheets with a motor printing neither AD nor "1"
+        dietro{"housing's and plate's outlines behind series KZ's adapter or motor end on", 0, 0, 0, {}},
+        // Series A's hollow and shrink-disc forms stand on no feet: their side views keep
+        // the same rules on the housing's base face.
+        baseSenza{"series A without feet: housing's lower edge off the base line [units]", 0, 0, 0, {}},
+        altezzaSenza{"series A without feet: housing's drawn height off its printed A [units]", 0, 0, 0, {}},
+        adSenza{"series A without feet: AD's ends off the outlines drawn [units]", 0, 0, 0, {}},
+        sottoSenza{"series A without feet: outlines and heights below the housing's base face [units]", 0, 0, 0, {}},
+        altezzaMotoreSenza{"series A without feet: the motor's AD and overall height \"1\" off what is drawn, or one printed alone [units]",
+                           0, 0, 0, {}};
+    // Series A's sheets with a motor printing neither AD nor "1", on feet and without.
+    int senzaAltezzaMotore = 0, senzaAltezzaMotoreSenzaPiedi = 0;
     QString serieAperta;
     QStringList provate;
     std::map<QString, std::vector<std::pair<QString, Piedi>>> lunghezze;   // by template
@@ -424,8 +457,8 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         const std::optional<FileWmf> modello = LeggiFileWmf(CercaFileWmf(voce, p.serie));
         const std::optional<FileWmf> disegno = LeggiFileWmf(FileParteDisegno(1));
         ASSERT_TRUE(modello && disegno) << voce.toStdString();
-        // Every unit tried stands on feet: a plate, housing or A not found is a failure.
-        const std::optional<Piedi> m = Misura(*modello, *disegno);
+        // A plate (on feet), housing or A not found is a failure.
+        const std::optional<Piedi> m = Misura(*modello, *disegno, p.piedi);
         if (!m) {
             ADD_FAILURE() << p.Nome().toStdString() << " (" << voce.toStdString() << "): its plate, housing or A not found";
             continue;
@@ -434,17 +467,18 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         const QString nome = p.Nome() + QStringLiteral(" (") + QFileInfo(voce).fileName() + QLatin1Char(')');
         const double atteso = m->spessoreModello;
         const std::optional<double> k = ScalaQuote(QuoteNumeriche(*disegno));
-        spessore.Aggiungi(std::abs(m->spessore - atteso) * *k, kScarto, nome);
-        base.Aggiungi(m->base, kScarto, nome);
-        altezza.Aggiungi(m->altezza, kScarto, nome);
+        if (p.piedi)
+            spessore.Aggiungi(std::abs(m->spessore - atteso) * *k, kScarto, nome);
+        (p.piedi ? base : baseSenza).Aggiungi(m->base, kScarto, nome);
+        (p.piedi ? altezza : altezzaSenza).Aggiungi(m->altezza, kScarto, nome);
         if (m->ad)
-            ad.Aggiungi(*m->ad, kScarto, nome);
-        sotto.Aggiungi(m->sotto, kScarto, nome);
+            (p.piedi ? ad : adSenza).Aggiungi(*m->ad, kScarto, nome);
+        (p.piedi ? sotto : sottoSenza).Aggiungi(m->sotto, kScarto, nome);
         if (p.serie == QLatin1String("A") && p.ingresso == QLatin1String("P")) {
             if (const std::optional<double> scarto = ScartoAltezzaMotore(*modello, *disegno))
-                altezzaMotore.Aggiungi(*scarto, kScarto, nome);
+                (p.piedi ? altezzaMotore : altezzaMotoreSenza).Aggiungi(*scarto, kScarto, nome);
             else
-                ++senzaAltezzaMotore;
+                ++(p.piedi ? senzaAltezzaMotore : senzaAltezzaMotoreSenzaPiedi);
         }
         // Every side view tried has "7" or "LC" to measure its lengths from.
         if (!m->lungo)
@@ -487,13 +521,17 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
     }
     // The drawings the plate went wrong on: frames over the template's on series A, a
     // smaller motor on series S, B14 adapters and motors on KZ 86; along the axis, series
-    // A's adapters (the plate's input end) and KZR's (the housing off the output axis).
+    // A's adapters (the plate's input end) and KZR's (the housing off the output axis);
+    // without feet, series A's largest box over the base face and A 40.
     for (const char* nominato : {"A602 ND P 100LD", "A802 ND P 132MC", "A1002 ND P 180L", "S302 P P 63C", "KZ86 P PAM 80 B14",
-                                 "KZR86 P P 90D B14", "A1002 ND PAM 180", "KZR150 P PAM 160 B5"})
+                                 "KZR86 P P 90D B14", "A1002 ND PAM 180", "KZR150 P PAM 160 B5", "A1002 UH P 180L", "A402 US PAM 80"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nominato))) << nominato << " was not drawn";
-    std::cout << "series A's sheets with a motor printing neither AD nor \"1\": " << senzaAltezzaMotore << "\n";
-    EXPECT_EQ(senzaAltezzaMotore, 0) << "series A's sheets with a motor printing neither AD nor \"1\"";
-    for (const Conto* c : {&spessore, &base, &altezza, &ad, &sotto, &altezzaMotore, &lungo, &dietro}) {
+    std::cout << "series A's sheets with a motor printing neither AD nor \"1\": " << senzaAltezzaMotore << " on feet, "
+              << senzaAltezzaMotoreSenzaPiedi << " without\n";
+    EXPECT_EQ(senzaAltezzaMotore, 0) << "series A's sheets on feet with a motor printing neither AD nor \"1\"";
+    EXPECT_EQ(senzaAltezzaMotoreSenzaPiedi, 0) << "series A's sheets without feet with a motor printing neither AD nor \"1\"";
+    for (const Conto* c : {&spessore, &base, &altezza, &ad, &sotto, &altezzaMotore, &lungo, &dietro, &baseSenza, &altezzaSenza, &adSenza,
+                           &sottoSenza, &altezzaMotoreSenza}) {
         std::cout << c->regola << ": " << c->provate << " " << c->cosa << " tried, " << c->fuori << " off, worst " << c->peggiore << " ("
                   << c->dove.toStdString() << ")\n";
         EXPECT_EQ(c->fuori, 0) << c->regola << ", worst " << c->peggiore << " on " << c->dove.toStdString();

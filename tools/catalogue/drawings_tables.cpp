@@ -330,45 +330,10 @@ QMap<QString, double> Valori(const DatiSerie& s, int grandezza, const Variabili&
             if (x.colonna != QLatin1String("**") && x.riga == r.tag && TrovaColonna(r.colonne, x.colonna, valore))
                 valori[x.segnaposto] = valore;
         }
-    if (!motore.isEmpty()) {
-        const auto V = [&](const char* p) { return valori.value(QString::fromLatin1(p), 0.0); };
-        const auto M = [&](const char* c) { return Quota(motore, QString::fromLatin1(c)); };
-        const QString& k = s.codice;
-        const bool c = k == QLatin1String("C"), a = k == QLatin1String("A"), f = k == QLatin1String("F"),
-                   vite = k == QLatin1String("S"), kz = s.Kz();
-        const double asse = M("VV") + M("LL") / 2;
-        for (const VariabileDisegno& x : prima) {
-            if (x.colonna != QLatin1String("**"))
-                continue;
-            const QString& p = x.segnaposto;
-            double valore = 0;
-            if (p == QLatin1String("#"))
-                valore = V("7") + M("LB");
-            else if (p == QLatin1String("3"))
-                valore = c ? V("7") - V("G") - V("H") - V("I") - (grandezza < 70 ? V("L") : 0) + asse
-                    : a    ? V("7") - V("T") + asse
-                    : vite ? V("7") - V("G") - V("H") - V("I") + asse
-                    : kz   ? V("7") + asse
-                           : 0;
-            else if (p == QLatin1String("4"))
-                valore = c         ? V("7") - V("G") - (grandezza < 70 ? V("L") : 0) + asse
-                    : vite ? V("7") - V("G") + asse
-                    : a    ? V("7") - V("T") + asse
-                    : f    ? V("7") + asse
-                           : 0;
-            else if (p == QLatin1String("5"))
-                valore = V("7") - V("G") - V("H") - V("M") + asse;
-            else if (p == QLatin1String("2"))
-                valore = c ? V("R") + M("AC") / 2 : vite ? AsseMotoreS(grandezza) + M("AC") / 2 : 0;
-            else if (p == QLatin1String("1"))
-                valore = c    ? V("R") + M("AC") / 2
-                    : a    ? V("H") + V("0") / 2
-                    : f    ? V("I") + V("R") + M("AD") / 2
-                    : vite ? V("L") + M("AC") / 2
-                           : 0;
-            valori[p] = valore;
-        }
-    }
+    if (!motore.isEmpty())
+        for (const VariabileDisegno& x : prima)
+            if (x.colonna == QLatin1String("**"))
+                valori[x.segnaposto] = QuotaComplessiva(s.codice, grandezza, x.segnaposto, valori, motore);
     QMap<QString, double> mostrato;
     for (const QString& p : mostrati)
         if (valori.contains(p))

@@ -1499,10 +1499,10 @@ FileWmf DisegnaModelloQuote(const ModelloQuote& m)
             throw std::runtime_error((QStringLiteral("a side-view template draws below the line its heights stand on, or on feet it does not draw: ") + sotto.join(QStringLiteral("; "))).toStdString());
         if (const QString oltre = ScatoleOltreIFori(m); !oltre.isEmpty())
             throw std::runtime_error((QStringLiteral("a side-view template serves motors whose terminal boxes end on both sides of the feet's holes: ") + oltre).toStdString());
-        // Series A on feet with a motor: the motor's height, AD and the overall height
-        // "1" the program works out from it, on every sheet.
-        if (m.disposizione == Disposizione::Angolare && m.piedi && Mostra(m, "LB") && !(Mostra(m, "0") && Mostra(m, "1")))
-            throw std::runtime_error("a series A side-view template on feet prints not both its motor's AD and overall height \"1\"");
+        // Series A with a motor, on feet or without: the motor's height, AD and the
+        // overall height "1" the program works out from it, on every sheet.
+        if (m.disposizione == Disposizione::Angolare && Mostra(m, "LB") && !(Mostra(m, "0") && Mostra(m, "1")))
+            throw std::runtime_error("a series A side-view template prints not both its motor's AD and overall height \"1\"");
         return file;
     }
     case ModelloQuote::Uscita: return Uscita(m);

@@ -568,6 +568,41 @@ double Quota(const ColonneQuote& c, const QString& colonna)
     throw std::runtime_error((QStringLiteral("no dimension column ") + colonna).toStdString());
 }
 
+double QuotaComplessiva(const QString& serie, int grandezza, const QString& p, const QMap<QString, double>& v, const ColonneQuote& motore)
+{
+    const auto V = [&](const char* q) { return v.value(QString::fromLatin1(q), 0.0); };
+    const auto M = [&](const char* c) { return Quota(motore, QString::fromLatin1(c)); };
+    const bool c = serie == QLatin1String("C"), a = serie == QLatin1String("A"), f = serie == QLatin1String("F"),
+               vite = serie == QLatin1String("S"), kz = serie == QLatin1String("KZ");
+    const double asse = M("VV") + M("LL") / 2;   // the terminal box's middle, off the motor's flange
+    const double albero = c && grandezza < 70 ? V("L") : 0;
+    if (p == QLatin1String("#"))
+        return V("7") + M("LB");
+    if (p == QLatin1String("3"))
+        return c      ? V("7") - V("G") - V("H") - V("I") - albero + asse
+               : a    ? V("7") - V("T") + asse
+               : vite ? V("7") - V("G") - V("H") - V("I") + asse
+               : kz   ? V("7") + asse
+                      : 0;
+    if (p == QLatin1String("4"))
+        return c      ? V("7") - V("G") - albero + asse
+               : vite ? V("7") - V("G") + asse
+               : a    ? V("7") - V("T") + asse
+               : f    ? V("7") + asse
+                      : 0;
+    if (p == QLatin1String("5"))
+        return V("7") - V("G") - V("H") - V("M") + asse;
+    if (p == QLatin1String("2"))
+        return c ? V("R") + M("AC") / 2 : vite ? AsseMotoreS(grandezza) + M("AC") / 2 : 0;
+    if (p == QLatin1String("1"))
+        return c      ? V("R") + M("AC") / 2
+               : a    ? V("H") + V("0") / 2
+               : f    ? V("I") + V("R") + M("AD") / 2
+               : vite ? V("L") + M("AC") / 2
+                      : 0;
+    return 0;
+}
+
 ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t)
 {
     const CorpoRiduttore c = Calcola(s, t);

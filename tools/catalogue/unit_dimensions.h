@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 
@@ -189,3 +190,11 @@ double IngressoSottoAsse(const TagliaRiduttore& t);
 double AsseMotoreS(int grandezza);
 
 double Quota(const ColonneQuote& c, const QString& colonna);
+
+// The overall dimension `segnaposto` ("#", "1" to "5") of a side view of series `serie`
+// (its code, "KZ" for KZR too), size `grandezza`, as the program works it out from the
+// template's other values `v` (by placeholder) and the motor's row (LB, VV, LL, AC, AD);
+// 0 where the series has no such formula. Series C's chain G starts below size 70 at the
+// housing's output face, one output shaft L from the output reference "7" starts at.
+double QuotaComplessiva(const QString& serie, int grandezza, const QString& segnaposto, const QMap<QString, double>& v,
+                        const ColonneQuote& motore);
