@@ -481,6 +481,23 @@ Esito VistaUscitaKzAltaComeLUnita()
 
 // --- the torque arm -------------------------------------------------------------------
 
+// The types of a series with a hollow bore (AlberiCavo).
+QStringList TipiCavi(const QString& serie)
+{
+    QStringList cavi;
+    const TabellaLetta alberi = LeggiTabella(FileSerie(serie), QStringLiteral("AlberiCavo"));
+    for (size_t r = 0; r < alberi.righe.size(); ++r)
+        cavi << alberi.Valore(r, QStringLiteral("Tipo")).toString();
+    return cavi;
+}
+
+// Whether the size of a drawing offers a hollow bore: a type of its size among `cavi`.
+bool TagliaCava(const QStringList& cavi, const DisegnoDxfLetto& d)
+{
+    const QString taglia = d.famiglia + QString::number(d.taglia);
+    return std::any_of(cavi.begin(), cavi.end(), [&](const QString& t) { return t.startsWith(taglia); });
+}
+
 // Every drawing from the side of a size that offers a hollow bore (a type of its size in
 // AlberiCavo): the torque arm's hub (the top of its layer, round the output axis) goes
 // round the sleeve of every hollow bore the size is drawn with (each USC_CAVO layer's
@@ -489,14 +506,9 @@ Esito MozzoBraccioAttornoAlManicotto()
 {
     Esito e;
     for (const QString& serie : CodiciSerie()) {
-        QStringList cavi;
-        const TabellaLetta alberi = LeggiTabella(FileSerie(serie), QStringLiteral("AlberiCavo"));
-        for (size_t r = 0; r < alberi.righe.size(); ++r)
-            cavi << alberi.Valore(r, QStringLiteral("Tipo")).toString();
+        const QStringList cavi = TipiCavi(serie);
         for (const DisegnoDxfLetto& d : DisegniDxf(serie)) {
-            const QString taglia = d.famiglia + QString::number(d.taglia);
-            const bool cava = std::any_of(cavi.begin(), cavi.end(), [&](const QString& t) { return t.startsWith(taglia); });
-            if (d.vista != QLatin1Char('R') || !d.layer.count(QStringLiteral("ACC_BRACCIO")) || !cava)
+            if (d.vista != QLatin1Char('R') || !d.layer.count(QStringLiteral("ACC_BRACCIO")) || !TagliaCava(cavi, d))
                 continue;
             const Riquadro& braccio = d.layer.at(QStringLiteral("ACC_BRACCIO"));
             for (const auto& [nome, r] : d.layer)
@@ -1376,9 +1388,51 @@ Esito KitSuiPiedi()
     return e;
 }
 
+// The sleeve the torque arm's hub goes round, on the face the arm stands by: in a view
+// that shows the hollow shaft along its axis (its layer longer along than across), the
+// layer's elements as wide as the sleeve (the bore and its edges are narrower) standing
+// on the arm's side of the bore's middle, within the hub across. One row per hollow
+// bore's layer: how far the sleeve reaches past the hub's radius, or the hub's radius
+// where no sleeve stands on that side.
+void ManicottoSulLatoDelBraccio(Esito& e, const DisegnoDxfLetto& d, const QString& caso)
+{
+    const auto b = d.layer.find(QStringLiteral("ACC_BRACCIO"));
+    if (b == d.layer.end())
+        return;
+    for (const auto& [nome, elementi] : d.cavi) {
+        const Riquadro& r = d.layer.at(nome);
+        const bool lungoU = r.u1 - r.u0 > r.v1 - r.v0;
+        if (std::max(r.u1 - r.u0, r.v1 - r.v0) < 1.5 * std::min(r.u1 - r.u0, r.v1 - r.v0))
+            continue;   // the bore seen end on
+        const auto lungo = [lungoU](const Riquadro& q) { return lungoU ? std::pair{q.u0, q.u1} : std::pair{q.v0, q.v1}; };
+        const auto largo = [lungoU](const Riquadro& q) { return lungoU ? std::pair{q.v0, q.v1} : std::pair{q.u0, q.u1}; };
+        const auto [t0, t1] = largo(r);
+        const auto [m0, m1] = lungo(r);
+        const auto [b0, b1] = lungo(b->second);
+        const auto [bt0, bt1] = largo(b->second);
+        const double asse = (t0 + t1) / 2, mozzo = std::min(bt1 - asse, asse - bt0);
+        const bool oltre = b0 + b1 > m0 + m1;   // the arm beyond the bore's upper end along the axis
+        std::optional<double> fine;   // the sleeve's end nearest the arm, on its side
+        for (const Riquadro& q : elementi) {
+            const auto [q0, q1] = largo(q);
+            const auto [p0, p1] = lungo(q);
+            if (q1 - q0 < t1 - t0 - 0.01 || (oltre ? p0 + p1 <= m0 + m1 : p0 + p1 >= m0 + m1))
+                continue;
+            fine = oltre ? std::max(fine.value_or(p1), p1) : std::min(fine.value_or(p0), p0);
+        }
+        const QString dove = caso + QStringLiteral(", %1 %2: ").arg(d.nome, nome);
+        if (!fine)
+            e.Riga(mozzo, dove + QStringLiteral("no sleeve stands out of the face the arm stands by"));
+        else
+            e.Riga((t1 - t0) / 2 - mozzo, dove + QStringLiteral("the hub (radius %1) round the sleeve (radius %2), %3 mm past its end")
+                                                     .arg(mozzo).arg((t1 - t0) / 2).arg(oltre ? b0 - *fine : *fine - b1));
+    }
+}
+
 // The torque arm offered only where it holds, as the catalogue's rows (Accessori_Uscite:
 // the forms and flanges it goes on) name it: every DXF key of such a form (LAYER_FORMA)
-// draws a hollow bore (USC_CAVO...) and no solid shaft (USC_ALBERO...); where a key
+// draws a hollow bore (USC_CAVO...) and no solid shaft (USC_ALBERO...); the arm's hub
+// goes round a sleeve standing out of the face it stands by; where a key
 // draws feet, the side view of every size draws the arm's bar ending above the plane
 // they stand on; the row's flange, drawn on the output face, ends short of the arm along
 // the axis; series C's, drawn with the housing, stands apart from its arm, which meets no
@@ -1390,7 +1444,7 @@ Esito BraccioDoveRegge()
         const QString file = FileSerie(serie);
         const TabellaLetta righe = LeggiTabella(file, QStringLiteral("Accessori_Uscite"));
         const TabellaLetta layer = LeggiTabella(file, QStringLiteral("LAYER_FORMA"));
-        const QStringList forme = UsciteDelleRighe(righe);
+        const QStringList forme = UsciteDelleRighe(righe), cavi = TipiCavi(serie);
         std::vector<const DisegnoDxfLetto*> laterali;
         for (const DisegnoDxfLetto& d : DisegniDxf(serie))
             if (d.vista == QLatin1Char('R') && d.variante.isEmpty() && d.layer.count(QStringLiteral("ACC_BRACCIO")))
@@ -1417,6 +1471,13 @@ Esito BraccioDoveRegge()
                 if (const auto p = d->layer.find(QStringLiteral("USC_PIEDI")); piedi && p != d->layer.end())
                     e.Riga(p->second.v0 - b.v0 - 0.25, caso + QStringLiteral(", %1: the bar ends %2 mm below the plane the feet stand on").arg(d->nome).arg(p->second.v0 - b.v0));
             }
+            // The hub round a sleeve on its own face, in every view along the shaft of the
+            // row's drawings (series C and S draw a flanged unit in drawings of its letter).
+            const QString variante = (serie == QLatin1String("C") || serie == QLatin1String("S")) && !flangia.isEmpty() ? QStringLiteral("F") + flangia : QString();
+            for (const DisegnoDxfLetto& d : DisegniDxf(serie))
+                if ((d.vista == QLatin1Char('R') || d.vista == QLatin1Char('U')) && d.variante == variante
+                    && (taglia.isEmpty() || d.taglia == taglia.toInt()) && TagliaCava(cavi, d))
+                    ManicottoSulLatoDelBraccio(e, d, caso);
             if (flangia.isEmpty())
                 continue;
             // Series C draws the flange with the housing (the drawings of its letter): the

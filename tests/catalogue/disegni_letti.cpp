@@ -54,6 +54,8 @@ DisegnoDxfLetto Sintesi(const ModelloDxf& m)
         if (!Disegnato(e))
             continue;
         AggiungiElemento(d.layer[e.layer], e);
+        if (e.layer.startsWith(QLatin1String("USC_CAVO")))
+            AggiungiElemento(d.cavi[e.layer].emplace_back(), e);
         if (e.layer == QLatin1String("USC_PIEDI") && e.tipo == ElementoDxf::Tipo::Cerchio)
             d.fori.push_back({e.centro, e.raggio});
         if (e.layer == QLatin1String("CARCASSA")) {

@@ -44,6 +44,7 @@ struct DisegnoDxfLetto {
     Riquadro piede;                         // the feet's outline, but the holes' centre crosses
     std::vector<QLineF> lineeCarcassa;      // the housing layer's lines
     QHash<QString, Riquadro> carcassa;      // each element of the housing layer, by its place
+    std::map<QString, std::vector<Riquadro>> cavi;   // each element of a hollow bore's layer (USC_CAVO...)
 
     QString Unita() const { return famiglia + QString::number(taglia) + variante; }
 };

@@ -309,7 +309,7 @@ private:
         Albero(s, 0, std::round(1.2 * u_.albero), std::round(2.4 * u_.albero), Primitiva::Nessuna);
     }
 
-    // The bore of the hollow shaft through the housing (hidden), its edges and the hub.
+    // The bore of the hollow shaft through the housing (hidden), its edges and its sleeve.
     // A bore of its own prints its diameter, as the dimension sheet does.
     void Cavo(int s, double diametro, int quote = Primitiva::Nessuna)
     {
@@ -318,7 +318,11 @@ private:
         Cilindro(nascosto, a, u_.Faccia(1), u_.faccia[0] - u_.faccia[1], diametro / 2, quote);
         for (int lato = 0; lato < 2; ++lato)
             Cerchio(s, a, u_.Faccia(lato), diametro / 2);
-        Cilindro(s, a, u_.Faccia(0), u_.verso[0] * std::round(0.12 * diametro + 2), fisica::DiametroManicotto(diametro) / 2);
+        // The sleeve stands out of the output face, and out of the input face too where
+        // the drawing's flange sends the torque arm there: its hub goes round it.
+        const int braccio = d_.flangia.isEmpty() ? 0 : LatoBraccio(s_, *taglia_, d_.flangia);
+        for (int lato = 0; lato <= braccio; ++lato)
+            Cilindro(s, a, u_.Faccia(lato), u_.verso[lato] * std::round(0.12 * diametro + 2), fisica::DiametroManicotto(diametro) / 2);
     }
     void CavoStandard(int s) { Cavo(s, u_.cavo[0]); }
     void CavoOpzionale(int s) { Cavo(s, u_.cavo[1]); }
