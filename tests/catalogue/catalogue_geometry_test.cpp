@@ -1221,6 +1221,97 @@ Esito UnaRispostaAiPiedi()
     return e;
 }
 
+// The side views without feet (their template prints no plate thickness HP; whether that
+// agrees with the DXF is UnaRispostaAiPiedi's) of the series whose chain G, H, I runs to
+// the feet's holes print none of it, nor the overall lengths the program works out from
+// it (series C's and S's "3" and "4"). Series S and KZ place their housing by T1 instead:
+// its line from the output axis, where "7", "8" or "#" start, to the housing outline's
+// input end (a compact motor's LC starts there); every relation table names T1 a column of TabComune with a value for every
+// size. Rows: the templates and the relation tables; worst: the units T1 is off, or the
+// chain's texts printed.
+Esito CatenaSenzaPiedi()
+{
+    Esito e;
+    const std::map<QString, QStringList> catene = {
+        {QStringLiteral("C"), {QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"), QStringLiteral("3"), QStringLiteral("4")}},
+        {QStringLiteral("S"), {QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"), QStringLiteral("3"), QStringLiteral("4")}},
+        {QStringLiteral("KZ"), {QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I")}}};
+    constexpr double kUnita = 2.5;   // logical units a line's end may stand off
+    for (const auto& [serie, catena] : catene) {
+        const QString file = FileSerie(serie);
+        const bool vite = serie != QLatin1String("C");
+        if (vite) {
+            const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
+            for (const char* nome : {"DimRelazioniPam", "DimRelazioniHS", "DimRelazioniCompatto", "DimRelazioniCompatto_FD",
+                                     "DimRelazioniCompatto_FA", "DimRelazioniIEC"}) {
+                const TabellaLetta r = LeggiTabella(file, QString::fromLatin1(nome));
+                QString colonna;
+                for (size_t i = 0; i < r.righe.size() && colonna.isEmpty(); ++i)
+                    if (r.righe[i].at(1).toString() == QLatin1String("T1"))
+                        colonna = r.righe[i].at(0).toString();
+                const std::vector<QVariant> valori = comune.Colonna(colonna) >= 0 ? comune.ValoriColonna(colonna) : std::vector<QVariant>{};
+                const bool pieni = !valori.empty() && std::all_of(valori.begin(), valori.end(), [](const QVariant& v) { return v.toDouble() > 0; });
+                e.Riga(pieni ? -1 : 1, QStringLiteral("series %1 %2: T1 from column \"%3\" of TabComune, %4")
+                                            .arg(serie, QString::fromLatin1(nome), colonna, pieni ? QStringLiteral("every size") : QStringLiteral("missing or empty")));
+            }
+        }
+        const QMap<QString, FileWmf> modelli = ModelliWmf(serie);
+        const TabellaLetta wmf = LeggiTabella(file, QStringLiteral("TabellaWmf"));
+        QSet<QString> visti;
+        int provati = 0, fuori = 0;
+        double peggiore = -1e9;
+        for (size_t r = 0; r < wmf.righe.size(); ++r) {
+            const QString nome = wmf.Valore(r, QStringLiteral("Nomefile")).toString().toUpper();
+            if (visti.contains(nome))
+                continue;
+            visti.insert(nome);
+            const auto m = modelli.find(nome);
+            if (m == modelli.end())
+                continue;   // loose part-1 files are none of these series'
+            std::map<QString, QLineF> linee;
+            for (const ValoreSuQuota& v : ValoriSuQuota(m.value()))
+                linee.emplace(v.testo, v.linea);
+            if (linee.count(QStringLiteral("HP")))
+                continue;   // on feet
+            QStringList stampate;
+            for (const QString& q : catena)
+                if (linee.count(q))
+                    stampate << q;
+            double margine = stampate.isEmpty() ? -kUnita : static_cast<double>(stampate.size());
+            QString come = stampate.isEmpty() ? QString() : QStringLiteral(" prints %1").arg(stampate.join(QStringLiteral(", ")));
+            if (vite) {
+                std::optional<QRectF> cassa;
+                for (const RecordWmf& x : m.value().record)
+                    if (x.funzione == wmf::RoundRect && x.parametri.size() >= 12 && !cassa)
+                        cassa = RettangoloParametri(x.parametri, 4).normalized();
+                std::optional<double> asse;
+                for (const char* q : {"7", "8", "#"})
+                    if (const auto l = linee.find(QString::fromLatin1(q)); l != linee.end() && !asse)
+                        asse = std::min(l->second.x1(), l->second.x2());
+                // A compact motor's lengths start from the housing's input face (LC): T1's
+                // start is held by its end there.
+                const auto t1 = linee.find(QStringLiteral("T1"));
+                if (t1 == linee.end() || !cassa || (!asse && !linee.count(QStringLiteral("LC")))) {
+                    margine = std::max(margine, 1e3);
+                    come += QStringLiteral(" has no T1, housing or output axis");
+                } else {
+                    const double da = std::min(t1->second.x1(), t1->second.x2()), a = std::max(t1->second.x1(), t1->second.x2());
+                    const double scarto = std::max(asse ? std::abs(da - *asse) : 0.0, std::abs(a - cassa->right()));
+                    margine = std::max(margine, scarto - kUnita);
+                    come += QStringLiteral(" T1 %1 units off the axis and the housing's input end").arg(scarto);
+                }
+            }
+            e.Riga(margine, QStringLiteral("series %1 %2 without feet:%3").arg(serie, nome, come));
+            ++provati;
+            fuori += margine > 0 ? 1 : 0;
+            peggiore = std::max(peggiore, margine);
+        }
+        std::cout << "series " << serie.toStdString() << ": " << provati << " side views without feet tried, " << fuori
+                  << " off, worst " << peggiore << "\n";
+    }
+    return e;
+}
+
 // How far below the foot plate's top each terminal box of the side views of the units on
 // feet reaches (< 0: above it): by unit ("A100", "KZR44"), motor ("HT180", "M2") and
 // position ("W" for the drawings' "O"), the larger of a brake motor's and a plain one's.
@@ -1572,6 +1663,7 @@ const Regola kRegole[] = {
     {"SeriesFsOptionFlStaysAboveTheFootPlate", FlangiaFLSopraIPiedi, 20},
     {"TerminalBoxesOfferedOnFeetStayAboveTheFootPlate", MorsettiereSopraLaPiastra, 10000},
     {"EveryUnitHasOneAnswerToHasItFeet", UnaRispostaAiPiedi, 1000},
+    {"SideViewsWithoutFeetPrintNoChainToTheirHoles", CatenaSenzaPiedi, 500},
 };
 
 class GeometriaCatalogo : public ::testing::TestWithParam<Regola> {};

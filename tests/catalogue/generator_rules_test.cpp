@@ -693,6 +693,17 @@ ModelloQuote LateraleMotoreS()
     return motore;
 }
 
+// That side view without feet: nothing measured on them, the housing placed from the
+// output axis by T1, to its input face, in place of the chain to the feet's holes.
+void SenzaPiediS(ModelloQuote& m)
+{
+    m.piedi = false;
+    for (const QString& q : QuoteSuiPiedi(m.disposizione))
+        m.segnaposti.removeAll(q);
+    m.segnaposti << QStringLiteral("T1");
+    m.misure[QStringLiteral("T1")] = m.corpo.xh1;
+}
+
 // A side-view template is stretched to every adapter of its size: an end of a housing's
 // dimension on an end of the adapter's (a flange, spigot or bolt circle, a hole's edge, a
 // motor's AD), or a housing dimension's middle on a bolt-hole axis, would tie what the
@@ -770,11 +781,8 @@ TEST(RegoleGeneratore, ASideViewDrawsNoTerminalBoxBelowItsBaseLine)
     };
     for (const auto& c : casi) {
         ModelloQuote m = LateraleMotoreS();
-        if (!c.piedi) {
-            m.piedi = false;
-            for (const QString& q : QuoteSuiPiedi(m.disposizione))
-                m.segnaposti.removeAll(q);
-        }
+        if (!c.piedi)
+            SenzaPiediS(m);
         m.misure[QStringLiteral("0")] = m.misure[QStringLiteral("AD")] = c.disegnato;
         QMap<QString, double> altro = m.misure;
         altro[QStringLiteral("0")] = altro[QStringLiteral("AD")] = c.altro;
@@ -787,9 +795,7 @@ TEST(RegoleGeneratore, ASideViewDrawsNoTerminalBoxBelowItsBaseLine)
             EXPECT_EQ(rifiuto, "") << c.caso;
     }
     ModelloQuote senza = LateraleMotoreS();
-    senza.piedi = false;
-    for (const QString& q : QuoteSuiPiedi(senza.disposizione))
-        senza.segnaposti.removeAll(q);
+    SenzaPiediS(senza);
     ASSERT_EQ(Rifiuto([&] { DisegnaModelloQuote(senza); }), "");
     for (const char* q : {"M", "N", "HP"}) {
         ModelloQuote v = senza;
@@ -933,6 +939,55 @@ TEST(RegoleGeneratore, SeriesCsSideViewWithoutFeetPrintsNoChainToTheirHoles)
         v.segnaposti << QString::fromLatin1(q);
         EXPECT_NE(Rifiuto([&] { DisegnaModelloQuote(v); }).find(std::string(q) + ", measured on feet the view does not draw"), std::string::npos)
             << q;
+    }
+}
+
+// A worm side view without feet (series S's and KZ's hollow and flange forms) prints no
+// chain G, H, I from the output axis to the feet's holes and on, nor series S's "3" and
+// "4" the program works out from it (S 30 H printed 61 / 7 / 7 round holes it does not
+// draw): each is refused. Its housing is placed from the output axis by T1, to its input
+// face, and B; without T1 the housing's ends move with the adapter, and it is refused.
+TEST(RegoleGeneratore, AWormSideViewWithoutFeetPlacesItsHousingByT1NotByTheChain)
+{
+    const auto senzaPiedi = [](Disposizione d) {
+        ModelloQuote m = LateraleMotoreS();
+        m.disposizione = d;
+        SenzaPiediS(m);
+        // The motor's box at the motor's flange: "3" from the input face, "4" from the hole.
+        m.misure[QStringLiteral("3")] = m.misure.value(QStringLiteral("7")) - m.corpo.xh1;
+        m.misure[QStringLiteral("4")] = m.misure.value(QStringLiteral("7")) - m.corpo.G;
+        return m;
+    };
+    const struct {
+        const char* caso;
+        Disposizione d;
+        const char* aggiunto;   // printed besides; "" none
+        const char* tolto;      // left off; "" none
+        const char* rifiuto;    // "" when drawn
+    } casi[] = {
+        {"S: T1 and B", Disposizione::Vite, "", "", ""},
+        {"KZ: T1 and B", Disposizione::ViteKZ, "", "", ""},
+        {"S: G", Disposizione::Vite, "G", "", "G, measured on feet the view does not draw"},
+        {"S: H", Disposizione::Vite, "H", "", "H, measured on feet the view does not draw"},
+        {"S: I", Disposizione::Vite, "I", "", "I, measured on feet the view does not draw"},
+        {"S: \"3\"", Disposizione::Vite, "3", "", "3, measured on feet the view does not draw"},
+        {"S: \"4\"", Disposizione::Vite, "4", "", "4, measured on feet the view does not draw"},
+        {"KZ: G", Disposizione::ViteKZ, "G", "", "G, measured on feet the view does not draw"},
+        {"KZ: H", Disposizione::ViteKZ, "H", "", "H, measured on feet the view does not draw"},
+        {"KZ: I", Disposizione::ViteKZ, "I", "", "I, measured on feet the view does not draw"},
+        {"S: without T1", Disposizione::Vite, "", "T1", "the housing's input end"},
+        {"KZ: without T1", Disposizione::ViteKZ, "", "T1", "the housing's input end"},
+    };
+    for (const auto& c : casi) {
+        ModelloQuote m = senzaPiedi(c.d);
+        if (*c.aggiunto)
+            m.segnaposti << QString::fromLatin1(c.aggiunto);
+        m.segnaposti.removeAll(QString::fromLatin1(c.tolto));
+        const std::string rifiuto = Rifiuto([&] { DisegnaModelloQuote(m); });
+        if (*c.rifiuto)
+            EXPECT_NE(rifiuto.find(c.rifiuto), std::string::npos) << c.caso << ": " << rifiuto;
+        else
+            EXPECT_EQ(rifiuto, "") << c.caso;
     }
 }
 

@@ -5,7 +5,8 @@
 // plate, the ends of the motor's AD on outlines drawn and nothing of the side view below
 // the base line (the terminal box turned under the motor neither); along the motor axis the
 // plate's and housing's ends stand where they stand with every other motor or adapter of
-// the template; series KZ's input end view draws no housing behind its adapter or motor;
+// the template (the housing's in series S's and KZ's side views without feet too); series
+// KZ's input end view draws no housing behind its adapter or motor;
 // every series A sheet with a motor prints its motor's AD and overall height "1" as drawn.
 // Series A's forms without feet (hollow shaft, shrink disc) are held to the same rules on
 // the housing's base face, with every motor and adapter too.
@@ -241,13 +242,38 @@ std::optional<double> ScartoAltezzaMotore(const FileWmf& modello, const FileWmf&
                      *k * std::abs(*vUno - (*vH + *vAd / 2)), bordo});
 }
 
+// A side view without feet: the housing outline's ends (the first rounded shape), in
+// millimetres from where "7" or "LC" starts, as Piedi::lungo gives them (the plate's
+// ends are the housing's); none without them.
+std::optional<Piedi> LungoSenzaPiedi(const FileWmf& modello, const FileWmf& disegno)
+{
+    const std::map<QString, QLineF> linee = LineePerSegnaposto(modello, disegno);
+    const std::optional<double> k = ScalaQuote(QuoteNumeriche(disegno));
+    auto sette = linee.find(QStringLiteral("7"));
+    if (sette == linee.end())
+        sette = linee.find(QStringLiteral("LC"));
+    std::optional<Bordi> cassa;
+    for (const RecordWmf& r : disegno.record)
+        if (r.funzione == wmf::RoundRect && !r.nascosto && !cassa)
+            cassa = BordiForma(r);
+    if (!k || sette == linee.end() || !cassa)
+        return std::nullopt;
+    const double x0 = std::min(sette->second.x1(), sette->second.x2());
+    Piedi p;
+    p.lungo = {(cassa->sinistra - x0) / *k, (cassa->destra - x0) / *k, (cassa->sinistra - x0) / *k, (cassa->destra - x0) / *k};
+    p.k = *k;
+    return p;
+}
+
 // One drawing the rules try: a series' type, its input and frame, on a form with feet
-// (series A also on each form without).
+// (series A also on each form without; series S and KZ on one form without, for the
+// housing's ends alone).
 struct Prova {
     QString serie, tipo, ingresso, forma, motore, formaFlangia;
     int grandezza = 0, telaio = 0;
     bool freno = false;   // a compact brake motor: longer, its release lever shown
     bool piedi = true;
+    bool senzaPiedi = false;   // series S's and KZ's form without feet: its lengths alone
     QString Nome() const
     {
         const QString ingressoDi = ingresso == QLatin1String("PAM") ? QString::number(telaio) : motore;
@@ -347,6 +373,19 @@ std::vector<Prova> Prove()
             }
         }
     }
+    // Series S's and KZ's side views without feet place the housing from the output axis
+    // by T1: the same drawings on a form without feet, for their lengths.
+    const std::map<QString, QString> senzaPiedi = {{QStringLiteral("S"), QStringLiteral("H")}, {QStringLiteral("KZ"), QStringLiteral("FA")}};
+    const size_t suiPiedi = prove.size();
+    for (size_t i = 0; i < suiPiedi; ++i)
+        if (const auto f = senzaPiedi.find(prove[i].serie); f != senzaPiedi.end()
+                                                         && (prove[i].serie != QLatin1String("S") || prove[i].grandezza >= 20)) {   // S's H from 20
+            Prova p = prove[i];
+            p.forma = f->second;
+            p.piedi = false;
+            p.senzaPiedi = true;
+            prove.push_back(p);
+        }
     return prove;
 }
 
@@ -433,6 +472,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
                            0, 0, 0, {}};
     // Series A's sheets with a motor printing neither AD nor "1", on feet and without.
     int senzaAltezzaMotore = 0, senzaAltezzaMotoreSenzaPiedi = 0;
+    int senza = 0;   // series S's and KZ's drawings without feet, for their lengths
     QString serieAperta;
     QStringList provate;
     std::map<QString, std::vector<std::pair<QString, Piedi>>> lunghezze;   // by template
@@ -457,6 +497,15 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
         const std::optional<FileWmf> modello = LeggiFileWmf(CercaFileWmf(voce, p.serie));
         const std::optional<FileWmf> disegno = LeggiFileWmf(FileParteDisegno(1));
         ASSERT_TRUE(modello && disegno) << voce.toStdString();
+        if (p.senzaPiedi) {
+            const QString nome = p.Nome() + QStringLiteral(" (") + QFileInfo(voce).fileName() + QLatin1Char(')');
+            if (const std::optional<Piedi> l = LungoSenzaPiedi(*modello, *disegno))
+                lunghezze[voce].push_back({nome, *l});
+            else
+                ADD_FAILURE() << nome.toStdString() << ": its housing or \"7\" or \"LC\" not found";
+            ++senza;
+            continue;
+        }
         // A plate (on feet), housing or A not found is a failure.
         const std::optional<Piedi> m = Misura(*modello, *disegno, p.piedi);
         if (!m) {
@@ -526,6 +575,8 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
     for (const char* nominato : {"A602 ND P 100LD", "A802 ND P 132MC", "A1002 ND P 180L", "S302 P P 63C", "KZ86 P PAM 80 B14",
                                  "KZR86 P P 90D B14", "A1002 ND PAM 180", "KZR150 P PAM 160 B5", "A1002 UH P 180L", "A402 US PAM 80"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nominato))) << nominato << " was not drawn";
+    std::cout << "series S's and KZ's drawings without feet, for their lengths: " << senza << "\n";
+    EXPECT_GT(senza, 50);
     std::cout << "series A's sheets with a motor printing neither AD nor \"1\": " << senzaAltezzaMotore << " on feet, "
               << senzaAltezzaMotoreSenzaPiedi << " without\n";
     EXPECT_EQ(senzaAltezzaMotore, 0) << "series A's sheets on feet with a motor printing neither AD nor \"1\"";

@@ -146,10 +146,29 @@ const Caso Casi[] = {
       {1, "1", "SELECT f.LD + d.AC / 2 FROM TabComuniforme f, m.DIMENSIOI_IEC_B5_HT d WHERE f.Grandezza = 'S30' "
                "AND f.Forma = 'P' AND d.Motore = 'HT71'"},
       {2, "P", "SELECT P FROM TabComuniforme WHERE Grandezza = 'S30' AND Forma = 'P'"}}},
+    // H (hollow shaft) and F (flange) stand on no feet: the housing is placed by T1, the
+    // output axis to its input face, and its length B, not by the chain to the feet's
+    // holes ("3" and "4" are worked out from it); "#" stays the overall length.
+    {"S", "LunardestroS.mdb", "SELECT * FROM S_037 WHERE S1 = 'S303_' AND i = 63 AND Motpam = 'HT71B4'", "H", "", "",
+     "", "", "", 2,
+     {{1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'S303' AND Flangia = 71"},
+      {1, "#", "SELECT p.LA + d.LB FROM TabPam p, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'S303' AND p.Flangia = 71 "
+               "AND d.Motore = 'HT71'"},
+      {1, "T1", "SELECT H1 + L1 + B1 FROM TabComune WHERE Grandezza = 'S30'"},
+      {1, "B", "SELECT L FROM TabComune WHERE Grandezza = 'S30'"}}},
+    {"S", "LunardestroS.mdb", "SELECT * FROM S_037 WHERE S1 = 'S303_' AND i = 63 AND Motpam = 'HT71B4'", "F", "", "",
+     "", "", "", 2,
+     {{1, "7", "SELECT LA FROM TabPam WHERE Tipo = 'S303' AND Flangia = 71"},
+      {1, "T1", "SELECT H1 + L1 + B1 FROM TabComune WHERE Grandezza = 'S30'"}}},
     {"KZ", "Lunardestrokz.mdb", "SELECT * FROM KZ_110 WHERE KZ1 = 'KZR 150_' AND i = 37.5 AND Motpam = 'HT90S4'", "FA",
      "", "", "", "", "B5", 3,
-     // FA stands on no feet: its side view prints nothing that ends on a foot ("5", M).
+     // FA stands on no feet: its side view prints nothing that ends on a foot ("5", M),
+     // nor the chain to the feet's holes; T1 places the worm housing's input face, which
+     // KZR's pre-stage stands on.
      {{1, "D", "SELECT D FROM TabComuniforme WHERE Grandezza = 'KZ150' AND Forma = 'FA'"},
+      {1, "T1", "SELECT H1 + L1 + B1 FROM TabComune WHERE Grandezza = 'KZ150'"},
+      {1, "#", "SELECT p.LA + d.LB FROM TabPam p, m.DIMENSIOI_IEC_B5_HT d WHERE p.Tipo = 'KZR150' AND p.Flangia = 90 "
+               "AND p.FormaCostruttiva = 'B5' AND d.Motore = 'HT90S'"},
       {2, "P1", "SELECT P1 FROM TabPam WHERE Tipo = 'KZR150' AND Flangia = 90 AND FormaCostruttiva = 'B5'"},
       // the output end on, with the form's flange
       {3, "P", "SELECT P FROM TabComuniforme WHERE Grandezza = 'KZ150' AND Forma = 'FA'"}}},
@@ -270,11 +289,16 @@ TEST_F(DisegniQuotatiTest, ADrawingOfEverySeriesShowsTheUnitsValues)
                     EXPECT_TRUE(numero && valori.at(i) != p) << p.toStdString() << " -> " << valori.at(i).toStdString();
                 }
             }
-            // Series C's UH stands on no feet: no chain to their holes, nor what is worked out from it.
-            if (c.serie == std::string_view("C") && c.forma == std::string_view("UH") && n == 1) {
-                for (const char* q : {"G", "H", "I", "3", "4"}) {
-                    EXPECT_FALSE(segnaposti.contains(QString::fromLatin1(q))) << q;
-                }
+            // Series C's UH, S's H and F and KZ's FA stand on no feet: no chain to their holes,
+            // nor what is worked out from it (KZ's "3" runs from the output axis).
+            const std::string_view serieCaso = c.serie, forma = c.forma;
+            const bool senzaPiedi = forma == "UH" || forma == "H" || forma == "F" || forma == "FA";
+            if ((serieCaso == "C" || serieCaso == "S" || serieCaso == "KZ") && senzaPiedi && n == 1) {
+                const QStringList catena = serieCaso == "KZ" ? QStringList{QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I")}
+                                                             : QStringList{QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"),
+                                                                           QStringLiteral("3"), QStringLiteral("4")};
+                for (const QString& q : catena)
+                    EXPECT_FALSE(segnaposti.contains(q)) << q.toStdString();
             }
             for (const Controllo& k : c.controlli) {
                 if (k.parte != n)
@@ -303,7 +327,7 @@ TEST_F(DisegniQuotatiTest, ADrawingOfEverySeriesShowsTheUnitsValues)
                     segni += immagine.pixel(x, y) != qRgb(255, 255, 255);
             EXPECT_GT(segni, 2000);
             if (!cartellaPng.isEmpty())
-                immagine.save(QDir(cartellaPng).filePath(QStringLiteral("disegno_%1_%2.png").arg(QLatin1String(c.serie)).arg(n)));
+                immagine.save(QDir(cartellaPng).filePath(QStringLiteral("disegno_%1_%2_%3.png").arg(QLatin1String(c.serie), QLatin1String(c.forma)).arg(n)));
         }
         DBSerie.Scollega();
     }

@@ -50,6 +50,10 @@ Variabili VariabiliCorpo(const QString& serie)
                      {"N", "N"}, {"HP", "HP"}});
     if (kz)   // KZR's pre-stage length: shown where there is one
         v += V({{"LP", "LP"}});
+    // The worm series: the output axis to the housing's input face, shown without feet
+    // (SenzaPiedi).
+    if (kz || serie == QLatin1String("S"))
+        v += V({{"T1", "T1"}});
     return v;
 }
 Variabili AlberoUscita() { return V({{"D", "D"}, {"LD", "L"}, {"E", "R"}, {"T", "T"}}); }
@@ -142,6 +146,8 @@ Parte Parte1(const QString& serie, const QString& ingresso)
         const QString& t = x.segnaposto;
         if (iec && (t == QLatin1String("N1") || t == QLatin1String("M1") || t == QLatin1String("S1")))
             continue;   // the motor hides them: shown on the flange view of series KZ
+        if (t == QLatin1String("T1"))
+            continue;   // on feet the chain to the holes places the housing
         p.mostrati << t;
     }
     if (iec)
@@ -270,13 +276,19 @@ QStringList LettereFlange(const TagliaRiduttore& t, const FormaUscita& f)
 // series A's G, which only splits the chain along the feet with its axis height H), nor
 // series C's chain G, H, I, which runs from the output to the feet's holes and on to the
 // housing's input face, with the overall lengths "3" and "4" the program works out from
-// it: the shaft's L and the housing's B place the housing. No overall dimension shown is
-// computed from those. The chain series S and KZ print along the housing stays.
+// it: the shaft's L and the housing's B place the housing. Nor series S's and KZ's
+// chain G, H, I, from the output axis to the input-side hole and on to the housing's
+// input face, nor S's "3" and "4" worked out from it (the program takes the chain's
+// values only from a template that prints them): their side view places the housing
+// by T1, the output axis to its input face, with B; "#" stays the overall length.
 void SenzaPiedi(ModelloQuote& m)
 {
     m.piedi = false;
     for (const QString& q : QuoteSuiPiedi(m.disposizione))
         m.segnaposti.removeAll(q);
+    const bool vite = m.disposizione == Disposizione::Vite || m.disposizione == Disposizione::ViteKZ;
+    if (vite && m.vista == ModelloQuote::Laterale)
+        m.segnaposti << QStringLiteral("T1");
 }
 
 struct Riga {

@@ -447,21 +447,28 @@ QStringList LineeConfuse(const ModelloQuote& m, double k, double ya)
     return confuse;
 }
 
+// Without feet, nothing measured on them: M to a foot end the view does not draw, the
+// worm's chain to the feet's holes. Each fault.
+QStringList SuPiediNonDisegnati(const ModelloQuote& m)
+{
+    QStringList senza;
+    if (!m.piedi)
+        for (const QString& q : QuoteSuiPiedi(m.disposizione))
+            if (m.segnaposti.contains(q))
+                senza << QStringLiteral("%1, measured on feet the view does not draw").arg(q);
+    return senza;
+}
+
 // Nothing of a side view below the line its heights stand on: the plane the feet stand
 // on, where the foot plate alone reaches down, or the housing's base face without feet,
-// nor a dimension to feet it does not draw.
+// nor a dimension to feet it does not draw (SuPiediNonDisegnati).
 // The terminal box turned under the motor, which AD's lower end stands on, keeps above
 // the plate's top (below it, position S is not offered) and above the base face (the
 // stretch between its end and the base pulled the axis height off its value) for every
 // motor the template serves. Each fault.
 QStringList SottoLaBase(const ModelloQuote& m)
 {
-    QStringList sotto;
-    // Without feet, nothing measured on them: M to a foot end the view does not draw.
-    if (!m.piedi)
-        for (const QString& q : QuoteSuiPiedi(m.disposizione))
-            if (m.segnaposti.contains(q))
-                sotto << QStringLiteral("%1, measured on feet the view does not draw").arg(q);
+    QStringList sotto = SuPiediNonDisegnati(m);
     if (!Mostra(m, "LB") || !Mostra(m, "0") || m.adDallAlto)
         return sotto;
     const double fondo = m.piedi ? SpessorePiede(m.corpo) : 0.0;
@@ -774,7 +781,7 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
 
     // Rows above the side view, between it and the view from above, below; columns left and right.
     QStringList sopra;
-    for (const char* q : {"B", "LP", "T", "3", "4", "5", "#"})
+    for (const char* q : {"B", "LP", "T", "T1", "3", "4", "5", "#"})
         if (Mostra(m, q) && (QLatin1String(q) != QLatin1String("T") || m.disposizione == Disposizione::Angolare))
             sopra << QString::fromLatin1(q);
     const int righeSopra = static_cast<int>(sopra.size());
@@ -1068,6 +1075,10 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
                  f.QuotaO(x(0), yUscita, x(Valore(m, "T")), hCassa, rigaSopra(sopra.indexOf(QStringLiteral("T"))), QStringLiteral("T"));
              else   // foot edge to axis, across
                  f.QuotaV(p.Y(-semiPiede), p.X(piedeSx), p.Y(-semiPiede + Valore(m, "T")), p.X(piedeSx), colSx(0), QStringLiteral("T"));
+         }},
+        // The worm series without feet: the output axis to the housing's input face.
+        {QStringLiteral("T1"), [&] {
+             f.QuotaO(x(0), yUscita, x(Valore(m, "T1")), hCassa, rigaSopra(sopra.indexOf(QStringLiteral("T1"))), QStringLiteral("T1"));
          }},
         {QStringLiteral("D"), [&] {
              if (vite && m.cava)   // across the bore, from above
@@ -1482,6 +1493,13 @@ QStringList QuoteSuiPiedi(Disposizione d)
         q << QStringLiteral("T");
     if (d == Disposizione::Coassiale)
         q << QStringLiteral("G") << QStringLiteral("H") << QStringLiteral("I") << QStringLiteral("3") << QStringLiteral("4");
+    // The worm's G runs from the output axis to the input-side foot hole, H and I on from
+    // it to the housing's input face; the program works series S's "3" and "4" out from
+    // that chain, and takes its pieces only from a template that prints them.
+    if (d == Disposizione::Vite || d == Disposizione::ViteKZ)
+        q << QStringLiteral("G") << QStringLiteral("H") << QStringLiteral("I");
+    if (d == Disposizione::Vite)
+        q << QStringLiteral("3") << QStringLiteral("4");
     return q;
 }
 
@@ -1491,12 +1509,17 @@ FileWmf DisegnaModelloQuote(const ModelloQuote& m)
     case ModelloQuote::Laterale: {
         QStringList confuse;   // read off the drawing as it is made
         FileWmf file = Laterale(m, &confuse);
+        // Named first: a dimension to feet the view does not draw hangs on no chain of
+        // the housing's either, and so ties what it reaches.
+        const QString sottoTitolo = QStringLiteral("a side-view template draws below the line its heights stand on, or on feet it does not draw: ");
+        if (const QStringList senza = SuPiediNonDisegnati(m); !senza.isEmpty())
+            throw std::runtime_error((sottoTitolo + senza.join(QStringLiteral("; "))).toStdString());
         if (!confuse.isEmpty())
             throw std::runtime_error((QStringLiteral("a side-view template ties what its units vary apart: ") + confuse.join(QStringLiteral("; "))).toStdString());
         if (const QStringList corte = QuoteCorte(m); !corte.isEmpty())
             throw std::runtime_error((QStringLiteral("a side-view template prints a value longer than its line: ") + corte.join(QStringLiteral("; "))).toStdString());
         if (const QStringList sotto = SottoLaBase(m); !sotto.isEmpty())
-            throw std::runtime_error((QStringLiteral("a side-view template draws below the line its heights stand on, or on feet it does not draw: ") + sotto.join(QStringLiteral("; "))).toStdString());
+            throw std::runtime_error((sottoTitolo + sotto.join(QStringLiteral("; "))).toStdString());
         if (const QString oltre = ScatoleOltreIFori(m); !oltre.isEmpty())
             throw std::runtime_error((QStringLiteral("a side-view template serves motors whose terminal boxes end on both sides of the feet's holes: ") + oltre).toStdString());
         // Series A with a motor, on feet or without: the motor's height, AD and the

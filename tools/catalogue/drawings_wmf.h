@@ -93,8 +93,9 @@ QStringList QuoteCorte(const ModelloQuote& m);
 // The placeholders a side view of the arrangement `d` measures on the feet (the plate's
 // thickness, its holes, its ends: HP, N, Q, M, "5", and series A's G and I, the others'
 // T across the plate, series C's chain G, H, I to the feet's holes and the overall
-// lengths "3" and "4" the program works out from it): a view without feet prints none of
-// them, and DisegnaModelloQuote refuses one that does.
+// lengths "3" and "4" the program works out from it, the worm series' chain G, H, I
+// to the input-side hole and on, and series S's "3" and "4" worked out from it): a view
+// without feet prints none of them, and DisegnaModelloQuote refuses one that does.
 QStringList QuoteSuiPiedi(Disposizione d);
 // Series A's side view that prints AD serves motor frames whose terminal box, turned to
 // either side, ends on one side of the feet's holes (N apart) alone: the program's
