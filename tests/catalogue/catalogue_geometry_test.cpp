@@ -1482,9 +1482,10 @@ Esito KitSuiPiedi()
 // The sleeve the torque arm's hub goes round, on the face the arm stands by: in a view
 // that shows the hollow shaft along its axis (its layer longer along than across), the
 // layer's elements as wide as the sleeve (the bore and its edges are narrower) standing
-// on the arm's side of the bore's middle, within the hub across. One row per hollow
-// bore's layer: how far the sleeve reaches past the hub's radius, or the hub's radius
-// where no sleeve stands on that side.
+// on the arm's side of the bore's middle, within the hub across. Per hollow bore's
+// layer: how far the sleeve reaches past the hub's radius, and how far the hub stands
+// past the sleeve's end along the shaft; or the hub's radius where no sleeve stands on
+// that side.
 void ManicottoSulLatoDelBraccio(Esito& e, const DisegnoDxfLetto& d, const QString& caso)
 {
     const auto b = d.layer.find(QStringLiteral("ACC_BRACCIO"));
@@ -1512,11 +1513,15 @@ void ManicottoSulLatoDelBraccio(Esito& e, const DisegnoDxfLetto& d, const QStrin
             fine = oltre ? std::max(fine.value_or(p1), p1) : std::min(fine.value_or(p0), p0);
         }
         const QString dove = caso + QStringLiteral(", %1 %2: ").arg(d.nome, nome);
-        if (!fine)
+        if (!fine) {
             e.Riga(mozzo, dove + QStringLiteral("no sleeve stands out of the face the arm stands by"));
-        else
-            e.Riga((t1 - t0) / 2 - mozzo, dove + QStringLiteral("the hub (radius %1) round the sleeve (radius %2), %3 mm past its end")
-                                                     .arg(mozzo).arg((t1 - t0) / 2).arg(oltre ? b0 - *fine : *fine - b1));
+            continue;
+        }
+        e.Riga((t1 - t0) / 2 - mozzo, dove + QStringLiteral("the hub (radius %1) round the sleeve (radius %2)").arg(mozzo).arg((t1 - t0) / 2));
+        // Along the shaft the hub sits on the sleeve its whole thickness: its far side
+        // no more than a millimetre past the sleeve's end.
+        const double oltreFine = oltre ? b1 - *fine : *fine - b0;
+        e.Riga(oltreFine - 1, dove + QStringLiteral("the hub stands %1 mm past the sleeve's end along the shaft").arg(oltreFine));
     }
 }
 

@@ -521,6 +521,29 @@ TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
     }
 }
 
+// Along the shaft the arm's hub sits on the hollow shaft's sleeve: an arm thicker, or set
+// further off the face, than the sleeve stands out is refused, by how far it stands past
+// the sleeve's end, on a size of every series.
+TEST(RegoleGeneratore, TheTorqueArmsHubSitsOnItsSleeveAlongTheShaft)
+{
+    const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
+    const struct {
+        const char* serie;
+        int taglia;
+        double spessore, scosta;   // added to the model's
+    } casi[] = {{"A", 100, 3, 0}, {"C", 100, 0, 13}, {"F", 30, 14, 0}, {"S", 30, 0, 31}, {"KZ", 49, 2, 5}};
+    for (const auto& x : casi) {
+        const std::unique_ptr<DatiSerie> s = DatiSerie::Leggi(dati, QString::fromLatin1(x.serie));
+        const CorpoRiduttore c = Corpo(*s, *s->Taglia(x.taglia));
+        BraccioReazione b = Braccio(c);
+        b.spessore += x.spessore;
+        b.scosta += x.scosta;
+        EXPECT_EQ(GuastiBraccio(c, b, QStringLiteral("X.txt:1")).join(u'\n').toStdString(),
+                  QStringLiteral("X.txt:1: the torque arm's hub stands %1 mm past the end of its sleeve along the shaft").arg(x.spessore + x.scosta).toStdString())
+            << x.serie;
+    }
+}
+
 // The torque arm is offered round a hollow output alone, with no output flange where one
 // would stand round its hub: the rows the generator writes (Accessori_Uscite) name each
 // series' hollow forms but series S's HF, which its own flange holds, without a flange and
@@ -532,7 +555,8 @@ TEST(RegoleGeneratore, TheTorqueArmGoesRoundItsSleeveAndBesideThePlate)
 // catalogue offered the arm are refused: on solid shafts on feet (C 71 UP, KZ 27 P, F 110
 // UP), whose bars also reach below the feet (F 110's by 321.5 mm on its present housing);
 // so is a line that makes a form on feet hollow, and C 20 UH A's arm by the input face,
-// which would stand in its frame 63 adapter and its compact motor.
+// which would stand in its frame 63 adapter and its compact motor, the sleeve its hub sits
+// on in the adapter too.
 TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFeet)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
@@ -576,6 +600,7 @@ TEST(RegoleGeneratore, TheTorqueArmGoesOnlyRoundAHollowShaftClearOfFlangesAndFee
                               "series F size 110 form UP: the torque arm's bar reaches 321.5 mm below the plane the feet stand on"}},
         {"C", "UH", "A", 71, {}},
         {"C", "UH", "A", 20, {"series C size 20 form UH with flange A: adapter 63 (P1 140) meets the torque arm by the input face",
+                              "series C size 20 form UH with flange A: adapter 63 (P1 140) meets the sleeve under the torque arm's hub (26 x 2 mm",
                               "series C size 20 form UH with flange A: compact motor 2 (AC 126) meets the torque arm by the input face",
                               "series C size 20 form UH with flange A: compact motor 2 with brake (AC 126) meets the torque arm"}},
     };

@@ -743,9 +743,10 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
     const double fineDisegno = doppioLungo ? std::max(fine, c.xh1 + lDoppio) : fine;
     const double doppioTraverso = m.doppio && m.disposizione == Disposizione::Angolare ? c.larghezza / 2 + lDoppio : 0.0;
     // Series F's output shaft runs along the motor axis, below it: a hollow one through
-    // the housing with its hub out of the output face, a solid one out of that face.
+    // the housing with its sleeve out of the output face, long enough to carry the
+    // torque arm's hub, as the DXF draws it; a solid one out of that face.
     const double foro = m.cava ? (Valore(m, "D") > 0 ? Valore(m, "D") : c.d) : 0.0;
-    const double mozzo = std::round(0.12 * foro + 2);
+    const double mozzo = SporgenzaManicotto(c, foro, true);
     const double sporgenza = m.cava ? mozzo : c.ld;
     // An output flange across the view (series S) reaches out round the output axis,
     // and any flange may reach below the base.

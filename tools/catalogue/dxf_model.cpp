@@ -319,10 +319,13 @@ private:
         for (int lato = 0; lato < 2; ++lato)
             Cerchio(s, a, u_.Faccia(lato), diametro / 2);
         // The sleeve stands out of the output face, and out of the input face too where
-        // the drawing's flange sends the torque arm there: its hub goes round it.
+        // the drawing's flange sends the torque arm there: its hub sits on it (on the
+        // input face where the arm clears what stands there).
         const int braccio = d_.flangia.isEmpty() ? 0 : LatoBraccio(s_, *taglia_, d_.flangia);
+        const bool regge = braccio == 0 || BraccioLiberoSullIngresso(s_, *taglia_, d_.flangia);
         for (int lato = 0; lato <= braccio; ++lato)
-            Cilindro(s, a, u_.Faccia(lato), u_.verso[lato] * std::round(0.12 * diametro + 2), fisica::DiametroManicotto(diametro) / 2);
+            Cilindro(s, a, u_.Faccia(lato), u_.verso[lato] * SporgenzaManicotto(corpo_, diametro, lato == braccio && regge),
+                     fisica::DiametroManicotto(diametro) / 2);
     }
     void CavoStandard(int s) { Cavo(s, u_.cavo[0]); }
     void CavoOpzionale(int s) { Cavo(s, u_.cavo[1]); }

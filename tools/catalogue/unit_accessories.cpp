@@ -68,6 +68,15 @@ BraccioReazione Braccio(const CorpoRiduttore& c)
     return b;
 }
 
+double SporgenzaManicotto(const CorpoRiduttore& c, double foro, bool braccio)
+{
+    const double propria = R(0.12 * foro + 2);
+    if (!braccio)
+        return propria;
+    const BraccioReazione b = Braccio(c);
+    return std::max(propria, b.scosta + b.spessore);
+}
+
 LimitatoreCoppia Limitatore(const CorpoRiduttore& c)
 {
     const double d = c.d;

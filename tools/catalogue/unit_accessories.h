@@ -41,6 +41,10 @@ struct BraccioReazione {
     double lunghezza = 0;   // overall: the hub's edge to the bar's end
 };
 BraccioReazione Braccio(const CorpoRiduttore& c);
+// How far the sleeve of a hollow shaft with bore `foro` stands out of a face: 12 % of
+// the bore and 2 mm, and on the face the torque arm stands by (`braccio`) far enough to
+// carry the arm's hub along its whole thickness, past its gap off the face.
+double SporgenzaManicotto(const CorpoRiduttore& c, double foro, bool braccio);
 
 // Series KZ's torque limiter on the output shaft of side 2: a hub with disc springs, a
 // spigot beyond it.

@@ -120,6 +120,10 @@ QStringList GuastiBraccio(const CorpoRiduttore& c, const BraccioReazione& b, con
     QStringList guasti;
     if (b.mozzo < c.manicotto)
         guasti << QStringLiteral("%1: the torque arm's hub of %2 mm goes round no sleeve of %3 mm").arg(dove).arg(b.mozzo).arg(c.manicotto);
+    // Along the shaft the hub sits on the sleeve its whole thickness (the shortest of the
+    // size's sleeves: a bore's own share only lengthens one).
+    if (const double oltre = b.scosta + b.spessore - SporgenzaManicotto(c, 0, true); c.manicotto > 0 && oltre > 0)
+        guasti << QStringLiteral("%1: the torque arm's hub stands %2 mm past the end of its sleeve along the shaft").arg(dove).arg(oltre);
     if (b.scosta < c.piedeOltreUscita)
         guasti << QStringLiteral("%1: the torque arm's bar %2 mm off the output face runs through the foot plate, %3 mm past it")
                       .arg(dove).arg(b.scosta).arg(c.piedeOltreUscita);
@@ -170,20 +174,28 @@ QStringList FlangeDellaForma(const DatiSerie& s, const FormaUscita& f)
     return lettere;
 }
 
+// The torque arm by the input face and the sleeve it sits on, against the adapter, motor
+// and compact motor over them.
+QStringList ScontriBraccioSullIngresso(const DatiSerie& s, const TagliaRiduttore& t, const QString& dove)
+{
+    const CorpoRiduttore c = Corpo(s, t);
+    const BraccioReazione b = Braccio(c);
+    const double x0 = c.xh1 + b.scosta, cima = c.yo + b.mozzo / 2, largo = std::max(b.mozzo, b.larghezza) / 2, r = c.manicotto / 2;
+    const Ingombro braccio{QStringLiteral("the torque arm by the input face"), x0, x0 + b.spessore, -largo, largo, cima - b.lunghezza, cima};
+    const Ingombro manicotto{QStringLiteral("the sleeve under the torque arm's hub"), c.xh1, c.xh1 + SporgenzaManicotto(c, 0, true), -r, r, c.yo - r, c.yo + r};
+    QStringList guasti;
+    for (const QString& x : Scontri(IngombriIngresso(s, t, c), {braccio, manicotto}))
+        guasti << dove + QStringLiteral(": ") + x;
+    return guasti;
+}
+
 // Where the arm stands by the input face: round the hollow shaft's other end, clear of
 // the adapter, motor and compact motor over it; a shrink disc takes that end.
 QStringList GuastiBraccioSullIngresso(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& f, const QString& dove)
 {
     if (ConCalettatore(f))
         return {dove + QStringLiteral(": the torque arm would stand by the input face, where the shrink disc goes round the shaft")};
-    const CorpoRiduttore c = Corpo(s, t);
-    const BraccioReazione b = Braccio(c);
-    const double x0 = c.xh1 + b.scosta, cima = c.yo + b.mozzo / 2, largo = std::max(b.mozzo, b.larghezza) / 2;
-    const Ingombro braccio{QStringLiteral("the torque arm by the input face"), x0, x0 + b.spessore, -largo, largo, cima - b.lunghezza, cima};
-    QStringList guasti;
-    for (const QString& x : Scontri(IngombriIngresso(s, t, c), {braccio}))
-        guasti << dove + QStringLiteral(": ") + x;
-    return guasti;
+    return ScontriBraccioSullIngresso(s, t, dove);
 }
 
 // Whether the size offers the flange `flangia` with the form: series KZ's sides always,
@@ -201,6 +213,11 @@ bool FlangiaConLaForma(const DatiSerie& s, const TagliaRiduttore& t, const Forma
 int LatoBraccio(const DatiSerie& s, const TagliaRiduttore& t, const QString& flangia)
 {
     return s.codice == QLatin1String("C") && MozzoNellaFlangia(s, t, flangia) > 0 ? 1 : 0;
+}
+
+bool BraccioLiberoSullIngresso(const DatiSerie& s, const TagliaRiduttore& t, const QString& flangia)
+{
+    return LatoBraccio(s, t, flangia) == 1 && ScontriBraccioSullIngresso(s, t, QString()).isEmpty();
 }
 
 bool BraccioSullaForma(const FormaUscita& f)

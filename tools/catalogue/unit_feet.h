@@ -53,14 +53,18 @@ bool FlangiaSopraPiedi(const CorpoRiduttore& c, double diametro);
 std::array<double, 3> FlangeOfferte(const DatiSerie& s, const TagliaRiduttore& t, const FormaUscita& f);
 
 // The torque arm `b` of the housing `c`: its hub round the sleeve of the size's largest
-// hollow bore, its bar, which runs down past the feet, clear of the foot plate where the
-// plate reaches past the output face. Each fault, worded after `dove`.
+// hollow bore and on it along the shaft (SporgenzaManicotto), its bar, which runs down
+// past the feet, clear of the foot plate where the plate reaches past the output face.
+// Each fault, worded after `dove`.
 QStringList GuastiBraccio(const CorpoRiduttore& c, const BraccioReazione& b, const QString& dove);
 
 // The torque arm holds a unit mounted on its output shaft: it goes round the sleeve of a
 // hollow output (a hollow shaft, one for a shrink disc), never round a solid shaft,
 // which turns inside its hub. A form whose flange is its own (series S's HF) is held by it.
 bool BraccioSullaForma(const FormaUscita& f);
+// Whether the torque arm with the output flange `flangia` stands by the input face
+// (LatoBraccio), it and the sleeve it sits on clear of what the input face carries.
+bool BraccioLiberoSullIngresso(const DatiSerie& s, const TagliaRiduttore& t, const QString& flangia);
 // The output face the arm of a unit with the output flange `flangia` ("" none) stands
 // by: side 1 (0), beside the output face; on series C, whose flange bolted to that face
 // would hold the hub within its spigot, the input face (1), round the hollow shaft's
