@@ -343,7 +343,8 @@ void RisultatoTesto(sqlite3_context* ctx, const QString& s)
 void Errore(sqlite3_context* ctx, int numero, const char* testo)
 {
     // "#n: text": the database class reads the number back.
-    const std::string s = "#" + std::to_string(numero) + ": " + testo;
+    std::string s(1, '#');
+    s.append(std::to_string(numero)).append(": ").append(testo);
     sqlite3_result_error(ctx, s.c_str(), static_cast<int>(s.size()));
 }
 

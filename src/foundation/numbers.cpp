@@ -163,7 +163,7 @@ double Converti(const QVariant& valore, double massimo)
             mantissa.push_back('.');
             segnoVisto = true;
         } else if (i == 0 && c == u'-') {
-            mantissa = "-";
+            mantissa.assign(1, '-');
         } else if (i == 0 && c == u'+') {
         } else if (SegnoDecimale(c)) {
         } else if (c == u'E') {
@@ -220,7 +220,7 @@ QString NormalizzaNumero(const QString& testo)
                 mantissa.push_back('.');
             segnoVisto = true;
         } else if (i == 0 && c == u'-') {
-            mantissa = "-";
+            mantissa.assign(1, '-');
         } else if (c == u'E' && !inEsponente) {
             inEsponente = true;
         } else if (c == u'+') {
