@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -1362,19 +1363,13 @@ TEST(RegoleGeneratore, TheQuickSelectionsPolesComposeEveryGearmotorSold)
 }
 
 // Torque per mass: every type of the shipped series carries 12 to 30 Nm per kg of its
-// mass, series C and F below only on a size whose input face holds its motor offset
-// (C 20's compact motor box over its hollow bore), never where the train holds it (C 160).
-// Series A 40 made to weigh 40 kg (its types under 12 Nm per kg) or 2 kg (over 30) is
-// refused, naming its line and each type.
+// mass. Series A 40 made to weigh 40 kg (its types under 12 Nm per kg) or 2 kg (over 30)
+// is refused, naming its line and each type.
 TEST(RegoleGeneratore, AHousingOutsideTheTorquePerMassBandIsRefused)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
     for (const char* serie : {"A", "C", "F", "S", "KZ"})
         EXPECT_EQ(TipiFuoriBanda(*DatiSerie::Leggi(dati, QString::fromLatin1(serie))).join(u'\n').toStdString(), "") << serie;
-    const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(dati, QStringLiteral("C"));
-    EXPECT_TRUE(InterasseDallaFaccia(*c, *c->Taglia(20)));
-    EXPECT_FALSE(InterasseDallaFaccia(*c, *c->Taglia(160)));
-    EXPECT_LT(CoppiaPerMassa(*c, TipiSerie(*c).front()), kCoppiaPerMassaMinima);
 
     const char* a40 = "size 40  groups=2/3 m2=150/180   p1=3/1.5     iec=56/63/71/80        def=71  comp=1/2   rn2=2200  rn1=350  kg=%1"
                       "    price=340  flange=120/140/160         shafts=25/30     oil=0.5  opts=VV/PV/DV    poles=2\\4\\6\\2/4\\2/6\\2/8\\2/12 const";
@@ -1395,10 +1390,12 @@ TEST(RegoleGeneratore, AHousingOutsideTheTorquePerMassBandIsRefused)
 }
 
 // A size of series C or F falls below the band only when its line says its input face holds
-// its motor offset (face-offset), and the generator holds the line to it: C 20 without the
-// mark is refused for its type, and the mark is refused where the trains hold the offset
+// its motor offset (face-offset), and the generator holds the line to it: C 20 and C 41 in
+// cast iron (their lines without alloy: their housings stand as large as the motor flange
+// and compact motor on the input face need) fall below and are refused for their types,
+// C 20 is let pass with the mark, and the mark is refused where the trains hold the offset
 // (C 160; F 40 since the box turned under the motor no longer holds it) or where every
-// type keeps the band (C 50, F 30).
+// type keeps the band (C 50, F 30). A series whose line states its mass takes no alloy.
 TEST(RegoleGeneratore, OnlyASizeWhoseInputFaceHoldsItsOffsetFallsBelowTheBand)
 {
     const QDir dati(QStringLiteral(LUNAR_DATA_DIR));
@@ -1414,27 +1411,40 @@ TEST(RegoleGeneratore, OnlyASizeWhoseInputFaceHoldsItsOffsetFallsBelowTheBand)
     struct Caso {
         const char* serie;
         int grandezza;
-        bool segnata;   // the line as changed carries face-offset
-        const char* guasto;
+        const char* togli;      // taken off the line's end
+        const char* aggiungi;   // then put there
+        const char* guasto;     // the refusal's start after the line, "" none
     };
     const Caso casi[] = {
-        {"C", 20, false, "type C202 carries 8.7 Nm per kg of its "},
-        {"C", 160, true, "size 160 is marked face-offset, but its trains hold its motor offset"},
-        {"C", 50, true, "size 50 is marked face-offset, but each of its types keeps 12-30 Nm per kg"},
-        {"F", 30, true, "size 30 is marked face-offset, but each of its types keeps 12-30 Nm per kg"},
-        {"F", 40, true, "size 40 is marked face-offset, but its trains hold its motor offset"},
+        {"C", 20, " alloy", "", "type C202 carries 8.7 Nm per kg of its "},
+        {"C", 41, " alloy", "", "type C412 carries 7.9 Nm per kg of its "},
+        {"C", 20, " alloy", " face-offset", ""},
+        {"C", 160, "", " face-offset", "size 160 is marked face-offset, but its trains hold its motor offset"},
+        {"C", 50, "", " face-offset", "size 50 is marked face-offset, but each of its types keeps 12-30 Nm per kg"},
+        {"F", 30, "", " face-offset", "size 30 is marked face-offset, but each of its types keeps 12-30 Nm per kg"},
+        {"F", 40, "", " face-offset", "size 40 is marked face-offset, but its trains hold its motor offset"},
     };
     for (const Caso& c : casi) {
         QByteArray r = riga(c.serie, c.grandezza);
-        ASSERT_EQ(r.endsWith(" face-offset"), !c.segnata) << c.serie << c.grandezza;
-        r = c.segnata ? r + " face-offset" : r.chopped(static_cast<qsizetype>(sizeof(" face-offset") - 1));
+        ASSERT_TRUE(r.endsWith(c.togli)) << c.serie << c.grandezza << ": " << r.constData();
+        r = r.chopped(static_cast<qsizetype>(std::strlen(c.togli))) + c.aggiungi;
         SorgentiProva sorgenti;
         ASSERT_TRUE(sorgenti.Sostituisci(c.serie, QStringLiteral("size %1 ").arg(c.grandezza).toLatin1().constData(), r.constData()));
         const std::unique_ptr<DatiSerie> d = DatiSerie::Leggi(QDir(sorgenti.dir.path()), QString::fromLatin1(c.serie));
         const QStringList guasti = TipiFuoriBanda(*d);
-        ASSERT_EQ(guasti.size(), 1) << c.serie << c.grandezza << ": " << guasti.join(u'\n').toStdString();
+        if (!*c.guasto) {
+            EXPECT_EQ(guasti.join(u'\n').toStdString(), "") << c.serie << c.grandezza;
+            continue;
+        }
+        ASSERT_FALSE(guasti.isEmpty()) << c.serie << c.grandezza;
         EXPECT_TRUE(guasti.front().startsWith(d->Taglia(c.grandezza)->origine + QStringLiteral(": ") + QLatin1String(c.guasto)))
             << guasti.front().toStdString();
-        EXPECT_EQ(Rifiuto([&] { ControllaCoppiaPerMassa(*d); }), guasti.front().toStdString());
+        EXPECT_EQ(Rifiuto([&] { ControllaCoppiaPerMassa(*d); }), guasti.join(u'\n').toStdString());
     }
+
+    SorgentiProva sorgenti;
+    ASSERT_TRUE(sorgenti.Sostituisci("A", "size 40 ", (riga("A", 40) + " alloy").constData()));
+    const std::string r = sorgenti.Leggi("A");
+    EXPECT_NE(r.find("A.txt:"), std::string::npos) << r;
+    EXPECT_NE(r.find("series A takes a size's mass from its line (kg): no alloy"), std::string::npos) << r;
 }

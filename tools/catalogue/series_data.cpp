@@ -116,6 +116,10 @@ void LeggiTaglia(DatiSerie& s, const DirettivaSorgente& d)
         d.Errore(QStringLiteral("series %1 takes a size's mass and oil from its housing and gear train: no kg or oil")
                      .arg(s.codice));
     }
+    // The housing's metal weighs only where the mass is worked out from the housing.
+    t.lega = d.campi.mid(1).contains(QStringLiteral("alloy"));
+    if (t.lega && !s.MassaDalCorpo())
+        d.Errore(QStringLiteral("series %1 takes a size's mass from its line (kg): no alloy").arg(s.codice));
     t.prezzo = d.Numero(QStringLiteral("price"));
     const QStringList flange = Barre(d.Testo(QStringLiteral("flange"), {}));
     for (int k = 0; k < flange.size() && k < 3; ++k)

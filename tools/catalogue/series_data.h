@@ -65,6 +65,7 @@ struct TagliaRiduttore {
     bool unaVite = false;               // one m2 and p1: the worm set its variants share
     bool antiretro = true;              // Antiretro rows
     bool sottoBanda = false;            // may carry less than the torque-per-mass band (face-offset)
+    bool lega = false;                  // series C and F: a die-cast aluminium housing (alloy)
     QString serie;                      // series code, for the type texts
     QString origine;                    // "file:line" of the size line
 

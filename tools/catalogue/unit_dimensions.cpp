@@ -399,7 +399,7 @@ double MassaCorpo(const DatiSerie& s, const TagliaRiduttore& t)
         if (stadi == 2)
             ingranaggi = std::max(ingranaggi, MassaIngranaggi(Treno(stadi, i, coppia, uscita, c.ya - c.yo, ruota)));
     });
-    return fisica::Arrotonda(kDensitaGhisa * guscio / 1e6 + ingranaggi, 1);
+    return fisica::Arrotonda((t.lega ? kDensitaLega : kDensitaGhisa) * guscio / 1e6 + ingranaggi, 1);
 }
 
 double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t)

@@ -63,11 +63,12 @@ CorpoRiduttore Corpo(const DatiSerie& s, const TagliaRiduttore& t);
 // The foot plate under the housing, as the DXF drawings draw it: its thickness.
 double SpessorePiede(const CorpoRiduttore& c);
 // Series C and F (DatiSerie::MassaDalCorpo): the mass [kg] of a size's 2-stage unit with
-// its solid input shaft, its housing's cast-iron shell (kDensitaGhisa per dm3; walls
-// PareteCorpo thick round the envelope) and the gears of its heaviest 2-stage train; and
-// its oil in B3 [l], a bath over the housing's floor that reaches a third of the output
-// wheel's radius up (the largest wheel the width takes), less what the gears take.
-inline constexpr double kDensitaGhisa = 7.2;
+// its solid input shaft, its housing's shell (walls PareteCorpo thick round the envelope;
+// cast iron, kDensitaGhisa per dm3, or on a size marked alloy die-cast aluminium,
+// kDensitaLega) and the gears of its heaviest 2-stage train; and its oil in B3 [l], a
+// bath over the housing's floor that reaches a third of the output wheel's radius up (the
+// largest wheel the width takes), less what the gears take.
+inline constexpr double kDensitaGhisa = 7.2, kDensitaLega = 2.7;
 double MassaCorpo(const DatiSerie& s, const TagliaRiduttore& t);
 double OlioCorpo(const DatiSerie& s, const TagliaRiduttore& t);
 // Series C and F: whether a size's motor offset is held by what stands on its input face
