@@ -1106,8 +1106,9 @@ TEST(RegoleGeneratore, AnInputEndViewDrawsNoHousingBehindAVaryingInput)
 // wheels inside the housing's walls, top and floor, every stage carrying its own wheel's
 // torque. C 20 on a housing 74 mm wide, or a row rated twenty times over on its own, takes
 // no train; with the housing's top at the motor axis its gears stand through it. The mass
-// is the housing's cast-iron shell and the gears of its heaviest 2-stage train: more than
-// the shell, less than the envelope solid. A size line that
+// is the housing's shell (cast iron, or die-cast aluminium on a size marked alloy: C 20 to
+// C 63) and the gears of its heaviest 2-stage train: more than the shell, less than the
+// envelope solid in its metal. A size line that
 // states a mass or oil the housing gives, or a default adapter the size does not take,
 // stops the generator naming the line; a ratio no stages split into leaves its row
 // without a train, which the train rule names.
@@ -1120,8 +1121,10 @@ TEST(RegoleGeneratore, GearTrainsFitTheirHousings)
             const CorpoRiduttore c = Corpo(*s, t);
             const double p = PareteCorpo(t.grandezza), volume = c.altezza * c.lunghezza * c.larghezza;
             const double guscio = volume - (c.altezza - 2 * p) * (c.lunghezza - 2 * p) * (c.larghezza - 2 * p);
-            EXPECT_GT(t.kg, kDensitaGhisa * guscio / 1e6) << serie << t.grandezza;
-            EXPECT_LT(t.kg, kDensitaGhisa * volume / 1e6) << serie << t.grandezza;
+            const double densita = t.lega ? kDensitaLega : kDensitaGhisa;
+            EXPECT_EQ(t.lega, serie == std::string("C") && t.grandezza <= 63) << serie << t.grandezza;
+            EXPECT_GT(t.kg, densita * guscio / 1e6) << serie << t.grandezza;
+            EXPECT_LT(t.kg, densita * volume / 1e6) << serie << t.grandezza;
         }
     }
     const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));
