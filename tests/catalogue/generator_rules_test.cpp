@@ -971,8 +971,10 @@ TEST(RegoleGeneratore, SeriesCsSideViewWithoutFeetPrintsNoChainToTheirHoles)
 // A worm side view without feet (series S's and KZ's hollow and flange forms) prints no
 // chain G, H, I from the output axis to the feet's holes and on, nor series S's "3" and
 // "4" the program works out from it (S 30 H printed 61 / 7 / 7 round holes it does not
-// draw): each is refused. Its housing is placed from the output axis by T1, to its input
-// face, and B; without T1 the housing's ends move with the adapter, and it is refused.
+// draw): each is refused; nor series F's G, H from its output reference to the input-side
+// hole and on to the input face (F 110 UH printed 302 / 23). Its housing is placed from
+// the output axis by T1, to its input face, and B; without T1 the housing's ends move
+// with the adapter, and it is refused.
 TEST(RegoleGeneratore, AWormSideViewWithoutFeetPlacesItsHousingByT1NotByTheChain)
 {
     const auto senzaPiedi = [](Disposizione d) {
@@ -1003,6 +1005,10 @@ TEST(RegoleGeneratore, AWormSideViewWithoutFeetPlacesItsHousingByT1NotByTheChain
         {"KZ: I", Disposizione::ViteKZ, "I", "", "I, measured on feet the view does not draw"},
         {"S: without T1", Disposizione::Vite, "", "T1", "the housing's input end"},
         {"KZ: without T1", Disposizione::ViteKZ, "", "T1", "the housing's input end"},
+        {"F: T1 and B", Disposizione::Parallelo, "", "", ""},
+        {"F: G", Disposizione::Parallelo, "G", "", "G, measured on feet the view does not draw"},
+        {"F: H", Disposizione::Parallelo, "H", "", "H, measured on feet the view does not draw"},
+        {"F: without T1", Disposizione::Parallelo, "", "T1", "the housing's input end"},
     };
     for (const auto& c : casi) {
         ModelloQuote m = senzaPiedi(c.d);
