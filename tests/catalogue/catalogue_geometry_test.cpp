@@ -1222,9 +1222,10 @@ Esito UnaRispostaAiPiedi()
 }
 
 // The side views without feet (their template prints no plate thickness HP; whether that
-// agrees with the DXF is UnaRispostaAiPiedi's) of the series whose chain G, H, I runs to
-// the feet's holes print none of it, nor the overall lengths the program works out from
-// it (series C's and S's "3" and "4"). Series S and KZ place their housing by T1 instead:
+// agrees with the DXF is UnaRispostaAiPiedi's) of the series whose chain G, H, I (series
+// F: G, H) runs to the feet's holes print none of it, nor the overall lengths the program
+// works out from it (series C's and S's "3" and "4"). Series S, KZ and F place their
+// housing by T1 instead:
 // its line from the output axis, where "7", "8" or "#" start, to the housing outline's
 // input end (a compact motor's LC starts there); every relation table names T1 a column of TabComune with a value for every
 // size. Rows: the templates and the relation tables; worst: the units T1 is off, or the
@@ -1235,16 +1236,22 @@ Esito CatenaSenzaPiedi()
     const std::map<QString, QStringList> catene = {
         {QStringLiteral("C"), {QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"), QStringLiteral("3"), QStringLiteral("4")}},
         {QStringLiteral("S"), {QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"), QStringLiteral("3"), QStringLiteral("4")}},
-        {QStringLiteral("KZ"), {QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I")}}};
+        {QStringLiteral("KZ"), {QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I")}},
+        {QStringLiteral("F"), {QStringLiteral("G"), QStringLiteral("H")}}};
     constexpr double kUnita = 2.5;   // logical units a line's end may stand off
     for (const auto& [serie, catena] : catene) {
         const QString file = FileSerie(serie);
-        const bool vite = serie != QLatin1String("C");
+        const bool vite = serie != QLatin1String("C");   // placed by T1
         if (vite) {
             const TabellaLetta comune = LeggiTabella(file, QStringLiteral("TabComune"));
-            for (const char* nome : {"DimRelazioniPam", "DimRelazioniHS", "DimRelazioniCompatto", "DimRelazioniCompatto_FD",
-                                     "DimRelazioniCompatto_FA", "DimRelazioniIEC"}) {
-                const TabellaLetta r = LeggiTabella(file, QString::fromLatin1(nome));
+            // Series F reads part 1's columns through its input's Ass_WMF_Entrata table.
+            const QStringList relazioni = serie == QLatin1String("F")
+                                              ? Testi({"Ass_WMF_Entrata_PAM", "Ass_WMF_Entrata_HS", "Ass_WMF_Entrata_Comp", "Ass_WMF_Entrata_Comp_FD",
+                                                       "Ass_WMF_Entrata_Comp_FA", "Ass_WMF_Entrata_IEC"})
+                                              : Testi({"DimRelazioniPam", "DimRelazioniHS", "DimRelazioniCompatto", "DimRelazioniCompatto_FD",
+                                                       "DimRelazioniCompatto_FA", "DimRelazioniIEC"});
+            for (const QString& nome : relazioni) {
+                const TabellaLetta r = LeggiTabella(file, nome);
                 QString colonna;
                 for (size_t i = 0; i < r.righe.size() && colonna.isEmpty(); ++i)
                     if (r.righe[i].at(1).toString() == QLatin1String("T1"))
@@ -1252,7 +1259,7 @@ Esito CatenaSenzaPiedi()
                 const std::vector<QVariant> valori = comune.Colonna(colonna) >= 0 ? comune.ValoriColonna(colonna) : std::vector<QVariant>{};
                 const bool pieni = !valori.empty() && std::all_of(valori.begin(), valori.end(), [](const QVariant& v) { return v.toDouble() > 0; });
                 e.Riga(pieni ? -1 : 1, QStringLiteral("series %1 %2: T1 from column \"%3\" of TabComune, %4")
-                                            .arg(serie, QString::fromLatin1(nome), colonna, pieni ? QStringLiteral("every size") : QStringLiteral("missing or empty")));
+                                            .arg(serie, nome, colonna, pieni ? QStringLiteral("every size") : QStringLiteral("missing or empty")));
             }
         }
         const QMap<QString, FileWmf> modelli = ModelliWmf(serie);

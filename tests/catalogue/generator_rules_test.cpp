@@ -971,8 +971,10 @@ TEST(RegoleGeneratore, SeriesCsSideViewWithoutFeetPrintsNoChainToTheirHoles)
 // A worm side view without feet (series S's and KZ's hollow and flange forms) prints no
 // chain G, H, I from the output axis to the feet's holes and on, nor series S's "3" and
 // "4" the program works out from it (S 30 H printed 61 / 7 / 7 round holes it does not
-// draw): each is refused. Its housing is placed from the output axis by T1, to its input
-// face, and B; without T1 the housing's ends move with the adapter, and it is refused.
+// draw): each is refused; nor series F's G, H from its output reference to the input-side
+// hole and on to the input face (F 110 UH printed 302 / 23). Its housing is placed from
+// the output axis by T1, to its input face, and B; without T1 the housing's ends move
+// with the adapter, and it is refused.
 TEST(RegoleGeneratore, AWormSideViewWithoutFeetPlacesItsHousingByT1NotByTheChain)
 {
     const auto senzaPiedi = [](Disposizione d) {
@@ -1003,6 +1005,10 @@ TEST(RegoleGeneratore, AWormSideViewWithoutFeetPlacesItsHousingByT1NotByTheChain
         {"KZ: I", Disposizione::ViteKZ, "I", "", "I, measured on feet the view does not draw"},
         {"S: without T1", Disposizione::Vite, "", "T1", "the housing's input end"},
         {"KZ: without T1", Disposizione::ViteKZ, "", "T1", "the housing's input end"},
+        {"F: T1 and B", Disposizione::Parallelo, "", "", ""},
+        {"F: G", Disposizione::Parallelo, "G", "", "G, measured on feet the view does not draw"},
+        {"F: H", Disposizione::Parallelo, "H", "", "H, measured on feet the view does not draw"},
+        {"F: without T1", Disposizione::Parallelo, "", "T1", "the housing's input end"},
     };
     for (const auto& c : casi) {
         ModelloQuote m = senzaPiedi(c.d);
@@ -1106,8 +1112,9 @@ TEST(RegoleGeneratore, AnInputEndViewDrawsNoHousingBehindAVaryingInput)
 // wheels inside the housing's walls, top and floor, every stage carrying its own wheel's
 // torque. C 20 on a housing 74 mm wide, or a row rated twenty times over on its own, takes
 // no train; with the housing's top at the motor axis its gears stand through it. The mass
-// is the housing's cast-iron shell and the gears of its heaviest 2-stage train: more than
-// the shell, less than the envelope solid. A size line that
+// is the housing's shell (cast iron, or die-cast aluminium on a size marked alloy: C 20 to
+// C 63) and the gears of its heaviest 2-stage train: more than the shell, less than the
+// envelope solid in its metal. A size line that
 // states a mass or oil the housing gives, or a default adapter the size does not take,
 // stops the generator naming the line; a ratio no stages split into leaves its row
 // without a train, which the train rule names.
@@ -1120,8 +1127,10 @@ TEST(RegoleGeneratore, GearTrainsFitTheirHousings)
             const CorpoRiduttore c = Corpo(*s, t);
             const double p = PareteCorpo(t.grandezza), volume = c.altezza * c.lunghezza * c.larghezza;
             const double guscio = volume - (c.altezza - 2 * p) * (c.lunghezza - 2 * p) * (c.larghezza - 2 * p);
-            EXPECT_GT(t.kg, kDensitaGhisa * guscio / 1e6) << serie << t.grandezza;
-            EXPECT_LT(t.kg, kDensitaGhisa * volume / 1e6) << serie << t.grandezza;
+            const double densita = t.lega ? kDensitaLega : kDensitaGhisa;
+            EXPECT_EQ(t.lega, serie == std::string("C") && t.grandezza <= 63) << serie << t.grandezza;
+            EXPECT_GT(t.kg, densita * guscio / 1e6) << serie << t.grandezza;
+            EXPECT_LT(t.kg, densita * volume / 1e6) << serie << t.grandezza;
         }
     }
     const std::unique_ptr<DatiSerie> c = DatiSerie::Leggi(QDir(QStringLiteral(LUNAR_DATA_DIR)), QStringLiteral("C"));

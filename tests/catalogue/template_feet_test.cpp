@@ -273,7 +273,7 @@ struct Prova {
     int grandezza = 0, telaio = 0;
     bool freno = false;   // a compact brake motor: longer, its release lever shown
     bool piedi = true;
-    bool senzaPiedi = false;   // series S's and KZ's form without feet: its lengths alone
+    bool senzaPiedi = false;   // series S's, KZ's and F's form without feet: its lengths alone
     QString Nome() const
     {
         const QString ingressoDi = ingresso == QLatin1String("PAM") ? QString::number(telaio) : motore;
@@ -373,9 +373,11 @@ std::vector<Prova> Prove()
             }
         }
     }
-    // Series S's and KZ's side views without feet place the housing from the output axis
-    // by T1: the same drawings on a form without feet, for their lengths.
-    const std::map<QString, QString> senzaPiedi = {{QStringLiteral("S"), QStringLiteral("H")}, {QStringLiteral("KZ"), QStringLiteral("FA")}};
+    // Series S's, KZ's and F's side views without feet place the housing from the output
+    // axis (F's output reference) by T1: the same drawings on a form without feet, for
+    // their lengths.
+    const std::map<QString, QString> senzaPiedi = {
+        {QStringLiteral("S"), QStringLiteral("H")}, {QStringLiteral("KZ"), QStringLiteral("FA")}, {QStringLiteral("F"), QStringLiteral("UH")}};
     const size_t suiPiedi = prove.size();
     for (size_t i = 0; i < suiPiedi; ++i)
         if (const auto f = senzaPiedi.find(prove[i].serie); f != senzaPiedi.end()
@@ -472,7 +474,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
                            0, 0, 0, {}};
     // Series A's sheets with a motor printing neither AD nor "1", on feet and without.
     int senzaAltezzaMotore = 0, senzaAltezzaMotoreSenzaPiedi = 0;
-    int senza = 0;   // series S's and KZ's drawings without feet, for their lengths
+    int senza = 0;   // series S's, KZ's and F's drawings without feet, for their lengths
     QString serieAperta;
     QStringList provate;
     std::map<QString, std::vector<std::pair<QString, Piedi>>> lunghezze;   // by template
@@ -575,7 +577,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
     for (const char* nominato : {"A602 ND P 100LD", "A802 ND P 132MC", "A1002 ND P 180L", "S302 P P 63C", "KZ86 P PAM 80 B14",
                                  "KZR86 P P 90D B14", "A1002 ND PAM 180", "KZR150 P PAM 160 B5", "A1002 UH P 180L", "A402 US PAM 80"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nominato))) << nominato << " was not drawn";
-    std::cout << "series S's and KZ's drawings without feet, for their lengths: " << senza << "\n";
+    std::cout << "series S's, KZ's and F's drawings without feet, for their lengths: " << senza << "\n";
     EXPECT_GT(senza, 50);
     std::cout << "series A's sheets with a motor printing neither AD nor \"1\": " << senzaAltezzaMotore << " on feet, "
               << senzaAltezzaMotoreSenzaPiedi << " without\n";

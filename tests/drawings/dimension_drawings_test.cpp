@@ -137,6 +137,8 @@ const Caso Casi[] = {
       // part 1 reads no size-and-form row: R comes from the size's own row
       {1, "1", "SELECT c.B1 + c.E1 + d.AD / 2 FROM TabComune c, m.DIMENSIOI_IEC_B5_HT d WHERE c.Grandezza = 'F70' AND "
                "d.Motore = 'HT90S'"},
+      // UH stands on no feet: the housing is placed by T1, the chain G + H it replaces
+      {1, "T1", "SELECT H1 + L1 FROM TabComune WHERE Grandezza = 'F70'"},
       {2, "E", "SELECT E FROM TabComuniforme WHERE Grandezza = 'F70' AND Forma = 'UH'"},
       {2, "FP1", "SELECT P FROM TabComuniforme WHERE Grandezza = 'F70' AND Forma = 'FB'"}}},
     {"S", "LunardestroS.mdb", "SELECT * FROM S_037 WHERE S1 = 'S303_' AND i = 63 AND Motpam = 'HT71B4'", "P", "", "",
@@ -289,14 +291,16 @@ TEST_F(DisegniQuotatiTest, ADrawingOfEverySeriesShowsTheUnitsValues)
                     EXPECT_TRUE(numero && valori.at(i) != p) << p.toStdString() << " -> " << valori.at(i).toStdString();
                 }
             }
-            // Series C's UH, S's H and F and KZ's FA stand on no feet: no chain to their holes,
-            // nor what is worked out from it (KZ's "3" runs from the output axis).
+            // Series C's and F's UH, S's H and F and KZ's FA stand on no feet: no chain to
+            // their holes, nor what is worked out from it (KZ's "3" runs from the output
+            // axis; F's I is its motor axis over the output axis).
             const std::string_view serieCaso = c.serie, forma = c.forma;
             const bool senzaPiedi = forma == "UH" || forma == "H" || forma == "F" || forma == "FA";
-            if ((serieCaso == "C" || serieCaso == "S" || serieCaso == "KZ") && senzaPiedi && n == 1) {
+            if ((serieCaso == "C" || serieCaso == "S" || serieCaso == "KZ" || serieCaso == "F") && senzaPiedi && n == 1) {
                 const QStringList catena = serieCaso == "KZ" ? QStringList{QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I")}
-                                                             : QStringList{QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"),
-                                                                           QStringLiteral("3"), QStringLiteral("4")};
+                                           : serieCaso == "F" ? QStringList{QStringLiteral("G"), QStringLiteral("H")}
+                                                              : QStringList{QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"),
+                                                                            QStringLiteral("3"), QStringLiteral("4")};
                 for (const QString& q : catena)
                     EXPECT_FALSE(segnaposti.contains(q)) << q.toStdString();
             }

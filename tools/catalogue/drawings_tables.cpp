@@ -50,9 +50,9 @@ Variabili VariabiliCorpo(const QString& serie)
                      {"N", "N"}, {"HP", "HP"}});
     if (kz)   // KZR's pre-stage length: shown where there is one
         v += V({{"LP", "LP"}});
-    // The worm series: the output axis to the housing's input face, shown without feet
-    // (SenzaPiedi).
-    if (kz || serie == QLatin1String("S"))
+    // The worm series and series F: the output axis (F's output reference) to the
+    // housing's input face, shown without feet (SenzaPiedi).
+    if (kz || serie == QLatin1String("S") || serie == QLatin1String("F"))
         v += V({{"T1", "T1"}});
     return v;
 }
@@ -281,13 +281,16 @@ QStringList LettereFlange(const TagliaRiduttore& t, const FormaUscita& f)
 // input face, nor S's "3" and "4" worked out from it (the program takes the chain's
 // values only from a template that prints them): their side view places the housing
 // by T1, the output axis to its input face, with B; "#" stays the overall length.
+// Series F's G and H run from its output reference to the input-side hole and on to the
+// housing's input face: its side view without feet places the housing by T1 too.
 void SenzaPiedi(ModelloQuote& m)
 {
     m.piedi = false;
     for (const QString& q : QuoteSuiPiedi(m.disposizione))
         m.segnaposti.removeAll(q);
-    const bool vite = m.disposizione == Disposizione::Vite || m.disposizione == Disposizione::ViteKZ;
-    if (vite && m.vista == ModelloQuote::Laterale)
+    const bool perT1 = m.disposizione == Disposizione::Vite || m.disposizione == Disposizione::ViteKZ
+                       || m.disposizione == Disposizione::Parallelo;
+    if (perT1 && m.vista == ModelloQuote::Laterale)
         m.segnaposti << QStringLiteral("T1");
 }
 

@@ -1499,6 +1499,10 @@ QStringList QuoteSuiPiedi(Disposizione d)
     // that chain, and takes its pieces only from a template that prints them.
     if (d == Disposizione::Vite || d == Disposizione::ViteKZ)
         q << QStringLiteral("G") << QStringLiteral("H") << QStringLiteral("I");
+    // Series F's G runs from the output reference to the input-side foot hole, H on from
+    // it to the housing's input face (its I is the motor axis over the output axis).
+    if (d == Disposizione::Parallelo)
+        q << QStringLiteral("G") << QStringLiteral("H");
     if (d == Disposizione::Vite)
         q << QStringLiteral("3") << QStringLiteral("4");
     return q;

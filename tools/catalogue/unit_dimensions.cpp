@@ -614,9 +614,9 @@ ColonneQuote QuoteComune(const DatiSerie& s, const TagliaRiduttore& t)
     // Series A and F read no size-and-form row for part 1: what their overall
     // dimensions need besides stands here.
     // From the output axis to the housing's input face: series A's T; the worm series'
-    // side views without feet place their housing by it, the chain to the feet's holes
-    // gone.
-    if (s.codice == QLatin1String("A") || s.codice == QLatin1String("S") || s.Kz())
+    // and series F's side views without feet place their housing by it, the chain to the
+    // feet's holes gone.
+    if (s.codice == QLatin1String("A") || s.codice == QLatin1String("S") || s.Kz() || s.codice == QLatin1String("F"))
         q.push_back({QStringLiteral("T1"), c.xh1});
     if (s.codice == QLatin1String("F"))
         q.push_back({QStringLiteral("E1"), c.yo});
