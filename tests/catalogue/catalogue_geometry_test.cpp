@@ -1315,6 +1315,8 @@ Esito CatenaSenzaPiedi()
         }
         std::cout << "series " << serie.toStdString() << ": " << provati << " side views without feet tried, " << fuori
                   << " off, worst " << peggiore << "\n";
+        if (provati == 0)
+            e.NonProvata(QStringLiteral("series %1: no side view without feet").arg(serie));
     }
     return e;
 }

@@ -474,7 +474,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
                            0, 0, 0, {}};
     // Series A's sheets with a motor printing neither AD nor "1", on feet and without.
     int senzaAltezzaMotore = 0, senzaAltezzaMotoreSenzaPiedi = 0;
-    int senza = 0;   // series S's, KZ's and F's drawings without feet, for their lengths
+    std::map<QString, int> senza;   // series S's, KZ's and F's drawings without feet, for their lengths, by series
     QString serieAperta;
     QStringList provate;
     std::map<QString, std::vector<std::pair<QString, Piedi>>> lunghezze;   // by template
@@ -505,7 +505,7 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
                 lunghezze[voce].push_back({nome, *l});
             else
                 ADD_FAILURE() << nome.toStdString() << ": its housing or \"7\" or \"LC\" not found";
-            ++senza;
+            ++senza[p.serie];
             continue;
         }
         // A plate (on feet), housing or A not found is a failure.
@@ -577,8 +577,14 @@ TEST(PiediDisegni, TheFeetAndHousingStayTrueWithEveryMotorAndAdapter)
     for (const char* nominato : {"A602 ND P 100LD", "A802 ND P 132MC", "A1002 ND P 180L", "S302 P P 63C", "KZ86 P PAM 80 B14",
                                  "KZR86 P P 90D B14", "A1002 ND PAM 180", "KZR150 P PAM 160 B5", "A1002 UH P 180L", "A402 US PAM 80"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nominato))) << nominato << " was not drawn";
-    std::cout << "series S's, KZ's and F's drawings without feet, for their lengths: " << senza << "\n";
-    EXPECT_GT(senza, 50);
+    int senzaTutte = 0;
+    for (const char* serie : {"S", "KZ", "F"}) {
+        const int n = senza[QString::fromLatin1(serie)];
+        std::cout << "series " << serie << "'s drawings without feet, for their lengths: " << n << "\n";
+        EXPECT_GT(n, 0) << "no drawing of series " << serie << " without feet was tried";
+        senzaTutte += n;
+    }
+    EXPECT_GT(senzaTutte, 50);
     std::cout << "series A's sheets with a motor printing neither AD nor \"1\": " << senzaAltezzaMotore << " on feet, "
               << senzaAltezzaMotoreSenzaPiedi << " without\n";
     EXPECT_EQ(senzaAltezzaMotore, 0) << "series A's sheets on feet with a motor printing neither AD nor \"1\"";

@@ -1077,7 +1077,8 @@ FileWmf Laterale(const ModelloQuote& m, QStringList* confuse = nullptr, QStringL
              else   // foot edge to axis, across
                  f.QuotaV(p.Y(-semiPiede), p.X(piedeSx), p.Y(-semiPiede + Valore(m, "T")), p.X(piedeSx), colSx(0), QStringLiteral("T"));
          }},
-        // The worm series without feet: the output axis to the housing's input face.
+        // The worm series and series F without feet: the output axis (F's output
+        // reference) to the housing's input face.
         {QStringLiteral("T1"), [&] {
              f.QuotaO(x(0), yUscita, x(Valore(m, "T1")), hCassa, rigaSopra(sopra.indexOf(QStringLiteral("T1"))), QStringLiteral("T1"));
          }},
