@@ -16,6 +16,7 @@
 #include "foundation/ui_services.h"
 #include "startup/customer_book.h"
 #include "startup/kept_catalogues.h"
+#include "startup/personal_adds.h"
 #include "startup/session_folder.h"
 #include "startup/settings_store.h"
 #include "startup/working_list.h"
@@ -911,6 +912,8 @@ bool rubricaRinviata = false;
 // The shared book was in another user's way at start: the user chose a book of the
 // user's own for this run.
 bool rubricaPersonaleScelta = false;
+// The shared book the personal one stands in for (rubricaPersonaleScelta).
+QString rubricaSostituita;
 
 // The user's choice when something blocks the shared book `rubrica` (`blocco` says
 // what): true for a book of the user's own, false to go on without a book; both keep
@@ -926,6 +929,7 @@ bool UsaRubricaPersonale(const QString& rubrica, const QString& blocco)
                   Pulsanti::SiNo, {}, IconaMessaggio::Avviso)
                == Risposta::Si) {
         rubricaPersonaleScelta = true;
+        rubricaSostituita = rubrica;
         return true;
     }
     // Every use of the book fails for this reason, already told.
@@ -937,8 +941,10 @@ bool UsaRubricaPersonale(const QString& rubrica, const QString& blocco)
 void ApriRubrica(bool inUso)
 {
     rubricaRinviata = false;
-    if (!inUso)
+    if (!inUso) {
         rubricaPersonaleScelta = false;
+        rubricaSostituita.clear();
+    }
     if (DBClienti.Collegato())
         DBClienti.Scollega();
     QString bloccata;
@@ -1010,6 +1016,9 @@ void ApriRubrica(bool inUso)
     // Its addresses stay; only the notes' table is new.
     if (esito == -1 && esame.senzaNote)
         ControllaEsitoDB(AggiungiNoteIniziali(DBClienti));
+    // What the personal book took in its place in an earlier run.
+    if (esito == -1 && condivisa && !rubricaPersonaleScelta && !inUso)
+        OffriAggiuntePersonali(rubrica);
 }
 
 } // namespace
@@ -1039,6 +1048,15 @@ bool RubricaPersonaleDopoGuasto(short esito)
     }
     ApriRubrica(true);
     return DBClienti.Collegato();
+}
+
+void IndirizzoMemorizzato(const QString& prima, const QString& chiave)
+{
+    const QString personale = SupportoPersonale() + QStringLiteral("DataClienti.mdb");
+    if (!rubricaPersonaleScelta || rubricaSostituita.isEmpty() || DBClienti.DataBaseName() != personale)
+        return;
+    if (QString errore; !RegistraAggiuntaPersonale(rubricaSostituita, personale, prima, chiave, errore))
+        MsgBox(errore, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
 namespace {
