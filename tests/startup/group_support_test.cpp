@@ -4,7 +4,7 @@
 // access and no file has two names, the next start leaves no passing entry and another
 // member of the group uses the book without a word. A support folder an earlier run
 // left narrower than the group's rule, or open to everyone, is made the group's at its
-// owner's next start.
+// owner's next start. What another start made meanwhile is used, never replaced.
 #include "startup_fixture.h"
 
 #include "common/other_user.h"
@@ -279,5 +279,40 @@ TEST_F(AvvioDelGruppo, ASupportFolderAnEarlierRunLeftIsMadeTheGroupsAtItsOwnersN
             return QStringList{d >= 0 ? QStringLiteral("read") : QString::fromLocal8Bit(::strerror(errno))};
         });
         EXPECT_EQ(Testi(fuori), ::strerror(EACCES));
+    }
+}
+
+// Another member's start makes the support folder, then the book, while the user's start
+// is making its own (here: as hers reach their group's access and their contents): hers
+// never replaces theirs, nothing of hers is left under a passing name, and she uses
+// what the other start made.
+TEST_F(AvvioDelGruppo, WhatAnotherStartMadeMeanwhileServesAndIsNeverReplaced)
+{
+    struct stat fatti[2] {};
+    agganci.intero = [&](PassoIntero p, const QString& percorso) {
+        const bool cartella = percorso == supporto && p == PassoIntero::Accesso;
+        if (cartella) {
+            ASSERT_EQ(::mkdir(Nome(supporto).constData(), 02770), 0);
+            ASSERT_TRUE(DaiA(supporto, membro, Gruppo));
+        } else if (percorso == rubrica && p == PassoIntero::Scritto) {
+            ASSERT_TRUE(QFile::copy(dati + QStringLiteral("DataClienti.mdb"), rubrica));
+            ASSERT_EQ(::chmod(Nome(rubrica).constData(), 0660), 0);
+            ASSERT_TRUE(DaiA(rubrica, membro, Gruppo));
+        } else {
+            return;
+        }
+        ASSERT_EQ(::lstat(Nome(cartella ? supporto : rubrica).constData(), &fatti[cartella ? 0 : 1]), 0);
+    };
+    ASSERT_TRUE(Avvia());
+    EXPECT_EQ(Testi(servizi.messaggi), "");
+    EXPECT_EQ(Testi(Passaggi(dir.path())), "");
+    EXPECT_EQ(DBClienti.DataBaseName(), rubrica);
+    EXPECT_TRUE(DBClienti.Collegato());
+    for (const auto& [percorso, fatto] : {std::pair{supporto, fatti[0]}, std::pair{rubrica, fatti[1]}}) {
+        struct stat ora {};
+        ASSERT_EQ(::lstat(Nome(percorso).constData(), &ora), 0) << percorso.toStdString();
+        EXPECT_NE(fatto.st_ino, 0u) << percorso.toStdString() << " was not made by the other start";
+        EXPECT_EQ(ora.st_ino, fatto.st_ino) << percorso.toStdString();
+        EXPECT_EQ(ora.st_uid, membro) << percorso.toStdString();
     }
 }
