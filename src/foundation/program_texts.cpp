@@ -1965,6 +1965,21 @@ const TestoProgramma Testi[] = {
       "The folder \"%1\" cannot be given to the catalogue's group \"%2\": the user is not a member of it. It was made the user's own: the address book and quotation notes in it are not shared with the catalogue's other users until an administrator gives it to the group.",
       "Le dossier « %1 » ne peut pas être donné au groupe « %2 » du catalogue : l'utilisateur n'en fait pas partie. Il a été rendu privé à l'utilisateur : le carnet d'adresses et les notes de devis qu'il contient ne sont pas partagés avec les autres utilisateurs du catalogue tant qu'un administrateur ne le donne pas au groupe.",
       "Der Ordner „%1“ kann nicht der Gruppe „%2“ des Katalogs gegeben werden: der Benutzer gehört ihr nicht an. Er wurde dem Benutzer allein gegeben: Adressbuch und Angebotsnotizen darin werden nicht mit den anderen Benutzern des Katalogs geteilt, bis ein Administrator ihn der Gruppe gibt."}},
+    {Messaggio, "RUBRICA MES SUPPORTO CHIUSO",
+     {"La cartella \"%1\" era aperta anche a chi non fa parte del gruppo \"%2\" (come la facevano le versioni precedenti): ora è chiusa a loro, come i file di questo utente che contiene, la rubrica compresa.",
+      "The folder \"%1\" was open to users outside the group \"%2\" too (as earlier versions made it): it is now closed to them, and so are this user's files in it, the address book included.",
+      "Le dossier « %1 » était ouvert aussi aux utilisateurs hors du groupe « %2 » (comme le faisaient les versions précédentes) : il leur est maintenant fermé, ainsi que les fichiers de cet utilisateur qu'il contient, carnet d'adresses compris.",
+      "Der Ordner „%1“ war auch für Benutzer außerhalb der Gruppe „%2“ offen (wie ihn frühere Versionen anlegten): er ist ihnen jetzt verschlossen, ebenso die Dateien dieses Benutzers darin, das Adressbuch eingeschlossen."}},
+    {Messaggio, "RUBRICA MES AGGIUNTE PERSONALI",
+     {"La rubrica personale \"%1\" contiene gli indirizzi aggiunti mentre la rubrica condivisa \"%2\" non si poteva usare: %3. Aggiungerli ora alla rubrica condivisa? Con \"No\" restano solo nella rubrica personale.",
+      "The personal address book \"%1\" holds the addresses added while the shared address book \"%2\" could not be used: %3. Add them to the shared address book now? With \"No\" they stay in the personal address book only.",
+      "Le carnet d'adresses personnel « %1 » contient les adresses ajoutées pendant que le carnet partagé « %2 » était inutilisable : %3. Les ajouter maintenant au carnet partagé ? Avec « Non », elles restent seulement dans le carnet personnel.",
+      "Das persönliche Adressbuch „%1“ enthält die Adressen, die hinzugefügt wurden, während das gemeinsame Adressbuch „%2“ nicht verwendbar war: %3. Jetzt zum gemeinsamen Adressbuch hinzufügen? Mit „Nein“ bleiben sie nur im persönlichen Adressbuch."}},
+    {Messaggio, "RUBRICA MES AGGIUNTE DIVERSE",
+     {"Per questi indirizzi la rubrica condivisa \"%1\" ha già una voce dello stesso nome con altri dati: restano solo nella rubrica personale \"%2\": %3.",
+      "For these addresses the shared address book \"%1\" already holds an entry of the same name with other details: they stay in the personal address book \"%2\" only: %3.",
+      "Pour ces adresses, le carnet partagé « %1 » contient déjà une entrée du même nom avec d'autres données : elles restent seulement dans le carnet personnel « %2 » : %3.",
+      "Für diese Adressen enthält das gemeinsame Adressbuch „%1“ bereits einen Eintrag gleichen Namens mit anderen Angaben: sie bleiben nur im persönlichen Adressbuch „%2“: %3."}},
 };
 
 int IndiceLingua()

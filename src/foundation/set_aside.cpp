@@ -38,32 +38,40 @@ void SincronizzaCartella(const QString& file)
     }
 }
 
+bool SpostaSenzaSostituire(const QByteArray& da, const QByteArray& a)
+{
+    return SpostaSenzaSostituire(AT_FDCWD, da, AT_FDCWD, a);
+}
+
 // Where the file system has no exclusive rename, a file (or a link itself) gets its
 // second name made exclusively and loses the first; a folder takes the place of an
 // empty folder made for it, which only an empty folder allows.
-bool SpostaSenzaSostituire(const QByteArray& da, const QByteArray& a)
+bool SpostaSenzaSostituire(int daCartella, const QByteArray& da, int aCartella, const QByteArray& a)
 {
-    if (::renameat2(AT_FDCWD, da.constData(), AT_FDCWD, a.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(daCartella, da.constData(), aCartella, a.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
     struct stat info {};
-    if (::lstat(da.constData(), &info) != 0)
+    if (::fstatat(daCartella, da.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     const bool cartella = S_ISDIR(info.st_mode);
-    if (cartella ? ::mkdir(a.constData(), 0700) != 0 : ::linkat(AT_FDCWD, da.constData(), AT_FDCWD, a.constData(), 0) != 0)
+    if (cartella ? ::mkdirat(aCartella, a.constData(), 0700) != 0
+                 : ::linkat(daCartella, da.constData(), aCartella, a.constData(), 0) != 0)
         return false;
     // What was made for the move: the empty folder, or the file's second name.
     struct stat fatta = info;
-    if (cartella && ::lstat(a.constData(), &fatta) != 0)
+    if (cartella && ::fstatat(aCartella, a.constData(), &fatta, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    if (cartella ? ::rename(da.constData(), a.constData()) == 0 : ::unlink(da.constData()) == 0)
+    if (cartella ? ::renameat(daCartella, da.constData(), aCartella, a.constData()) == 0
+                 : ::unlinkat(daCartella, da.constData(), 0) == 0)
         return true;
     const int errore = errno;
     // Taken back only while the name is still what was made (never another's entry put there).
     struct stat ora {};
-    if (::lstat(a.constData(), &ora) == 0 && ora.st_dev == fatta.st_dev && ora.st_ino == fatta.st_ino)
-        cartella ? ::rmdir(a.constData()) : ::unlink(a.constData());
+    if (::fstatat(aCartella, a.constData(), &ora, AT_SYMLINK_NOFOLLOW) == 0 && ora.st_dev == fatta.st_dev
+        && ora.st_ino == fatta.st_ino)
+        ::unlinkat(aCartella, a.constData(), cartella ? AT_REMOVEDIR : 0);
     errno = errore;
     return false;
 }

@@ -22,6 +22,9 @@ QString MettiDaParte(const QString& file, PercheDaParte perche);
 // Moves `da` to the name `a` only while nothing has that name (errno EEXIST or
 // ENOTEMPTY otherwise); a link moves itself, never what it leads to.
 bool SpostaSenzaSostituire(const QByteArray& da, const QByteArray& a);
+// The same between the folders open on `daCartella` and `aCartella` (AT_FDCWD: the
+// current folder).
+bool SpostaSenzaSostituire(int daCartella, const QByteArray& da, int aCartella, const QByteArray& a);
 // The changes of the entries of the folder holding `file` reach the disk (a rename is
 // kept after a power cut).
 void SincronizzaCartella(const QString& file);

@@ -10,6 +10,15 @@ enum class PassoSalvataggio {
     Rinominato, // just put under its own name, not yet checked to be there
 };
 
+// The steps of an entry that appears only whole under its name (the group's support
+// folder, a first-use copy): made under a passing name, then renamed into place.
+enum class PassoIntero {
+    Creato,     // made under its passing name and recorded, empty
+    Accesso,    // its group and mode given
+    Scritto,    // (a file) filled and forced to the disk
+    Rinominato, // under its own name, not yet out of the record
+};
+
 // The few points where a test steps into the program: a folder it stands in for the
 // system's, a moment it stops the process at or takes a name before the program does.
 // The program asks the installed hooks at each of those points; with none installed it
@@ -29,6 +38,8 @@ public:
     virtual void NomeMessoDaParte(const QString&) {}
     // Each step of a save, as it is reached, with the name saved under.
     virtual void PassoFileSalvato(PassoSalvataggio, const QString&) {}
+    // Each step of an entry made whole, as it is reached, with the name it is made for.
+    virtual void PassoVoceIntera(PassoIntero, const QString&) {}
     // Each glyph of a DXF text filled from its kept outline; `fatto` when the outline was
     // made for it (once per glyph while the program runs).
     virtual void GlifoContornato(bool /*fatto*/) {}

@@ -83,6 +83,8 @@ RisultatoRubrica Memorizza(const QString& chiaveOriginale, RecCliente& cliente, 
         risultato = {EsitoRubrica::ErroreDatabase, CausaErrore(db.DataBaseName(), e.Numero(), e.Descrizione())};
     }
     ControllaEsitoDB(db.SQLClose());
+    if (risultato.Riuscito())
+        IndirizzoMemorizzato(chiave, cliente.Identificativo);
     return risultato;
 }
 

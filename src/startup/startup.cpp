@@ -8,12 +8,15 @@
 #include "foundation/language.h"
 #include "foundation/numbers.h"
 #include "foundation/passing_record.h"
+#include "foundation/saved_file.h"
+#include "foundation/set_aside.h"
 #include "foundation/shared_entries.h"
 #include "foundation/test_hooks.h"
 #include "foundation/tolerances.h"
 #include "foundation/ui_services.h"
 #include "startup/customer_book.h"
 #include "startup/kept_catalogues.h"
+#include "startup/personal_adds.h"
 #include "startup/session_folder.h"
 #include "startup/settings_store.h"
 #include "startup/working_list.h"
@@ -32,6 +35,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -204,13 +208,43 @@ bool SegnalaDatabaseMancanti()
     return true;
 }
 
+// Puts the entry `nome` into the folder open on `cartella` only whole: made under a
+// passing name of the program's (a folder with `cartellaNuova`, else a file), recorded,
+// made ready by `prepara` (its group, its mode, its contents: 0, or the system's error
+// number) and only then renamed to its name, never over what took the name meanwhile
+// (another start's). A kill at any step leaves the passing entry, which the record lets
+// the next start remove, or the entry whole: never a name without the access it was
+// to have, nor a file with two names. 0 when it is in place; EEXIST when something
+// else had the name (the passing entry is gone); otherwise the system's error number.
+// `percorso` names it to the test hooks.
+int MettiIntero(int cartella, const QByteArray& nome, bool cartellaNuova, const QString& percorso,
+                const std::function<int(int)>& prepara)
+{
+    QByteArray passaggio;
+    SegnoPassaggio segno = 0;
+    const int d = CreaPassaggio(cartella, nome, cartellaNuova, 0666, passaggio, segno);
+    if (d < 0)
+        return errno;
+    Agganci().PassoVoceIntera(PassoIntero::Creato, percorso);
+    int errore = prepara(d);
+    if (errore == 0 && !SpostaSenzaSostituire(cartella, passaggio, cartella, nome))
+        errore = errno == ENOTEMPTY ? EEXIST : errno;
+    if (errore == 0)
+        Agganci().PassoVoceIntera(PassoIntero::Rinominato, percorso);
+    else
+        RimuoviPassaggioProprio(cartella, passaggio, d);
+    PassaggioFinito(segno);
+    ::close(d);
+    return errore;
+}
+
 // The user's own copy of a database of the catalogue (the working list, the address
 // book), made at first use whole or not at all, never over a copy another start made
 // meanwhile (that one is used): -1, or why the user's folder could not take it, as the
-// database class numbers its failures (61 a full disk), with the system's words. Written
-// under a passing name of the program's, recorded (a kill leaves nothing for good), with
-// the mode the user's mask gives a new file: the catalogue's own mode says nothing of
-// who may read the copy.
+// database class numbers its failures (61 a full disk), with the system's words. The
+// copy has the mode the user's mask gives a new file (the catalogue's own mode says
+// nothing of who may read it) and, in a folder its group shares, the group's access
+// before it has its name.
 short CopiaPrimoUso(const QString& origine, const QString& file, QString& perche)
 {
     QFile da(origine);
@@ -220,37 +254,28 @@ short CopiaPrimoUso(const QString& origine, const QString& file, QString& perche
     }
     const QByteArray dati = da.readAll();
     const QFileInfo info(file);
-    const QByteArray nome = QFile::encodeName(info.fileName());
     const int cartella = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A passing name of its own: another start may be making its copy at this moment.
-    QByteArray passaggio;
-    SegnoPassaggio segno = 0;
-    const int fd = cartella < 0 ? -1 : CreaPassaggio(cartella, nome, false, 0666, passaggio, segno);
-    if (fd >= 0)
-        DaiAccessoDelGruppo(fd, cartella);
-    bool scritto = fd >= 0;
-    for (qint64 fatti = 0; scritto && fatti < dati.size();) {
-        const ssize_t n = ::write(fd, dati.constData() + fatti, static_cast<size_t>(dati.size() - fatti));
-        scritto = n > 0;
-        fatti += scritto ? n : 0;
-    }
-    scritto = scritto && ::fsync(fd) == 0;
-    int errore = scritto ? 0 : errno;
-    if (scritto)
-        Agganci().PassoFileSalvato(PassoSalvataggio::Scritto, file);
-    const bool fatta = scritto && ::linkat(cartella, passaggio.constData(), cartella, nome.constData(), 0) == 0;
-    if (scritto && !fatta && errno != EEXIST) {
-        scritto = false;
-        errore = errno;
-    }
-    if (fd >= 0) {
-        RimuoviPassaggioProprio(cartella, passaggio, fd);
-        PassaggioFinito(segno);
-        ::close(fd);
-    }
-    if (cartella >= 0)
+    int errore = cartella < 0 ? errno : 0;
+    if (cartella >= 0) {
+        errore = MettiIntero(cartella, QFile::encodeName(info.fileName()), false, file, [&](int fd) {
+            DaiAccessoDelGruppo(fd, cartella);
+            Agganci().PassoVoceIntera(PassoIntero::Accesso, file);
+            for (qint64 fatti = 0; fatti < dati.size();) {
+                const ssize_t n = ::write(fd, dati.constData() + fatti, static_cast<size_t>(dati.size() - fatti));
+                if (n <= 0)
+                    return n < 0 ? errno : EIO;
+                fatti += n;
+            }
+            if (::fsync(fd) != 0)
+                return errno;
+            Agganci().PassoFileSalvato(PassoSalvataggio::Scritto, file);
+            Agganci().PassoVoceIntera(PassoIntero::Scritto, file);
+            return 0;
+        });
         ::close(cartella);
-    if (scritto)
+    }
+    // Another start made its copy first: that one serves.
+    if (errore == 0 || errore == EEXIST)
         return -1;
     perche = TestoErroreSistema(errore);
     if (errore == ENOSPC || errore == EDQUOT)
@@ -258,19 +283,6 @@ short CopiaPrimoUso(const QString& origine, const QString& file, QString& perche
     if (errore == EACCES || errore == EPERM || errore == EROFS)
         return NumeroErrore::SoloLettura;
     return NumeroErrore::ErroreGenerico;
-}
-
-// A file the program put into a folder its group shares is the group's to use too.
-void AccessoDelGruppo(const QString& file)
-{
-    const int cartella = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
-                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int d = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (cartella >= 0 && d >= 0)
-        DaiAccessoDelGruppo(d, cartella);
-    for (const int aperto : {cartella, d})
-        if (aperto >= 0)
-            ::close(aperto);
 }
 
 // "Lunardestro is already open".
@@ -533,35 +545,107 @@ QString NomeGruppo(gid_t gid)
     return QStringLiteral("gid %1").arg(gid);
 }
 
+// The mode of the support folder beside a group's catalogue: the group's alone, and
+// its group given to what is made in it (setgid).
+constexpr mode_t ModoSupporto = S_ISGID | S_IRWXU | S_IRWXG;
+
+// The folder open on `d` is in the group `gruppo`, given to it when it was not; false
+// when it cannot be (the user is not of that group).
+bool NelGruppo(int d, gid_t gruppo)
+{
+    struct stat info {};
+    return ::fstat(d, &info) == 0
+        && (info.st_gid == gruppo || ::fchown(d, static_cast<uid_t>(-1), gruppo) == 0);
+}
+
+// The user's ordinary files in the support folder open on `d`, just made the group's:
+// the group's to use as a file made there now is, and closed to others.
+void FileDelGruppo(int d)
+{
+    DIR* voci = ApriVoci(d);
+    if (!voci)
+        return;
+    while (const dirent* voce = ::readdir(voci)) {
+        const int f = ::openat(d, voce->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat info {};
+        if (f >= 0 && ::fstat(f, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid()) {
+            DaiAccessoDelGruppo(f, d);
+            // Where the group could not be given, others still lose what they had.
+            if (::fstat(f, &info) == 0 && (info.st_mode & S_IRWXO))
+                ::fchmod(f, info.st_mode & 07777 & ~S_IRWXO);
+        }
+        if (f >= 0)
+            ::close(f);
+    }
+    ::closedir(voci);
+}
+
+// The user's own support folder `nome` of the folder open on `sopra`, beside the
+// catalogue of the group `gruppo`, as an earlier run left it: closed to the group (a
+// kill before older versions gave it its mode, or made in the user's own group) or open
+// to everyone, as older versions made it. Made the group's as a new one is, with the
+// user's files in it; what was open to others is told (once: then it is not). A folder
+// that cannot be the group's is only closed to others.
+void RiparaSupporto(int sopra, const QByteArray& nome, gid_t gruppo, const QString& supporto)
+{
+    const int d = ::openat(sopra, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
+    if (d < 0 || ::fstat(d, &info) != 0 || info.st_uid != ::getuid()) {
+        if (d >= 0)
+            ::close(d);
+        return;
+    }
+    const bool delGruppo = NelGruppo(d, gruppo);
+    const mode_t modo = info.st_mode & 07777;
+    const mode_t voluto = delGruppo ? ModoSupporto | (modo & S_ISVTX) : modo & ~S_IRWXO;
+    if (modo != voluto && ::fchmod(d, voluto) == 0) {
+        FileDelGruppo(d);
+        if (modo & S_IRWXO)
+            MsgBox(MessaggioProgramma("RUBRICA MES SUPPORTO CHIUSO")
+                       .arg(QDir::toNativeSeparators(supporto), NomeGruppo(::fstat(d, &info) == 0 ? info.st_gid : gruppo)),
+                   Pulsanti::Ok, {}, IconaMessaggio::Avviso);
+    }
+    ::close(d);
+}
+
 // The support folder `supporto` beside the catalogue folder `dati`, made when missing.
 // Where the catalogue folder is its group's (its group may write it), made the group's
 // alone whatever the user's mask and the catalogue folder's mode: in the catalogue
 // folder's group, which it keeps for what is made in it (setgid), open to the group for
-// writing, closed to others (the address book is the group's). A user who is not of that
-// group cannot give it the folder: it is then made the user's own, closed to all others,
-// and the user is told. Otherwise as the mask makes it.
+// writing, closed to others (the address book is the group's). It appears under its
+// name only so: made under a passing name first. One of the user's own an earlier run
+// left otherwise is made so (RiparaSupporto). A user who is not of that group cannot
+// give it the folder: it is then made the user's own, closed to all others, and the
+// user is told. Otherwise as the mask makes it.
 bool CreaSupporto(const QString& supporto, const QString& dati)
 {
     struct stat catalogo {};
-    const QByteArray nome = QFile::encodeName(QDir::cleanPath(supporto));
     if (::stat(QFile::encodeName(dati).constData(), &catalogo) != 0 || !(catalogo.st_mode & S_IWGRP))
         return QDir().mkpath(supporto);
-    // Made closed, then opened to the group: never open wider than meant.
-    if (::mkdir(nome.constData(), 0700) != 0)
-        return errno == EEXIST && QFileInfo(supporto).isDir();
-    const int d = ::open(nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (d < 0)
+    const QFileInfo info(QDir::cleanPath(supporto));
+    const QByteArray nome = QFile::encodeName(info.fileName());
+    const int sopra = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (sopra < 0)
         return false;
-    struct stat fatta {};
-    const bool delGruppo = ::fstat(d, &fatta) == 0
-        && (fatta.st_gid == catalogo.st_gid || ::fchown(d, static_cast<uid_t>(-1), catalogo.st_gid) == 0);
-    const bool fatto = ::fchmod(d, delGruppo ? S_ISGID | S_IRWXU | S_IRWXG : S_IRWXU) == 0;
-    ::close(d);
-    if (!delGruppo)
+    // One already there serves (a folder the user may not write into is told by its use).
+    struct stat esistente {};
+    int errore = ::fstatat(sopra, nome.constData(), &esistente, AT_SYMLINK_NOFOLLOW) == 0 ? EEXIST : 0;
+    bool delGruppo = true;
+    if (errore == 0)
+        errore = MettiIntero(sopra, nome, true, info.filePath(), [&](int d) {
+            delGruppo = NelGruppo(d, catalogo.st_gid);
+            const int fatto = ::fchmod(d, delGruppo ? ModoSupporto : S_IRWXU) == 0 ? 0 : errno;
+            Agganci().PassoVoceIntera(PassoIntero::Accesso, info.filePath());
+            return fatto;
+        });
+    if (errore == EEXIST)
+        RiparaSupporto(sopra, nome, catalogo.st_gid, supporto);
+    ::close(sopra);
+    if (errore == 0 && !delGruppo)
         MsgBox(MessaggioProgramma("RUBRICA MES SUPPORTO PROPRIO")
                    .arg(QDir::toNativeSeparators(supporto), NomeGruppo(catalogo.st_gid)),
                Pulsanti::Ok, {}, IconaMessaggio::Avviso);
-    return fatto;
+    return errore == 0 || (errore == EEXIST && QFileInfo(supporto).isDir());
 }
 
 // The support folder shared by the users of the data folder: beside a catalogue the
@@ -828,6 +912,8 @@ bool rubricaRinviata = false;
 // The shared book was in another user's way at start: the user chose a book of the
 // user's own for this run.
 bool rubricaPersonaleScelta = false;
+// The shared book the personal one stands in for (rubricaPersonaleScelta).
+QString rubricaSostituita;
 
 // The user's choice when something blocks the shared book `rubrica` (`blocco` says
 // what): true for a book of the user's own, false to go on without a book; both keep
@@ -843,6 +929,7 @@ bool UsaRubricaPersonale(const QString& rubrica, const QString& blocco)
                   Pulsanti::SiNo, {}, IconaMessaggio::Avviso)
                == Risposta::Si) {
         rubricaPersonaleScelta = true;
+        rubricaSostituita = rubrica;
         return true;
     }
     // Every use of the book fails for this reason, already told.
@@ -854,8 +941,10 @@ bool UsaRubricaPersonale(const QString& rubrica, const QString& blocco)
 void ApriRubrica(bool inUso)
 {
     rubricaRinviata = false;
-    if (!inUso)
+    if (!inUso) {
         rubricaPersonaleScelta = false;
+        rubricaSostituita.clear();
+    }
     if (DBClienti.Collegato())
         DBClienti.Scollega();
     QString bloccata;
@@ -916,8 +1005,6 @@ void ApriRubrica(bool inUso)
             ControllaEsitoDB(DBClienti.AperturaFallita(esito, perche));
             return;
         }
-        if (!origine.isEmpty())
-            AccessoDelGruppo(rubrica);
         if (!QFileInfo::exists(rubrica))
             return;
     }
@@ -929,6 +1016,9 @@ void ApriRubrica(bool inUso)
     // Its addresses stay; only the notes' table is new.
     if (esito == -1 && esame.senzaNote)
         ControllaEsitoDB(AggiungiNoteIniziali(DBClienti));
+    // What the personal book took in its place in an earlier run.
+    if (esito == -1 && condivisa && !rubricaPersonaleScelta && !inUso)
+        OffriAggiuntePersonali(rubrica);
 }
 
 } // namespace
@@ -958,6 +1048,15 @@ bool RubricaPersonaleDopoGuasto(short esito)
     }
     ApriRubrica(true);
     return DBClienti.Collegato();
+}
+
+void IndirizzoMemorizzato(const QString& prima, const QString& chiave)
+{
+    const QString personale = SupportoPersonale() + QStringLiteral("DataClienti.mdb");
+    if (!rubricaPersonaleScelta || rubricaSostituita.isEmpty() || DBClienti.DataBaseName() != personale)
+        return;
+    if (QString errore; !RegistraAggiuntaPersonale(rubricaSostituita, personale, prima, chiave, errore))
+        MsgBox(errore, Pulsanti::Ok, {}, IconaMessaggio::Avviso);
 }
 
 namespace {

@@ -107,6 +107,11 @@ void ApriRubricaRinviata();
 // use can be made again on it; otherwise nothing is open in its place and the
 // caller tells the failure as usual.
 bool RubricaPersonaleDopoGuasto(short esito);
+// An address was stored in the book on DBClienti under the key `chiave` (`prima`: its key
+// before a change, "" for a new entry): while the personal book stands in for the shared
+// one, what is added to it is recorded for the next start (personal_adds.h); a record
+// that cannot be written is told.
+void IndirizzoMemorizzato(const QString& prima, const QString& chiave);
 // Connects DBSerie (DBSerie2) to the catalogue of a series: "A", "C", "F", "S", "KZ",
 // and for DBSerie also "Motore" (the motor database). Another code reopens the file
 // opened last. Returns -1 or the error number, for ControllaEsitoDB.

@@ -19,7 +19,7 @@
 
 // What a start-up test puts in the program's way (foundation/test_hooks.h): the
 // installed catalogue, the temporary folder after TMPDIR, a step of a list load or of a
-// save, or a name a file is set aside under.
+// save or of an entry made whole, or a name a file is set aside under.
 class AgganciAvvio : public AgganciProva {
 public:
     QString catalogo;
@@ -27,6 +27,7 @@ public:
     std::function<void(PassoCaricaLista)> passo;
     std::function<void(const QString&)> messoDaParte;
     std::function<void(PassoSalvataggio, const QString&)> salvataggio;
+    std::function<void(PassoIntero, const QString&)> intero;
 
     QString TemporaneaDiRiserva() const override { return riserva; }
     QString CatalogoInstallato() const override { return catalogo; }
@@ -44,6 +45,11 @@ public:
     {
         if (salvataggio)
             salvataggio(p, file);
+    }
+    void PassoVoceIntera(PassoIntero p, const QString& voce) override
+    {
+        if (intero)
+            intero(p, voce);
     }
 };
 
